@@ -1,0 +1,51 @@
+#include "quillmoor/application/error.hpp"
+
+#include <array>
+#include <cassert>
+
+namespace quillmoor::application {
+
+namespace {
+
+struct Entry {
+    std::string_view name;
+    std::string_view message;
+};
+
+constexpr std::array entries{
+    Entry{"Domain", ""},
+    Entry{"Amortization", ""},
+#define QUILLMOOR_X(name, message) Entry{#name, message},
+    QUILLMOOR_APPLICATION_ERRORS(QUILLMOOR_X)
+#undef QUILLMOOR_X
+};
+
+}  // namespace
+
+ApplicationError::ApplicationError(Kind kind) noexcept : kind_(kind) {
+    assert(kind != Kind::Domain && kind != Kind::Amortization);
+}
+
+ApplicationError::ApplicationError(domain::DomainError error) noexcept
+    : kind_(Kind::Domain), payload_(std::move(error)) {}
+
+ApplicationError::ApplicationError(domain::AmortizationError error) noexcept
+    : kind_(Kind::Amortization), payload_(error) {}
+
+std::string_view ApplicationError::name(Kind kind) noexcept {
+    return entries[static_cast<std::size_t>(kind)].name;
+}
+
+std::string ApplicationError::message() const {
+    if (const auto* d = domain_error()) return d->message();
+    if (const auto* a = amortization_error()) return a->message();
+    return std::string{entries[static_cast<std::size_t>(kind_)].message};
+}
+
+std::string ApplicationError::debug() const {
+    if (const auto* d = domain_error()) return "Domain(" + d->debug() + ")";
+    if (const auto* a = amortization_error()) return "Amortization(" + a->debug() + ")";
+    return std::string{name(kind_)};
+}
+
+}  // namespace quillmoor::application
