@@ -3,10 +3,16 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# Qt insists on a private runtime folder; tests get their own so a warning about it
+# never trips the tests that make QML warnings fatal.
+set(QUILLMOOR_TEST_RUNTIME_DIR "${CMAKE_BINARY_DIR}/test-runtime")
+file(MAKE_DIRECTORY "${QUILLMOOR_TEST_RUNTIME_DIR}")
+file(CHMOD "${QUILLMOOR_TEST_RUNTIME_DIR}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
 function(quillmoor_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${QUILLMOOR_TEST_RUNTIME_DIR}")
 endfunction()
