@@ -1,0 +1,59 @@
+#include "quillmoor/domain/liability.hpp"
+
+#include <array>
+#include <unordered_set>
+
+#include "quillmoor/domain/text.hpp"
+
+namespace quillmoor::domain {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> liability_kind_texts{"mortgage", "car_loan", "personal_loan",
+                                                               "other_debt"};
+
+std::unexpected<DomainError> fail(DomainError::Kind kind) { return std::unexpected(DomainError{kind}); }
+
+}  // namespace
+
+std::optional<LiabilityKind> LiabilityKind::parse(std::string_view text) noexcept {
+    for (std::size_t i = 0; i < liability_kind_texts.size(); ++i)
+        if (liability_kind_texts[i] == text) return LiabilityKind{static_cast<Value>(i)};
+    return std::nullopt;
+}
+
+std::string_view LiabilityKind::as_str() const noexcept { return liability_kind_texts[value_]; }
+
+std::expected<Liability, DomainError> Liability::create(EntityId id, EntityId household_id, std::string_view name,
+                                                        LiabilityKind kind, Currency currency,
+                                                        std::optional<Money> original_amount,
+                                                        std::optional<CalendarDate> start_date, bool archived,
+                                                        std::vector<EntityId> owners,
+                                                        std::optional<EntityId> linked_asset_id) {
+    const auto trimmed = trim_whitespace(name);
+    const auto chars = count_code_points(trimmed);
+    if (chars < 1 || chars > max_liability_name_chars)
+        return std::unexpected(
+            DomainError::too_long(DomainError::Kind::InvalidLiabilityName, max_liability_name_chars));
+    if (owners.empty()) return fail(DomainError::Kind::LiabilityWithoutOwners);
+    if (std::unordered_set<EntityId>(owners.begin(), owners.end()).size() != owners.size())
+        return fail(DomainError::Kind::DuplicateLiabilityOwner);
+    if (original_amount) {
+        if (original_amount->currency != currency)
+            return fail(DomainError::Kind::LiabilityValuationCurrencyMismatch);
+        if (original_amount->amount_minor < 0) return fail(DomainError::Kind::NegativeLiabilityOriginalAmount);
+    }
+    return Liability{id,       household_id, std::string{trimmed}, kind, std::move(currency),
+                     std::move(original_amount), start_date, archived, std::move(owners), linked_asset_id};
+}
+
+std::expected<LiabilityValuation, DomainError> LiabilityValuation::create(EntityId id, const Liability& liability,
+                                                                          CalendarDate valuation_date,
+                                                                          Money outstanding) {
+    if (outstanding.amount_minor < 0) return fail(DomainError::Kind::NegativeLiabilityValuation);
+    if (outstanding.currency != liability.currency())
+        return fail(DomainError::Kind::LiabilityValuationCurrencyMismatch);
+    return LiabilityValuation{id, liability.id(), valuation_date, std::move(outstanding)};
+}
+
+}  // namespace quillmoor::domain
