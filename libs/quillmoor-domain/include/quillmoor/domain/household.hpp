@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <expected>
+#include <string>
+#include <string_view>
+
+#include "quillmoor/domain/error.hpp"
+#include "quillmoor/domain/money.hpp"
+
+namespace quillmoor::domain {
+
+inline constexpr std::size_t max_name_chars = 100;
+
+// The rule every name and label follows: Unicode white space trimmed at both
+// ends, then 1 to `max` code points. Failure is the "between 1 and {max}
+// characters" variant `kind`. Returns the trimmed text.
+[[nodiscard]] std::expected<std::string, DomainError> checked_name(std::string_view text, DomainError::Kind kind,
+                                                                   std::size_t max);
+
+// The one household of a data file.
+class Household {
+public:
+    [[nodiscard]] static std::expected<Household, DomainError> create(EntityId id, std::string_view name);
+
+    [[nodiscard]] const EntityId& id() const noexcept { return id_; }
+    [[nodiscard]] const std::string& name() const noexcept { return name_; }
+
+    friend bool operator==(const Household&, const Household&) = default;
+
+private:
+    Household(EntityId id, std::string name) : id_(id), name_(std::move(name)) {}
+
+    EntityId id_;
+    std::string name_;
+};
+
+// A member of the household; persons own accounts.
+class Person {
+public:
+    [[nodiscard]] static std::expected<Person, DomainError> create(EntityId id, EntityId household_id,
+                                                                   std::string_view display_name);
+
+    [[nodiscard]] const EntityId& id() const noexcept { return id_; }
+    [[nodiscard]] const EntityId& household_id() const noexcept { return household_id_; }
+    [[nodiscard]] const std::string& display_name() const noexcept { return display_name_; }
+
+    friend bool operator==(const Person&, const Person&) = default;
+
+private:
+    Person(EntityId id, EntityId household_id, std::string display_name)
+        : id_(id), household_id_(household_id), display_name_(std::move(display_name)) {}
+
+    EntityId id_;
+    EntityId household_id_;
+    std::string display_name_;
+};
+
+}  // namespace quillmoor::domain
