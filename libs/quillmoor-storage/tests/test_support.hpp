@@ -1,0 +1,191 @@
+#pragma once
+
+// Shared helpers of the storage tests: a temporary folder removed afterwards, and
+// a migrated connection on a fresh data file in it, with plain text access to
+// results for the schema tests.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quillmoor/storage/migrations.hpp"
+#include "quillmoor/storage/sqlite.hpp"
+
+namespace quillmoor::storage::testing {
+
+// A fresh folder under the system's temporary folder, removed with everything
+// in it when the value goes away.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillmoor-storage-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        path_ = pattern;
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+
+    [[nodiscard]] const std::filesystem::path& path() const noexcept { return path_; }
+    [[nodiscard]] std::filesystem::path file(std::string_view name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Creates an empty file (an empty file is a new SQLite database).
+inline std::filesystem::path create_empty_file(const std::filesystem::path& path) {
+    std::ofstream{path, std::ios::binary};
+    return path;
+}
+
+inline std::vector<char> read_bytes(const std::filesystem::path& path) {
+    std::ifstream in{path, std::ios::binary};
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void write_bytes(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream out{path, std::ios::binary | std::ios::trunc};
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A connection with the program's settings on one data file.
+class TestDb {
+public:
+    explicit TestDb(std::unique_ptr<Connection> connection, std::filesystem::path path)
+        : connection_(std::move(connection)), path_(std::move(path)) {}
+
+    // Opens an existing file with the program's connection settings, no migration.
+    static TestDb open_raw(const std::filesystem::path& path) {
+        auto connection = Connection::open(path);
+        if (!connection) {
+            std::fprintf(stderr, "cannot open %s: %s\n", path.c_str(), connection.error().debug().c_str());
+            std::abort();
+        }
+        return TestDb{std::move(*connection), path};
+    }
+
+    // Runs a script of statements; "" on success, else SQLite's message, which
+    // for a trigger's RAISE(ABORT, '...') is exactly the raised text.
+    std::string exec(std::string_view sql) {
+        auto result = connection_->execute_script(sql);
+        return result ? std::string{} : result.error().message;
+    }
+
+    // The first column of every row, each as text: NULL reads "NULL", numbers
+    // and blobs in SQLite's text conversion.
+    std::vector<std::string> column(std::string_view sql) {
+        std::vector<std::string> out;
+        auto statement = connection_->prepare(sql);
+        if (!statement) {
+            ADD_FAILURE() << "prepare failed: " << statement.error().message << "\n  in: " << sql;
+            return out;
+        }
+        while (true) {
+            auto more = statement->step();
+            if (!more) {
+                ADD_FAILURE() << "query failed: " << more.error().message << "\n  in: " << sql;
+                return out;
+            }
+            if (!*more) break;
+            out.push_back(cell(*statement, 0));
+        }
+        return out;
+    }
+
+    // Every row, every column as text (as in column()).
+    std::vector<std::vector<std::string>> rows(std::string_view sql) {
+        std::vector<std::vector<std::string>> out;
+        auto statement = connection_->prepare(sql);
+        if (!statement) {
+            ADD_FAILURE() << "prepare failed: " << statement.error().message << "\n  in: " << sql;
+            return out;
+        }
+        while (true) {
+            auto more = statement->step();
+            if (!more) {
+                ADD_FAILURE() << "query failed: " << more.error().message << "\n  in: " << sql;
+                return out;
+            }
+            if (!*more) break;
+            std::vector<std::string> row;
+            for (int i = 0; i < statement->row().column_count(); ++i) row.push_back(cell(*statement, i));
+            out.push_back(std::move(row));
+        }
+        return out;
+    }
+
+    // The first column of the first row as text; "<no row>" when there is none.
+    std::string value(std::string_view sql) {
+        auto values = column(sql);
+        return values.empty() ? std::string{"<no row>"} : values.front();
+    }
+
+    // Runs the embedded migrations (or `list`) again, for instance after rows were
+    // written in an earlier form; "" on success, else the runner's error.
+    std::string migrate(std::optional<std::int64_t> stop_after = std::nullopt) {
+        auto result = run_migrations(*connection_, MigrationOptions{stop_after});
+        return result ? std::string{} : result.error().debug();
+    }
+    std::string migrate(std::span<const Migration> list, std::optional<std::int64_t> stop_after = std::nullopt) {
+        auto result = run_migrations(*connection_, list, MigrationOptions{stop_after});
+        return result ? std::string{} : result.error().debug();
+    }
+
+    [[nodiscard]] Connection& connection() noexcept { return *connection_; }
+    [[nodiscard]] const std::filesystem::path& path() const noexcept { return path_; }
+
+private:
+    static std::string cell(const Statement& statement, int index);
+
+    std::unique_ptr<Connection> connection_;
+    std::filesystem::path path_;
+};
+
+}  // namespace quillmoor::storage::testing
+
+#include <sqlite3.h>
+
+namespace quillmoor::storage::testing {
+
+inline std::string TestDb::cell(const Statement& statement, int index) {
+    sqlite3_stmt* stmt = statement.handle();
+    if (sqlite3_column_type(stmt, index) == SQLITE_NULL) return "NULL";
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+    return std::string(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)));
+}
+
+// A fresh data file `name` in `dir`, opened with the program's connection
+// settings and migrated with the embedded migrations up to `stop_after` (all
+// when none). A failed migration fails the test (with the runner's error).
+inline TestDb open_test_db(const TempDir& dir, std::optional<std::int64_t> stop_after = std::nullopt,
+                           std::string_view name = "test.sqlite") {
+    const auto path = create_empty_file(dir.file(name));
+    TestDb db = TestDb::open_raw(path);
+    if (auto error = db.migrate(stop_after); !error.empty()) {
+        ADD_FAILURE() << "migrations failed: " << error;
+    }
+    return db;
+}
+
+// A fixture with its own temporary folder.
+class StorageTest : public ::testing::Test {
+protected:
+    TempDir dir;
+};
+
+}  // namespace quillmoor::storage::testing
