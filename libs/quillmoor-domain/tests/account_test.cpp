@@ -46,7 +46,7 @@ TEST(Account, CreateChecksInOrder) {
         const auto made = Account::create(EntityId::generate(), EntityId::generate(), c.name, AccountType::Savings,
                                           cur("EUR"), c.owners);
         ASSERT_FALSE(made) << c.what;
-        EXPECT_EQ(made.error(), c.error) << c.what;
+        EXPECT_EQ(made.error(), c.error) << c.what << ": " << made.error().debug();
     }
 }
 
