@@ -1,0 +1,185 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "main_window_callbacks_accounts.hpp"
+#include "main_window_callbacks_backups.hpp"
+#include "main_window_callbacks_budgets.hpp"
+#include "main_window_callbacks_dashboard.hpp"
+#include "main_window_callbacks_entry.hpp"
+#include "main_window_callbacks_household.hpp"
+#include "main_window_callbacks_import.hpp"
+#include "main_window_callbacks_net_worth.hpp"
+#include "main_window_callbacks_scheduled_payments.hpp"
+#include "main_window_callbacks_statistics.hpp"
+#include "main_window_callbacks_transactions.hpp"
+#include "main_window_callbacks_window.hpp"
+#include "main_window_properties_accounts.hpp"
+#include "main_window_properties_analysis.hpp"
+#include "main_window_properties_backups.hpp"
+#include "main_window_properties_budgets.hpp"
+#include "main_window_properties_calendar.hpp"
+#include "main_window_properties_categories.hpp"
+#include "main_window_properties_csv_import.hpp"
+#include "main_window_properties_dashboard.hpp"
+#include "main_window_properties_export.hpp"
+#include "main_window_properties_net_worth.hpp"
+#include "main_window_properties_open_password.hpp"
+#include "main_window_properties_scheduled_payments.hpp"
+#include "main_window_properties_transactions.hpp"
+#include "main_window_properties_users.hpp"
+#include "main_window_properties_window.hpp"
+#include "main_window_records.hpp"
+#include "record_list_model.hpp"
+
+// Every property of the main window, screen group by screen group.
+#define QUILLMOOR_MW_PROPERTIES(VALUE, LIST)               \
+    QUILLMOOR_MW_PROPERTIES_WINDOW(VALUE, LIST)             \
+    QUILLMOOR_MW_PROPERTIES_USERS(VALUE, LIST)              \
+    QUILLMOOR_MW_PROPERTIES_OPEN_PASSWORD(VALUE, LIST)      \
+    QUILLMOOR_MW_PROPERTIES_BACKUPS(VALUE, LIST)            \
+    QUILLMOOR_MW_PROPERTIES_CSV_IMPORT(VALUE, LIST)         \
+    QUILLMOOR_MW_PROPERTIES_CATEGORIES(VALUE, LIST)         \
+    QUILLMOOR_MW_PROPERTIES_EXPORT(VALUE, LIST)             \
+    QUILLMOOR_MW_PROPERTIES_CALENDAR(VALUE, LIST)           \
+    QUILLMOOR_MW_PROPERTIES_SCHEDULED_PAYMENTS(VALUE, LIST) \
+    QUILLMOOR_MW_PROPERTIES_BUDGETS(VALUE, LIST)            \
+    QUILLMOOR_MW_PROPERTIES_DASHBOARD(VALUE, LIST)          \
+    QUILLMOOR_MW_PROPERTIES_ACCOUNTS(VALUE, LIST)           \
+    QUILLMOOR_MW_PROPERTIES_TRANSACTIONS(VALUE, LIST)       \
+    QUILLMOOR_MW_PROPERTIES_NET_WORTH(VALUE, LIST)          \
+    QUILLMOOR_MW_PROPERTIES_ANALYSIS(VALUE, LIST)
+
+// Every callback of the main window, grouped by the controller that handles it.
+#define QUILLMOOR_MW_CALLBACKS(CALLBACK)               \
+    QUILLMOOR_MW_CALLBACKS_ENTRY(CALLBACK)              \
+    QUILLMOOR_MW_CALLBACKS_ACCOUNTS(CALLBACK)           \
+    QUILLMOOR_MW_CALLBACKS_TRANSACTIONS(CALLBACK)       \
+    QUILLMOOR_MW_CALLBACKS_BUDGETS(CALLBACK)            \
+    QUILLMOOR_MW_CALLBACKS_DASHBOARD(CALLBACK)          \
+    QUILLMOOR_MW_CALLBACKS_SCHEDULED_PAYMENTS(CALLBACK) \
+    QUILLMOOR_MW_CALLBACKS_NET_WORTH(CALLBACK)          \
+    QUILLMOOR_MW_CALLBACKS_STATISTICS(CALLBACK)         \
+    QUILLMOOR_MW_CALLBACKS_IMPORT(CALLBACK)             \
+    QUILLMOOR_MW_CALLBACKS_BACKUPS(CALLBACK)            \
+    QUILLMOOR_MW_CALLBACKS_HOUSEHOLD(CALLBACK)          \
+    QUILLMOOR_MW_CALLBACKS_WINDOW(CALLBACK)
+
+#define QUILLMOOR_MW_DECLARE_VALUE(type, name, init)                                 \
+    Q_PROPERTY(type name READ get_##name WRITE set_##name NOTIFY name##_changed)     \
+                                                                                     \
+public:                                                                              \
+    [[nodiscard]] type get_##name() const;                                           \
+    void set_##name(const type& value);                                              \
+    Q_SIGNAL void name##_changed();                                                  \
+                                                                                     \
+private:                                                                             \
+    type m_##name = init;
+
+#define QUILLMOOR_MW_DECLARE_LIST(record, name, init)                                 \
+    Q_PROPERTY(quillmoor::app::RecordListModel* name READ get_##name WRITE set_##name \
+                   NOTIFY name##_changed)                                             \
+                                                                                      \
+public:                                                                               \
+    [[nodiscard]] RecordListModel* get_##name() const;                                \
+    void set_##name(RecordListModel* model);                                          \
+    void set_##name(std::unique_ptr<RecordListModel> model);                          \
+    void set_##name(std::vector<record> rows);                                        \
+    Q_SIGNAL void name##_changed();                                                   \
+                                                                                      \
+private:                                                                              \
+    RecordListModel* m_##name = nullptr;
+
+#define QUILLMOOR_MW_DECLARE_CALLBACK(result, name, params, args) \
+public:                                                           \
+    void on_##name(std::function<result params> handler);         \
+    Q_INVOKABLE result name params;                               \
+    Q_SIGNAL void name##_handler_changed();                       \
+                                                                  \
+private:                                                          \
+    std::function<result params> m_##name##_handler;
+
+namespace quillmoor::app {
+
+// The main window's interface object: the state the controllers show through it
+// (properties and list models) and the user actions they receive from it (callbacks).
+// It lives on the UI thread; controllers and background results hold it weakly.
+//
+// Properties notify only on a real change. List models belong to the window: installing
+// one takes it over and deletes the previous one once control returns to the event loop.
+// A callback runs the one installed handler, or does nothing and yields the default
+// result when there is none; the handler is out of its slot while it runs, so a nested
+// call of the same callback gets the default instead of recursing.
+class MainWindow : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the main window is created by the program")
+
+public:
+    enum class Page : quint8 {
+        dashboard = 0,
+        accounts = 1,
+        transactions = 2,
+        budgets = 3,
+        scheduled_payments = 4,
+        net_worth = 5,
+        analysis = 6,
+        settings = 7,
+    };
+    Q_ENUM(Page)
+
+    // Sections of the settings page, in tab order.
+    enum class SettingsSection : quint8 {
+        general = 0,
+        users = 1,
+        categories = 2,
+        imports = 3,
+        backups = 4,
+        appearance = 5,
+        about = 6,
+    };
+    Q_ENUM(SettingsSection)
+
+    enum class ScheduledPaymentsView : quint8 {
+        list = 0,
+        calendar = 1,
+    };
+    Q_ENUM(ScheduledPaymentsView)
+
+    explicit MainWindow(QObject* parent = nullptr);
+    ~MainWindow() override;
+
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // The handle controllers and pending background results keep.
+    [[nodiscard]] QPointer<MainWindow> as_weak() { return QPointer<MainWindow>(this); }
+
+    // Runs the open_rule_from_transaction callback: the transactions controller's way
+    // of opening the scheduled-payment editor from the transaction editor.
+    void invoke_open_rule_from_transaction(const QString& text_1, int value_2, const QString& text_3,
+                                           const QString& text_4, const QString& text_5,
+                                           const QString& text_6);
+
+    QUILLMOOR_MW_PROPERTIES(QUILLMOOR_MW_DECLARE_VALUE, QUILLMOOR_MW_DECLARE_LIST)
+    QUILLMOOR_MW_CALLBACKS(QUILLMOOR_MW_DECLARE_CALLBACK)
+
+private:
+    void install_model(RecordListModel*& slot, RecordListModel* model);
+};
+
+using MainWindowWeak = QPointer<MainWindow>;
+
+// Runs `job` on the UI thread with the window, if the window still exists then; a
+// result for a window that is gone is dropped. Callable from any thread. The check is
+// made on the UI thread itself, where the window is destroyed, so it cannot race.
+void post_to_window(MainWindowWeak window, std::function<void(MainWindow&)> job);
+
+}  // namespace quillmoor::app

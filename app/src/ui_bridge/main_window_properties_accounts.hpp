@@ -1,0 +1,71 @@
+#pragma once
+
+// Properties and list models of the accounts page, account editor, reconciliation, history and balance chart.
+// VALUE(type, name, default); LIST(row record, name, default rows).
+#define QUILLMOOR_MW_PROPERTIES_ACCOUNTS(VALUE, LIST) \
+    VALUE(QString, account_editor_currency, QStringLiteral("EUR")) \
+    VALUE(int, account_editor_currency_index, 0) \
+    VALUE(bool, account_editor_flag_a, false) \
+    VALUE(QString, account_editor_name, QString()) \
+    VALUE(QString, account_editor_id, QString()) \
+    VALUE(int, account_history_axis_width, 126) \
+    VALUE(int, account_history_point_count, 0) \
+    VALUE(QString, account_history_currency, QString()) \
+    VALUE(bool, account_history_failed, false) \
+    VALUE(QString, account_history_first_date, QString()) \
+    VALUE(QString, account_history_first_balance, QString()) \
+    VALUE(bool, account_history_flag_b, false) \
+    VALUE(QString, account_history_range_label, QString()) \
+    VALUE(QString, account_history_last_date, QString()) \
+    VALUE(QString, account_history_last_balance, QString()) \
+    VALUE(bool, account_history_loading, false) \
+    LIST(HistoryPointData, account_history_rows, {}) \
+    VALUE(QString, account_history_axis_top, QString()) \
+    VALUE(QString, account_history_axis_middle, QString()) \
+    VALUE(QString, account_history_middle_date, QString()) \
+    VALUE(QString, account_history_axis_bottom, QString()) \
+    VALUE(QString, account_history_account_name, QString()) \
+    VALUE(bool, account_history_open, false) \
+    VALUE(bool, account_history_flag_a, false) \
+    VALUE(QString, account_history_chart_text, QString()) \
+    VALUE(QString, account_history_change, QString()) \
+    VALUE(int, account_history_zero_line, -1) \
+    VALUE(QString, account_editor_iban, QString()) \
+    VALUE(QString, account_iban_text, QString()) \
+    VALUE(QString, account_editor_opening_balance, QStringLiteral("0,00")) \
+    VALUE(QString, account_editor_opening_date, QString()) \
+    VALUE(bool, account_editor_flag_b, false) \
+    LIST(OwnerChoiceData, account_owner_choices, {}) \
+    LIST(AccountTotalData, account_totals, {}) \
+    VALUE(int, account_editor_type_index, 0) \
+    LIST(AccountData, accounts, {}) \
+    LIST(QString, balance_chart_labels, {}) \
+    VALUE(int, balance_chart_choice, 0) \
+    LIST(ChartValueData, balance_chart_series_a, {}) \
+    VALUE(QString, balance_chart_text_a, QStringLiteral("—")) \
+    VALUE(QString, balance_chart_text_b, QStringLiteral("—")) \
+    LIST(ChartBarData, balance_chart_series_b, {}) \
+    VALUE(bool, balance_chart_loading, false) \
+    VALUE(QString, balance_chart_message, QString()) \
+    VALUE(bool, balance_chart_flag, false) \
+    VALUE(int, balance_chart_period_index, 2) \
+    LIST(ChartTickData, balance_chart_series_c, {}) \
+    VALUE(QString, balance_chart_text_c, QStringLiteral("—")) \
+    LIST(ChartValueData, balance_chart_series_d, {}) \
+    VALUE(int, balance_chart_zero_line, -1) \
+    VALUE(bool, account_editor_mode, false) \
+    VALUE(QString, accounts_status_text, QString()) \
+    VALUE(bool, accounts_state, true) \
+    VALUE(bool, accounts_flag, false) \
+    VALUE(int, accounts_page_choice, 0) \
+    LIST(QString, account_choices, {}) \
+    VALUE(bool, reconciliation_state, false) \
+    VALUE(QString, reconciliation_date_text, QStringLiteral("01/10/2026")) \
+    VALUE(QString, reconciliation_amount_b, QStringLiteral("—")) \
+    VALUE(QString, reconciliation_error, QString()) \
+    VALUE(QString, reconciliation_amount_a, QStringLiteral("—")) \
+    VALUE(bool, reconciliation_dialog_mode, false) \
+    VALUE(QString, reconciliation_input_text, QString()) \
+    VALUE(QString, account_filter_id, QString()) \
+    VALUE(int, account_filter_active, 0) \
+    VALUE(QString, account_filter_name, QString())

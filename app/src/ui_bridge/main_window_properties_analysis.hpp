@@ -1,0 +1,66 @@
+#pragma once
+
+// Properties and list models of the analysis page.
+// VALUE(type, name, default); LIST(row record, name, default rows).
+#define QUILLMOOR_MW_PROPERTIES_ANALYSIS(VALUE, LIST) \
+    VALUE(int, statistics_analysis_account_index, 0) \
+    LIST(QString, statistics_analysis_accounts, {}) \
+    LIST(ChartValueData, statistics_analysis_series_a, {}) \
+    VALUE(QString, statistics_cash_change_text, QString()) \
+    VALUE(QString, statistics_cash_closing_text, QString()) \
+    LIST(ChartBarData, statistics_analysis_series_b, {}) \
+    VALUE(bool, statistics_analysis_state, false) \
+    VALUE(QString, statistics_analysis_status_text, QString()) \
+    VALUE(bool, statistics_cash_flag, false) \
+    VALUE(int, statistics_analysis_period_index, 2) \
+    LIST(ChartTickData, statistics_analysis_series_c, {}) \
+    VALUE(QString, statistics_cash_opening_text, QString()) \
+    LIST(ChartValueData, statistics_analysis_series_d, {}) \
+    VALUE(int, statistics_analysis_value_a, -1) \
+    LIST(QString, statistics_choices_a, {}) \
+    VALUE(int, statistics_choice_a_index, 0) \
+    VALUE(int, statistics_history_label_width, 72) \
+    LIST(StatisticsMonthData, statistics_history_series_a, {}) \
+    VALUE(bool, statistics_history_current_period, false) \
+    LIST(ChartValueData, statistics_history_series_b, {}) \
+    VALUE(QString, statistics_history_status_text, QString()) \
+    VALUE(bool, statistics_history_flag, false) \
+    VALUE(int, statistics_history_period_index, 2) \
+    LIST(ChartValueData, statistics_history_series_c, {}) \
+    VALUE(int, statistics_history_extent, 500) \
+    VALUE(QString, statistics_mortgage_text_a, QString()) \
+    LIST(StatisticsMortgageData, statistics_mortgage_rows_a, {}) \
+    LIST(StatisticsMortgageData, statistics_mortgage_rows_b, {}) \
+    VALUE(QString, statistics_mortgage_text_b, QString()) \
+    VALUE(QString, statistics_mortgage_text_c, QString()) \
+    VALUE(bool, statistics_mortgage_flag_a, false) \
+    VALUE(bool, statistics_mortgage_flag_b, false) \
+    VALUE(int, statistics_mortgage_period_index, 2) \
+    VALUE(int, statistics_breakdown_a_label_width, 72) \
+    LIST(QString, statistics_choices_b, {}) \
+    VALUE(int, statistics_choice_b_index, 0) \
+    VALUE(bool, statistics_breakdown_a_current_period, false) \
+    LIST(ChartValueData, statistics_breakdown_a_values, {}) \
+    LIST(ChartBarData, statistics_breakdown_a_bars, {}) \
+    VALUE(QString, statistics_breakdown_a_status_text, QString()) \
+    VALUE(bool, statistics_breakdown_a_flag, false) \
+    VALUE(int, statistics_breakdown_a_period_index, 2) \
+    LIST(ChartTickData, statistics_breakdown_a_ticks, {}) \
+    LIST(QString, statistics_choices_c, {}) \
+    VALUE(int, statistics_choice_c_index, 0) \
+    LIST(ChartValueData, statistics_breakdown_a_labels, {}) \
+    VALUE(int, statistics_breakdown_a_extent, 920) \
+    VALUE(int, statistics_breakdown_b_label_width, 72) \
+    LIST(QString, statistics_choices_d, {}) \
+    VALUE(int, statistics_choice_d_index, 0) \
+    VALUE(bool, statistics_breakdown_b_current_period, false) \
+    LIST(ChartValueData, statistics_breakdown_b_values, {}) \
+    LIST(ChartBarData, statistics_breakdown_b_bars, {}) \
+    VALUE(QString, statistics_breakdown_b_status_text, QString()) \
+    VALUE(bool, statistics_breakdown_b_flag, false) \
+    VALUE(int, statistics_breakdown_b_period_index, 2) \
+    LIST(ChartTickData, statistics_breakdown_b_ticks, {}) \
+    LIST(QString, statistics_choices_e, {}) \
+    VALUE(int, statistics_choice_e_index, 0) \
+    LIST(ChartValueData, statistics_breakdown_b_labels, {}) \
+    VALUE(int, statistics_breakdown_b_extent, 920)

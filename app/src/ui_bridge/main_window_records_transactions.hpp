@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QtCore/QMetaType>
+#include <QtCore/QString>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+// Row records of the main window's list models of the transactions page.
+
+namespace quillmoor::app {
+
+// One line of the transactions list; direction 0 neither column, 1 credit, 2 debit.
+struct TransactionData {
+    Q_GADGET
+    QML_VALUE_TYPE(transactionData)
+    Q_PROPERTY(QString account MEMBER account)
+    Q_PROPERTY(QString amount MEMBER amount)
+    Q_PROPERTY(QString category MEMBER category)
+    Q_PROPERTY(QString credit MEMBER credit)
+    Q_PROPERTY(QString date MEMBER date)
+    Q_PROPERTY(QString debit MEMBER debit)
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString status MEMBER status)
+    Q_PROPERTY(int direction MEMBER direction)
+    Q_PROPERTY(bool is_transfer MEMBER is_transfer)
+    Q_PROPERTY(bool is_posted MEMBER is_posted)
+
+public:
+    QString account;
+    QString amount;
+    QString category;
+    QString credit;
+    QString date;
+    QString debit;
+    QString id;
+    QString label;
+    QString status;
+    int direction = 0;
+    bool is_transfer = false;
+    bool is_posted = false;
+
+    friend bool operator==(const TransactionData&, const TransactionData&) = default;
+};
+
+}  // namespace quillmoor::app

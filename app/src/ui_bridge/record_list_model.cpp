@@ -1,0 +1,53 @@
+#include "record_list_model.hpp"
+
+#include <QtCore/QMetaProperty>
+
+namespace quillmoor::app {
+
+RecordListModel::RecordListModel(const QMetaObject* record_type, QList<QVariant> rows, QObject* parent)
+    : QAbstractListModel(parent), record_type_(record_type), rows_(std::move(rows)) {
+    if (record_type_ == nullptr) {
+        role_names_.insert(Qt::DisplayRole, QByteArrayLiteral("display"));
+        return;
+    }
+    role_names_.insert(record_role, QByteArrayLiteral("record"));
+    for (int i = record_type_->propertyOffset(); i < record_type_->propertyCount(); ++i) {
+        role_names_.insert(record_role + 1 + (i - record_type_->propertyOffset()),
+                           QByteArray(record_type_->property(i).name()));
+    }
+}
+
+int RecordListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant RecordListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() < 0 || index.row() >= count()) {
+        return {};
+    }
+    const QVariant& row = rows_.at(index.row());
+    if (record_type_ == nullptr) {
+        return role == Qt::DisplayRole ? row : QVariant();
+    }
+    if (role == record_role) {
+        return row;
+    }
+    const int property = role - record_role - 1 + record_type_->propertyOffset();
+    if (role <= record_role || property >= record_type_->propertyCount()) {
+        return {};
+    }
+    return record_type_->property(property).readOnGadget(row.constData());
+}
+
+QHash<int, QByteArray> RecordListModel::roleNames() const {
+    return role_names_;
+}
+
+QVariant RecordListModel::get(int row) const {
+    if (row < 0 || row >= count()) {
+        return {};
+    }
+    return rows_.at(row);
+}
+
+}  // namespace quillmoor::app

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QtCore/QAbstractListModel>
+#include <QtCore/QList>
+#include <QtCore/QMetaType>
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <concepts>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace quillmoor::app {
+
+// A read-only list of rows of one record type, the element type of every list model
+// of the interface objects. The rows never change after construction: a controller
+// publishes new data by installing a new model, so views rebuild their rows.
+//
+// A row is either a Q_GADGET record (one role per gadget property, named after it, plus
+// the role "record" holding the whole record) or a text (the single role "display").
+class RecordListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("list models are made by the controllers")
+    Q_PROPERTY(int count READ count CONSTANT)
+
+public:
+    static constexpr int record_role = Qt::UserRole;
+
+    // `record_type` is the gadget's meta-object, or nullptr for a list of texts.
+    RecordListModel(const QMetaObject* record_type, QList<QVariant> rows, QObject* parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    [[nodiscard]] int count() const { return static_cast<int>(rows_.size()); }
+    [[nodiscard]] const QMetaObject* record_type() const { return record_type_; }
+
+    // The whole row (the record, or the text); an invalid QVariant outside the list.
+    Q_INVOKABLE QVariant get(int row) const;
+
+    // The row as T; T{} when the row is outside the list or holds another type.
+    template <typename T>
+    [[nodiscard]] T row(int index) const {
+        const QVariant value = get(index);
+        return value.metaType() == QMetaType::fromType<T>() ? value.value<T>() : T{};
+    }
+
+private:
+    const QMetaObject* record_type_;
+    QList<QVariant> rows_;
+    QHash<int, QByteArray> role_names_;
+};
+
+template <typename T>
+concept ListRow = std::same_as<T, QString> || requires { T::staticMetaObject; };
+
+// A new model over `rows`, without parent: installing it on a window property hands it
+// to the window.
+template <ListRow T>
+[[nodiscard]] std::unique_ptr<RecordListModel> make_model(std::vector<T> rows) {
+    QList<QVariant> values;
+    values.reserve(static_cast<qsizetype>(rows.size()));
+    for (T& value : rows) {
+        values.append(QVariant::fromValue(std::move(value)));
+    }
+    const QMetaObject* type = nullptr;
+    if constexpr (!std::same_as<T, QString>) {
+        type = &T::staticMetaObject;
+    }
+    return std::make_unique<RecordListModel>(type, std::move(values));
+}
+
+}  // namespace quillmoor::app
