@@ -1,0 +1,2 @@
+-- A new data file starts empty: this first migration only opens the history,
+-- so that every later schema change has a recorded predecessor.
