@@ -1,0 +1,157 @@
+#include "quillmoor/storage/decoding.hpp"
+
+#include "quillmoor/domain/text.hpp"
+
+namespace quillmoor::storage {
+
+using application::ApplicationError;
+using domain::CalendarDate;
+using domain::EntityId;
+
+namespace {
+
+std::unexpected<ApplicationError> repository() {
+    return std::unexpected(ApplicationError{ApplicationError::Kind::Repository});
+}
+
+int hex_value(char c) noexcept {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool starts_with_ignoring_ascii_case(std::string_view text, std::string_view prefix) noexcept {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[i]) return false;
+    }
+    return true;
+}
+
+// 32 hexadecimal digits, with hyphens exactly at 8, 13, 18 and 23 when `hyphenated`.
+std::optional<EntityId> parse_digits(std::string_view text, bool hyphenated) noexcept {
+    EntityId::Bytes bytes{};
+    std::size_t digit = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (hyphenated && (i == 8 || i == 13 || i == 18 || i == 23)) {
+            if (text[i] != '-') return std::nullopt;
+            continue;
+        }
+        const int value = hex_value(text[i]);
+        if (value < 0 || digit >= 32) return std::nullopt;
+        bytes[digit / 2] = static_cast<std::uint8_t>(bytes[digit / 2] | (digit % 2 == 0 ? value << 4 : value));
+        ++digit;
+    }
+    if (digit != 32) return std::nullopt;
+    return EntityId::from_bytes(bytes);
+}
+
+}  // namespace
+
+std::optional<EntityId> parse_uuid_text(std::string_view text) noexcept {
+    switch (text.size()) {
+        case 32: return parse_digits(text, false);
+        case 36: return parse_digits(text, true);
+        case 38:
+            if (text.front() != '{' || text.back() != '}') return std::nullopt;
+            return parse_digits(text.substr(1, 36), true);
+        case 45:
+            if (!starts_with_ignoring_ascii_case(text, "urn:uuid:")) return std::nullopt;
+            return parse_digits(text.substr(9), true);
+        default: return std::nullopt;
+    }
+}
+
+Decoded<EntityId> parse_entity_id(std::string text) {
+    const std::string owned = std::move(text);
+    if (auto id = parse_uuid_text(owned)) return *id;
+    return repository();
+}
+
+Decoded<EntityId> decode_id_column(const Row& row, std::string_view column) {
+    auto text = row.text(column);
+    if (!text) return repository();
+    return parse_entity_id(std::move(*text));
+}
+
+Decoded<std::optional<EntityId>> decode_optional_id_column(const Row& row, std::string_view column) {
+    auto text = row.optional_text(column);
+    if (!text) return repository();
+    if (!*text) return std::optional<EntityId>{};
+    auto id = parse_entity_id(std::move(**text));
+    if (!id) return std::unexpected(id.error());
+    return std::optional<EntityId>{*id};
+}
+
+Decoded<CalendarDate> parse_stored_date(std::string text) {
+    const std::string owned = std::move(text);
+    if (auto date = CalendarDate::parse_iso(owned)) return *date;
+    return repository();
+}
+
+Decoded<CalendarDate> decode_date_column(const Row& row, std::string_view column) {
+    auto text = row.text(column);
+    if (!text) return repository();
+    return parse_stored_date(std::move(*text));
+}
+
+Decoded<std::optional<CalendarDate>> decode_optional_date_column(const Row& row, std::string_view column) {
+    auto text = row.optional_text(column);
+    if (!text) return repository();
+    if (!*text) return std::optional<CalendarDate>{};
+    auto date = parse_stored_date(std::move(**text));
+    if (!date) return std::unexpected(date.error());
+    return std::optional<CalendarDate>{*date};
+}
+
+Decoded<domain::Currency> decode_currency_column(const Row& row, std::string_view column) {
+    auto text = row.text(column);
+    if (!text) return repository();
+    auto currency = domain::Currency::parse(*text);
+    if (!currency) return std::unexpected(ApplicationError{currency.error()});
+    return *currency;
+}
+
+Decoded<bool> decode_flag_column(const Row& row, std::string_view column) {
+    auto value = row.int64(column);
+    if (!value || (*value != 0 && *value != 1)) return repository();
+    return *value == 1;
+}
+
+std::optional<std::string> optional_id_text(const std::optional<EntityId>& id) {
+    if (!id) return std::nullopt;
+    std::string text;
+    id->fmt(text);
+    return text;
+}
+
+std::string id_text_or_new(std::optional<std::string> text) {
+    if (text) return std::move(*text);
+    return EntityId::generate().to_string();
+}
+
+std::optional<std::string> optional_text_copy(std::optional<std::string_view> text) {
+    if (!text) return std::nullopt;
+    return std::string(*text);
+}
+
+std::optional<std::string> optional_utf8_text(const std::optional<std::vector<std::uint8_t>>& bytes) {
+    if (!bytes) return std::nullopt;
+    std::string text(bytes->begin(), bytes->end());
+    if (!domain::is_valid_utf8(text)) return std::nullopt;
+    return text;
+}
+
+bool stored_date_on_or_before(std::optional<std::string> text, CalendarDate date) {
+    const std::optional<std::string> owned = std::move(text);
+    return owned && *owned <= date.to_iso();
+}
+
+bool stored_date_none_or_on_or_after(const std::optional<std::string>& text, CalendarDate date) {
+    return !text || *text >= date.to_iso();
+}
+
+}  // namespace quillmoor::storage
