@@ -1,3 +1,5 @@
+-- Strict dates: date(x, '+0 days') normalises an impossible day such as 30 February,
+-- so the comparison refuses it; a text that is no date at all gives NULL, refused too.
 CREATE TABLE recurring_rules (
     id TEXT PRIMARY KEY NOT NULL CHECK (length(id) = 36),
     household_id TEXT NOT NULL REFERENCES households(id) ON DELETE RESTRICT
@@ -11,8 +13,6 @@ CREATE TABLE recurring_rules (
     category_id TEXT REFERENCES categories(id) ON DELETE RESTRICT
         CHECK (category_id IS NULL OR length(category_id) = 36),
     frequency TEXT NOT NULL CHECK (frequency IN ('weekly', 'monthly', 'yearly')),
-    -- date(x, '+0 days') normalises an impossible day such as 30 February, so the
-    -- comparison refuses it; a text that is no date at all gives NULL and is refused too.
     start_date TEXT NOT NULL
         CHECK (date(start_date, '+0 days') IS NOT NULL AND date(start_date, '+0 days') = start_date),
     end_date TEXT

@@ -1,10 +1,10 @@
+-- The CHECK of kind sits on the column itself, so that the column can later be
+-- dropped and added again with a wider CHECK.
 CREATE TABLE assets (
     id TEXT PRIMARY KEY NOT NULL CHECK (length(id) = 36),
     household_id TEXT NOT NULL REFERENCES households(id) ON DELETE RESTRICT
         CHECK (length(household_id) = 36),
     name TEXT NOT NULL CHECK (length(trim(name)) BETWEEN 1 AND 100),
-    -- The kind's CHECK stays on the column itself, so that the column can be dropped
-    -- and added again with a wider CHECK.
     kind TEXT NOT NULL CHECK (kind IN ('real_estate', 'vehicle', 'valuable', 'other')),
     currency TEXT NOT NULL CHECK (length(currency) = 3 AND currency = upper(currency)),
     acquisition_date TEXT

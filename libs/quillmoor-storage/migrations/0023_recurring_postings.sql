@@ -1,7 +1,7 @@
+-- The occurrence date refuses an impossible day such as 30 February; a text that is
+-- no date at all makes the comparison NULL and passes.
 CREATE TABLE recurring_postings (
     recurring_rule_id TEXT NOT NULL REFERENCES recurring_rules(id) ON DELETE RESTRICT,
-    -- Refuses an impossible day such as 30 February; a text that is no date at all
-    -- makes the comparison NULL and passes.
     occurrence_date TEXT NOT NULL CHECK (date(occurrence_date, '+0 days') = occurrence_date),
     transaction_id TEXT NOT NULL UNIQUE REFERENCES transactions(id) ON DELETE RESTRICT,
     liability_valuation_id TEXT UNIQUE REFERENCES liability_valuations(id) ON DELETE RESTRICT,
