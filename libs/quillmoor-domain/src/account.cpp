@@ -1,7 +1,6 @@
 #include "quillmoor/domain/account.hpp"
 
 #include <array>
-#include <unordered_set>
 #include <utility>
 
 #include "quillmoor/domain/household.hpp"
@@ -95,10 +94,10 @@ std::expected<Account, DomainError> Account::create(EntityId id, EntityId househ
                                                     std::vector<EntityId> owners) {
     auto checked = checked_name(name, DomainError::Kind::InvalidAccountName, max_name_chars);
     if (!checked) return std::unexpected(std::move(checked.error()));
-    if (owners.empty()) return std::unexpected(DomainError{DomainError::Kind::AccountWithoutOwners});
-    const std::unordered_set<EntityId> distinct(owners.begin(), owners.end());
-    if (distinct.size() != owners.size())
-        return std::unexpected(DomainError{DomainError::Kind::DuplicateAccountOwner});
+    if (auto ok = checked_owners(owners, DomainError::Kind::AccountWithoutOwners,
+                                 DomainError::Kind::DuplicateAccountOwner);
+        !ok)
+        return std::unexpected(ok.error());
     return Account{id, household_id, std::move(*checked), account_type, std::move(currency), std::move(owners)};
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <unordered_set>
 
-#include "quillmoor/domain/text.hpp"
+#include "quillmoor/domain/household.hpp"
 
 namespace quillmoor::domain {
 
@@ -14,11 +14,6 @@ constexpr std::array<std::string_view, 5> asset_kind_texts{"financial_asset", "r
                                                            "valuable", "other"};
 
 std::unexpected<DomainError> fail(DomainError::Kind kind) { return std::unexpected(DomainError{kind}); }
-
-bool has_duplicate(const std::vector<EntityId>& ids) {
-    const std::unordered_set<EntityId> distinct(ids.begin(), ids.end());
-    return distinct.size() != ids.size();
-}
 
 }  // namespace
 
@@ -35,17 +30,16 @@ std::expected<Asset, DomainError> Asset::create(EntityId id, EntityId household_
                                                 std::optional<CalendarDate> acquisition_date,
                                                 std::optional<Money> acquisition_cost, bool archived,
                                                 std::vector<EntityId> owners) {
-    const auto trimmed = trim_whitespace(name);
-    const auto chars = count_code_points(trimmed);
-    if (chars < 1 || chars > max_asset_name_chars)
-        return std::unexpected(DomainError::too_long(DomainError::Kind::InvalidAssetName, max_asset_name_chars));
-    if (owners.empty()) return fail(DomainError::Kind::AssetWithoutOwners);
-    if (has_duplicate(owners)) return fail(DomainError::Kind::DuplicateAssetOwner);
+    auto checked = checked_name(name, DomainError::Kind::InvalidAssetName, max_asset_name_chars);
+    if (!checked) return std::unexpected(std::move(checked.error()));
+    if (auto ok = checked_owners(owners, DomainError::Kind::AssetWithoutOwners, DomainError::Kind::DuplicateAssetOwner);
+        !ok)
+        return std::unexpected(ok.error());
     if (acquisition_cost) {
         if (acquisition_cost->currency != currency) return fail(DomainError::Kind::AssetValuationCurrencyMismatch);
         if (acquisition_cost->amount_minor < 0) return fail(DomainError::Kind::NegativeAssetAcquisitionCost);
     }
-    return Asset{id,       household_id,     std::string{trimmed}, kind, std::move(currency),
+    return Asset{id,       household_id,     std::move(*checked), kind, std::move(currency),
                  acquisition_date, std::move(acquisition_cost), archived, std::move(owners)};
 }
 

@@ -1,5 +1,7 @@
 #include "quillmoor/domain/household.hpp"
 
+#include <unordered_set>
+
 #include "quillmoor/domain/text.hpp"
 
 namespace quillmoor::domain {
@@ -10,6 +12,14 @@ std::expected<std::string, DomainError> checked_name(std::string_view text, Doma
     const auto chars = count_code_points(trimmed);
     if (chars < 1 || chars > max) return std::unexpected(DomainError::too_long(kind, max));
     return std::string{trimmed};
+}
+
+std::expected<void, DomainError> checked_owners(const std::vector<EntityId>& owners, DomainError::Kind empty,
+                                               DomainError::Kind duplicated) {
+    if (owners.empty()) return std::unexpected(DomainError{empty});
+    const std::unordered_set<EntityId> distinct(owners.begin(), owners.end());
+    if (distinct.size() != owners.size()) return std::unexpected(DomainError{duplicated});
+    return {};
 }
 
 std::expected<Household, DomainError> Household::create(EntityId id, std::string_view name) {

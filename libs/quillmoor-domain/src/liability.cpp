@@ -1,9 +1,8 @@
 #include "quillmoor/domain/liability.hpp"
 
 #include <array>
-#include <unordered_set>
 
-#include "quillmoor/domain/text.hpp"
+#include "quillmoor/domain/household.hpp"
 
 namespace quillmoor::domain {
 
@@ -30,20 +29,18 @@ std::expected<Liability, DomainError> Liability::create(EntityId id, EntityId ho
                                                         std::optional<CalendarDate> start_date, bool archived,
                                                         std::vector<EntityId> owners,
                                                         std::optional<EntityId> linked_asset_id) {
-    const auto trimmed = trim_whitespace(name);
-    const auto chars = count_code_points(trimmed);
-    if (chars < 1 || chars > max_liability_name_chars)
-        return std::unexpected(
-            DomainError::too_long(DomainError::Kind::InvalidLiabilityName, max_liability_name_chars));
-    if (owners.empty()) return fail(DomainError::Kind::LiabilityWithoutOwners);
-    if (std::unordered_set<EntityId>(owners.begin(), owners.end()).size() != owners.size())
-        return fail(DomainError::Kind::DuplicateLiabilityOwner);
+    auto checked = checked_name(name, DomainError::Kind::InvalidLiabilityName, max_liability_name_chars);
+    if (!checked) return std::unexpected(std::move(checked.error()));
+    if (auto ok = checked_owners(owners, DomainError::Kind::LiabilityWithoutOwners,
+                                 DomainError::Kind::DuplicateLiabilityOwner);
+        !ok)
+        return std::unexpected(ok.error());
     if (original_amount) {
         if (original_amount->currency != currency)
             return fail(DomainError::Kind::LiabilityValuationCurrencyMismatch);
         if (original_amount->amount_minor < 0) return fail(DomainError::Kind::NegativeLiabilityOriginalAmount);
     }
-    return Liability{id,       household_id, std::string{trimmed}, kind, std::move(currency),
+    return Liability{id,       household_id, std::move(*checked), kind, std::move(currency),
                      std::move(original_amount), start_date, archived, std::move(owners), linked_asset_id};
 }
 

@@ -4,6 +4,7 @@
 #include <expected>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "quillmoor/domain/error.hpp"
 #include "quillmoor/domain/money.hpp"
@@ -17,6 +18,11 @@ inline constexpr std::size_t max_name_chars = 100;
 // characters" variant `kind`. Returns the trimmed text.
 [[nodiscard]] std::expected<std::string, DomainError> checked_name(std::string_view text, DomainError::Kind kind,
                                                                    std::size_t max);
+
+// The rule every owner list follows (accounts, assets, liabilities): at least one
+// owner, no owner twice. Fails with `empty` or `duplicated`.
+[[nodiscard]] std::expected<void, DomainError> checked_owners(const std::vector<EntityId>& owners,
+                                                              DomainError::Kind empty, DomainError::Kind duplicated);
 
 // The one household of a data file.
 class Household {
