@@ -23,15 +23,15 @@ struct AccountData {
     Q_PROPERTY(QString reconciliation_gap_date MEMBER reconciliation_gap_date)
 
 public:
-    QString id;
-    QString name;
-    QString balance_text;
-    QString currency;
+    QString id{};
+    QString name{};
+    QString balance_text{};
+    QString currency{};
     int balance_sign = 0;
     int account_type = 0;
-    QString type_label;
-    QString owners_text;
-    QString reconciliation_gap_date;
+    QString type_label{};
+    QString owners_text{};
+    QString reconciliation_gap_date{};
 
     friend bool operator==(const AccountData&, const AccountData&) = default;
 };
@@ -47,9 +47,9 @@ struct AccountTotalData {
     Q_PROPERTY(bool plural MEMBER plural)
 
 public:
-    QString amount_text;
-    QString count_text;
-    QString currency;
+    QString amount_text{};
+    QString count_text{};
+    QString currency{};
     int sign = 0;
     bool plural = false;
 

@@ -24,13 +24,13 @@ struct BudgetLineData {
     Q_PROPERTY(bool overspent MEMBER overspent)
 
 public:
-    QString name;
-    QString key;
-    QString id;
-    QString planned;
-    QString percent_text;
-    QString remaining;
-    QString spent;
+    QString name{};
+    QString key{};
+    QString id{};
+    QString planned{};
+    QString percent_text{};
+    QString remaining{};
+    QString spent{};
     int percent = 0;
     int progress = 0;
     bool overspent = false;

@@ -17,7 +17,7 @@ struct ChoiceData {
     Q_PROPERTY(bool is_header MEMBER is_header)
 
 public:
-    QString text;
+    QString text{};
     int value = 0;
     bool is_header = false;
 
@@ -33,8 +33,8 @@ struct OwnerChoiceData {
     Q_PROPERTY(bool selected MEMBER selected)
 
 public:
-    QString id;
-    QString name;
+    QString id{};
+    QString name{};
     bool selected = false;
 
     friend bool operator==(const OwnerChoiceData&, const OwnerChoiceData&) = default;
@@ -51,8 +51,8 @@ struct HistoryPointData {
     Q_PROPERTY(bool shown MEMBER shown)
 
 public:
-    QString date;
-    QString balance;
+    QString date{};
+    QString balance{};
     int x = 0;
     int y = 0;
     bool shown = false;
@@ -68,7 +68,7 @@ struct ChartValueData {
     Q_PROPERTY(int position MEMBER position)
 
 public:
-    QString text;
+    QString text{};
     int position = 0;
 
     friend bool operator==(const ChartValueData&, const ChartValueData&) = default;
@@ -83,7 +83,7 @@ struct ChartBarData {
     Q_PROPERTY(bool flag MEMBER flag)
 
 public:
-    QString text;
+    QString text{};
     int value = 0;
     bool flag = false;
 
@@ -100,7 +100,7 @@ struct ChartTickData {
     Q_PROPERTY(bool emphasized MEMBER emphasized)
 
 public:
-    QString text;
+    QString text{};
     int x = 0;
     int value = 0;
     bool emphasized = false;
@@ -119,9 +119,9 @@ struct CompositionData {
     Q_PROPERTY(bool flag MEMBER flag)
 
 public:
-    QString text;
-    QString detail;
-    QString label;
+    QString text{};
+    QString detail{};
+    QString label{};
     int percent = 0;
     bool flag = false;
 
@@ -137,8 +137,8 @@ struct PlaceData {
     Q_PROPERTY(bool is_favorite MEMBER is_favorite)
 
 public:
-    QString label;
-    QString path;
+    QString label{};
+    QString path{};
     bool is_favorite = false;
 
     friend bool operator==(const PlaceData&, const PlaceData&) = default;
@@ -154,8 +154,8 @@ struct FileEntryData {
     Q_PROPERTY(bool is_folder MEMBER is_folder)
 
 public:
-    QString name;
-    QString path;
+    QString name{};
+    QString path{};
     int kind = 0;
     bool is_folder = false;
 
@@ -170,8 +170,8 @@ struct PathSegmentData {
     Q_PROPERTY(QString path MEMBER path)
 
 public:
-    QString label;
-    QString path;
+    QString label{};
+    QString path{};
 
     friend bool operator==(const PathSegmentData&, const PathSegmentData&) = default;
 };

@@ -23,10 +23,10 @@ struct DashboardBudgetData {
     Q_PROPERTY(bool highlighted MEMBER highlighted)
 
 public:
-    QString amount_text;
-    QString label;
-    QString path;
-    QString percent_text;
+    QString amount_text{};
+    QString label{};
+    QString path{};
+    QString percent_text{};
     int color_index = 0;
     float start_angle = 0.0F;
     float sweep = 0.0F;
@@ -47,10 +47,10 @@ struct DashboardUpcomingData {
     Q_PROPERTY(int income_percent MEMBER income_percent)
 
 public:
-    QString currency;
-    QString expenses_text;
-    QString income_text;
-    QVariantList scale;
+    QString currency{};
+    QString expenses_text{};
+    QString income_text{};
+    QVariantList scale{};
     int expenses_percent = 0;
     int income_percent = 0;
 
@@ -66,8 +66,8 @@ struct DashboardCategoryShareData {
     Q_PROPERTY(int percent MEMBER percent)
 
 public:
-    QString amount;
-    QString label;
+    QString amount{};
+    QString label{};
     int percent = 0;
 
     friend bool operator==(const DashboardCategoryShareData&, const DashboardCategoryShareData&) = default;
@@ -81,8 +81,8 @@ struct DashboardKpiData {
     Q_PROPERTY(QVariantList shares MEMBER shares)
 
 public:
-    QString currency;
-    QVariantList shares;
+    QString currency{};
+    QVariantList shares{};
 
     friend bool operator==(const DashboardKpiData&, const DashboardKpiData&) = default;
 };
@@ -100,11 +100,11 @@ struct DashboardRecentData {
     Q_PROPERTY(bool planned MEMBER planned)
 
 public:
-    QString account;
-    QString amount;
-    QString date;
-    QString label;
-    QString status;
+    QString account{};
+    QString amount{};
+    QString date{};
+    QString label{};
+    QString status{};
     int tone = 0;
     bool planned = false;
 

@@ -23,13 +23,13 @@ struct AssetData {
     Q_PROPERTY(bool archived MEMBER archived)
 
 public:
-    QString currency;
-    QString id;
-    QString kind;
-    QString name;
-    QString owners;
-    QString valuation_date;
-    QString value;
+    QString currency{};
+    QString id{};
+    QString kind{};
+    QString name{};
+    QString owners{};
+    QString valuation_date{};
+    QString value{};
     bool archived = false;
 
     friend bool operator==(const AssetData&, const AssetData&) = default;
@@ -55,17 +55,17 @@ struct LiabilityData {
     Q_PROPERTY(bool paid_off MEMBER paid_off)
 
 public:
-    QString currency;
-    QString end_date;
-    QString id;
-    QString kind;
-    QString linked_asset;
-    QString monthly_payment;
-    QString name;
-    QString outstanding;
-    QString owners;
-    QString status;
-    QString valuation_date;
+    QString currency{};
+    QString end_date{};
+    QString id{};
+    QString kind{};
+    QString linked_asset{};
+    QString monthly_payment{};
+    QString name{};
+    QString outstanding{};
+    QString owners{};
+    QString status{};
+    QString valuation_date{};
     bool archived = false;
     bool is_mortgage = false;
     bool paid_off = false;
@@ -90,16 +90,16 @@ struct NetWorthItemData {
     Q_PROPERTY(int zero_y MEMBER zero_y)
 
 public:
-    QString currency;
-    QString gross_text;
-    QString liabilities_text;
-    QString net_text;
-    QString note;
-    QString path;
-    QVariantList period_labels;
-    QVariantList points;
-    QVariantList slices;
-    QVariantList ticks;
+    QString currency{};
+    QString gross_text{};
+    QString liabilities_text{};
+    QString net_text{};
+    QString note{};
+    QString path{};
+    QVariantList period_labels{};
+    QVariantList points{};
+    QVariantList slices{};
+    QVariantList ticks{};
     int zero_y = 0;
 
     friend bool operator==(const NetWorthItemData&, const NetWorthItemData&) = default;
@@ -115,8 +115,8 @@ struct TrendPointData {
     Q_PROPERTY(int y MEMBER y)
 
 public:
-    QString date;
-    QString value;
+    QString date{};
+    QString value{};
     int x = 0;
     int y = 0;
 
@@ -135,11 +135,11 @@ struct MovementData {
     Q_PROPERTY(bool reversible MEMBER reversible)
 
 public:
-    QString account_name;
-    QString amount_text;
-    QString date_text;
-    QString id;
-    QString kind_label;
+    QString account_name{};
+    QString amount_text{};
+    QString date_text{};
+    QString id{};
+    QString kind_label{};
     bool reversible = false;
 
     friend bool operator==(const MovementData&, const MovementData&) = default;
@@ -153,8 +153,8 @@ struct ValuationData {
     Q_PROPERTY(QString value_text MEMBER value_text)
 
 public:
-    QString date_text;
-    QString value_text;
+    QString date_text{};
+    QString value_text{};
 
     friend bool operator==(const ValuationData&, const ValuationData&) = default;
 };
@@ -173,14 +173,14 @@ struct AmortizationData {
     Q_PROPERTY(QString total MEMBER total)
 
 public:
-    QString closing;
-    QString date;
-    QString insurance;
-    QString interest;
-    QString number;
-    QString opening;
-    QString principal;
-    QString total;
+    QString closing{};
+    QString date{};
+    QString insurance{};
+    QString interest{};
+    QString number{};
+    QString opening{};
+    QString principal{};
+    QString total{};
 
     friend bool operator==(const AmortizationData&, const AmortizationData&) = default;
 };

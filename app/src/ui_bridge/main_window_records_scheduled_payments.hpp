@@ -23,13 +23,13 @@ struct RecurringRuleData {
     Q_PROPERTY(bool active MEMBER active)
 
 public:
-    QString account;
-    QString amount;
-    QString category;
-    QString frequency;
-    QString id;
-    QString label;
-    QString next_date;
+    QString account{};
+    QString amount{};
+    QString category{};
+    QString frequency{};
+    QString id{};
+    QString label{};
+    QString next_date{};
     bool active = false;
 
     friend bool operator==(const RecurringRuleData&, const RecurringRuleData&) = default;
@@ -50,14 +50,14 @@ struct RecurringPaymentData {
     Q_PROPERTY(bool due MEMBER due)
 
 public:
-    QString account;
-    QString amount;
-    QString category;
-    QString date;
-    QString date_iso;
-    QString label;
-    QString rule_id;
-    QString status;
+    QString account{};
+    QString amount{};
+    QString category{};
+    QString date{};
+    QString date_iso{};
+    QString label{};
+    QString rule_id{};
+    QString status{};
     bool due = false;
 
     friend bool operator==(const RecurringPaymentData&, const RecurringPaymentData&) = default;
@@ -74,11 +74,11 @@ struct ForecastEntryData {
     Q_PROPERTY(QString source MEMBER source)
 
 public:
-    QString amount;
-    QString balance_after;
-    QString date;
-    QString label;
-    QString source;
+    QString amount{};
+    QString balance_after{};
+    QString date{};
+    QString label{};
+    QString source{};
 
     friend bool operator==(const ForecastEntryData&, const ForecastEntryData&) = default;
 };
@@ -93,8 +93,8 @@ struct CalendarMarkerData {
     Q_PROPERTY(bool prefer_short MEMBER prefer_short)
 
 public:
-    QString short_text;
-    QString full_text;
+    QString short_text{};
+    QString full_text{};
     int kind = 0;
     bool prefer_short = false;
 
@@ -123,8 +123,8 @@ struct CalendarDayData {
     Q_PROPERTY(bool weekend MEMBER weekend)
 
 public:
-    QVariantList markers;
-    QString date_key;
+    QVariantList markers{};
+    QString date_key{};
     int cancelled_count = 0;
     int event_count = 0;
     int expense_count = 0;
@@ -162,16 +162,16 @@ struct CalendarEventData {
     Q_PROPERTY(bool cancelled MEMBER cancelled)
 
 public:
-    QString accounts_text;
-    QString amount_text;
-    QString breakdown_text;
-    QString date_text;
-    QString reference_text;
-    QString kind_text;
-    QString label;
-    QString due_date_text;
-    QString origin_text;
-    QString status_label;
+    QString accounts_text{};
+    QString amount_text{};
+    QString breakdown_text{};
+    QString date_text{};
+    QString reference_text{};
+    QString kind_text{};
+    QString label{};
+    QString due_date_text{};
+    QString origin_text{};
+    QString status_label{};
     int amount_sign = 0;
     bool needs_source_check = false;
     bool cancelled = false;
@@ -190,9 +190,9 @@ struct CalendarLegendData {
     Q_PROPERTY(bool flag MEMBER flag)
 
 public:
-    QString currency;
-    QString income_text;
-    QString expense_text;
+    QString currency{};
+    QString income_text{};
+    QString expense_text{};
     int count = 0;
     bool flag = false;
 

@@ -16,8 +16,8 @@ struct PersonData {
     Q_PROPERTY(QString name MEMBER name)
 
 public:
-    QString id;
-    QString name;
+    QString id{};
+    QString name{};
 
     friend bool operator==(const PersonData&, const PersonData&) = default;
 };
@@ -37,10 +37,10 @@ struct CategoryData {
     Q_PROPERTY(bool is_income MEMBER is_income)
 
 public:
-    QString group_label;
-    QString id;
-    QString kind_label;
-    QString name;
+    QString group_label{};
+    QString id{};
+    QString kind_label{};
+    QString name{};
     bool is_custom = false;
     bool has_no_subcategories = false;
     bool is_main = false;
@@ -60,9 +60,9 @@ struct CategoryRuleData {
     Q_PROPERTY(bool is_income MEMBER is_income)
 
 public:
-    QString category_label;
-    QString id;
-    QString pattern;
+    QString category_label{};
+    QString id{};
+    QString pattern{};
     bool is_income = false;
 
     friend bool operator==(const CategoryRuleData&, const CategoryRuleData&) = default;
@@ -81,12 +81,12 @@ struct ImportPreviewData {
     Q_PROPERTY(int status MEMBER status)
 
 public:
-    QString amount_text;
-    QString category_text;
-    QString date_text;
-    QString label;
-    QString row_text;
-    QString status_text;
+    QString amount_text{};
+    QString category_text{};
+    QString date_text{};
+    QString label{};
+    QString row_text{};
+    QString status_text{};
     int status = 0;
 
     friend bool operator==(const ImportPreviewData&, const ImportPreviewData&) = default;
@@ -102,10 +102,10 @@ struct ImportHistoryData {
     Q_PROPERTY(QString file_name MEMBER file_name)
 
 public:
-    QString account_name;
-    QString row_count;
-    QString import_date;
-    QString file_name;
+    QString account_name{};
+    QString row_count{};
+    QString import_date{};
+    QString file_name{};
 
     friend bool operator==(const ImportHistoryData&, const ImportHistoryData&) = default;
 };

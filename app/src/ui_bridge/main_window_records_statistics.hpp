@@ -21,7 +21,7 @@ struct StatisticsMonthData {
     Q_PROPERTY(bool show_label MEMBER show_label)
 
 public:
-    QString amount_text;
+    QString amount_text{};
     int bar_bottom = 0;
     int bar_top = 0;
     int bar_width = 0;
@@ -47,10 +47,10 @@ struct StatisticsMortgageData {
     Q_PROPERTY(bool is_negative MEMBER is_negative)
 
 public:
-    QString amount_text;
-    QString label;
-    QString slice_path;
-    QString share_text;
+    QString amount_text{};
+    QString label{};
+    QString slice_path{};
+    QString share_text{};
     int color_index = 0;
     float start_angle = 0.0F;
     float sweep_angle = 0.0F;

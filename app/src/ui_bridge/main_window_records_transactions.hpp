@@ -26,15 +26,15 @@ struct TransactionData {
     Q_PROPERTY(bool is_posted MEMBER is_posted)
 
 public:
-    QString account;
-    QString amount;
-    QString category;
-    QString credit;
-    QString date;
-    QString debit;
-    QString id;
-    QString label;
-    QString status;
+    QString account{};
+    QString amount{};
+    QString category{};
+    QString credit{};
+    QString date{};
+    QString debit{};
+    QString id{};
+    QString label{};
+    QString status{};
     int direction = 0;
     bool is_transfer = false;
     bool is_posted = false;
