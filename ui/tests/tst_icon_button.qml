@@ -1,0 +1,106 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+Item {
+    id: scene
+    width: 400
+    height: 300
+
+    Component {
+        id: button_component
+        IconButton {
+            x: 40
+            y: 40
+            icon: "qrc:/qt/qml/Quillmoor/icons/nav_settings.svg"
+        }
+    }
+
+    Component {
+        id: spy_component
+        SignalSpy { signalName: "clicked" }
+    }
+
+    TestCase {
+        name: "IconButton"
+        when: windowShown
+
+        function make(properties) {
+            const button = createTemporaryObject(button_component, scene, properties || {})
+            verify(button)
+            const spy = createTemporaryObject(spy_component, scene, { target: button })
+            return { button: button, spy: spy }
+        }
+
+        function cleanup() {
+            Theme.theme_index = 0
+            mouseMove(scene, 390, 290)
+        }
+
+        function test_geometry_defaults() {
+            const button = make({}).button
+            compare(button.width, 34)
+            compare(button.height, 34)
+            compare(button.radius, 6)
+        }
+
+        function test_hover_fill_follows_the_theme() {
+            const button = make({}).button
+            verify(Qt.colorEqual(button.color, "transparent"))
+            mouseMove(button, 17, 17)
+            tryVerify(() => button.hovered)
+            verify(Qt.colorEqual(button.color, "#E7EEFB"))
+            Theme.theme_index = 4
+            verify(Qt.colorEqual(button.color, "#292F3A"))
+        }
+
+        function test_click_focuses_and_keys_activate() {
+            const made = make({})
+            mouseClick(made.button, 17, 17)
+            compare(made.spy.count, 1)
+            verify(made.button.focused, "a click gives the icon button the focus")
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_Space)
+            compare(made.spy.count, 3)
+            keyClick(Qt.Key_A)
+            compare(made.spy.count, 3)
+        }
+
+        function test_disabled_does_nothing() {
+            const made = make({ enabled: false })
+            mouseMove(made.button, 17, 17)
+            mouseClick(made.button, 17, 17)
+            verify(Qt.colorEqual(made.button.color, "transparent"))
+            keyClick(Qt.Key_Space)
+            compare(made.spy.count, 0)
+        }
+
+        function test_no_tooltip_without_text() {
+            const button = make({}).button
+            verify(!findChild(button, "tooltip_part").active)
+        }
+
+        function test_tooltip_shows_after_rest_and_hides_on_leave() {
+            const button = make({ tooltip: "Modifier" }).button
+            const part = findChild(button, "tooltip_part")
+            verify(part.active)
+            const tip = part.item
+            mouseMove(button, 10, 10)
+            mouseMove(button, 12, 12)
+            verify(!tip.shown, "not at once")
+            tryVerify(() => tip.shown, 2000)
+            compare(tip.pointer_position.x, 12)
+            mouseMove(button, 20, 14)
+            verify(tip.shown, "moving inside keeps it open")
+            mouseMove(scene, 300, 250)
+            tryVerify(() => !tip.shown)
+        }
+
+        function test_tooltip_still_shows_when_disabled() {
+            const button = make({ tooltip: "Supprimer", enabled: false }).button
+            const tip = findChild(button, "tooltip_part").item
+            mouseMove(button, 10, 10)
+            tryVerify(() => tip.shown, 2000)
+        }
+    }
+}

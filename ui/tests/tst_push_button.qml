@@ -1,0 +1,153 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+Item {
+    id: scene
+    width: 400
+    height: 200
+
+    property int escapes: 0
+    Keys.onEscapePressed: scene.escapes += 1
+
+    Component {
+        id: button_component
+        Button {
+            x: 20
+            y: 20
+            width: 160
+            text: "Enregistrer"
+        }
+    }
+
+    Component {
+        id: spy_component
+        SignalSpy { signalName: "clicked" }
+    }
+
+    TestCase {
+        name: "PushButton"
+        when: windowShown
+
+        function make(properties) {
+            const button = createTemporaryObject(button_component, scene, properties || {})
+            verify(button)
+            const spy = createTemporaryObject(spy_component, scene, { target: button })
+            return { button: button, spy: spy }
+        }
+
+        function same_colour(actual, expected, message) {
+            verify(Qt.colorEqual(actual, expected), (message || "") + ": " + actual + " is not " + expected)
+        }
+
+        function cleanup() {
+            Theme.theme_index = 0
+            scene.escapes = 0
+        }
+
+        function test_fill_by_look_and_state_data() {
+            return [
+                { tag: "secondary", look: {}, normal: "#FFFFFF", hovered: "#EAF1FF", pressed: "#EAF1FF" },
+                { tag: "primary", look: { primary: true }, normal: "#2563EB", hovered: "#1D4ED8", pressed: "#1E40AF" },
+                { tag: "danger", look: { danger: true }, normal: "#FBE9E7", hovered: "#FBE9E7", pressed: "#FBE9E7" },
+                { tag: "subtle", look: { subtle: true }, normal: "#EEF3FB", hovered: "#EAF1FF", pressed: "#EAF1FF" },
+                { tag: "primary wins over danger", look: { primary: true, danger: true },
+                  normal: "#2563EB", hovered: "#1D4ED8", pressed: "#1E40AF" },
+            ]
+        }
+
+        function test_fill_by_look_and_state(data) {
+            const made = make(data.look)
+            const button = made.button
+            same_colour(button.color, data.normal, "normal")
+            mouseMove(button, 10, 10)
+            tryVerify(() => button.hovered)
+            same_colour(button.color, data.hovered, "hovered")
+            mousePress(button, 10, 10)
+            same_colour(button.color, data.pressed, "pressed")
+            mouseRelease(button, 10, 10)
+            compare(made.spy.count, 1)
+        }
+
+        function test_border_and_label_colours() {
+            const secondary = make({}).button
+            compare(secondary.border.width, 1)
+            same_colour(secondary.border.color, "#C3D2E6")
+            same_colour(findChild(secondary, "label").color, "#202B3A")
+            const primary = make({ primary: true }).button
+            compare(primary.border.width, 0)
+            same_colour(primary.label_color, "#FFFFFF")
+            const danger = make({ danger: true }).button
+            same_colour(danger.border.color, "#BD413E")
+            same_colour(findChild(danger, "label").color, "#BD413E")
+            const disabled = make({ enabled: false }).button
+            same_colour(findChild(disabled, "label").color, "#737F8E")
+        }
+
+        function test_disabled_button_ignores_pointer_and_keys() {
+            const made = make({ primary: true, enabled: false })
+            const button = made.button
+            same_colour(button.color, "#EEF3FB", "muted surface")
+            compare(button.border.width, 0)
+            mouseMove(button, 10, 10)
+            mouseClick(button, 10, 10)
+            same_colour(button.color, "#EEF3FB", "no hover look")
+            const scope = findChild(button, "focus_scope")
+            scope.forceActiveFocus()
+            verify(!scope.activeFocus)
+            keyClick(Qt.Key_Space)
+            compare(made.spy.count, 0)
+        }
+
+        function test_click_does_not_focus_but_tab_shows_the_ring() {
+            const made = make({})
+            const button = made.button
+            const ring = findChild(button, "focus_ring")
+            mouseClick(button, 10, 10)
+            compare(made.spy.count, 1)
+            verify(!button.focused)
+            verify(!ring.active)
+            scene.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(button.focused)
+            verify(ring.active)
+            same_colour(ring.item.border.color, "#2563EB")
+            Theme.theme_index = 4
+            same_colour(ring.item.border.color, "#1689F7", "ring follows the theme")
+        }
+
+        function test_primary_focus_ring_is_white() {
+            const button = make({ primary: true }).button
+            findChild(button, "focus_scope").forceActiveFocus(Qt.TabFocusReason)
+            same_colour(findChild(button, "focus_ring").item.border.color, "#FFFFFF")
+        }
+
+        function test_return_and_space_activate_other_keys_pass_on() {
+            const made = make({})
+            findChild(made.button, "focus_scope").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_Return)
+            compare(made.spy.count, 2)
+            keyClick(Qt.Key_Escape)
+            compare(made.spy.count, 2)
+            compare(scene.escapes, 1, "Escape reaches the enclosing item")
+        }
+
+        function test_dark_theme_recolours() {
+            const button = make({}).button
+            Theme.theme_index = 4
+            same_colour(button.color, "#171A21")
+            same_colour(button.label_color, "#F5F7FA")
+            Theme.theme_index = 7
+            same_colour(button.color, "#FFFFFF", "an unknown theme is light")
+        }
+
+        function test_icon_cell_and_ellipsis() {
+            const plain = make({ width: 300 }).button
+            const with_icon = make({ width: 300, show_icon: true }).button
+            compare(with_icon.implicitWidth, plain.implicitWidth + 23)
+            const narrow = make({ width: 60, text: "Supprimer le mot de passe" }).button
+            verify(narrow.implicitWidth > 60)
+        }
+    }
+}

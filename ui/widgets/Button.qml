@@ -1,0 +1,132 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The program's push button: a rounded rectangle with an optional icon and a one-line
+// label. The look is chosen by `primary`, `danger` and `subtle` only; every colour
+// follows the theme and the interaction state.
+Rectangle {
+    id: root
+
+    property string text: ""
+    property url icon: ""
+    property bool show_icon: false
+    property bool primary: false
+    property bool danger: false
+    property bool subtle: false
+    property real horizontal_padding: 12
+    readonly property color label_color: root.primary ? "#FFFFFF" : Theme.button_label
+
+    // Exposed for tests and for screens that need to know the state.
+    readonly property bool hovered: pointer.containsMouse
+    readonly property bool pressed: pointer.pressed
+    readonly property bool focused: focus_scope.activeFocus
+
+    signal clicked()
+
+    implicitHeight: 34
+    implicitWidth: 2 * root.horizontal_padding + content.icon_cell + label.implicitWidth
+    radius: 6
+    color: !root.enabled ? Theme.surface_muted
+         : root.primary ? (pointer.pressed ? Theme.button_primary_pressed
+                         : pointer.containsMouse ? Theme.button_primary_hovered : Theme.button_primary)
+         : root.danger ? Theme.button_danger_fill
+         : pointer.containsMouse ? Theme.accent_soft
+         : root.subtle ? Theme.surface_muted
+         : Theme.button_secondary_fill
+    border.width: root.primary ? 0 : 1
+    border.color: root.primary ? Theme.accent : root.danger ? Theme.error : Theme.border
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+    Accessible.onPressAction: if (root.enabled) root.clicked()
+
+    // The content row: icon cell and label centred between the paddings, the label
+    // shortened first when the button is too narrow.
+    QtObject {
+        id: content
+        readonly property real icon_cell: root.show_icon ? 16 + 7 : 0
+        readonly property real available: Math.max(0, root.width - 2 * root.horizontal_padding)
+        readonly property real label_width: Math.max(0, Math.min(label.implicitWidth, available - icon_cell))
+        readonly property real start: root.horizontal_padding
+                                      + Math.max(0, (available - icon_cell - label_width) / 2)
+    }
+
+    Loader {
+        id: icon_part
+        active: root.show_icon
+        x: content.start
+        width: 16
+        height: root.height
+        sourceComponent: Item {
+            ColorizedImage {
+                y: Math.max(root.height - 16, 0) / 2
+                width: 16
+                height: 16
+                source: root.icon
+                color: !root.enabled ? Theme.button_disabled : root.primary ? "#FFFFFF" : Theme.text_muted
+                Accessible.role: Accessible.Graphic
+            }
+        }
+    }
+
+    Text {
+        id: label
+        objectName: "label"
+        x: content.start + content.icon_cell
+        width: content.label_width
+        height: root.height
+        text: root.text
+        font.pixelSize: 14
+        font.weight: 600
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        color: !root.enabled ? Theme.button_disabled : root.danger ? Theme.error : root.label_color
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.text
+    }
+
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        enabled: root.enabled
+        hoverEnabled: true
+        onClicked: root.clicked()
+    }
+
+    // Zero-wide so that a click never gives the button focus: the ring shows only after
+    // keyboard navigation.
+    Item {
+        id: focus_scope
+        objectName: "focus_scope"
+        width: 0
+        height: root.height
+        enabled: root.enabled
+        activeFocusOnTab: true
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                event.accepted = true
+                root.clicked()
+            } else {
+                event.accepted = false
+            }
+        }
+    }
+
+    Loader {
+        id: focus_ring
+        objectName: "focus_ring"
+        active: focus_scope.activeFocus
+        x: 1
+        y: 1
+        width: root.width - 2
+        height: root.height - 2
+        sourceComponent: Rectangle {
+            color: "transparent"
+            radius: 6
+            border.width: 1
+            border.color: root.primary ? "#FFFFFF" : Theme.accent
+        }
+    }
+}

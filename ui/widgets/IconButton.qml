@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// A small square button showing only a tinted icon, with an optional tooltip. It has no
+// focus ring and no disabled tint: disabled, it only stops reacting.
+Rectangle {
+    id: root
+
+    property url icon: ""
+    property string tooltip: ""
+    property string accessible_label: ""
+
+    readonly property bool hovered: pointer.containsMouse
+    readonly property bool focused: focus_scope.activeFocus
+
+    signal clicked()
+
+    implicitWidth: 34
+    implicitHeight: 34
+    height: 34
+    radius: 6
+    color: pointer.containsMouse ? Theme.hover : "transparent"
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.accessible_label
+    Accessible.onPressAction: if (root.enabled) root.clicked()
+
+    ColorizedImage {
+        x: (root.width - 17) / 2
+        y: 8.5
+        width: 17
+        height: 17
+        source: root.icon
+        color: Theme.text_muted
+        Accessible.role: Accessible.Graphic
+    }
+
+    MouseArea {
+        id: pointer
+        width: root.width
+        height: 34
+        enabled: root.enabled
+        hoverEnabled: true
+        onPressed: focus_scope.forceActiveFocus(Qt.MouseFocusReason)
+        onClicked: root.clicked()
+    }
+
+    Item {
+        id: focus_scope
+        objectName: "focus_scope"
+        width: 0
+        height: 34
+        enabled: root.enabled
+        activeFocusOnTab: true
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                event.accepted = true
+                root.clicked()
+            } else {
+                event.accepted = false
+            }
+        }
+    }
+
+    Loader {
+        id: tooltip_part
+        objectName: "tooltip_part"
+        active: root.tooltip !== ""
+        width: root.width
+        height: 34
+        sourceComponent: Tooltip {
+            text: root.tooltip
+        }
+    }
+}

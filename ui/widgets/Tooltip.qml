@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// A hover tooltip: an invisible trigger over the area the parent gives it, and a
+// one-line bubble that comes up where the pointer has rested for half a second, 8 px
+// below it. Moving inside the area after it came up keeps it where it is; leaving closes it.
+Item {
+    id: root
+
+    property string text: ""
+    property int show_delay: 500
+    readonly property bool shown: bubble.opened
+
+    property point pointer_position: Qt.point(0, 0)
+
+    HoverHandler {
+        id: hover
+        onHoveredChanged: {
+            if (hovered) {
+                root.pointer_position = point.position
+                delay.restart()
+            } else {
+                delay.stop()
+                bubble.close()
+            }
+        }
+        onPointChanged: {
+            if (!hovered) {
+                return
+            }
+            root.pointer_position = point.position
+            if (!bubble.opened) {
+                delay.restart()
+            }
+        }
+    }
+
+    Timer {
+        id: delay
+        interval: Math.max(0, root.show_delay)
+        onTriggered: {
+            if (hover.hovered) {
+                bubble.x = root.pointer_position.x
+                bubble.y = root.pointer_position.y + 8
+                bubble.open()
+            }
+        }
+    }
+
+    QQC.Popup {
+        id: bubble
+        objectName: "tooltip_bubble"
+        closePolicy: QQC.Popup.NoAutoClose
+        padding: 0
+        margins: 0
+        focus: false
+        modal: false
+
+        background: Rectangle {
+            color: StylePalette.alternate_background
+            border.width: 1
+            border.color: StylePalette.border
+            radius: 4
+        }
+
+        contentItem: Item {
+            // The empty sizing line gives the bubble its least size: 18 wide, a line plus 12 high.
+            implicitWidth: Math.max(18, label.implicitWidth)
+            implicitHeight: Math.max(sizing_line.implicitHeight + 12, label.implicitHeight)
+
+            Text {
+                id: sizing_line
+                visible: false
+                text: ""
+                color: StylePalette.foreground
+            }
+
+            Text {
+                id: label
+                objectName: "tooltip_text"
+                anchors.centerIn: parent
+                text: root.text
+                color: StylePalette.foreground
+                maximumLineCount: 1
+                Accessible.role: Accessible.StaticText
+                Accessible.name: root.text
+            }
+        }
+    }
+}
