@@ -1,7 +1,216 @@
 import QtQuick
+import QtQuick.Controls as QQC
 import QtQuick.Window
+import Quillmoor
 
+// The main window: the side bar beside the page area, and above both the window-level
+// dialogs. Only the current page exists; what must outlive a page lives in `mw`.
 Window {
-    width: 1200
+    id: root
+
+    required property MainWindow mw
+
+    // Until the start-up code gives the preferred size.
+    width: 1280
     height: 800
+    title: qsTr("Quillmoor")
+    color: Theme.background
+    minimumWidth: root.mw.window_min_width
+    minimumHeight: root.mw.window_min_height
+
+    // The window's theme is the window's Theme: linked both ways, the window's value wins
+    // when the root is created.
+    Binding {
+        target: Theme
+        property: "theme_index"
+        value: root.mw.theme_index
+    }
+    Connections {
+        target: Theme
+        function onTheme_index_changed() { root.mw.theme_index = Theme.theme_index }
+    }
+
+    // The donation panel's texts follow the UI language.
+    Binding { target: root.mw; property: "donation_title"; value: qsTr("Faire un don") }
+    Binding { target: root.mw; property: "donation_heading"; value: qsTr("❤️ Soutenez Quillmoor") }
+    Binding {
+        target: root.mw
+        property: "donation_intro"
+        value: qsTr("Quillmoor est développé avec l'envie de proposer un outil de gestion financière simple, complet et accessible à tous.")
+    }
+    Binding {
+        target: root.mw
+        property: "donation_appeal"
+        value: qsTr("Si l'application vous est utile, vous pouvez contribuer à son développement par un don libre. Votre soutien aide à financer les nouvelles fonctionnalités, les améliorations et la maintenance du projet.")
+    }
+    Binding { target: root.mw; property: "donation_thanks"; value: qsTr("Merci pour votre soutien ! ❤️") }
+    Binding {
+        target: root.mw
+        property: "donation_note"
+        value: qsTr("Chaque contribution compte, sans aucune obligation.")
+    }
+
+    Component.onCompleted: StylePalette.color_scheme = Theme.dark ? StylePalette.Dark : StylePalette.Light
+
+    // The side bar's navigation: every page but Settings is locked while the household has
+    // no person; every activation reloads the page, also when it is already shown.
+    function switch_page(page: int) {
+        if (page !== Pages.settings && root.mw.persons_required) {
+            return
+        }
+        root.mw.current_page = page
+        switch (page) {
+        case Pages.dashboard:
+            root.mw.refresh_dashboard()
+            break
+        case Pages.accounts:
+            root.mw.load_accounts()
+            break
+        case Pages.transactions:
+            root.mw.account_filter_active = 0
+            root.mw.account_filter_name = ""
+            root.mw.account_filter_id = ""
+            root.mw.reload_transactions()
+            break
+        case Pages.budgets:
+            root.mw.load_budget_month()
+            break
+        case Pages.scheduled_payments:
+            root.mw.load_recurring_rules()
+            if (root.mw.scheduled_payments_view === 1) {
+                root.mw.show_calendar_current_month()
+            }
+            break
+        case Pages.net_worth:
+            root.mw.load_net_worth()
+            break
+        case Pages.analysis:
+            root.mw.load_statistics(true)
+            break
+        }
+    }
+
+    Sidebar {
+        id: sidebar
+        objectName: "sidebar"
+        x: 0
+        y: 0
+        width: 220
+        height: root.height
+        current_page: root.mw.current_page
+        accounts: root.mw.accounts
+        account_filter_id: root.mw.account_filter_id
+        onNavigate: (page) => root.switch_page(page)
+        onShow_account_transactions: (account_id) => {
+            if (!root.mw.persons_required) {
+                root.mw.show_account_transactions(account_id)
+            }
+        }
+        onQuit: root.mw.quit()
+    }
+
+    Rectangle {
+        id: page_area
+        objectName: "page_area"
+        x: 220
+        y: 0
+        width: Math.max(0, root.width - 220)
+        height: root.height
+        color: Theme.background
+
+        Loader {
+            objectName: "dashboard_host"
+            active: root.mw.current_page === Pages.dashboard
+            width: page_area.width
+            height: root.height
+            sourceComponent: DashboardPageHost { mw: root.mw }
+        }
+        Loader {
+            objectName: "accounts_host"
+            active: root.mw.current_page === Pages.accounts
+            width: page_area.width
+            height: root.height
+            sourceComponent: AccountsPageHost { mw: root.mw }
+        }
+        Loader {
+            objectName: "transactions_host"
+            active: root.mw.current_page === Pages.transactions
+            width: page_area.width
+            height: root.height
+            sourceComponent: TransactionsPageHost { mw: root.mw }
+        }
+        Loader {
+            objectName: "budgets_host"
+            active: root.mw.current_page === Pages.budgets
+            width: page_area.width
+            height: root.height
+            sourceComponent: BudgetsPageHost { mw: root.mw }
+        }
+        Loader {
+            objectName: "scheduled_payments_host"
+            active: root.mw.current_page === Pages.scheduled_payments
+            width: page_area.width
+            height: root.height
+            sourceComponent: ScheduledPaymentsPageHost { mw: root.mw }
+        }
+        Loader {
+            objectName: "net_worth_host"
+            active: root.mw.current_page === Pages.net_worth
+            width: page_area.width
+            height: root.height
+            sourceComponent: NetWorthPageHost { mw: root.mw }
+        }
+        Loader {
+            objectName: "analysis_host"
+            active: root.mw.current_page === Pages.analysis
+            width: page_area.width
+            height: root.height
+            sourceComponent: StatisticsPageHost { mw: root.mw }
+        }
+        Loader {
+            objectName: "settings_host"
+            active: root.mw.current_page === Pages.settings
+            width: page_area.width
+            height: root.height
+            sourceComponent: SettingsPageHost { mw: root.mw }
+        }
+    }
+
+    // Window-level dialogs, drawn above the side bar and the page; a later one covers an
+    // earlier one.
+    Loader {
+        objectName: "net_worth_delete_host"
+        active: root.mw.current_page === Pages.net_worth && root.mw.net_worth_delete_kind !== 0
+        width: root.width
+        height: root.height
+        sourceComponent: NetWorthDeleteConfirmHost { mw: root.mw }
+    }
+    Loader {
+        objectName: "csv_chooser_host"
+        active: root.mw.csv_chooser_open
+        width: root.width
+        height: root.height
+        sourceComponent: CsvFileChooserHost { mw: root.mw }
+    }
+    Loader {
+        objectName: "backup_chooser_host"
+        active: root.mw.backup_dialog_open
+        width: root.width
+        height: root.height
+        sourceComponent: BackupFileChooserHost { mw: root.mw }
+    }
+    Loader {
+        objectName: "export_chooser_host"
+        active: root.mw.export_dialog_open
+        width: root.width
+        height: root.height
+        sourceComponent: ExportFileChooserHost { mw: root.mw }
+    }
+    Loader {
+        objectName: "blocking_overlay_host"
+        active: root.mw.restore_in_progress || root.mw.blocking_message !== ""
+        width: root.width
+        height: root.height
+        sourceComponent: BlockingOverlayHost { mw: root.mw }
+    }
 }

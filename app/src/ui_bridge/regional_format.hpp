@@ -15,7 +15,7 @@ class RegionalFormat : public QObject {
     Q_PROPERTY(int locale_index READ locale_index WRITE set_locale_index NOTIFY locale_index_changed)
 
 public:
-    explicit RegionalFormat(QObject* parent = nullptr);
+    explicit RegionalFormat(QObject* parent);
 
     static RegionalFormat* create(QQmlEngine* qml_engine, QJSEngine* js_engine);
 

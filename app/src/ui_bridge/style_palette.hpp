@@ -40,7 +40,7 @@ private:
     Q_PROPERTY(QColor accent_text READ accent_text NOTIFY color_scheme_changed)
 
 public:
-    explicit StylePalette(QObject* parent = nullptr);
+    explicit StylePalette(QObject* parent);
 
     static StylePalette* create(QQmlEngine* qml_engine, QJSEngine* js_engine);
 

@@ -49,7 +49,9 @@ class Theme : public QObject {
     Q_PROPERTY(QColor button_disabled READ button_disabled NOTIFY theme_index_changed)
 
 public:
-    explicit Theme(QObject* parent = nullptr);
+    // No default constructor: Qt 6.4 would prefer it to create() and give the engine a
+    // theme of its own instead of the window's.
+    explicit Theme(QObject* parent);
 
     // The instance that belongs to the engine's window.
     static Theme* create(QQmlEngine* qml_engine, QJSEngine* js_engine);

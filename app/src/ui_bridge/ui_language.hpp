@@ -64,7 +64,7 @@ class UiLanguage : public QObject {
     Q_PROPERTY(QString code READ code NOTIFY index_changed)
 
 public:
-    explicit UiLanguage(QObject* parent = nullptr);
+    explicit UiLanguage(QObject* parent);
 
     static UiLanguage* create(QQmlEngine* qml_engine, QJSEngine* js_engine);
 

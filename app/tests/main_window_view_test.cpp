@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/qdir.h>
+#include <QtCore/qstringlist.h>
+#include <QtGui/qguiapplication.h>
+#include <QtQml/qqmlengine.h>
+#include <QtQuick/qquickitem.h>
+#include <QtQuick/qquickwindow.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "main_window.hpp"
+#include "main_window_view.hpp"
+#include "regional_format.hpp"
+#include "style_palette.hpp"
+#include "theme.hpp"
+#include "ui_language.hpp"
+#include "window_globals.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using Page = MainWindow::Page;
+
+QStringList captured_warnings;
+
+void capture_warnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        captured_warnings.append(message);
+    }
+}
+
+// The main window on the offscreen platform. Every Qt warning (a QML binding error, a
+// component that fails to load) fails the test.
+class MainWindowViewTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (QCoreApplication::instance() == nullptr) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            static int argc = 1;
+            static char name[] = "quillmoor-app-tests";
+            static char* argv[] = {name, nullptr};
+            application_ = new QGuiApplication(argc, argv);
+        }
+    }
+
+    void SetUp() override {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+            GTEST_SKIP() << "another test of this process made a core application; run this case on its own";
+        }
+        captured_warnings.clear();
+        previous_handler_ = qInstallMessageHandler(capture_warnings);
+        auto view = MainWindowView::create(mw_);
+        ASSERT_TRUE(view.has_value()) << view.error().toStdString();
+        view_ = std::move(*view);
+    }
+
+    void TearDown() override {
+        view_.reset();
+        select_ui_language(QStringLiteral("fr"));
+        if (previous_handler_ != nullptr || !captured_warnings.isEmpty()) {
+            qInstallMessageHandler(previous_handler_);
+        }
+        EXPECT_TRUE(captured_warnings.isEmpty()) << captured_warnings.join(QLatin1Char('\n')).toStdString();
+    }
+
+    template <typename T = QObject>
+    T* item(const char* name) const {
+        return view_->window().findChild<T*>(QLatin1String(name));
+    }
+
+    QVariant read(const char* name, const char* property) const {
+        QObject* object = item(name);
+        return object != nullptr ? object->property(property) : QVariant();
+    }
+
+    void save_screenshot(const QString& name) const {
+        const QImage image = view_->grab();
+        ASSERT_FALSE(image.isNull());
+        const QDir folder(QStringLiteral(QUILLMOOR_TEST_OUTPUT_DIR));
+        ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+        ASSERT_TRUE(image.save(folder.filePath(name + QStringLiteral(".png"))));
+    }
+
+    static void settle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+
+    MainWindow mw_;
+    std::unique_ptr<MainWindowView> view_;
+
+private:
+    QtMessageHandler previous_handler_ = nullptr;
+    static inline QGuiApplication* application_ = nullptr;
+};
+
+constexpr std::array<const char*, 8> page_hosts = {
+    "dashboard_host",          "accounts_host",  "transactions_host", "budgets_host",
+    "scheduled_payments_host", "net_worth_host", "analysis_host",     "settings_host",
+};
+
+AccountData account(const char* id, const char* name, const char* balance, const char* currency, int sign,
+                    int type) {
+    AccountData row;
+    row.id = QString::fromUtf8(id);
+    row.name = QString::fromUtf8(name);
+    row.balance_text = QString::fromUtf8(balance);
+    row.currency = QString::fromLatin1(currency);
+    row.balance_sign = sign;
+    row.account_type = type;
+    return row;
+}
+
+void fill_accounts(MainWindow& mw) {
+    mw.set_accounts(std::vector<AccountData>{
+        account("a1", "Compte courant", "2 481,07", "EUR", 1, 0),
+        account("a2", "Livret A", "12 500,00", "EUR", 1, 1),
+        account("a3", "Carte Visa", "−318,40", "USD", -1, 3),
+        account("a4", "Espèces", "0,00", "EUR", 0, 2),
+    });
+}
+
+TEST_F(MainWindowViewTest, OnlyTheCurrentPageHostExists) {
+    ASSERT_TRUE(view_->show().has_value());
+    std::vector<int> order = {0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 0};
+    for (int page : order) {
+        mw_.set_current_page(static_cast<Page>(page));
+        settle();
+        for (int host = 0; host < static_cast<int>(page_hosts.size()); ++host) {
+            QObject* loader = item(page_hosts[static_cast<std::size_t>(host)]);
+            ASSERT_NE(loader, nullptr) << page_hosts[static_cast<std::size_t>(host)];
+            const bool exists = loader->property("item").value<QObject*>() != nullptr;
+            EXPECT_EQ(exists, host == page) << "page " << page << ", host " << host;
+        }
+        EXPECT_EQ(read("sidebar", "current_page").toInt(), page);
+    }
+}
+
+TEST_F(MainWindowViewTest, PagesThemesAndLanguagesWithScreenshots) {
+    fill_accounts(mw_);
+    ASSERT_TRUE(view_->show().has_value());
+    settle();
+    save_screenshot(QStringLiteral("main_window_blue_fr"));
+
+    const std::array<std::pair<int, const char*>, 5> themes = {{
+        {1, "green"}, {2, "purple"}, {3, "copper"}, {4, "dark"}, {0, "blue"},
+    }};
+    for (const auto& [index, name] : themes) {
+        mw_.set_theme_index(index);
+        settle();
+        EXPECT_EQ(view_->theme().theme_index(), index);
+        EXPECT_EQ(view_->window().color(), view_->theme().background());
+        save_screenshot(QStringLiteral("main_window_%1").arg(QLatin1String(name)));
+    }
+
+    // The link works both ways: the settings page writes the Theme side.
+    view_->theme().set_theme_index(2);
+    EXPECT_EQ(mw_.get_theme_index(), 2);
+    mw_.set_theme_index(4);
+
+    for (int page = 0; page < 8; ++page) {
+        mw_.set_current_page(static_cast<Page>(page));
+        settle();
+    }
+    mw_.set_account_filter_id(QStringLiteral("a3"));
+    mw_.set_current_page(Page::transactions);
+    ASSERT_TRUE(select_ui_language(QStringLiteral("de")));
+    settle();
+    EXPECT_EQ(read("nav_dashboard", "text").toString(), QStringLiteral("Übersicht"));
+    save_screenshot(QStringLiteral("main_window_dark_de_transactions_filtered"));
+}
+
+TEST_F(MainWindowViewTest, SideBarTextsInTheFiveLanguages) {
+    fill_accounts(mw_);
+    settle();
+    struct Language {
+        const char* code;
+        std::array<const char*, 10> texts;
+    };
+    const Language languages[] = {
+        {"fr", {"Dashboard", "Transactions", "Comptes", "Budgets", "Échéances", "Patrimoine", "Analyse",
+                "Paramètres", "Quitter", "COMPTES"}},
+        {"de", {"Übersicht", "Buchungen", "Konten", "Budgets", "Fälligkeiten", "Vermögen", "Analyse",
+                "Einstellungen", "Beenden", "KONTEN"}},
+        {"en", {"Dashboard", "Transactions", "Accounts", "Budgets", "Scheduled payments", "Net worth", "Analysis",
+                "Settings", "Quit", "ACCOUNTS"}},
+        {"es", {"Panel de control", "Movimientos", "Cuentas", "Presupuestos", "Vencimientos", "Patrimonio",
+                "Análisis", "Ajustes", "Salir", "CUENTAS"}},
+        {"pt", {"Painel de controlo", "Movimentos", "Contas", "Orçamentos", "Pagamentos agendados", "Património",
+                "Análise", "Definições", "Sair", "CONTAS"}},
+        // The empty code shows the French source texts.
+        {"", {"Dashboard", "Transactions", "Comptes", "Budgets", "Échéances", "Patrimoine", "Analyse",
+              "Paramètres", "Quitter", "COMPTES"}},
+    };
+    const std::array<const char*, 10> names = {
+        "nav_dashboard",  "nav_transactions", "nav_accounts", "nav_budgets", "nav_scheduled_payments",
+        "nav_net_worth",  "nav_analysis",     "nav_settings", "nav_quit",    "accounts_heading",
+    };
+    for (const Language& language : languages) {
+        ASSERT_TRUE(select_ui_language(QString::fromLatin1(language.code))) << language.code;
+        settle();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(read(names[i], "text").toString().toStdString(), language.texts[i])
+                << language.code << " " << names[i];
+        }
+        EXPECT_EQ(view_->window().title(), QStringLiteral("Quillmoor")) << language.code;
+    }
+    ASSERT_TRUE(select_ui_language(QStringLiteral("en")));
+    EXPECT_EQ(mw_.get_donation_title(), QStringLiteral("Donate"));
+    EXPECT_FALSE(select_ui_language(QStringLiteral("it")));
+    settle();
+    EXPECT_EQ(read("nav_quit", "text").toString(), QStringLiteral("Quit"));
+}
+
+TEST_F(MainWindowViewTest, LanguageListAndSelection) {
+    auto& context = TranslationContext::instance();
+    const struct {
+        const char* code;
+        bool ok;
+        int position;
+    } cases[] = {{"fr", true, 4}, {"en", true, 2}, {"de", true, 1}, {"it", false, 1}, {"", true, 0}, {"pt", true, 5},
+                 {"es", true, 3}};
+    for (const auto& step : cases) {
+        EXPECT_EQ(select_ui_language(QString::fromLatin1(step.code)), step.ok) << step.code;
+        EXPECT_EQ(context.current_ui_language(), step.position) << step.code;
+    }
+}
+
+TEST_F(MainWindowViewTest, SideBarNavigationSwitchesAndReloads) {
+    QStringList raised;
+    mw_.on_refresh_dashboard([&] { raised << QStringLiteral("refresh_dashboard"); });
+    mw_.on_load_accounts([&] { raised << QStringLiteral("load_accounts"); });
+    mw_.on_reload_transactions([&] { raised << QStringLiteral("reload_transactions"); });
+    mw_.on_load_budget_month([&] { raised << QStringLiteral("load_budget_month"); });
+    mw_.on_load_recurring_rules([&] { raised << QStringLiteral("load_recurring_rules"); });
+    mw_.on_show_calendar_current_month([&] { raised << QStringLiteral("show_calendar_current_month"); });
+    mw_.on_load_net_worth([&] { raised << QStringLiteral("load_net_worth"); });
+    mw_.on_load_statistics([&](bool flag) { raised << (flag ? QStringLiteral("load_statistics true") : QStringLiteral("load_statistics false")); });
+    mw_.on_show_account_transactions([&](const QString& id) { raised << QStringLiteral("show %1").arg(id); });
+    mw_.on_quit([&] { raised << QStringLiteral("quit"); });
+
+    QObject* sidebar = item("sidebar");
+    ASSERT_NE(sidebar, nullptr);
+    const auto navigate = [&](Page page) {
+        raised.clear();
+        QMetaObject::invokeMethod(sidebar, "navigate", Q_ARG(int, static_cast<int>(page)));
+        settle();
+        return raised.join(QLatin1Char(',')).toStdString();
+    };
+
+    EXPECT_EQ(navigate(Page::accounts), "load_accounts");
+    EXPECT_EQ(mw_.get_current_page(), Page::accounts);
+    QObject* accounts_host = read("accounts_host", "item").value<QObject*>();
+    EXPECT_EQ(navigate(Page::accounts), "load_accounts");
+    EXPECT_EQ(read("accounts_host", "item").value<QObject*>(), accounts_host) << "the shown page is kept";
+
+    mw_.set_account_filter_active(1);
+    mw_.set_account_filter_name(QStringLiteral("Livret A"));
+    mw_.set_account_filter_id(QStringLiteral("a2"));
+    EXPECT_EQ(navigate(Page::transactions), "reload_transactions");
+    EXPECT_EQ(mw_.get_account_filter_active(), 0);
+    EXPECT_TRUE(mw_.get_account_filter_name().isEmpty());
+    EXPECT_TRUE(mw_.get_account_filter_id().isEmpty());
+
+    EXPECT_EQ(navigate(Page::scheduled_payments), "load_recurring_rules");
+    mw_.set_scheduled_payments_view(MainWindow::ScheduledPaymentsView::calendar);
+    EXPECT_EQ(navigate(Page::scheduled_payments), "load_recurring_rules,show_calendar_current_month");
+    EXPECT_EQ(navigate(Page::dashboard), "refresh_dashboard");
+    EXPECT_EQ(navigate(Page::budgets), "load_budget_month");
+    EXPECT_EQ(navigate(Page::net_worth), "load_net_worth");
+    EXPECT_EQ(navigate(Page::analysis), "load_statistics true");
+    EXPECT_EQ(navigate(Page::settings), "");
+    EXPECT_EQ(mw_.get_current_page(), Page::settings);
+
+    raised.clear();
+    QMetaObject::invokeMethod(sidebar, "show_account_transactions", Q_ARG(QString, QStringLiteral("a1")));
+    QMetaObject::invokeMethod(sidebar, "quit");
+    EXPECT_EQ(raised.join(QLatin1Char(',')).toStdString(), "show a1,quit");
+}
+
+TEST_F(MainWindowViewTest, NoPersonLocksEverythingButSettingsAndQuit) {
+    QStringList raised;
+    mw_.on_load_accounts([&] { raised << QStringLiteral("load_accounts"); });
+    mw_.on_show_account_transactions([&](const QString& id) { raised << QStringLiteral("show %1").arg(id); });
+    mw_.on_quit([&] { raised << QStringLiteral("quit"); });
+    mw_.set_persons_required(true);
+    mw_.set_current_page(Page::settings);
+    QObject* sidebar = item("sidebar");
+
+    QMetaObject::invokeMethod(sidebar, "navigate", Q_ARG(int, static_cast<int>(Page::accounts)));
+    QMetaObject::invokeMethod(sidebar, "show_account_transactions", Q_ARG(QString, QStringLiteral("a1")));
+    EXPECT_EQ(mw_.get_current_page(), Page::settings);
+    EXPECT_TRUE(raised.isEmpty());
+    QMetaObject::invokeMethod(sidebar, "navigate", Q_ARG(int, static_cast<int>(Page::settings)));
+    QMetaObject::invokeMethod(sidebar, "quit");
+    EXPECT_EQ(raised.join(QLatin1Char(',')).toStdString(), "quit");
+    EXPECT_TRUE(read("nav_settings", "selected").toBool());
+}
+
+TEST_F(MainWindowViewTest, WindowLevelHostsFollowTheirConditions) {
+    EXPECT_FALSE(read("csv_chooser_host", "active").toBool());
+    mw_.set_csv_chooser_open(true);
+    mw_.set_current_page(Page::budgets);
+    EXPECT_TRUE(read("csv_chooser_host", "active").toBool()) << "changing the page does not close it";
+    mw_.set_blocking_message(QStringLiteral(" "));
+    EXPECT_TRUE(read("blocking_overlay_host", "active").toBool());
+    mw_.set_blocking_message(QString());
+    EXPECT_FALSE(read("blocking_overlay_host", "active").toBool());
+    mw_.set_net_worth_delete_kind(1);
+    EXPECT_FALSE(read("net_worth_delete_host", "active").toBool());
+    mw_.set_current_page(Page::net_worth);
+    EXPECT_TRUE(read("net_worth_delete_host", "active").toBool());
+    mw_.set_current_page(Page::settings);
+    EXPECT_FALSE(read("net_worth_delete_host", "active").toBool());
+}
+
+TEST_F(MainWindowViewTest, GlobalsBelongToTheWindow) {
+    EXPECT_EQ(view_->window().title(), QStringLiteral("Quillmoor"));
+    StylePalette& palette = *WindowGlobals::of(&view_->engine())->style_palette();
+    EXPECT_EQ(palette.color_scheme(), StylePalette::Light);
+    mw_.set_theme_index(4);
+    EXPECT_EQ(palette.color_scheme(), StylePalette::Dark);
+    EXPECT_EQ(palette.alternate_background().name(), QStringLiteral("#2c2c2c"));
+    mw_.set_theme_index(0);
+    EXPECT_EQ(palette.color_scheme(), StylePalette::Light);
+
+    view_->set_locale_index(4);
+    EXPECT_EQ(view_->regional_settings().locale_index(), 4);
+
+    MainWindow other_mw;
+    auto other = MainWindowView::create(other_mw);
+    ASSERT_TRUE(other.has_value());
+    mw_.set_theme_index(4);
+    EXPECT_EQ((*other)->theme().theme_index(), 0) << "two windows never share a theme";
+    EXPECT_EQ((*other)->regional_settings().locale_index(), 0);
+}
+
+}  // namespace
+}  // namespace quillmoor::app

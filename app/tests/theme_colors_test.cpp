@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QtGui/qcolor.h>
+
+#include "theme.hpp"
+#include "theme_colors.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+struct ExpectedTheme {
+    const char* name;
+    int index;
+    // background, border_subtle, border, separator, teal, violet, error, success, accent,
+    // accent_soft, surface, surface_muted, hover, text, text_muted
+    std::array<const char*, 15> colours;
+    const char* picture;
+};
+
+const ExpectedTheme expected_themes[] = {
+    {"Blue", 0,
+     {"#f5f8fd", "#dce5f1", "#c3d2e6", "#dce5f1", "#148d78", "#8261bb", "#bd413e", "#14805a", "#2563eb", "#eaf1ff",
+      "#ffffff", "#eef3fb", "#e7eefb", "#202b3a", "#596575"},
+     "theme_blue.png"},
+    {"Green", 1,
+     {"#f5faf7", "#dcebe1", "#bfd9ca", "#dcebe1", "#148d78", "#8261bb", "#bd413e", "#14805a", "#059669", "#e7f7f0",
+      "#ffffff", "#edf7f1", "#e5f4eb", "#202b3a", "#596575"},
+     "theme_green.png"},
+    {"Purple", 2,
+     {"#f8f6fc", "#e6def0", "#d0c1e6", "#e6def0", "#148d78", "#8261bb", "#bd413e", "#14805a", "#7c3aed", "#f1eafe",
+      "#ffffff", "#f4f0fb", "#eee6fa", "#202b3a", "#596575"},
+     "theme_purple.png"},
+    {"Copper", 3,
+     {"#fcf8f5", "#eaded5", "#dcc5b5", "#eaded5", "#148d78", "#8261bb", "#bd413e", "#14805a", "#c5652d", "#fff0e6",
+      "#ffffff", "#faf1eb", "#f7e9df", "#202b3a", "#596575"},
+     "theme_copper.png"},
+    {"Dark", 4,
+     {"#0f1115", "#2d333d", "#47505e", "#262b34", "#55c3aa", "#bb9df2", "#f1847e", "#54c99a", "#1689f7", "#17334d",
+      "#171a21", "#1e222b", "#292f3a", "#f5f7fa", "#b5bdc9"},
+     "theme_dark.png"},
+    // Any other index shows the Blue theme.
+    {"index 5", 5,
+     {"#f5f8fd", "#dce5f1", "#c3d2e6", "#dce5f1", "#148d78", "#8261bb", "#bd413e", "#14805a", "#2563eb", "#eaf1ff",
+      "#ffffff", "#eef3fb", "#e7eefb", "#202b3a", "#596575"},
+     "theme_blue.png"},
+    {"index -1", -1,
+     {"#f5f8fd", "#dce5f1", "#c3d2e6", "#dce5f1", "#148d78", "#8261bb", "#bd413e", "#14805a", "#2563eb", "#eaf1ff",
+      "#ffffff", "#eef3fb", "#e7eefb", "#202b3a", "#596575"},
+     "theme_blue.png"},
+};
+
+std::array<QColor, 15> actual_colours(const Theme& theme) {
+    return {theme.background(), theme.border_subtle(), theme.border(),        theme.separator(),
+            theme.teal(),       theme.violet(),        theme.error(),         theme.success(),
+            theme.accent(),     theme.accent_soft(),   theme.surface(),       theme.surface_muted(),
+            theme.hover(),      theme.text(),          theme.text_muted()};
+}
+
+TEST(ThemeTest, ColoursAndPictureOfEveryTheme) {
+    const char* names[] = {"background", "border_subtle", "border", "separator", "teal", "violet", "error",
+                           "success", "accent", "accent_soft", "surface", "surface_muted", "hover", "text",
+                           "text_muted"};
+    for (const ExpectedTheme& expected : expected_themes) {
+        Theme theme(nullptr);
+        theme.set_theme_index(expected.index);
+        const auto colours = actual_colours(theme);
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            EXPECT_EQ(colours[i].name().toStdString(), expected.colours[i]) << expected.name << " " << names[i];
+            EXPECT_EQ(colours[i].alpha(), 255) << expected.name << " " << names[i];
+        }
+        EXPECT_TRUE(theme.background_image().toString().endsWith(QLatin1String(expected.picture))) << expected.name;
+        EXPECT_EQ(theme.property("logo").toUrl(), theme.background_image());
+        EXPECT_EQ(theme.dark(), expected.index == 4) << expected.name;
+    }
+}
+
+TEST(ThemeTest, SeparatorIsTheSubtleBorderExceptInDark) {
+    Theme theme(nullptr);
+    theme.set_theme_index(3);
+    EXPECT_EQ(theme.separator(), theme.border_subtle());
+    EXPECT_EQ(theme.separator().name(), QStringLiteral("#eaded5"));
+    theme.set_theme_index(4);
+    EXPECT_EQ(theme.separator().name(), QStringLiteral("#262b34"));
+    EXPECT_EQ(theme.border_subtle().name(), QStringLiteral("#2d333d"));
+}
+
+TEST(ThemeTest, SideBarNamesOfTheRoles) {
+    Theme theme(nullptr);
+    EXPECT_EQ(theme.hover_background(), theme.hover());
+    theme.set_theme_index(4);
+    EXPECT_EQ(theme.hover_background().name(), QStringLiteral("#202b38"));
+    EXPECT_EQ(theme.property("danger").value<QColor>(), theme.error());
+}
+
+TEST(ThemeTest, PushButtonConstants) {
+    struct Row {
+        int index;
+        const char* primary;
+        const char* hovered;
+        const char* pressed;
+        const char* danger_fill;
+        const char* secondary_fill;
+        const char* label;
+        const char* disabled;
+    };
+    const Row rows[] = {
+        {0, "#2563eb", "#1d4ed8", "#1e40af", "#fbe9e7", "#ffffff", "#202b3a", "#737f8e"},
+        {1, "#059669", "#047857", "#065f46", "#fbe9e7", "#ffffff", "#202b3a", "#737f8e"},
+        {2, "#7c3aed", "#6d28d9", "#5b21b6", "#fbe9e7", "#ffffff", "#202b3a", "#737f8e"},
+        {3, "#c5652d", "#aa4e1f", "#873d1e", "#fbe9e7", "#ffffff", "#202b3a", "#737f8e"},
+        {4, "#1689f7", "#43a2ff", "#0871d7", "#432a2d", "#171a21", "#f5f7fa", "#8b96a6"},
+        {9, "#2563eb", "#1d4ed8", "#1e40af", "#fbe9e7", "#ffffff", "#202b3a", "#737f8e"},
+    };
+    for (const Row& row : rows) {
+        Theme theme(nullptr);
+        theme.set_theme_index(row.index);
+        EXPECT_EQ(theme.button_primary().name().toStdString(), row.primary) << row.index;
+        EXPECT_EQ(theme.button_primary_hovered().name().toStdString(), row.hovered) << row.index;
+        EXPECT_EQ(theme.button_primary_pressed().name().toStdString(), row.pressed) << row.index;
+        EXPECT_EQ(theme.button_danger_fill().name().toStdString(), row.danger_fill) << row.index;
+        EXPECT_EQ(theme.button_secondary_fill().name().toStdString(), row.secondary_fill) << row.index;
+        EXPECT_EQ(theme.button_label().name().toStdString(), row.label) << row.index;
+        EXPECT_EQ(theme.button_disabled().name().toStdString(), row.disabled) << row.index;
+    }
+}
+
+TEST(ThemeTest, IndexCountsWithinATolerance) {
+    EXPECT_EQ(theme_column(3.0000005), 3);
+    EXPECT_EQ(theme_column(3.00001), 0);
+    EXPECT_EQ(theme_column(0.9999995), 1);
+    EXPECT_TRUE(is_dark_theme(4.0));
+    EXPECT_FALSE(is_dark_theme(4.01));
+}
+
+TEST(ThemeTest, ChangingTheIndexNotifiesOnlyOnAChange) {
+    Theme theme(nullptr);
+    int notified = 0;
+    QObject::connect(&theme, &Theme::theme_index_changed, [&notified] { ++notified; });
+    theme.set_theme_index(0);
+    EXPECT_EQ(notified, 0);
+    theme.set_theme_index(2);
+    theme.set_theme_index(2);
+    EXPECT_EQ(notified, 1);
+}
+
+}  // namespace
+}  // namespace quillmoor::app

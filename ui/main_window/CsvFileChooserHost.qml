@@ -1,0 +1,8 @@
+import QtQuick
+import Quillmoor
+
+// Shows nothing until its own screen lands; the main window already creates and destroys
+// it under its condition.
+Item {
+    required property MainWindow mw
+}

@@ -1,0 +1,202 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Layouts
+import Quillmoor
+
+// The main window's left column: the theme's logo, the seven page entries, the accounts,
+// and at the bottom Settings and Quit. It only shows state and raises callbacks; the
+// main window decides what a navigation does.
+Rectangle {
+    id: root
+
+    property int current_page: Pages.dashboard
+    property var accounts: null
+    property string account_filter_id: ""
+
+    readonly property int account_count: !root.accounts ? 0
+                                         : root.accounts.count !== undefined ? root.accounts.count
+                                         : root.accounts.length !== undefined ? root.accounts.length : 0
+
+    signal navigate(int page)
+    signal quit()
+    signal show_account_transactions(string account_id)
+
+    implicitWidth: 220
+    color: Theme.dark ? "#0B0E13" : "#FFFFFF"
+    border.width: 1
+    border.color: Theme.border_subtle
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 10
+        spacing: 3
+
+        Item {
+            id: logo_box
+            Layout.preferredWidth: 200
+            Layout.minimumHeight: 180
+            Layout.maximumHeight: 180
+
+            Image {
+                objectName: "logo"
+                x: 6
+                y: -4
+                width: 188
+                height: 188
+                source: Theme.logo
+                fillMode: Image.PreserveAspectFit
+                sourceSize: Qt.size(376, 376)
+                smooth: true
+                mipmap: true
+                Accessible.role: Accessible.Graphic
+            }
+        }
+
+        Item {
+            Layout.preferredWidth: 200
+            Layout.minimumHeight: 5
+            Layout.maximumHeight: 5
+        }
+
+        SidebarNavItem {
+            objectName: "nav_dashboard"
+            Layout.preferredWidth: 200
+            Layout.preferredHeight: 42
+            icon: "qrc:/qt/qml/Quillmoor/icons/nav_dashboard.svg"
+            icon_color: Theme.accent
+            text: qsTr("Dashboard")
+            selected: root.current_page === Pages.dashboard
+            onClicked: root.navigate(Pages.dashboard)
+        }
+
+        SidebarNavItem {
+            objectName: "nav_transactions"
+            Layout.preferredWidth: 200
+            Layout.preferredHeight: 42
+            icon: "qrc:/qt/qml/Quillmoor/icons/nav_transactions.svg"
+            icon_color: Theme.dark ? "#55C3AA" : "#148D78"
+            text: qsTr("Transactions")
+            selected: root.current_page === Pages.transactions
+            onClicked: root.navigate(Pages.transactions)
+        }
+
+        SidebarNavItem {
+            objectName: "nav_accounts"
+            Layout.preferredWidth: 200
+            Layout.preferredHeight: 42
+            icon: "qrc:/qt/qml/Quillmoor/icons/nav_accounts.svg"
+            icon_color: Theme.dark ? "#EDBD69" : "#BF8335"
+            text: qsTr("Comptes")
+            selected: root.current_page === Pages.accounts
+            onClicked: root.navigate(Pages.accounts)
+        }
+
+        SidebarNavItem {
+            objectName: "nav_budgets"
+            Layout.preferredWidth: 200
+            Layout.preferredHeight: 42
+            icon: "qrc:/qt/qml/Quillmoor/icons/nav_budgets.svg"
+            icon_color: Theme.dark ? "#BB9DF2" : "#8261BB"
+            text: qsTr("Budgets")
+            selected: root.current_page === Pages.budgets
+            onClicked: root.navigate(Pages.budgets)
+        }
+
+        SidebarNavItem {
+            objectName: "nav_scheduled_payments"
+            Layout.preferredWidth: 200
+            Layout.preferredHeight: 42
+            icon: "qrc:/qt/qml/Quillmoor/icons/nav_scheduled.svg"
+            icon_color: Theme.dark ? "#ED8F9F" : "#C65C75"
+            text: qsTr("Échéances")
+            selected: root.current_page === Pages.scheduled_payments
+            onClicked: root.navigate(Pages.scheduled_payments)
+        }
+
+        SidebarNavItem {
+            objectName: "nav_net_worth"
+            Layout.preferredWidth: 200
+            Layout.preferredHeight: 42
+            icon: "qrc:/qt/qml/Quillmoor/icons/nav_net_worth.svg"
+            icon_color: Theme.dark ? "#54C99A" : "#14805A"
+            text: qsTr("Patrimoine")
+            selected: root.current_page === Pages.net_worth
+            onClicked: root.navigate(Pages.net_worth)
+        }
+
+        SidebarNavItem {
+            objectName: "nav_analysis"
+            Layout.preferredWidth: 200
+            Layout.preferredHeight: 42
+            icon: "qrc:/qt/qml/Quillmoor/icons/nav_analysis.svg"
+            icon_color: Theme.dark ? "#BB9DF2" : "#8261BB"
+            text: qsTr("Analyse")
+            selected: root.current_page === Pages.analysis
+            onClicked: root.navigate(Pages.analysis)
+        }
+
+        Item {
+            Layout.preferredWidth: 200
+            Layout.minimumHeight: 10
+            Layout.maximumHeight: 10
+        }
+
+        Loader {
+            id: accounts_part
+            objectName: "accounts_part"
+            active: root.account_count > 0
+            visible: active
+            Layout.preferredWidth: 200
+            Layout.fillHeight: true
+            Layout.minimumHeight: item ? item.minimum_height : 0
+            sourceComponent: SidebarAccountsSection {
+                accounts: root.accounts
+                current_page: root.current_page
+                account_filter_id: root.account_filter_id
+                onShow_account_transactions: (account_id) => root.show_account_transactions(account_id)
+            }
+        }
+
+        Loader {
+            id: filler_part
+            objectName: "filler_part"
+            active: root.account_count === 0
+            visible: active
+            Layout.preferredWidth: 200
+            Layout.fillHeight: true
+            Layout.minimumHeight: 0
+            sourceComponent: SidebarSecondPart {}
+        }
+
+        Rectangle {
+            objectName: "divider"
+            Layout.preferredWidth: 200
+            Layout.minimumHeight: 1
+            Layout.maximumHeight: 1
+            color: Theme.border_subtle
+        }
+
+        SidebarNavItem {
+            objectName: "nav_settings"
+            Layout.preferredWidth: 200
+            Layout.preferredHeight: 42
+            icon: "qrc:/qt/qml/Quillmoor/icons/nav_settings.svg"
+            icon_color: Theme.text_muted
+            text: qsTr("Paramètres")
+            selected: root.current_page === Pages.settings
+            onClicked: root.navigate(Pages.settings)
+        }
+
+        SidebarNavItem {
+            objectName: "nav_quit"
+            Layout.preferredWidth: 200
+            Layout.preferredHeight: 42
+            icon: "qrc:/qt/qml/Quillmoor/icons/nav_quit.svg"
+            icon_color: Theme.text_muted
+            text: qsTr("Quitter")
+            selected: false
+            onClicked: root.quit()
+        }
+    }
+}

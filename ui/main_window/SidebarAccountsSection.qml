@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Layouts
+import Quillmoor
+
+// The side bar's list of accounts: a heading above a scrolling list of rows. It exists only
+// while there is at least one account.
+ColumnLayout {
+    id: root
+
+    property var accounts: null
+    property int current_page: 0
+    property string account_filter_id: ""
+
+    // The side bar keeps at least this much height for the section.
+    readonly property real minimum_height: heading.implicitHeight + 7 + 50
+
+    signal show_account_transactions(string account_id)
+
+    spacing: 7
+
+    Text {
+        id: heading
+        objectName: "accounts_heading"
+        Layout.leftMargin: 11
+        Layout.preferredWidth: 200
+        text: qsTr("COMPTES")
+        font.pixelSize: 11
+        font.weight: 700
+        color: Theme.text_muted
+        Accessible.role: Accessible.StaticText
+        Accessible.name: heading.text
+    }
+
+    QQC.ScrollView {
+        id: list
+        objectName: "accounts_list"
+        Layout.preferredWidth: 200
+        Layout.fillHeight: true
+        Layout.minimumHeight: 50
+        Layout.preferredHeight: 0
+        contentWidth: Math.max(0, list.width - 18)
+        contentHeight: rows.implicitHeight
+        clip: true
+        QQC.ScrollBar.horizontal.policy: QQC.ScrollBar.AlwaysOff
+
+        Column {
+            id: rows
+            width: list.contentWidth
+            spacing: 0
+
+            Repeater {
+                id: repeater
+                objectName: "account_rows"
+                model: root.accounts
+                delegate: SidebarAccountRow {
+                    required property var model
+
+                    width: rows.width
+                    account: model
+                    current_page: root.current_page
+                    account_filter_id: root.account_filter_id
+                    onShow_account_transactions: (account_id) => root.show_account_transactions(account_id)
+                }
+            }
+        }
+    }
+}

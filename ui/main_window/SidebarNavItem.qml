@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// One entry of the navigation side bar: a line icon and a label that can be hovered,
+// selected and reached with Tab. It knows nothing of pages: it shows its state and
+// raises `clicked`.
+Rectangle {
+    id: root
+
+    property url icon: ""
+    property color icon_color: Theme.text_muted
+    property string text: ""
+    property bool selected: false
+
+    readonly property bool hovered: pointer.containsMouse
+    readonly property bool focused: focus_scope.activeFocus
+
+    signal clicked()
+
+    implicitHeight: 42
+    height: 42
+    radius: 6
+    color: root.selected ? Theme.accent_soft : pointer.containsMouse ? Theme.hover_background : "transparent"
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+    Accessible.onPressAction: root.clicked()
+
+    Loader {
+        id: marker
+        objectName: "selection_marker"
+        active: root.selected
+        x: 0
+        y: 10
+        width: 3
+        height: 20
+        sourceComponent: SidebarNavItemSelectionMarker {}
+    }
+
+    ColorizedImage {
+        objectName: "icon"
+        x: 11
+        y: 11
+        width: 20
+        height: 20
+        source: root.icon
+        color: root.icon_color
+        Accessible.role: Accessible.Graphic
+    }
+
+    Text {
+        id: label
+        objectName: "label"
+        x: 41
+        width: Math.max(0, root.width - 51)
+        height: 42
+        text: root.text
+        font.pixelSize: 14
+        font.weight: root.selected ? 600 : 500
+        color: root.selected ? Theme.accent : Theme.text
+        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: Text.AlignLeft
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.text
+    }
+
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: root.clicked()
+    }
+
+    // Zero-wide so that a click does not move the keyboard focus here.
+    Item {
+        id: focus_scope
+        objectName: "focus_scope"
+        width: 0
+        height: 42
+        activeFocusOnTab: true
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                event.accepted = true
+                root.clicked()
+            } else {
+                event.accepted = false
+            }
+        }
+    }
+
+    Loader {
+        id: focus_ring
+        objectName: "focus_ring"
+        active: focus_scope.activeFocus
+        x: 1
+        y: 1
+        width: root.width - 2
+        height: 40
+        sourceComponent: SidebarNavItemFocusRing {}
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Quillmoor
+
+// The outline of the side-bar entry that holds the keyboard focus.
+Rectangle {
+    color: "transparent"
+    border.width: 1
+    border.color: Theme.accent
+    radius: 6
+}

@@ -1,0 +1,306 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+Item {
+    id: scene
+    width: 600
+    height: 800
+
+    property int escapes: 0
+    Keys.onEscapePressed: scene.escapes += 1
+
+    ListModel { id: accounts_model }
+
+    Component {
+        id: entry_component
+        SidebarNavItem {
+            x: 10
+            y: 10
+            width: 200
+            text: "Comptes"
+            icon: "qrc:/qt/qml/Quillmoor/icons/nav_accounts.svg"
+        }
+    }
+
+    Component {
+        id: sidebar_component
+        Sidebar {
+            width: 220
+            height: 800
+        }
+    }
+
+    Component {
+        id: row_component
+        SidebarAccountRow {
+            width: 182
+            index: 0
+        }
+    }
+
+    Component {
+        id: spy_component
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "Sidebar"
+        when: windowShown
+
+        function spy_on(target, signal_name) {
+            return createTemporaryObject(spy_component, scene, { target: target, signalName: signal_name })
+        }
+
+        function same_colour(actual, expected, message) {
+            verify(Qt.colorEqual(actual, expected), (message || "") + ": " + actual + " is not " + expected)
+        }
+
+        function account(fields) {
+            const row = { id: "a1", name: "Compte courant", balance_text: "1 234,56", currency: "EUR",
+                          balance_sign: 1, account_type: 0 }
+            for (const key in fields) {
+                row[key] = fields[key]
+            }
+            return row
+        }
+
+        function cleanup() {
+            Theme.theme_index = 0
+            accounts_model.clear()
+            scene.escapes = 0
+            mouseMove(scene, 590, 790)
+        }
+
+        // --- the entry ---
+
+        function test_entry_hover_and_selection() {
+            const entry = createTemporaryObject(entry_component, scene)
+            same_colour(entry.color, "transparent")
+            mouseMove(entry, 50, 20)
+            tryVerify(() => entry.hovered)
+            same_colour(entry.color, "#E7EEFB", "hover")
+            Theme.theme_index = 4
+            same_colour(entry.color, "#202B38", "hover repaints with the theme")
+            Theme.theme_index = 0
+            entry.selected = true
+            same_colour(entry.color, "#EAF1FF", "selection wins over hover")
+            verify(findChild(entry, "selection_marker").active)
+            const label = findChild(entry, "label")
+            same_colour(label.color, "#2563EB")
+            compare(label.font.weight, 600)
+            mouseMove(scene, 590, 790)
+            tryVerify(() => !entry.hovered)
+            same_colour(entry.color, "#EAF1FF")
+            entry.selected = false
+            verify(!findChild(entry, "selection_marker").active)
+            same_colour(label.color, "#202B3A")
+            compare(label.font.weight, 500)
+        }
+
+        function test_entry_geometry() {
+            const entry = createTemporaryObject(entry_component, scene)
+            compare(entry.height, 42)
+            compare(findChild(entry, "icon").x, 11)
+            const label = findChild(entry, "label")
+            compare(label.x, 41)
+            compare(label.width, 149)
+        }
+
+        function test_entry_focus_ring_and_keys() {
+            const entry = createTemporaryObject(entry_component, scene)
+            const clicked = spy_on(entry, "clicked")
+            mouseClick(entry, 50, 20)
+            compare(clicked.count, 1)
+            verify(!entry.focused, "a click does not focus the entry")
+            verify(!findChild(entry, "focus_ring").active)
+            scene.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(entry.focused)
+            const ring = findChild(entry, "focus_ring")
+            verify(ring.active)
+            compare(ring.item.width, 198)
+            compare(ring.item.height, 40)
+            keyClick(Qt.Key_Space)
+            compare(clicked.count, 2)
+            keyClick(Qt.Key_Return)
+            compare(clicked.count, 3)
+            keyClick(Qt.Key_Escape)
+            keyClick(Qt.Key_Left)
+            compare(clicked.count, 3)
+            compare(scene.escapes, 1, "Escape goes on to the enclosing item")
+            entry.selected = true
+            verify(ring.active && findChild(entry, "selection_marker").active, "marker and ring together")
+            scene.forceActiveFocus()
+            verify(!ring.active)
+            verify(findChild(entry, "selection_marker").active)
+        }
+
+        // --- the side bar ---
+
+        function test_highlight_follows_current_page_data() {
+            return [
+                { tag: "dashboard", page: 0, entry: "nav_dashboard" },
+                { tag: "accounts", page: 1, entry: "nav_accounts" },
+                { tag: "transactions", page: 2, entry: "nav_transactions" },
+                { tag: "budgets", page: 3, entry: "nav_budgets" },
+                { tag: "scheduled payments", page: 4, entry: "nav_scheduled_payments" },
+                { tag: "net worth", page: 5, entry: "nav_net_worth" },
+                { tag: "analysis", page: 6, entry: "nav_analysis" },
+                { tag: "settings", page: 7, entry: "nav_settings" },
+            ]
+        }
+
+        function test_highlight_follows_current_page(data) {
+            const sidebar = createTemporaryObject(sidebar_component, scene, { current_page: data.page })
+            const names = ["nav_dashboard", "nav_transactions", "nav_accounts", "nav_budgets",
+                           "nav_scheduled_payments", "nav_net_worth", "nav_analysis", "nav_settings", "nav_quit"]
+            for (const name of names) {
+                compare(findChild(sidebar, name).selected, name === data.entry, name)
+            }
+        }
+
+        function test_entries_raise_navigate_and_quit() {
+            const sidebar = createTemporaryObject(sidebar_component, scene)
+            const navigate = spy_on(sidebar, "navigate")
+            const quit = spy_on(sidebar, "quit")
+            const pages = [["nav_dashboard", 0], ["nav_transactions", 2], ["nav_accounts", 1], ["nav_budgets", 3],
+                           ["nav_scheduled_payments", 4], ["nav_net_worth", 5], ["nav_analysis", 6],
+                           ["nav_settings", 7]]
+            for (const [name, page] of pages) {
+                mouseClick(findChild(sidebar, name), 50, 20)
+                compare(navigate.signalArguments[navigate.count - 1][0], page, name)
+            }
+            compare(navigate.count, 8)
+            compare(sidebar.current_page, 0, "the side bar never moves the highlight itself")
+            mouseClick(findChild(sidebar, "nav_quit"), 50, 20)
+            compare(quit.count, 1)
+            compare(navigate.count, 8, "Quit never navigates")
+        }
+
+        function test_tab_walks_the_entries_in_order() {
+            const sidebar = createTemporaryObject(sidebar_component, scene)
+            accounts_model.append(account({}))
+            sidebar.accounts = accounts_model
+            scene.forceActiveFocus()
+            const order = ["nav_dashboard", "nav_transactions", "nav_accounts", "nav_budgets",
+                           "nav_scheduled_payments", "nav_net_worth", "nav_analysis", "nav_settings", "nav_quit"]
+            for (const name of order) {
+                keyClick(Qt.Key_Tab)
+                verify(findChild(sidebar, name).focused, name + " has the focus")
+            }
+        }
+
+        function test_empty_accounts_keep_the_bottom_entries_down() {
+            const sidebar = createTemporaryObject(sidebar_component, scene)
+            verify(findChild(sidebar, "filler_part").active)
+            verify(!findChild(sidebar, "accounts_part").active)
+            const divider = findChild(sidebar, "divider")
+            // Children sit in the 10 px padding of the side bar.
+            compare(divider.y + 10, sidebar.height - 101)
+            compare(findChild(sidebar, "nav_quit").y + 10 + 42, sidebar.height - 10)
+        }
+
+        function test_first_account_brings_the_section() {
+            const sidebar = createTemporaryObject(sidebar_component, scene, { accounts: accounts_model })
+            const analysis_y = findChild(sidebar, "nav_analysis").y
+            const divider_y = findChild(sidebar, "divider").y
+            accounts_model.append(account({}))
+            const section = findChild(sidebar, "accounts_part")
+            tryVerify(() => section.active)
+            verify(!findChild(sidebar, "filler_part").active)
+            compare(findChild(sidebar, "nav_analysis").y, analysis_y)
+            compare(findChild(sidebar, "divider").y, divider_y)
+            compare(findChild(section.item, "accounts_heading").text, "COMPTES")
+            accounts_model.clear()
+            tryVerify(() => !section.active)
+            verify(findChild(sidebar, "filler_part").active)
+        }
+
+        function test_dark_side_bar_colours() {
+            const sidebar = createTemporaryObject(sidebar_component, scene)
+            same_colour(sidebar.color, "#FFFFFF")
+            same_colour(findChild(sidebar, "nav_transactions").icon_color, "#148D78")
+            same_colour(findChild(sidebar, "nav_dashboard").icon_color, "#2563EB")
+            Theme.theme_index = 4
+            same_colour(sidebar.color, "#0B0E13")
+            same_colour(findChild(sidebar, "nav_transactions").icon_color, "#55C3AA")
+            same_colour(findChild(sidebar, "nav_dashboard").icon_color, "#1689F7")
+            compare(findChild(sidebar, "logo").source, Qt.resolvedUrl("qrc:/qt/qml/Quillmoor/images/theme_dark.png"))
+        }
+
+        function test_account_row_click_reaches_the_side_bar() {
+            accounts_model.append(account({ id: "a1" }))
+            accounts_model.append(account({ id: "a2", name: "Livret A" }))
+            const sidebar = createTemporaryObject(sidebar_component, scene, { accounts: accounts_model })
+            const shown = spy_on(sidebar, "show_account_transactions")
+            const section = findChild(sidebar, "accounts_part").item
+            const rows = findChild(section, "account_rows")
+            compare(rows.count, 2)
+            mouseClick(rows.itemAt(1), 60, 20)
+            compare(shown.count, 1)
+            compare(shown.signalArguments[0][0], "a2")
+        }
+
+        // --- the account row ---
+
+        function test_row_balance_text_and_colour_data() {
+            return [
+                { tag: "euro, positive", fields: { currency: "EUR", balance_sign: 1 }, text: "1 234,56 €", colour: "#14805A" },
+                { tag: "dollar, negative", fields: { currency: "USD", balance_sign: -1, balance_text: "−12,00" },
+                  text: "−12,00 USD", colour: "#BD413E" },
+                { tag: "zero", fields: { currency: "CHF", balance_sign: 0, balance_text: "0,00" }, text: "0,00 CHF", colour: "#596575" },
+            ]
+        }
+
+        function test_row_balance_text_and_colour(data) {
+            const row = createTemporaryObject(row_component, scene, { account: account(data.fields) })
+            const balance = findChild(row, "balance")
+            compare(balance.text, data.text)
+            same_colour(balance.color, data.colour)
+        }
+
+        function test_row_dark_colours() {
+            const row = createTemporaryObject(row_component, scene, { account: account({ balance_sign: -1 }) })
+            Theme.theme_index = 4
+            same_colour(findChild(row, "balance").color, "#F1847E")
+            same_colour(findChild(row, "name").color, "#F5F7FA")
+        }
+
+        function test_row_selected_only_on_the_filtered_transactions_page() {
+            const row = createTemporaryObject(row_component, scene,
+                                              { account: account({ id: "a1" }), current_page: 2, account_filter_id: "a1" })
+            same_colour(row.color, "#EAF1FF")
+            mouseMove(row, 60, 20)
+            tryVerify(() => row.hovered)
+            same_colour(row.color, "#EAF1FF", "hover keeps the selection")
+            row.current_page = 1
+            same_colour(row.color, "#E7EEFB", "no selection on another page")
+            row.current_page = 2
+            row.account_filter_id = ""
+            same_colour(row.color, "#E7EEFB")
+            mouseMove(scene, 590, 790)
+            tryVerify(() => !row.hovered)
+            same_colour(row.color, "transparent")
+        }
+
+        function test_row_height_grows_with_a_long_name() {
+            const short_row = createTemporaryObject(row_component, scene, { account: account({}) })
+            compare(short_row.height, 58)
+            const long_row = createTemporaryObject(row_component, scene, {
+                account: account({ name: "Compte joint des dépenses courantes du foyer et des vacances d'été" }) })
+            verify(long_row.height > 58)
+            const name = findChild(long_row, "name")
+            const balance = findChild(long_row, "balance")
+            compare(long_row.height, name.implicitHeight + balance.implicitHeight + 16)
+        }
+
+        function test_row_icon_by_account_type() {
+            const row = createTemporaryObject(row_component, scene, { account: account({ account_type: 9 }) })
+            const icon = findChild(row, "type_icon")
+            compare(String(icon.source), "qrc:/qt/qml/Quillmoor/icons/account_other.svg")
+            verify(icon.ready)
+            compare(icon.width, 20)
+        }
+    }
+}
