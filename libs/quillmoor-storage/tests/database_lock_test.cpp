@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "quillmoor/storage/database.hpp"
+#include "test_support.hpp"
+
+extern char** environ;
+
+namespace quillmoor::storage {
+namespace {
+
+using testing::StorageTest;
+
+constexpr std::string_view in_use_text = "Database is already in use by another Quillmoor instance";
+
+// Runs `body` in a forked child process; its result is the child's exit code.
+int in_child_process(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(body());
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int exit_code_of(const std::expected<DatabaseLock, StorageError>& result) {
+    if (result) return 0;
+    return result.error().kind() == StorageError::Kind::DatabaseAlreadyInUse ? 10 : 20;
+}
+
+TEST(DatabaseLockPath, AppendsToTheWholeFileName) {
+    EXPECT_EQ(DatabaseLock::lock_path("/data/quillmoor.sqlite"), "/data/quillmoor.sqlite.lock");
+    EXPECT_EQ(DatabaseLock::lock_path("/data/household"), "/data/household.lock");
+    EXPECT_EQ(DatabaseLock::lock_path("/data/a.b.db"), "/data/a.b.db.lock");
+}
+
+TEST(StorageErrorText, IsFixedAndNeverShowsTheCause) {
+    const SqlError cause{SqlError::Kind::Sqlite, 26, "file is not a database"};
+    const std::vector<std::pair<StorageError, std::string_view>> cases = {
+        {StorageError::database_already_in_use(), in_use_text},
+        {StorageError::database_lock_unavailable(), "Could not lock the database file"},
+        {StorageError::file({std::make_error_code(std::errc::invalid_argument), "invalid database path"}),
+         "Local database is unavailable"},
+        {StorageError::database(cause), "SQLite storage operation failed"},
+        {StorageError::migration(MigrationError{MigrationError::Kind::Statement, 3, cause}), "SQLite migration failed"},
+    };
+    for (const auto& [error, text] : cases) EXPECT_EQ(error.message(), text);
+    EXPECT_NE(StorageError::database(cause).debug().find("file is not a database"), std::string::npos);
+}
+
+class LockTest : public StorageTest {
+protected:
+    std::filesystem::path data = dir.file("quillmoor.sqlite");
+};
+
+TEST_F(LockTest, ASecondAcquireInTheSameProcessIsRefusedUntilRelease) {
+    auto first = DatabaseLock::acquire(data);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("quillmoor.sqlite.lock")));
+
+    auto second = DatabaseLock::acquire(data);
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.error().kind(), StorageError::Kind::DatabaseAlreadyInUse);
+    EXPECT_EQ(second.error().message(), in_use_text);
+
+    // Copies share the holder: releasing through one releases for all.
+    const DatabaseLock copy = *first;
+    copy.release();
+    EXPECT_FALSE(first->is_held());
+    EXPECT_TRUE(DatabaseLock::acquire(data));
+    // The lock file stays.
+    EXPECT_TRUE(std::filesystem::exists(dir.file("quillmoor.sqlite.lock")));
+}
+
+TEST_F(LockTest, DroppingTheLastCopyReleases) {
+    { auto lock = DatabaseLock::acquire(data); ASSERT_TRUE(lock); }
+    EXPECT_TRUE(DatabaseLock::acquire(data));
+}
+
+TEST_F(LockTest, AnOldUnlockedLockFileIsReusedUnchanged) {
+    const auto lock_file = dir.file("quillmoor.sqlite.lock");
+    testing::write_bytes(lock_file, "left by an earlier run");
+    ::chmod(lock_file.c_str(), 0644);
+    {
+        auto lock = DatabaseLock::acquire(data);
+        ASSERT_TRUE(lock);
+        const auto bytes = testing::read_bytes(lock_file);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "left by an earlier run");
+    }
+    const auto bytes = testing::read_bytes(lock_file);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "left by an earlier run");
+}
+
+TEST_F(LockTest, ANewLockFileIsPrivate) {
+    auto lock = DatabaseLock::acquire(data);
+    ASSERT_TRUE(lock);
+    const auto permissions = std::filesystem::status(dir.file("quillmoor.sqlite.lock")).permissions();
+    EXPECT_EQ(permissions & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
+}
+
+TEST_F(LockTest, ALockFileThatCannotBeOpenedIsLockUnavailable) {
+    auto refused = DatabaseLock::acquire(dir.file("no-such-folder") / "quillmoor.sqlite");
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().kind(), StorageError::Kind::DatabaseLockUnavailable);
+    EXPECT_EQ(refused.error().message(), "Could not lock the database file");
+}
+
+TEST_F(LockTest, HolderInThisProcessKeepsAnotherProcessOut) {
+    auto lock = DatabaseLock::acquire(data);
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(in_child_process([&] { return exit_code_of(DatabaseLock::acquire(data)); }), 10);
+    lock->release();
+    EXPECT_EQ(in_child_process([&] { return exit_code_of(DatabaseLock::acquire(data)); }), 0);
+}
+
+TEST_F(LockTest, HolderInAnotherProcessKeepsThisOneOutUntilItEnds) {
+    int ready[2];
+    int finish[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(finish), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(finish[1]);  // so the parent's close is seen as end of file
+        auto held = DatabaseLock::acquire(data);
+        const char status = held ? 'y' : 'n';
+        (void)!::write(ready[1], &status, 1);
+        char ignored;
+        (void)!::read(finish[0], &ignored, 1);
+        ::_exit(0);  // the process ends holding the lock
+    }
+    char status = 0;
+    ASSERT_EQ(::read(ready[0], &status, 1), 1);
+    ASSERT_EQ(status, 'y');
+
+    auto refused = DatabaseLock::acquire(data);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().message(), in_use_text);
+
+    ::close(finish[1]);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_TRUE(DatabaseLock::acquire(data));
+    for (int fd : {ready[0], ready[1], finish[0]}) ::close(fd);
+}
+
+// The program starts new processes of itself; they must not inherit the lock.
+TEST_F(LockTest, AStartedProcessDoesNotInheritTheLock) {
+    auto lock = DatabaseLock::acquire(data);
+    ASSERT_TRUE(lock);
+    pid_t child = 0;
+    char sleep_path[] = "/bin/sleep";
+    char seconds[] = "30";
+    char* argv[] = {sleep_path, seconds, nullptr};
+    ASSERT_EQ(::posix_spawn(&child, sleep_path, nullptr, nullptr, argv, environ), 0);
+
+    lock->release();
+    auto again = DatabaseLock::acquire(data);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_TRUE(again) << again.error().debug();
+}
+
+}  // namespace
+}  // namespace quillmoor::storage
