@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as QQC
 import Quillmoor
 
 // The line icon of an account type: 0 checking, 1 savings, 2 cash, 3 credit card; any

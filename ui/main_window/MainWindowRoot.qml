@@ -118,6 +118,9 @@ Window {
         height: root.height
         color: Theme.background
 
+        // Loaded children read the enclosing component's ids (the bound-component pragma breaks
+        // Loader on Qt 6.4), which qmllint cannot see.
+        // qmllint disable unqualified
         Loader {
             objectName: "dashboard_host"
             active: root.mw.current_page === Pages.dashboard
@@ -174,10 +177,14 @@ Window {
             height: root.height
             sourceComponent: SettingsPageHost { mw: root.mw }
         }
+        // qmllint enable unqualified
     }
 
     // Window-level dialogs, drawn above the side bar and the page; a later one covers an
     // earlier one.
+    // Loaded children read the enclosing component's ids (the bound-component pragma breaks
+    // Loader on Qt 6.4), which qmllint cannot see.
+    // qmllint disable unqualified
     Loader {
         objectName: "net_worth_delete_host"
         active: root.mw.current_page === Pages.net_worth && root.mw.net_worth_delete_kind !== 0
@@ -213,4 +220,5 @@ Window {
         height: root.height
         sourceComponent: BlockingOverlayHost { mw: root.mw }
     }
+    // qmllint enable unqualified
 }

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import QtQuick.Controls as QQC
 
 // The eight pages by their values in MainWindow.current_page.
 QtObject {

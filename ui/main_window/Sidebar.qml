@@ -46,7 +46,8 @@ Rectangle {
                 height: 188
                 source: Theme.logo
                 fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(376, 376)
+                sourceSize.width: 376
+                sourceSize.height: 376
                 smooth: true
                 mipmap: true
                 Accessible.role: Accessible.Graphic
@@ -149,13 +150,17 @@ Rectangle {
             visible: active
             Layout.preferredWidth: 200
             Layout.fillHeight: true
-            Layout.minimumHeight: item ? item.minimum_height : 0
+            Layout.minimumHeight: (accounts_part.item as SidebarAccountsSection)?.minimum_height ?? 0
+            // Loaded children read the enclosing component's ids (the bound-component pragma breaks
+            // Loader on Qt 6.4), which qmllint cannot see.
+            // qmllint disable unqualified
             sourceComponent: SidebarAccountsSection {
                 accounts: root.accounts
                 current_page: root.current_page
                 account_filter_id: root.account_filter_id
                 onShow_account_transactions: (account_id) => root.show_account_transactions(account_id)
             }
+            // qmllint enable unqualified
         }
 
         Loader {

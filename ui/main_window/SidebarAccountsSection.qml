@@ -53,6 +53,9 @@ ColumnLayout {
                 id: repeater
                 objectName: "account_rows"
                 model: root.accounts
+                // Loaded children read the enclosing component's ids (the bound-component pragma breaks
+                // Loader on Qt 6.4), which qmllint cannot see.
+                // qmllint disable unqualified
                 delegate: SidebarAccountRow {
                     required property var model
 
@@ -62,6 +65,7 @@ ColumnLayout {
                     account_filter_id: root.account_filter_id
                     onShow_account_transactions: (account_id) => root.show_account_transactions(account_id)
                 }
+                // qmllint enable unqualified
             }
         }
     }

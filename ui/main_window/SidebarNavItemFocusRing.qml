@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as QQC
 import Quillmoor
 
 // The outline of the side-bar entry that holds the keyboard focus.

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as QQC
 import Quillmoor
 
 // The accent bar at the left edge of the selected side-bar entry.

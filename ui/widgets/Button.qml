@@ -58,6 +58,9 @@ Rectangle {
         x: content.start
         width: 16
         height: root.height
+        // Loaded children read the enclosing component's ids (the bound-component pragma breaks
+        // Loader on Qt 6.4), which qmllint cannot see.
+        // qmllint disable unqualified
         sourceComponent: Item {
             ColorizedImage {
                 y: Math.max(root.height - 16, 0) / 2
@@ -68,6 +71,7 @@ Rectangle {
                 Accessible.role: Accessible.Graphic
             }
         }
+        // qmllint enable unqualified
     }
 
     Text {
@@ -122,11 +126,15 @@ Rectangle {
         y: 1
         width: root.width - 2
         height: root.height - 2
+        // Loaded children read the enclosing component's ids (the bound-component pragma breaks
+        // Loader on Qt 6.4), which qmllint cannot see.
+        // qmllint disable unqualified
         sourceComponent: Rectangle {
             color: "transparent"
             radius: 6
             border.width: 1
             border.color: root.primary ? "#FFFFFF" : Theme.accent
         }
+        // qmllint enable unqualified
     }
 }

@@ -69,8 +69,12 @@ Rectangle {
         active: root.tooltip !== ""
         width: root.width
         height: 34
+        // Loaded children read the enclosing component's ids (the bound-component pragma breaks
+        // Loader on Qt 6.4), which qmllint cannot see.
+        // qmllint disable unqualified
         sourceComponent: Tooltip {
             text: root.tooltip
         }
+        // qmllint enable unqualified
     }
 }

@@ -14,6 +14,35 @@ Item {
 
     property point pointer_position: Qt.point(0, 0)
 
+    // The bubble's content. The empty sizing line gives the bubble its least size: 18 wide,
+    // a line plus 12 high; the text is centred at its natural size.
+    component BubbleContent: Item {
+        id: content
+
+        property string text: ""
+
+        implicitWidth: Math.max(18, label.implicitWidth)
+        implicitHeight: Math.max(sizing_line.implicitHeight + 12, label.implicitHeight)
+
+        Text {
+            id: sizing_line
+            visible: false
+            text: ""
+            color: StylePalette.foreground
+        }
+
+        Text {
+            id: label
+            objectName: "tooltip_text"
+            anchors.centerIn: parent
+            text: content.text
+            color: StylePalette.foreground
+            maximumLineCount: 1
+            Accessible.role: Accessible.StaticText
+            Accessible.name: content.text
+        }
+    }
+
     HoverHandler {
         id: hover
         onHoveredChanged: {
@@ -64,28 +93,8 @@ Item {
             radius: 4
         }
 
-        contentItem: Item {
-            // The empty sizing line gives the bubble its least size: 18 wide, a line plus 12 high.
-            implicitWidth: Math.max(18, label.implicitWidth)
-            implicitHeight: Math.max(sizing_line.implicitHeight + 12, label.implicitHeight)
-
-            Text {
-                id: sizing_line
-                visible: false
-                text: ""
-                color: StylePalette.foreground
-            }
-
-            Text {
-                id: label
-                objectName: "tooltip_text"
-                anchors.centerIn: parent
-                text: root.text
-                color: StylePalette.foreground
-                maximumLineCount: 1
-                Accessible.role: Accessible.StaticText
-                Accessible.name: root.text
-            }
+        contentItem: BubbleContent {
+            text: root.text
         }
     }
 }
