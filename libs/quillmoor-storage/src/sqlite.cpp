@@ -229,6 +229,10 @@ namespace {
 
 void keep_first(std::optional<SqlError>& slot, sqlite3_stmt* stmt, int rc) {
     if (rc == SQLITE_OK || slot) return;
+    if (stmt == nullptr) {
+        slot = SqlError::misuse("statement was moved from");
+        return;
+    }
     if (rc == SQLITE_RANGE) {
         slot = SqlError::misuse("parameter index out of range");
     } else {
@@ -238,34 +242,29 @@ void keep_first(std::optional<SqlError>& slot, sqlite3_stmt* stmt, int rc) {
 
 }  // namespace
 
-Statement& Statement::bind(int index, std::int64_t value) {
-    keep_first(bind_error_, stmt_, sqlite3_bind_int64(stmt_, index, value));
-    return *this;
-}
+// A moved-from statement has no handle; binding to it is a misuse, not a crash.
+#define QUILLMOOR_BIND(call) \
+    keep_first(bind_error_, stmt_, stmt_ != nullptr ? (call) : SQLITE_MISUSE); \
+    return *this
 
-Statement& Statement::bind(int index, double value) {
-    keep_first(bind_error_, stmt_, sqlite3_bind_double(stmt_, index, value));
-    return *this;
-}
+Statement& Statement::bind(int index, std::int64_t value) { QUILLMOOR_BIND(sqlite3_bind_int64(stmt_, index, value)); }
+
+Statement& Statement::bind(int index, double value) { QUILLMOOR_BIND(sqlite3_bind_double(stmt_, index, value)); }
 
 Statement& Statement::bind(int index, std::string_view value) {
-    keep_first(bind_error_, stmt_,
-               sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
-    return *this;
+    QUILLMOOR_BIND(sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 Statement& Statement::bind_blob(int index, std::span<const std::uint8_t> value) {
     // A zero-length blob must stay a blob, not NULL, hence the non-null pointer.
     static const std::uint8_t empty = 0;
     const void* data = value.empty() ? &empty : value.data();
-    keep_first(bind_error_, stmt_, sqlite3_bind_blob64(stmt_, index, data, value.size(), SQLITE_TRANSIENT));
-    return *this;
+    QUILLMOOR_BIND(sqlite3_bind_blob64(stmt_, index, data, value.size(), SQLITE_TRANSIENT));
 }
 
-Statement& Statement::bind_null(int index) {
-    keep_first(bind_error_, stmt_, sqlite3_bind_null(stmt_, index));
-    return *this;
-}
+Statement& Statement::bind_null(int index) { QUILLMOOR_BIND(sqlite3_bind_null(stmt_, index)); }
+
+#undef QUILLMOOR_BIND
 
 SqlResult<bool> Statement::step() {
     if (stmt_ == nullptr) return std::unexpected(SqlError::misuse("statement was moved from"));

@@ -68,9 +68,16 @@ TEST_F(ConnectionTest, ParametersAreBoundNeverInterpreted) {
         insert->bind_all(std::optional<std::string>{}, std::optional<std::int64_t>{7}, std::string("plain"));
         ASSERT_EQ(insert->execute(), 1);
     }
+    {
+        // An empty blob stays an empty blob, not NULL.
+        auto insert = db.connection().prepare("INSERT INTO notes (body, data) VALUES ('empty', ?1)");
+        ASSERT_TRUE(insert);
+        ASSERT_EQ(insert->bind_blob(1, std::span<const std::uint8_t>{}).execute(), 1);
+    }
     EXPECT_EQ(db.rows("SELECT body, amount, hex(data), typeof(data) FROM notes ORDER BY id"),
               (std::vector<std::vector<std::string>>{{hostile, "-9223372036854775808", "00FF10", "blob"},
-                                                     {"NULL", "7", "706C61696E", "text"}}));
+                                                     {"NULL", "7", "706C61696E", "text"},
+                                                     {"empty", "NULL", "", "blob"}}));
 }
 
 TEST_F(ConnectionTest, StatementMisuseIsReportedNotIgnored) {
