@@ -2,6 +2,8 @@
 
 #include <QtCore/qdir.h>
 #include <QtCore/qstringlist.h>
+#include <QtCore/qtimer.h>
+#include <QtGui/qaccessible.h>
 #include <QtGui/qguiapplication.h>
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickitem.h>
@@ -299,6 +301,54 @@ TEST_F(MainWindowViewTest, NoPersonLocksEverythingButSettingsAndQuit) {
     QMetaObject::invokeMethod(sidebar, "quit");
     EXPECT_EQ(raised.join(QLatin1Char(',')).toStdString(), "quit");
     EXPECT_TRUE(read("nav_settings", "selected").toBool());
+}
+
+TEST_F(MainWindowViewTest, AssistiveTechnologySeesAndPressesTheEntries) {
+    fill_accounts(mw_);
+    ASSERT_TRUE(view_->show().has_value());
+    settle();
+    QAccessible::setActive(true);
+    QStringList raised;
+    mw_.on_load_budget_month([&] { raised << QStringLiteral("load_budget_month"); });
+    mw_.on_show_account_transactions([&](const QString& id) { raised << QStringLiteral("show %1").arg(id); });
+
+    QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(item("nav_budgets"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->role(), QAccessible::Button);
+    EXPECT_EQ(entry->text(QAccessible::Name), QStringLiteral("Budgets"));
+    ASSERT_NE(entry->actionInterface(), nullptr);
+    EXPECT_TRUE(entry->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(mw_.get_current_page(), Page::budgets);
+
+    auto* rows = item("account_rows");
+    ASSERT_NE(rows, nullptr);
+    QQuickItem* first_row = nullptr;
+    QMetaObject::invokeMethod(rows, "itemAt", Q_RETURN_ARG(QQuickItem*, first_row), Q_ARG(int, 0));
+    ASSERT_NE(first_row, nullptr);
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(first_row);
+    EXPECT_EQ(row->role(), QAccessible::Button);
+    EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("Compte courant"));
+    row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(raised.join(QLatin1Char(',')).toStdString(), "load_budget_month,show a1");
+    QAccessible::setActive(false);
+}
+
+TEST_F(MainWindowViewTest, RunEndsWhenTheQuitEntryIsUsed) {
+    mw_.set_window_preferred_width(1400);
+    mw_.set_window_preferred_height(900);
+    mw_.on_quit([] { QCoreApplication::quit(); });
+    bool was_visible = false;
+    QTimer::singleShot(0, [&] {
+        was_visible = view_->window().isVisible();
+        QMetaObject::invokeMethod(item("sidebar"), "quit");
+    });
+    const auto ran = view_->run();
+    ASSERT_TRUE(ran.has_value()) << ran.error().toStdString();
+    EXPECT_TRUE(was_visible);
+    EXPECT_FALSE(view_->window().isVisible());
+    EXPECT_EQ(view_->window().width(), 1400);
+    EXPECT_EQ(view_->window().height(), 900);
 }
 
 TEST_F(MainWindowViewTest, WindowLevelHostsFollowTheirConditions) {

@@ -96,6 +96,28 @@ Item {
             tryVerify(() => !tip.shown)
         }
 
+        function test_tooltip_bubble_size_and_place_data() {
+            return [
+                { tag: "a word", text: "Modifier" },
+                { tag: "one space", text: " " },
+            ]
+        }
+
+        function test_tooltip_bubble_size_and_place(data) {
+            const button = make({ tooltip: data.text }).button
+            const tip = findChild(button, "tooltip_part").item
+            mouseMove(button, 9, 11)
+            tryVerify(() => tip.shown, 2000)
+            const bubble = findChild(tip, "tooltip_bubble")
+            const label = findChild(bubble.contentItem, "tooltip_text")
+            compare(bubble.width, Math.max(18, label.implicitWidth))
+            compare(bubble.height, Math.max(label.implicitHeight + 12, label.implicitHeight))
+            verify(bubble.width >= 18)
+            compare(bubble.x, 9)
+            compare(bubble.y, 11 + 8)
+            verify(Qt.colorEqual(bubble.background.color, "#F0F0F0"), "light scheme fill")
+        }
+
         function test_tooltip_still_shows_when_disabled() {
             const button = make({ tooltip: "Supprimer", enabled: false }).button
             const tip = findChild(button, "tooltip_part").item
