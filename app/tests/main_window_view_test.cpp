@@ -375,6 +375,11 @@ TEST_F(MainWindowViewTest, GlobalsBelongToTheWindow) {
     mw_.set_theme_index(4);
     EXPECT_EQ(palette.color_scheme(), StylePalette::Dark);
     EXPECT_EQ(palette.alternate_background().name(), QStringLiteral("#2c2c2c"));
+    // The toolkit's own widgets draw with the window's palette, which follows the scheme.
+    auto* window_palette = view_->window().property("palette").value<QObject*>();
+    ASSERT_NE(window_palette, nullptr);
+    EXPECT_EQ(window_palette->property("base").value<QColor>(), palette.base());
+    EXPECT_EQ(palette.base().name(), QStringLiteral("#2b2b2b"));
     mw_.set_theme_index(0);
     EXPECT_EQ(palette.color_scheme(), StylePalette::Light);
 

@@ -50,6 +50,24 @@ Window {
         value: qsTr("Chaque contribution compte, sans aucune obligation.")
     }
 
+    // The toolkit's standard widgets (the accounts list's scroll bars, later the text fields
+    // and combo boxes of the pages) draw in the palette's light or dark colours.
+    palette.window: StylePalette.window
+    palette.windowText: StylePalette.window_text
+    palette.base: StylePalette.base
+    palette.alternateBase: StylePalette.alternate_background
+    palette.text: StylePalette.text
+    palette.button: StylePalette.button
+    palette.buttonText: StylePalette.button_text
+    palette.mid: StylePalette.mid
+    palette.light: StylePalette.light
+    palette.shadow: StylePalette.shadow
+    palette.placeholderText: StylePalette.placeholder_text
+    palette.highlight: StylePalette.accent
+    palette.highlightedText: StylePalette.accent_text
+    palette.toolTipBase: StylePalette.alternate_background
+    palette.toolTipText: StylePalette.foreground
+
     Component.onCompleted: StylePalette.color_scheme = Theme.dark ? StylePalette.Dark : StylePalette.Light
 
     // The side bar's navigation: every page but Settings is locked while the household has
