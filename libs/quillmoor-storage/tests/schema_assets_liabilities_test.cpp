@@ -129,7 +129,11 @@ INSERT INTO recurring_postings VALUES
 const std::filesystem::path& base_file() {
     static const TempDir dir;
     static const std::filesystem::path path = [] {
-        TestDb db = testing::open_test_db(dir, std::nullopt, "base.sqlite");
+        // The template's durability does not matter; skipping the syncs keeps each case quick.
+        TestDb db = TestDb::open_raw(testing::create_empty_file(dir.file("base.sqlite")));
+        if (const auto error = db.exec("PRAGMA synchronous = OFF;") + db.migrate(); !error.empty()) {
+            ADD_FAILURE() << "migrations: " << error;
+        }
         const std::string error = db.exec("BEGIN IMMEDIATE;" + with_ids(kBase) + "COMMIT;");
         if (!error.empty()) ADD_FAILURE() << "base rows: " << error;
         return db.path();
@@ -144,7 +148,7 @@ protected:
         const auto file = dir_.file("case.sqlite");
         std::filesystem::copy_file(base_file(), file);
         TestDb db = TestDb::open_raw(file);
-        ASSERT_EQ(db.exec("BEGIN IMMEDIATE;" + with_ids(c.setup) + "COMMIT;"), "") << "setup";
+        ASSERT_EQ(db.exec("PRAGMA synchronous = OFF; BEGIN IMMEDIATE;" + with_ids(c.setup) + "COMMIT;"), "") << "setup";
         const std::string got = db.exec(with_ids(c.statement));
         const std::string_view expected = c.expected;
         if (expected.ends_with("constraint failed")) {
