@@ -115,7 +115,8 @@ TEST(MigrationChecksums, EveryReleasedMigrationKeepsItsExactBytes) {
         EXPECT_EQ(files[i].version, pin.version);
         EXPECT_EQ(files[i].file_name, pin.file_name);
         EXPECT_EQ(list[i].version, pin.version);
-        EXPECT_EQ(to_hex(list[i].checksum), pin.sha384);
+        EXPECT_EQ(to_hex(list[i].checksum), pin.sha384)
+            << "a released migration was edited; restore it and put the change in a new migration";
     }
 }
 
