@@ -1,0 +1,90 @@
+#include "quillmoor/storage/executor.hpp"
+
+#include <gtest/gtest.h>
+
+#include "quillmoor/storage/decoding.hpp"
+#include "test_support.hpp"
+
+namespace quillmoor::storage {
+namespace {
+
+using application::ApplicationError;
+
+RepositoryResult<std::string> decode_name(const Row& row) {
+    auto name = row.text("name");
+    if (!name) return std::unexpected(ApplicationError{name.error()});
+    if (*name == "bad") return std::unexpected(ApplicationError{domain::DomainError::Kind::MoneyOverflow});
+    return *name;
+}
+
+class ExecutorTest : public testing::StorageTest {
+protected:
+    void SetUp() override {
+        const auto path = dir.file("executor.sqlite");
+        testing::create_empty_file(path);
+        auto opened = Database::lock_and_open(path, OpenOptions{.migrations = {}});
+        ASSERT_TRUE(opened) << opened.error().debug();
+        db.emplace(std::move(*opened));
+        auto ok = Executor{*db}.run([](Connection& c) -> RepositoryResult<std::int64_t> {
+            return execute(c, "CREATE TABLE t (name TEXT)");
+        });
+        ASSERT_TRUE(ok);
+    }
+    void TearDown() override {
+        if (db) std::move(*db).close();
+    }
+    std::optional<Database> db;
+};
+
+TEST_F(ExecutorTest, ReadsEveryRowOrFailsWhole) {
+    const Executor ex{*db};
+    auto insert = [&](std::string_view name) {
+        return ex.run([&](Connection& c) { return execute(c, "INSERT INTO t (name) VALUES (?1)", name); });
+    };
+    ASSERT_EQ(insert("a").value(), 1);
+    ASSERT_EQ(insert("b").value(), 1);
+    auto all = ex.run([](Connection& c) { return query_all(c, "SELECT name FROM t ORDER BY name", decode_name); });
+    EXPECT_EQ(all.value(), (std::vector<std::string>{"a", "b"}));
+
+    auto one = ex.run(
+        [](Connection& c) { return query_optional(c, "SELECT name FROM t WHERE name = ?1", decode_name, "b"); });
+    EXPECT_EQ(one.value(), std::optional<std::string>{"b"});
+    auto none = ex.run(
+        [](Connection& c) { return query_optional(c, "SELECT name FROM t WHERE name = ?1", decode_name, "z"); });
+    EXPECT_EQ(none.value(), std::nullopt);
+
+    ASSERT_EQ(insert("bad").value(), 1);
+    auto failed = ex.run([](Connection& c) { return query_all(c, "SELECT name FROM t ORDER BY name", decode_name); });
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().kind(), ApplicationError::Kind::Domain);
+}
+
+TEST_F(ExecutorTest, StorageFailuresAreRepository) {
+    const Executor ex{*db};
+    auto missing = ex.run([](Connection& c) { return query_all(c, "SELECT name FROM nowhere", decode_name); });
+    EXPECT_EQ(missing.error(), ApplicationError{ApplicationError::Kind::Repository});
+    auto wrong_column = ex.run([](Connection& c) { return query_all(c, "SELECT 1 AS other", decode_name); });
+    EXPECT_EQ(wrong_column.error(), ApplicationError{ApplicationError::Kind::Repository});
+
+    db->close_pool();
+    auto closed = ex.run([](Connection& c) { return execute(c, "SELECT 1"); });
+    EXPECT_EQ(closed.error(), ApplicationError{ApplicationError::Kind::Repository});
+}
+
+TEST_F(ExecutorTest, RunsOnTheCallersTransaction) {
+    auto borrowed = db->acquire();
+    ASSERT_TRUE(borrowed);
+    {
+        auto tx = TransactionGuard::immediate(borrowed->get());
+        ASSERT_TRUE(tx);
+        ASSERT_TRUE(Executor{*tx}.run([](Connection& c) { return execute(c, "INSERT INTO t VALUES ('x')"); }));
+        // Not committed: rolled back when the guard goes.
+    }
+    auto count = Executor{borrowed->get()}.run([](Connection& c) {
+        return query_all(c, "SELECT name FROM t", decode_name);
+    });
+    EXPECT_TRUE(count.value().empty());
+}
+
+}  // namespace
+}  // namespace quillmoor::storage
