@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/migrations.hpp"
 #include "quillmoor/storage/sqlite.hpp"
 
@@ -186,6 +187,32 @@ inline TestDb open_test_db(const TempDir& dir, std::optional<std::int64_t> stop_
 class StorageTest : public ::testing::Test {
 protected:
     TempDir dir;
+};
+
+// A fixture for repository tests: a fully migrated data file opened the way the
+// program opens it (lock and pool), plus a plain connection on the same file for
+// arranging rows and reading them back.
+class RepositoryTest : public StorageTest {
+protected:
+    void SetUp() override {
+        const auto path = create_empty_file(dir.file("repository.sqlite"));
+        auto opened = Database::lock_and_open(path);
+        ASSERT_TRUE(opened) << opened.error().debug();
+        database.emplace(std::move(*opened));
+        raw.emplace(TestDb::open_raw(path));
+    }
+    void TearDown() override {
+        raw.reset();
+        if (database) std::move(*database).close();
+    }
+    // Runs SQL on the plain connection; fails the test with SQLite's message.
+    void arrange(std::string_view sql) {
+        const auto error = raw->exec(sql);
+        ASSERT_EQ(error, "") << sql;
+    }
+
+    std::optional<Database> database;
+    std::optional<TestDb> raw;
 };
 
 }  // namespace quillmoor::storage::testing
