@@ -1,0 +1,173 @@
+#include "quillmoor/storage/net_worth_history.hpp"
+
+#include <string>
+#include <utility>
+
+#include "quillmoor/storage/decoding.hpp"
+
+namespace quillmoor::storage {
+
+using application::ApplicationError;
+using domain::CalendarDate;
+using domain::EntityId;
+
+namespace {
+
+std::unexpected<ApplicationError> repository() {
+    return std::unexpected(ApplicationError{ApplicationError::Kind::Repository});
+}
+
+constexpr std::pair<std::string_view, NetWorthPart> kPartWords[] = {
+    {"accounts", NetWorthPart::Accounts},
+    {"assets", NetWorthPart::Assets},
+    {"financial_valuation", NetWorthPart::FinancialValuation},
+    {"financial_movement", NetWorthPart::FinancialMovement},
+    {"liabilities", NetWorthPart::Liabilities},
+};
+
+// The five parts, each filtered by household and bounded by date so that the
+// household/date indexes drive every branch. Cancelled transactions and
+// corrected debt valuations come through the effective views.
+constexpr std::string_view kHistoryRowsSql = R"sql(
+SELECT 'accounts' AS part, a.id AS entity, '0001-01-01' AS date, 0 AS amount,
+       a.currency_code AS currency, 0 AS archived, 0 AS event_order
+FROM accounts AS a
+WHERE a.household_id = ?1
+UNION ALL
+SELECT 'accounts', e.account_id, t.transaction_date, e.amount_minor, e.currency_code, 0, 0
+FROM transaction_entries AS e
+JOIN effective_transactions AS t ON t.id = e.transaction_id
+WHERE t.household_id = ?2 AND t.status = 'posted' AND t.transaction_date <= ?3
+UNION ALL
+SELECT CASE WHEN a.kind = 'financial_asset' THEN 'financial_valuation' ELSE 'assets' END,
+       v.asset_id, v.valuation_date, v.value_minor, v.currency, a.archived, ev.event_order
+FROM asset_valuations AS v
+JOIN assets AS a ON a.id = v.asset_id
+JOIN asset_events AS ev ON ev.valuation_id = v.id
+WHERE a.household_id = ?4 AND v.valuation_date <= ?5
+UNION ALL
+SELECT 'financial_movement', m.asset_id, m.effective_date, m.amount_minor, m.currency, a.archived, ev.event_order
+FROM financial_asset_movements AS m
+JOIN assets AS a ON a.id = m.asset_id
+JOIN asset_events AS ev ON ev.movement_id = m.id
+WHERE a.household_id = ?6 AND m.effective_date <= ?7
+UNION ALL
+SELECT 'liabilities', lv.liability_id, lv.valuation_date, lv.outstanding_minor, lv.currency, l.archived, 0
+FROM effective_liability_valuations AS lv
+JOIN liabilities AS l ON l.id = lv.liability_id
+WHERE l.household_id = ?8 AND lv.valuation_date <= ?9
+)sql";
+
+constexpr std::string_view kAccountHistorySql = R"sql(
+SELECT 'accounts' AS part, e.account_id AS entity, t.transaction_date AS date, e.amount_minor AS amount,
+       e.currency_code AS currency, 0 AS archived, 0 AS event_order
+FROM transaction_entries AS e
+JOIN effective_transactions AS t ON t.id = e.transaction_id
+WHERE t.household_id = ?1 AND e.account_id = ?2 AND t.status = 'posted' AND t.transaction_date <= ?3
+ORDER BY t.transaction_date, t.id, e.id
+)sql";
+
+constexpr std::string_view kOpeningDatesSql = R"sql(
+SELECT e.account_id, t.transaction_date
+FROM transaction_entries AS e
+JOIN effective_transactions AS t ON t.id = e.transaction_id
+WHERE t.household_id = ?1 AND t.transaction_kind = 'account_opening' AND t.status = 'posted'
+)sql";
+
+struct OpeningDate {
+    EntityId account;
+    CalendarDate date;
+};
+
+RepositoryResult<OpeningDate> opening_date_from_row(const Row& row) {
+    auto account = decode_id_column(row, "account_id");
+    if (!account) return std::unexpected(std::move(account.error()));
+    auto date = decode_date_column(row, "transaction_date");
+    if (!date) return std::unexpected(std::move(date.error()));
+    return OpeningDate{*account, *date};
+}
+
+}  // namespace
+
+std::string_view net_worth_part_word(NetWorthPart part) noexcept {
+    return kPartWords[static_cast<std::size_t>(part)].first;
+}
+
+NetWorthComponent net_worth_component(NetWorthPart part) noexcept {
+    switch (part) {
+        case NetWorthPart::Accounts: return NetWorthComponent::Account;
+        case NetWorthPart::Assets:
+        case NetWorthPart::FinancialValuation:
+        case NetWorthPart::FinancialMovement: return NetWorthComponent::Asset;
+        case NetWorthPart::Liabilities: return NetWorthComponent::Liability;
+    }
+    return NetWorthComponent::Account;
+}
+
+RepositoryResult<NetWorthHistoryRow> net_worth_history_row_from_row(const Row& row) {
+    auto part = decode_word_column(row, "part", kPartWords);
+    if (!part) return std::unexpected(std::move(part.error()));
+    auto entity = decode_id_column(row, "entity");
+    if (!entity) return std::unexpected(std::move(entity.error()));
+    auto date = decode_date_column(row, "date");
+    if (!date) return std::unexpected(std::move(date.error()));
+    auto amount = row.int64("amount");
+    if (!amount) return repository();
+    auto currency = decode_currency_column(row, "currency");
+    if (!currency) return std::unexpected(std::move(currency.error()));
+    auto archived = row.int64("archived");
+    if (!archived) return repository();
+    auto event_order = row.int64("event_order");
+    if (!event_order || *event_order < 0) return repository();
+    return NetWorthHistoryRow{
+        .part = *part,
+        .component = net_worth_component(*part),
+        .entity = *entity,
+        .date = *date,
+        .amount = *amount,
+        .currency = std::move(*currency),
+        .archived = *archived != 0,
+        .event_order = static_cast<std::uint64_t>(*event_order),
+    };
+}
+
+namespace net_worth_history {
+
+std::string_view history_rows_sql() noexcept { return kHistoryRowsSql; }
+
+RepositoryResult<std::vector<NetWorthHistoryRow>> load_history_rows(Executor executor, const EntityId& household,
+                                                                    CalendarDate through) {
+    const std::string id = household.to_string();
+    const std::string date = stored_date_text(through);
+    return executor.run([&](Connection& connection) {
+        return query_all(connection, kHistoryRowsSql, net_worth_history_row_from_row, id, id, date, id, date, id,
+                         date, id, date);
+    });
+}
+
+RepositoryResult<std::vector<NetWorthHistoryRow>> account_history_rows(Executor executor, const EntityId& household,
+                                                                       const EntityId& account,
+                                                                       CalendarDate through) {
+    const std::string household_id = household.to_string();
+    const std::string account_id = account.to_string();
+    const std::string date = stored_date_text(through);
+    return executor.run([&](Connection& connection) {
+        return query_all(connection, kAccountHistorySql, net_worth_history_row_from_row, household_id, account_id,
+                         date);
+    });
+}
+
+RepositoryResult<std::unordered_map<EntityId, CalendarDate>> account_opening_dates(Executor executor,
+                                                                                 const EntityId& household) {
+    const std::string id = household.to_string();
+    auto rows = executor.run(
+        [&](Connection& connection) { return query_all(connection, kOpeningDatesSql, opening_date_from_row, id); });
+    if (!rows) return std::unexpected(std::move(rows.error()));
+    std::unordered_map<EntityId, CalendarDate> dates;
+    dates.reserve(rows->size());
+    for (const auto& [account, date] : *rows) dates.insert_or_assign(account, date);
+    return dates;
+}
+
+}  // namespace net_worth_history
+}  // namespace quillmoor::storage
