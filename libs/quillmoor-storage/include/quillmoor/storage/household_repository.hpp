@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include "quillmoor/domain/household.hpp"
+#include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/sqlite.hpp"
+
+// The household of the data file. The table holds at most one row; its absence
+// is an empty result, which every service turns into HouseholdNotFound itself.
+namespace quillmoor::storage::household_repository {
+
+[[nodiscard]] RepositoryResult<std::optional<domain::Household>> current_household(Executor executor);
+
+// A row with the columns `id` and `name`. An unreadable column or an identifier
+// that is no UUID is Repository; a name the constructor refuses is Domain.
+[[nodiscard]] RepositoryResult<domain::Household> household_from_row(const Row& row);
+
+}  // namespace quillmoor::storage::household_repository
