@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "quillmoor/storage/database.hpp"
+
+// The opening password of a data file. Only an Argon2id hash of it is stored, as
+// a PHC string in row 1 of `open_password`; no row means no password. It guards
+// the opening in the program only: the file itself is not enciphered.
+//
+// Hashing and checking cost about 19 MiB and two passes each: run them on the
+// blocking pool, never on the UI thread. Nothing here keeps, logs or prints a
+// password or a hash.
+namespace quillmoor::storage {
+
+// Why a change of password was refused, in the order the checks run.
+enum class OpeningPasswordError : std::uint8_t {
+    TooShort,                  // fewer than 4 characters
+    TooLong,                   // more than 128 characters
+    ConfirmationMismatch,      // the confirmation differs from the new password
+    CurrentPasswordIncorrect,  // a password is set and the typed one does not match it
+    HashingFailed,             // the hashing could not be computed
+};
+
+[[nodiscard]] std::string_view name(OpeningPasswordError error) noexcept;
+
+namespace open_password {
+
+inline constexpr std::size_t min_password_chars = 4;
+inline constexpr std::size_t max_password_chars = 128;
+
+// The stored hash, or none when no password is set. Read at start-up, before
+// any window exists, hence StorageError (Database for every failure).
+[[nodiscard]] std::expected<std::optional<std::string>, StorageError> load_password_hash(const Database& database);
+
+// A PHC string "$argon2id$v=19$m=19456,t=2,p=1$<salt>$<hash>" (97 characters)
+// over the password's UTF-8 bytes and 16 fresh random salt bytes.
+[[nodiscard]] std::expected<std::string, OpeningPasswordError> hash_opening_password(std::string_view password);
+
+// True when the password matches the stored PHC string, recomputed with the
+// parameters and salt that the string carries and compared in constant time. A
+// string that does not parse answers false, like a wrong password.
+[[nodiscard]] bool verify_opening_password(std::string_view password, std::string_view stored_hash);
+
+// Decides a change from what the user typed: the new hash to store, or none when
+// the password is to be removed. With a stored hash, the current password must
+// match it before anything else is looked at; without one it is ignored. The
+// new password counts characters (code points), untrimmed: 4 to 128; the
+// confirmation must equal it byte for byte.
+[[nodiscard]] std::expected<std::optional<std::string>, OpeningPasswordError> prepare_opening_password_change(
+    const std::optional<std::string>& stored_hash, std::string_view current_password,
+    std::optional<std::string_view> new_password, std::string_view confirmation);
+
+}  // namespace open_password
+
+}  // namespace quillmoor::storage

@@ -1,0 +1,91 @@
+#include "quillmoor/storage/open_password.hpp"
+
+#include <argon2.h>
+
+#include <array>
+#include <cstdint>
+
+#include "quillmoor/domain/random.hpp"
+#include "quillmoor/domain/text.hpp"
+
+namespace quillmoor::storage {
+
+std::string_view name(OpeningPasswordError error) noexcept {
+    switch (error) {
+        case OpeningPasswordError::TooShort: return "TooShort";
+        case OpeningPasswordError::TooLong: return "TooLong";
+        case OpeningPasswordError::ConfirmationMismatch: return "ConfirmationMismatch";
+        case OpeningPasswordError::CurrentPasswordIncorrect: return "CurrentPasswordIncorrect";
+        case OpeningPasswordError::HashingFailed: return "HashingFailed";
+    }
+    return "OpeningPasswordError";
+}
+
+namespace open_password {
+
+namespace {
+
+// The cost of new hashes; verification uses what the stored string carries.
+constexpr std::uint32_t memory_kib = 19456;
+constexpr std::uint32_t passes = 2;
+constexpr std::uint32_t lanes = 1;
+constexpr std::size_t salt_bytes = 16;
+constexpr std::size_t hash_bytes = 32;
+
+}  // namespace
+
+std::expected<std::optional<std::string>, StorageError> load_password_hash(const Database& database) {
+    auto connection = database.acquire();
+    if (!connection) return std::unexpected(StorageError::database(std::move(connection.error())));
+    auto statement = connection->get().prepare("SELECT password_hash FROM open_password WHERE id = 1");
+    if (!statement) return std::unexpected(StorageError::database(std::move(statement.error())));
+    auto has_row = statement->step();
+    if (!has_row) return std::unexpected(StorageError::database(std::move(has_row.error())));
+    if (!*has_row) return std::optional<std::string>{};
+    auto hash = statement->row().text("password_hash");
+    if (!hash) {
+        // Only the kind of failure is carried: the column's content is a secret.
+        return std::unexpected(StorageError::database(SqlError::misuse("password_hash cannot be read as text")));
+    }
+    return std::optional<std::string>{std::move(*hash)};
+}
+
+std::expected<std::string, OpeningPasswordError> hash_opening_password(std::string_view password) {
+    const auto salt = domain::random_bytes<salt_bytes>();
+    std::string encoded(argon2_encodedlen(passes, memory_kib, lanes, salt_bytes, hash_bytes, Argon2_id), '\0');
+    const int status = argon2_hash(passes, memory_kib, lanes, password.data(), password.size(), salt.data(),
+                                   salt.size(), nullptr, hash_bytes, encoded.data(), encoded.size(), Argon2_id,
+                                   ARGON2_VERSION_13);
+    if (status != ARGON2_OK) return std::unexpected(OpeningPasswordError::HashingFailed);
+    // The buffer is sized for the longest form; the string ends at its terminator.
+    encoded.resize(encoded.find('\0'));
+    return encoded;
+}
+
+bool verify_opening_password(std::string_view password, std::string_view stored_hash) {
+    // argon2 reads a terminated string; an embedded terminator would cut the
+    // stored text short, so such a text cannot be a PHC string.
+    if (stored_hash.find('\0') != std::string_view::npos) return false;
+    const std::string encoded{stored_hash};
+    return argon2id_verify(encoded.c_str(), password.data(), password.size()) == ARGON2_OK;
+}
+
+std::expected<std::optional<std::string>, OpeningPasswordError> prepare_opening_password_change(
+    const std::optional<std::string>& stored_hash, std::string_view current_password,
+    std::optional<std::string_view> new_password, std::string_view confirmation) {
+    if (stored_hash && !verify_opening_password(current_password, *stored_hash)) {
+        return std::unexpected(OpeningPasswordError::CurrentPasswordIncorrect);
+    }
+    if (!new_password) return std::optional<std::string>{};
+    const std::size_t chars = domain::count_code_points(*new_password);
+    if (chars < min_password_chars) return std::unexpected(OpeningPasswordError::TooShort);
+    if (chars > max_password_chars) return std::unexpected(OpeningPasswordError::TooLong);
+    if (confirmation != *new_password) return std::unexpected(OpeningPasswordError::ConfirmationMismatch);
+    auto hash = hash_opening_password(*new_password);
+    if (!hash) return std::unexpected(hash.error());
+    return std::optional<std::string>{std::move(*hash)};
+}
+
+}  // namespace open_password
+
+}  // namespace quillmoor::storage
