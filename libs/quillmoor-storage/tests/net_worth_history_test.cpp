@@ -58,6 +58,13 @@ std::string with_ids(std::string_view sql) {
     return out;
 }
 
+// The error of a result, none when it succeeded (safe to compare either way).
+template <typename T>
+std::optional<ApplicationError> error_of(const RepositoryResult<T>& result) {
+    if (result) return std::nullopt;
+    return result.error();
+}
+
 CalendarDate date(std::string_view text) { return *CalendarDate::parse_iso(text); }
 
 // A household with three accounts, a house, a car, a financial asset with a
@@ -271,7 +278,7 @@ TEST_F(NetWorthHistoryTest, OneUndecodableRowFailsTheWholeRead) {
     arrange_ids("DELETE FROM accounts WHERE id = @odd;"
                 "INSERT INTO accounts (id, household_id, name, account_type, currency_code) "
                 "VALUES ('not-an-identifier-but-36-characters!', @home, 'Odd', 'cash', 'EUR');");
-    EXPECT_EQ(history().error(), ApplicationError{ApplicationError::Kind::Repository});
+    EXPECT_EQ(error_of(history()), ApplicationError{ApplicationError::Kind::Repository});
 }
 
 TEST_F(NetWorthHistoryTest, AccountHistoryIsInDateTransactionAndEntryOrder) {

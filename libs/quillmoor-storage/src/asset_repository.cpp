@@ -1,0 +1,310 @@
+#include "quillmoor/storage/asset_repository.hpp"
+
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "quillmoor/storage/decoding.hpp"
+
+namespace quillmoor::storage::asset_repository {
+
+using application::ApplicationError;
+using domain::Asset;
+using domain::AssetEvent;
+using domain::AssetEventKind;
+using domain::AssetKind;
+using domain::AssetValuation;
+using domain::CalendarDate;
+using domain::EntityId;
+using domain::Money;
+
+namespace {
+
+std::unexpected<ApplicationError> repository() {
+    return std::unexpected(ApplicationError{ApplicationError::Kind::Repository});
+}
+
+constexpr std::string_view kInsertAssetSql =
+    "INSERT INTO assets (id, household_id, name, kind, currency, acquisition_date, acquisition_cost_minor, archived) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)";
+constexpr std::string_view kUpdateAssetSql =
+    "UPDATE assets SET name = ?1, kind = ?2, currency = ?3, acquisition_date = ?4, acquisition_cost_minor = ?5, "
+    "archived = ?6 WHERE id = ?7 AND household_id = ?8";
+constexpr std::string_view kDeleteOwnersSql = "DELETE FROM asset_owners WHERE asset_id = ?1";
+constexpr std::string_view kInsertOwnerSql =
+    "INSERT INTO asset_owners (asset_id, person_id, owner_position) VALUES (?1, ?2, ?3)";
+constexpr std::string_view kInsertValuationSql =
+    "INSERT INTO asset_valuations (id, asset_id, valuation_date, value_minor, currency) VALUES (?1, ?2, ?3, ?4, ?5)";
+
+constexpr std::string_view kAssetColumns =
+    "id, household_id, name, kind, currency, acquisition_date, acquisition_cost_minor, archived";
+const std::string kGetAssetSql =
+    "SELECT " + std::string(kAssetColumns) + " FROM assets WHERE id = ?1 AND household_id = ?2";
+constexpr std::string_view kAssetOwnersSql =
+    "SELECT person_id FROM asset_owners WHERE asset_id = ?1 ORDER BY owner_position";
+const std::string kListAssetsSql =
+    "SELECT " + std::string(kAssetColumns) + " FROM assets WHERE household_id = ?1 ORDER BY archived, name, id";
+constexpr std::string_view kListOwnersSql =
+    "SELECT ao.asset_id, ao.person_id FROM asset_owners AS ao JOIN assets AS a ON a.id = ao.asset_id "
+    "WHERE a.household_id = ?1 ORDER BY ao.asset_id, ao.owner_position";
+
+// The latest valuation line of each asset goes through the history order, so
+// several observations of a financial asset on one date resolve to the one
+// recorded last; both the line and the valuation are bounded by the date.
+constexpr std::string_view kLatestValuationsSql = R"sql(
+SELECT v.id, v.asset_id, v.valuation_date, v.value_minor, v.currency
+FROM asset_valuations AS v
+JOIN asset_events AS ev ON ev.valuation_id = v.id
+WHERE v.asset_id IN (SELECT a.id FROM assets AS a WHERE a.household_id = ?1)
+  AND (?2 IS NULL OR v.valuation_date <= ?3)
+  AND ev.id = (
+      SELECT ev2.id FROM asset_events AS ev2
+      WHERE ev2.asset_id = v.asset_id AND ev2.event_kind = 'valuation'
+        AND (?4 IS NULL OR ev2.effective_date <= ?5)
+      ORDER BY ev2.effective_date DESC, ev2.event_order DESC
+      LIMIT 1)
+)sql";
+
+constexpr std::string_view kAssetEventsSql = R"sql(
+SELECT ev.effective_date, ev.event_order, ev.event_kind, ev.valuation_id, ev.movement_id,
+       v.value_minor, m.amount_minor
+FROM asset_events AS ev
+LEFT JOIN asset_valuations AS v ON v.id = ev.valuation_id
+LEFT JOIN financial_asset_movements AS m ON m.id = ev.movement_id
+WHERE ev.asset_id = ?1
+ORDER BY ev.effective_date, ev.event_order
+)sql";
+
+// The asset row and its owner rows are two statements; outside a caller's
+// transaction they run inside a read transaction so that both see one state.
+template <typename Work>
+auto read_consistently(Connection& connection, Work&& work) -> std::invoke_result_t<Work, Connection&> {
+    if (!connection.in_autocommit()) return std::forward<Work>(work)(connection);
+    auto read = TransactionGuard::deferred(connection);
+    if (!read) return std::unexpected(ApplicationError{read.error()});
+    auto result = std::forward<Work>(work)(connection);
+    if (!result) return result;
+    if (auto committed = read->commit(); !committed) return std::unexpected(ApplicationError{committed.error()});
+    return result;
+}
+
+RepositoryResult<EntityId> owner_from_row(const Row& row) { return decode_id_column(row, "person_id"); }
+
+struct OwnerRow {
+    EntityId asset;
+    EntityId person;
+};
+
+RepositoryResult<OwnerRow> owner_row_from_row(const Row& row) {
+    auto asset = decode_id_column(row, "asset_id");
+    if (!asset) return std::unexpected(std::move(asset.error()));
+    auto person = decode_id_column(row, "person_id");
+    if (!person) return std::unexpected(std::move(person.error()));
+    return OwnerRow{*asset, *person};
+}
+
+RepositoryResult<AssetValuation> asset_valuation_from_row(const Row& row,
+                                                          const std::unordered_map<EntityId, const Asset*>& assets) {
+    auto asset_id = decode_id_column(row, "asset_id");
+    if (!asset_id) return std::unexpected(std::move(asset_id.error()));
+    const auto found = assets.find(*asset_id);
+    if (found == assets.end()) return repository();
+    auto currency_text = row.text("currency");
+    if (!currency_text) return repository();
+    auto id = decode_id_column(row, "id");
+    if (!id) return std::unexpected(std::move(id.error()));
+    auto date_text = row.text("valuation_date");
+    if (!date_text) return repository();
+    auto value = row.int64("value_minor");
+    if (!value) return repository();
+    auto date = parse_stored_date(std::move(*date_text));
+    if (!date) return std::unexpected(std::move(date.error()));
+    auto currency = domain::Currency::parse(*currency_text);
+    if (!currency) return std::unexpected(ApplicationError{std::move(currency.error())});
+    auto valuation = AssetValuation::create(*id, *found->second, *date, Money{std::move(*currency), *value});
+    if (!valuation) return std::unexpected(ApplicationError{std::move(valuation.error())});
+    return std::move(*valuation);
+}
+
+}  // namespace
+
+RepositoryResult<Asset> asset_from_row(const Row& row, std::vector<EntityId> owners) {
+    auto kind_text = row.text("kind");
+    if (!kind_text) return repository();
+    const auto kind = AssetKind::parse(*kind_text);
+    if (!kind) return repository();
+    auto currency = decode_currency_column(row, "currency");
+    if (!currency) return std::unexpected(std::move(currency.error()));
+    auto acquisition_date = decode_optional_date_column(row, "acquisition_date");
+    if (!acquisition_date) return std::unexpected(std::move(acquisition_date.error()));
+    auto acquisition_cost = row.optional_int64("acquisition_cost_minor");
+    if (!acquisition_cost) return repository();
+    auto archived = row.int64("archived");
+    if (!archived) return repository();
+    auto id = decode_id_column(row, "id");
+    if (!id) return std::unexpected(std::move(id.error()));
+    auto household = decode_id_column(row, "household_id");
+    if (!household) return std::unexpected(std::move(household.error()));
+    auto name = row.text("name");
+    if (!name) return repository();
+
+    std::optional<Money> cost;
+    if (*acquisition_cost) cost = Money{*currency, **acquisition_cost};
+    auto asset = Asset::create(*id, *household, *name, *kind, std::move(*currency), *acquisition_date,
+                               std::move(cost), *archived == 1, std::move(owners));
+    if (!asset) return std::unexpected(ApplicationError{std::move(asset.error())});
+    return std::move(*asset);
+}
+
+RepositoryResult<AssetEvent> asset_event_from_row(const Row& row, const Asset& asset) {
+    auto kind_text = row.text("event_kind");
+    if (!kind_text) return repository();
+    AssetEventKind kind;
+    Decoded<EntityId> source = repository();
+    DecodeResult<std::int64_t> amount = 0;
+    if (*kind_text == "movement") {
+        kind = AssetEventKind::Movement;
+        source = decode_id_column(row, "movement_id");
+        amount = row.int64("amount_minor");
+    } else if (*kind_text == "valuation") {
+        kind = AssetEventKind::Valuation;
+        source = decode_id_column(row, "valuation_id");
+        amount = row.int64("value_minor");
+    } else {
+        return repository();
+    }
+    if (!source) return std::unexpected(std::move(source.error()));
+    if (!amount) return repository();
+    auto date = decode_date_column(row, "effective_date");
+    if (!date) return std::unexpected(std::move(date.error()));
+    auto order = row.int64("event_order");
+    if (!order || *order < 0) return repository();
+    // The line's amount is in the asset's currency: the source rows' own currency
+    // columns are held equal to it by the schema.
+    auto event = AssetEvent::create(asset, *date, static_cast<std::uint64_t>(*order), kind, *source,
+                                    Money{asset.currency(), *amount});
+    if (!event) return std::unexpected(ApplicationError{std::move(event.error())});
+    return std::move(*event);
+}
+
+RepositoryResult<void> save_asset(const Database& database, const Asset& asset,
+                                  const std::optional<AssetValuation>& first_valuation, bool is_new) {
+    const std::string id = asset.id().to_string();
+    const std::string household = asset.household_id().to_string();
+    const std::string kind{asset.kind().as_str()};
+    const std::optional<std::string> acquisition_date =
+        asset.acquisition_date() ? std::optional<std::string>{stored_date_text(*asset.acquisition_date())}
+                                 : std::nullopt;
+    const std::optional<std::int64_t> acquisition_cost =
+        asset.acquisition_cost() ? std::optional<std::int64_t>{asset.acquisition_cost()->amount_minor} : std::nullopt;
+    const bool archived = asset.archived();
+
+    return Executor{database}.run([&](Connection& connection) -> RepositoryResult<void> {
+        auto transaction = TransactionGuard::immediate(connection);
+        if (!transaction) return std::unexpected(ApplicationError{transaction.error()});
+        // Every early return below drops the guard, which rolls back.
+        if (is_new) {
+            auto inserted = execute(connection, kInsertAssetSql, id, household, asset.name(), kind,
+                                    asset.currency().code(), acquisition_date, acquisition_cost, archived);
+            if (!inserted) return std::unexpected(std::move(inserted.error()));
+        } else {
+            auto updated = execute(connection, kUpdateAssetSql, asset.name(), kind, asset.currency().code(),
+                                   acquisition_date, acquisition_cost, archived, id, household);
+            if (!updated) return std::unexpected(std::move(updated.error()));
+            if (*updated != 1) return std::unexpected(ApplicationError{ApplicationError::Kind::AssetNotFound});
+            auto cleared = execute(connection, kDeleteOwnersSql, id);
+            if (!cleared) return std::unexpected(std::move(cleared.error()));
+        }
+        std::int64_t position = 0;
+        for (const EntityId& owner : asset.owners()) {
+            auto inserted = execute(connection, kInsertOwnerSql, id, owner.to_string(), position++);
+            if (!inserted) return std::unexpected(std::move(inserted.error()));
+        }
+        if (first_valuation) {
+            if (first_valuation->asset_id() != asset.id()) return repository();
+            auto inserted = execute(connection, kInsertValuationSql, first_valuation->id().to_string(), id,
+                                    stored_date_text(first_valuation->valuation_date()),
+                                    first_valuation->value().amount_minor, first_valuation->value().currency.code());
+            if (!inserted) return std::unexpected(std::move(inserted.error()));
+        }
+        if (auto committed = transaction->commit(); !committed) {
+            return std::unexpected(ApplicationError{committed.error()});
+        }
+        return {};
+    });
+}
+
+RepositoryResult<std::optional<Asset>> get_asset(Executor executor, const EntityId& household,
+                                                 const EntityId& asset) {
+    const std::string asset_id = asset.to_string();
+    const std::string household_id = household.to_string();
+    return executor.run([&](Connection& connection) {
+        return read_consistently(connection, [&](Connection& c) -> RepositoryResult<std::optional<Asset>> {
+            // The row is kept undecoded until the owners are read: its reader
+            // needs them.
+            auto statement = c.prepare(kGetAssetSql);
+            if (!statement) return std::unexpected(ApplicationError{statement.error()});
+            statement->bind_all(asset_id, household_id);
+            auto found = statement->step();
+            if (!found) return std::unexpected(ApplicationError{found.error()});
+            if (!*found) return std::optional<Asset>{};
+            auto owners = query_all(c, kAssetOwnersSql, owner_from_row, asset_id);
+            if (!owners) return std::unexpected(std::move(owners.error()));
+            auto decoded = asset_from_row(statement->row(), std::move(*owners));
+            if (!decoded) return std::unexpected(std::move(decoded.error()));
+            return std::optional<Asset>{std::move(*decoded)};
+        });
+    });
+}
+
+RepositoryResult<std::vector<Asset>> list_assets(Executor executor, const EntityId& household) {
+    const std::string household_id = household.to_string();
+    return executor.run([&](Connection& connection) {
+        return read_consistently(connection, [&](Connection& c) -> RepositoryResult<std::vector<Asset>> {
+            auto owner_rows = query_all(c, kListOwnersSql, owner_row_from_row, household_id);
+            if (!owner_rows) return std::unexpected(std::move(owner_rows.error()));
+            std::unordered_map<EntityId, std::vector<EntityId>> owners;
+            for (const auto& [asset, person] : *owner_rows) owners[asset].push_back(person);
+
+            // An asset whose owner list is missing gets an empty one, which the
+            // constructor refuses: the whole list fails rather than show it.
+            return query_all(c, kListAssetsSql, [&](const Row& row) -> RepositoryResult<Asset> {
+                auto id = decode_id_column(row, "id");
+                if (!id) return std::unexpected(std::move(id.error()));
+                std::vector<EntityId> list;
+                if (auto node = owners.extract(*id)) list = std::move(node.mapped());
+                return asset_from_row(row, std::move(list));
+            }, household_id);
+        });
+    });
+}
+
+RepositoryResult<std::vector<AssetValuation>> list_valuations(Executor executor, std::span<const Asset> assets,
+                                                              std::optional<CalendarDate> as_of) {
+    if (assets.empty()) return std::vector<AssetValuation>{};
+    const std::string household = assets.front().household_id().to_string();
+    const std::optional<std::string> date =
+        as_of ? std::optional<std::string>{stored_date_text(*as_of)} : std::nullopt;
+    std::unordered_map<EntityId, const Asset*> by_id;
+    by_id.reserve(assets.size());
+    for (const Asset& asset : assets) by_id.emplace(asset.id(), &asset);
+    return executor.run([&](Connection& connection) {
+        return query_all(
+            connection, kLatestValuationsSql, [&](const Row& row) { return asset_valuation_from_row(row, by_id); },
+            household, date, date, date, date);
+    });
+}
+
+RepositoryResult<std::vector<AssetEvent>> fetch_asset_events(Executor executor, const Asset& asset) {
+    const std::string id = asset.id().to_string();
+    return executor.run([&](Connection& connection) {
+        return query_all(
+            connection, kAssetEventsSql, [&](const Row& row) { return asset_event_from_row(row, asset); }, id);
+    });
+}
+
+RepositoryResult<std::vector<AssetEvent>> asset_events(const Database& database, const Asset& asset) {
+    return fetch_asset_events(database, asset);
+}
+
+}  // namespace quillmoor::storage::asset_repository
