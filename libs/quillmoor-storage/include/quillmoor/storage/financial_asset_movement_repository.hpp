@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "quillmoor/domain/asset.hpp"
+#include "quillmoor/domain/money.hpp"
+#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/sqlite.hpp"
+
+// Reads of the capital movements of a financial asset. The movement-recording
+// service runs them on its own open transaction, so that its checks and its
+// insertions see one state.
+namespace quillmoor::storage::financial_asset_movement_repository {
+
+// One movement of `asset` whose `column` equals `value`: `column` is "id" or
+// "operation_key" and picks one of two fixed statements (any other name is
+// Repository, no query is run). None when the asset has no such movement.
+[[nodiscard]] RepositoryResult<std::optional<domain::FinancialAssetMovement>> fetch_movement(
+    Executor executor, const domain::Asset& asset, std::string_view column, std::string_view value);
+
+// fetch_movement by id on a connection borrowed from the pool.
+[[nodiscard]] RepositoryResult<std::optional<domain::FinancialAssetMovement>> find_movement(
+    const Database& database, const domain::Asset& asset, const domain::EntityId& movement);
+
+// Rebuilds a movement of `asset` from a row of financial_asset_movements; the
+// stored asset_id is not read: the movement belongs to the asset given.
+[[nodiscard]] RepositoryResult<domain::FinancialAssetMovement> financial_asset_movement_from_row(
+    const Row& row, const domain::Asset& asset);
+
+}  // namespace quillmoor::storage::financial_asset_movement_repository

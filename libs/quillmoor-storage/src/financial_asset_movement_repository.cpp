@@ -1,0 +1,93 @@
+#include "quillmoor/storage/financial_asset_movement_repository.hpp"
+
+#include <string>
+#include <utility>
+
+#include "quillmoor/storage/decoding.hpp"
+
+namespace quillmoor::storage::financial_asset_movement_repository {
+
+using application::ApplicationError;
+using domain::Asset;
+using domain::EntityId;
+using domain::FinancialAssetMovement;
+using domain::Money;
+
+namespace {
+
+std::unexpected<ApplicationError> repository() {
+    return std::unexpected(ApplicationError{ApplicationError::Kind::Repository});
+}
+
+// The look-up column is never written into SQL: it only chooses between these.
+constexpr std::string_view kByIdSql =
+    "SELECT id, asset_id, transaction_id, entry_id, account_id, effective_date, amount_minor, currency, "
+    "correction_of, operation_key FROM financial_asset_movements WHERE asset_id = ?1 AND id = ?2";
+constexpr std::string_view kByOperationKeySql =
+    "SELECT id, asset_id, transaction_id, entry_id, account_id, effective_date, amount_minor, currency, "
+    "correction_of, operation_key FROM financial_asset_movements WHERE asset_id = ?1 AND operation_key = ?2";
+
+}  // namespace
+
+RepositoryResult<FinancialAssetMovement> financial_asset_movement_from_row(const Row& row, const Asset& asset) {
+    auto date_text = row.text("effective_date");
+    if (!date_text) return repository();
+    auto currency_text = row.text("currency");
+    if (!currency_text) return repository();
+    auto correction_text = row.optional_text("correction_of");
+    if (!correction_text) return repository();
+    auto id = decode_id_column(row, "id");
+    if (!id) return std::unexpected(std::move(id.error()));
+    auto transaction = decode_id_column(row, "transaction_id");
+    if (!transaction) return std::unexpected(std::move(transaction.error()));
+    auto entry = decode_id_column(row, "entry_id");
+    if (!entry) return std::unexpected(std::move(entry.error()));
+    auto account = decode_id_column(row, "account_id");
+    if (!account) return std::unexpected(std::move(account.error()));
+    auto date = parse_stored_date(std::move(*date_text));
+    if (!date) return std::unexpected(std::move(date.error()));
+    auto amount = row.int64("amount_minor");
+    if (!amount) return repository();
+    auto currency = domain::Currency::parse(*currency_text);
+    if (!currency) return std::unexpected(ApplicationError{std::move(currency.error())});
+    std::optional<EntityId> correction_of;
+    if (*correction_text) {
+        auto parsed = parse_entity_id(std::move(**correction_text));
+        if (!parsed) return std::unexpected(std::move(parsed.error()));
+        correction_of = *parsed;
+    }
+    auto operation_key = decode_id_column(row, "operation_key");
+    if (!operation_key) return std::unexpected(std::move(operation_key.error()));
+
+    auto movement = FinancialAssetMovement::create(*id, asset, *transaction, *entry, *account, *date,
+                                                   Money{std::move(*currency), *amount}, correction_of,
+                                                   *operation_key);
+    if (!movement) return std::unexpected(ApplicationError{std::move(movement.error())});
+    return std::move(*movement);
+}
+
+RepositoryResult<std::optional<FinancialAssetMovement>> fetch_movement(Executor executor, const Asset& asset,
+                                                                       std::string_view column,
+                                                                       std::string_view value) {
+    std::string_view sql;
+    if (column == "id") {
+        sql = kByIdSql;
+    } else if (column == "operation_key") {
+        sql = kByOperationKeySql;
+    } else {
+        return repository();
+    }
+    const std::string asset_id = asset.id().to_string();
+    return executor.run([&](Connection& connection) {
+        return query_optional(
+            connection, sql, [&](const Row& row) { return financial_asset_movement_from_row(row, asset); }, asset_id,
+            value);
+    });
+}
+
+RepositoryResult<std::optional<FinancialAssetMovement>> find_movement(const Database& database, const Asset& asset,
+                                                                      const EntityId& movement) {
+    return fetch_movement(database, asset, "id", movement.to_string());
+}
+
+}  // namespace quillmoor::storage::financial_asset_movement_repository
