@@ -58,11 +58,14 @@ JOIN liabilities AS l ON l.id = lv.liability_id
 WHERE l.household_id = ?8 AND lv.valuation_date <= ?9
 )sql";
 
+// CROSS JOIN keeps the account's entries as the outer loop: left to itself the
+// planner walks every transaction of the household on its date index, several
+// times the work when the household has more than one account.
 constexpr std::string_view kAccountHistorySql = R"sql(
 SELECT 'accounts' AS part, e.account_id AS entity, t.transaction_date AS date, e.amount_minor AS amount,
        e.currency_code AS currency, 0 AS archived, 0 AS event_order
 FROM transaction_entries AS e
-JOIN effective_transactions AS t ON t.id = e.transaction_id
+CROSS JOIN effective_transactions AS t ON t.id = e.transaction_id
 WHERE t.household_id = ?1 AND e.account_id = ?2 AND t.status = 'posted' AND t.transaction_date <= ?3
 ORDER BY t.transaction_date, t.id, e.id
 )sql";
