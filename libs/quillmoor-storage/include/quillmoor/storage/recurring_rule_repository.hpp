@@ -1,0 +1,107 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <set>
+
+#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/domain/money.hpp"
+#include "quillmoor/domain/recurring.hpp"
+#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/sqlite.hpp"
+
+// Recurring rules in the data file: one row of `recurring_rules` per rule (its
+// identity, household, archive flag and latest values) and its dated revisions
+// in `recurring_rule_revisions`, each holding the complete values that apply
+// from its `effective_from` up to the day before the next one.
+namespace quillmoor::storage::recurring_rule_repository {
+
+// One revision of a rule as the schedule consumers take it: the rule carries the
+// rule's id and household and the revision's values, its start date being the
+// revision's schedule anchor; `effective_from` is the revision's first day.
+using EffectiveRule = domain::RecurringRuleRevision;
+
+// The key of an occurrence already posted (a row of `recurring_postings`).
+struct PostedOccurrence {
+    domain::EntityId recurring_rule_id;
+    domain::CalendarDate occurrence_date;
+
+    friend bool operator==(const PostedOccurrence&, const PostedOccurrence&) = default;
+    friend auto operator<=>(const PostedOccurrence&, const PostedOccurrence&) = default;
+};
+using PostedOccurrences = std::set<PostedOccurrence>;
+
+// The calendar month of a posted occurrence of a mortgage rule.
+struct PostedMortgageMonth {
+    domain::EntityId recurring_rule_id;
+    std::int32_t year = 0;
+    std::uint8_t month = 1;  // 1 to 12
+
+    friend bool operator==(const PostedMortgageMonth&, const PostedMortgageMonth&) = default;
+    friend auto operator<=>(const PostedMortgageMonth&, const PostedMortgageMonth&) = default;
+};
+using PostedMortgageMonths = std::set<PostedMortgageMonth>;
+
+// What removing a rule did, in this order.
+enum class RuleRemovalOutcome : std::uint8_t {
+    Deleted,      // nothing depended on it: the rule and its revisions are gone
+    Archived,     // it backs history: inactive, archived, kept
+    Deactivated,  // it pays a mortgage: inactive, still listed
+};
+
+// Row mappings. Every unreadable column (missing, NULL where required, wrong
+// type, text that does not parse, currency included) is Repository and is found
+// before the domain checks (amount, label, date range), which come before the
+// kind checks; a refusal of the domain is Domain with its error unchanged.
+
+// A row with the columns of `recurring_rules` ("SELECT *"); `archived` is not read.
+[[nodiscard]] RepositoryResult<domain::RecurringRule> recurring_rule_from_row(const Row& row);
+// A row of the effective-rules statement: `revision_effective_from` first, the
+// rule's id from `logical_id`, `start_date` holding the revision's anchor.
+[[nodiscard]] RepositoryResult<EffectiveRule> effective_rule_from_row(const Row& row);
+// A row with `recurring_rule_id` and `occurrence_date`.
+[[nodiscard]] RepositoryResult<PostedOccurrence> posted_occurrence_from_row(const Row& row);
+
+// The direct writers run on the caller's connection. Handed an open transaction
+// they neither begin nor commit, and the caller rolls back on failure; handed
+// the pool or a connection outside a transaction, each runs in its own
+// (immediate) transaction, so a failure leaves nothing behind either way.
+
+// One revision of `rule` effective `effective_from`, with a new id and the
+// rule's start date as its schedule anchor.
+[[nodiscard]] RepositoryResult<void> insert_revision(Executor executor, const domain::RecurringRule& rule,
+                                                     domain::CalendarDate effective_from);
+
+// The rule's row (`archived` 0) and its first revision effective `effective_from`.
+[[nodiscard]] RepositoryResult<void> insert_rule(Executor executor, const domain::RecurringRule& rule,
+                                                 domain::CalendarDate effective_from);
+
+// Records new values from `change_day` on: the revisions dated on or after that
+// day are replaced by one revision dated that day, and the row takes the
+// values. RecurringRuleNotFound when no rule has that id in the rule's
+// household; a rule id that does not exist at all is refused earlier, by the
+// revision's insert, as Repository. `archived` and `household_id` never change.
+[[nodiscard]] RepositoryResult<void> update_rule(Executor executor, const domain::RecurringRule& rule,
+                                                 domain::CalendarDate change_day);
+
+// A new rule with one revision effective on its start date, in one transaction.
+[[nodiscard]] RepositoryResult<void> create_rule(const Database& database, const domain::RecurringRule& rule);
+
+// update_rule in one transaction of its own.
+[[nodiscard]] RepositoryResult<void> save_rule_change(const Database& database, const domain::RecurringRule& rule,
+                                                      domain::CalendarDate change_day);
+
+// Removes a rule the user deleted, in one transaction: deleted when nothing
+// depends on it; otherwise made inactive (with `deactivation_day`, as a change
+// of the given values effective that day; without, by clearing the row's
+// `active`), then archived unless it pays a mortgage, which is only
+// deactivated. History is a posting, a planned provenance or an audited
+// correction naming the rule. The rule's id and household select the row;
+// RecurringRuleNotFound when it is not in that household, and nothing changes.
+[[nodiscard]] RepositoryResult<RuleRemovalOutcome> delete_or_archive_rule(
+    const Database& database, const domain::RecurringRule& rule,
+    std::optional<domain::CalendarDate> deactivation_day);
+
+}  // namespace quillmoor::storage::recurring_rule_repository
