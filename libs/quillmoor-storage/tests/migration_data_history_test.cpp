@@ -10,36 +10,18 @@
 #include <string_view>
 #include <vector>
 
-#include "test_support.hpp"
+#include "schema_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
 
 using testing::TempDir;
 using testing::TestDb;
+using testing::with_ids;
 using Rows = std::vector<std::vector<std::string>>;
 
 constexpr std::int64_t kLatest = 41;
 
-// "@name" in a script stands for a 36-character identifier made from the name, so
-// that the cases read as names while the rows pass the identifier CHECKs.
-std::string with_ids(std::string_view sql) {
-    std::string out;
-    for (std::size_t i = 0; i < sql.size();) {
-        if (sql[i] != '@') {
-            out += sql[i++];
-            continue;
-        }
-        std::size_t end = i + 1;
-        while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) != 0 || sql[end] == '_')) {
-            ++end;
-        }
-        const std::string name(sql.substr(i + 1, end - i - 1));
-        out += '\'' + name + '-' + std::string(35 - name.size(), '0') + '\'';
-        i = end;
-    }
-    return out;
-}
 
 Rows schema_of(TestDb& db) {
     return db.rows("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY rowid");

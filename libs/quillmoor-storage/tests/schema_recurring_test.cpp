@@ -11,51 +11,21 @@
 #include <string>
 #include <string_view>
 
-#include "test_support.hpp"
+#include "schema_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
 
 using testing::TempDir;
 using testing::TestDb;
+using testing::case_name;
+using testing::GuardCase;
+using testing::kCheck;
+using testing::kForeignKey;
+using testing::kOk;
+using testing::kUnique;
+using testing::with_ids;
 
-// "@name" in a script stands for a 36-character identifier made from the name, so
-// that the cases read as names while the rows pass the identifier CHECKs.
-std::string with_ids(std::string_view sql) {
-    std::string out;
-    for (std::size_t i = 0; i < sql.size();) {
-        if (sql[i] != '@') {
-            out += sql[i++];
-            continue;
-        }
-        std::size_t end = i + 1;
-        while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) != 0 || sql[end] == '_')) {
-            ++end;
-        }
-        const std::string name(sql.substr(i + 1, end - i - 1));
-        out += '\'' + name + '-' + std::string(35 - name.size(), '0') + '\'';
-        i = end;
-    }
-    return out;
-}
-
-constexpr const char* kOk = "";
-constexpr const char* kCheck = "CHECK constraint failed";
-constexpr const char* kUnique = "UNIQUE constraint failed";
-constexpr const char* kForeignKey = "FOREIGN KEY constraint failed";
-
-struct GuardCase {
-    std::string name;
-    std::string setup;      // rows the case needs beyond the base household
-    std::string statement;  // the write under test
-    std::string expected;   // "" for success, a trigger's message, or a constraint kind
-    std::string check{};        // optional query after the statement
-    std::string check_value{};  // its first value
-};
-
-void PrintTo(const GuardCase& c, std::ostream* out) { *out << c.name; }
-
-std::string case_name(const ::testing::TestParamInfo<GuardCase>& info) { return info.param.name; }
 
 constexpr const char* kBase = R"sql(
 INSERT INTO households (id, name) VALUES (@home, 'Home');
@@ -124,50 +94,17 @@ INSERT INTO transactions VALUES (@open, @home, '2024-01-01', 'posted', 'Opening'
 
 // A data file with every migration and the base rows, copied for each case.
 const std::filesystem::path& base_file() {
-    static const TempDir dir;
-    static const std::filesystem::path path = [] {
-        // The template's durability does not matter; skipping the syncs keeps each case quick.
-        TestDb db = TestDb::open_raw(testing::create_empty_file(dir.file("base.sqlite")));
-        if (const auto error = db.exec("PRAGMA synchronous = OFF;") + db.migrate(); !error.empty()) {
-            ADD_FAILURE() << "migrations: " << error;
-        }
-        const std::string error = db.exec("BEGIN IMMEDIATE;" + with_ids(kBase) + "COMMIT;");
-        if (!error.empty()) ADD_FAILURE() << "base rows: " << error;
-        return db.path();
-    }();
-    return path;
+    static const testing::SchemaTemplate base{kBase};
+    return base.path();
 }
 
 class GuardTest : public ::testing::TestWithParam<GuardCase> {
 protected:
-    void run() {
-        const GuardCase& c = GetParam();
-        const auto file = dir_.file("case.sqlite");
-        std::filesystem::copy_file(base_file(), file);
-        TestDb db = TestDb::open_raw(file);
-        ASSERT_EQ(db.exec("PRAGMA synchronous = OFF; BEGIN IMMEDIATE;" + with_ids(c.setup) + "COMMIT;"), "") << "setup";
-        const std::string got = db.exec(with_ids(c.statement));
-        const std::string_view expected = c.expected;
-        if (expected.ends_with("constraint failed")) {
-            EXPECT_TRUE(got.starts_with(expected)) << "expected " << expected << ", got \"" << got << "\"";
-        } else {
-            EXPECT_EQ(got, expected);
-        }
-        if (!c.check.empty()) {
-            EXPECT_EQ(db.value(with_ids(c.check)), c.check_value);
-        }
-    }
-
-private:
-    TempDir dir_;
+    void run() { testing::run_guard_case(base_file(), GetParam()); }
 };
 
 
-TestDb open_copy(const TempDir& dir) {
-    const auto file = dir.file("window.sqlite");
-    std::filesystem::copy_file(base_file(), file);
-    return TestDb::open_raw(file);
-}
+TestDb open_copy(const TempDir& dir) { return testing::open_copy(base_file(), dir); }
 
 // One correction row of March's rent; each field can be overridden by a case.
 struct Correction {
