@@ -1,0 +1,423 @@
+#include "quillmoor/storage/transaction_page.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include "quillmoor/storage/decoding.hpp"
+
+namespace quillmoor::storage::transaction_page {
+
+using application::ApplicationError;
+using domain::EntityId;
+using domain::Transaction;
+using domain::TransactionEntry;
+using domain::TransactionSplit;
+
+namespace {
+
+using Parameter = std::variant<std::string, std::int64_t>;
+
+std::unexpected<ApplicationError> repository() {
+    return std::unexpected(ApplicationError{ApplicationError::Kind::Repository});
+}
+
+// The rows as read, kept as text until the read transaction has ended.
+struct PageRow {
+    std::string id;
+    std::string household_id;
+    std::string transaction_date;
+    std::string status;
+    std::string label;
+    std::string kind;
+};
+
+struct EntryRow {
+    std::string id;
+    std::string transaction_id;
+    std::string account_id;
+    std::int64_t amount_minor = 0;
+    std::string currency_code;
+};
+
+struct SplitRow {
+    std::string id;
+    std::string transaction_entry_id;
+    std::string category_id;
+    std::int64_t amount_minor = 0;
+    std::string currency_code;
+};
+
+struct MovementRow {
+    std::string id;
+    std::string transaction_id;
+    std::string asset_id;
+};
+
+struct FetchedPage {
+    std::vector<PageRow> rows;
+    std::vector<EntryRow> entries;
+    std::vector<SplitRow> splits;
+    std::vector<MovementRow> movements;
+    bool has_more = false;
+};
+
+template <typename T>
+RepositoryResult<T> column_value(DecodeResult<T> value) {
+    if (!value) return std::unexpected(ApplicationError{value.error()});
+    return std::move(*value);
+}
+
+RepositoryResult<PageRow> read_page_row(const Row& row) {
+    PageRow out;
+    const std::pair<std::string_view, std::string*> columns[] = {
+        {"id", &out.id},       {"household_id", &out.household_id}, {"transaction_date", &out.transaction_date},
+        {"status", &out.status}, {"label", &out.label},             {"transaction_kind", &out.kind},
+    };
+    for (const auto& [name, target] : columns) {
+        auto value = column_value(row.text(name));
+        if (!value) return std::unexpected(std::move(value.error()));
+        *target = std::move(*value);
+    }
+    return out;
+}
+
+RepositoryResult<EntryRow> read_entry_row(const Row& row) {
+    EntryRow out;
+    const std::pair<std::string_view, std::string*> columns[] = {
+        {"id", &out.id}, {"transaction_id", &out.transaction_id}, {"account_id", &out.account_id},
+        {"currency_code", &out.currency_code}};
+    for (const auto& [name, target] : columns) {
+        auto value = column_value(row.text(name));
+        if (!value) return std::unexpected(std::move(value.error()));
+        *target = std::move(*value);
+    }
+    auto amount = column_value(row.int64("amount_minor"));
+    if (!amount) return std::unexpected(std::move(amount.error()));
+    out.amount_minor = *amount;
+    return out;
+}
+
+RepositoryResult<SplitRow> read_split_row(const Row& row) {
+    SplitRow out;
+    const std::pair<std::string_view, std::string*> columns[] = {
+        {"id", &out.id}, {"transaction_entry_id", &out.transaction_entry_id}, {"category_id", &out.category_id},
+        {"currency_code", &out.currency_code}};
+    for (const auto& [name, target] : columns) {
+        auto value = column_value(row.text(name));
+        if (!value) return std::unexpected(std::move(value.error()));
+        *target = std::move(*value);
+    }
+    auto amount = column_value(row.int64("amount_minor"));
+    if (!amount) return std::unexpected(std::move(amount.error()));
+    out.amount_minor = *amount;
+    return out;
+}
+
+RepositoryResult<MovementRow> read_movement_row(const Row& row) {
+    MovementRow out;
+    const std::pair<std::string_view, std::string*> columns[] = {
+        {"id", &out.id}, {"transaction_id", &out.transaction_id}, {"asset_id", &out.asset_id}};
+    for (const auto& [name, target] : columns) {
+        auto value = column_value(row.text(name));
+        if (!value) return std::unexpected(std::move(value.error()));
+        *target = std::move(*value);
+    }
+    return out;
+}
+
+// query_all for a statement whose number of parameters is known only at run time.
+template <typename Decode>
+auto query_bound(Connection& connection, const std::string& sql, const std::vector<Parameter>& parameters,
+                 Decode&& decode)
+    -> RepositoryResult<std::vector<typename std::invoke_result_t<Decode, const Row&>::value_type>> {
+    using T = typename std::invoke_result_t<Decode, const Row&>::value_type;
+    auto statement = connection.prepare(sql);
+    if (!statement) return std::unexpected(ApplicationError{statement.error()});
+    int index = 0;
+    for (const auto& parameter : parameters) {
+        ++index;
+        std::visit([&](const auto& value) { statement->bind(index, value); }, parameter);
+    }
+    std::vector<T> out;
+    while (true) {
+        auto has_row = statement->step();
+        if (!has_row) return std::unexpected(ApplicationError{has_row.error()});
+        if (!*has_row) break;
+        auto value = decode(statement->row());
+        if (!value) return std::unexpected(std::move(value.error()));
+        out.push_back(std::move(*value));
+    }
+    return out;
+}
+
+// "?, ?, ?" for n values.
+std::string placeholders(std::size_t n) {
+    std::string out;
+    out.reserve(n * 3);
+    for (std::size_t i = 0; i < n; ++i) out += i == 0 ? "?" : ", ?";
+    return out;
+}
+
+RepositoryResult<FetchedPage> fetch_page(Connection& connection, const TransactionPageQuery& query,
+                                         std::int64_t limit) {
+    const PageStatement statement = page_statement(query);
+    auto rows = query_bound(connection, statement.sql, statement.parameters, read_page_row);
+    if (!rows) return std::unexpected(std::move(rows.error()));
+    FetchedPage fetched;
+    fetched.has_more = std::cmp_greater(rows->size(), limit);
+    if (fetched.has_more) rows->resize(static_cast<std::size_t>(limit));
+    fetched.rows = std::move(*rows);
+    if (fetched.rows.empty()) return fetched;
+
+    std::vector<Parameter> ids;
+    ids.reserve(fetched.rows.size());
+    for (const auto& row : fetched.rows) ids.emplace_back(row.id);
+    const std::string in_list = placeholders(ids.size());
+
+    auto entries = query_bound(
+        connection, "SELECT * FROM transaction_entries WHERE transaction_id IN (" + in_list + ") ORDER BY id", ids,
+        read_entry_row);
+    if (!entries) return std::unexpected(std::move(entries.error()));
+    fetched.entries = std::move(*entries);
+
+    auto splits = query_bound(connection,
+                              "SELECT s.* FROM transaction_splits s JOIN transaction_entries e "
+                              "ON e.id = s.transaction_entry_id WHERE e.transaction_id IN (" +
+                                  in_list + ") ORDER BY s.id",
+                              ids, read_split_row);
+    if (!splits) return std::unexpected(std::move(splits.error()));
+    fetched.splits = std::move(*splits);
+
+    auto movements = query_bound(
+        connection,
+        "SELECT id, transaction_id, asset_id FROM financial_asset_movements WHERE transaction_id IN (" + in_list + ")",
+        ids, read_movement_row);
+    if (!movements) return std::unexpected(std::move(movements.error()));
+    fetched.movements = std::move(*movements);
+    return fetched;
+}
+
+RepositoryResult<TransactionEntry> build_entry(const EntryRow& row, const EntityId& transaction_id) {
+    auto id = parse_entity_id(row.id);
+    if (!id) return std::unexpected(std::move(id.error()));
+    auto account_id = parse_entity_id(row.account_id);
+    if (!account_id) return std::unexpected(std::move(account_id.error()));
+    auto currency = domain::Currency::parse(row.currency_code);
+    if (!currency) return std::unexpected(ApplicationError{std::move(currency.error())});
+    return TransactionEntry{*id, transaction_id, *account_id, domain::Money{std::move(*currency), row.amount_minor}};
+}
+
+RepositoryResult<TransactionSplit> build_split(const SplitRow& row, const EntityId& entry_id) {
+    auto id = parse_entity_id(row.id);
+    if (!id) return std::unexpected(std::move(id.error()));
+    auto category_id = parse_entity_id(row.category_id);
+    if (!category_id) return std::unexpected(std::move(category_id.error()));
+    auto currency = domain::Currency::parse(row.currency_code);
+    if (!currency) return std::unexpected(ApplicationError{std::move(currency.error())});
+    return TransactionSplit{*id, entry_id, *category_id, domain::Money{std::move(*currency), row.amount_minor}};
+}
+
+// The fetched rows joined in memory, one hash look-up per transaction and entry.
+class PageBuilder {
+public:
+    explicit PageBuilder(FetchedPage& fetched) {
+        for (auto& entry : fetched.entries) entries_[entry.transaction_id].push_back(std::move(entry));
+        for (auto& split : fetched.splits) splits_[split.transaction_entry_id].push_back(std::move(split));
+        for (auto& movement : fetched.movements) movements_.emplace(movement.transaction_id, std::move(movement));
+    }
+
+    RepositoryResult<PagedTransaction> build(const PageRow& row) const {
+        auto id = parse_entity_id(row.id);
+        if (!id) return std::unexpected(std::move(id.error()));
+        auto household_id = parse_entity_id(row.household_id);
+        if (!household_id) return std::unexpected(std::move(household_id.error()));
+        auto date = parse_stored_date(row.transaction_date);
+        if (!date) return std::unexpected(std::move(date.error()));
+        const auto status = domain::TransactionStatus::parse(row.status);
+        if (!status) return repository();
+
+        const auto found = entries_.find(row.id);
+        if (found == entries_.end() || found->second.empty()) return repository();
+        const std::vector<EntryRow>& entries = found->second;
+
+        if (row.kind == "standard") {
+            if (entries.size() != 1) return repository();
+            auto entry = build_entry(entries[0], *id);
+            if (!entry) return std::unexpected(std::move(entry.error()));
+            std::vector<TransactionSplit> splits;
+            if (const auto* rows = splits_of(entries[0].id)) {
+                splits.reserve(rows->size());
+                for (const auto& split_row : *rows) {
+                    auto split = build_split(split_row, entry->id);
+                    if (!split) return std::unexpected(std::move(split.error()));
+                    splits.push_back(std::move(*split));
+                }
+            }
+            auto header = Transaction::new_standard(*id, *household_id, *date, *status, row.label);
+            if (!header) return std::unexpected(ApplicationError{std::move(header.error())});
+            auto standard = Transaction::check_standard(std::move(*header), std::move(*entry), std::move(splits));
+            if (!standard) return std::unexpected(ApplicationError{std::move(standard.error())});
+            return PagedTransaction{std::move(*standard)};
+        }
+        if (row.kind == "transfer") {
+            if (entries.size() != 2 || splits_of(entries[0].id) || splits_of(entries[1].id)) return repository();
+            // Entries come in id order: the first positive one receives the money.
+            std::size_t destination_index = 0;
+            if (entries[0].amount_minor > 0) {
+                destination_index = 0;
+            } else if (entries[1].amount_minor > 0) {
+                destination_index = 1;
+            } else {
+                return repository();
+            }
+            auto destination = build_entry(entries[destination_index], *id);
+            if (!destination) return std::unexpected(std::move(destination.error()));
+            auto source = build_entry(entries[1 - destination_index], *id);
+            if (!source) return std::unexpected(std::move(source.error()));
+            auto header = Transaction::new_transfer(*id, *household_id, *date, *status, row.label);
+            if (!header) return std::unexpected(ApplicationError{std::move(header.error())});
+            auto transfer = domain::Transfer::check(std::move(*header), std::move(*source), std::move(*destination));
+            if (!transfer) return std::unexpected(ApplicationError{std::move(transfer.error())});
+            return PagedTransaction{std::move(*transfer)};
+        }
+        if (row.kind == "asset_transfer") {
+            if (entries.size() != 1 || *status != domain::TransactionStatus::Posted || splits_of(entries[0].id)) {
+                return repository();
+            }
+            const auto movement = movements_.find(row.id);
+            if (movement == movements_.end()) return repository();
+            auto asset_id = parse_entity_id(movement->second.asset_id);
+            if (!asset_id) return std::unexpected(std::move(asset_id.error()));
+            auto movement_id = parse_entity_id(movement->second.id);
+            if (!movement_id) return std::unexpected(std::move(movement_id.error()));
+            auto entry = build_entry(entries[0], *id);
+            if (!entry) return std::unexpected(std::move(entry.error()));
+            auto header = Transaction::new_asset_transfer(*id, *household_id, *date, row.label);
+            if (!header) return std::unexpected(ApplicationError{std::move(header.error())});
+            return PagedTransaction{PagedAssetTransfer{std::move(*header), std::move(*entry), *asset_id, *movement_id}};
+        }
+        return repository();
+    }
+
+private:
+    const std::vector<SplitRow>* splits_of(const std::string& entry_id) const {
+        const auto found = splits_.find(entry_id);
+        return found == splits_.end() || found->second.empty() ? nullptr : &found->second;
+    }
+
+    std::unordered_map<std::string, std::vector<EntryRow>> entries_;
+    std::unordered_map<std::string, std::vector<SplitRow>> splits_;
+    std::unordered_map<std::string, MovementRow> movements_;
+};
+
+}  // namespace
+
+std::int64_t effective_limit(const TransactionPageQuery& query) noexcept {
+    if (query.page_size == 0) return 1;
+    const bool posted = query.period && query.period->status == domain::TransactionStatus::Posted;
+    return std::min<std::int64_t>(query.page_size, posted ? TRANSACTION_PAGE_MAX_POSTED : TRANSACTION_PAGE_MAX);
+}
+
+PageStatement page_statement(const TransactionPageQuery& query) {
+    PageStatement out;
+    std::string& sql = out.sql;
+    auto& parameters = out.parameters;
+    sql.reserve(1024);
+    sql += "SELECT t.* FROM effective_transactions t "
+           "WHERE t.transaction_kind <> 'account_opening' AND t.household_id = ?";
+    parameters.emplace_back(query.household_id.to_string());
+
+    if (query.period) {
+        if (query.period->status == domain::TransactionStatus::Planned) {
+            sql += " AND t.status = 'planned'";
+        } else {
+            // Mortgage payments are left out: their figures come from their breakdown.
+            sql += " AND t.status = 'posted' AND t.transaction_kind = 'standard' AND NOT EXISTS (SELECT 1 FROM "
+                   "recurring_postings p WHERE p.transaction_id = t.id AND p.liability_valuation_id IS NOT NULL)";
+        }
+        sql += " AND t.transaction_date BETWEEN ? AND ?";
+        parameters.emplace_back(stored_date_text(query.period->from));
+        parameters.emplace_back(stored_date_text(query.period->to));
+    }
+
+    if (query.account_id) {
+        sql += " AND EXISTS (SELECT 1 FROM transaction_entries e WHERE e.transaction_id = t.id AND e.account_id = ?)";
+        parameters.emplace_back(query.account_id->to_string());
+    }
+
+    if (query.category) {
+        std::string condition;
+        std::string value;
+        if (const auto* group = std::get_if<TransactionCategoryFilter::Group>(&query.category->value)) {
+            condition = "c.group_name = ?";
+            value = group->group_name;
+        } else {
+            condition = "c.id = ?";
+            value = std::get<TransactionCategoryFilter::Category>(query.category->value).category_id.to_string();
+        }
+        // A split in the category, or a mortgage payment booked on it: its own
+        // payment category, else the household's mortgage preset category.
+        sql += " AND t.transaction_kind = 'standard' AND (EXISTS (SELECT 1 FROM transaction_entries e "
+               "JOIN transaction_splits s ON s.transaction_entry_id = e.id JOIN categories c ON c.id = s.category_id "
+               "WHERE e.transaction_id = t.id AND c.household_id = t.household_id AND ";
+        sql += condition;
+        parameters.emplace_back(value);
+        sql += ") OR EXISTS (SELECT 1 FROM effective_mortgage_payments mp LEFT JOIN mortgage_payment_categories mc "
+               "ON mc.transaction_id=mp.transaction_id JOIN categories c ON c.id=COALESCE(mc.category_id,(SELECT "
+               "default_category.id FROM categories default_category WHERE "
+               "default_category.household_id=t.household_id AND default_category.preset_key=?";
+        parameters.emplace_back(std::string{MORTGAGE_CATEGORY_PRESET_KEY});
+        sql += ")) WHERE mp.transaction_id=t.id AND c.household_id=t.household_id AND ";
+        sql += condition;
+        parameters.emplace_back(std::move(value));
+        sql += "))";
+    }
+
+    if (query.cursor) {
+        sql += " AND (t.transaction_date, t.id) < (?, ?)";
+        parameters.emplace_back(stored_date_text(query.cursor->transaction_date));
+        parameters.emplace_back(query.cursor->id.to_string());
+    }
+
+    const std::int64_t limit = effective_limit(query);
+    sql += " ORDER BY t.transaction_date DESC, t.id DESC LIMIT ?";
+    parameters.emplace_back(query.probe_more ? limit + 1 : limit);
+    return out;
+}
+
+RepositoryResult<TransactionPage> load_page(Executor executor, const TransactionPageQuery& query) {
+    const std::int64_t limit = effective_limit(query);
+    // Only reading happens inside the transaction; building the aggregates waits
+    // until the connection has gone back.
+    auto fetched = executor.run([&](Connection& connection) -> RepositoryResult<FetchedPage> {
+        if (!connection.in_autocommit()) return fetch_page(connection, query, limit);
+        auto transaction = TransactionGuard::deferred(connection);
+        if (!transaction) return std::unexpected(ApplicationError{transaction.error()});
+        auto page = fetch_page(connection, query, limit);
+        if (!page) return page;  // the guard rolls back
+        if (auto committed = transaction->commit(); !committed) {
+            return std::unexpected(ApplicationError{committed.error()});
+        }
+        return page;
+    });
+    if (!fetched) return std::unexpected(std::move(fetched.error()));
+
+    TransactionPage page;
+    if (fetched->rows.empty()) return page;
+    page.has_more = fetched->has_more;
+    const PageBuilder builder{*fetched};
+    page.items.reserve(fetched->rows.size());
+    for (const auto& row : fetched->rows) {
+        auto item = builder.build(row);
+        if (!item) return std::unexpected(std::move(item.error()));
+        page.items.push_back(std::move(*item));
+    }
+    if (page.has_more) {
+        const auto& last = page.items.back().header();
+        page.next_cursor = TransactionPageCursor{last.transaction_date(), last.id()};
+    }
+    return page;
+}
+
+}  // namespace quillmoor::storage::transaction_page
