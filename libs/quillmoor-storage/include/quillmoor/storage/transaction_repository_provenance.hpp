@@ -36,21 +36,19 @@ public:
     using Value = std::variant<Unknown, Independent, Linked>;
 
     PlannedProvenance() noexcept = default;
-    PlannedProvenance(Unknown) noexcept {}                              // NOLINT: implicit on purpose
-    PlannedProvenance(Independent value) noexcept : value_(value) {}    // NOLINT: implicit on purpose
-    PlannedProvenance(Linked value) noexcept : value_(value) {}         // NOLINT: implicit on purpose
+    PlannedProvenance(Unknown) noexcept {}                            // NOLINT: implicit on purpose
+    PlannedProvenance(Independent value) noexcept : value_(value) {}  // NOLINT: implicit on purpose
+    PlannedProvenance(Linked value) noexcept : value_(value) {}       // NOLINT: implicit on purpose
 
     [[nodiscard]] static PlannedProvenance unknown() noexcept { return Unknown{}; }
     [[nodiscard]] static PlannedProvenance independent() noexcept { return Independent{}; }
     [[nodiscard]] static PlannedProvenance linked(domain::EntityId recurring_rule_id,
-                                                            domain::CalendarDate occurrence_date) noexcept {
+                                                  domain::CalendarDate occurrence_date) noexcept {
         return Linked{recurring_rule_id, occurrence_date};
     }
 
     [[nodiscard]] bool is_unknown() const noexcept { return std::holds_alternative<Unknown>(value_); }
-    [[nodiscard]] bool is_independent() const noexcept {
-        return std::holds_alternative<Independent>(value_);
-    }
+    [[nodiscard]] bool is_independent() const noexcept { return std::holds_alternative<Independent>(value_); }
     // The rule and date when linked, else null.
     [[nodiscard]] const Linked* linked_occurrence() const noexcept { return std::get_if<Linked>(&value_); }
     [[nodiscard]] const Value& value() const noexcept { return value_; }

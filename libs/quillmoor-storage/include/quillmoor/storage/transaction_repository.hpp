@@ -1,0 +1,114 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/domain/household.hpp"
+#include "quillmoor/domain/money.hpp"
+#include "quillmoor/domain/transaction.hpp"
+#include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/sqlite.hpp"
+#include "quillmoor/storage/transaction_repository_provenance.hpp"
+
+// Writing new transactions with their entries and splits, and reading them back
+// as checked domain aggregates. The stored enumeration texts are those of
+// TransactionStatus::parse / as_str and TransactionKind::parse / as_str.
+namespace quillmoor::storage::transaction_repository {
+
+// A stored standard transaction or transfer that may carry a planned provenance.
+using PlannedTransaction = std::variant<domain::StandardTransaction, domain::Transfer>;
+
+// Income and expense of one month in one currency, both never negative.
+struct MonthlyTotal {
+    domain::CalendarDate month;  // the first day of the month
+    domain::Currency currency;
+    domain::Money income;
+    domain::Money expense;
+
+    friend bool operator==(const MonthlyTotal&, const MonthlyTotal&) = default;
+};
+
+// The header columns of a `transactions` (or `effective_transactions`) row as
+// read, before any value is decoded. The kind is read only where it is asked for.
+struct TransactionHeaderRow {
+    std::string id;
+    std::string household_id;
+    std::string transaction_date;
+    std::string status;
+    std::string label;
+    std::optional<std::string> transaction_kind;
+};
+
+// Writes an already checked aggregate: the header, its entry, its splits in list
+// order and, when planned, its provenance (record_planned_provenance; its error
+// comes back unchanged, an unknown provenance included). A posted transaction
+// ignores the provenance. From the pool it is one write transaction that commits
+// everything or leaves nothing; on a connection already inside the caller's
+// transaction it never begins or commits, and the caller abandons its
+// transaction on failure. Every storage failure, a schema refusal included, is
+// Repository.
+[[nodiscard]] RepositoryResult<void> insert_transaction(Executor executor, const PlannedProvenance& provenance,
+                                                        const domain::StandardTransaction& transaction);
+// The same for a transfer: the header, then the source entry, then the
+// destination entry.
+[[nodiscard]] RepositoryResult<void> insert_transaction_without_splits(Executor executor,
+                                                                       const PlannedProvenance& provenance,
+                                                                       const domain::Transfer& transfer);
+
+// The household's standard transaction with that id unless a cancellation has
+// removed it from `effective_transactions`; none when there is no such row. Header,
+// entry and splits are read in one read transaction (or the caller's).
+[[nodiscard]] RepositoryResult<std::optional<domain::StandardTransaction>> get_standard_transaction(
+    Executor executor, const domain::Household& household, const domain::EntityId& transaction_id);
+// The household's transfer with that id (cancelled or not); none when there is no such row.
+[[nodiscard]] RepositoryResult<std::optional<domain::Transfer>> get_transfer(Executor executor,
+                                                                             const domain::Household& household,
+                                                                             const domain::EntityId& transaction_id);
+
+// Rebuild the aggregate of a header row fetched by the caller: the header through
+// its constructor (Domain on refusal), the one entry (or, for a transfer, the two
+// entries by their sign, no split allowed), the splits ordered by id, then the
+// aggregate check (Domain). A row the decoders cannot read, a missing entry or a
+// transfer of another shape is Repository. load_standard_transaction does not
+// look at the kind: the caller's query selected standard rows.
+[[nodiscard]] RepositoryResult<domain::StandardTransaction> load_standard_transaction(Executor executor,
+                                                                                      const Row& header);
+[[nodiscard]] RepositoryResult<domain::StandardTransaction> load_standard_transaction(
+    Executor executor, const TransactionHeaderRow& header);
+[[nodiscard]] RepositoryResult<domain::Transfer> load_transfer(Executor executor, const Row& header);
+[[nodiscard]] RepositoryResult<domain::Transfer> load_transfer(Executor executor, const TransactionHeaderRow& header);
+
+// The household's standard transactions and transfers, posted or planned, that
+// have a "linked" provenance and are not cancelled, complete and checked, by date
+// then id text. Read in one read transaction (or the caller's); one transaction
+// that does not load fails the whole list.
+[[nodiscard]] RepositoryResult<std::vector<PlannedTransaction>> list_linked_planned(
+    Executor executor, const domain::EntityId& household_id);
+
+// Posted, not cancelled standard transactions dated first..last (both included),
+// summed per month and account currency, by month then currency code. A mortgage
+// payment counts only its interest and insurance, as expense. A month without a
+// counted entry has no row. A sum beyond 64 bits is Repository.
+[[nodiscard]] RepositoryResult<std::vector<MonthlyTotal>> monthly_totals(Executor executor,
+                                                                         const domain::EntityId& household_id,
+                                                                         domain::CalendarDate first,
+                                                                         domain::CalendarDate last);
+
+// Reads id, household_id, transaction_date, status, label (text) and, when
+// `with_kind`, transaction_kind; a missing or non-text column is Repository.
+[[nodiscard]] RepositoryResult<TransactionHeaderRow> read_transaction_header_row(const Row& row, bool with_kind);
+
+// Decode id, account_id, amount_minor and currency_code (or id, category_id, ...)
+// with the owning id given by the caller. Undecodable column: Repository; a
+// currency refused by Currency::parse: Domain.
+[[nodiscard]] RepositoryResult<domain::TransactionEntry> transaction_entry_from_row(
+    const Row& row, const domain::EntityId& transaction_id);
+[[nodiscard]] RepositoryResult<domain::TransactionSplit> transaction_split_from_row(
+    const Row& row, const domain::EntityId& transaction_entry_id);
+// Decodes month ("YYYY-MM"), currency, income_minor and expense_minor.
+[[nodiscard]] RepositoryResult<MonthlyTotal> monthly_totals_from_row(const Row& row);
+
+}  // namespace quillmoor::storage::transaction_repository

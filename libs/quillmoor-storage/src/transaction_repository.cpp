@@ -1,0 +1,410 @@
+#include "quillmoor/storage/transaction_repository.hpp"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "quillmoor/storage/decoding.hpp"
+
+namespace quillmoor::storage::transaction_repository {
+
+using application::ApplicationError;
+using domain::CalendarDate;
+using domain::EntityId;
+using domain::StandardTransaction;
+using domain::Transaction;
+using domain::TransactionEntry;
+using domain::TransactionKind;
+using domain::TransactionSplit;
+using domain::TransactionStatus;
+using domain::Transfer;
+
+namespace {
+
+std::unexpected<ApplicationError> repository() {
+    return std::unexpected(ApplicationError{ApplicationError::Kind::Repository});
+}
+
+constexpr std::string_view kInsertHeader =
+    "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+    "VALUES (?, ?, ?, ?, ?, ?)";
+constexpr std::string_view kInsertEntry =
+    "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
+    "VALUES (?, ?, ?, ?, ?)";
+constexpr std::string_view kInsertSplit =
+    "INSERT INTO transaction_splits (id, transaction_entry_id, category_id, amount_minor, currency_code) "
+    "VALUES (?, ?, ?, ?, ?)";
+constexpr std::string_view kSelectEntries =
+    "SELECT id, account_id, amount_minor, currency_code FROM transaction_entries WHERE transaction_id = ?";
+constexpr std::string_view kSelectEntriesById =
+    "SELECT id, account_id, amount_minor, currency_code FROM transaction_entries WHERE transaction_id = ? "
+    "ORDER BY id";
+constexpr std::string_view kSelectSplits =
+    "SELECT id, category_id, amount_minor, currency_code FROM transaction_splits WHERE transaction_entry_id = ? "
+    "ORDER BY id";
+constexpr std::string_view kCountTransferSplits =
+    "SELECT COUNT(*) AS split_count FROM transaction_splits JOIN transaction_entries "
+    "ON transaction_entries.id = transaction_splits.transaction_entry_id "
+    "WHERE transaction_entries.transaction_id = ?";
+
+// The write statements report only that they failed: a refusal of the schema is
+// a storage failure like any other, and its text stays here.
+RepositoryResult<void> inserted(const RepositoryResult<std::int64_t>& result) {
+    if (!result) return repository();
+    return {};
+}
+
+RepositoryResult<void> insert_header(Connection& connection, const Transaction& header) {
+    return inserted(execute(connection, kInsertHeader, header.id().to_string(),
+                                       header.household_id().to_string(), stored_date_text(header.transaction_date()),
+                                       header.status().as_str(), header.label(), header.kind().as_str()));
+}
+
+RepositoryResult<void> insert_entry(Connection& connection, const TransactionEntry& entry) {
+    return inserted(execute(connection, kInsertEntry, entry.id.to_string(), entry.transaction_id.to_string(),
+                                       entry.account_id.to_string(), entry.amount.amount_minor,
+                                       entry.amount.currency.code()));
+}
+
+RepositoryResult<void> insert_split(Connection& connection, const TransactionSplit& split) {
+    return inserted(execute(connection, kInsertSplit, split.id.to_string(),
+                                       split.transaction_entry_id.to_string(), split.category_id.to_string(),
+                                       split.amount.amount_minor, split.amount.currency.code()));
+}
+
+// The header, the lines written by `write_lines(Connection&)`, then the planned
+// provenance, all in one write transaction (or the caller's).
+template <typename WriteLines>
+RepositoryResult<void> write_transaction(Executor executor, const Transaction& header,
+                                         const PlannedProvenance& provenance, WriteLines&& write_lines) {
+    auto write_all = [&](Connection& connection) -> RepositoryResult<void> {
+        if (auto written = insert_header(connection, header); !written) return written;
+        if (auto written = write_lines(connection); !written) return written;
+        if (header.status() == TransactionStatus::Planned) {
+            return record_planned_provenance(connection, header.id(), provenance);
+        }
+        return {};
+    };
+    return executor.run([&](Connection& connection) -> RepositoryResult<void> {
+        if (!connection.in_autocommit()) return write_all(connection);
+        auto guard = TransactionGuard::immediate(connection);
+        if (!guard) return repository();
+        if (auto written = write_all(connection); !written) return written;  // the guard rolls back
+        if (!guard->commit()) return repository();
+        return {};
+    });
+}
+
+// Runs the reads of `work(Connection&)` on one state of the data file: in a read
+// transaction of their own, or in the caller's when one is open.
+template <typename Work>
+auto read_consistently(Connection& connection, Work&& work) -> std::invoke_result_t<Work, Connection&> {
+    if (!connection.in_autocommit()) return std::forward<Work>(work)(connection);
+    auto guard = TransactionGuard::deferred(connection);
+    if (!guard) return repository();
+    auto result = std::forward<Work>(work)(connection);
+    if (!result) return result;
+    if (!guard->commit()) return repository();
+    return result;
+}
+
+struct HeaderFields {
+    EntityId id;
+    EntityId household_id;
+    CalendarDate transaction_date;
+    TransactionStatus status;
+};
+
+RepositoryResult<HeaderFields> decode_header(const TransactionHeaderRow& row) {
+    auto id = parse_entity_id(row.id);
+    if (!id) return std::unexpected(std::move(id.error()));
+    auto household_id = parse_entity_id(row.household_id);
+    if (!household_id) return std::unexpected(std::move(household_id.error()));
+    auto date = parse_stored_date(row.transaction_date);
+    if (!date) return std::unexpected(std::move(date.error()));
+    const auto status = TransactionStatus::parse(row.status);
+    if (!status) return repository();
+    return HeaderFields{*id, *household_id, *date, *status};
+}
+
+RepositoryResult<StandardTransaction> load_standard_on(Connection& connection, const TransactionHeaderRow& row) {
+    auto fields = decode_header(row);
+    if (!fields) return std::unexpected(std::move(fields.error()));
+    auto header = Transaction::new_standard(fields->id, fields->household_id, fields->transaction_date,
+                                          fields->status, row.label);
+    if (!header) return std::unexpected(ApplicationError{header.error()});
+
+    const std::string id_text = fields->id.to_string();
+    auto entries = query_all(
+        connection, kSelectEntries, [&](const Row& r) { return transaction_entry_from_row(r, fields->id); }, id_text);
+    if (!entries) return std::unexpected(std::move(entries.error()));
+    // A standard transaction has exactly one entry; rebuilding it from one of
+    // several would misstate the account balances.
+    if (entries->size() != 1) return repository();
+    TransactionEntry entry = std::move(entries->front());
+
+    auto splits = query_all(
+        connection, kSelectSplits, [&](const Row& r) { return transaction_split_from_row(r, entry.id); },
+        entry.id.to_string());
+    if (!splits) return std::unexpected(std::move(splits.error()));
+
+    auto checked = Transaction::check_standard(std::move(*header), std::move(entry), std::move(*splits));
+    if (!checked) return std::unexpected(ApplicationError{checked.error()});
+    return std::move(*checked);
+}
+
+RepositoryResult<Transfer> load_transfer_on(Connection& connection, const TransactionHeaderRow& row) {
+    auto fields = decode_header(row);
+    if (!fields) return std::unexpected(std::move(fields.error()));
+    if (!row.transaction_kind) return repository();
+    const auto kind = TransactionKind::parse(*row.transaction_kind);
+    if (!kind || *kind != TransactionKind::Transfer) return repository();
+    auto header = Transaction::new_transfer(fields->id, fields->household_id, fields->transaction_date,
+                                          fields->status, row.label);
+    if (!header) return std::unexpected(ApplicationError{header.error()});
+
+    const std::string id_text = fields->id.to_string();
+    auto entries = query_all(
+        connection, kSelectEntriesById, [&](const Row& r) { return transaction_entry_from_row(r, fields->id); },
+        id_text);
+    if (!entries) return std::unexpected(std::move(entries.error()));
+    if (entries->size() != 2) return repository();
+    // The sign, not the id order, tells the destination from the source.
+    const std::size_t destination = (*entries)[0].amount.amount_minor > 0   ? 0
+                                    : (*entries)[1].amount.amount_minor > 0 ? 1
+                                                                            : 2;
+    if (destination == 2) return repository();
+    const std::size_t source = 1 - destination;
+    if ((*entries)[source].amount.amount_minor >= 0) return repository();
+
+    auto split_count = query_optional(
+        connection, kCountTransferSplits,
+        [](const Row& r) -> RepositoryResult<std::int64_t> {
+            auto count = r.int64("split_count");
+            if (!count) return std::unexpected(ApplicationError{count.error()});
+            return *count;
+        },
+        id_text);
+    if (!split_count) return std::unexpected(std::move(split_count.error()));
+    if (!*split_count || **split_count != 0) return repository();
+
+    auto checked =
+        Transfer::check(std::move(*header), std::move((*entries)[source]), std::move((*entries)[destination]));
+    if (!checked) return std::unexpected(ApplicationError{checked.error()});
+    return std::move(*checked);
+}
+
+RepositoryResult<TransactionHeaderRow> read_header_with_kind(const Row& row) {
+    return read_transaction_header_row(row, true);
+}
+RepositoryResult<TransactionHeaderRow> read_header_without_kind(const Row& row) {
+    return read_transaction_header_row(row, false);
+}
+
+}  // namespace
+
+RepositoryResult<void> insert_transaction(Executor executor, const PlannedProvenance& provenance,
+                                          const StandardTransaction& transaction) {
+    return write_transaction(executor, transaction.header(), provenance, [&](Connection& connection) {
+        if (auto written = insert_entry(connection, transaction.entry()); !written) return written;
+        for (const auto& split : transaction.splits()) {
+            if (auto written = insert_split(connection, split); !written) return written;
+        }
+        return RepositoryResult<void>{};
+    });
+}
+
+RepositoryResult<void> insert_transaction_without_splits(Executor executor, const PlannedProvenance& provenance,
+                                                         const Transfer& transfer) {
+    return write_transaction(executor, transfer.header(), provenance, [&](Connection& connection) {
+        if (auto written = insert_entry(connection, transfer.source_entry()); !written) return written;
+        return insert_entry(connection, transfer.destination_entry());
+    });
+}
+
+RepositoryResult<std::optional<StandardTransaction>> get_standard_transaction(Executor executor,
+                                                                              const domain::Household& household,
+                                                                              const EntityId& transaction_id) {
+    const std::string household_text = household.id().to_string();
+    const std::string id_text = transaction_id.to_string();
+    return executor.run([&](Connection& connection) {
+        using Result = RepositoryResult<std::optional<StandardTransaction>>;
+        return read_consistently(connection, [&](Connection& c) -> Result {
+            auto header = query_optional(c,
+                                         "SELECT * FROM effective_transactions WHERE household_id = ? AND id = ? "
+                                         "AND transaction_kind = 'standard'",
+                                         read_header_without_kind, household_text, id_text);
+            if (!header) return std::unexpected(std::move(header.error()));
+            if (!*header) return std::nullopt;
+            auto loaded = load_standard_on(c, **header);
+            if (!loaded) return std::unexpected(std::move(loaded.error()));
+            return std::optional{std::move(*loaded)};
+        });
+    });
+}
+
+RepositoryResult<std::optional<Transfer>> get_transfer(Executor executor, const domain::Household& household,
+                                                       const EntityId& transaction_id) {
+    const std::string household_text = household.id().to_string();
+    const std::string id_text = transaction_id.to_string();
+    return executor.run([&](Connection& connection) {
+        return read_consistently(connection, [&](Connection& c) -> RepositoryResult<std::optional<Transfer>> {
+            auto header = query_optional(c,
+                                         "SELECT * FROM transactions WHERE household_id = ? AND id = ? "
+                                         "AND transaction_kind = 'transfer'",
+                                         read_header_with_kind, household_text, id_text);
+            if (!header) return std::unexpected(std::move(header.error()));
+            if (!*header) return std::nullopt;
+            auto loaded = load_transfer_on(c, **header);
+            if (!loaded) return std::unexpected(std::move(loaded.error()));
+            return std::optional{std::move(*loaded)};
+        });
+    });
+}
+
+RepositoryResult<StandardTransaction> load_standard_transaction(Executor executor, const TransactionHeaderRow& header) {
+    return executor.run([&](Connection& connection) {
+        return read_consistently(connection, [&](Connection& c) { return load_standard_on(c, header); });
+    });
+}
+
+RepositoryResult<StandardTransaction> load_standard_transaction(Executor executor, const Row& header) {
+    auto row = read_transaction_header_row(header, false);
+    if (!row) return std::unexpected(std::move(row.error()));
+    return load_standard_transaction(executor, *row);
+}
+
+RepositoryResult<Transfer> load_transfer(Executor executor, const TransactionHeaderRow& header) {
+    return executor.run([&](Connection& connection) {
+        return read_consistently(connection, [&](Connection& c) { return load_transfer_on(c, header); });
+    });
+}
+
+RepositoryResult<Transfer> load_transfer(Executor executor, const Row& header) {
+    auto row = read_transaction_header_row(header, true);
+    if (!row) return std::unexpected(std::move(row.error()));
+    return load_transfer(executor, *row);
+}
+
+RepositoryResult<std::vector<PlannedTransaction>> list_linked_planned(Executor executor,
+                                                                      const EntityId& household_id) {
+    const std::string household = household_id.to_string();
+    return executor.run([&](Connection& connection) {
+        return read_consistently(connection, [&](Connection& c) -> RepositoryResult<std::vector<PlannedTransaction>> {
+            auto headers = query_all(
+                c,
+                "SELECT t.id,t.household_id,t.transaction_date,t.status,t.label,t.transaction_kind "
+                "FROM effective_transactions t JOIN planned_provenance p ON p.transaction_id=t.id "
+                "WHERE t.household_id=? AND p.provenance='linked' AND t.transaction_kind IN ('standard','transfer') "
+                "ORDER BY t.transaction_date,t.id",
+                read_header_with_kind, household);
+            if (!headers) return std::unexpected(std::move(headers.error()));
+            std::vector<PlannedTransaction> out;
+            out.reserve(headers->size());
+            for (const auto& header : *headers) {
+                if (header.transaction_kind == "standard") {
+                    auto loaded = load_standard_on(c, header);
+                    if (!loaded) return std::unexpected(std::move(loaded.error()));
+                    out.emplace_back(std::move(*loaded));
+                } else if (header.transaction_kind == "transfer") {
+                    auto loaded = load_transfer_on(c, header);
+                    if (!loaded) return std::unexpected(std::move(loaded.error()));
+                    out.emplace_back(std::move(*loaded));
+                } else {
+                    return repository();
+                }
+            }
+            return out;
+        });
+    });
+}
+
+RepositoryResult<std::vector<MonthlyTotal>> monthly_totals(Executor executor, const EntityId& household_id,
+                                                           CalendarDate first, CalendarDate last) {
+    const std::string household = household_id.to_string();
+    const std::string first_text = stored_date_text(first);
+    const std::string last_text = stored_date_text(last);
+    return executor.run([&](Connection& connection) {
+        return query_all(
+            connection,
+            "SELECT substr(transactions.transaction_date, 1, 7) AS month, accounts.currency_code AS currency, "
+            "SUM(CASE WHEN mp.transaction_id IS NOT NULL THEN 0 "
+            "WHEN transaction_entries.amount_minor > 0 THEN transaction_entries.amount_minor ELSE 0 END) "
+            "AS income_minor, "
+            "SUM(CASE WHEN mp.transaction_id IS NOT NULL THEN mp.interest_minor + mp.insurance_minor "
+            "WHEN transaction_entries.amount_minor < 0 THEN -transaction_entries.amount_minor ELSE 0 END) "
+            "AS expense_minor "
+            "FROM effective_transactions AS transactions "
+            "JOIN transaction_entries ON transaction_entries.transaction_id = transactions.id "
+            "LEFT JOIN effective_mortgage_payments mp ON mp.transaction_id = transactions.id "
+            "JOIN accounts ON accounts.id = transaction_entries.account_id "
+            "WHERE transactions.household_id = ? AND transactions.status = 'posted' "
+            "AND transactions.transaction_kind = 'standard' AND transactions.transaction_date BETWEEN ? AND ? "
+            "GROUP BY month, accounts.currency_code ORDER BY month, accounts.currency_code",
+            monthly_totals_from_row, household, first_text, last_text);
+    });
+}
+
+RepositoryResult<TransactionHeaderRow> read_transaction_header_row(const Row& row, bool with_kind) {
+    TransactionHeaderRow out;
+    const std::pair<std::string_view, std::string*> columns[] = {
+        {"id", &out.id},
+        {"household_id", &out.household_id},
+        {"transaction_date", &out.transaction_date},
+        {"status", &out.status},
+        {"label", &out.label},
+    };
+    for (const auto& [column, target] : columns) {
+        auto text = row.text(column);
+        if (!text) return std::unexpected(ApplicationError{text.error()});
+        *target = std::move(*text);
+    }
+    if (with_kind) {
+        auto kind = row.text("transaction_kind");
+        if (!kind) return std::unexpected(ApplicationError{kind.error()});
+        out.transaction_kind = std::move(*kind);
+    }
+    return out;
+}
+
+RepositoryResult<TransactionEntry> transaction_entry_from_row(const Row& row, const EntityId& transaction_id) {
+    auto id = decode_id_column(row, "id");
+    if (!id) return std::unexpected(std::move(id.error()));
+    auto account_id = decode_id_column(row, "account_id");
+    if (!account_id) return std::unexpected(std::move(account_id.error()));
+    auto amount = row.int64("amount_minor");
+    if (!amount) return std::unexpected(ApplicationError{amount.error()});
+    auto currency = decode_currency_column(row, "currency_code");
+    if (!currency) return std::unexpected(std::move(currency.error()));
+    return TransactionEntry{*id, transaction_id, *account_id, domain::Money{std::move(*currency), *amount}};
+}
+
+RepositoryResult<TransactionSplit> transaction_split_from_row(const Row& row, const EntityId& transaction_entry_id) {
+    auto id = decode_id_column(row, "id");
+    if (!id) return std::unexpected(std::move(id.error()));
+    auto category_id = decode_id_column(row, "category_id");
+    if (!category_id) return std::unexpected(std::move(category_id.error()));
+    auto amount = row.int64("amount_minor");
+    if (!amount) return std::unexpected(ApplicationError{amount.error()});
+    auto currency = decode_currency_column(row, "currency_code");
+    if (!currency) return std::unexpected(std::move(currency.error()));
+    return TransactionSplit{*id, transaction_entry_id, *category_id, domain::Money{std::move(*currency), *amount}};
+}
+
+RepositoryResult<MonthlyTotal> monthly_totals_from_row(const Row& row) {
+    auto month_text = row.text("month");
+    if (!month_text) return std::unexpected(ApplicationError{month_text.error()});
+    auto month = parse_stored_date(*month_text + "-01");
+    if (!month) return std::unexpected(std::move(month.error()));
+    auto currency = decode_currency_column(row, "currency");
+    if (!currency) return std::unexpected(std::move(currency.error()));
+    auto income = row.int64("income_minor");
+    if (!income) return std::unexpected(ApplicationError{income.error()});
+    auto expense = row.int64("expense_minor");
+    if (!expense) return std::unexpected(ApplicationError{expense.error()});
+    // Both sums add amounts of zero or more; a negative one is not a stored total.
+    if (*income < 0 || *expense < 0) return repository();
+    return MonthlyTotal{*month, *currency, domain::Money{*currency, *income}, domain::Money{*currency, *expense}};
+}
+
+}  // namespace quillmoor::storage::transaction_repository
