@@ -219,8 +219,9 @@ RepositoryResult<RuleRemovalOutcome> remove(Connection& connection, const Recurr
             return failed(changed.error());
         }
     } else {
-        auto deactivated = execute(connection, "UPDATE recurring_rules SET active = 0 WHERE id = ? AND household_id = ?",
-                                   rule_id, household_id);
+        auto deactivated = execute(connection,
+                                   "UPDATE recurring_rules SET active = 0 WHERE id = ? AND household_id = ?", rule_id,
+                                   household_id);
         if (!deactivated) return failed(deactivated.error());
     }
     if (*mortgage) return RuleRemovalOutcome::Deactivated;
