@@ -95,9 +95,9 @@ enum class RuleRemovalOutcome : std::uint8_t {
 
 // Removes a rule the user deleted, in one transaction: deleted when nothing
 // depends on it; otherwise made inactive (with `deactivation_day`, as a change
-// of the given values effective that day; without, by clearing the row's
-// `active`), then archived unless it pays a mortgage, which is only
-// deactivated. History is a posting, a planned provenance or an audited
+// of the given values effective that day, stored inactive whatever the rule's
+// own flag; without, by clearing the row's `active`), then archived unless it
+// pays a mortgage, which is only deactivated. History is a posting, a planned provenance or an audited
 // correction naming the rule. The rule's id and household select the row;
 // RecurringRuleNotFound when it is not in that household, and nothing changes.
 [[nodiscard]] RepositoryResult<RuleRemovalOutcome> delete_or_archive_rule(
