@@ -358,9 +358,12 @@ PageStatement page_statement(const TransactionPageQuery& query) {
         }
         // A split in the category, or a mortgage payment booked on it: its own
         // payment category, else the household's mortgage preset category.
+        // CROSS JOIN keeps the split test driven by this transaction's entry: left
+        // to itself the planner walks every split of the category through its
+        // index for each transaction row (tens of seconds on ten years of data).
         sql += " AND t.transaction_kind = 'standard' AND (EXISTS (SELECT 1 FROM transaction_entries e "
-               "JOIN transaction_splits s ON s.transaction_entry_id = e.id JOIN categories c ON c.id = s.category_id "
-               "WHERE e.transaction_id = t.id AND c.household_id = t.household_id AND ";
+               "CROSS JOIN transaction_splits s ON s.transaction_entry_id = e.id CROSS JOIN categories c "
+               "ON c.id = s.category_id WHERE e.transaction_id = t.id AND c.household_id = t.household_id AND ";
         sql += condition;
         parameters.emplace_back(value);
         sql += ") OR EXISTS (SELECT 1 FROM effective_mortgage_payments mp LEFT JOIN mortgage_payment_categories mc "

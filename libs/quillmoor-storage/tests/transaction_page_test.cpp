@@ -438,10 +438,12 @@ TEST_F(TransactionPageTest, PageStatementsUseTheIndexes) {
     by_account.account_id = id(kMain);
     auto by_category = deep;
     by_category.category = TransactionCategoryFilter::group("Maison");
+    auto by_category_id = deep;
+    by_category_id.category = TransactionCategoryFilter::category(id(kFood));
     auto posted = deep;
     posted.period = TransactionPeriodFilter{TransactionStatus::Posted, date("2024-01-01"), date("2024-12-31")};
 
-    for (const auto* request : {&deep, &by_account, &by_category, &posted}) {
+    for (const auto* request : {&deep, &by_account, &by_category, &by_category_id, &posted}) {
         const auto [top, all] = plan_of(*request);
         EXPECT_TRUE(top.starts_with("SEARCH t USING INDEX transactions_household_date_index (household_id=? AND"))
             << all;
@@ -453,6 +455,14 @@ TEST_F(TransactionPageTest, PageStatementsUseTheIndexes) {
                   "transaction_entries_account_transaction_index (account_id=? AND transaction_id=?)"),
               std::string::npos)
         << by_account_plan;
+    // The split test starts from the row's entry, never from every split of the category.
+    for (const auto* request : {&by_category, &by_category_id}) {
+        const auto plan = plan_of(*request).second;
+        EXPECT_NE(plan.find("SEARCH e USING INDEX transaction_entries_transaction_id_index (transaction_id=?)"),
+                  std::string::npos)
+            << plan;
+        EXPECT_EQ(plan.find("transaction_splits_category_id_index"), std::string::npos) << plan;
+    }
 }
 
 }  // namespace
