@@ -11,10 +11,17 @@
 #include <vector>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "repository_support.hpp"
 #include "test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
+
+using testing::date;
+using testing::error_of;
+using testing::id;
+using testing::uuid_text;
+using testing::with_uuids;
 
 using application::ApplicationError;
 using domain::Asset;
@@ -28,49 +35,6 @@ using domain::DomainError;
 using domain::EntityId;
 using domain::Money;
 
-// A stable version-4 UUID text made from a name, so rows read as names and still
-// decode as identifiers.
-std::string uuid_text(std::string_view name) {
-    auto fnv = [&](std::uint64_t hash) {
-        for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-        return hash;
-    };
-    const std::uint64_t high = fnv(0xcbf29ce484222325ULL);
-    const std::uint64_t low = fnv(0x84222325cbf29ce4ULL);
-    char buffer[37];
-    std::snprintf(buffer, sizeof buffer, "%08x-%04x-4%03x-8%03x-%012llx", static_cast<unsigned>(high >> 32),
-                  static_cast<unsigned>((high >> 16) & 0xffff), static_cast<unsigned>(high & 0xfff),
-                  static_cast<unsigned>((low >> 48) & 0xfff),
-                  static_cast<unsigned long long>(low & 0xffffffffffffULL));
-    return buffer;
-}
-
-EntityId id(std::string_view name) { return *parse_uuid_text(uuid_text(name)); }
-
-// "@name" in a script stands for the quoted identifier of that name.
-std::string with_ids(std::string_view sql) {
-    std::string out;
-    for (std::size_t i = 0; i < sql.size();) {
-        if (sql[i] != '@') {
-            out += sql[i++];
-            continue;
-        }
-        std::size_t end = i + 1;
-        while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) != 0 || sql[end] == '_')) ++end;
-        out += '\'' + uuid_text(sql.substr(i + 1, end - i - 1)) + '\'';
-        i = end;
-    }
-    return out;
-}
-
-// The error of a result, none when it succeeded (safe to compare either way).
-template <typename T>
-std::optional<ApplicationError> error_of(const RepositoryResult<T>& result) {
-    if (result) return std::nullopt;
-    return result.error();
-}
-
-CalendarDate date(std::string_view text) { return *CalendarDate::parse_iso(text); }
 Money eur(std::int64_t minor) { return Money{*Currency::parse("EUR"), minor}; }
 
 constexpr const char* kHousehold = R"sql(
@@ -93,9 +57,9 @@ protected:
         RepositoryTest::SetUp();
         arrange_ids(kHousehold);
     }
-    void arrange_ids(std::string_view sql) { arrange(with_ids(sql)); }
-    std::string value(std::string_view sql) { return raw->value(with_ids(sql)); }
-    std::vector<std::vector<std::string>> rows(std::string_view sql) { return raw->rows(with_ids(sql)); }
+    void arrange_ids(std::string_view sql) { arrange(with_uuids(sql)); }
+    std::string value(std::string_view sql) { return raw->value(with_uuids(sql)); }
+    std::vector<std::vector<std::string>> rows(std::string_view sql) { return raw->rows(with_uuids(sql)); }
 
     void save_new(const Asset& asset, const std::optional<AssetValuation>& valuation = std::nullopt) {
         auto saved = asset_repository::save_asset(*database, asset, valuation, true);
@@ -338,7 +302,7 @@ TEST_F(AssetValuationsTest, EventsOnTheCallersTransactionSeeItsOwnRows) {
     auto tx = TransactionGuard::immediate(borrowed->get());
     ASSERT_TRUE(tx);
     ASSERT_TRUE(execute(tx->connection(),
-                        with_ids("INSERT INTO asset_valuations VALUES (@f3, @fund, '2024-04-01', 30, 'EUR')")));
+                        with_uuids("INSERT INTO asset_valuations VALUES (@f3, @fund, '2024-04-01', 30, 'EUR')")));
     EXPECT_EQ(asset_repository::fetch_asset_events(*tx, fund).value().size(), 4U);
     // Another connection sees only what is committed.
     EXPECT_EQ(asset_repository::asset_events(*database, fund).value().size(), 3U);

@@ -10,10 +10,17 @@
 #include <string_view>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "repository_support.hpp"
 #include "test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
+
+using testing::date;
+using testing::error_of;
+using testing::id;
+using testing::uuid_text;
+using testing::with_uuids;
 
 using application::ApplicationError;
 using domain::Asset;
@@ -26,49 +33,6 @@ using domain::FinancialAssetMovement;
 using domain::Money;
 namespace movements = financial_asset_movement_repository;
 
-// A stable version-4 UUID text made from a name, so rows read as names and still
-// decode as identifiers.
-std::string uuid_text(std::string_view name) {
-    auto fnv = [&](std::uint64_t hash) {
-        for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-        return hash;
-    };
-    const std::uint64_t high = fnv(0xcbf29ce484222325ULL);
-    const std::uint64_t low = fnv(0x84222325cbf29ce4ULL);
-    char buffer[37];
-    std::snprintf(buffer, sizeof buffer, "%08x-%04x-4%03x-8%03x-%012llx", static_cast<unsigned>(high >> 32),
-                  static_cast<unsigned>((high >> 16) & 0xffff), static_cast<unsigned>(high & 0xfff),
-                  static_cast<unsigned>((low >> 48) & 0xfff),
-                  static_cast<unsigned long long>(low & 0xffffffffffffULL));
-    return buffer;
-}
-
-EntityId id(std::string_view name) { return *parse_uuid_text(uuid_text(name)); }
-
-// "@name" in a script stands for the quoted identifier of that name.
-std::string with_ids(std::string_view sql) {
-    std::string out;
-    for (std::size_t i = 0; i < sql.size();) {
-        if (sql[i] != '@') {
-            out += sql[i++];
-            continue;
-        }
-        std::size_t end = i + 1;
-        while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) != 0 || sql[end] == '_')) ++end;
-        out += '\'' + uuid_text(sql.substr(i + 1, end - i - 1)) + '\'';
-        i = end;
-    }
-    return out;
-}
-
-// The error of a result, none when it succeeded (safe to compare either way).
-template <typename T>
-std::optional<ApplicationError> error_of(const RepositoryResult<T>& result) {
-    if (result) return std::nullopt;
-    return result.error();
-}
-
-CalendarDate date(std::string_view text) { return *CalendarDate::parse_iso(text); }
 Money eur(std::int64_t minor) { return Money{*Currency::parse("EUR"), minor}; }
 
 // Two financial assets; 500.00 moved into the fund on 20 March and reversed.
@@ -100,7 +64,7 @@ class MovementRepositoryTest : public testing::RepositoryTest {
 protected:
     void SetUp() override {
         RepositoryTest::SetUp();
-        arrange(with_ids(kHousehold));
+        arrange(with_uuids(kHousehold));
     }
     const Asset fund = asset("fund");
     const FinancialAssetMovement buy = *FinancialAssetMovement::create(
@@ -160,7 +124,7 @@ TEST_F(MovementRepositoryTest, SeesTheCallersUncommittedMovement) {
     ASSERT_TRUE(borrowed);
     auto tx = TransactionGuard::immediate(borrowed->get());
     ASSERT_TRUE(tx);
-    ASSERT_EQ(tx->connection().execute_script(with_ids(R"sql(
+    ASSERT_EQ(tx->connection().execute_script(with_uuids(R"sql(
         INSERT INTO transactions VALUES (@top, @home, '2024-03-22', 'posted', 'To fund', 'asset_transfer');
         INSERT INTO transaction_entries VALUES (@top_e, @top, @main, -2000, 'EUR');
         INSERT INTO financial_asset_movements (id, asset_id, transaction_id, entry_id, account_id, effective_date,

@@ -13,59 +13,22 @@
 #include <vector>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "repository_support.hpp"
 #include "test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
 
+using testing::date;
+using testing::error_of;
+using testing::id;
+using testing::uuid_text;
+using testing::with_uuids;
+
 using application::ApplicationError;
 using domain::CalendarDate;
 using domain::DomainError;
 using domain::EntityId;
-
-// A stable version-4 UUID text made from a name, so rows read as names and still
-// decode as identifiers.
-std::string uuid_text(std::string_view name) {
-    auto fnv = [&](std::uint64_t hash) {
-        for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-        return hash;
-    };
-    const std::uint64_t high = fnv(0xcbf29ce484222325ULL);
-    const std::uint64_t low = fnv(0x84222325cbf29ce4ULL);
-    char buffer[37];
-    std::snprintf(buffer, sizeof buffer, "%08x-%04x-4%03x-8%03x-%012llx", static_cast<unsigned>(high >> 32),
-                  static_cast<unsigned>((high >> 16) & 0xffff), static_cast<unsigned>(high & 0xfff),
-                  static_cast<unsigned>((low >> 48) & 0xfff),
-                  static_cast<unsigned long long>(low & 0xffffffffffffULL));
-    return buffer;
-}
-
-EntityId id(std::string_view name) { return *parse_uuid_text(uuid_text(name)); }
-
-// "@name" in a script stands for the quoted identifier of that name.
-std::string with_ids(std::string_view sql) {
-    std::string out;
-    for (std::size_t i = 0; i < sql.size();) {
-        if (sql[i] != '@') {
-            out += sql[i++];
-            continue;
-        }
-        std::size_t end = i + 1;
-        while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) != 0 || sql[end] == '_')) ++end;
-        out += '\'' + uuid_text(sql.substr(i + 1, end - i - 1)) + '\'';
-        i = end;
-    }
-    return out;
-}
-
-// The error of a result, none when it succeeded (safe to compare either way).
-template <typename T>
-std::optional<ApplicationError> error_of(const RepositoryResult<T>& result) {
-    if (result) return std::nullopt;
-    return result.error();
-}
-
-CalendarDate date(std::string_view text) { return *CalendarDate::parse_iso(text); }
 
 // A household with three accounts, a house, a car, a financial asset with a
 // valuation and a movement, and a mortgage with an observed debt and two posted
@@ -180,7 +143,7 @@ std::vector<NetWorthHistoryRow> only(const std::vector<NetWorthHistoryRow>& rows
 
 class NetWorthHistoryTest : public testing::RepositoryTest {
 protected:
-    void arrange_ids(std::string_view sql) { arrange(with_ids(sql)); }
+    void arrange_ids(std::string_view sql) { arrange(with_uuids(sql)); }
     RepositoryResult<std::vector<NetWorthHistoryRow>> history(std::string_view through = "2024-12-31") {
         return net_worth_history::load_history_rows(*database, id("home"), date(through));
     }
@@ -328,7 +291,7 @@ TEST_F(NetWorthHistoryTest, RunsOnTheCallersConnection) {
     ASSERT_TRUE(borrowed);
     auto tx = TransactionGuard::immediate(borrowed->get());
     ASSERT_TRUE(tx);
-    ASSERT_TRUE(execute(borrowed->get(), with_ids("DELETE FROM asset_valuations WHERE id = @house_v1")));
+    ASSERT_TRUE(execute(borrowed->get(), with_uuids("DELETE FROM asset_valuations WHERE id = @house_v1")));
     const auto rows = net_worth_history::load_history_rows(*tx, id("home"), date("2024-12-31"));
     ASSERT_TRUE(rows);
     EXPECT_EQ(only(*rows, Part::Assets).size(), 1U);
