@@ -1,0 +1,461 @@
+#include "quillmoor/storage/detailed_mortgage.hpp"
+
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include "quillmoor/storage/decoding.hpp"
+
+namespace quillmoor::storage::detailed_mortgage {
+
+using application::ApplicationError;
+using domain::CalendarDate;
+using domain::Currency;
+using domain::EntityId;
+using domain::Money;
+using Kind = ApplicationError::Kind;
+
+domain::AmortizationTerms AmortizationTerms::schedule_terms() const {
+    return domain::AmortizationTerms{.principal = anchor_principal,
+                                     .annual_rate_bps = annual_rate_bps,
+                                     .duration_months = duration_months,
+                                     .first_payment_date = first_payment_date,
+                                     .payment_day = payment_day,
+                                     .first_period = first_period,
+                                     .insurance = insurance};
+}
+
+namespace {
+
+std::unexpected<ApplicationError> fail(Kind kind) { return std::unexpected(ApplicationError{kind}); }
+
+template <typename T>
+std::unexpected<ApplicationError> failure(T&& error) {
+    return std::unexpected(ApplicationError{std::forward<T>(error)});
+}
+
+constexpr std::string_view kInsertTerms =
+    "INSERT INTO mortgage_amortization_terms (liability_id,recurring_rule_id,anchor_principal_minor,currency,"
+    "annual_rate_bps,duration_months,first_payment_date,payment_day,first_period_kind,interest_start_date,"
+    "first_interest_minor,insurance_kind,insurance_fixed_minor,insurance_rate_bps) "
+    "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+constexpr std::string_view kInsertInsurance =
+    "INSERT INTO mortgage_amortization_insurance (liability_id,installment_number,amount_minor) VALUES (?,?,?)";
+constexpr std::string_view kSelectTerms = "SELECT * FROM mortgage_amortization_terms WHERE liability_id = ?";
+constexpr std::string_view kSelectTermsInsurance =
+    "SELECT amount_minor FROM mortgage_amortization_insurance WHERE liability_id = ? ORDER BY installment_number";
+constexpr std::string_view kSelectRevisionInsurance =
+    "SELECT amount_minor FROM mortgage_plan_revision_insurance WHERE revision_id=? ORDER BY installment_number";
+constexpr std::string_view kSelectHouseholdTerms =
+    "SELECT d.liability_id FROM mortgage_amortization_terms d JOIN liabilities l ON l.id=d.liability_id "
+    "WHERE l.household_id = ?";
+constexpr std::string_view kSelectPaymentAccount = "SELECT payment_account_id FROM mortgage_details WHERE liability_id=?";
+constexpr std::string_view kSelectRevisions =
+    "SELECT * FROM mortgage_plan_revisions WHERE liability_id=? ORDER BY revision_number";
+
+// One all-or-nothing write: its own BEGIN IMMEDIATE transaction on a connection
+// of its own, or a savepoint inside the caller's transaction, which the caller
+// commits or abandons.
+template <typename Work>
+RepositoryResult<void> run_write(Executor executor, Work&& work) {
+    return executor.run([&](Connection& connection) -> RepositoryResult<void> {
+        if (connection.in_autocommit()) {
+            auto transaction = TransactionGuard::immediate(connection);
+            if (!transaction) return fail(Kind::Repository);
+            auto done = work(connection);
+            if (!done) return done;  // the guard rolls back
+            if (!transaction->commit()) return fail(Kind::Repository);
+            return {};
+        }
+        if (!connection.execute_script("SAVEPOINT detailed_mortgage_write")) return fail(Kind::Repository);
+        auto done = work(connection);
+        if (done && connection.execute_script("RELEASE detailed_mortgage_write")) return {};
+        // Best effort: if SQLite already ended the transaction there is nothing left to undo.
+        (void)connection.execute_script("ROLLBACK TO detailed_mortgage_write; RELEASE detailed_mortgage_write");
+        if (!done) return done;
+        return fail(Kind::Repository);
+    });
+}
+
+// Several reads that must see one state of the file: a deferred transaction
+// unless the caller already holds one.
+template <typename Work>
+auto run_read(Executor executor, Work&& work) -> std::invoke_result_t<Work, Connection&> {
+    return executor.run([&](Connection& connection) -> std::invoke_result_t<Work, Connection&> {
+        if (!connection.in_autocommit()) return work(connection);
+        auto transaction = TransactionGuard::deferred(connection);
+        if (!transaction) return fail(Kind::Repository);
+        auto result = work(connection);
+        if (!result) return result;
+        if (!transaction->commit()) return fail(Kind::Repository);
+        return result;
+    });
+}
+
+RepositoryResult<std::string> single_text(const Row& row) {
+    if (row.column_count() != 1) return fail(Kind::Repository);
+    auto value = row.text(row.column_name(0));
+    if (!value) return failure(value.error());
+    return std::move(*value);
+}
+
+RepositoryResult<std::int64_t> single_int64(const Row& row) {
+    if (row.column_count() != 1) return fail(Kind::Repository);
+    auto value = row.int64(row.column_name(0));
+    if (!value) return failure(value.error());
+    return *value;
+}
+
+RepositoryResult<std::int64_t> int_in_range(const Row& row, std::string_view column, std::int64_t low,
+                                            std::int64_t high) {
+    auto value = row.int64(column);
+    if (!value) return failure(value.error());
+    if (*value < low || *value > high) return fail(Kind::Repository);
+    return *value;
+}
+
+// A value the kind needs: NULL is a decoding failure.
+RepositoryResult<std::int64_t> required_int64(const Row& row, std::string_view column) {
+    auto value = row.optional_int64(column);
+    if (!value) return failure(value.error());
+    if (!*value) return fail(Kind::Repository);
+    return **value;
+}
+
+RepositoryResult<Currency> decode_currency(const Row& row) {
+    auto text = row.text("currency");
+    if (!text) return failure(text.error());
+    // A stored code that the domain refuses is a damaged row, not a user error.
+    auto currency = Currency::parse(*text);
+    if (!currency) return fail(Kind::Repository);
+    return std::move(*currency);
+}
+
+RepositoryResult<FirstPeriod> decode_first_period(const Row& row, const Currency& currency) {
+    auto kind = row.text("first_period_kind");
+    if (!kind) return failure(kind.error());
+    if (*kind == "ordinary") return domain::OrdinaryFirstPeriod{};
+    if (*kind == "explicit") {
+        auto interest = required_int64(row, "first_interest_minor");
+        if (!interest) return std::unexpected(std::move(interest.error()));
+        return domain::ExplicitFirstPeriod{Money{currency, *interest}};
+    }
+    if (*kind == "actual_365") {
+        auto text = row.optional_text("interest_start_date");
+        if (!text) return failure(text.error());
+        if (!*text) return fail(Kind::Repository);
+        auto date = parse_stored_date(std::move(**text));
+        if (!date) return std::unexpected(std::move(date.error()));
+        return domain::Actual365FirstPeriod{*date};
+    }
+    return fail(Kind::Repository);
+}
+
+RepositoryResult<MortgageInsurance> decode_insurance(Connection& connection, const Row& row, const Currency& currency,
+                                                     std::string_view schedule_sql, const std::string& schedule_key) {
+    auto kind = row.text("insurance_kind");
+    if (!kind) return failure(kind.error());
+    if (*kind == "none") return domain::NoInsurance{};
+    if (*kind == "fixed") {
+        auto amount = required_int64(row, "insurance_fixed_minor");
+        if (!amount) return std::unexpected(std::move(amount.error()));
+        return domain::FixedInsurance{Money{currency, *amount}};
+    }
+    if (*kind == "initial_rate" || *kind == "outstanding_rate") {
+        auto rate = required_int64(row, "insurance_rate_bps");
+        if (!rate) return std::unexpected(std::move(rate.error()));
+        if (*rate < 0 || *rate > std::numeric_limits<std::uint32_t>::max()) return fail(Kind::Repository);
+        const auto bps = static_cast<std::uint32_t>(*rate);
+        if (*kind == "initial_rate") return domain::InitialRateInsurance{bps};
+        return domain::OutstandingRateInsurance{bps};
+    }
+    if (*kind == "schedule") {
+        auto amounts = query_all(
+            connection, schedule_sql,
+            [&](const Row& amount_row) -> RepositoryResult<Money> {
+                auto amount = single_int64(amount_row);
+                if (!amount) return std::unexpected(std::move(amount.error()));
+                return Money{currency, *amount};
+            },
+            schedule_key);
+        if (!amounts) return std::unexpected(std::move(amounts.error()));
+        return domain::ScheduleInsurance{std::move(*amounts)};
+    }
+    return fail(Kind::Repository);
+}
+
+// The terms columns shared by the terms row and a revision row, read in a fixed
+// order; the ids are given by the caller.
+RepositoryResult<AmortizationTerms> decode_terms(Connection& connection, const Row& row, const EntityId& liability_id,
+                                                 const EntityId& recurring_rule_id, std::string_view schedule_sql,
+                                                 const std::string& schedule_key) {
+    auto currency = decode_currency(row);
+    if (!currency) return std::unexpected(std::move(currency.error()));
+    auto first_payment_date = decode_date_column(row, "first_payment_date");
+    if (!first_payment_date) return std::unexpected(std::move(first_payment_date.error()));
+    auto first_period = decode_first_period(row, *currency);
+    if (!first_period) return std::unexpected(std::move(first_period.error()));
+    auto insurance = decode_insurance(connection, row, *currency, schedule_sql, schedule_key);
+    if (!insurance) return std::unexpected(std::move(insurance.error()));
+    auto anchor = row.int64("anchor_principal_minor");
+    if (!anchor) return failure(anchor.error());
+    auto rate = row.int64("annual_rate_bps");
+    if (!rate) return failure(rate.error());
+    auto duration = int_in_range(row, "duration_months", 0, std::numeric_limits<std::uint16_t>::max());
+    if (!duration) return std::unexpected(std::move(duration.error()));
+    auto payment_day = int_in_range(row, "payment_day", 0, std::numeric_limits<std::uint8_t>::max());
+    if (!payment_day) return std::unexpected(std::move(payment_day.error()));
+    return AmortizationTerms{.liability_id = liability_id,
+                             .recurring_rule_id = recurring_rule_id,
+                             .anchor_principal = Money{*currency, *anchor},
+                             .annual_rate_bps = *rate,
+                             .duration_months = static_cast<std::uint16_t>(*duration),
+                             .first_payment_date = *first_payment_date,
+                             .payment_day = static_cast<std::uint8_t>(*payment_day),
+                             .first_period = std::move(*first_period),
+                             .insurance = std::move(*insurance)};
+}
+
+// The terms only have to give a schedule; the schedule itself is not kept.
+RepositoryResult<void> check_schedule(const AmortizationTerms& terms) {
+    auto schedule = domain::amortization_schedule(terms.schedule_terms());
+    if (!schedule) return failure(schedule.error());
+    return {};
+}
+
+RepositoryResult<std::optional<AmortizationTerms>> read_terms(Connection& connection, const EntityId& liability_id) {
+    const std::string liability_text = liability_id.to_string();
+    struct Stored {
+        AmortizationTerms terms;
+        std::string recurring_rule_id;
+    };
+    auto stored = query_optional(
+        connection, kSelectTerms,
+        [&](const Row& row) -> RepositoryResult<Stored> {
+            auto terms = decode_terms(connection, row, liability_id, EntityId::from_bytes({}), kSelectTermsInsurance,
+                                      liability_text);
+            if (!terms) return std::unexpected(std::move(terms.error()));
+            auto rule = row.text("recurring_rule_id");
+            if (!rule) return failure(rule.error());
+            return Stored{std::move(*terms), std::move(*rule)};
+        },
+        liability_text);
+    if (!stored) return std::unexpected(std::move(stored.error()));
+    if (!*stored) return std::optional<AmortizationTerms>{};
+    if (auto usable = check_schedule((*stored)->terms); !usable) return std::unexpected(std::move(usable.error()));
+    auto rule = parse_entity_id(std::move((*stored)->recurring_rule_id));
+    if (!rule) return std::unexpected(std::move(rule.error()));
+    (*stored)->terms.recurring_rule_id = *rule;
+    return std::optional<AmortizationTerms>{std::move((*stored)->terms)};
+}
+
+RepositoryResult<std::uint32_t> decode_u32(const Row& row, std::string_view column) {
+    auto value = int_in_range(row, column, 0, std::numeric_limits<std::uint32_t>::max());
+    if (!value) return std::unexpected(std::move(value.error()));
+    return static_cast<std::uint32_t>(*value);
+}
+
+RepositoryResult<MortgagePlanRevision> decode_revision(Connection& connection, const Row& row,
+                                                       const MortgagePlanRevision& first) {
+    auto id = decode_id_column(row, "id");
+    if (!id) return std::unexpected(std::move(id.error()));
+    auto number = decode_u32(row, "revision_number");
+    if (!number) return std::unexpected(std::move(number.error()));
+    auto first_installment = decode_u32(row, "first_installment_number");
+    if (!first_installment) return std::unexpected(std::move(first_installment.error()));
+    auto effective_from = decode_date_column(row, "effective_from");
+    if (!effective_from) return std::unexpected(std::move(effective_from.error()));
+    auto account = decode_id_column(row, "payment_account_id");
+    if (!account) return std::unexpected(std::move(account.error()));
+    auto reference = decode_id_column(row, "reference_valuation_id");
+    if (!reference) return std::unexpected(std::move(reference.error()));
+    auto terms = decode_terms(connection, row, first.liability_id, first.recurring_rule_id, kSelectRevisionInsurance,
+                              id->to_string());
+    if (!terms) return std::unexpected(std::move(terms.error()));
+    return MortgagePlanRevision{.id = *id,
+                                .liability_id = first.liability_id,
+                                .recurring_rule_id = first.recurring_rule_id,
+                                .payment_account_id = *account,
+                                .effective_from = *effective_from,
+                                .revision_number = *number,
+                                .first_installment_number = *first_installment,
+                                .reference_valuation_id = *reference,
+                                .terms = std::move(*terms)};
+}
+
+// The last installment kept so far while the revisions are chained.
+struct KeptInstallment {
+    std::int64_t number = 0;
+    CalendarDate date;
+    Money closing_principal;
+};
+
+// Proves that the revisions chain into one schedule: each revision's own
+// schedule, then its place after the installments kept from the earlier ones.
+// Each revision keeps the installments dated before the next one takes over.
+RepositoryResult<void> check_chain(const std::vector<MortgagePlanRevision>& revisions) {
+    if (revisions.empty()) return {};
+    const MortgagePlanRevision& first = revisions.front();
+    std::optional<KeptInstallment> last_kept;
+    for (std::size_t i = 0; i < revisions.size(); ++i) {
+        const MortgagePlanRevision& revision = revisions[i];
+        const AmortizationTerms& terms = revision.terms;
+        auto schedule = domain::amortization_schedule(terms.schedule_terms());
+        if (!schedule) return failure(schedule.error());
+
+        const bool same_loan = revision.effective_from == terms.first_payment_date &&
+                               revision.liability_id == first.liability_id &&
+                               terms.liability_id == first.liability_id &&
+                               revision.recurring_rule_id == first.recurring_rule_id &&
+                               terms.recurring_rule_id == first.recurring_rule_id &&
+                               terms.anchor_principal.currency == first.terms.anchor_principal.currency &&
+                               revision.revision_number == i + 1;
+        if (!same_loan) return fail(Kind::DetailedMortgageConflict);
+        if (!last_kept) {
+            if (revision.first_installment_number != 1) return fail(Kind::DetailedMortgageConflict);
+        } else if (revision.first_installment_number != last_kept->number + 1 ||
+                   terms.anchor_principal != last_kept->closing_principal ||
+                   !(revision.effective_from > last_kept->date)) {
+            return fail(Kind::DetailedMortgageConflict);
+        }
+
+        const CalendarDate* next_start = i + 1 < revisions.size() ? &revisions[i + 1].effective_from : nullptr;
+        std::int64_t number = revision.first_installment_number;
+        for (const auto& row : schedule->rows) {
+            if (next_start != nullptr && !(row.date < *next_start)) break;
+            last_kept = KeptInstallment{number, row.date, row.remaining_principal};
+            ++number;
+        }
+        // A revision that keeps nothing leaves the next one nothing to follow.
+        if (!last_kept) return fail(Kind::DetailedMortgageConflict);
+    }
+    return {};
+}
+
+struct FirstPeriodColumns {
+    std::string_view kind;
+    std::optional<std::string> interest_start_date;
+    std::optional<std::int64_t> first_interest_minor;
+};
+
+FirstPeriodColumns first_period_columns(const FirstPeriod& period) {
+    FirstPeriodColumns columns{domain::first_period_kind(period), std::nullopt, std::nullopt};
+    if (const auto* actual = std::get_if<domain::Actual365FirstPeriod>(&period)) {
+        columns.interest_start_date = stored_date_text(actual->interest_start_date);
+    } else if (const auto* given = std::get_if<domain::ExplicitFirstPeriod>(&period)) {
+        columns.first_interest_minor = given->first_interest.amount_minor;
+    }
+    return columns;
+}
+
+struct InsuranceColumns {
+    std::string_view kind;
+    std::optional<std::int64_t> fixed_minor;
+    std::optional<std::int64_t> rate_bps;
+};
+
+InsuranceColumns insurance_columns(const MortgageInsurance& insurance) {
+    InsuranceColumns columns{domain::insurance_kind(insurance), std::nullopt, std::nullopt};
+    if (const auto* fixed = std::get_if<domain::FixedInsurance>(&insurance)) {
+        columns.fixed_minor = fixed->amount.amount_minor;
+    } else if (const auto* initial = std::get_if<domain::InitialRateInsurance>(&insurance)) {
+        columns.rate_bps = static_cast<std::int64_t>(initial->rate_bps);
+    } else if (const auto* outstanding = std::get_if<domain::OutstandingRateInsurance>(&insurance)) {
+        columns.rate_bps = static_cast<std::int64_t>(outstanding->rate_bps);
+    }
+    return columns;
+}
+
+}  // namespace
+
+RepositoryResult<void> insert_amortization_terms(Executor executor, const AmortizationTerms& terms) {
+    if (auto usable = check_schedule(terms); !usable) return usable;
+    const std::string liability_id = terms.liability_id.to_string();
+    const FirstPeriodColumns period = first_period_columns(terms.first_period);
+    const InsuranceColumns insurance = insurance_columns(terms.insurance);
+    return run_write(executor, [&](Connection& connection) -> RepositoryResult<void> {
+        auto inserted = execute(connection, kInsertTerms, liability_id, terms.recurring_rule_id.to_string(),
+                                terms.anchor_principal.amount_minor, terms.anchor_principal.currency.code(),
+                                terms.annual_rate_bps, static_cast<std::int64_t>(terms.duration_months),
+                                stored_date_text(terms.first_payment_date),
+                                static_cast<std::int64_t>(terms.payment_day), period.kind,
+                                period.interest_start_date, period.first_interest_minor, insurance.kind,
+                                insurance.fixed_minor, insurance.rate_bps);
+        if (!inserted) return std::unexpected(std::move(inserted.error()));
+        if (const auto* schedule = std::get_if<domain::ScheduleInsurance>(&terms.insurance)) {
+            std::int64_t number = 0;
+            for (const Money& amount : schedule->amounts) {
+                auto row = execute(connection, kInsertInsurance, liability_id, ++number, amount.amount_minor);
+                if (!row) return std::unexpected(std::move(row.error()));
+            }
+        }
+        return {};
+    });
+}
+
+RepositoryResult<std::optional<AmortizationTerms>> load_amortization_terms(Executor executor,
+                                                                           const EntityId& liability_id) {
+    return run_read(executor, [&](Connection& connection) { return read_terms(connection, liability_id); });
+}
+
+RepositoryResult<std::vector<AmortizationTerms>> liabilities_with_terms(Executor executor,
+                                                                        const EntityId& household_id) {
+    return run_read(executor, [&](Connection& connection) -> RepositoryResult<std::vector<AmortizationTerms>> {
+        auto ids = query_all(connection, kSelectHouseholdTerms, single_text, household_id.to_string());
+        if (!ids) return std::unexpected(std::move(ids.error()));
+        std::vector<AmortizationTerms> out;
+        out.reserve(ids->size());
+        for (auto& text : *ids) {
+            auto id = parse_entity_id(std::move(text));
+            if (!id) return std::unexpected(std::move(id.error()));
+            auto terms = read_terms(connection, *id);
+            if (!terms) return std::unexpected(std::move(terms.error()));
+            // Listed a moment ago, so a missing row means the file changed under us.
+            if (!*terms) return fail(Kind::Repository);
+            out.push_back(std::move(**terms));
+        }
+        return out;
+    });
+}
+
+RepositoryResult<std::vector<MortgagePlanRevision>> load_plan(Executor executor, const EntityId& liability_id) {
+    return run_read(executor, [&](Connection& connection) -> RepositoryResult<std::vector<MortgagePlanRevision>> {
+        auto terms = read_terms(connection, liability_id);
+        if (!terms) return std::unexpected(std::move(terms.error()));
+        if (!*terms) return std::vector<MortgagePlanRevision>{};
+        const std::string liability_text = liability_id.to_string();
+
+        auto account_text = query_optional(connection, kSelectPaymentAccount, single_text, liability_text);
+        if (!account_text) return std::unexpected(std::move(account_text.error()));
+        if (!*account_text) return fail(Kind::Repository);
+        auto account = parse_entity_id(std::move(**account_text));
+        if (!account) return std::unexpected(std::move(account.error()));
+
+        std::vector<MortgagePlanRevision> plan;
+        const EntityId rule_id = (*terms)->recurring_rule_id;
+        const CalendarDate first_payment_date = (*terms)->first_payment_date;
+        plan.push_back(MortgagePlanRevision{.id = liability_id,
+                                            .liability_id = liability_id,
+                                            .recurring_rule_id = rule_id,
+                                            .payment_account_id = *account,
+                                            .effective_from = first_payment_date,
+                                            .revision_number = 1,
+                                            .first_installment_number = 1,
+                                            .reference_valuation_id = std::nullopt,
+                                            .terms = std::move(**terms)});
+
+        auto later = query_all(
+            connection, kSelectRevisions,
+            [&](const Row& row) { return decode_revision(connection, row, plan.front()); }, liability_text);
+        if (!later) return std::unexpected(std::move(later.error()));
+        for (auto& revision : *later) plan.push_back(std::move(revision));
+
+        if (auto chained = check_chain(plan); !chained) return std::unexpected(std::move(chained.error()));
+        return plan;
+    });
+}
+
+}  // namespace quillmoor::storage::detailed_mortgage
