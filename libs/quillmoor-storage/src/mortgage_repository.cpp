@@ -1,0 +1,280 @@
+#include "quillmoor/storage/mortgage_repository.hpp"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/liability_repository.hpp"
+
+namespace quillmoor::storage::mortgage_repository {
+
+using application::ApplicationError;
+using domain::CalendarDate;
+using domain::EntityId;
+using domain::Liability;
+using domain::LiabilityValuation;
+using domain::Money;
+using domain::MortgageDetails;
+using domain::RecurringRule;
+
+namespace {
+
+std::unexpected<ApplicationError> repository() {
+    return std::unexpected(ApplicationError{ApplicationError::Kind::Repository});
+}
+std::unexpected<ApplicationError> failed(ApplicationError error) { return std::unexpected(std::move(error)); }
+
+constexpr std::string_view kInsertRuleSql =
+    "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, category_id, "
+    "frequency, start_date, end_date, active, rule_kind, destination_account_id) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'standard', NULL)";
+// The first revision's schedule anchor stays NULL: readers take its
+// effective_from, the rule's start date, in its place.
+constexpr std::string_view kInsertRevisionSql =
+    "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, rule_kind, account_id, "
+    "destination_account_id, label, amount_minor, currency_code, category_id, frequency, end_date, active) "
+    "VALUES (?, ?, ?, 'standard', ?, NULL, ?, ?, ?, ?, ?, ?, ?)";
+constexpr std::string_view kInsertLiabilitySql =
+    "INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
+    "linked_asset_id, archived) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr std::string_view kInsertOwnerSql =
+    "INSERT INTO liability_owners (liability_id, person_id, owner_position) VALUES (?, ?, ?)";
+constexpr std::string_view kInsertValuationSql =
+    "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
+    "VALUES (?, ?, ?, ?, ?)";
+constexpr std::string_view kInsertDetailsSql =
+    "INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, currency, "
+    "start_date, duration_months, monthly_payment_minor, payment_day, payment_account_id, annual_interest_rate_bps, "
+    "lender, recurring_rule_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr std::string_view kInsertRateRevisionSql =
+    "INSERT INTO mortgage_rate_revisions (liability_id, effective_from, annual_interest_rate_bps) VALUES (?, ?, ?)";
+
+constexpr std::string_view kListSql =
+    "SELECT m.* FROM mortgage_details m JOIN liabilities l ON l.id=m.liability_id WHERE l.household_id=?";
+constexpr std::string_view kGetSql =
+    "SELECT original_principal_minor, outstanding_principal_minor, currency, start_date, duration_months, "
+    "monthly_payment_minor, payment_day, payment_account_id, annual_interest_rate_bps, lender, recurring_rule_id "
+    "FROM mortgage_details WHERE liability_id = ?";
+constexpr std::string_view kLiabilityHouseholdSql = "SELECT household_id FROM liabilities WHERE id = ?";
+
+template <typename Work>
+auto in_write_transaction(Connection& connection, Work&& work) -> std::invoke_result_t<Work, Connection&> {
+    if (!connection.in_autocommit()) return std::forward<Work>(work)(connection);
+    auto transaction = TransactionGuard::immediate(connection);
+    if (!transaction) return failed(ApplicationError{transaction.error()});
+    auto result = std::forward<Work>(work)(connection);
+    if (!result) return result;  // the guard rolls back
+    if (auto committed = transaction->commit(); !committed) return failed(ApplicationError{committed.error()});
+    return result;
+}
+
+// The reads of one mortgage see one state of the file, so a liability deleted
+// between them reads as gone rather than as a failure.
+template <typename Work>
+auto read_consistently(Connection& connection, Work&& work) -> std::invoke_result_t<Work, Connection&> {
+    if (!connection.in_autocommit()) return std::forward<Work>(work)(connection);
+    auto read = TransactionGuard::deferred(connection);
+    if (!read) return failed(ApplicationError{read.error()});
+    auto result = std::forward<Work>(work)(connection);
+    if (!result) return result;
+    if (auto committed = read->commit(); !committed) return failed(ApplicationError{committed.error()});
+    return result;
+}
+
+std::optional<std::string> optional_date_text(const std::optional<CalendarDate>& date) {
+    return date ? std::optional<std::string>{stored_date_text(*date)} : std::nullopt;
+}
+
+// An integer column narrowed to an unsigned type; a value it cannot hold is
+// Repository, checked before the domain's own limits.
+template <typename Unsigned>
+Decoded<Unsigned> unsigned_column(const Row& row, std::string_view column) {
+    auto value = row.int64(column);
+    if (!value || *value < 0 || static_cast<std::uint64_t>(*value) > std::numeric_limits<Unsigned>::max()) {
+        return repository();
+    }
+    return static_cast<Unsigned>(*value);
+}
+
+RepositoryResult<void> write_rule(Connection& connection, const RecurringRule& rule) {
+    const std::string rule_id = rule.id().to_string();
+    const std::string account = rule.account_id().to_string();
+    const std::optional<std::string> category = optional_id_text(rule.category_id());
+    const std::string frequency{rule.frequency().as_str()};
+    const std::string start = stored_date_text(rule.start_date());
+    const std::optional<std::string> end = optional_date_text(rule.end_date());
+    const std::string currency{rule.amount().currency.code()};
+    auto inserted = execute(connection, kInsertRuleSql, rule_id, rule.household_id().to_string(), account,
+                            rule.label(), rule.amount().amount_minor, currency, category, frequency, start, end,
+                            rule.active());
+    if (!inserted) return failed(std::move(inserted.error()));
+    auto revision = execute(connection, kInsertRevisionSql, EntityId::generate().to_string(), rule_id, start, account,
+                            rule.label(), rule.amount().amount_minor, currency, category, frequency, end,
+                            rule.active());
+    if (!revision) return failed(std::move(revision.error()));
+    return {};
+}
+
+RepositoryResult<void> write_liability(Connection& connection, const Liability& liability) {
+    const std::string id = liability.id().to_string();
+    const std::optional<std::int64_t> original_amount =
+        liability.original_amount() ? std::optional<std::int64_t>{liability.original_amount()->amount_minor}
+                                    : std::nullopt;
+    auto inserted = execute(connection, kInsertLiabilitySql, id, liability.household_id().to_string(),
+                            liability.name(), liability.kind().as_str(), liability.currency().code(),
+                            original_amount, optional_date_text(liability.start_date()),
+                            optional_id_text(liability.linked_asset_id()), liability.archived());
+    if (!inserted) return failed(std::move(inserted.error()));
+    std::int64_t position = 0;
+    for (const EntityId& owner : liability.owners()) {
+        auto owned = execute(connection, kInsertOwnerSql, id, owner.to_string(), position++);
+        if (!owned) return failed(std::move(owned.error()));
+    }
+    return {};
+}
+
+RepositoryResult<void> write_details(Connection& connection, const MortgageDetails& details) {
+    const std::string liability = details.liability_id().to_string();
+    const std::string start = stored_date_text(details.start_date());
+    const std::optional<std::int64_t> rate =
+        details.annual_interest_rate_bps() ? std::optional<std::int64_t>{*details.annual_interest_rate_bps()}
+                                           : std::nullopt;
+    auto inserted = execute(connection, kInsertDetailsSql, liability, details.original_principal().amount_minor,
+                            details.outstanding_principal().amount_minor, details.original_principal().currency.code(),
+                            start, static_cast<std::int64_t>(details.duration_months()),
+                            details.monthly_payment().amount_minor, static_cast<std::int64_t>(details.payment_day()),
+                            details.payment_account_id().to_string(), rate, details.lender(),
+                            optional_id_text(details.recurring_rule_id()));
+    if (!inserted) return failed(std::move(inserted.error()));
+    auto revised = execute(connection, kInsertRateRevisionSql, liability, start, rate);
+    if (!revised) return failed(std::move(revised.error()));
+    return {};
+}
+
+}  // namespace
+
+RepositoryResult<MortgageDetails> mortgage_details_from_row(const Row& row, const Liability& liability) {
+    auto currency = decode_currency_column(row, "currency");
+    if (!currency) return failed(std::move(currency.error()));
+    auto start_date = decode_date_column(row, "start_date");
+    if (!start_date) return failed(std::move(start_date.error()));
+    auto rule_text = row.optional_text("recurring_rule_id");
+    if (!rule_text) return repository();
+    auto lender = row.optional_text("lender");
+    if (!lender) return repository();
+    auto rate = row.optional_int64("annual_interest_rate_bps");
+    if (!rate) return repository();
+    if (*rate && (**rate < 0 || **rate > std::numeric_limits<std::uint32_t>::max())) return repository();
+    auto original = row.int64("original_principal_minor");
+    if (!original) return repository();
+    auto outstanding = row.int64("outstanding_principal_minor");
+    if (!outstanding) return repository();
+    auto duration = unsigned_column<std::uint16_t>(row, "duration_months");
+    if (!duration) return failed(std::move(duration.error()));
+    auto payment = row.int64("monthly_payment_minor");
+    if (!payment) return repository();
+    auto payment_day = unsigned_column<std::uint8_t>(row, "payment_day");
+    if (!payment_day) return failed(std::move(payment_day.error()));
+    auto account = decode_id_column(row, "payment_account_id");
+    if (!account) return failed(std::move(account.error()));
+    std::optional<EntityId> rule;
+    if (*rule_text) {
+        auto parsed = parse_entity_id(std::move(**rule_text));
+        if (!parsed) return failed(std::move(parsed.error()));
+        rule = *parsed;
+    }
+
+    const std::optional<std::uint32_t> rate_bps =
+        *rate ? std::optional<std::uint32_t>{static_cast<std::uint32_t>(**rate)} : std::nullopt;
+    const std::optional<std::string_view> lender_text =
+        *lender ? std::optional<std::string_view>{**lender} : std::nullopt;
+    auto details = MortgageDetails::create(liability, Money{*currency, *original}, Money{*currency, *outstanding},
+                                           *start_date, *duration, Money{*currency, *payment}, *payment_day, *account,
+                                           rate_bps, lender_text, rule);
+    if (!details) return failed(ApplicationError{std::move(details.error())});
+    return std::move(*details);
+}
+
+RepositoryResult<void> create_mortgage(Executor executor, const std::optional<RecurringRule>& rule,
+                                       const std::optional<detailed_mortgage::AmortizationTerms>& terms,
+                                       const Liability& liability, const MortgageDetails& details,
+                                       const LiabilityValuation& valuation) {
+    return executor.run([&](Connection& connection) {
+        return in_write_transaction(connection, [&](Connection& c) -> RepositoryResult<void> {
+            if (rule) {
+                if (auto written = write_rule(c, *rule); !written) return written;
+            }
+            if (auto written = write_liability(c, liability); !written) return written;
+            auto valued = execute(c, kInsertValuationSql, valuation.id().to_string(),
+                                  valuation.liability_id().to_string(), stored_date_text(valuation.valuation_date()),
+                                  valuation.outstanding().amount_minor, valuation.outstanding().currency.code());
+            if (!valued) return failed(std::move(valued.error()));
+            if (auto written = write_details(c, details); !written) return written;
+            if (terms) return detailed_mortgage::insert_amortization_terms(Executor{c}, *terms);
+            return {};
+        });
+    });
+}
+
+RepositoryResult<std::vector<MortgageDetails>> list_mortgages(Executor executor,
+                                                              std::span<const Liability> liabilities) {
+    if (liabilities.empty()) return std::vector<MortgageDetails>{};
+    const EntityId& household = liabilities.front().household_id();
+    std::unordered_map<EntityId, const Liability*> by_id;
+    by_id.reserve(liabilities.size());
+    for (const Liability& liability : liabilities) {
+        if (liability.household_id() != household) return failed(ApplicationError::Kind::HouseholdNotCurrent);
+        by_id.emplace(liability.id(), &liability);
+    }
+    const std::string household_id = household.to_string();
+    return executor.run([&](Connection& connection) -> RepositoryResult<std::vector<MortgageDetails>> {
+        auto statement = connection.prepare(kListSql);
+        if (!statement) return failed(ApplicationError{statement.error()});
+        statement->bind_all(household_id);
+        std::vector<MortgageDetails> out;
+        while (true) {
+            auto has_row = statement->step();
+            if (!has_row) return failed(ApplicationError{has_row.error()});
+            if (!*has_row) break;
+            auto liability_id = decode_id_column(statement->row(), "liability_id");
+            if (!liability_id) return failed(std::move(liability_id.error()));
+            const auto found = by_id.find(*liability_id);
+            if (found == by_id.end()) continue;
+            auto details = mortgage_details_from_row(statement->row(), *found->second);
+            if (!details) return failed(std::move(details.error()));
+            out.push_back(std::move(*details));
+        }
+        return out;
+    });
+}
+
+RepositoryResult<std::optional<MortgageDetails>> get_mortgage(Executor executor, const EntityId& liability_id) {
+    const std::string id = liability_id.to_string();
+    return executor.run([&](Connection& connection) {
+        return read_consistently(connection, [&](Connection& c) -> RepositoryResult<std::optional<MortgageDetails>> {
+            // The row stays undecoded until the liability is read: its reader needs it.
+            auto statement = c.prepare(kGetSql);
+            if (!statement) return failed(ApplicationError{statement.error()});
+            statement->bind_all(id);
+            auto found = statement->step();
+            if (!found) return failed(ApplicationError{found.error()});
+            if (!*found) return std::optional<MortgageDetails>{};
+            auto household = query_optional(
+                c, kLiabilityHouseholdSql, [](const Row& row) { return decode_id_column(row, "household_id"); }, id);
+            if (!household) return failed(std::move(household.error()));
+            if (!*household) return repository();  // the details' foreign key makes this a damaged file
+            auto liability = liability_repository::get_liability(Executor{c}, **household, liability_id);
+            if (!liability) return failed(std::move(liability.error()));
+            if (!*liability) return failed(ApplicationError::Kind::LiabilityNotFound);
+            auto details = mortgage_details_from_row(statement->row(), **liability);
+            if (!details) return failed(std::move(details.error()));
+            return std::optional<MortgageDetails>{std::move(*details)};
+        });
+    });
+}
+
+}  // namespace quillmoor::storage::mortgage_repository
