@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "repository_support.hpp"
 #include "test_support.hpp"
 
 namespace quillmoor::storage {
@@ -31,48 +30,12 @@ using domain::RecurringRule;
 using liability_repository::ClosingRule;
 using Rows = std::vector<std::vector<std::string>>;
 
-// A stable version-4 UUID text made from a name, so rows read as names and still
-// decode as identifiers.
-std::string uuid_text(std::string_view name) {
-    auto fnv = [&](std::uint64_t hash) {
-        for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-        return hash;
-    };
-    const std::uint64_t high = fnv(0xcbf29ce484222325ULL);
-    const std::uint64_t low = fnv(0x84222325cbf29ce4ULL);
-    char buffer[37];
-    std::snprintf(buffer, sizeof buffer, "%08x-%04x-4%03x-8%03x-%012llx", static_cast<unsigned>(high >> 32),
-                  static_cast<unsigned>((high >> 16) & 0xffff), static_cast<unsigned>(high & 0xfff),
-                  static_cast<unsigned>((low >> 48) & 0xfff),
-                  static_cast<unsigned long long>(low & 0xffffffffffffULL));
-    return buffer;
-}
+using testing::date;
+using testing::error_of;
+using testing::id;
+using testing::uuid_text;
+using testing::with_uuids;
 
-EntityId id(std::string_view name) { return *parse_uuid_text(uuid_text(name)); }
-
-// "@name" in a script stands for the quoted identifier of that name.
-std::string with_ids(std::string_view sql) {
-    std::string out;
-    for (std::size_t i = 0; i < sql.size();) {
-        if (sql[i] != '@') {
-            out += sql[i++];
-            continue;
-        }
-        std::size_t end = i + 1;
-        while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) != 0 || sql[end] == '_')) ++end;
-        out += '\'' + uuid_text(sql.substr(i + 1, end - i - 1)) + '\'';
-        i = end;
-    }
-    return out;
-}
-
-template <typename T>
-std::optional<ApplicationError> error_of(const RepositoryResult<T>& result) {
-    if (result) return std::nullopt;
-    return result.error();
-}
-
-CalendarDate date(std::string_view text) { return *CalendarDate::parse_iso(text); }
 Currency eur_code() { return *Currency::parse("EUR"); }
 Money eur(std::int64_t minor) { return Money{eur_code(), minor}; }
 
@@ -135,9 +98,9 @@ protected:
         RepositoryTest::SetUp();
         arrange_ids(kHouseholds);
     }
-    void arrange_ids(std::string_view sql) { arrange(with_ids(sql)); }
-    std::string value(std::string_view sql) { return raw->value(with_ids(sql)); }
-    Rows rows(std::string_view sql) { return raw->rows(with_ids(sql)); }
+    void arrange_ids(std::string_view sql) { arrange(with_uuids(sql)); }
+    std::string value(std::string_view sql) { return raw->value(with_uuids(sql)); }
+    Rows rows(std::string_view sql) { return raw->rows(with_uuids(sql)); }
 
     void save_new(const Liability& liability) {
         auto saved = liability_repository::save_liability(*database, liability, true);

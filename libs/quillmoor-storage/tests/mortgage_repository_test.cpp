@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "repository_support.hpp"
 #include "test_support.hpp"
 
 namespace quillmoor::storage {
@@ -32,48 +31,12 @@ using domain::RecurringFrequency;
 using domain::RecurringRule;
 using Rows = std::vector<std::vector<std::string>>;
 
-// A stable version-4 UUID text made from a name, so rows read as names and still
-// decode as identifiers.
-std::string uuid_text(std::string_view name) {
-    auto fnv = [&](std::uint64_t hash) {
-        for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-        return hash;
-    };
-    const std::uint64_t high = fnv(0xcbf29ce484222325ULL);
-    const std::uint64_t low = fnv(0x84222325cbf29ce4ULL);
-    char buffer[37];
-    std::snprintf(buffer, sizeof buffer, "%08x-%04x-4%03x-8%03x-%012llx", static_cast<unsigned>(high >> 32),
-                  static_cast<unsigned>((high >> 16) & 0xffff), static_cast<unsigned>(high & 0xfff),
-                  static_cast<unsigned>((low >> 48) & 0xfff),
-                  static_cast<unsigned long long>(low & 0xffffffffffffULL));
-    return buffer;
-}
+using testing::date;
+using testing::error_of;
+using testing::id;
+using testing::uuid_text;
+using testing::with_uuids;
 
-EntityId id(std::string_view name) { return *parse_uuid_text(uuid_text(name)); }
-
-// "@name" in a script stands for the quoted identifier of that name.
-std::string with_ids(std::string_view sql) {
-    std::string out;
-    for (std::size_t i = 0; i < sql.size();) {
-        if (sql[i] != '@') {
-            out += sql[i++];
-            continue;
-        }
-        std::size_t end = i + 1;
-        while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) != 0 || sql[end] == '_')) ++end;
-        out += '\'' + uuid_text(sql.substr(i + 1, end - i - 1)) + '\'';
-        i = end;
-    }
-    return out;
-}
-
-template <typename T>
-std::optional<ApplicationError> error_of(const RepositoryResult<T>& result) {
-    if (result) return std::nullopt;
-    return result.error();
-}
-
-CalendarDate date(std::string_view text) { return *CalendarDate::parse_iso(text); }
 Money eur(std::int64_t minor) { return Money{*Currency::parse("EUR"), minor}; }
 
 // One household with three persons, a euro and a dollar account; a second
@@ -131,10 +94,10 @@ class MortgageRepositoryTest : public testing::RepositoryTest {
 protected:
     void SetUp() override {
         RepositoryTest::SetUp();
-        arrange(with_ids(kHousehold));
+        arrange(with_uuids(kHousehold));
     }
-    std::string value(std::string_view sql) { return raw->value(with_ids(sql)); }
-    Rows rows(std::string_view sql) { return raw->rows(with_ids(sql)); }
+    std::string value(std::string_view sql) { return raw->value(with_uuids(sql)); }
+    Rows rows(std::string_view sql) { return raw->rows(with_uuids(sql)); }
 
     // The number of rows of every table a creation writes.
     std::string counts() {
@@ -256,7 +219,7 @@ TEST_F(MortgageRepositoryTest, ListGivesTheDetailsOfTheGivenLiabilitiesOnly) {
     const Liability second = mortgage_liability("second");
     create(first, details_of(first));
     create(second, details_of(second, 200));
-    arrange(with_ids("INSERT INTO liabilities VALUES (@car, @home, 'Car', 'car_loan', 'EUR', NULL, NULL, NULL, 0);"
+    arrange(with_uuids("INSERT INTO liabilities VALUES (@car, @home, 'Car', 'car_loan', 'EUR', NULL, NULL, NULL, 0);"
                      "INSERT INTO liability_owners VALUES (@car, @ann, 0);"));
     const Liability car = mortgage_liability("car", {id("ann")}, "home", LiabilityKind::CarLoan);
 
@@ -279,7 +242,7 @@ TEST_F(MortgageRepositoryTest, ListGivesTheDetailsOfTheGivenLiabilitiesOnly) {
 }
 
 TEST_F(MortgageRepositoryTest, GetReadsAnyHouseholdAndNothingForOtherDebts) {
-    arrange(with_ids("INSERT INTO liabilities VALUES (@car, @home, 'Car', 'car_loan', 'EUR', NULL, NULL, NULL, 0);"
+    arrange(with_uuids("INSERT INTO liabilities VALUES (@car, @home, 'Car', 'car_loan', 'EUR', NULL, NULL, NULL, 0);"
                      "INSERT INTO liability_owners VALUES (@car, @ann, 0);"));
     EXPECT_EQ(mortgage_repository::get_mortgage(*database, id("car")).value(), std::nullopt);
     EXPECT_EQ(mortgage_repository::get_mortgage(*database, id("nothing")).value(), std::nullopt);
@@ -335,7 +298,7 @@ TEST_F(MortgageRepositoryTest, DetailsThatCannotBeRebuiltFailTheReadAndTheWholeL
     const std::vector<Liability> both{good, loan};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        arrange(with_ids("SAVEPOINT bad; PRAGMA ignore_check_constraints = ON;" + c.change +
+        arrange(with_uuids("SAVEPOINT bad; PRAGMA ignore_check_constraints = ON;" + c.change +
                          " WHERE " + (std::string_view{c.change}.find("liabilities") != std::string_view::npos
                                           ? "id"
                                           : "liability_id") +
@@ -346,7 +309,7 @@ TEST_F(MortgageRepositoryTest, DetailsThatCannotBeRebuiltFailTheReadAndTheWholeL
         }
         RepositoryTest::TearDown();
         RepositoryTest::SetUp();
-        arrange(with_ids(kHousehold));
+        arrange(with_uuids(kHousehold));
         create(good, details_of(good));
         create(loan, details_of(loan, 350, std::nullopt));
     }
