@@ -81,17 +81,8 @@ RepositoryResult<std::vector<domain::Account>> list_accounts(Executor executor, 
     const std::string household = household_id.to_string();
     // The rows are only read here; they are decoded after the transaction has
     // ended and the connection has gone back, so the read lock is held briefly.
-    auto fetched = executor.run([&](Connection& connection) -> RepositoryResult<FetchedAccounts> {
-        if (!connection.in_autocommit()) return fetch_accounts(connection, household);
-        auto transaction = TransactionGuard::deferred(connection);
-        if (!transaction) return std::unexpected(ApplicationError{transaction.error()});
-        auto rows = fetch_accounts(connection, household);
-        if (!rows) return rows;  // the guard rolls back
-        if (auto committed = transaction->commit(); !committed) {
-            return std::unexpected(ApplicationError{committed.error()});
-        }
-        return rows;
-    });
+    auto fetched = executor.read_consistently(
+        [&](Connection& connection) { return fetch_accounts(connection, household); });
     if (!fetched) return std::unexpected(std::move(fetched.error()));
     return decode_accounts(std::move(*fetched));
 }

@@ -75,19 +75,6 @@ WHERE ev.asset_id = ?1
 ORDER BY ev.effective_date, ev.event_order
 )sql";
 
-// The asset row and its owner rows are two statements; outside a caller's
-// transaction they run inside a read transaction so that both see one state.
-template <typename Work>
-auto read_consistently(Connection& connection, Work&& work) -> std::invoke_result_t<Work, Connection&> {
-    if (!connection.in_autocommit()) return std::forward<Work>(work)(connection);
-    auto read = TransactionGuard::deferred(connection);
-    if (!read) return std::unexpected(ApplicationError{read.error()});
-    auto result = std::forward<Work>(work)(connection);
-    if (!result) return result;
-    if (auto committed = read->commit(); !committed) return std::unexpected(ApplicationError{committed.error()});
-    return result;
-}
-
 RepositoryResult<EntityId> owner_from_row(const Row& row) { return decode_id_column(row, "person_id"); }
 
 struct OwnerRow {

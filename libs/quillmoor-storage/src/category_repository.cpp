@@ -95,17 +95,7 @@ RepositoryResult<void> upsert_preset_category(Executor executor, std::string_vie
         return {};
     };
 
-    return executor.run([&](Connection& connection) -> RepositoryResult<void> {
-        // Inside a caller's transaction the caller commits; each statement is
-        // atomic and the INSERT runs only when the UPDATE changed nothing, so a
-        // failure leaves the table as it was there too.
-        if (!connection.in_autocommit()) return write(connection);
-        auto transaction = TransactionGuard::immediate(connection);
-        if (!transaction) return failed(transaction.error());
-        if (auto written = write(connection); !written) return written;  // the guard rolls back
-        if (auto committed = transaction->commit(); !committed) return failed(committed.error());
-        return {};
-    });
+    return executor.write_atomically([&](Connection& connection) { return write(connection); });
 }
 
 RepositoryResult<bool> is_category_in_use(Executor executor, const domain::EntityId& category_id) {

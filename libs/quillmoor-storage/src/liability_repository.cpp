@@ -66,33 +66,6 @@ constexpr std::string_view kDeleteValuationsSql = "DELETE FROM liability_valuati
 constexpr std::string_view kDeleteDetailsSql = "DELETE FROM mortgage_details WHERE liability_id=?";
 constexpr std::string_view kDeleteLiabilitySql = "DELETE FROM liabilities WHERE id=? AND household_id=?";
 
-// Runs `work` inside the caller's transaction when one is open, else inside an
-// immediate transaction of its own, committed only when `work` succeeds.
-template <typename Work>
-auto in_write_transaction(Connection& connection, Work&& work) -> std::invoke_result_t<Work, Connection&> {
-    if (!connection.in_autocommit()) return std::forward<Work>(work)(connection);
-    auto transaction = TransactionGuard::immediate(connection);
-    if (!transaction) return failed(ApplicationError{transaction.error()});
-    auto result = std::forward<Work>(work)(connection);
-    if (!result) return result;  // the guard rolls back
-    if (auto committed = transaction->commit(); !committed) return failed(ApplicationError{committed.error()});
-    return result;
-}
-
-// A liability and its owners are separate rows: reading them in one read
-// transaction (or the caller's) keeps a concurrent save from showing a
-// liability without its owners, which would fail the whole read.
-template <typename Work>
-auto read_consistently(Connection& connection, Work&& work) -> std::invoke_result_t<Work, Connection&> {
-    if (!connection.in_autocommit()) return std::forward<Work>(work)(connection);
-    auto read = TransactionGuard::deferred(connection);
-    if (!read) return failed(ApplicationError{read.error()});
-    auto result = std::forward<Work>(work)(connection);
-    if (!result) return result;
-    if (auto committed = read->commit(); !committed) return failed(ApplicationError{committed.error()});
-    return result;
-}
-
 std::optional<std::string> optional_date_text(const std::optional<CalendarDate>& date) {
     return date ? std::optional<std::string>{stored_date_text(*date)} : std::nullopt;
 }
@@ -231,7 +204,7 @@ RepositoryResult<void> save_liability(Executor executor, const Liability& liabil
     const bool archived = liability.archived();
 
     return executor.run([&](Connection& connection) {
-        return in_write_transaction(connection, [&](Connection& c) -> RepositoryResult<void> {
+        return write_atomically(connection, [&](Connection& c) -> RepositoryResult<void> {
             if (insert) {
                 auto inserted = execute(c, kInsertLiabilitySql, id, household, liability.name(), kind, currency,
                                         original_amount, start_date, linked_asset, archived);
@@ -319,7 +292,7 @@ RepositoryResult<void> delete_liability(Executor executor, const EntityId& house
     const std::string household_id = household.to_string();
     const std::string liability_id = liability.to_string();
     return executor.run([&](Connection& connection) {
-        return in_write_transaction(connection, [&](Connection& c) -> RepositoryResult<void> {
+        return write_atomically(connection, [&](Connection& c) -> RepositoryResult<void> {
             auto link = query_optional(c, kDeletionLinkSql, deletion_link_from_row, liability_id, household_id);
             if (!link) return failed(std::move(link.error()));
             if (!*link) return failed(ApplicationError::Kind::LiabilityNotFound);

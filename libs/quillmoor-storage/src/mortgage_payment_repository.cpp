@@ -184,30 +184,6 @@ RepositoryResult<void> require_transaction(const Connection& connection) {
     return {};
 }
 
-// One all-or-nothing write: its own BEGIN IMMEDIATE transaction on a connection
-// of its own, or a savepoint inside the caller's transaction, which the caller
-// commits or abandons.
-template <typename Work>
-RepositoryResult<void> run_write(Executor executor, Work&& work) {
-    return executor.run([&](Connection& connection) -> RepositoryResult<void> {
-        if (connection.in_autocommit()) {
-            auto transaction = TransactionGuard::immediate(connection);
-            if (!transaction) return fail(Kind::Repository);
-            auto done = work(connection);
-            if (!done) return done;  // the guard rolls back
-            if (!transaction->commit()) return fail(Kind::Repository);
-            return {};
-        }
-        if (!connection.execute_script("SAVEPOINT mortgage_payment_write")) return fail(Kind::Repository);
-        auto done = work(connection);
-        if (done && connection.execute_script("RELEASE mortgage_payment_write")) return {};
-        // Best effort: if SQLite already ended the transaction there is nothing left to undo.
-        (void)connection.execute_script("ROLLBACK TO mortgage_payment_write; RELEASE mortgage_payment_write");
-        if (!done) return done;
-        return fail(Kind::Repository);
-    });
-}
-
 bool same_payment(const MortgagePaymentRecord& a, const MortgagePaymentRecord& b) {
     return a.transaction_id == b.transaction_id && a.liability_id == b.liability_id &&
            a.liability_valuation_id == b.liability_valuation_id && a.recurring_rule_id == b.recurring_rule_id &&
@@ -443,7 +419,7 @@ RepositoryResult<void> save_correction(Executor executor, const EntityId& househ
                                        const MortgagePaymentRecord& expected,
                                        const MortgagePaymentRecord& replacement) {
     if (auto consistent = check_records(expected, replacement); !consistent) return consistent;
-    return run_write(executor, [&](Connection& connection) -> RepositoryResult<void> {
+    return executor.write_atomically([&](Connection& connection) -> RepositoryResult<void> {
         if (auto locked = lock_recurring_rule(connection, household_id, expected.transaction_id); !locked) {
             return locked;
         }

@@ -61,30 +61,6 @@ constexpr std::string_view kGetSql =
     "FROM mortgage_details WHERE liability_id = ?";
 constexpr std::string_view kLiabilityHouseholdSql = "SELECT household_id FROM liabilities WHERE id = ?";
 
-template <typename Work>
-auto in_write_transaction(Connection& connection, Work&& work) -> std::invoke_result_t<Work, Connection&> {
-    if (!connection.in_autocommit()) return std::forward<Work>(work)(connection);
-    auto transaction = TransactionGuard::immediate(connection);
-    if (!transaction) return failed(ApplicationError{transaction.error()});
-    auto result = std::forward<Work>(work)(connection);
-    if (!result) return result;  // the guard rolls back
-    if (auto committed = transaction->commit(); !committed) return failed(ApplicationError{committed.error()});
-    return result;
-}
-
-// The reads of one mortgage see one state of the file, so a liability deleted
-// between them reads as gone rather than as a failure.
-template <typename Work>
-auto read_consistently(Connection& connection, Work&& work) -> std::invoke_result_t<Work, Connection&> {
-    if (!connection.in_autocommit()) return std::forward<Work>(work)(connection);
-    auto read = TransactionGuard::deferred(connection);
-    if (!read) return failed(ApplicationError{read.error()});
-    auto result = std::forward<Work>(work)(connection);
-    if (!result) return result;
-    if (auto committed = read->commit(); !committed) return failed(ApplicationError{committed.error()});
-    return result;
-}
-
 std::optional<std::string> optional_date_text(const std::optional<CalendarDate>& date) {
     return date ? std::optional<std::string>{stored_date_text(*date)} : std::nullopt;
 }
@@ -204,7 +180,7 @@ RepositoryResult<void> create_mortgage(Executor executor, const std::optional<Re
                                        const Liability& liability, const MortgageDetails& details,
                                        const LiabilityValuation& valuation) {
     return executor.run([&](Connection& connection) {
-        return in_write_transaction(connection, [&](Connection& c) -> RepositoryResult<void> {
+        return write_atomically(connection, [&](Connection& c) -> RepositoryResult<void> {
             if (rule) {
                 if (auto written = write_rule(c, *rule); !written) return written;
             }

@@ -100,19 +100,6 @@ RepositoryResult<RecurringRule> decode_rule(const Row& row, std::string_view id_
     return rule->with_stored_kind(RecurringRuleKind::transfer(*destination));
 }
 
-// Runs `work` inside the caller's transaction when one is open, else inside a
-// transaction of its own that is committed only when `work` succeeds.
-template <typename Work>
-auto in_write_transaction(Connection& connection, Work&& work) -> std::invoke_result_t<Work, Connection&> {
-    if (!connection.in_autocommit()) return std::forward<Work>(work)(connection);
-    auto transaction = TransactionGuard::immediate(connection);
-    if (!transaction) return failed(transaction.error());
-    auto result = std::forward<Work>(work)(connection);
-    if (!result) return result;  // the guard rolls back
-    if (auto committed = transaction->commit(); !committed) return failed(committed.error());
-    return result;
-}
-
 // `active` is passed apart from the rule so that a removal can store the
 // rule's values as inactive whatever flag it was handed.
 RepositoryResult<void> write_revision(Connection& connection, const RecurringRule& rule,
@@ -261,14 +248,14 @@ RepositoryResult<void> insert_revision(Executor executor, const RecurringRule& r
 
 RepositoryResult<void> insert_rule(Executor executor, const RecurringRule& rule, CalendarDate effective_from) {
     return executor.run([&](Connection& connection) {
-        return in_write_transaction(connection,
+        return write_atomically(connection,
                                     [&](Connection& open) { return write_rule(open, rule, effective_from); });
     });
 }
 
 RepositoryResult<void> update_rule(Executor executor, const RecurringRule& rule, CalendarDate change_day) {
     return executor.run([&](Connection& connection) {
-        return in_write_transaction(
+        return write_atomically(
             connection, [&](Connection& open) { return write_change(open, rule, change_day, rule.active()); });
     });
 }
@@ -285,7 +272,7 @@ RepositoryResult<void> save_rule_change(const Database& database, const Recurrin
 RepositoryResult<RuleRemovalOutcome> delete_or_archive_rule(const Database& database, const RecurringRule& rule,
                                                             std::optional<CalendarDate> deactivation_day) {
     return Executor{database}.run([&](Connection& connection) {
-        return in_write_transaction(
+        return write_atomically(
             connection, [&](Connection& open) { return remove(open, rule, deactivation_day); });
     });
 }

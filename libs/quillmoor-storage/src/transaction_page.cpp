@@ -393,17 +393,8 @@ RepositoryResult<TransactionPage> load_page(Executor executor, const Transaction
     const std::int64_t limit = effective_limit(query);
     // Only reading happens inside the transaction; building the aggregates waits
     // until the connection has gone back.
-    auto fetched = executor.run([&](Connection& connection) -> RepositoryResult<FetchedPage> {
-        if (!connection.in_autocommit()) return fetch_page(connection, query, limit);
-        auto transaction = TransactionGuard::deferred(connection);
-        if (!transaction) return std::unexpected(ApplicationError{transaction.error()});
-        auto page = fetch_page(connection, query, limit);
-        if (!page) return page;  // the guard rolls back
-        if (auto committed = transaction->commit(); !committed) {
-            return std::unexpected(ApplicationError{committed.error()});
-        }
-        return page;
-    });
+    auto fetched = executor.read_consistently(
+        [&](Connection& connection) { return fetch_page(connection, query, limit); });
     if (!fetched) return std::unexpected(std::move(fetched.error()));
 
     TransactionPage page;

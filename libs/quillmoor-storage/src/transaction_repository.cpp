@@ -85,27 +85,7 @@ RepositoryResult<void> write_transaction(Executor executor, const Transaction& h
         }
         return {};
     };
-    return executor.run([&](Connection& connection) -> RepositoryResult<void> {
-        if (!connection.in_autocommit()) return write_all(connection);
-        auto guard = TransactionGuard::immediate(connection);
-        if (!guard) return repository();
-        if (auto written = write_all(connection); !written) return written;  // the guard rolls back
-        if (!guard->commit()) return repository();
-        return {};
-    });
-}
-
-// Runs the reads of `work(Connection&)` on one state of the data file: in a read
-// transaction of their own, or in the caller's when one is open.
-template <typename Work>
-auto read_consistently(Connection& connection, Work&& work) -> std::invoke_result_t<Work, Connection&> {
-    if (!connection.in_autocommit()) return std::forward<Work>(work)(connection);
-    auto guard = TransactionGuard::deferred(connection);
-    if (!guard) return repository();
-    auto result = std::forward<Work>(work)(connection);
-    if (!result) return result;
-    if (!guard->commit()) return repository();
-    return result;
+    return executor.write_atomically(write_all);
 }
 
 struct HeaderFields {

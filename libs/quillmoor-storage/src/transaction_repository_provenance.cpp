@@ -128,14 +128,8 @@ RepositoryResult<void> set_planned_provenance(Executor executor, const EntityId&
     const StoredProvenance wanted = stored_form(provenance);
     const std::string household = household_id.to_string();
     const std::string transaction = transaction_id.to_string();
-    return executor.run([&](Connection& connection) -> RepositoryResult<void> {
-        if (!connection.in_autocommit()) return set_on(connection, household, transaction, wanted);
-        auto guard = TransactionGuard::immediate(connection);
-        if (!guard) return repository();
-        if (auto done = set_on(connection, household, transaction, wanted); !done) return done;  // rolls back
-        if (!guard->commit()) return repository();
-        return {};
-    });
+    return executor.write_atomically(
+        [&](Connection& connection) { return set_on(connection, household, transaction, wanted); });
 }
 
 RepositoryResult<std::pair<EntityId, PlannedProvenance>> planned_provenance_from_row(const Row& row) {

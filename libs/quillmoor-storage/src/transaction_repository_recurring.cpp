@@ -53,32 +53,6 @@ constexpr std::string_view kMortgageDetailsExist =
 constexpr std::string_view kReconciledSince =
     "SELECT EXISTS(SELECT 1 FROM account_reconciliations WHERE account_id=? AND statement_date>=?)";
 
-// Runs `work(Connection&)` as one all-or-nothing write. On a connection of its
-// own it is a BEGIN IMMEDIATE transaction, so the write lock is held from the
-// first check to the commit. Inside the caller's transaction a savepoint keeps
-// the caller's earlier work while undoing ours on failure; the caller commits.
-template <typename Work>
-RepositoryResult<void> run_write(Executor executor, Work&& work) {
-    return executor.run([&](Connection& connection) -> RepositoryResult<void> {
-        if (connection.in_autocommit()) {
-            auto transaction = TransactionGuard::immediate(connection);
-            if (!transaction) return fail(Kind::Repository);
-            auto done = work(connection);
-            if (!done) return done;  // the guard rolls back
-            if (!transaction->commit()) return fail(Kind::Repository);
-            return {};
-        }
-        if (!connection.execute_script("SAVEPOINT recurring_occurrence_write")) return fail(Kind::Repository);
-        auto done = work(connection);
-        if (done && connection.execute_script("RELEASE recurring_occurrence_write")) return {};
-        // Best effort: if SQLite already ended the transaction there is nothing left to undo.
-        (void)connection.execute_script(
-            "ROLLBACK TO recurring_occurrence_write; RELEASE recurring_occurrence_write");
-        if (!done) return done;
-        return fail(Kind::Repository);
-    });
-}
-
 // The posting, header and entry of a transaction as the correction reads them,
 // each column kept with its own decoding outcome so that the checks run in
 // their fixed order.
@@ -435,7 +409,7 @@ RepositoryResult<void> correct_recurring_standard(Executor executor, std::int64_
                                                   const StandardTransaction& loaded,
                                                   const StandardTransaction& corrected) {
     if (!same_identity(loaded, corrected)) return fail(Kind::RecurringTransactionLocked);
-    return run_write(executor, [&](Connection& connection) {
+    return executor.write_atomically([&](Connection& connection) {
         return write_correction(connection, expected_version, loaded, corrected);
     });
 }
@@ -444,7 +418,7 @@ RepositoryResult<void> cancel_recurring_standard(Executor executor, const Entity
                                                  const EntityId& transaction_id) {
     const std::string household = household_id.to_string();
     const std::string id = transaction_id.to_string();
-    return run_write(executor, [&](Connection& connection) { return write_cancellation(connection, household, id); });
+    return executor.write_atomically([&](Connection& connection) { return write_cancellation(connection, household, id); });
 }
 
 }  // namespace quillmoor::storage::transaction_repository

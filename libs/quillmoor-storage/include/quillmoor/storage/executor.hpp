@@ -19,6 +19,50 @@ namespace quillmoor::storage {
 template <typename T>
 using RepositoryResult = std::expected<T, application::ApplicationError>;
 
+// Runs `work(Connection&)` (returning a RepositoryResult) as one all-or-nothing
+// write. Outside a transaction it is a BEGIN IMMEDIATE transaction of its own, so
+// the write lock is held from the first statement to the commit. Inside the
+// caller's transaction it runs under a savepoint that undoes this write alone on
+// failure; the caller commits or abandons the whole.
+template <typename Work>
+auto write_atomically(Connection& connection, Work&& work) -> std::invoke_result_t<Work, Connection&> {
+    using Result = std::invoke_result_t<Work, Connection&>;
+    const auto failed = [](const SqlError& error) { return Result{std::unexpect, application::ApplicationError{error}}; };
+    if (connection.in_autocommit()) {
+        auto transaction = TransactionGuard::immediate(connection);
+        if (!transaction) return failed(transaction.error());
+        auto result = std::forward<Work>(work)(connection);
+        if (!result) return result;  // the guard rolls back
+        if (auto committed = transaction->commit(); !committed) return failed(committed.error());
+        return result;
+    }
+    if (auto begun = connection.execute_script("SAVEPOINT quillmoor_write"); !begun) return failed(begun.error());
+    auto result = std::forward<Work>(work)(connection);
+    if (result) {
+        if (auto released = connection.execute_script("RELEASE quillmoor_write"); released) return result;
+    }
+    // Best effort: when SQLite has already ended the transaction there is nothing left to undo.
+    (void)connection.execute_script("ROLLBACK TO quillmoor_write; RELEASE quillmoor_write");
+    if (!result) return result;
+    return Result{std::unexpect, application::ApplicationError{application::ApplicationError::Kind::Repository}};
+}
+
+// Runs `work(Connection&)`, whose statements must see one state of the file, in a
+// read transaction of its own, or in the caller's transaction when one is open.
+template <typename Work>
+auto read_consistently(Connection& connection, Work&& work) -> std::invoke_result_t<Work, Connection&> {
+    using Result = std::invoke_result_t<Work, Connection&>;
+    if (!connection.in_autocommit()) return std::forward<Work>(work)(connection);
+    auto read = TransactionGuard::deferred(connection);
+    if (!read) return Result{std::unexpect, application::ApplicationError{read.error()}};
+    auto result = std::forward<Work>(work)(connection);
+    if (!result) return result;
+    if (auto committed = read->commit(); !committed) {
+        return Result{std::unexpect, application::ApplicationError{committed.error()}};
+    }
+    return result;
+}
+
 class Executor {
 public:
     Executor(const Database& database) noexcept : database_(&database) {}  // NOLINT: implicit on purpose
@@ -34,6 +78,16 @@ public:
         auto borrowed = database_->acquire();
         if (!borrowed) return std::unexpected(application::ApplicationError{borrowed.error()});
         return std::forward<Work>(work)(borrowed->get());
+    }
+
+    // write_atomically and read_consistently on the executor's connection.
+    template <typename Work>
+    auto write_atomically(Work&& work) const -> std::invoke_result_t<Work, Connection&> {
+        return run([&](Connection& connection) { return storage::write_atomically(connection, work); });
+    }
+    template <typename Work>
+    auto read_consistently(Work&& work) const -> std::invoke_result_t<Work, Connection&> {
+        return run([&](Connection& connection) { return storage::read_consistently(connection, work); });
     }
 
 private:
