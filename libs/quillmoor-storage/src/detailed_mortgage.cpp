@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/mortgage_schedule.hpp"
 
 namespace quillmoor::storage::detailed_mortgage {
 
@@ -286,55 +287,6 @@ RepositoryResult<MortgagePlanRevision> decode_revision(Connection& connection, c
                                 .terms = std::move(*terms)};
 }
 
-// The last installment kept so far while the revisions are chained.
-struct KeptInstallment {
-    std::int64_t number = 0;
-    CalendarDate date;
-    Money closing_principal;
-};
-
-// Proves that the revisions chain into one schedule: each revision's own
-// schedule, then its place after the installments kept from the earlier ones.
-// Each revision keeps the installments dated before the next one takes over.
-RepositoryResult<void> check_chain(const std::vector<MortgagePlanRevision>& revisions) {
-    if (revisions.empty()) return {};
-    const MortgagePlanRevision& first = revisions.front();
-    std::optional<KeptInstallment> last_kept;
-    for (std::size_t i = 0; i < revisions.size(); ++i) {
-        const MortgagePlanRevision& revision = revisions[i];
-        const AmortizationTerms& terms = revision.terms;
-        auto schedule = domain::amortization_schedule(terms.schedule_terms());
-        if (!schedule) return failure(schedule.error());
-
-        const bool same_loan = revision.effective_from == terms.first_payment_date &&
-                               revision.liability_id == first.liability_id &&
-                               terms.liability_id == first.liability_id &&
-                               revision.recurring_rule_id == first.recurring_rule_id &&
-                               terms.recurring_rule_id == first.recurring_rule_id &&
-                               terms.anchor_principal.currency == first.terms.anchor_principal.currency &&
-                               revision.revision_number == i + 1;
-        if (!same_loan) return fail(Kind::DetailedMortgageConflict);
-        if (!last_kept) {
-            if (revision.first_installment_number != 1) return fail(Kind::DetailedMortgageConflict);
-        } else if (revision.first_installment_number != last_kept->number + 1 ||
-                   terms.anchor_principal != last_kept->closing_principal ||
-                   !(revision.effective_from > last_kept->date)) {
-            return fail(Kind::DetailedMortgageConflict);
-        }
-
-        const CalendarDate* next_start = i + 1 < revisions.size() ? &revisions[i + 1].effective_from : nullptr;
-        std::int64_t number = revision.first_installment_number;
-        for (const auto& row : schedule->rows) {
-            if (next_start != nullptr && !(row.date < *next_start)) break;
-            last_kept = KeptInstallment{number, row.date, row.remaining_principal};
-            ++number;
-        }
-        // A revision that keeps nothing leaves the next one nothing to follow.
-        if (!last_kept) return fail(Kind::DetailedMortgageConflict);
-    }
-    return {};
-}
-
 struct FirstPeriodColumns {
     std::string_view kind;
     std::optional<std::string> interest_start_date;
@@ -453,7 +405,10 @@ RepositoryResult<std::vector<MortgagePlanRevision>> load_plan(Executor executor,
         if (!later) return std::unexpected(std::move(later.error()));
         for (auto& revision : *later) plan.push_back(std::move(revision));
 
-        if (auto chained = check_chain(plan); !chained) return std::unexpected(std::move(chained.error()));
+        // The revisions must chain into one schedule; the schedule itself is not kept.
+        if (auto chained = mortgage_schedule::build_schedule_from_revisions(plan); !chained) {
+            return std::unexpected(std::move(chained.error()));
+        }
         return plan;
     });
 }

@@ -1,0 +1,67 @@
+#include "quillmoor/storage/mortgage_schedule.hpp"
+
+#include <cstddef>
+#include <utility>
+
+namespace quillmoor::storage::mortgage_schedule {
+
+using application::ApplicationError;
+using detailed_mortgage::MortgagePlanRevision;
+using domain::CalendarDate;
+
+namespace {
+
+std::unexpected<ApplicationError> conflict() {
+    return std::unexpected(ApplicationError{ApplicationError::Kind::DetailedMortgageConflict});
+}
+
+// Months compare as (year, month): a revision effective late in a month still
+// replaces the installment due earlier in that month, so a month never holds two.
+bool month_before(CalendarDate left, CalendarDate right) noexcept {
+    if (left.year() != right.year()) return left.year() < right.year();
+    return left.month() < right.month();
+}
+
+// Where `revision` must stand in the chain, given revision 1 and what has been kept so far.
+bool fits_chain(const MortgagePlanRevision& revision, std::size_t position, const MortgagePlanRevision& first,
+                const std::vector<ScheduleInstallment>& kept) {
+    const auto& terms = revision.terms;
+    if (revision.effective_from != terms.first_payment_date) return false;
+    const bool same_loan = revision.liability_id == first.liability_id && terms.liability_id == first.liability_id &&
+                           revision.recurring_rule_id == first.recurring_rule_id &&
+                           terms.recurring_rule_id == first.recurring_rule_id &&
+                           terms.anchor_principal.currency == first.terms.anchor_principal.currency;
+    if (!same_loan) return false;
+    if (static_cast<std::size_t>(revision.revision_number) != position + 1) return false;
+    if (position == 0) return revision.first_installment_number == 1;
+    if (kept.empty()) return false;
+    const ScheduleInstallment& last = kept.back();
+    return static_cast<std::uint64_t>(revision.first_installment_number) ==
+               static_cast<std::uint64_t>(last.installment_number) + 1 &&
+           terms.anchor_principal == last.row.remaining_principal &&
+           month_before(last.row.date, revision.effective_from);
+}
+
+}  // namespace
+
+RepositoryResult<std::vector<ScheduleInstallment>> build_schedule_from_revisions(
+    const std::vector<MortgagePlanRevision>& revisions) {
+    std::vector<ScheduleInstallment> installments;
+    for (std::size_t position = 0; position < revisions.size(); ++position) {
+        const MortgagePlanRevision& revision = revisions[position];
+        auto schedule = domain::amortization_schedule(revision.terms.schedule_terms());
+        if (!schedule) return std::unexpected(ApplicationError{schedule.error()});
+        if (!fits_chain(revision, position, revisions.front(), installments)) return conflict();
+
+        const CalendarDate* cut_off =
+            position + 1 < revisions.size() ? &revisions[position + 1].effective_from : nullptr;
+        for (auto& row : schedule->rows) {
+            if (cut_off != nullptr && !month_before(row.date, *cut_off)) break;
+            const auto number = static_cast<std::uint32_t>(row.number + revision.first_installment_number - 1);
+            installments.push_back(ScheduleInstallment{std::move(row), revision.payment_account_id, number});
+        }
+    }
+    return installments;
+}
+
+}  // namespace quillmoor::storage::mortgage_schedule

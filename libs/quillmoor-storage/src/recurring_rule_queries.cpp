@@ -1,0 +1,181 @@
+#include "quillmoor/storage/recurring_rule_queries.hpp"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/detailed_mortgage.hpp"
+#include "quillmoor/storage/mortgage_schedule.hpp"
+
+namespace quillmoor::storage::recurring_rule_repository {
+
+using application::ApplicationError;
+using domain::CalendarDate;
+using domain::EntityId;
+using domain::Money;
+using domain::RecurringRule;
+
+namespace {
+
+constexpr std::string_view kListRules =
+    "SELECT * FROM recurring_rules WHERE household_id = ? AND archived = 0 ORDER BY start_date, id";
+constexpr std::string_view kListAllRules = "SELECT * FROM recurring_rules WHERE household_id = ? ORDER BY start_date, id";
+constexpr std::string_view kGetRule = "SELECT * FROM recurring_rules WHERE household_id = ? AND id = ?";
+constexpr std::string_view kEffectiveRules =
+    "SELECT r.id AS logical_id, r.household_id, v.account_id, v.label, v.amount_minor, v.currency_code, "
+    "v.category_id, v.frequency, COALESCE(v.schedule_start_date, v.effective_from) AS start_date, "
+    "v.effective_from AS revision_effective_from, v.end_date, v.active, v.rule_kind, v.destination_account_id "
+    "FROM recurring_rule_revisions v JOIN recurring_rules r ON r.id=v.recurring_rule_id "
+    "WHERE r.household_id=? ORDER BY r.id, v.effective_from";
+constexpr std::string_view kRuleExists = "SELECT active FROM recurring_rules WHERE id = ?";
+constexpr std::string_view kPostedOccurrences =
+    "SELECT p.recurring_rule_id, p.occurrence_date FROM recurring_postings p "
+    "JOIN recurring_rules r ON r.id = p.recurring_rule_id "
+    "WHERE r.household_id = ? AND p.occurrence_date BETWEEN ? AND ?";
+constexpr std::string_view kPostedMortgageOccurrences =
+    "SELECT p.recurring_rule_id, p.occurrence_date FROM recurring_postings p "
+    "JOIN recurring_rules r ON r.id = p.recurring_rule_id "
+    "JOIN mortgage_details m ON m.recurring_rule_id = r.id "
+    "WHERE r.household_id = ? AND substr(p.occurrence_date, 1, 7) BETWEEN substr(?, 1, 7) AND substr(?, 1, 7)";
+constexpr std::string_view kArchivedRuleIds = "SELECT id FROM recurring_rules WHERE household_id = ? AND archived = 1";
+
+std::unexpected<ApplicationError> failed(ApplicationError error) { return std::unexpected(std::move(error)); }
+
+RepositoryResult<std::vector<RecurringRule>> read_rules(Executor executor, std::string_view sql,
+                                                        const EntityId& household_id) {
+    return executor.run([&](Connection& connection) {
+        return query_all(connection, sql, recurring_rule_from_row, household_id.to_string());
+    });
+}
+
+// The date is read before the rule id, so a damaged date decides the error.
+RepositoryResult<PostedMortgageMonth> posted_mortgage_month_from_row(const Row& row) {
+    auto date_text = row.text("occurrence_date");
+    if (!date_text) return failed(date_text.error());
+    auto date = parse_stored_date(std::move(*date_text));
+    if (!date) return failed(date.error());
+    auto rule_text = row.text("recurring_rule_id");
+    if (!rule_text) return failed(rule_text.error());
+    auto rule_id = parse_entity_id(std::move(*rule_text));
+    if (!rule_id) return failed(rule_id.error());
+    return PostedMortgageMonth{*rule_id, date->year(), static_cast<std::uint8_t>(date->month())};
+}
+
+// One installment as a revision of the template's rule that yields exactly one
+// occurrence, on the installment's date, when the template is active.
+RepositoryResult<EffectiveRule> installment_row(const RecurringRule& template_rule,
+                                                const mortgage_schedule::ScheduleInstallment& installment) {
+    auto payment = Money::checked_neg(installment.total_payment());
+    if (!payment) return failed(payment.error());
+    auto checked = template_rule.check_mortgage_terms(*payment);
+    if (!checked) return failed(checked.error());
+    const CalendarDate due = installment.row.date;
+    auto rule = RecurringRule::from_row(checked->id(), checked->household_id(), installment.payment_account_id,
+                                        checked->label(), checked->amount(), std::nullopt, checked->frequency(), due,
+                                        due, checked->active());
+    if (!rule) return failed(rule.error());
+    return EffectiveRule{std::move(*rule), due};
+}
+
+// Replaces the revisions of the terms' rule from the first payment date on by
+// the installments of the mortgage's schedule, appended at the end of `rows`.
+RepositoryResult<void> apply_mortgage(Executor executor, const detailed_mortgage::AmortizationTerms& terms,
+                                      std::vector<EffectiveRule>& rows) {
+    auto rule_found = executor.run([&](Connection& connection) {
+        return query_optional(
+            connection, kRuleExists, [](const Row&) { return RepositoryResult<bool>{true}; },
+            terms.recurring_rule_id.to_string());
+    });
+    if (!rule_found) return failed(rule_found.error());
+    if (!*rule_found) return {};
+
+    auto plan = detailed_mortgage::load_plan(executor, terms.liability_id);
+    if (!plan) return failed(plan.error());
+    auto schedule = mortgage_schedule::build_schedule_from_revisions(*plan);
+    if (!schedule) return failed(schedule.error());
+
+    const CalendarDate first_payment = terms.first_payment_date;
+    const auto of_rule = [&](const EffectiveRule& row) { return row.rule.id() == terms.recurring_rule_id; };
+    std::optional<EffectiveRule> template_row;
+    for (const auto& row : rows) {
+        if (!of_rule(row) || first_payment < row.effective_from) continue;
+        if (!template_row || template_row->effective_from < row.effective_from) template_row = row;
+    }
+    if (!template_row) return failed(ApplicationError::Kind::DetailedMortgageConflict);
+    std::erase_if(rows, [&](const EffectiveRule& row) { return of_rule(row) && !(row.effective_from < first_payment); });
+
+    rows.reserve(rows.size() + schedule->size());
+    for (const auto& installment : *schedule) {
+        auto row = installment_row(template_row->rule, installment);
+        if (!row) return failed(row.error());
+        rows.push_back(std::move(*row));
+    }
+    return {};
+}
+
+}  // namespace
+
+RepositoryResult<std::vector<RecurringRule>> list_rules(Executor executor, const EntityId& household_id) {
+    return read_rules(executor, kListRules, household_id);
+}
+
+RepositoryResult<std::vector<RecurringRule>> list_all_rules(Executor executor, const EntityId& household_id) {
+    return read_rules(executor, kListAllRules, household_id);
+}
+
+RepositoryResult<std::optional<RecurringRule>> get_rule(Executor executor, const EntityId& household_id,
+                                                        const EntityId& rule_id) {
+    return executor.run([&](Connection& connection) {
+        return query_optional(connection, kGetRule, recurring_rule_from_row, household_id.to_string(),
+                              rule_id.to_string());
+    });
+}
+
+RepositoryResult<std::vector<EffectiveRule>> effective_rules(Executor executor, const EntityId& household_id) {
+    auto rows = executor.run([&](Connection& connection) {
+        return query_all(connection, kEffectiveRules, effective_rule_from_row, household_id.to_string());
+    });
+    if (!rows) return failed(rows.error());
+
+    auto mortgages = detailed_mortgage::liabilities_with_terms(executor, household_id);
+    if (!mortgages) return failed(mortgages.error());
+    for (const auto& terms : *mortgages) {
+        if (auto applied = apply_mortgage(executor, terms, *rows); !applied) return failed(applied.error());
+    }
+    return rows;
+}
+
+RepositoryResult<PostedOccurrences> posted_occurrences_between(Executor executor, const EntityId& household_id,
+                                                               CalendarDate first, CalendarDate last) {
+    auto rows = executor.run([&](Connection& connection) {
+        return query_all(connection, kPostedOccurrences, posted_occurrence_from_row, household_id.to_string(),
+                         stored_date_text(first), stored_date_text(last));
+    });
+    if (!rows) return failed(rows.error());
+    return PostedOccurrences(rows->begin(), rows->end());
+}
+
+RepositoryResult<PostedMortgageMonths> posted_mortgage_occurrences_between(Executor executor,
+                                                                           const EntityId& household_id,
+                                                                           CalendarDate first, CalendarDate last) {
+    auto rows = executor.run([&](Connection& connection) {
+        return query_all(connection, kPostedMortgageOccurrences, posted_mortgage_month_from_row,
+                         household_id.to_string(), stored_date_text(first), stored_date_text(last));
+    });
+    if (!rows) return failed(rows.error());
+    return PostedMortgageMonths(rows->begin(), rows->end());
+}
+
+RepositoryResult<std::set<EntityId>> archived_rule_ids(Executor executor, const EntityId& household_id) {
+    auto ids = executor.run([&](Connection& connection) {
+        return query_all(
+            connection, kArchivedRuleIds, [](const Row& row) { return decode_id_column(row, "id"); },
+            household_id.to_string());
+    });
+    if (!ids) return failed(ids.error());
+    return std::set<EntityId>(ids->begin(), ids->end());
+}
+
+}  // namespace quillmoor::storage::recurring_rule_repository
