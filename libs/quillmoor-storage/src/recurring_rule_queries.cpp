@@ -21,7 +21,8 @@ namespace {
 
 constexpr std::string_view kListRules =
     "SELECT * FROM recurring_rules WHERE household_id = ? AND archived = 0 ORDER BY start_date, id";
-constexpr std::string_view kListAllRules = "SELECT * FROM recurring_rules WHERE household_id = ? ORDER BY start_date, id";
+constexpr std::string_view kListAllRules =
+    "SELECT * FROM recurring_rules WHERE household_id = ? ORDER BY start_date, id";
 constexpr std::string_view kGetRule = "SELECT * FROM recurring_rules WHERE household_id = ? AND id = ?";
 constexpr std::string_view kEffectiveRules =
     "SELECT r.id AS logical_id, r.household_id, v.account_id, v.label, v.amount_minor, v.currency_code, "
@@ -104,7 +105,8 @@ RepositoryResult<void> apply_mortgage(Executor executor, const detailed_mortgage
         if (!template_row || template_row->effective_from < row.effective_from) template_row = row;
     }
     if (!template_row) return failed(ApplicationError::Kind::DetailedMortgageConflict);
-    std::erase_if(rows, [&](const EffectiveRule& row) { return of_rule(row) && !(row.effective_from < first_payment); });
+    std::erase_if(rows,
+                  [&](const EffectiveRule& row) { return of_rule(row) && !(row.effective_from < first_payment); });
 
     rows.reserve(rows.size() + schedule->size());
     for (const auto& installment : *schedule) {

@@ -114,7 +114,8 @@ TEST(MortgageScheduleTest, ALaterRevisionTakesOverFromItsMonthWithItsOwnRowsAndA
         const auto second_rows = rows_of(c.second);
         ASSERT_EQ(schedule->size(), 5U + second_rows.size());
         for (std::size_t i = 0; i < 5; ++i) {
-            EXPECT_EQ((*schedule)[i], (ScheduleInstallment{first_rows[i], id("main"), static_cast<std::uint32_t>(i + 1)}));
+            EXPECT_EQ((*schedule)[i],
+                      (ScheduleInstallment{first_rows[i], id("main"), static_cast<std::uint32_t>(i + 1)}));
         }
         EXPECT_EQ((*schedule)[4].row.date, date(c.last_of_first));
         for (std::size_t i = 0; i < second_rows.size(); ++i) {
@@ -139,7 +140,9 @@ TEST(MortgageScheduleTest, ARevisionThatDoesNotContinueThePlanIsAConflict) {
         {"anchor_one_minor_unit_off",
          [&](auto& plan) { plan[1].terms.anchor_principal = eur(closing_five.amount_minor + 1); }},
         {"anchor_in_another_currency",
-         [&](auto& plan) { plan[1].terms.anchor_principal = Money{*Currency::parse("CHF"), closing_five.amount_minor}; }},
+         [&](auto& plan) {
+             plan[1].terms.anchor_principal = Money{*Currency::parse("CHF"), closing_five.amount_minor};
+         }},
         {"numbered_one_then_three", [](auto& plan) { plan[1].revision_number = 3; }},
         {"first_revision_not_number_one", [](auto& plan) { plan[0].revision_number = 2; }},
         {"first_revision_not_at_installment_one", [](auto& plan) { plan[0].first_installment_number = 2; }},
@@ -148,9 +151,7 @@ TEST(MortgageScheduleTest, ARevisionThatDoesNotContinueThePlanIsAConflict) {
         {"another_rule", [](auto& plan) { plan[1].terms.recurring_rule_id = id("other_rule"); }},
         // Revision 1 keeps nothing, so revision 2 has nothing to follow.
         {"takes_over_in_the_first_month",
-         [](auto& plan) {
-             plan[1] = second_revision("2024-01-20", 1, eur(12000000));
-         }},
+         [](auto& plan) { plan[1] = second_revision("2024-01-20", 1, eur(12000000)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "quillmoor/storage/detailed_mortgage.hpp"
-#include "quillmoor/storage/mortgage_schedule.hpp"
 #include "repository_support.hpp"
 #include "test_support.hpp"
 
@@ -20,14 +19,12 @@ namespace quillmoor::storage {
 namespace {
 
 using testing::date;
-using testing::error_of;
 using testing::id;
 using testing::uuid_text;
 using testing::with_uuids;
 
 using application::ApplicationError;
 using detailed_mortgage::AmortizationTerms;
-using domain::CalendarDate;
 using domain::Currency;
 using domain::DomainError;
 using domain::EntityId;
@@ -35,11 +32,8 @@ using domain::Money;
 using domain::RecurringFrequency;
 using domain::RecurringRule;
 using recurring_rule_repository::EffectiveRule;
-using recurring_rule_repository::PostedMortgageMonth;
 using recurring_rule_repository::PostedMortgageMonths;
-using recurring_rule_repository::PostedOccurrence;
 using recurring_rule_repository::PostedOccurrences;
-using Kind = ApplicationError::Kind;
 namespace queries = recurring_rule_repository;
 
 Money eur(std::int64_t minor) { return Money{*Currency::parse("EUR"), minor}; }
@@ -92,7 +86,8 @@ protected:
     void add_rule(const std::string& name, std::string_view start, int archived = 0) {
         arrange_ids("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
                     "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id, "
-                    "archived) VALUES (@" + name + ", @home, @main, '" + name + "', -5000, 'EUR', @bills, 'monthly', '" +
+                    "archived) VALUES (@" + name + ", @home, @main, '" + name +
+                    "', -5000, 'EUR', @bills, 'monthly', '" +
                     std::string{start} + "', NULL, 1, 'standard', NULL, " + std::to_string(archived) + ");");
         add_revision(name, start, "-5000");
     }
@@ -256,7 +251,8 @@ protected:
     }
     static AmortizationTerms second_terms() {
         AmortizationTerms terms = first_terms();
-        terms.anchor_principal = domain::amortization_schedule(first_terms().schedule_terms())->rows[2].remaining_principal;
+        const auto first = domain::amortization_schedule(first_terms().schedule_terms());
+        terms.anchor_principal = first->rows[2].remaining_principal;
         terms.annual_rate_bps = 200;
         terms.duration_months = 9;
         terms.first_payment_date = date("2024-06-05");
@@ -394,8 +390,8 @@ TEST_F(MortgageEffectiveRulesTest, ATemplateTheInstallmentsCannotTakeFailsTheWho
 
 TEST_F(MortgageEffectiveRulesTest, APlanThatDoesNotChainFailsTheReadWithItsError) {
     add_detailed_mortgage({{"2023-12-05", "Loan"}});
-    // A stored revision 2 that starts one installment late cannot be told apart by the schema.
-    arrange("PRAGMA foreign_keys = OFF; DROP TRIGGER mortgage_plan_revisions_update_guard;");
+    // Revision 2 one installment late: the schema only asks for a later number.
+    arrange("DROP TRIGGER mortgage_plan_revisions_update_guard;");
     damage("UPDATE mortgage_plan_revisions SET first_installment_number = 5 WHERE id = @loan_rev2;");
     EXPECT_EQ(outcome_of(queries::effective_rules(*database, id("home"))), "DetailedMortgageConflict");
 }
@@ -486,14 +482,16 @@ TEST_F(RecurringRuleQueriesTest, OneRowThatCannotBeReadFailsTheWholeRead) {
          "Repository"},
         {"label_of_spaces", "UPDATE recurring_rules SET label = '   ' WHERE id = @b;", list_all,
          "InvalidTransactionLabel"},
-        {"revision_currency_unknown", "UPDATE recurring_rule_revisions SET currency_code = 'E1' WHERE id = @b_20240201;",
+        {"revision_currency_unknown",
+         "UPDATE recurring_rule_revisions SET currency_code = 'E1' WHERE id = @b_20240201;",
          effective, "Repository"},
         {"archived_id_not_an_id",
          "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, frequency, "
          "start_date, active, rule_kind, archived) VALUES ('zzzzzzzz-zzzz-4zzz-8zzz-zzzzzzzzzzzz', @home, @main, 'X', "
          "-1, 'EUR', 'monthly', '2024-01-01', 0, 'standard', 1);",
          archived, "Repository"},
-        {"posting_date_not_a_date", "UPDATE recurring_postings SET occurrence_date = '2024-06-1x' WHERE transaction_id = @b_june;",
+        {"posting_date_not_a_date",
+         "UPDATE recurring_postings SET occurrence_date = '2024-06-1x' WHERE transaction_id = @b_june;",
          posted, "Repository"},
         {"mortgage_posting_date_not_a_date",
          "UPDATE recurring_postings SET occurrence_date = '2024-06-1x' WHERE transaction_id = @loan_rule_june;",
