@@ -57,45 +57,6 @@ constexpr std::string_view kSelectPaymentAccount = "SELECT payment_account_id FR
 constexpr std::string_view kSelectRevisions =
     "SELECT * FROM mortgage_plan_revisions WHERE liability_id=? ORDER BY revision_number";
 
-// One all-or-nothing write: its own BEGIN IMMEDIATE transaction on a connection
-// of its own, or a savepoint inside the caller's transaction, which the caller
-// commits or abandons.
-template <typename Work>
-RepositoryResult<void> run_write(Executor executor, Work&& work) {
-    return executor.run([&](Connection& connection) -> RepositoryResult<void> {
-        if (connection.in_autocommit()) {
-            auto transaction = TransactionGuard::immediate(connection);
-            if (!transaction) return fail(Kind::Repository);
-            auto done = work(connection);
-            if (!done) return done;  // the guard rolls back
-            if (!transaction->commit()) return fail(Kind::Repository);
-            return {};
-        }
-        if (!connection.execute_script("SAVEPOINT detailed_mortgage_write")) return fail(Kind::Repository);
-        auto done = work(connection);
-        if (done && connection.execute_script("RELEASE detailed_mortgage_write")) return {};
-        // Best effort: if SQLite already ended the transaction there is nothing left to undo.
-        (void)connection.execute_script("ROLLBACK TO detailed_mortgage_write; RELEASE detailed_mortgage_write");
-        if (!done) return done;
-        return fail(Kind::Repository);
-    });
-}
-
-// Several reads that must see one state of the file: a deferred transaction
-// unless the caller already holds one.
-template <typename Work>
-auto run_read(Executor executor, Work&& work) -> std::invoke_result_t<Work, Connection&> {
-    return executor.run([&](Connection& connection) -> std::invoke_result_t<Work, Connection&> {
-        if (!connection.in_autocommit()) return work(connection);
-        auto transaction = TransactionGuard::deferred(connection);
-        if (!transaction) return fail(Kind::Repository);
-        auto result = work(connection);
-        if (!result) return result;
-        if (!transaction->commit()) return fail(Kind::Repository);
-        return result;
-    });
-}
-
 RepositoryResult<std::string> single_text(const Row& row) {
     if (row.column_count() != 1) return fail(Kind::Repository);
     auto value = row.text(row.column_name(0));
@@ -328,7 +289,7 @@ RepositoryResult<void> insert_amortization_terms(Executor executor, const Amorti
     const std::string liability_id = terms.liability_id.to_string();
     const FirstPeriodColumns period = first_period_columns(terms.first_period);
     const InsuranceColumns insurance = insurance_columns(terms.insurance);
-    return run_write(executor, [&](Connection& connection) -> RepositoryResult<void> {
+    return executor.write_atomically([&](Connection& connection) -> RepositoryResult<void> {
         auto inserted = execute(connection, kInsertTerms, liability_id, terms.recurring_rule_id.to_string(),
                                 terms.anchor_principal.amount_minor, terms.anchor_principal.currency.code(),
                                 terms.annual_rate_bps, static_cast<std::int64_t>(terms.duration_months),
@@ -350,12 +311,12 @@ RepositoryResult<void> insert_amortization_terms(Executor executor, const Amorti
 
 RepositoryResult<std::optional<AmortizationTerms>> load_amortization_terms(Executor executor,
                                                                            const EntityId& liability_id) {
-    return run_read(executor, [&](Connection& connection) { return read_terms(connection, liability_id); });
+    return executor.read_consistently([&](Connection& connection) { return read_terms(connection, liability_id); });
 }
 
 RepositoryResult<std::vector<AmortizationTerms>> liabilities_with_terms(Executor executor,
                                                                         const EntityId& household_id) {
-    return run_read(executor, [&](Connection& connection) -> RepositoryResult<std::vector<AmortizationTerms>> {
+    return executor.read_consistently([&](Connection& connection) -> RepositoryResult<std::vector<AmortizationTerms>> {
         auto ids = query_all(connection, kSelectHouseholdTerms, single_text, household_id.to_string());
         if (!ids) return std::unexpected(std::move(ids.error()));
         std::vector<AmortizationTerms> out;
@@ -374,7 +335,7 @@ RepositoryResult<std::vector<AmortizationTerms>> liabilities_with_terms(Executor
 }
 
 RepositoryResult<std::vector<MortgagePlanRevision>> load_plan(Executor executor, const EntityId& liability_id) {
-    return run_read(executor, [&](Connection& connection) -> RepositoryResult<std::vector<MortgagePlanRevision>> {
+    return executor.read_consistently([&](Connection& connection) -> RepositoryResult<std::vector<MortgagePlanRevision>> {
         auto terms = read_terms(connection, liability_id);
         if (!terms) return std::unexpected(std::move(terms.error()));
         if (!*terms) return std::vector<MortgagePlanRevision>{};
