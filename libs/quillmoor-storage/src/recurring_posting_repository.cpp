@@ -508,13 +508,10 @@ RepositoryResult<void> post_occurrence(const Database& database, const Recurring
                                        const RecurringPostingTransaction& transaction,
                                        const std::optional<MortgagePosting>& mortgage) {
     if (!realises_preview(preview, transaction, mortgage)) return repository();
-    return Executor{database}.run([&](Connection& connection) -> RepositoryResult<void> {
-        auto guard = TransactionGuard::immediate(connection);
-        if (!guard) return repository();
-        if (auto posted = post_on(connection, preview, transaction, mortgage); !posted) return posted;  // rolls back
-        if (!guard->commit()) return repository();
-        return {};
-    });
+    // A connection of the pool is never inside a transaction, so this is one
+    // BEGIN IMMEDIATE transaction for the whole posting.
+    return Executor{database}.write_atomically(
+        [&](Connection& connection) { return post_on(connection, preview, transaction, mortgage); });
 }
 
 }  // namespace quillmoor::storage::recurring_posting_repository
