@@ -1,0 +1,63 @@
+#pragma once
+
+#include <expected>
+#include <string_view>
+
+#include "quillmoor/application/error.hpp"
+#include "quillmoor/domain/account.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/domain/money.hpp"
+#include "quillmoor/storage/database.hpp"
+
+namespace quillmoor::application {
+
+// What the reconciliation check and the forecast need of the ledger: one account
+// of the current household and its posted balance at a date. An interface, so
+// they can be exercised without a data file.
+class AccountBalanceSource {
+public:
+    virtual ~AccountBalanceSource() = default;
+
+    // HouseholdNotFound without a household; AccountNotInHousehold when the
+    // account is missing or another household's.
+    [[nodiscard]] virtual std::expected<domain::Account, ApplicationError> household_account(
+        const domain::EntityId& account_id) const = 0;
+    // The posted balance up to and including `until`, in the account's currency;
+    // 0 without entries. An entry in another currency is Repository; a total
+    // beyond 64 bits is MoneyOverflow.
+    [[nodiscard]] virtual std::expected<domain::Money, ApplicationError> entry_amounts_until(
+        const domain::EntityId& account_id, domain::CalendarDate until) const = 0;
+
+protected:
+    AccountBalanceSource() = default;
+    AccountBalanceSource(const AccountBalanceSource&) = default;
+    AccountBalanceSource& operator=(const AccountBalanceSource&) = default;
+};
+
+namespace balance_query {
+
+// The one account's entries reached through the (account_id, transaction_id)
+// index with the entries as the outer loop, so the work grows with that account's
+// entries, not with the household's ledger.
+inline constexpr std::string_view ENTRY_AMOUNTS_UNTIL_SQL =
+    "SELECT e.amount_minor, e.currency_code FROM transaction_entries e INDEXED BY "
+    "transaction_entries_account_transaction_index CROSS JOIN effective_transactions t ON t.id = e.transaction_id "
+    "WHERE e.account_id = ? AND t.household_id = ? AND t.status = 'posted' AND t.transaction_date <= ?";
+
+}  // namespace balance_query
+
+// The balance query over the open data file's pool. It only reads.
+class BalanceQuery final : public AccountBalanceSource {
+public:
+    explicit BalanceQuery(const storage::Database& database) noexcept : database_(&database) {}
+
+    [[nodiscard]] std::expected<domain::Account, ApplicationError> household_account(
+        const domain::EntityId& account_id) const override;
+    [[nodiscard]] std::expected<domain::Money, ApplicationError> entry_amounts_until(
+        const domain::EntityId& account_id, domain::CalendarDate until) const override;
+
+private:
+    const storage::Database* database_;
+};
+
+}  // namespace quillmoor::application

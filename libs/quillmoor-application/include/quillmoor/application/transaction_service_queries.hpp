@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+
+#include "quillmoor/application/error.hpp"
+#include "quillmoor/domain/account.hpp"
+#include "quillmoor/domain/money.hpp"
+#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/transaction_page.hpp"
+#include "quillmoor/storage/transaction_page_balances.hpp"
+
+// The read side of the transaction service: the list page, the posted balances
+// of every account and one account of the current household.
+namespace quillmoor::application::transaction_service {
+
+using AccountBalances = storage::transaction_page::AccountBalances;
+
+// What the list asks for; the household comes from the data file.
+struct TransactionListRequest {
+    std::optional<storage::transaction_page::TransactionPageCursor> cursor = std::nullopt;
+    std::uint16_t page_size = storage::transaction_page::TRANSACTION_PAGE_MAX;
+    std::optional<domain::EntityId> account_id = std::nullopt;
+    std::optional<storage::transaction_page::TransactionCategoryFilter> category = std::nullopt;
+};
+
+// One page of the current household's list, without a period filter and with
+// the probe for a further page. The page reader's failures come back unchanged.
+[[nodiscard]] std::expected<storage::transaction_page::TransactionPage, ApplicationError> list_page(
+    const storage::Database& database, const TransactionListRequest& request);
+
+// The posted balance of every account of the current household. When the
+// database's own sum overflows, the entries are summed in 128 bits, so only a
+// final balance beyond 64 bits fails, with MoneyOverflow.
+[[nodiscard]] std::expected<AccountBalances, ApplicationError> account_balances(const storage::Database& database);
+
+// The account of the current household: HouseholdNotFound without one,
+// AccountNotInHousehold when the account is missing or another household's.
+[[nodiscard]] std::expected<domain::Account, ApplicationError> household_account(const storage::Database& database,
+                                                                                const domain::EntityId& account_id);
+
+}  // namespace quillmoor::application::transaction_service

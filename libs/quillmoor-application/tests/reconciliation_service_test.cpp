@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+
+#include "ledger_balance_fixture.hpp"
+#include "quillmoor/application/reconciliation_service.hpp"
+
+namespace quillmoor::application::testing {
+namespace {
+
+using domain::DomainError;
+using storage::testing::date;
+using storage::testing::kForeign;
+using storage::testing::kMain;
+using Kind = ApplicationError::Kind;
+
+class ReconciliationCheckTest : public LedgerBalanceTest {
+protected:
+    std::expected<ReconciliationCheck, ApplicationError> check(std::string_view day, const domain::Money& statement,
+                                                              int account = kMain) {
+        return reconciliation_service::reconciliation_check(BalanceQuery{*database}, id(account), date(day),
+                                                            statement);
+    }
+};
+
+TEST_F(ReconciliationCheckTest, ComparesTheStatementWithThePostedBalanceAtItsDate) {
+    standard(100, "2024-03-01", 150000);
+    standard(101, "2024-03-31", -30000);
+    standard(102, "2024-04-01", -99);
+    standard(103, "2024-03-15", -5000, {}, "planned");
+    cancelled_occurrence(104, "2024-03-20", -80000);
+
+    const struct {
+        const char* name;
+        const char* day;
+        std::int64_t statement;
+        std::int64_t computed;
+        std::int64_t difference;
+    } cases[] = {
+        {"balanced", "2024-03-31", 120000, 120000, 0},
+        {"statement above", "2024-03-31", 123456, 120000, 3456},
+        {"statement below", "2024-03-31", 119999, 120000, -1},
+        {"before the first entry", "2024-02-29", 5000, 0, 5000},
+        {"the next day counts", "2024-04-01", 119901, 119901, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto result = check(c.day, eur(c.statement));
+        ASSERT_TRUE(result) << result.error().debug();
+        EXPECT_EQ(*result, (ReconciliationCheck{
+                               .account_id = id(kMain),
+                               .statement_date = date(c.day),
+                               .statement_balance = eur(c.statement),
+                               .computed_balance = eur(c.computed),
+                               .difference = eur(c.difference),
+                               .balanced = c.difference == 0,
+                           }));
+    }
+}
+
+TEST_F(ReconciliationCheckTest, RefusesForeignAccountsAndFailedBalances) {
+    add_other_household_transaction(100, "2024-03-01");
+    EXPECT_EQ(check("2024-03-31", eur(0), kForeign).error(), Kind::AccountNotInHousehold);
+    standard(101, "2024-03-01", kMax);
+    standard(102, "2024-03-02", 1);
+    EXPECT_EQ(check("2024-03-31", eur(0)).error(), domain_error(DomainError::Kind::MoneyOverflow));
+}
+
+// A balance source that answers as told and records what it was asked.
+class ScriptedBalances final : public AccountBalanceSource {
+public:
+    ScriptedBalances(std::expected<domain::Account, ApplicationError> account,
+                     std::expected<domain::Money, ApplicationError> balance)
+        : account_(std::move(account)), balance_(std::move(balance)) {}
+
+    std::expected<domain::Account, ApplicationError> household_account(const domain::EntityId&) const override {
+        return account_;
+    }
+    std::expected<domain::Money, ApplicationError> entry_amounts_until(const domain::EntityId&,
+                                                                       domain::CalendarDate until) const override {
+        asked_until = until;
+        return balance_;
+    }
+
+    mutable std::optional<domain::CalendarDate> asked_until;
+
+private:
+    std::expected<domain::Account, ApplicationError> account_;
+    std::expected<domain::Money, ApplicationError> balance_;
+};
+
+TEST_F(ReconciliationCheckTest, RefusalsBeforeTheBalanceIsRead) {
+    auto account = BalanceQuery{*database}.household_account(id(kMain));
+    ASSERT_TRUE(account) << account.error().debug();
+
+    const ScriptedBalances eur_account{*account, eur(0)};
+    auto mismatch = reconciliation_service::reconciliation_check(eur_account, id(kMain), date("2024-03-31"), usd(100));
+    ASSERT_FALSE(mismatch);
+    EXPECT_EQ(mismatch.error(), ApplicationError{DomainError::currency_mismatch("EUR", "USD")});
+    EXPECT_FALSE(eur_account.asked_until);
+
+    const ScriptedBalances foreign{std::unexpected(ApplicationError{Kind::AccountNotInHousehold}), eur(0)};
+    EXPECT_EQ(reconciliation_service::reconciliation_check(foreign, id(kForeign), date("2024-03-31"), eur(1)).error(),
+              Kind::AccountNotInHousehold);
+    EXPECT_FALSE(foreign.asked_until);
+}
+
+TEST_F(ReconciliationCheckTest, ADifferenceBeyond64BitsIsMoneyOverflow) {
+    auto account = BalanceQuery{*database}.household_account(id(kMain));
+    ASSERT_TRUE(account) << account.error().debug();
+    const ScriptedBalances balances{*account, eur(1)};
+    auto result = reconciliation_service::reconciliation_check(balances, id(kMain), date("2024-03-31"),
+                                                               eur(std::numeric_limits<std::int64_t>::min()));
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(), domain_error(DomainError::Kind::MoneyOverflow));
+    EXPECT_EQ(balances.asked_until, date("2024-03-31"));
+}
+
+}  // namespace
+}  // namespace quillmoor::application::testing
