@@ -1,0 +1,67 @@
+#pragma once
+
+#include <expected>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quillmoor/application/error.hpp"
+#include "quillmoor/domain/account.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/domain/category.hpp"
+#include "quillmoor/domain/household.hpp"
+#include "quillmoor/domain/money.hpp"
+#include "quillmoor/domain/recurring.hpp"
+#include "quillmoor/storage/database.hpp"
+
+// The layer between the scheduled-payment screens and the recurring rule
+// storage: household checks, the validated transfer rule before it is saved,
+// one rule, and the occurrences still to be posted in a date window. Nothing
+// here writes to the data file.
+namespace quillmoor::application::recurring_service {
+
+// A recurring transfer as the editor hands it over; the caller picks the id.
+struct TransferRuleRequest {
+    domain::EntityId rule_id;
+    std::string label;
+    domain::Money amount;
+    domain::EntityId account_id;              // the source
+    domain::EntityId destination_account_id;  // where the money goes
+    domain::CalendarDate start_date;
+    std::optional<domain::CalendarDate> end_date;
+    bool active = true;
+    domain::RecurringFrequency frequency = domain::RecurringFrequency::Monthly;
+};
+
+// The household of the data file; HouseholdNotFound without one.
+[[nodiscard]] std::expected<domain::Household, ApplicationError> current_household(const storage::Database& database);
+
+// The household's account with that id; AccountNotInHousehold otherwise.
+[[nodiscard]] std::expected<domain::Account, ApplicationError> check_account(const storage::Database& database,
+                                                                            const domain::Household& household,
+                                                                            const domain::EntityId& account_id);
+
+// No category (without reading anything) when none is given; otherwise the
+// household's category with that id, or CategoryNotInHousehold.
+[[nodiscard]] std::expected<std::optional<domain::Category>, ApplicationError> check_category(
+    const storage::Database& database, const domain::Household& household,
+    const std::optional<domain::EntityId>& category_id);
+
+// The household, both accounts, then the rule's own checks and the transfer's,
+// in that order; the rule is returned unsaved.
+[[nodiscard]] std::expected<domain::RecurringRule, ApplicationError> build_transfer_rule(
+    const storage::Database& database, const TransferRuleRequest& request);
+
+// The current household's rule, archived or not; RecurringRuleNotFound otherwise.
+[[nodiscard]] std::expected<domain::RecurringRule, ApplicationError> get_rule(const storage::Database& database,
+                                                                             const domain::EntityId& rule_id);
+
+// The occurrences from `first` to `last` (both included) of the household's
+// rules that are not archived and not yet posted (for a mortgage rule: no
+// payment of that rule in the occurrence's calendar month), by date then rule
+// id. HouseholdNotCurrent when `household_id` is not the data file's household.
+[[nodiscard]] std::expected<std::vector<domain::RecurringOccurrence>, ApplicationError> schedule_overview(
+    const storage::Database& database, const domain::EntityId& household_id, domain::CalendarDate first,
+    domain::CalendarDate last);
+
+}  // namespace quillmoor::application::recurring_service
