@@ -1,0 +1,70 @@
+#pragma once
+
+#include <expected>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quillmoor/application/error.hpp"
+#include "quillmoor/domain/category.hpp"
+#include "quillmoor/storage/database.hpp"
+
+namespace quillmoor::application {
+
+// One category line of the built-in catalogue.
+struct CatalogueEntry {
+    std::string group_label;
+    std::string label;
+    // slug(group_label) + "." + slug(label), e.g. "abonnement_factures.remb_pret_immobilier".
+    std::string preset_key;
+    domain::CategoryKind kind = domain::CategoryKind::Expense;
+
+    friend bool operator==(const CatalogueEntry&, const CatalogueEntry&) = default;
+};
+
+// A distinct group key of the household with the kind of its categories.
+struct CategoryGroup {
+    std::string group_name;
+    domain::CategoryKind kind = domain::CategoryKind::Expense;
+
+    friend bool operator==(const CategoryGroup&, const CategoryGroup&) = default;
+};
+
+// Letters and digits only, common French accents folded to their base letter;
+// no case change (callers lower-case first). Other letters ("á", "ñ") stay.
+[[nodiscard]] std::string fold_alphanumeric(std::string_view text);
+
+namespace category_service {
+
+// Lower-case ASCII words joined by single "_": French accents fold, every other
+// character (other accented letters included) separates words.
+[[nodiscard]] std::string category_slug(std::string_view text);
+
+// The 118 built-in categories in catalogue order.
+[[nodiscard]] const std::vector<CatalogueEntry>& default_catalogue();
+
+// The current household's categories: grouped ones first, then by slug of the
+// group, slug of the name and id text; ties keep the stored order.
+[[nodiscard]] std::expected<std::vector<domain::Category>, ApplicationError> list_categories(
+    const storage::Database& database);
+
+// The distinct group names with their kind, ordered by slug, then text, then first
+// appearance. Two kinds under one group name is CategoryGroupKindConflict.
+[[nodiscard]] std::expected<std::vector<CategoryGroup>, ApplicationError> group_categories(
+    const std::vector<domain::Category>& categories);
+
+// Merges the built-in catalogue into the household: keys already present are
+// skipped, a lone user category of the same kind and name slug adopts its entry,
+// the rest are created. Each entry is written in its own transaction. Returns the
+// categories as read with adopted ones replaced and new ones appended.
+[[nodiscard]] std::expected<std::vector<domain::Category>, ApplicationError> ensure_preset_categories(
+    const storage::Database& database);
+
+}  // namespace category_service
+
+// The slug under the name the sort keys use.
+[[nodiscard]] inline std::string category_slug_into(std::string_view text) {
+    return category_service::category_slug(text);
+}
+
+}  // namespace quillmoor::application
