@@ -1,0 +1,23 @@
+#pragma once
+
+#include <expected>
+
+#include "quillmoor/application/error.hpp"
+#include "quillmoor/domain/money.hpp"
+#include "quillmoor/storage/database.hpp"
+
+// Voiding a posted occurrence of a recurring rule whose payment did not happen.
+namespace quillmoor::application::transaction_service {
+
+// Checks, in order: a household (HouseholdNotFound), not cancelled already
+// (RecurringTransactionAlreadyCancelled), a posted standard occurrence of the
+// household that no reconciliation protects (RecurringTransactionReconciled;
+// a hand-entered transaction, a mortgage payment or a transfer is
+// RecurringTransactionLocked), a stored standard transaction (TransactionNotFound)
+// that is not planned (RecurringTransactionLocked). Then the cancellation is
+// written; it checks everything again under the write lock, and its errors come
+// back unchanged.
+[[nodiscard]] std::expected<void, ApplicationError> cancel_recurring_occurrence(const storage::Database& database,
+                                                                               const domain::EntityId& transaction_id);
+
+}  // namespace quillmoor::application::transaction_service
