@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quillmoor/application/error.hpp"
+#include "quillmoor/domain/account.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/domain/household.hpp"
+#include "quillmoor/domain/money.hpp"
+#include "quillmoor/domain/transaction.hpp"
+#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/executor.hpp"
+
+// The write side of the transaction service: turning the editor's request into a
+// checked standard transaction, and rewriting a stored one.
+namespace quillmoor::application::transaction_service {
+
+// One category share as the editor sends it, amount already read into Money.
+struct SplitRequest {
+    domain::Money amount;
+    domain::EntityId category_id;
+
+    friend bool operator==(const SplitRequest&, const SplitRequest&) = default;
+};
+
+// The transaction editor's content. The amount is signed: positive for money in.
+struct StandardTransactionRequest {
+    std::string label;
+    domain::Money amount;
+    std::vector<SplitRequest> splits;
+    domain::EntityId transaction_id;  // new when creating, the stored one when updating
+    domain::EntityId account_id;
+    domain::CalendarDate date;
+    domain::TransactionStatus status = domain::TransactionStatus::Posted;
+};
+
+// An edit of a stored standard transaction. `expected_version` is the correction
+// version the editor loaded for a posted recurring transaction, absent otherwise.
+struct UpdateTransactionRequest {
+    std::optional<std::uint64_t> expected_version;
+    StandardTransactionRequest transaction;
+};
+
+// The household's account with that id; AccountNotInHousehold when there is
+// none (missing, or another household's).
+[[nodiscard]] std::expected<domain::Account, ApplicationError> account_in_household(
+    storage::Executor executor, const domain::Household& household, const domain::EntityId& account_id);
+
+// Checks the request against the household's account and categories and builds
+// the aggregate; writes nothing. Every split gets a new id on every call; the
+// entry gets `entry_id`. Rules in order: account, non-zero amount, currency,
+// header, each split (category of the household, sign of its kind), then the
+// whole aggregate.
+[[nodiscard]] std::expected<domain::StandardTransaction, ApplicationError> create_transaction(
+    storage::Executor executor, const domain::Household& household, const domain::EntityId& entry_id,
+    const StandardTransactionRequest& request);
+
+// Replaces a stored standard transaction of the current household with the
+// editor's content. An ordinary transaction is rewritten in one write
+// transaction (splits get new ids, the entry keeps its id; turning a posted one
+// into a planned one without provenance records it "independent"). A posted
+// recurring one only takes a new date, amount and split amounts, through the
+// audited correction. Returns the transaction as stored or as corrected.
+[[nodiscard]] std::expected<domain::StandardTransaction, ApplicationError> update_transaction(
+    const storage::Database& database, const UpdateTransactionRequest& request);
+
+}  // namespace quillmoor::application::transaction_service
