@@ -1,0 +1,40 @@
+#pragma once
+
+#include <expected>
+#include <string>
+
+#include "quillmoor/application/error.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/domain/money.hpp"
+#include "quillmoor/domain/transaction.hpp"
+#include "quillmoor/storage/executor.hpp"
+
+// Building a transfer between two accounts of the current household.
+namespace quillmoor::application::transfer_service {
+
+struct TransferRequest {
+    domain::Money amount;  // greater than 0: the accounts give the direction
+    std::string label;
+    domain::EntityId household_id;  // the household the editor worked on
+    domain::EntityId from_account_id;
+    domain::EntityId to_account_id;
+    domain::CalendarDate date;
+    domain::TransactionStatus status = domain::TransactionStatus::Posted;
+};
+
+// The new ids the caller made for the transfer and its two entries.
+struct TransferIds {
+    domain::EntityId transaction_id;
+    domain::EntityId from_entry_id;
+    domain::EntityId to_entry_id;
+};
+
+// Checks the request against the current household and its accounts and builds
+// the transfer (the giving entry carries the negated amount); writes nothing.
+// Rules in order: two different accounts and a positive amount (before any
+// query), the household, both accounts of it, one currency, then the aggregate.
+[[nodiscard]] std::expected<domain::Transfer, ApplicationError> create_transfer(storage::Executor executor,
+                                                                                const TransferRequest& request,
+                                                                                const TransferIds& ids);
+
+}  // namespace quillmoor::application::transfer_service
