@@ -1,0 +1,158 @@
+#include "quillmoor/application/import_csv.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quillmoor::application::import_csv {
+namespace {
+
+using Kind = ApplicationError::Kind;
+using Fields = std::vector<std::string>;
+
+struct SplitCase {
+    std::string_view name;
+    std::string_view bytes;
+    CsvDelimiter delimiter;
+    std::vector<CsvRow> rows;
+};
+
+TEST(SplitRows, ReadsRecordsAndFields) {
+    const SplitCase cases[] = {
+        {"empty file", "", CsvDelimiter::Semicolon, {}},
+        {"byte order mark only", "\xEF\xBB\xBF", CsvDelimiter::Semicolon, {}},
+        {"byte order mark dropped", "\xEF\xBB\xBF" "Date;Libellé\n", CsvDelimiter::Semicolon,
+         {{1, Fields{"Date", "Libellé"}}}},
+        {"mark only at the start", "a;\xEF\xBB\xBF" "b", CsvDelimiter::Semicolon, {{1, Fields{"a", "\xEF\xBB\xBF" "b"}}}},
+        {"CR LF ends the record", "a;b\r\n", CsvDelimiter::Semicolon, {{1, Fields{"a", "b"}}}},
+        {"LF ends the record", "a;b\n", CsvDelimiter::Semicolon, {{1, Fields{"a", "b"}}}},
+        {"lone CR at the end is data", "a;b\r", CsvDelimiter::Semicolon, {{1, Fields{"a", "b\r"}}}},
+        {"lone CR inside a field is data", "a\rb", CsvDelimiter::Semicolon, {{1, Fields{"a\rb"}}}},
+        {"no final line break", "a;b\nc", CsvDelimiter::Semicolon, {{1, Fields{"a", "b"}}, {2, Fields{"c"}}}},
+        {"empty line gives one empty field", "a;b\n\nc;d\n", CsvDelimiter::Semicolon,
+         {{1, Fields{"a", "b"}}, {2, Fields{""}}, {3, Fields{"c", "d"}}}},
+        {"trailing delimiter gives an empty field", "a;\n", CsvDelimiter::Semicolon, {{1, Fields{"a", ""}}}},
+        {"cells are not trimmed", " a ; b ", CsvDelimiter::Semicolon, {{1, Fields{" a ", " b "}}}},
+        {"comma splits, semicolon stays", "a;b,c", CsvDelimiter::Comma, {{1, Fields{"a;b", "c"}}}},
+        {"tab", "a\tb;c\n", CsvDelimiter::Tab, {{1, Fields{"a", "b;c"}}}},
+        {"quoted delimiter", "\"a;b\";c", CsvDelimiter::Semicolon, {{1, Fields{"a;b", "c"}}}},
+        {"doubled quotes", "\"He said, \"\"hi\"\"\"", CsvDelimiter::Comma, {{1, Fields{"He said, \"hi\""}}}},
+        {"empty quoted field", "\"\";x", CsvDelimiter::Semicolon, {{1, Fields{"", "x"}}}},
+        {"quoted field ends the file", "a;\"\"", CsvDelimiter::Semicolon, {{1, Fields{"a", ""}}}},
+        {"spaces, tabs and CR after the closing quote", "x,\"y\" \t\r,z\r\n", CsvDelimiter::Comma,
+         {{1, Fields{"x", "y", "z"}}}},
+        {"tab delimiter after the closing quote", "\"y\"\tz", CsvDelimiter::Tab, {{1, Fields{"y", "z"}}}},
+        {"quoted line break keeps the start line", "\"a\nb\";c\nd\n", CsvDelimiter::Semicolon,
+         {{1, Fields{"a\nb", "c"}}, {3, Fields{"d"}}}},
+        {"quoted CR LF stays in the field", "\"a\r\nb\"\r\nd", CsvDelimiter::Semicolon,
+         {{1, Fields{"a\r\nb"}}, {3, Fields{"d"}}}},
+    };
+    for (const auto& c : cases) {
+        const auto rows = split_rows(c.bytes, c.delimiter);
+        ASSERT_TRUE(rows.has_value()) << c.name;
+        EXPECT_EQ(*rows, c.rows) << c.name;
+    }
+}
+
+TEST(SplitRows, RefusesMalformedFiles) {
+    struct Case {
+        std::string_view name;
+        std::string_view bytes;
+        Kind error;
+    };
+    const Case cases[] = {
+        {"Latin-1 accent", "Libell\xE9;Montant\n", Kind::InvalidCsvEncoding},
+        {"Latin-1 after a mark", "\xEF\xBB\xBF" "caf\xE9", Kind::InvalidCsvEncoding},
+        {"truncated sequence at the end", "a;\xC3", Kind::InvalidCsvEncoding},
+        {"quote inside an unquoted field", "ab\"c\";d", Kind::InvalidCsvImport},
+        {"space before the opening quote", "x, \"y\",z", Kind::InvalidCsvImport},
+        {"text after the closing quote", "\"a\"b;c", Kind::InvalidCsvImport},
+        {"quote left open", "a;\"b\nc", Kind::InvalidCsvImport},
+    };
+    for (const auto& c : cases) {
+        for (const CsvDelimiter delimiter : {CsvDelimiter::Semicolon, CsvDelimiter::Comma}) {
+            const auto rows = split_rows(c.bytes, delimiter);
+            ASSERT_FALSE(rows.has_value()) << c.name;
+            EXPECT_EQ(rows.error().kind(), c.error) << c.name;
+        }
+    }
+}
+
+TEST(NormalizeHeader, LowerCasesAndKeepsLettersAndDigits) {
+    EXPECT_EQ(normalize_header("Date opération"), "dateoperation");
+    EXPECT_EQ(normalize_header("Libellé"), "libelle");
+    EXPECT_EQ(normalize_header("Montant signé"), "montantsigne");
+    EXPECT_EQ(normalize_header("Date d'opération"), "datedoperation");
+    EXPECT_EQ(normalize_header("ÉQUIPEMENT Ñ 2"), "equipementñ2");
+}
+
+TEST(FindColumn, TakesTheFirstColumnMatchingAnyAlias) {
+    const std::vector<std::string> columns{"Libellé", "Date comptable", "Date"};
+    const std::vector<std::string_view> aliases{"date", "datecomptable"};
+    EXPECT_EQ(find_column(columns, aliases), 1U);
+    EXPECT_EQ(find_column(columns, std::vector<std::string_view>{"montant"}), std::nullopt);
+}
+
+TEST(ReadCsvFile, ProposesDelimiterHeaderAndColumns) {
+    struct Case {
+        std::string_view name;
+        std::string_view bytes;
+        CsvFileLayout layout;
+    };
+    const auto layout = [](CsvDelimiter delimiter, bool header, std::vector<std::string> columns,
+                           std::size_t date, std::size_t label, std::optional<std::size_t> amount,
+                           std::optional<std::size_t> debit = {}, std::optional<std::size_t> credit = {},
+                           std::optional<std::size_t> category = {}, std::optional<std::size_t> reference = {}) {
+        return CsvFileLayout{date, label, amount, debit, credit, category, reference, header, delimiter,
+                             std::move(columns)};
+    };
+    const Case cases[] = {
+        {"marked French header", "\xEF\xBB\xBF" "Date;Libellé;Montant\n01/02/2024;Pain;-1,20\n",
+         layout(CsvDelimiter::Semicolon, true, {"Date", "Libellé", "Montant"}, 0, 1, 2)},
+        {"comma beats semicolon on equal scores", "a;b,c\n",
+         layout(CsvDelimiter::Comma, false, {"Colonne 1", "Colonne 2"}, 0, 1, std::nullopt)},
+        {"one column is read with the tab", "seul\nautre\n",
+         layout(CsvDelimiter::Tab, false, {"Colonne 1"}, 0, 0, std::nullopt)},
+        {"English header with only a date word", "Date,Description,Amount\n",
+         layout(CsvDelimiter::Comma, true, {"Date", "Description", "Amount"}, 0, 1, 2)},
+        {"debit and credit columns", "Date opération;Libellé;Débit;Crédit\n",
+         layout(CsvDelimiter::Semicolon, true, {"Date opération", "Libellé", "Débit", "Crédit"}, 0, 1,
+                std::nullopt, 2, 3)},
+        {"no header: generated names", "Booking date;Text;Value\n",
+         layout(CsvDelimiter::Semicolon, false, {"Colonne 1", "Colonne 2", "Colonne 3"}, 0, 1, 2)},
+        {"header cells kept untrimmed, category and reference",
+         "Référence\tcatégorie\t Libellé \tDate\tMontant signé\n",
+         layout(CsvDelimiter::Tab, true, {"Référence", "catégorie", " Libellé ", "Date", "Montant signé"}, 3, 2, 4,
+                std::nullopt, std::nullopt, 1, 0)},
+        {"header without amount gets none", "Libellé;Montant x;Date\n",
+         layout(CsvDelimiter::Semicolon, true, {"Libellé", "Montant x", "Date"}, 2, 0, std::nullopt)},
+    };
+    for (const auto& c : cases) {
+        const auto read = read_csv_file(c.bytes);
+        ASSERT_TRUE(read.has_value()) << c.name;
+        EXPECT_EQ(*read, c.layout) << c.name;
+    }
+}
+
+TEST(ReadCsvFile, RefusesEmptyAndUndecodableFiles) {
+    EXPECT_EQ(read_csv_file("").error().kind(), Kind::InvalidCsvImport);
+    EXPECT_EQ(read_csv_file("\xEF\xBB\xBF").error().kind(), Kind::InvalidCsvImport);
+    EXPECT_EQ(read_csv_file("Date;Libell\xE9\n").error().kind(), Kind::InvalidCsvEncoding);
+    EXPECT_EQ(read_csv_file("Date;\"open\n").error().kind(), Kind::InvalidCsvImport);
+}
+
+TEST(SourceHash, IsTheSha256OfTheBytesAsRead) {
+    EXPECT_EQ(source_hash(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(source_hash("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    // Two blocks of padding.
+    EXPECT_EQ(source_hash("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    EXPECT_EQ(source_hash(std::string(1000000, 'a')),
+              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    EXPECT_NE(source_hash("\xEF\xBB\xBF" "a;b\n"), source_hash("a;b\n"));
+    EXPECT_NE(source_hash("a;b\r\n"), source_hash("a;b\n"));
+}
+
+}  // namespace
+}  // namespace quillmoor::application::import_csv
