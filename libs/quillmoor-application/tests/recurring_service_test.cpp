@@ -13,7 +13,7 @@
 namespace quillmoor::application {
 namespace {
 
-using namespace testing;  // NOLINT: the fixture's short forms
+using namespace schedule_testing;  // NOLINT: the fixture's short forms
 using domain::EntityId;
 using domain::RecurringOccurrence;
 using recurring_service::TransferRuleRequest;

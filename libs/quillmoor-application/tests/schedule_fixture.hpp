@@ -13,7 +13,7 @@
 #include "repository_support.hpp"
 #include "test_support.hpp"
 
-namespace quillmoor::application::testing {
+namespace quillmoor::application::schedule_testing {
 
 using storage::testing::date;
 using storage::testing::id;
@@ -132,4 +132,4 @@ protected:
     }
 };
 
-}  // namespace quillmoor::application::testing
+}  // namespace quillmoor::application::schedule_testing

@@ -10,7 +10,7 @@
 namespace quillmoor::application {
 namespace {
 
-using namespace testing;  // NOLINT: the fixture's short forms
+using namespace schedule_testing;  // NOLINT: the fixture's short forms
 
 class CancelRecurringOccurrenceTest : public ScheduleTest {
 protected:
