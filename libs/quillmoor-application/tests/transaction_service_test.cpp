@@ -11,6 +11,8 @@
 
 #include "ledger_request_fixture.hpp"
 #include "quillmoor/application/lookup_service.hpp"
+#include "quillmoor/storage/transaction_repository.hpp"
+#include "quillmoor/storage/transaction_repository_recurring.hpp"
 
 namespace quillmoor::application {
 namespace {
@@ -147,6 +149,265 @@ TEST_F(CreateTransactionTest, CurrencyMismatchNamesTheAccountFirst) {
     auto request = groceries();
     request.amount = money("USD", -5000);
     EXPECT_EQ(error_of(create(request)), ApplicationError{DomainError::currency_mismatch("EUR", "USD")});
+}
+
+
+// Stored transactions of the household: ordinary ones, a transfer and two posted
+// occurrences of recurring rules (one with a single split, one with two).
+constexpr const char* kStored = R"sql(
+INSERT INTO transactions VALUES (@gift, @home, '2024-03-20', 'posted', 'Gift', 'standard');
+INSERT INTO transaction_entries VALUES (@gift_e, @gift, @main, -6000, 'EUR');
+INSERT INTO transaction_splits VALUES (@gift_s1, @gift_e, @food, -3000, 'EUR'),
+    (@gift_s2, @gift_e, @fuel, -2000, 'EUR'), (@gift_s3, @gift_e, @rent, -1000, 'EUR');
+INSERT INTO transactions VALUES (@plan, @home, '2024-07-01', 'planned', 'Plan', 'standard');
+INSERT INTO transaction_entries VALUES (@plan_e, @plan, @main, -1000, 'EUR');
+INSERT INTO planned_provenance (transaction_id, provenance, resolved_at)
+    VALUES (@plan, 'independent', '2024-01-01 00:00:00');
+INSERT INTO transactions VALUES (@move, @home, '2024-03-02', 'posted', 'Move', 'transfer');
+INSERT INTO transaction_entries VALUES (@move_out, @move, @main, -500, 'EUR'), (@move_in, @move, @savings, 500, 'EUR');
+INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, category_id,
+                             frequency, start_date, end_date, active, rule_kind, destination_account_id) VALUES
+    (@rent_rule, @home, @main, 'Rent', -80000, 'EUR', @rent, 'monthly', '2024-01-10', NULL, 1, 'standard', NULL),
+    (@bills_rule, @home, @main, 'Bills', -9000, 'EUR', NULL, 'monthly', '2024-01-15', NULL, 1, 'standard', NULL);
+INSERT INTO transactions VALUES (@rent_mar, @home, '2024-03-10', 'posted', 'Rent', 'standard');
+INSERT INTO transaction_entries VALUES (@rent_mar_e, @rent_mar, @main, -80000, 'EUR');
+INSERT INTO transaction_splits VALUES (@rent_mar_s, @rent_mar_e, @rent, -80000, 'EUR');
+INSERT INTO recurring_postings VALUES (@rent_rule, '2024-03-10', @rent_mar, NULL);
+INSERT INTO transactions VALUES (@bills_mar, @home, '2024-03-15', 'posted', 'Bills', 'standard');
+INSERT INTO transaction_entries VALUES (@bills_mar_e, @bills_mar, @main, -9000, 'EUR');
+INSERT INTO transaction_splits VALUES (@bills_s1, @bills_mar_e, @food, -5000, 'EUR'),
+    (@bills_s2, @bills_mar_e, @fuel, -4000, 'EUR');
+INSERT INTO recurring_postings VALUES (@bills_rule, '2024-03-15', @bills_mar, NULL);
+)sql";
+
+// Everything an update may touch, as text, to compare before and after.
+constexpr const char* kLedger =
+    "SELECT 't', id, transaction_date, status, label FROM transactions "
+    "UNION ALL SELECT 'e', id, account_id, amount_minor, currency_code FROM transaction_entries "
+    "UNION ALL SELECT 's', id, category_id, amount_minor, currency_code FROM transaction_splits "
+    "UNION ALL SELECT 'p', transaction_id, provenance, resolved_at, NULL FROM planned_provenance "
+    "UNION ALL SELECT 'pa', COUNT(*), NULL, NULL, NULL FROM planned_provenance_audit "
+    "UNION ALL SELECT 'c', id, transaction_id, version, new_amount_minor FROM recurring_standard_corrections "
+    "ORDER BY 1, 2, 3";
+
+class UpdateTransactionTest : public testing::LedgerServiceTest {
+protected:
+    void SetUp() override {
+        LedgerServiceTest::SetUp();
+        arrange_sql(kStored);
+    }
+
+    // The editor's content as loaded for `name`, before any change.
+    static ts::StandardTransactionRequest loaded(const char* name) {
+        const std::string n{name};
+        if (n == "gift") {
+            return {"Gift", eur(-6000), {{eur(-3000), id("food")}, {eur(-2000), id("fuel")}, {eur(-1000), id("rent")}},
+                    id("gift"), id("main"), date("2024-03-20"), TransactionStatus::Posted};
+        }
+        if (n == "plan") return {"Plan", eur(-1000), {}, id("plan"), id("main"), date("2024-07-01"), TransactionStatus::Planned};
+        if (n == "rent_mar") {
+            return {"Rent", eur(-80000), {}, id("rent_mar"), id("main"), date("2024-03-10"), TransactionStatus::Posted};
+        }
+        return {"Bills", eur(-9000), {}, id(name), id("main"), date("2024-03-15"), TransactionStatus::Posted};
+    }
+
+    auto update(ts::StandardTransactionRequest content, std::optional<std::uint64_t> version = std::nullopt) {
+        return ts::update_transaction(*database, ts::UpdateTransactionRequest{version, std::move(content)});
+    }
+    std::vector<std::vector<std::string>> ledger() { return raw->rows(kLedger); }
+    std::optional<domain::Household> household() {
+        auto current = household_service::current_household(*database);
+        return current ? std::optional{*current} : std::nullopt;
+    }
+};
+
+TEST_F(UpdateTransactionTest, OrdinaryRewriteKeepsTheEntryAndRenewsTheSplits) {
+    auto edit = loaded("gift");
+    edit.label = "  Cadeau ";
+    edit.amount = eur(-7000);
+    edit.splits = {{eur(-7000), id("food")}};
+    edit.account_id = id("savings");
+    edit.date = date("2024-03-21");
+    auto updated = update(edit);
+    ASSERT_TRUE(updated) << updated.error().debug();
+    EXPECT_EQ(updated->entry().id, id("gift_e"));
+
+    EXPECT_EQ(rows("SELECT transaction_date, status, label FROM transactions WHERE id = @gift"),
+              (std::vector<std::vector<std::string>>{{"2024-03-21", "posted", "Cadeau"}}));
+    EXPECT_EQ(rows("SELECT id, account_id, amount_minor FROM transaction_entries WHERE transaction_id = @gift"),
+              (std::vector<std::vector<std::string>>{{id("gift_e").to_string(), id("savings").to_string(), "-7000"}}));
+    EXPECT_EQ(rows("SELECT id, category_id, amount_minor FROM transaction_splits WHERE transaction_entry_id = @gift_e"),
+              (std::vector<std::vector<std::string>>{
+                  {updated->splits()[0].id.to_string(), id("food").to_string(), "-7000"}}));
+    EXPECT_NE(updated->splits()[0].id, id("gift_s1"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM planned_provenance WHERE transaction_id = @gift"), "0");
+}
+
+TEST_F(UpdateTransactionTest, PostedMadePlannedBecomesIndependentOnce) {
+    auto edit = loaded("gift");
+    edit.status = TransactionStatus::Planned;
+    ASSERT_TRUE(update(edit));
+    EXPECT_EQ(value("SELECT provenance FROM planned_provenance WHERE transaction_id = @gift"), "independent");
+    const auto audit = value("SELECT COUNT(*) FROM planned_provenance_audit");
+    EXPECT_EQ(audit, "1");
+
+    // Kept planned: nothing more is recorded.
+    edit.amount = eur(-6500);
+    edit.splits = {{eur(-6500), id("rent")}};
+    ASSERT_TRUE(update(edit));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM planned_provenance_audit"), audit);
+}
+
+TEST_F(UpdateTransactionTest, PlannedMadePostedKeepsItsProvenanceRow) {
+    const auto before = rows("SELECT * FROM planned_provenance WHERE transaction_id = @plan");
+    auto edit = loaded("plan");
+    edit.status = TransactionStatus::Posted;
+    ASSERT_TRUE(update(edit));
+    EXPECT_EQ(value("SELECT status FROM transactions WHERE id = @plan"), "posted");
+    EXPECT_EQ(rows("SELECT * FROM planned_provenance WHERE transaction_id = @plan"), before);
+}
+
+TEST_F(UpdateTransactionTest, RefusalsLeaveTheFileAsItWas) {
+    const auto before = ledger();
+    struct Case {
+        const char* name;
+        ts::StandardTransactionRequest content;
+        std::optional<std::uint64_t> version;
+        ApplicationError error;
+    };
+    auto transfer = loaded("gift");
+    transfer.transaction_id = id("move");
+    auto unknown = loaded("gift");
+    unknown.transaction_id = id("nothing");
+    auto invalid = loaded("gift");
+    invalid.splits.pop_back();
+    auto foreign_account = loaded("gift");
+    foreign_account.account_id = id("foreign");
+    const std::vector<Case> cases = {
+        {"version for an ordinary transaction", loaded("gift"), 0, Kind::RecurringTransactionLocked},
+        {"a transfer", transfer, std::nullopt, Kind::TransactionNotFound},
+        {"an unknown id", unknown, std::nullopt, Kind::TransactionNotFound},
+        {"splits that do not add up", invalid, std::nullopt, DomainError{DomainError::Kind::SplitAmountMismatch}},
+        {"another household's account", foreign_account, std::nullopt, Kind::AccountNotInHousehold},
+    };
+    for (const auto& c : cases) {
+        auto result = update(c.content, c.version);
+        EXPECT_EQ(error_of(result), c.error) << c.name << (result ? "" : ": " + result.error().debug());
+    }
+    EXPECT_EQ(ledger(), before);
+}
+
+TEST_F(UpdateTransactionTest, SchemaRefusalRollsBackTheWholeRewrite) {
+    // A trigger refusing every new split makes the insert fail after header,
+    // entry and old splits were changed: none of that may remain.
+    auto edit = loaded("gift");
+    edit.label = "Changed";
+    edit.splits = {{eur(-6000), id("food")}};
+    arrange_sql(
+        "CREATE TRIGGER refuse_split BEFORE INSERT ON transaction_splits "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const auto before = ledger();
+    EXPECT_EQ(error_of(update(edit)), ApplicationError{Kind::Repository});
+    EXPECT_EQ(ledger(), before);
+}
+
+TEST_F(UpdateTransactionTest, RecurringPostingOnlyTakesNewAmountsAndDate) {
+    const auto before = ledger();
+    using Edit = std::function<void(ts::StandardTransactionRequest&)>;
+    struct Case {
+        const char* name;
+        Edit edit;
+        ApplicationError error;
+    };
+    const std::vector<Case> cases = {
+        {"label with a trailing space", [](auto& r) { r.label = "Rent "; }, Kind::RecurringTransactionLocked},
+        {"new label", [](auto& r) { r.label = "Loyer"; }, Kind::RecurringTransactionLocked},
+        {"planned", [](auto& r) { r.status = TransactionStatus::Planned; }, Kind::RecurringTransactionLocked},
+        {"other account", [](auto& r) { r.account_id = id("savings"); }, Kind::RecurringTransactionLocked},
+        {"other currency", [](auto& r) { r.amount = money("USD", -80000); }, Kind::RecurringTransactionLocked},
+        {"sign changed", [](auto& r) { r.amount = eur(80000); }, Kind::RecurringTransactionLocked},
+        {"split of a new category", [](auto& r) { r.splits = {{eur(-80000), id("food")}}; },
+         Kind::RecurringTransactionLocked},
+        {"year 10000", [](auto& r) { r.date = *domain::CalendarDate::from_ymd(10000, 1, 1); r.label = "x"; },
+         Kind::InvalidTransactionDate},
+        {"year 0", [](auto& r) { r.date = *domain::CalendarDate::from_ymd(0, 12, 31); }, Kind::InvalidTransactionDate},
+        {"stale version", [](auto&) {}, Kind::RecurringTransactionConflict},
+    };
+    for (const auto& c : cases) {
+        auto content = loaded("rent_mar");
+        c.edit(content);
+        const std::uint64_t version = std::string_view{c.name} == "stale version" ? 1 : 0;
+        auto result = update(content, version);
+        EXPECT_EQ(error_of(result), c.error) << c.name << (result ? "" : ": " + result.error().debug());
+    }
+    EXPECT_EQ(ledger(), before);
+}
+
+TEST_F(UpdateTransactionTest, SingleSplitFollowsTheCorrectedAmount) {
+    auto edit = loaded("rent_mar");
+    edit.amount = eur(-85000);
+    edit.date = date("2024-03-12");
+    auto corrected = update(edit, 0);
+    ASSERT_TRUE(corrected) << corrected.error().debug();
+    ASSERT_EQ(corrected->splits().size(), 1U);
+    EXPECT_EQ(corrected->splits()[0],
+              (domain::TransactionSplit{id("rent_mar_s"), id("rent_mar_e"), id("rent"), eur(-85000)}));
+    EXPECT_EQ(rows("SELECT transaction_date FROM transactions WHERE id = @rent_mar"),
+              (std::vector<std::vector<std::string>>{{"2024-03-12"}}));
+    EXPECT_EQ(value("SELECT amount_minor FROM transaction_splits WHERE id = @rent_mar_s"), "-85000");
+
+    // An editor still holding version 0 is stale now, and is refused before anything is read.
+    const auto before = ledger();
+    edit.amount = eur(-90000);
+    EXPECT_EQ(error_of(update(edit, 0)), ApplicationError{Kind::RecurringTransactionConflict});
+    EXPECT_EQ(ledger(), before);
+    auto again = update(edit, 1);
+    ASSERT_TRUE(again) << again.error().debug();
+    EXPECT_EQ(value("SELECT amount_minor FROM transaction_entries WHERE id = @rent_mar_e"), "-90000");
+}
+
+TEST_F(UpdateTransactionTest, SeveralSplitsAreCarriedOnlyWhenTheAmountStays) {
+    // Same amount, new date: the stored splits are carried over with their ids
+    // and amounts, in their stored order.
+    auto edit = loaded("bills_mar");
+    edit.date = date("2024-03-16");
+    auto moved = update(edit);
+    ASSERT_TRUE(moved) << moved.error().debug();
+    auto stored = storage::transaction_repository::get_standard_transaction(*database, *household(), id("bills_mar"));
+    ASSERT_TRUE(stored && *stored);
+    EXPECT_EQ(moved->splits(), (*stored)->splits());
+    EXPECT_EQ(value("SELECT amount_minor FROM transaction_splits WHERE id = @bills_s1"), "-5000");
+
+    // A new amount with explicit splits maps them onto the stored rows.
+    edit.amount = eur(-10000);
+    edit.splits = {{eur(-4000), id("fuel")}, {eur(-6000), id("food")}};
+    auto resplit = update(edit);
+    ASSERT_TRUE(resplit) << resplit.error().debug();
+    EXPECT_EQ(resplit->splits()[0], (domain::TransactionSplit{id("bills_s2"), id("bills_mar_e"), id("fuel"), eur(-4000)}));
+    EXPECT_EQ(value("SELECT amount_minor FROM transaction_splits WHERE id = @bills_s1"), "-6000");
+
+    // A new amount without splits derives none; the correction, asked without
+    // splits, refuses to leave the stored splits out of step with the entry.
+    const auto before = ledger();
+    edit.amount = eur(-11000);
+    edit.splits.clear();
+    EXPECT_EQ(error_of(update(edit)), ApplicationError{Kind::RecurringTransactionLocked});
+    EXPECT_EQ(ledger(), before);
+}
+
+TEST_F(UpdateTransactionTest, CancelledOccurrenceIsRefused) {
+    ASSERT_TRUE(storage::transaction_repository::cancel_recurring_standard(*database, id("home"), id("rent_mar")));
+    auto edit = loaded("rent_mar");
+    edit.amount = eur(-1);
+    EXPECT_EQ(error_of(update(edit, 0)), ApplicationError{Kind::RecurringTransactionAlreadyCancelled});
+}
+
+class UpdateEmptyFileTest : public storage::testing::RepositoryTest {};
+
+TEST_F(UpdateEmptyFileTest, NeedsAHousehold) {
+    auto result = ts::update_transaction(
+        *database, {std::nullopt, {"Gift", eur(-1), {}, id("gift"), id("main"), date("2024-01-01"), TransactionStatus::Posted}});
+    EXPECT_EQ(error_of(result), ApplicationError{Kind::HouseholdNotFound});
 }
 
 }  // namespace
