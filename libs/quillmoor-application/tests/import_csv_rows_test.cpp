@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "quillmoor/application/import_csv.hpp"
+#include "repository_support.hpp"
+
+namespace quillmoor::application::import_csv {
+namespace {
+
+using domain::Category;
+using domain::CategoryKind;
+using domain::Currency;
+using domain::Money;
+using storage::testing::date;
+using storage::testing::id;
+
+Currency eur() { return Currency::parse("EUR").value(); }
+
+TEST(ParseCsvAmount, ReadsTheCellFormsOfBankExports) {
+    struct Case {
+        std::string_view cell;
+        std::int64_t minor;
+    };
+    const Case cases[] = {
+        {"12,50", 1250},
+        {"-12,50", -1250},
+        {"\u221212,50", -1250},
+        {"+7", 700},
+        {" 12.50 ", 1250},
+        {"1 234,56", 123456},
+        {"1\u00A0234,56", 123456},
+        {"-1\u202F234,56", -123456},
+        {"1.234,56", 123456},
+        {"1.234.567,89", 123456789},
+        {"12 345 678", 1234567800},
+        {"0", 0},
+        {"0,00", 0},
+        {"000", 0},
+        {"-0,0", 0},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parse_csv_amount(c.cell, eur());
+        ASSERT_TRUE(parsed.has_value()) << c.cell;
+        EXPECT_EQ(*parsed, (Money{eur(), c.minor})) << c.cell;
+    }
+}
+
+TEST(ParseCsvAmount, RefusesOtherForms) {
+    const std::string_view cells[] = {"1,234.56", "1.234",  "1234 567", "12 34",   "12,50 €", "0,000",
+                                      "",         "--5",    "+-5",      "(12,50)", "12-",     "1e3",
+                                      "1.23,45",  "- 5",    "EUR 5",    "1  234"};
+    for (const auto cell : cells) {
+        const auto parsed = parse_csv_amount(cell, eur());
+        ASSERT_FALSE(parsed.has_value()) << cell;
+        EXPECT_EQ(parsed.error().kind(), ApplicationError::Kind::InvalidDecimalAmount) << cell;
+    }
+}
+
+Category category(std::string_view name, std::string_view id_name, CategoryKind kind,
+                  std::optional<std::string> group = std::nullopt) {
+    Category c = Category::create(id(id_name), id("home"), name, kind).value();
+    return group ? c.with_group_name(*group) : c;
+}
+
+// Columns: date, label, amount, debit, credit, category.
+CsvImportMapping signed_mapping(CsvDateFormat format = CsvDateFormat::Auto) {
+    CsvImportMapping mapping;
+    mapping.date_column = 0;
+    mapping.label_column = 1;
+    mapping.amount_column = 2;
+    mapping.category_column = 5;
+    mapping.date_format = format;
+    return mapping;
+}
+
+CsvImportMapping debit_credit_mapping() {
+    CsvImportMapping mapping = signed_mapping();
+    mapping.amount_column.reset();
+    mapping.debit_column = 3;
+    mapping.credit_column = 4;
+    return mapping;
+}
+
+class ValidateRowTest : public ::testing::Test {
+protected:
+    CsvRowOutcome check(std::vector<std::string> fields, const CsvImportMapping& mapping, std::size_t line = 2) {
+        return validate_row(line, fields, mapping, eur(), categories, detected);
+    }
+
+    std::vector<Category> categories{
+        category("Courses", "courses_out", CategoryKind::Expense),
+        category("Courses", "courses_in", CategoryKind::Income),
+        category("Essence", "essence_auto", CategoryKind::Expense, "Auto"),
+        category("Essence", "essence_moto", CategoryKind::Expense, "Moto"),
+    };
+    DetectedDateFormat detected;
+};
+
+TEST_F(ValidateRowTest, BuildsTheValidRow) {
+    const auto outcome = check({" 05/03/2024 ", "  Boulangerie ", " -12,50 ", "", "", " courses "}, signed_mapping());
+    EXPECT_EQ(outcome, CsvRowOutcome::valid(ValidatedCsvRow{"Boulangerie", Money{eur(), -1250}, categories[0],
+                                                            date("2024-03-05"), std::nullopt}));
+    EXPECT_EQ(detected, CsvDateFormat::DayMonthYearSlash);
+}
+
+TEST_F(ValidateRowTest, ReportsTheFirstProblemOfTheRow) {
+    struct Case {
+        std::string_view name;
+        std::vector<std::string> fields;
+        const CsvImportMapping& mapping;
+        std::string_view message;
+    };
+    const CsvImportMapping automatic = signed_mapping();
+    const CsvImportMapping dashed = signed_mapping(CsvDateFormat::DayMonthYearDash);
+    const CsvImportMapping iso = signed_mapping(CsvDateFormat::YearMonthDay);
+    const CsvImportMapping split = debit_credit_mapping();
+    CsvImportMapping incomplete = debit_credit_mapping();
+    incomplete.credit_column.reset();
+    const Case cases[] = {
+        {"date and label missing", {" ", ""}, automatic, "date manquante"},
+        {"date column beyond the record", {}, automatic, "date manquante"},
+        {"short auto date", {"5/3/2024", "x", "1"}, automatic, "date invalide"},
+        {"auto date of no known shape", {"2024.03.05", "x", "1"}, automatic, "date invalide"},
+        {"explicit format refuses another shape", {"2024-03-05", "x", "1"},
+         dashed, "date invalide"},
+        {"label missing", {"2024-03-05", " "}, iso, "libellé manquant"},
+        {"amount refused", {"05-03-2024", "x", "12 €"}, dashed,
+         "montant invalide"},
+        {"amount column beyond the record", {"05-03-2024", "x"}, dashed,
+         "montant invalide"},
+        {"no credit column", {"05/03/2024", "x", "", "1"}, incomplete, "mapping de montant incomplet"},
+        {"debit refused", {"05/03/2024", "x", "", "abc", "1"}, split, "montant invalide"},
+        {"credit refused", {"05/03/2024", "x", "", "", "abc"}, split, "montant invalide"},
+        {"debit and credit", {"05/03/2024", "x", "", "12,00", "3,00"}, split,
+         "Débit et crédit sont tous les deux renseignés."},
+    };
+    for (const auto& c : cases) {
+        detected.reset();
+        EXPECT_EQ(check(c.fields, c.mapping), CsvRowOutcome::invalid(c.message)) << c.name;
+    }
+}
+
+TEST_F(ValidateRowTest, FirstRecognisableDateShapeFixesTheFile) {
+    EXPECT_EQ(check({"05/03/2024", "a", "1"}, signed_mapping()).kind, CsvRowOutcome::Kind::Valid);
+    EXPECT_EQ(check({"2024-03-06", "b", "1"}, signed_mapping()), CsvRowOutcome::invalid("formats de date incohérents"));
+    EXPECT_EQ(detected, CsvDateFormat::DayMonthYearSlash);
+    EXPECT_EQ(check({"07/03/2024", "c", "1"}, signed_mapping()).kind, CsvRowOutcome::Kind::Valid);
+
+    // An explicit format neither reads nor changes the file's shape.
+    EXPECT_EQ(check({"2024-03-08", "d", "1"}, signed_mapping(CsvDateFormat::YearMonthDay)).kind,
+              CsvRowOutcome::Kind::Valid);
+    EXPECT_EQ(detected, CsvDateFormat::DayMonthYearSlash);
+
+    detected.reset();
+    EXPECT_EQ(check({"32/13/2024", "e", "1"}, signed_mapping()), CsvRowOutcome::invalid("date invalide"));
+    EXPECT_EQ(detected, CsvDateFormat::DayMonthYearSlash);
+    EXPECT_EQ(check({"2024-03-09", "f", "1"}, signed_mapping()), CsvRowOutcome::invalid("formats de date incohérents"));
+}
+
+TEST_F(ValidateRowTest, DebitAndCreditCellsSetTheSign) {
+    struct Case {
+        std::string_view debit;
+        std::string_view credit;
+        std::optional<std::int64_t> minor;  // none for NoMovement
+    };
+    const Case cases[] = {
+        {"12,50", "", -1250}, {"-12,50", "", -1250}, {"", "-12,50", 1250}, {"0,00", "7", 700},
+        {"12,50", "0", -1250}, {"0,00", "", std::nullopt}, {"", "", std::nullopt}, {"0", "-0,0", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto outcome = check({"05/03/2024", "x", "", std::string{c.debit}, std::string{c.credit}},
+                                   debit_credit_mapping());
+        if (!c.minor) {
+            EXPECT_EQ(outcome, CsvRowOutcome::no_movement()) << c.debit << "|" << c.credit;
+            continue;
+        }
+        ASSERT_EQ(outcome.kind, CsvRowOutcome::Kind::Valid) << c.debit << "|" << c.credit;
+        EXPECT_EQ(outcome.row->amount, (Money{eur(), *c.minor})) << c.debit << "|" << c.credit;
+    }
+}
+
+TEST_F(ValidateRowTest, SignedAmountColumnWinsAndAcceptsZero) {
+    CsvImportMapping mapping = debit_credit_mapping();
+    mapping.amount_column = 2;
+    const auto outcome = check({"05/03/2024", "x", "0,00", "12", "13", "Courses"}, mapping);
+    ASSERT_EQ(outcome.kind, CsvRowOutcome::Kind::Valid);
+    EXPECT_EQ(outcome.row->amount, (Money{eur(), 0}));
+    EXPECT_EQ(outcome.row->category, categories[0]);  // zero counts as an expense
+}
+
+TEST(ResolveCategoryCell, PicksTheOneCategoryOfTheAmountsKind) {
+    const std::vector<Category> categories{
+        category("Courses", "courses_out", CategoryKind::Expense),
+        category("Courses", "courses_in", CategoryKind::Income),
+        category("Essence", "essence_auto", CategoryKind::Expense, "Auto"),
+        category("Essence", "essence_moto", CategoryKind::Expense, "Moto"),
+    };
+    const Money expense{eur(), -100};
+    const Money income{eur(), 100};
+    const std::string unknown = "Ligne 7 : catégorie non reconnue";
+    struct Case {
+        std::string cell;
+        Money amount;
+        std::optional<std::size_t> category;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"Courses", expense, 0, false},
+        {"COURSES!", income, 1, false},
+        {"Essence", expense, std::nullopt, true},
+        {"Essence", income, std::nullopt, true},
+        {"Moto > Essence", expense, 3, false},
+        {"auto/essence", expense, 2, false},
+        {"Voyages", expense, std::nullopt, true},
+        {"  ", expense, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> fields{"d", "l", "a", c.cell};
+        const auto resolved = resolve_category_cell(fields, 3, c.amount, categories, 7);
+        const std::optional<Category> wanted =
+            c.category ? std::optional<Category>{categories[*c.category]} : std::nullopt;
+        EXPECT_EQ(resolved.category, wanted) << c.cell;
+        EXPECT_EQ(resolved.warning, c.warned ? std::optional<std::string>{unknown} : std::nullopt) << c.cell;
+    }
+    EXPECT_EQ(resolve_category_cell(std::vector<std::string>{"Courses"}, std::nullopt, expense, categories, 7),
+              CategoryCellResolution{});
+}
+
+}  // namespace
+}  // namespace quillmoor::application::import_csv
