@@ -1,12 +1,13 @@
 #include "quillmoor/application/import_csv.hpp"
 
 #include <array>
-#include <bit>
 #include <cstring>
 #include <utility>
 
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/domain/text.hpp"
+#include "quillmoor/storage/digest.hpp"
+#include "quillmoor/storage/migrations.hpp"
 
 namespace quillmoor::application::import_csv {
 namespace {
@@ -27,86 +28,6 @@ constexpr std::array<std::string_view, 1> credit_aliases{"credit"};
 constexpr std::array<std::string_view, 1> category_aliases{"categorie"};
 constexpr std::array<std::string_view, 2> reference_aliases{"reference", "identifiant"};
 constexpr std::array<std::string_view, 5> header_words{"date", "libelle", "montant", "debit", "credit"};
-
-// Plain FIPS 180-4 SHA-256; the digest only tells files apart, so no library is needed for it.
-class Sha256 {
-public:
-    void update(std::string_view data) {
-        for (const char c : data) {
-            block_[filled_++] = static_cast<std::uint8_t>(c);
-            if (filled_ == 64) {
-                compress();
-                filled_ = 0;
-            }
-        }
-        length_ += data.size();
-    }
-
-    std::array<std::uint8_t, 32> finish() {
-        const std::uint64_t bits = length_ * 8;
-        block_[filled_++] = 0x80;
-        if (filled_ > 56) {
-            while (filled_ < 64) block_[filled_++] = 0;
-            compress();
-            filled_ = 0;
-        }
-        while (filled_ < 56) block_[filled_++] = 0;
-        for (int i = 7; i >= 0; --i) block_[filled_++] = static_cast<std::uint8_t>(bits >> (i * 8));
-        compress();
-        std::array<std::uint8_t, 32> digest{};
-        for (std::size_t i = 0; i < 8; ++i)
-            for (std::size_t b = 0; b < 4; ++b) digest[i * 4 + b] = static_cast<std::uint8_t>(state_[i] >> (24 - 8 * b));
-        return digest;
-    }
-
-private:
-    void compress() {
-        static constexpr std::array<std::uint32_t, 64> k{
-            0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
-            0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
-            0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
-            0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
-            0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
-            0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
-            0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
-            0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
-        std::array<std::uint32_t, 64> w{};
-        for (std::size_t i = 0; i < 16; ++i) {
-            w[i] = (std::uint32_t{block_[i * 4]} << 24) | (std::uint32_t{block_[i * 4 + 1]} << 16) |
-                   (std::uint32_t{block_[i * 4 + 2]} << 8) | std::uint32_t{block_[i * 4 + 3]};
-        }
-        for (std::size_t i = 16; i < 64; ++i) {
-            const std::uint32_t s0 = std::rotr(w[i - 15], 7) ^ std::rotr(w[i - 15], 18) ^ (w[i - 15] >> 3);
-            const std::uint32_t s1 = std::rotr(w[i - 2], 17) ^ std::rotr(w[i - 2], 19) ^ (w[i - 2] >> 10);
-            w[i] = w[i - 16] + s0 + w[i - 7] + s1;
-        }
-        auto [a, b, c, d, e, f, g, h] = state_;
-        for (std::size_t i = 0; i < 64; ++i) {
-            const std::uint32_t s1 = std::rotr(e, 6) ^ std::rotr(e, 11) ^ std::rotr(e, 25);
-            const std::uint32_t choice = (e & f) ^ (~e & g);
-            const std::uint32_t t1 = h + s1 + choice + k[i] + w[i];
-            const std::uint32_t s0 = std::rotr(a, 2) ^ std::rotr(a, 13) ^ std::rotr(a, 22);
-            const std::uint32_t majority = (a & b) ^ (a & c) ^ (b & c);
-            const std::uint32_t t2 = s0 + majority;
-            h = g;
-            g = f;
-            f = e;
-            e = d + t1;
-            d = c;
-            c = b;
-            b = a;
-            a = t1 + t2;
-        }
-        const std::array<std::uint32_t, 8> added{a, b, c, d, e, f, g, h};
-        for (std::size_t i = 0; i < 8; ++i) state_[i] += added[i];
-    }
-
-    std::array<std::uint32_t, 8> state_{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                                        0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-    std::array<std::uint8_t, 64> block_{};
-    std::size_t filled_ = 0;
-    std::uint64_t length_ = 0;
-};
 
 // Number of fields of the first record with this delimiter, 0 when none or refused.
 std::size_t delimiter_score(std::string_view bytes, CsvDelimiter delimiter) {
@@ -262,18 +183,7 @@ std::expected<CsvFileLayout, ApplicationError> read_csv_file(std::string_view by
 
 std::string source_hash(std::span<const std::uint8_t> bytes) { return source_hash(as_text(bytes)); }
 
-std::string source_hash(std::string_view bytes) {
-    Sha256 sha;
-    sha.update(bytes);
-    static constexpr std::string_view digits = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(64);
-    for (const std::uint8_t b : sha.finish()) {
-        hex += digits[b >> 4];
-        hex += digits[b & 0x0f];
-    }
-    return hex;
-}
+std::string source_hash(std::string_view bytes) { return storage::to_hex(storage::sha256(bytes)); }
 
 bool category_matches_import_text(const domain::Category& category, domain::CategoryKind wanted_kind,
                                   std::string_view text) {
