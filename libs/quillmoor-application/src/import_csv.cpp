@@ -7,7 +7,6 @@
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/digest.hpp"
-#include "quillmoor/storage/migrations.hpp"
 
 namespace quillmoor::application::import_csv {
 namespace {

@@ -1,40 +1,11 @@
 #include "quillmoor/storage/migrations.hpp"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
 
 namespace quillmoor::storage {
-
-MigrationChecksum sha384(std::span<const std::uint8_t> bytes) {
-    MigrationChecksum digest{};
-    unsigned int size = 0;
-    // Only an out-of-memory failure can make this fail; a wrong checksum would
-    // refuse the user's file, so stop instead.
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_sha384(), nullptr) != 1 ||
-        size != digest.size()) {
-        std::abort();
-    }
-    return digest;
-}
-
-MigrationChecksum sha384(std::string_view bytes) {
-    return sha384(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-}
-
-std::string to_hex(std::span<const std::uint8_t> bytes) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (auto b : bytes) {
-        out.push_back(digits[b >> 4]);
-        out.push_back(digits[b & 0x0f]);
-    }
-    return out;
-}
 
 Migration Migration::make(std::int64_t version, std::string description, std::string_view sql) {
     return Migration{version, std::move(description), sql, sha384(sql)};

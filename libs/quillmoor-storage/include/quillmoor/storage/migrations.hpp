@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "quillmoor/storage/digest.hpp"
 #include "quillmoor/storage/sqlite.hpp"
 
 namespace quillmoor::storage {
@@ -17,7 +18,8 @@ namespace quillmoor::storage {
 // and restore checks read the same table, so the name lives here only.
 inline constexpr std::string_view migration_table_name = "_quillmoor_migrations";
 
-using MigrationChecksum = std::array<std::uint8_t, 48>;
+// SHA-384 over the exact bytes of the migration file (sha384 of digest.hpp).
+using MigrationChecksum = Sha384Digest;
 
 // One forward-only migration: its SQL runs as one script inside its own
 // transaction.
@@ -44,10 +46,6 @@ struct EmbeddedMigration {
 // MIGRATIONS: the embedded list in ascending version, checksums computed once.
 [[nodiscard]] std::span<const Migration> migrations();
 
-// SHA-384 over the exact bytes.
-[[nodiscard]] MigrationChecksum sha384(std::span<const std::uint8_t> bytes);
-[[nodiscard]] MigrationChecksum sha384(std::string_view bytes);
-[[nodiscard]] std::string to_hex(std::span<const std::uint8_t> bytes);
 
 struct MigrationError {
     enum class Kind : std::uint8_t {
