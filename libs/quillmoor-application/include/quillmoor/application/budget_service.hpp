@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <string>
+#include <vector>
+
+#include "quillmoor/application/error.hpp"
+#include "quillmoor/domain/budget.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/domain/money.hpp"
+#include "quillmoor/storage/database.hpp"
+
+namespace quillmoor::application {
+
+// The first and last day of one calendar month.
+struct MonthDateRange {
+    domain::CalendarDate first;
+    domain::CalendarDate last;
+
+    friend bool operator==(const MonthDateRange&, const MonthDateRange&) = default;
+};
+
+// Day 1 to the month's last day by the Gregorian rules; Repository for a month
+// outside 1..12 or a year the calendar does not hold.
+[[nodiscard]] std::expected<MonthDateRange, ApplicationError> month_date_range(std::int32_t year, std::uint32_t month);
+
+// How much of one group line's planned amount was spent in its month.
+struct BudgetGroupProgress {
+    std::string group_key;
+    domain::Money planned;
+    domain::Money spent;      // zero or more
+    domain::Money remaining;  // planned minus spent; negative when overspent
+    domain::EntityId group_line_id;
+    bool overspent = false;   // planned < spent
+
+    friend bool operator==(const BudgetGroupProgress&, const BudgetGroupProgress&) = default;
+};
+
+// Spending counts the expense splits of the household's posted standard
+// transactions dated in the month (both ends included) that are not cancelled.
+// Reads only; the household, the budget and the spending are separate reads.
+namespace budget_service {
+
+// One progress per category line of the month's budget, in the budget's order
+// (by category id); empty when the month has no budget. Spending on a category
+// without a line is ignored. Failures: HouseholdNotFound; Repository for a
+// month without days or a failed read; InvalidBudgetSplitSign for a positive
+// split of a budgeted category; Domain CurrencyMismatch for a split in another
+// currency than its line; Domain MoneyOverflow.
+[[nodiscard]] std::expected<std::vector<domain::BudgetLineProgress>, ApplicationError> spending_by_category(
+    const storage::Database& database, std::int32_t year, std::uint32_t month);
+
+// One progress per group line of the month, ordered by group key, then line id.
+// Every group's spending is checked, with a line or not: a positive total in
+// one currency is InvalidBudgetSplitSign, spending in two currencies or in
+// another currency than the group's line is Domain CurrencyMismatch.
+[[nodiscard]] std::expected<std::vector<BudgetGroupProgress>, ApplicationError> spending_by_group(
+    const storage::Database& database, std::int32_t year, std::uint32_t month);
+
+}  // namespace budget_service
+}  // namespace quillmoor::application
