@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/executor.hpp"
 
 namespace quillmoor::storage::account_repository {
 
@@ -11,10 +12,6 @@ using application::ApplicationError;
 using domain::EntityId;
 
 namespace {
-
-std::unexpected<ApplicationError> repository() {
-    return std::unexpected(ApplicationError{ApplicationError::Kind::Repository});
-}
 
 struct OwnerRow {
     std::string account_id;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/executor.hpp"
 
 namespace quillmoor::storage::asset_repository {
 
@@ -19,10 +20,6 @@ using domain::EntityId;
 using domain::Money;
 
 namespace {
-
-std::unexpected<ApplicationError> repository() {
-    return std::unexpected(ApplicationError{ApplicationError::Kind::Repository});
-}
 
 constexpr std::string_view kInsertAssetSql =
     "INSERT INTO assets (id, household_id, name, kind, currency, acquisition_date, acquisition_cost_minor, archived) "

@@ -1,4 +1,5 @@
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/executor.hpp"
 
 #include "quillmoor/domain/text.hpp"
 
@@ -9,10 +10,6 @@ using domain::CalendarDate;
 using domain::EntityId;
 
 namespace {
-
-std::unexpected<ApplicationError> repository() {
-    return std::unexpected(ApplicationError{ApplicationError::Kind::Repository});
-}
 
 int hex_value(char c) noexcept {
     if (c >= '0' && c <= '9') return c - '0';

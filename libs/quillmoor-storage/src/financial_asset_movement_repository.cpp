@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/executor.hpp"
 
 namespace quillmoor::storage::financial_asset_movement_repository {
 
@@ -14,10 +15,6 @@ using domain::FinancialAssetMovement;
 using domain::Money;
 
 namespace {
-
-std::unexpected<ApplicationError> repository() {
-    return std::unexpected(ApplicationError{ApplicationError::Kind::Repository});
-}
 
 // The look-up column is never written into SQL: it only chooses between these.
 constexpr std::string_view kByIdSql =

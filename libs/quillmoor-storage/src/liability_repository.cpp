@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/recurring_rule_repository.hpp"
 
 namespace quillmoor::storage::liability_repository {
@@ -19,9 +20,6 @@ using domain::Money;
 
 namespace {
 
-std::unexpected<ApplicationError> repository() {
-    return std::unexpected(ApplicationError{ApplicationError::Kind::Repository});
-}
 std::unexpected<ApplicationError> failed(ApplicationError error) { return std::unexpected(std::move(error)); }
 
 constexpr std::string_view kInsertLiabilitySql =

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/liability_repository.hpp"
 
 namespace quillmoor::storage::mortgage_repository {
@@ -23,9 +24,6 @@ using domain::RecurringRule;
 
 namespace {
 
-std::unexpected<ApplicationError> repository() {
-    return std::unexpected(ApplicationError{ApplicationError::Kind::Repository});
-}
 std::unexpected<ApplicationError> failed(ApplicationError error) { return std::unexpected(std::move(error)); }
 
 constexpr std::string_view kInsertRuleSql =

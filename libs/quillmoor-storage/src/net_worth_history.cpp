@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/executor.hpp"
 
 namespace quillmoor::storage {
 
@@ -12,10 +13,6 @@ using domain::CalendarDate;
 using domain::EntityId;
 
 namespace {
-
-std::unexpected<ApplicationError> repository() {
-    return std::unexpected(ApplicationError{ApplicationError::Kind::Repository});
-}
 
 constexpr std::pair<std::string_view, NetWorthPart> kPartWords[] = {
     {"accounts", NetWorthPart::Accounts},

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/executor.hpp"
 
 namespace quillmoor::storage::recurring_posting_repository {
 
@@ -26,7 +27,6 @@ using Kind = ApplicationError::Kind;
 namespace {
 
 std::unexpected<ApplicationError> fail(ApplicationError error) { return std::unexpected(std::move(error)); }
-std::unexpected<ApplicationError> repository() { return fail(Kind::Repository); }
 std::unexpected<ApplicationError> changed() { return fail(Kind::RecurringPostingChanged); }
 
 // The write lock comes with this first statement; the update changes no value.

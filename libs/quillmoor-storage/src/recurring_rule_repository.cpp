@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/executor.hpp"
 
 namespace quillmoor::storage::recurring_rule_repository {
 
@@ -20,7 +21,6 @@ using domain::RecurringRuleKind;
 namespace {
 
 std::unexpected<ApplicationError> failed(ApplicationError error) { return std::unexpected(std::move(error)); }
-std::unexpected<ApplicationError> repository() { return failed(ApplicationError::Kind::Repository); }
 std::unexpected<ApplicationError> domain_failure(DomainError::Kind kind) { return failed(DomainError{kind}); }
 
 std::optional<std::string> optional_date_text(const std::optional<CalendarDate>& date) {

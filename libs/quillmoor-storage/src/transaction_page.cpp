@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/executor.hpp"
 
 namespace quillmoor::storage::transaction_page {
 
@@ -17,10 +18,6 @@ using domain::TransactionSplit;
 namespace {
 
 using Parameter = std::variant<std::string, std::int64_t>;
-
-std::unexpected<ApplicationError> repository() {
-    return std::unexpected(ApplicationError{ApplicationError::Kind::Repository});
-}
 
 // The rows as read, kept as text until the read transaction has ended.
 struct PageRow {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/executor.hpp"
 
 namespace quillmoor::storage::transaction_repository {
 
@@ -20,10 +21,6 @@ using domain::TransactionStatus;
 using domain::Transfer;
 
 namespace {
-
-std::unexpected<ApplicationError> repository() {
-    return std::unexpected(ApplicationError{ApplicationError::Kind::Repository});
-}
 
 constexpr std::string_view kInsertHeader =
     "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/executor.hpp"
 
 namespace quillmoor::storage::transaction_repository {
 
@@ -18,8 +19,6 @@ std::unexpected<ApplicationError> failure(ApplicationError::Kind kind) {
 std::unexpected<ApplicationError> invalid_provenance() {
     return failure(ApplicationError::Kind::InvalidPlannedProvenance);
 }
-std::unexpected<ApplicationError> repository() { return failure(ApplicationError::Kind::Repository); }
-
 // The values a known provenance is stored with: its text, then the rule and the
 // date, both absent for an independent one.
 struct StoredProvenance {

@@ -19,6 +19,11 @@ namespace quillmoor::storage {
 template <typename T>
 using RepositoryResult = std::expected<T, application::ApplicationError>;
 
+// The one error of a storage failure, as a return value of any RepositoryResult.
+[[nodiscard]] inline std::unexpected<application::ApplicationError> repository() {
+    return std::unexpected(application::ApplicationError{application::ApplicationError::Kind::Repository});
+}
+
 // Runs `work(Connection&)` (returning a RepositoryResult) as one all-or-nothing
 // write. Outside a transaction it is a BEGIN IMMEDIATE transaction of its own, so
 // the write lock is held from the first statement to the commit. Inside the
