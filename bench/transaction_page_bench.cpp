@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/storage/database.hpp"
@@ -19,6 +20,9 @@
 
 using namespace quillmoor;
 using namespace quillmoor::storage;
+using quillmoor::bench::must;
+using quillmoor::bench::new_id;
+using quillmoor::bench::run;
 using domain::CalendarDate;
 using domain::EntityId;
 using transaction_page::TransactionCategoryFilter;
@@ -32,25 +36,6 @@ constexpr int kYears = 10;
 constexpr int kTransactions = 40000;
 constexpr int kAccounts = 5;
 constexpr int kCategories = 20;  // four groups of five
-
-std::string new_id() { return EntityId::generate().to_string(); }
-
-void must(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "bench data: %s failed\n", what);
-        std::abort();
-    }
-}
-
-template <typename... Args>
-void run(Connection& connection, const char* sql, const Args&... args) {
-    auto statement = connection.prepare(sql);
-    must(statement.has_value(), sql);
-    statement->bind_all(args...);
-    auto done = statement->execute();
-    if (!done) std::fprintf(stderr, "%s\n%s\n", sql, done.error().debug().c_str());
-    must(done.has_value(), sql);
-}
 
 // A migrated data file with ten years of one household: 40,000 transactions over
 // five accounts, most of them standard with one to three splits, a transfer in
