@@ -20,7 +20,6 @@ using domain::EntityId;
 using domain::RecurringOccurrence;
 using Kind = ApplicationError::Kind;
 
-std::unexpected<ApplicationError> fail(ApplicationError error) { return std::unexpected(std::move(error)); }
 
 std::expected<domain::Household, ApplicationError> current_household(const storage::Database& database) {
     auto household = storage::household_repository::current_household(database);

@@ -22,11 +22,6 @@ using domain::TransactionSplit;
 using domain::TransactionStatus;
 using Kind = ApplicationError::Kind;
 
-template <typename T>
-std::expected<T, ApplicationError> fail(ApplicationError error) {
-    return std::unexpected(std::move(error));
-}
-
 constexpr std::string_view kStoredStatusSql =
     "SELECT status FROM transactions WHERE id=? AND household_id=? AND transaction_kind='standard'";
 constexpr std::string_view kUpdateHeaderSql =
@@ -127,7 +122,7 @@ std::expected<StandardTransaction, ApplicationError> update_recurring(const stor
                                                                       const StandardTransaction& stored,
                                                                       StandardTransactionRequest request) {
     if (request.date.year() < 1 || request.date.year() > 9999) {
-        return fail<StandardTransaction>(Kind::InvalidTransactionDate);
+        return fail(Kind::InvalidTransactionDate);
     }
     const auto& stored_entry = stored.entry();
     const bool locked = stored.header().status() != TransactionStatus::Posted ||
@@ -135,7 +130,7 @@ std::expected<StandardTransaction, ApplicationError> update_recurring(const stor
                         (request.amount.amount_minor > 0) != (stored_entry.amount.amount_minor > 0) ||
                         request.amount.currency != stored_entry.amount.currency ||
                         request.label != stored.header().label();
-    if (locked) return fail<StandardTransaction>(Kind::RecurringTransactionLocked);
+    if (locked) return fail(Kind::RecurringTransactionLocked);
 
     if (request.splits.empty()) {
         if (stored.splits().size() == 1) {
@@ -159,14 +154,14 @@ std::expected<StandardTransaction, ApplicationError> update_recurring(const stor
                 break;
             }
         }
-        if (match == nullptr) return fail<StandardTransaction>(Kind::RecurringTransactionLocked);
+        if (match == nullptr) return fail(Kind::RecurringTransactionLocked);
         mapped.push_back(TransactionSplit{match->id, match->transaction_entry_id, match->category_id, split.amount});
     }
     auto corrected = domain::Transaction::check_standard(built->header(), built->entry(), std::move(mapped));
-    if (!corrected) return fail<StandardTransaction>(corrected.error());
+    if (!corrected) return fail(corrected.error());
 
     auto written = repo::correct_recurring_standard(database, version, stored, *corrected);
-    if (!written) return fail<StandardTransaction>(std::move(written.error()));
+    if (!written) return fail(std::move(written.error()));
     return std::move(*corrected);
 }
 
@@ -176,11 +171,11 @@ std::expected<domain::Account, ApplicationError> account_in_household(storage::E
                                                                       const domain::Household& household,
                                                                       const EntityId& account_id) {
     auto accounts = storage::account_repository::list_accounts(executor, household.id());
-    if (!accounts) return fail<domain::Account>(std::move(accounts.error()));
+    if (!accounts) return fail(std::move(accounts.error()));
     for (auto& account : *accounts) {
         if (account.id() == account_id && account.household_id() == household.id()) return std::move(account);
     }
-    return fail<domain::Account>(Kind::AccountNotInHousehold);
+    return fail(Kind::AccountNotInHousehold);
 }
 
 std::expected<StandardTransaction, ApplicationError> create_transaction(storage::Executor executor,
@@ -188,16 +183,16 @@ std::expected<StandardTransaction, ApplicationError> create_transaction(storage:
                                                                         const EntityId& entry_id,
                                                                         const StandardTransactionRequest& request) {
     auto account = account_in_household(executor, household, request.account_id);
-    if (!account) return fail<StandardTransaction>(std::move(account.error()));
-    if (request.amount.amount_minor == 0) return fail<StandardTransaction>(Kind::InvalidDecimalAmount);
+    if (!account) return fail(std::move(account.error()));
+    if (request.amount.amount_minor == 0) return fail(Kind::InvalidDecimalAmount);
     if (account->currency() != request.amount.currency) {
-        return fail<StandardTransaction>(
+        return fail(
             domain::DomainError::currency_mismatch(account->currency().code(), request.amount.currency.code()));
     }
 
     auto header = domain::Transaction::new_standard(request.transaction_id, household.id(), request.date,
                                                     request.status, request.label);
-    if (!header) return fail<StandardTransaction>(header.error());
+    if (!header) return fail(header.error());
     domain::TransactionEntry entry{entry_id, request.transaction_id, request.account_id, request.amount};
 
     std::vector<TransactionSplit> splits;
@@ -205,7 +200,7 @@ std::expected<StandardTransaction, ApplicationError> create_transaction(storage:
     for (const auto& split : request.splits) {
         // Read afresh for every split: no category cache outlives a call.
         auto categories = storage::category_repository::list_categories(executor, household);
-        if (!categories) return fail<StandardTransaction>(std::move(categories.error()));
+        if (!categories) return fail(std::move(categories.error()));
         const domain::Category* category = nullptr;
         for (const auto& candidate : *categories) {
             if (candidate.id() == split.category_id) {
@@ -213,15 +208,15 @@ std::expected<StandardTransaction, ApplicationError> create_transaction(storage:
                 break;
             }
         }
-        if (category == nullptr) return fail<StandardTransaction>(Kind::CategoryNotInHousehold);
+        if (category == nullptr) return fail(Kind::CategoryNotInHousehold);
         if (!sign_fits(category->kind(), split.amount.amount_minor)) {
-            return fail<StandardTransaction>(Kind::CategoryAmountMismatch);
+            return fail(Kind::CategoryAmountMismatch);
         }
         splits.push_back(TransactionSplit{EntityId::generate(), entry_id, split.category_id, split.amount});
     }
 
     auto checked = domain::Transaction::check_standard(std::move(*header), std::move(entry), std::move(splits));
-    if (!checked) return fail<StandardTransaction>(checked.error());
+    if (!checked) return fail(checked.error());
     return std::move(*checked);
 }
 
@@ -229,30 +224,30 @@ std::expected<StandardTransaction, ApplicationError> update_transaction(const st
                                                                         const UpdateTransactionRequest& request) {
     const auto& content = request.transaction;
     auto household = household_service::current_household(database);
-    if (!household) return fail<StandardTransaction>(std::move(household.error()));
+    if (!household) return fail(std::move(household.error()));
 
     auto recurring = repo::is_recurring_posting(database, content.transaction_id);
-    if (!recurring) return fail<StandardTransaction>(std::move(recurring.error()));
+    if (!recurring) return fail(std::move(recurring.error()));
 
     std::int64_t version = 0;
     if (*recurring) {
         auto cancelled = repo::is_cancelled_occurrence(database, household->id(), content.transaction_id);
-        if (!cancelled) return fail<StandardTransaction>(std::move(cancelled.error()));
-        if (*cancelled) return fail<StandardTransaction>(Kind::RecurringTransactionAlreadyCancelled);
+        if (!cancelled) return fail(std::move(cancelled.error()));
+        if (*cancelled) return fail(Kind::RecurringTransactionAlreadyCancelled);
         auto current = repo::correction_version(database, household->id(), content.transaction_id);
-        if (!current) return fail<StandardTransaction>(std::move(current.error()));
+        if (!current) return fail(std::move(current.error()));
         version = current->version;
         if (request.expected_version &&
             (version < 0 || *request.expected_version != static_cast<std::uint64_t>(version))) {
-            return fail<StandardTransaction>(Kind::RecurringTransactionConflict);
+            return fail(Kind::RecurringTransactionConflict);
         }
     } else if (request.expected_version) {
-        return fail<StandardTransaction>(Kind::RecurringTransactionLocked);
+        return fail(Kind::RecurringTransactionLocked);
     }
 
     auto stored = repo::get_standard_transaction(database, *household, content.transaction_id);
-    if (!stored) return fail<StandardTransaction>(std::move(stored.error()));
-    if (!*stored) return fail<StandardTransaction>(Kind::TransactionNotFound);
+    if (!stored) return fail(std::move(stored.error()));
+    if (!*stored) return fail(Kind::TransactionNotFound);
 
     if (*recurring) return update_recurring(database, *household, version, **stored, content);
 
@@ -261,12 +256,12 @@ std::expected<StandardTransaction, ApplicationError> update_transaction(const st
 
     // It may have been posted by its rule since the first look.
     auto recurring_now = repo::is_recurring_posting(database, content.transaction_id);
-    if (!recurring_now) return fail<StandardTransaction>(std::move(recurring_now.error()));
-    if (*recurring_now) return fail<StandardTransaction>(Kind::RecurringTransactionLocked);
+    if (!recurring_now) return fail(std::move(recurring_now.error()));
+    if (*recurring_now) return fail(Kind::RecurringTransactionLocked);
 
     auto written = storage::Executor{database}.write_atomically(
         [&](storage::Connection& connection) { return rewrite_ordinary(connection, *household, *updated); });
-    if (!written) return fail<StandardTransaction>(std::move(written.error()));
+    if (!written) return fail(std::move(written.error()));
     return updated;
 }
 

@@ -11,10 +11,6 @@ namespace {
 using domain::DomainError;
 using Kind = ApplicationError::Kind;
 
-std::expected<domain::Transfer, ApplicationError> fail(ApplicationError error) {
-    return std::unexpected(std::move(error));
-}
-
 }  // namespace
 
 std::expected<domain::Transfer, ApplicationError> create_transfer(storage::Executor executor,

@@ -15,7 +15,6 @@ using domain::EntityId;
 
 namespace {
 
-std::unexpected<ApplicationError> failed(ApplicationError error) { return std::unexpected(std::move(error)); }
 
 RepositoryResult<EntityId> decode_budget_id(const Row& row) { return decode_id_column(row, "id"); }
 
@@ -23,27 +22,27 @@ RepositoryResult<EntityId> decode_budget_id(const Row& row) { return decode_id_c
 // rebuilt so that Budget::add_line checks it as it would a new line.
 RepositoryResult<void> add_stored_line(Budget& budget, const Row& row) {
     auto category_id = decode_id_column(row, "category_id");
-    if (!category_id) return failed(category_id.error());
+    if (!category_id) return fail(category_id.error());
     auto household_id = decode_id_column(row, "household_id");
-    if (!household_id) return failed(household_id.error());
+    if (!household_id) return fail(household_id.error());
     auto name = row.text("name");
-    if (!name) return failed(name.error());
+    if (!name) return fail(name.error());
     auto kind_text = row.text("kind");
-    if (!kind_text) return failed(kind_text.error());
+    if (!kind_text) return fail(kind_text.error());
     const auto kind = CategoryKind::parse(*kind_text);
-    if (!kind) return failed(ApplicationError::Kind::Repository);
+    if (!kind) return fail(ApplicationError::Kind::Repository);
     auto category = Category::create(*category_id, *household_id, *name, *kind);
-    if (!category) return failed(category.error());
+    if (!category) return fail(category.error());
 
     auto line_id = decode_id_column(row, "id");
-    if (!line_id) return failed(line_id.error());
+    if (!line_id) return fail(line_id.error());
     auto planned_minor = row.int64("planned_minor");
-    if (!planned_minor) return failed(planned_minor.error());
+    if (!planned_minor) return fail(planned_minor.error());
     auto currency = decode_currency_column(row, "currency_code");
-    if (!currency) return failed(currency.error());
+    if (!currency) return fail(currency.error());
 
     auto added = budget.add_line(*line_id, *category, domain::Money{std::move(*currency), *planned_minor});
-    if (!added) return failed(added.error());
+    if (!added) return fail(added.error());
     return {};
 }
 
@@ -58,7 +57,7 @@ RepositoryResult<std::optional<Budget>> load_budget(Executor executor, const Ent
                                         "SELECT id FROM budgets WHERE household_id = ? AND year = ? AND month = ?",
                                         decode_budget_id, household, static_cast<std::int64_t>(month.year()),
                                         static_cast<std::int64_t>(month.month()));
-        if (!budget_id) return failed(budget_id.error());
+        if (!budget_id) return fail(budget_id.error());
         if (!*budget_id) return std::optional<Budget>{};
 
         Budget budget{**budget_id, household_id, month};
@@ -68,13 +67,13 @@ RepositoryResult<std::optional<Budget>> load_budget(Executor executor, const Ent
             "category.name AS name, category.kind AS kind "
             "FROM budget_lines AS line JOIN categories AS category ON category.id = line.category_id "
             "WHERE line.budget_id = ? ORDER BY line.category_id");
-        if (!statement) return failed(statement.error());
+        if (!statement) return fail(statement.error());
         statement->bind_all(budget.id().to_string());
         while (true) {
             auto has_row = statement->step();
-            if (!has_row) return failed(has_row.error());
+            if (!has_row) return fail(has_row.error());
             if (!*has_row) break;
-            if (auto added = add_stored_line(budget, statement->row()); !added) return failed(added.error());
+            if (auto added = add_stored_line(budget, statement->row()); !added) return fail(added.error());
         }
         return std::optional<Budget>{std::move(budget)};
     });
@@ -82,15 +81,15 @@ RepositoryResult<std::optional<Budget>> load_budget(Executor executor, const Ent
 
 RepositoryResult<BudgetGroupLine> group_line_from_row(const Row& row) {
     auto currency_code = row.text("currency_code");
-    if (!currency_code) return failed(currency_code.error());
+    if (!currency_code) return fail(currency_code.error());
     auto id = decode_id_column(row, "id");
-    if (!id) return failed(id.error());
+    if (!id) return fail(id.error());
     auto group_key = row.text("group_key");
-    if (!group_key) return failed(group_key.error());
+    if (!group_key) return fail(group_key.error());
     auto planned_minor = row.int64("planned_minor");
-    if (!planned_minor) return failed(planned_minor.error());
+    if (!planned_minor) return fail(planned_minor.error());
     auto currency = domain::Currency::parse(*currency_code);
-    if (!currency) return failed(currency.error());
+    if (!currency) return fail(currency.error());
     return BudgetGroupLine{*id, std::move(*group_key), domain::Money{std::move(*currency), *planned_minor}};
 }
 

@@ -13,7 +13,6 @@ using domain::CategoryKind;
 
 namespace {
 
-std::unexpected<ApplicationError> failed(ApplicationError error) { return std::unexpected(std::move(error)); }
 
 }  // namespace
 
@@ -21,27 +20,27 @@ RepositoryResult<Category> category_from_row(const Row& row) {
     // Every column is read before any is interpreted, so a missing or NULL one
     // is Repository whatever the others hold.
     auto id_text = row.text("id");
-    if (!id_text) return failed(id_text.error());
+    if (!id_text) return fail(id_text.error());
     auto household_text = row.text("household_id");
-    if (!household_text) return failed(household_text.error());
+    if (!household_text) return fail(household_text.error());
     auto name = row.text("name");
-    if (!name) return failed(name.error());
+    if (!name) return fail(name.error());
     auto kind_text = row.text("kind");
-    if (!kind_text) return failed(kind_text.error());
+    if (!kind_text) return fail(kind_text.error());
     auto group_name = row.optional_text("group_name");
-    if (!group_name) return failed(group_name.error());
+    if (!group_name) return fail(group_name.error());
     auto preset_key = row.optional_text("preset_key");
-    if (!preset_key) return failed(preset_key.error());
+    if (!preset_key) return fail(preset_key.error());
 
     auto id = parse_entity_id(std::move(*id_text));
-    if (!id) return failed(id.error());
+    if (!id) return fail(id.error());
     auto household_id = parse_entity_id(std::move(*household_text));
-    if (!household_id) return failed(household_id.error());
+    if (!household_id) return fail(household_id.error());
     const auto kind = CategoryKind::parse(*kind_text);
-    if (!kind) return failed(ApplicationError::Kind::Repository);
+    if (!kind) return fail(ApplicationError::Kind::Repository);
 
     auto category = Category::create(*id, *household_id, *name, *kind);
-    if (!category) return failed(category.error());
+    if (!category) return fail(category.error());
 
     // A preset key only has meaning inside a group; one stored without a group is ignored.
     if (!*group_name) return std::move(*category);
@@ -66,7 +65,7 @@ RepositoryResult<void> insert_category(Executor executor, const Category& catego
                                "VALUES (?, ?, ?, ?, ?, ?)",
                                category.id().to_string(), category.household_id().to_string(), category.name(),
                                category.kind().as_str(), category.group_name(), category.preset_key());
-        if (!written) return failed(written.error());
+        if (!written) return fail(written.error());
         return {};
     });
 }
@@ -84,14 +83,14 @@ RepositoryResult<void> upsert_preset_category(Executor executor, std::string_vie
                                "UPDATE categories SET preset_key = ?, group_name = ? "
                                "WHERE id = ? AND household_id = ? AND preset_key IS NULL",
                                preset_key, group_name, id, household_id);
-        if (!adopted) return failed(adopted.error());
+        if (!adopted) return fail(adopted.error());
         if (*adopted > 0) return {};
         auto inserted = execute(connection,
                                 "INSERT INTO categories (id, household_id, name, kind, preset_key, group_name) "
                                 "VALUES (?, ?, ?, ?, ?, ?)",
                                 id, household_id, category.name(), category.kind().as_str(), preset_key,
                                 group_name);
-        if (!inserted) return failed(inserted.error());
+        if (!inserted) return fail(inserted.error());
         return {};
     };
 
@@ -113,8 +112,8 @@ RepositoryResult<bool> is_category_in_use(Executor executor, const domain::Entit
             "WHERE old_category_id = ? OR new_category_id = ?) "
             "OR EXISTS (SELECT 1 FROM budget_group_lines WHERE group_key = ?) AS in_use",
             [](const Row& row) { return decode_flag_column(row, "in_use"); }, id, id, id, id, id, id, id, id);
-        if (!in_use) return failed(in_use.error());
-        if (!*in_use) return failed(ApplicationError::Kind::Repository);
+        if (!in_use) return fail(in_use.error());
+        if (!*in_use) return fail(ApplicationError::Kind::Repository);
         return **in_use;
     });
 }

@@ -11,25 +11,24 @@ using domain::CategoryRule;
 
 namespace {
 
-std::unexpected<ApplicationError> failed(ApplicationError error) { return std::unexpected(std::move(error)); }
 
 }  // namespace
 
 RepositoryResult<CategoryRule> category_rule_from_row(const Row& row) {
     auto pattern = row.text("pattern");
-    if (!pattern) return failed(pattern.error());
+    if (!pattern) return fail(pattern.error());
     auto id = decode_id_column(row, "id");
-    if (!id) return failed(id.error());
+    if (!id) return fail(id.error());
     auto household_id = decode_id_column(row, "household_id");
-    if (!household_id) return failed(household_id.error());
+    if (!household_id) return fail(household_id.error());
     auto category_id = decode_id_column(row, "category_id");
-    if (!category_id) return failed(category_id.error());
+    if (!category_id) return fail(category_id.error());
 
     // Normalised again, so the rule carries the form matching uses even when the
     // stored text is not normalised; one that normalises to nothing usable is
     // damaged data like any other unreadable column.
     auto rule = CategoryRule::create(*id, *household_id, *pattern, *category_id);
-    if (!rule) return failed(ApplicationError::Kind::Repository);
+    if (!rule) return fail(ApplicationError::Kind::Repository);
     return std::move(*rule);
 }
 

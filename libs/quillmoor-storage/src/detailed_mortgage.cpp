@@ -31,7 +31,6 @@ domain::AmortizationTerms AmortizationTerms::schedule_terms() const {
 
 namespace {
 
-std::unexpected<ApplicationError> fail(Kind kind) { return std::unexpected(ApplicationError{kind}); }
 
 template <typename T>
 std::unexpected<ApplicationError> failure(T&& error) {

@@ -20,7 +20,6 @@ using domain::Money;
 
 namespace {
 
-std::unexpected<ApplicationError> failed(ApplicationError error) { return std::unexpected(std::move(error)); }
 
 constexpr std::string_view kInsertLiabilitySql =
     "INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
@@ -77,16 +76,16 @@ struct OwnerRow {
 
 RepositoryResult<OwnerRow> owner_row_from_row(const Row& row) {
     auto liability = decode_id_column(row, "liability_id");
-    if (!liability) return failed(std::move(liability.error()));
+    if (!liability) return fail(std::move(liability.error()));
     auto person = decode_id_column(row, "person_id");
-    if (!person) return failed(std::move(person.error()));
+    if (!person) return fail(std::move(person.error()));
     return OwnerRow{*liability, *person};
 }
 
 RepositoryResult<Liability> liability_with_owners_from_row(
     const Row& row, std::unordered_map<EntityId, std::vector<EntityId>>& owners) {
     auto id = decode_id_column(row, "id");
-    if (!id) return failed(std::move(id.error()));
+    if (!id) return fail(std::move(id.error()));
     // A liability without owner rows gets an empty list, which its constructor
     // refuses: the whole list fails rather than show it.
     std::vector<EntityId> list;
@@ -97,15 +96,15 @@ RepositoryResult<Liability> liability_with_owners_from_row(
 // The valuation's own columns, rebuilt against its liability.
 RepositoryResult<LiabilityValuation> valuation_columns(const Row& row, const Liability& liability) {
     auto date = decode_date_column(row, "valuation_date");
-    if (!date) return failed(std::move(date.error()));
+    if (!date) return fail(std::move(date.error()));
     auto outstanding = row.int64("outstanding_minor");
     if (!outstanding) return repository();
     auto currency = decode_currency_column(row, "currency");
-    if (!currency) return failed(std::move(currency.error()));
+    if (!currency) return fail(std::move(currency.error()));
     auto id = decode_id_column(row, "id");
-    if (!id) return failed(std::move(id.error()));
+    if (!id) return fail(std::move(id.error()));
     auto valuation = LiabilityValuation::create(*id, liability, *date, Money{std::move(*currency), *outstanding});
-    if (!valuation) return failed(ApplicationError{std::move(valuation.error())});
+    if (!valuation) return fail(ApplicationError{std::move(valuation.error())});
     return std::move(*valuation);
 }
 
@@ -113,15 +112,15 @@ RepositoryResult<std::optional<Liability>> get_on(Connection& connection, const 
                                                   const std::string& liability) {
     // The row stays undecoded until the owners are read: its reader needs them.
     auto statement = connection.prepare(kGetLiabilitySql);
-    if (!statement) return failed(ApplicationError{statement.error()});
+    if (!statement) return fail(ApplicationError{statement.error()});
     statement->bind_all(liability, household);
     auto found = statement->step();
-    if (!found) return failed(ApplicationError{found.error()});
+    if (!found) return fail(ApplicationError{found.error()});
     if (!*found) return std::optional<Liability>{};
     auto owners = query_all(connection, kLiabilityOwnersSql, owner_from_row, liability);
-    if (!owners) return failed(std::move(owners.error()));
+    if (!owners) return fail(std::move(owners.error()));
     auto decoded = liability_from_row(statement->row(), std::move(*owners));
-    if (!decoded) return failed(std::move(decoded.error()));
+    if (!decoded) return fail(std::move(decoded.error()));
     return std::optional<Liability>{std::move(*decoded)};
 }
 
@@ -152,19 +151,19 @@ RepositoryResult<Liability> liability_from_row(const Row& row, std::vector<Entit
     const auto kind = LiabilityKind::parse(*kind_text);
     if (!kind) return repository();
     auto currency = decode_currency_column(row, "currency");
-    if (!currency) return failed(std::move(currency.error()));
+    if (!currency) return fail(std::move(currency.error()));
     auto start_date = decode_optional_date_column(row, "start_date");
-    if (!start_date) return failed(std::move(start_date.error()));
+    if (!start_date) return fail(std::move(start_date.error()));
     auto original_amount = row.optional_int64("original_amount_minor");
     if (!original_amount) return repository();
     auto linked_asset = decode_optional_id_column(row, "linked_asset_id");
-    if (!linked_asset) return failed(std::move(linked_asset.error()));
+    if (!linked_asset) return fail(std::move(linked_asset.error()));
     auto archived = decode_flag_column(row, "archived");
-    if (!archived) return failed(std::move(archived.error()));
+    if (!archived) return fail(std::move(archived.error()));
     auto id = decode_id_column(row, "id");
-    if (!id) return failed(std::move(id.error()));
+    if (!id) return fail(std::move(id.error()));
     auto household = decode_id_column(row, "household_id");
-    if (!household) return failed(std::move(household.error()));
+    if (!household) return fail(std::move(household.error()));
     auto name = row.text("name");
     if (!name) return repository();
 
@@ -172,7 +171,7 @@ RepositoryResult<Liability> liability_from_row(const Row& row, std::vector<Entit
     if (*original_amount) original = Money{*currency, **original_amount};
     auto liability = Liability::create(*id, *household, *name, *kind, std::move(*currency), std::move(original),
                                        *start_date, *archived, std::move(owners), *linked_asset);
-    if (!liability) return failed(ApplicationError{std::move(liability.error())});
+    if (!liability) return fail(ApplicationError{std::move(liability.error())});
     return std::move(*liability);
 }
 
@@ -183,7 +182,7 @@ RepositoryResult<LiabilityValuation> liability_valuation_from_row(const Row& row
 RepositoryResult<LiabilityValuation> latest_valuation_from_row(
     const Row& row, const std::unordered_map<EntityId, const Liability*>& liabilities) {
     auto liability_id = decode_id_column(row, "liability_id");
-    if (!liability_id) return failed(std::move(liability_id.error()));
+    if (!liability_id) return fail(std::move(liability_id.error()));
     const auto found = liabilities.find(*liability_id);
     if (found == liabilities.end()) return repository();
     return valuation_columns(row, *found->second);
@@ -206,19 +205,19 @@ RepositoryResult<void> save_liability(Executor executor, const Liability& liabil
             if (insert) {
                 auto inserted = execute(c, kInsertLiabilitySql, id, household, liability.name(), kind, currency,
                                         original_amount, start_date, linked_asset, archived);
-                if (!inserted) return failed(std::move(inserted.error()));
+                if (!inserted) return fail(std::move(inserted.error()));
             } else {
                 auto updated = execute(c, kUpdateLiabilitySql, liability.name(), kind, currency, original_amount,
                                        start_date, linked_asset, archived, id, household);
-                if (!updated) return failed(std::move(updated.error()));
-                if (*updated != 1) return failed(ApplicationError::Kind::LiabilityNotFound);
+                if (!updated) return fail(std::move(updated.error()));
+                if (*updated != 1) return fail(ApplicationError::Kind::LiabilityNotFound);
                 auto cleared = execute(c, kDeleteOwnersSql, id);
-                if (!cleared) return failed(std::move(cleared.error()));
+                if (!cleared) return fail(std::move(cleared.error()));
             }
             std::int64_t position = 0;
             for (const EntityId& owner : liability.owners()) {
                 auto inserted = execute(c, kInsertOwnerSql, id, owner.to_string(), position++);
-                if (!inserted) return failed(std::move(inserted.error()));
+                if (!inserted) return fail(std::move(inserted.error()));
             }
             return {};
         });
@@ -239,7 +238,7 @@ RepositoryResult<std::vector<Liability>> list_liabilities(Executor executor, con
     return executor.run([&](Connection& connection) {
         return read_consistently(connection, [&](Connection& c) -> RepositoryResult<std::vector<Liability>> {
             auto owner_rows = query_all(c, kListOwnersSql, owner_row_from_row, household_id);
-            if (!owner_rows) return failed(std::move(owner_rows.error()));
+            if (!owner_rows) return fail(std::move(owner_rows.error()));
             std::unordered_map<EntityId, std::vector<EntityId>> owners;
             for (const auto& [liability, person] : *owner_rows) owners[liability].push_back(person);
             return query_all(
@@ -256,11 +255,11 @@ RepositoryResult<std::vector<LiabilityValuation>> list_valuations(Executor execu
             auto household = query_optional(
                 c, kLiabilityHouseholdSql, [](const Row& row) { return decode_id_column(row, "household_id"); },
                 liability_id);
-            if (!household) return failed(std::move(household.error()));
-            if (!*household) return failed(ApplicationError::Kind::LiabilityNotFound);
+            if (!household) return fail(std::move(household.error()));
+            if (!*household) return fail(ApplicationError::Kind::LiabilityNotFound);
             auto found = get_on(c, (*household)->to_string(), liability_id);
-            if (!found) return failed(std::move(found.error()));
-            if (!*found) return failed(ApplicationError::Kind::LiabilityNotFound);
+            if (!found) return fail(std::move(found.error()));
+            if (!*found) return fail(ApplicationError::Kind::LiabilityNotFound);
             const Liability& owner = **found;
             return query_all(
                 c, kValuationsSql, [&](const Row& row) { return liability_valuation_from_row(row, owner); },
@@ -292,11 +291,11 @@ RepositoryResult<void> delete_liability(Executor executor, const EntityId& house
     return executor.run([&](Connection& connection) {
         return write_atomically(connection, [&](Connection& c) -> RepositoryResult<void> {
             auto link = query_optional(c, kDeletionLinkSql, deletion_link_from_row, liability_id, household_id);
-            if (!link) return failed(std::move(link.error()));
-            if (!*link) return failed(ApplicationError::Kind::LiabilityNotFound);
+            if (!link) return fail(std::move(link.error()));
+            if (!*link) return fail(ApplicationError::Kind::LiabilityNotFound);
             const auto& stored_rule = (*link)->recurring_rule_id;
             if (!closing_rule_fits(stored_rule, closing_rule, household)) {
-                return failed(ApplicationError::Kind::InvalidMortgageDeletion);
+                return fail(ApplicationError::Kind::InvalidMortgageDeletion);
             }
             if (stored_rule) {
                 // The rule stays, inactive: its revisions and postings are history.
@@ -306,11 +305,11 @@ RepositoryResult<void> delete_liability(Executor executor, const EntityId& house
             }
             for (const std::string_view sql : {kDeleteOwnersOfSql, kDeleteValuationsSql, kDeleteDetailsSql}) {
                 auto deleted = execute(c, sql, liability_id);
-                if (!deleted) return failed(std::move(deleted.error()));
+                if (!deleted) return fail(std::move(deleted.error()));
             }
             auto deleted = execute(c, kDeleteLiabilitySql, liability_id, household_id);
-            if (!deleted) return failed(std::move(deleted.error()));
-            if (*deleted != 1) return failed(ApplicationError::Kind::LiabilityNotFound);
+            if (!deleted) return fail(std::move(deleted.error()));
+            if (*deleted != 1) return fail(ApplicationError::Kind::LiabilityNotFound);
             return {};
         });
     });

@@ -20,7 +20,6 @@ using Kind = ApplicationError::Kind;
 
 namespace {
 
-std::unexpected<ApplicationError> fail(Kind kind) { return std::unexpected(ApplicationError{kind}); }
 
 template <typename T>
 std::unexpected<ApplicationError> failure(T&& error) {

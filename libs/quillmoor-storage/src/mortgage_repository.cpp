@@ -24,7 +24,6 @@ using domain::RecurringRule;
 
 namespace {
 
-std::unexpected<ApplicationError> failed(ApplicationError error) { return std::unexpected(std::move(error)); }
 
 constexpr std::string_view kInsertRuleSql =
     "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, category_id, "
@@ -85,11 +84,11 @@ RepositoryResult<void> write_rule(Connection& connection, const RecurringRule& r
     auto inserted = execute(connection, kInsertRuleSql, rule_id, rule.household_id().to_string(), account,
                             rule.label(), rule.amount().amount_minor, currency, category, frequency, start, end,
                             rule.active());
-    if (!inserted) return failed(std::move(inserted.error()));
+    if (!inserted) return fail(std::move(inserted.error()));
     auto revision = execute(connection, kInsertRevisionSql, EntityId::generate().to_string(), rule_id, start, account,
                             rule.label(), rule.amount().amount_minor, currency, category, frequency, end,
                             rule.active());
-    if (!revision) return failed(std::move(revision.error()));
+    if (!revision) return fail(std::move(revision.error()));
     return {};
 }
 
@@ -102,11 +101,11 @@ RepositoryResult<void> write_liability(Connection& connection, const Liability& 
                             liability.name(), liability.kind().as_str(), liability.currency().code(),
                             original_amount, optional_date_text(liability.start_date()),
                             optional_id_text(liability.linked_asset_id()), liability.archived());
-    if (!inserted) return failed(std::move(inserted.error()));
+    if (!inserted) return fail(std::move(inserted.error()));
     std::int64_t position = 0;
     for (const EntityId& owner : liability.owners()) {
         auto owned = execute(connection, kInsertOwnerSql, id, owner.to_string(), position++);
-        if (!owned) return failed(std::move(owned.error()));
+        if (!owned) return fail(std::move(owned.error()));
     }
     return {};
 }
@@ -123,9 +122,9 @@ RepositoryResult<void> write_details(Connection& connection, const MortgageDetai
                             details.monthly_payment().amount_minor, static_cast<std::int64_t>(details.payment_day()),
                             details.payment_account_id().to_string(), rate, details.lender(),
                             optional_id_text(details.recurring_rule_id()));
-    if (!inserted) return failed(std::move(inserted.error()));
+    if (!inserted) return fail(std::move(inserted.error()));
     auto revised = execute(connection, kInsertRateRevisionSql, liability, start, rate);
-    if (!revised) return failed(std::move(revised.error()));
+    if (!revised) return fail(std::move(revised.error()));
     return {};
 }
 
@@ -133,9 +132,9 @@ RepositoryResult<void> write_details(Connection& connection, const MortgageDetai
 
 RepositoryResult<MortgageDetails> mortgage_details_from_row(const Row& row, const Liability& liability) {
     auto currency = decode_currency_column(row, "currency");
-    if (!currency) return failed(std::move(currency.error()));
+    if (!currency) return fail(std::move(currency.error()));
     auto start_date = decode_date_column(row, "start_date");
-    if (!start_date) return failed(std::move(start_date.error()));
+    if (!start_date) return fail(std::move(start_date.error()));
     auto rule_text = row.optional_text("recurring_rule_id");
     if (!rule_text) return repository();
     auto lender = row.optional_text("lender");
@@ -148,17 +147,17 @@ RepositoryResult<MortgageDetails> mortgage_details_from_row(const Row& row, cons
     auto outstanding = row.int64("outstanding_principal_minor");
     if (!outstanding) return repository();
     auto duration = unsigned_column<std::uint16_t>(row, "duration_months");
-    if (!duration) return failed(std::move(duration.error()));
+    if (!duration) return fail(std::move(duration.error()));
     auto payment = row.int64("monthly_payment_minor");
     if (!payment) return repository();
     auto payment_day = unsigned_column<std::uint8_t>(row, "payment_day");
-    if (!payment_day) return failed(std::move(payment_day.error()));
+    if (!payment_day) return fail(std::move(payment_day.error()));
     auto account = decode_id_column(row, "payment_account_id");
-    if (!account) return failed(std::move(account.error()));
+    if (!account) return fail(std::move(account.error()));
     std::optional<EntityId> rule;
     if (*rule_text) {
         auto parsed = parse_entity_id(std::move(**rule_text));
-        if (!parsed) return failed(std::move(parsed.error()));
+        if (!parsed) return fail(std::move(parsed.error()));
         rule = *parsed;
     }
 
@@ -169,7 +168,7 @@ RepositoryResult<MortgageDetails> mortgage_details_from_row(const Row& row, cons
     auto details = MortgageDetails::create(liability, Money{*currency, *original}, Money{*currency, *outstanding},
                                            *start_date, *duration, Money{*currency, *payment}, *payment_day, *account,
                                            rate_bps, lender_text, rule);
-    if (!details) return failed(ApplicationError{std::move(details.error())});
+    if (!details) return fail(ApplicationError{std::move(details.error())});
     return std::move(*details);
 }
 
@@ -186,7 +185,7 @@ RepositoryResult<void> create_mortgage(Executor executor, const std::optional<Re
             auto valued = execute(c, kInsertValuationSql, valuation.id().to_string(),
                                   valuation.liability_id().to_string(), stored_date_text(valuation.valuation_date()),
                                   valuation.outstanding().amount_minor, valuation.outstanding().currency.code());
-            if (!valued) return failed(std::move(valued.error()));
+            if (!valued) return fail(std::move(valued.error()));
             if (auto written = write_details(c, details); !written) return written;
             if (terms) return detailed_mortgage::insert_amortization_terms(Executor{c}, *terms);
             return {};
@@ -201,25 +200,25 @@ RepositoryResult<std::vector<MortgageDetails>> list_mortgages(Executor executor,
     std::unordered_map<EntityId, const Liability*> by_id;
     by_id.reserve(liabilities.size());
     for (const Liability& liability : liabilities) {
-        if (liability.household_id() != household) return failed(ApplicationError::Kind::HouseholdNotCurrent);
+        if (liability.household_id() != household) return fail(ApplicationError::Kind::HouseholdNotCurrent);
         by_id.emplace(liability.id(), &liability);
     }
     const std::string household_id = household.to_string();
     return executor.run([&](Connection& connection) -> RepositoryResult<std::vector<MortgageDetails>> {
         auto statement = connection.prepare(kListSql);
-        if (!statement) return failed(ApplicationError{statement.error()});
+        if (!statement) return fail(ApplicationError{statement.error()});
         statement->bind_all(household_id);
         std::vector<MortgageDetails> out;
         while (true) {
             auto has_row = statement->step();
-            if (!has_row) return failed(ApplicationError{has_row.error()});
+            if (!has_row) return fail(ApplicationError{has_row.error()});
             if (!*has_row) break;
             auto liability_id = decode_id_column(statement->row(), "liability_id");
-            if (!liability_id) return failed(std::move(liability_id.error()));
+            if (!liability_id) return fail(std::move(liability_id.error()));
             const auto found = by_id.find(*liability_id);
             if (found == by_id.end()) continue;
             auto details = mortgage_details_from_row(statement->row(), *found->second);
-            if (!details) return failed(std::move(details.error()));
+            if (!details) return fail(std::move(details.error()));
             out.push_back(std::move(*details));
         }
         return out;
@@ -232,20 +231,20 @@ RepositoryResult<std::optional<MortgageDetails>> get_mortgage(Executor executor,
         return read_consistently(connection, [&](Connection& c) -> RepositoryResult<std::optional<MortgageDetails>> {
             // The row stays undecoded until the liability is read: its reader needs it.
             auto statement = c.prepare(kGetSql);
-            if (!statement) return failed(ApplicationError{statement.error()});
+            if (!statement) return fail(ApplicationError{statement.error()});
             statement->bind_all(id);
             auto found = statement->step();
-            if (!found) return failed(ApplicationError{found.error()});
+            if (!found) return fail(ApplicationError{found.error()});
             if (!*found) return std::optional<MortgageDetails>{};
             auto household = query_optional(
                 c, kLiabilityHouseholdSql, [](const Row& row) { return decode_id_column(row, "household_id"); }, id);
-            if (!household) return failed(std::move(household.error()));
+            if (!household) return fail(std::move(household.error()));
             if (!*household) return repository();  // the details' foreign key makes this a damaged file
             auto liability = liability_repository::get_liability(Executor{c}, **household, liability_id);
-            if (!liability) return failed(std::move(liability.error()));
-            if (!*liability) return failed(ApplicationError::Kind::LiabilityNotFound);
+            if (!liability) return fail(std::move(liability.error()));
+            if (!*liability) return fail(ApplicationError::Kind::LiabilityNotFound);
             auto details = mortgage_details_from_row(statement->row(), **liability);
-            if (!details) return failed(std::move(details.error()));
+            if (!details) return fail(std::move(details.error()));
             return std::optional<MortgageDetails>{std::move(*details)};
         });
     });

@@ -26,7 +26,6 @@ using Kind = ApplicationError::Kind;
 
 namespace {
 
-std::unexpected<ApplicationError> fail(ApplicationError error) { return std::unexpected(std::move(error)); }
 std::unexpected<ApplicationError> changed() { return fail(Kind::RecurringPostingChanged); }
 
 // The write lock comes with this first statement; the update changes no value.

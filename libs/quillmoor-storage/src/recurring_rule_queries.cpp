@@ -42,7 +42,6 @@ constexpr std::string_view kPostedMortgageOccurrences =
     "WHERE r.household_id = ? AND substr(p.occurrence_date, 1, 7) BETWEEN substr(?, 1, 7) AND substr(?, 1, 7)";
 constexpr std::string_view kArchivedRuleIds = "SELECT id FROM recurring_rules WHERE household_id = ? AND archived = 1";
 
-std::unexpected<ApplicationError> failed(ApplicationError error) { return std::unexpected(std::move(error)); }
 
 RepositoryResult<std::vector<RecurringRule>> read_rules(Executor executor, std::string_view sql,
                                                         const EntityId& household_id) {
@@ -54,13 +53,13 @@ RepositoryResult<std::vector<RecurringRule>> read_rules(Executor executor, std::
 // The date is read before the rule id, so a damaged date decides the error.
 RepositoryResult<PostedMortgageMonth> posted_mortgage_month_from_row(const Row& row) {
     auto date_text = row.text("occurrence_date");
-    if (!date_text) return failed(date_text.error());
+    if (!date_text) return fail(date_text.error());
     auto date = parse_stored_date(std::move(*date_text));
-    if (!date) return failed(date.error());
+    if (!date) return fail(date.error());
     auto rule_text = row.text("recurring_rule_id");
-    if (!rule_text) return failed(rule_text.error());
+    if (!rule_text) return fail(rule_text.error());
     auto rule_id = parse_entity_id(std::move(*rule_text));
-    if (!rule_id) return failed(rule_id.error());
+    if (!rule_id) return fail(rule_id.error());
     return PostedMortgageMonth{*rule_id, date->year(), static_cast<std::uint8_t>(date->month())};
 }
 
@@ -69,14 +68,14 @@ RepositoryResult<PostedMortgageMonth> posted_mortgage_month_from_row(const Row& 
 RepositoryResult<EffectiveRule> installment_row(const RecurringRule& template_rule,
                                                 const mortgage_schedule::ScheduleInstallment& installment) {
     auto payment = Money::checked_neg(installment.total_payment());
-    if (!payment) return failed(payment.error());
+    if (!payment) return fail(payment.error());
     auto checked = template_rule.check_mortgage_terms(*payment);
-    if (!checked) return failed(checked.error());
+    if (!checked) return fail(checked.error());
     const CalendarDate due = installment.row.date;
     auto rule = RecurringRule::from_row(checked->id(), checked->household_id(), installment.payment_account_id,
                                         checked->label(), checked->amount(), std::nullopt, checked->frequency(), due,
                                         due, checked->active());
-    if (!rule) return failed(rule.error());
+    if (!rule) return fail(rule.error());
     return EffectiveRule{std::move(*rule), due};
 }
 
@@ -89,13 +88,13 @@ RepositoryResult<void> apply_mortgage(Executor executor, const detailed_mortgage
             connection, kRuleExists, [](const Row&) { return RepositoryResult<bool>{true}; },
             terms.recurring_rule_id.to_string());
     });
-    if (!rule_found) return failed(rule_found.error());
+    if (!rule_found) return fail(rule_found.error());
     if (!*rule_found) return {};
 
     auto plan = detailed_mortgage::load_plan(executor, terms.liability_id);
-    if (!plan) return failed(plan.error());
+    if (!plan) return fail(plan.error());
     auto schedule = mortgage_schedule::build_schedule_from_revisions(*plan);
-    if (!schedule) return failed(schedule.error());
+    if (!schedule) return fail(schedule.error());
 
     const CalendarDate first_payment = terms.first_payment_date;
     const auto of_rule = [&](const EffectiveRule& row) { return row.rule.id() == terms.recurring_rule_id; };
@@ -104,14 +103,14 @@ RepositoryResult<void> apply_mortgage(Executor executor, const detailed_mortgage
         if (!of_rule(row) || first_payment < row.effective_from) continue;
         if (!template_row || template_row->effective_from < row.effective_from) template_row = row;
     }
-    if (!template_row) return failed(ApplicationError::Kind::DetailedMortgageConflict);
+    if (!template_row) return fail(ApplicationError::Kind::DetailedMortgageConflict);
     std::erase_if(rows,
                   [&](const EffectiveRule& row) { return of_rule(row) && !(row.effective_from < first_payment); });
 
     rows.reserve(rows.size() + schedule->size());
     for (const auto& installment : *schedule) {
         auto row = installment_row(template_row->rule, installment);
-        if (!row) return failed(row.error());
+        if (!row) return fail(row.error());
         rows.push_back(std::move(*row));
     }
     return {};
@@ -139,12 +138,12 @@ RepositoryResult<std::vector<EffectiveRule>> effective_rules(Executor executor, 
     auto rows = executor.run([&](Connection& connection) {
         return query_all(connection, kEffectiveRules, effective_rule_from_row, household_id.to_string());
     });
-    if (!rows) return failed(rows.error());
+    if (!rows) return fail(rows.error());
 
     auto mortgages = detailed_mortgage::liabilities_with_terms(executor, household_id);
-    if (!mortgages) return failed(mortgages.error());
+    if (!mortgages) return fail(mortgages.error());
     for (const auto& terms : *mortgages) {
-        if (auto applied = apply_mortgage(executor, terms, *rows); !applied) return failed(applied.error());
+        if (auto applied = apply_mortgage(executor, terms, *rows); !applied) return fail(applied.error());
     }
     return rows;
 }
@@ -155,7 +154,7 @@ RepositoryResult<PostedOccurrences> posted_occurrences_between(Executor executor
         return query_all(connection, kPostedOccurrences, posted_occurrence_from_row, household_id.to_string(),
                          stored_date_text(first), stored_date_text(last));
     });
-    if (!rows) return failed(rows.error());
+    if (!rows) return fail(rows.error());
     return PostedOccurrences(rows->begin(), rows->end());
 }
 
@@ -166,7 +165,7 @@ RepositoryResult<PostedMortgageMonths> posted_mortgage_occurrences_between(Execu
         return query_all(connection, kPostedMortgageOccurrences, posted_mortgage_month_from_row,
                          household_id.to_string(), stored_date_text(first), stored_date_text(last));
     });
-    if (!rows) return failed(rows.error());
+    if (!rows) return fail(rows.error());
     return PostedMortgageMonths(rows->begin(), rows->end());
 }
 
@@ -176,7 +175,7 @@ RepositoryResult<std::set<EntityId>> archived_rule_ids(Executor executor, const 
             connection, kArchivedRuleIds, [](const Row& row) { return decode_id_column(row, "id"); },
             household_id.to_string());
     });
-    if (!ids) return failed(ids.error());
+    if (!ids) return fail(ids.error());
     return std::set<EntityId>(ids->begin(), ids->end());
 }
 

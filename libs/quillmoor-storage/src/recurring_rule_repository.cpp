@@ -20,8 +20,7 @@ using domain::RecurringRuleKind;
 
 namespace {
 
-std::unexpected<ApplicationError> failed(ApplicationError error) { return std::unexpected(std::move(error)); }
-std::unexpected<ApplicationError> domain_failure(DomainError::Kind kind) { return failed(DomainError{kind}); }
+std::unexpected<ApplicationError> domain_failure(DomainError::Kind kind) { return fail(DomainError{kind}); }
 
 std::optional<std::string> optional_date_text(const std::optional<CalendarDate>& date) {
     if (!date) return std::nullopt;
@@ -34,40 +33,40 @@ RepositoryResult<RecurringRule> decode_rule(const Row& row, std::string_view id_
     // Every column is read and parsed before the domain sees any value, so an
     // unreadable column is Repository whatever the others hold.
     auto id = decode_id_column(row, id_column);
-    if (!id) return failed(id.error());
+    if (!id) return fail(id.error());
     auto household_id = decode_id_column(row, "household_id");
-    if (!household_id) return failed(household_id.error());
+    if (!household_id) return fail(household_id.error());
     auto account_id = decode_id_column(row, "account_id");
-    if (!account_id) return failed(account_id.error());
+    if (!account_id) return fail(account_id.error());
     auto label = row.text("label");
-    if (!label) return failed(label.error());
+    if (!label) return fail(label.error());
     auto amount_minor = row.int64("amount_minor");
-    if (!amount_minor) return failed(amount_minor.error());
+    if (!amount_minor) return fail(amount_minor.error());
     auto currency_text = row.text("currency_code");
-    if (!currency_text) return failed(currency_text.error());
+    if (!currency_text) return fail(currency_text.error());
     auto category_text = row.optional_text("category_id");
-    if (!category_text) return failed(category_text.error());
+    if (!category_text) return fail(category_text.error());
     auto frequency_text = row.text("frequency");
-    if (!frequency_text) return failed(frequency_text.error());
+    if (!frequency_text) return fail(frequency_text.error());
     auto start_text = row.text("start_date");
-    if (!start_text) return failed(start_text.error());
+    if (!start_text) return fail(start_text.error());
     auto end_text = row.optional_text("end_date");
-    if (!end_text) return failed(end_text.error());
+    if (!end_text) return fail(end_text.error());
     auto active = row.int64("active");
-    if (!active) return failed(active.error());
+    if (!active) return fail(active.error());
 
     std::optional<EntityId> category_id;
     if (*category_text) {
         auto parsed = parse_entity_id(std::move(**category_text));
-        if (!parsed) return failed(parsed.error());
+        if (!parsed) return fail(parsed.error());
         category_id = *parsed;
     }
     auto start_date = parse_stored_date(std::move(*start_text));
-    if (!start_date) return failed(start_date.error());
+    if (!start_date) return fail(start_date.error());
     std::optional<CalendarDate> end_date;
     if (*end_text) {
         auto parsed = parse_stored_date(std::move(**end_text));
-        if (!parsed) return failed(parsed.error());
+        if (!parsed) return fail(parsed.error());
         end_date = *parsed;
     }
     const auto frequency = RecurringFrequency::parse(*frequency_text);
@@ -79,12 +78,12 @@ RepositoryResult<RecurringRule> decode_rule(const Row& row, std::string_view id_
     auto rule = RecurringRule::from_row(*id, *household_id, *account_id, *label,
                                         Money{std::move(*currency), *amount_minor}, category_id, *frequency,
                                         *start_date, end_date, *active == 1);
-    if (!rule) return failed(rule.error());
+    if (!rule) return fail(rule.error());
 
     auto kind_text = row.text("rule_kind");
-    if (!kind_text) return failed(kind_text.error());
+    if (!kind_text) return fail(kind_text.error());
     auto destination_text = row.optional_text("destination_account_id");
-    if (!destination_text) return failed(destination_text.error());
+    if (!destination_text) return fail(destination_text.error());
     const auto kind = RecurringRuleKind::parse(*kind_text);
     if (!kind) return repository();
     if (*kind == RecurringRuleKind::Standard) {
@@ -93,7 +92,7 @@ RepositoryResult<RecurringRule> decode_rule(const Row& row, std::string_view id_
     }
     if (!*destination_text) return repository();
     auto destination = parse_entity_id(std::move(**destination_text));
-    if (!destination) return failed(destination.error());
+    if (!destination) return fail(destination.error());
     if (*destination == rule->account_id()) return domain_failure(DomainError::Kind::SameTransferAccount);
     if (rule->amount().amount_minor < 0) return domain_failure(DomainError::Kind::InvalidTransferAmount);
     if (rule->category_id()) return domain_failure(DomainError::Kind::TransactionKindMismatch);
@@ -115,7 +114,7 @@ RepositoryResult<void> write_revision(Connection& connection, const RecurringRul
         rule.amount().amount_minor, rule.amount().currency.code(), optional_id_text(rule.category_id()),
         rule.frequency().as_str(), optional_date_text(rule.end_date()), active,
         stored_date_text(rule.start_date()));
-    if (!written) return failed(written.error());
+    if (!written) return fail(written.error());
     return {};
 }
 
@@ -130,7 +129,7 @@ RepositoryResult<void> write_rule(Connection& connection, const RecurringRule& r
         rule.amount().amount_minor, rule.amount().currency.code(), optional_id_text(rule.category_id()),
         rule.frequency().as_str(), stored_date_text(rule.start_date()), optional_date_text(rule.end_date()),
         rule.active(), kind.as_str(), optional_id_text(kind.destination_account_id()));
-    if (!written) return failed(written.error());
+    if (!written) return fail(written.error());
     return write_revision(connection, rule, effective_from, rule.active());
 }
 
@@ -142,7 +141,7 @@ RepositoryResult<void> write_change(Connection& connection, const RecurringRule&
     auto cleared = execute(connection,
                            "DELETE FROM recurring_rule_revisions WHERE recurring_rule_id = ? AND effective_from >= ?",
                            rule_id, stored_date_text(change_day));
-    if (!cleared) return failed(cleared.error());
+    if (!cleared) return fail(cleared.error());
     if (auto revision = write_revision(connection, rule, change_day, active); !revision) return revision;
 
     const auto& kind = rule.rule_kind();
@@ -155,15 +154,15 @@ RepositoryResult<void> write_change(Connection& connection, const RecurringRule&
         rule.label(), rule.amount().amount_minor, rule.amount().currency.code(),
         optional_id_text(rule.category_id()), rule.frequency().as_str(), stored_date_text(rule.start_date()),
         optional_date_text(rule.end_date()), active, rule_id, rule.household_id().to_string());
-    if (!updated) return failed(updated.error());
-    if (*updated != 1) return failed(ApplicationError::Kind::RecurringRuleNotFound);
+    if (!updated) return fail(updated.error());
+    if (*updated != 1) return fail(ApplicationError::Kind::RecurringRuleNotFound);
     return {};
 }
 
 RepositoryResult<bool> exists(Connection& connection, std::string_view sql, const std::string& rule_id) {
     auto found = query_optional(
         connection, sql, [](const Row& row) { return decode_flag_column(row, "found"); }, rule_id);
-    if (!found) return failed(found.error());
+    if (!found) return fail(found.error());
     if (!*found) return repository();
     return **found;
 }
@@ -176,26 +175,26 @@ RepositoryResult<RuleRemovalOutcome> remove(Connection& connection, const Recurr
     auto count = query_optional(
         connection, "SELECT COUNT(*) AS n FROM recurring_rules WHERE id = ? AND household_id = ?",
         [](const Row& row) { return RepositoryResult<std::int64_t>{row.int64("n")}; }, rule_id, household_id);
-    if (!count) return failed(count.error());
-    if (!*count || **count != 1) return failed(ApplicationError::Kind::RecurringRuleNotFound);
+    if (!count) return fail(count.error());
+    if (!*count || **count != 1) return fail(ApplicationError::Kind::RecurringRuleNotFound);
 
     auto mortgage = exists(connection,
                            "SELECT EXISTS (SELECT 1 FROM mortgage_details WHERE recurring_rule_id = ?) AS found",
                            rule_id);
-    if (!mortgage) return failed(mortgage.error());
+    if (!mortgage) return fail(mortgage.error());
     auto history = exists(connection,
                           "SELECT EXISTS (SELECT 1 FROM recurring_postings WHERE recurring_rule_id = ?1)\n"
                           "OR EXISTS (SELECT 1 FROM planned_provenance WHERE recurring_rule_id = ?1)\n"
                           "OR EXISTS (SELECT 1 FROM recurring_standard_corrections WHERE recurring_rule_id = ?1) "
                           "AS found",
                           rule_id);
-    if (!history) return failed(history.error());
+    if (!history) return fail(history.error());
 
     if (!*mortgage && !*history) {
         // The revisions go with the rule (ON DELETE CASCADE).
         auto deleted = execute(connection, "DELETE FROM recurring_rules WHERE id = ? AND household_id = ?", rule_id,
                                household_id);
-        if (!deleted) return failed(deleted.error());
+        if (!deleted) return fail(deleted.error());
         return RuleRemovalOutcome::Deleted;
     }
 
@@ -203,20 +202,20 @@ RepositoryResult<RuleRemovalOutcome> remove(Connection& connection, const Recurr
         // Stored inactive whatever the handed rule says: a removed rule must not
         // keep producing occurrences from the new revision on.
         if (auto changed = write_change(connection, rule, *deactivation_day, false); !changed) {
-            return failed(changed.error());
+            return fail(changed.error());
         }
     } else {
         auto deactivated = execute(connection,
                                    "UPDATE recurring_rules SET active = 0 WHERE id = ? AND household_id = ?", rule_id,
                                    household_id);
-        if (!deactivated) return failed(deactivated.error());
+        if (!deactivated) return fail(deactivated.error());
     }
     if (*mortgage) return RuleRemovalOutcome::Deactivated;
 
     auto archived = execute(connection,
                             "UPDATE recurring_rules SET archived = 1, active = 0 WHERE id = ? AND household_id = ?",
                             rule_id, household_id);
-    if (!archived) return failed(archived.error());
+    if (!archived) return fail(archived.error());
     return RuleRemovalOutcome::Archived;
 }
 
@@ -226,17 +225,17 @@ RepositoryResult<RecurringRule> recurring_rule_from_row(const Row& row) { return
 
 RepositoryResult<EffectiveRule> effective_rule_from_row(const Row& row) {
     auto effective_from = decode_date_column(row, "revision_effective_from");
-    if (!effective_from) return failed(effective_from.error());
+    if (!effective_from) return fail(effective_from.error());
     auto rule = decode_rule(row, "logical_id");
-    if (!rule) return failed(rule.error());
+    if (!rule) return fail(rule.error());
     return EffectiveRule{std::move(*rule), *effective_from};
 }
 
 RepositoryResult<PostedOccurrence> posted_occurrence_from_row(const Row& row) {
     auto rule_id = decode_id_column(row, "recurring_rule_id");
-    if (!rule_id) return failed(rule_id.error());
+    if (!rule_id) return fail(rule_id.error());
     auto occurrence_date = decode_date_column(row, "occurrence_date");
-    if (!occurrence_date) return failed(occurrence_date.error());
+    if (!occurrence_date) return fail(occurrence_date.error());
     return PostedOccurrence{*rule_id, *occurrence_date};
 }
 

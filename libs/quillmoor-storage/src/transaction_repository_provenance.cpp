@@ -13,11 +13,8 @@ using domain::EntityId;
 
 namespace {
 
-std::unexpected<ApplicationError> failure(ApplicationError::Kind kind) {
-    return std::unexpected(ApplicationError{kind});
-}
 std::unexpected<ApplicationError> invalid_provenance() {
-    return failure(ApplicationError::Kind::InvalidPlannedProvenance);
+    return fail(ApplicationError::Kind::InvalidPlannedProvenance);
 }
 // The values a known provenance is stored with: its text, then the rule and the
 // date, both absent for an independent one.

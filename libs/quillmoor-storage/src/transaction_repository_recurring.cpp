@@ -19,7 +19,6 @@ using Kind = ApplicationError::Kind;
 
 namespace {
 
-std::unexpected<ApplicationError> fail(Kind kind) { return std::unexpected(ApplicationError{kind}); }
 
 // The single value of a one-column read, whatever SQLite names the column.
 RepositoryResult<std::int64_t> first_int64(const Row& row) {

@@ -16,8 +16,10 @@
 // typically inside its own transaction.
 namespace quillmoor::storage {
 
+using application::fail;
+using application::Result;
 template <typename T>
-using RepositoryResult = std::expected<T, application::ApplicationError>;
+using RepositoryResult = Result<T>;
 
 // The one error of a storage failure, as a return value of any RepositoryResult.
 [[nodiscard]] inline std::unexpected<application::ApplicationError> repository() {

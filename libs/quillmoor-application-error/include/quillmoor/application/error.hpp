@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "quillmoor/domain/error.hpp"
@@ -135,5 +137,14 @@ private:
     Kind kind_;
     std::variant<std::monostate, domain::DomainError, domain::AmortizationError> payload_;
 };
+
+// What every storage operation and service returns.
+template <typename T>
+using Result = std::expected<T, ApplicationError>;
+
+// The failure of a Result, in any function returning one: `return fail(Kind::AccountNotInHousehold);`.
+[[nodiscard]] inline std::unexpected<ApplicationError> fail(ApplicationError error) noexcept {
+    return std::unexpected(std::move(error));
+}
 
 }  // namespace quillmoor::application
