@@ -71,6 +71,14 @@ struct DecodeError {
     friend bool operator==(const DecodeError&, const DecodeError&) = default;
 };
 
+// The one way a failure of the SQL layer leaves storage: as Repository.
+[[nodiscard]] inline application::ApplicationError repository_error(const SqlError&) noexcept {
+    return application::ApplicationError::Kind::Repository;
+}
+[[nodiscard]] inline application::ApplicationError repository_error(const DecodeError&) noexcept {
+    return application::ApplicationError::Kind::Repository;
+}
+
 template <typename T>
 using SqlResult = std::expected<T, SqlError>;
 template <typename T>
