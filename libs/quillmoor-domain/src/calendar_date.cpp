@@ -47,12 +47,8 @@ std::optional<CalendarDate> CalendarDate::parse_iso(std::string_view text) noexc
 }
 
 std::string CalendarDate::to_iso() const {
-    char buf[32];
-    const int y = year();
-    if (y >= 0 && y <= 9999)
-        std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", y, month(), day());
-    else
-        std::snprintf(buf, sizeof buf, "%+05d-%02u-%02u", y, month(), day());
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", year(), month(), day());
     return buf;
 }
 
@@ -74,8 +70,8 @@ unsigned CalendarDate::days_in_month(int year, unsigned month) noexcept {
 unsigned CalendarDate::days_in_month() const noexcept { return days_in_month(year(), month()); }
 
 std::optional<CalendarDate> CalendarDate::add_days(std::int64_t days) const noexcept {
-    // The supported range spans about 24 million days; anything larger overflows it.
-    constexpr std::int64_t span = 30'000'000;
+    // The supported range spans about 3.65 million days; anything larger leaves it.
+    constexpr std::int64_t span = 4'000'000;
     if (days > span || days < -span) return std::nullopt;
     return from_sys_days(sys_days() + std::chrono::days{days});
 }

@@ -16,7 +16,7 @@ TEST(CalendarDate, ParsesOnlyTheStrictIsoForm) {
         {"2024-02-29", true},  {"2023-02-29", false}, {"2024-02-30", false}, {"2024-13-01", false},
         {"2024-00-10", false}, {"2024-01-00", false}, {"2024-1-05", false},  {"2024-01-5", false},
         {" 2024-01-05", false}, {"2024-01-05 ", false}, {"2024/01/05", false}, {"", false},
-        {"0000-01-01", true},  {"9999-12-31", true},  {"+2024-01-05", false}, {"2024-01-05T00", false},
+        {"0000-01-01", false}, {"0001-01-01", true},  {"9999-12-31", true},  {"+2024-01-05", false}, {"2024-01-05T00", false},
     };
     for (const auto& c : cases) {
         const auto parsed = CalendarDate::parse_iso(c.text);
@@ -36,7 +36,7 @@ TEST(CalendarDate, AddMonthsClampsToTheLastDayOfTheTargetMonth) {
         {"2024-01-31", 1, "2024-02-29"}, {"2023-01-31", 1, "2023-02-28"}, {"2024-03-31", -1, "2024-02-29"},
         {"2024-01-31", 3, "2024-04-30"}, {"2024-12-15", 1, "2025-01-15"}, {"2024-01-15", -1, "2023-12-15"},
         {"2024-02-29", 12, "2025-02-28"}, {"2024-02-29", 48, "2028-02-29"}, {"2024-05-31", 0, "2024-05-31"},
-        {"0000-01-31", -1, "-0001-12-31"}, {"2000-08-31", -18, "1999-02-28"},
+        {"0001-02-28", -1, "0001-01-28"}, {"9999-11-30", 1, "9999-12-30"}, {"2000-08-31", -18, "1999-02-28"},
     };
     for (const auto& c : cases) {
         const auto got = d(c.from).add_months(c.months);
@@ -55,6 +55,19 @@ TEST(CalendarDate, ArithmeticFailsOutsideTheSupportedRange) {
     EXPECT_FALSE(d("2024-01-01").add_days(INT64_MAX));
     EXPECT_FALSE(d("2024-01-01").add_months(INT64_MIN));
     EXPECT_FALSE(CalendarDate::from_ymd(CalendarDate::max_year + 1, 1, 1));
+    EXPECT_FALSE(CalendarDate::from_ymd(0, 12, 31));
+    EXPECT_FALSE(d("0001-01-31").add_months(-1));
+    EXPECT_FALSE(d("9999-12-01").add_days(31));
+    EXPECT_FALSE(CalendarDate::from_sys_days(last.sys_days() + std::chrono::days{1}));
+}
+
+TEST(CalendarDate, TextOrderIsCalendarOrderOverTheWholeRange) {
+    const CalendarDate samples[] = {d("0001-01-01"), d("0999-12-31"), d("1000-01-01"), d("2024-02-29"),
+                                    d("9999-12-31")};
+    for (const auto& a : samples) {
+        EXPECT_EQ(a.to_iso().size(), 10u) << a.to_iso();
+        for (const auto& b : samples) EXPECT_EQ(a < b, a.to_iso() < b.to_iso()) << a.to_iso() << " " << b.to_iso();
+    }
 }
 
 TEST(CalendarDate, DaysBetweenAndCalendarFields) {

@@ -370,7 +370,7 @@ TEST(AmortizationSchedule, ValidatesInOrderAndReportsTheFirstRuleBroken) {
          E::Overflow},
         {"prorated first interest beyond 64 bits",
          [](auto& t) {
-             t.principal = eur(1);
+             t.principal = eur(100);
              t.annual_rate_bps = i64max;
              t.duration_months = 1;
              t.first_period = Actual365FirstPeriod{CalendarDate::from_ymd(CalendarDate::min_year, 1, 1).value()};

@@ -10,11 +10,13 @@
 namespace quillmoor::domain {
 
 // A proleptic Gregorian date without time. Every value is a real calendar day
-// within [min_year, max_year]; arithmetic that would leave that range fails.
+// from 0001-01-01 to 9999-12-31: the dates whose four-digit "%Y-%m-%d" text is how
+// the data file stores them, so that text order is calendar order. Arithmetic
+// that would leave that range fails.
 class CalendarDate {
 public:
-    static constexpr int min_year = -32767;
-    static constexpr int max_year = 32767;
+    static constexpr int min_year = 1;
+    static constexpr int max_year = 9999;
 
     // The day must exist: 30 February or month 13 give no value.
     [[nodiscard]] static std::optional<CalendarDate> from_ymd(int year, unsigned month,
@@ -23,7 +25,7 @@ public:
 
     // Strict "%Y-%m-%d": four-digit year, two-digit month and day, nothing around them.
     [[nodiscard]] static std::optional<CalendarDate> parse_iso(std::string_view text) noexcept;
-    // The "%Y-%m-%d" form (years outside 0..9999 get a sign and more digits).
+    // The "%Y-%m-%d" form, always ten characters.
     [[nodiscard]] std::string to_iso() const;
 
     [[nodiscard]] int year() const noexcept { return static_cast<int>(ymd_.year()); }
