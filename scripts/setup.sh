@@ -25,7 +25,34 @@ else
   exit 1
 fi
 
+# Another installation (a second set-up, or the updates a fresh machine runs at
+# boot) may hold the package manager's lock: wait for it rather than fail at once.
+lock_wait_seconds=${QUILLMOOR_APT_LOCK_WAIT:-600}
+apt_get() {
+  local deadline=$((SECONDS + lock_wait_seconds)) log status
+  log=$(mktemp)
+  while true; do
+    status=0
+    "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=60 "$@" 2> >(tee "$log" >&2) || status=$?
+    wait
+    if [[ $status -eq 0 ]]; then
+      rm -f "$log"
+      return 0
+    fi
+    if ! grep -qi 'could not get lock\|unable to acquire\|is another process using it' "$log" || ((SECONDS >= deadline)); then
+      break
+    fi
+    echo "Waiting for another package installation to finish..." >&2
+    sleep 10
+  done
+  if grep -qi 'could not get lock\|unable to acquire\|is another process using it' "$log"; then
+    echo "Error: another package installation has held the package manager's lock for ${lock_wait_seconds} s; let it finish, then run this again." >&2
+  fi
+  rm -f "$log"
+  return "$status"
+}
+
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -q
-"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+apt_get update -q
+apt_get install -y -q --no-install-recommends "${missing[@]}"
