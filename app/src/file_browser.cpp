@@ -120,6 +120,10 @@ bool is_valid_file_name(std::string_view name) {
 std::expected<FolderListing, IoError> list_folder(std::string_view folder, ChooserMode mode,
                                                   std::string_view search_text, bool show_hidden) {
     const fs::path requested{std::string{folder}};
+    // A NUL would end the path early at the system call: another folder would be listed.
+    if (folder.find('\0') != std::string_view::npos) {
+        return std::unexpected(io_error(std::make_error_code(std::errc::invalid_argument)));
+    }
     if (!requested.is_absolute()) {
         return std::unexpected(IoError{std::make_error_code(std::errc::invalid_argument), "absolute path required"});
     }
@@ -182,7 +186,7 @@ std::expected<FolderListing, IoError> list_folder(std::string_view folder, Choos
 }
 
 void add_place(std::vector<Place>& places, std::string_view label, std::string_view path, bool is_favorite) {
-    if (!is_folder(fs::path{std::string{path}})) return;
+    if (path.find('\0') != std::string_view::npos || !is_folder(fs::path{std::string{path}})) return;
     if (std::ranges::any_of(places, [&](const Place& place) { return place.path == path; })) return;
     places.push_back(Place{std::string{label}, std::string{path}, is_favorite});
 }

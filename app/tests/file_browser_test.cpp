@@ -188,6 +188,11 @@ TEST_F(FileBrowserTest, ListingFailures) {
     EXPECT_EQ(relative.error().code, std::errc::invalid_argument);
     EXPECT_EQ(relative.error().message, "absolute path required");
     EXPECT_FALSE(fb::list_folder("", 2, "", false));
+    // Text after a NUL would be dropped by the system: the listing refuses it.
+    const std::string with_nul = root_.string() + std::string{"\0/elsewhere", 11};
+    const auto nul = fb::list_folder(with_nul, 2, "", false);
+    ASSERT_FALSE(nul);
+    EXPECT_EQ(nul.error().code, std::errc::invalid_argument);
 
     const auto missing = fb::list_folder((root_ / "missing").string(), 2, "", false);
     ASSERT_FALSE(missing);
@@ -225,6 +230,8 @@ TEST_F(FileBrowserTest, PlacesFromHomeDataFolderRootAndFavourites) {
     // A favourite equal in text to a place, or no longer there, is not added again.
     EXPECT_EQ(fb::default_places({home / "Documents", favourite, root_ / "gone"}, data), expected);
     EXPECT_EQ(fb::default_places({fs::path{"/"}}, std::nullopt).back(), (fb::Place{"/", "/", false}));
+    EXPECT_EQ(fb::default_places({fs::path{home.string() + std::string{"\0x", 2}}}, std::nullopt).back(),
+              (fb::Place{"/", "/", false}));
 
     // The same folder written differently is a second place.
     const auto with_slash = fb::default_places({favourite.string() + "/"}, std::nullopt);
