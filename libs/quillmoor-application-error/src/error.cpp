@@ -23,7 +23,9 @@ constexpr std::array entries{
 }  // namespace
 
 ApplicationError::ApplicationError(Kind kind) noexcept : kind_(kind) {
-    assert(kind != Kind::Domain && kind != Kind::Amortization);
+    assert(kind != Kind::Domain && kind != Kind::Amortization && kind != Kind::AccountInUse);
+    // Without its counts the refusal still has a well-formed debug form.
+    if (kind == Kind::AccountInUse) payload_ = AccountUsage{};
 }
 
 ApplicationError::ApplicationError(domain::DomainError error) noexcept
@@ -31,6 +33,15 @@ ApplicationError::ApplicationError(domain::DomainError error) noexcept
 
 ApplicationError::ApplicationError(domain::AmortizationError error) noexcept
     : kind_(Kind::Amortization), payload_(error) {}
+
+ApplicationError::ApplicationError(AccountUsage usage) noexcept : kind_(Kind::AccountInUse), payload_(usage) {}
+
+std::string AccountUsage::debug() const {
+    return "AccountUsage { transaction_entries: " + std::to_string(transaction_entries) +
+           ", recurring_rules: " + std::to_string(recurring_rules) +
+           ", reconciliations: " + std::to_string(reconciliations) +
+           ", import_batches: " + std::to_string(import_batches) + " }";
+}
 
 std::string_view ApplicationError::name(Kind kind) noexcept {
     return entries[static_cast<std::size_t>(kind)].name;
@@ -45,6 +56,7 @@ std::string ApplicationError::message() const {
 std::string ApplicationError::debug() const {
     if (const auto* d = domain_error()) return "Domain(" + d->debug() + ")";
     if (const auto* a = amortization_error()) return "Amortization(" + a->debug() + ")";
+    if (const auto* u = account_usage()) return "AccountInUse(" + u->debug() + ")";
     return std::string{name(kind_)};
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+using quillmoor::application::AccountUsage;
 using quillmoor::application::ApplicationError;
 using quillmoor::domain::AmortizationError;
 using quillmoor::domain::DomainError;
@@ -67,9 +68,33 @@ TEST(ErrorMessages, EveryVariantHasANameAndAMessage) {
     EXPECT_EQ(static_cast<int>(DomainError::Kind::InvalidCategoryRulePattern), 57);
     EXPECT_EQ(static_cast<int>(AmortizationError::Kind::Overflow), 7);
     for (int k = 2; k <= static_cast<int>(ApplicationError::Kind::Repository); ++k) {
-        const ApplicationError e{static_cast<ApplicationError::Kind>(k)};
+        const auto kind = static_cast<ApplicationError::Kind>(k);
+        const ApplicationError e = kind == ApplicationError::Kind::AccountInUse ? ApplicationError{AccountUsage{}}
+                                                                                 : ApplicationError{kind};
         EXPECT_FALSE(e.message().empty()) << e.debug();
     }
+}
+
+TEST(ErrorMessages, AccountInUseCarriesItsFourCounts) {
+    const ApplicationError error{AccountUsage{3, 0, 1, 0}};
+    EXPECT_EQ(error.kind(), ApplicationError::Kind::AccountInUse);
+    EXPECT_EQ(error.message(), "account has financial history or dependent records");
+    EXPECT_EQ(error.debug(),
+              "AccountInUse(AccountUsage { transaction_entries: 3, recurring_rules: 0, reconciliations: 1, "
+              "import_batches: 0 })");
+    ASSERT_NE(error.account_usage(), nullptr);
+    EXPECT_EQ(*error.account_usage(), (AccountUsage{3, 0, 1, 0}));
+    EXPECT_EQ(error.domain_error(), nullptr);
+
+    // The counts are part of the value: a refusal for other reasons is another error.
+    EXPECT_NE(error, (ApplicationError{AccountUsage{0, 0, 1, 0}}));
+    EXPECT_EQ(error, (ApplicationError{AccountUsage{3, 0, 1, 0}}));
+    EXPECT_EQ(ApplicationError{ApplicationError::Kind::Repository}.account_usage(), nullptr);
+
+    const std::uint64_t most = UINT64_MAX;
+    EXPECT_EQ(AccountUsage({most, 0, 0, most}).debug(),
+              "AccountUsage { transaction_entries: 18446744073709551615, recurring_rules: 0, reconciliations: 0, "
+              "import_batches: 18446744073709551615 }");
 }
 
 }  // namespace

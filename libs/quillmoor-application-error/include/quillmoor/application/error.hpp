@@ -101,8 +101,23 @@ namespace quillmoor::application {
     X(InvalidBudgetSplitSign, "a posted expense split has an invalid sign")                              \
     X(Repository, "repository operation failed")
 
+// What still names an account whose deletion was refused; the accounts screen
+// words its refusal after the first count that is not zero, in this order.
+struct AccountUsage {
+    std::uint64_t transaction_entries = 0;
+    std::uint64_t recurring_rules = 0;
+    std::uint64_t reconciliations = 0;
+    std::uint64_t import_batches = 0;
+
+    // `AccountUsage { transaction_entries: 3, recurring_rules: 0, reconciliations: 1, import_batches: 0 }`
+    [[nodiscard]] std::string debug() const;
+
+    friend bool operator==(const AccountUsage&, const AccountUsage&) = default;
+};
+
 // The one error kind of the application services. Domain and Amortization wrap
-// the domain's errors unchanged; every storage failure is Repository.
+// the domain's errors unchanged, AccountInUse carries the usage that refused the
+// deletion; every storage failure is Repository.
 class ApplicationError {
 public:
     enum class Kind : std::uint8_t {
@@ -113,10 +128,11 @@ public:
 #undef QUILLMOOR_X
     };
 
-    // A variant without payload (any Kind but Domain and Amortization).
+    // A variant without payload (any Kind but Domain, Amortization and AccountInUse).
     ApplicationError(Kind kind) noexcept;  // NOLINT: implicit on purpose
     ApplicationError(domain::DomainError error) noexcept;  // NOLINT: a domain failure passes through
     ApplicationError(domain::AmortizationError error) noexcept;  // NOLINT
+    ApplicationError(AccountUsage usage) noexcept;  // NOLINT: the refusal of a used account's deletion
 
     [[nodiscard]] Kind kind() const noexcept { return kind_; }
     [[nodiscard]] const domain::DomainError* domain_error() const noexcept {
@@ -125,9 +141,10 @@ public:
     [[nodiscard]] const domain::AmortizationError* amortization_error() const noexcept {
         return std::get_if<domain::AmortizationError>(&payload_);
     }
+    [[nodiscard]] const AccountUsage* account_usage() const noexcept { return std::get_if<AccountUsage>(&payload_); }
 
     [[nodiscard]] std::string message() const;
-    // `Domain(InvalidCurrency { code: "eu" })`, `Repository`, ...
+    // `Domain(InvalidCurrency { code: "eu" })`, `AccountInUse(AccountUsage { ... })`, `Repository`, ...
     [[nodiscard]] std::string debug() const;
     [[nodiscard]] static std::string_view name(Kind kind) noexcept;
 
@@ -135,7 +152,7 @@ public:
 
 private:
     Kind kind_;
-    std::variant<std::monostate, domain::DomainError, domain::AmortizationError> payload_;
+    std::variant<std::monostate, domain::DomainError, domain::AmortizationError, AccountUsage> payload_;
 };
 
 // What every storage operation and service returns.

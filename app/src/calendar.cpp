@@ -1,0 +1,65 @@
+#include "calendar.hpp"
+
+#include <array>
+
+#include "format.hpp"
+
+namespace quillmoor::app::calendar {
+
+namespace {
+
+using domain::CalendarDate;
+
+constexpr std::array<std::array<std::string_view, 12>, 5> month_names{{
+    {"Janvier", "F\xC3\xA9vrier", "Mars", "Avril", "Mai", "Juin", "Juillet", "Ao\xC3\xBBt", "Septembre", "Octobre",
+     "Novembre", "D\xC3\xA9" "cembre"},
+    {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
+     "December"},
+    {"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto", "Septiembre", "Octubre", "Noviembre",
+     "Diciembre"},
+    {"Janeiro", "Fevereiro", "Mar\xC3\xA7o", "Abril", "Maio", "Junho", "Julho", "Agosto", "Setembro", "Outubro",
+     "Novembro", "Dezembro"},
+    {"Januar", "Februar", "M\xC3\xA4rz", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November",
+     "Dezember"},
+}};
+
+}  // namespace
+
+MonthViewData month_view(std::int32_t year, std::int32_t month, int language_index) {
+    std::int32_t months = 0;
+    std::int32_t month_offset = 0;
+    if (__builtin_sub_overflow(month, 1, &month_offset) || __builtin_mul_overflow(year, 12, &months) ||
+        __builtin_add_overflow(months, month_offset, &months)) {
+        return {};
+    }
+    // Floor division, so negative counts step back into earlier years.
+    std::int32_t y = months / 12;
+    std::int32_t m0 = months % 12;
+    if (m0 < 0) {
+        m0 += 12;
+        --y;
+    }
+    if (y < 1 || y > 9999) return {};
+    const auto first = CalendarDate::from_ymd(y, static_cast<unsigned>(m0 + 1), 1);
+    if (!first) return {};
+    const auto next_month = first->add_months(1);
+    const auto last = next_month ? next_month->add_days(-1) : std::nullopt;
+    if (!last) return {};
+
+    MonthViewData view;
+    view.days.assign(42, 0);
+    const unsigned weekday = first->iso_weekday() - 1;  // Monday 0
+    for (unsigned d = 1; d <= last->day(); ++d) view.days[weekday + d - 1] = static_cast<int>(d);
+    const auto& names = month_names[language_index >= 0 && language_index < 5 ? language_index : 0];
+    view.title = std::string{names[static_cast<std::size_t>(m0)]} + " " + std::to_string(y);
+    view.month = m0 + 1;
+    view.year = y;
+    return view;
+}
+
+MonthViewData month_view_for_text(std::string_view text, int language_index, CalendarDate today) {
+    const CalendarDate date = format::parse_user_date_opt(text).value_or(today);
+    return month_view(date.year(), static_cast<std::int32_t>(date.month()), language_index);
+}
+
+}  // namespace quillmoor::app::calendar

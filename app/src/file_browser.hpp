@@ -1,0 +1,195 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+// The backend of the program's own file choosers: places, the listing of one
+// folder, the check of a typed file name, and a chooser's navigation state.
+// On Linux a name is a string of bytes and case matters; "hidden" means a name
+// that begins with a dot (there is no hidden attribute); symbolic links are never
+// followed into, and never listed.
+namespace quillmoor::app::file_browser {
+
+// 0 folder, 1 data file, 2 backup file, 3 CSV file.
+enum class EntryKind : std::uint32_t { Folder = 0, DataFile = 1, BackupFile = 2, CsvFile = 3 };
+
+// Which files a listing shows (folders always): 0 "db" and "sqlite", 1 "sqlite" and
+// "qmbackup", 2 and above "csv"; extensions compared without regard to ASCII case.
+using ChooserMode = std::uint8_t;
+inline constexpr ChooserMode data_file_mode = 0;
+inline constexpr ChooserMode backup_mode = 1;
+inline constexpr ChooserMode csv_mode = 2;
+
+// One listed entry (the UI's FileEntryData). Name and path are UTF-8; bytes that
+// are not become U+FFFD.
+struct FolderEntry {
+    std::string name;
+    std::string path;
+    EntryKind kind = EntryKind::Folder;
+    bool is_folder = false;
+
+    friend bool operator==(const FolderEntry&, const FolderEntry&) = default;
+};
+
+struct FolderListing {
+    // The canonical path of the listed folder.
+    std::filesystem::path folder;
+    // Folders first, then files, each by lower-cased name, ties by the raw bytes.
+    std::vector<FolderEntry> entries;
+};
+
+// A failed listing: the system's error, or invalid_argument with "absolute path required".
+struct IoError {
+    std::error_code code;
+    std::string message;
+};
+
+// A place of the side list (the UI's PlaceData). Labels are French source texts
+// that the window translates.
+struct Place {
+    std::string label;
+    std::string path;
+    bool is_favorite = false;
+
+    friend bool operator==(const Place&, const Place&) = default;
+};
+
+// One step of the path bar (the UI's PathSegmentData).
+struct PathSegment {
+    std::string label;
+    std::string path;
+
+    friend bool operator==(const PathSegment&, const PathSegment&) = default;
+};
+
+// The navigation codes the choosers' callbacks pass.
+enum class BrowseAction : std::uint32_t {
+    Open = 0,            // the path given with the action
+    Back = 1,            // history entry before the position
+    Forward = 2,         // history entry after the position
+    Parent = 3,          // parent of the current folder
+    Refresh = 4,         // the current folder (so is every code above 6)
+    AddFavorite = 5,     // add the current folder to the favourites, then refresh
+    RemoveFavorite = 6,  // remove it, then refresh
+};
+
+struct BrowserState {
+    std::filesystem::path current_folder;
+    std::vector<std::filesystem::path> history;
+    std::size_t history_position = 0;
+    std::vector<std::filesystem::path> favorites;
+    std::string search_text;
+    bool show_hidden = false;
+};
+
+// A name the user may give a file to create: not empty, "." or "..", not ending in
+// a space or a dot, without control characters or any of < > : " / \ | ? *, and not
+// a reserved device name before its first dot (CON, PRN, AUX, NUL, COM1-9, LPT1-9),
+// so the file can be copied to any system.
+[[nodiscard]] bool is_valid_file_name(std::string_view name);
+
+// Lists an absolute folder (resolved to its canonical path) with the files `mode`
+// accepts and the names containing `search_text` (both lower-cased). Blocking: run
+// it on the blocking pool. Any error opening or reading the folder fails it all.
+[[nodiscard]] std::expected<FolderListing, IoError> list_folder(std::string_view folder, ChooserMode mode,
+                                                                 std::string_view search_text, bool show_hidden);
+
+// Appends a place when `path` is an existing folder (links followed) and no place
+// has exactly this path text.
+void add_place(std::vector<Place>& places, std::string_view label, std::string_view path, bool is_favorite);
+
+// "Accueil", "Documents" and "Téléchargements" from $HOME, "Bases Quillmoor" for the
+// data folder when given, "/" for the root, then each favourite that still exists.
+[[nodiscard]] std::vector<Place> default_places(const std::vector<std::filesystem::path>& favorites,
+                                                const std::optional<std::filesystem::path>& data_folder);
+
+// "/home/ana" gives ("/", "/"), ("home", "/home"), ("ana", "/home/ana").
+[[nodiscard]] std::vector<PathSegment> path_segments(const std::filesystem::path& folder);
+
+// The export chooser's first folder: $HOME/Documents when it is a folder, else
+// $HOME, else the system temporary folder.
+[[nodiscard]] std::filesystem::path export_default_folder();
+
+// Paths equal component by component, case-sensitively; a trailing separator or a
+// "." component does not matter.
+[[nodiscard]] bool same_path(const std::filesystem::path& a, const std::filesystem::path& b);
+
+[[nodiscard]] BrowserState new_state(std::filesystem::path first_folder,
+                                     std::vector<std::filesystem::path> favorites);
+
+// The folder an action leads to; none for back at the first entry, forward at the
+// last, and parent at a root.
+[[nodiscard]] std::optional<std::filesystem::path> target_folder(const BrowserState& state, BrowseAction action,
+                                                                 std::string_view path_text);
+
+// Adds the current folder to the favourites unless it is one, or removes every
+// favourite equal to it.
+void toggle_favorite(BrowserState& state, bool add);
+
+// Makes the listed folder current: opening or going up to another folder cuts the
+// forward history and appends it; back and forward move the position.
+void commit_folder(BrowserState& state, BrowseAction action, const std::filesystem::path& listed_folder);
+
+// A chooser's state as its owner and its listing jobs share it. Only the latest
+// request's answer is applied; older answers are dropped, not cancelled.
+struct SharedChooser {
+    std::mutex mutex;
+    BrowserState state;
+    std::atomic<std::uint64_t> request_counter{0};
+
+    explicit SharedChooser(BrowserState initial) : state(std::move(initial)) {}
+};
+
+// What a listing job needs, copied from the state when the request was made.
+struct BrowseRequest {
+    std::uint64_t number = 0;
+    BrowseAction action = BrowseAction::Refresh;
+    std::filesystem::path target;
+    // The favourites after an add or remove: the job stores them for actions 5 and 6.
+    std::vector<std::filesystem::path> favorites;
+    std::string search_text;
+    bool show_hidden = false;
+};
+
+struct BrowseResult {
+    FolderListing listing;
+    std::vector<PathSegment> segments;
+    std::vector<Place> places;
+};
+
+// What the chooser shows after a successful answer.
+struct NavigationFlags {
+    bool can_go_back = false;
+    bool can_go_forward = false;
+    bool folder_is_favorite = false;
+    bool show_hidden = false;
+};
+
+// UI thread: toggles the favourite for actions 5 and 6, finds the target and tags a
+// new request; none when the action leads nowhere (nothing changes then).
+[[nodiscard]] std::optional<BrowseRequest> begin_browse(SharedChooser& chooser, BrowseAction action,
+                                                        std::string_view path_text);
+
+// Blocking pool: the listing with its path bar and places (the data-folder place
+// only when the chooser shows it).
+[[nodiscard]] std::expected<BrowseResult, IoError> run_browse(const BrowseRequest& request, ChooserMode mode,
+                                                              const std::optional<std::filesystem::path>& data_folder);
+
+// UI thread: true while no newer request was made.
+[[nodiscard]] bool is_latest(const SharedChooser& chooser, const BrowseRequest& request) noexcept;
+
+// UI thread, for the latest request's successful answer: commits the folder and
+// returns what the chooser shows.
+[[nodiscard]] NavigationFlags commit_browse(SharedChooser& chooser, const BrowseRequest& request,
+                                            const FolderListing& listing);
+
+}  // namespace quillmoor::app::file_browser

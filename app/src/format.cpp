@@ -1,0 +1,193 @@
+#include "format.hpp"
+
+#include <array>
+#include <cstddef>
+
+#include "quillmoor/domain/text.hpp"
+
+namespace quillmoor::app::format {
+
+std::atomic<std::uint8_t> CURRENT_LOCALE{0};
+
+namespace {
+
+using domain::CalendarDate;
+__extension__ using uint128 = unsigned __int128;
+
+constexpr std::string_view minus_sign = "\xE2\x88\x92";  // U+2212
+
+struct RegionalFormat {
+    std::string_view date_pattern;
+    std::string_view short_pattern;
+    char decimal_separator;
+    char group_separator;
+};
+
+constexpr std::array<RegionalFormat, 5> formats{{
+    {"%d/%m/%Y", "%d/%m", ',', ' '},
+    {"%m/%d/%Y", "%m/%d", '.', ','},
+    {"%d/%m/%Y", "%d/%m", ',', '.'},
+    {"%d/%m/%Y", "%d/%m", ',', ' '},
+    {"%d.%m.%Y", "%d.%m", ',', '.'},
+}};
+
+const RegionalFormat& regional_format(std::uint8_t index) noexcept {
+    return formats[index < formats.size() ? index : 0];
+}
+
+bool is_yen(std::string_view currency_code) noexcept { return currency_code == "JPY"; }
+
+// Reads up to `max_digits` ASCII digits (at least one); a year of many digits
+// only needs to be known as too large.
+bool read_number(std::string_view text, std::size_t& pos, std::size_t max_digits, int& value) {
+    const std::size_t start = pos;
+    long long n = 0;
+    while (pos < text.size() && pos - start < max_digits && text[pos] >= '0' && text[pos] <= '9') {
+        if (n <= 1'000'000) n = n * 10 + (text[pos] - '0');
+        ++pos;
+    }
+    value = static_cast<int>(n > 1'000'000 ? 1'000'001 : n);
+    return pos > start;
+}
+
+// strftime-style reading: %d and %m take one or two digits, %Y one or more, any
+// other pattern character must be there as written, and nothing may follow.
+std::optional<CalendarDate> parse_with(std::string_view text, std::string_view pattern) {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    std::size_t pos = 0;
+    for (std::size_t p = 0; p < pattern.size(); ++p) {
+        if (pattern[p] == '%' && p + 1 < pattern.size()) {
+            const char field = pattern[++p];
+            const bool ok = field == 'd'   ? read_number(text, pos, 2, day)
+                            : field == 'm' ? read_number(text, pos, 2, month)
+                                           : read_number(text, pos, std::string_view::npos, year);
+            if (!ok) return std::nullopt;
+        } else {
+            if (pos >= text.size() || text[pos] != pattern[p]) return std::nullopt;
+            ++pos;
+        }
+    }
+    if (pos != text.size() || year > CalendarDate::max_year) return std::nullopt;
+    return CalendarDate::from_ymd(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+}
+
+void append_two_digits(std::string& out, unsigned value) {
+    out.push_back(static_cast<char>('0' + value / 10 % 10));
+    out.push_back(static_cast<char>('0' + value % 10));
+}
+
+std::string format_with(CalendarDate date, std::string_view pattern) {
+    std::string out;
+    for (std::size_t p = 0; p < pattern.size(); ++p) {
+        if (pattern[p] != '%' || p + 1 >= pattern.size()) {
+            out.push_back(pattern[p]);
+            continue;
+        }
+        const char field = pattern[++p];
+        if (field == 'd') {
+            append_two_digits(out, date.day());
+        } else if (field == 'm') {
+            append_two_digits(out, date.month());
+        } else {
+            // The year as the ISO form writes it: four digits, signed beyond 0..9999.
+            const std::string iso = date.to_iso();
+            out.append(iso, 0, iso.size() - 6);
+        }
+    }
+    return out;
+}
+
+void append_digits(std::string& out, uint128 value, char group_separator) {
+    char digits[40];
+    std::size_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + static_cast<int>(value % 10));
+        value /= 10;
+    } while (value != 0);
+    for (std::size_t i = count; i-- > 0;) {
+        out.push_back(digits[i]);
+        if (group_separator != '\0' && i != 0 && i % 3 == 0) out.push_back(group_separator);
+    }
+}
+
+}  // namespace
+
+std::expected<CalendarDate, DateParseError> parse_user_date(std::string_view text) {
+    const std::string_view trimmed = domain::trim_whitespace(text);
+    if (auto date = parse_with(trimmed, regional_format(current_locale()).date_pattern)) return *date;
+    if (auto date = parse_with(trimmed, "%Y-%m-%d")) return *date;
+    return std::unexpected(DateParseError{});
+}
+
+std::optional<CalendarDate> parse_user_date_opt(std::string_view text) {
+    auto date = parse_user_date(text);
+    if (!date) return std::nullopt;
+    return *date;
+}
+
+std::string format_date(CalendarDate date) {
+    return format_with(date, regional_format(current_locale()).date_pattern);
+}
+
+std::string format_day_month(CalendarDate date) {
+    return format_with(date, regional_format(current_locale()).short_pattern);
+}
+
+std::string format_amount_plain(std::int64_t amount_minor, std::string_view currency_code) {
+    // Unsigned negation, so the most negative amount becomes 2^63.
+    const std::uint64_t magnitude =
+        amount_minor < 0 ? 0 - static_cast<std::uint64_t>(amount_minor) : static_cast<std::uint64_t>(amount_minor);
+    std::string out;
+    if (is_yen(currency_code)) {
+        append_digits(out, magnitude, '\0');
+        return out;
+    }
+    append_digits(out, magnitude / 100, '\0');
+    out.push_back(current_locale() == 1 ? '.' : ',');
+    append_two_digits(out, static_cast<unsigned>(magnitude % 100));
+    return out;
+}
+
+std::string format_grouped_amount(domain::int128 amount_minor, std::string_view currency_code,
+                                  std::uint8_t locale_index) {
+    const RegionalFormat& format = regional_format(locale_index);
+    const uint128 magnitude =
+        amount_minor < 0 ? 0 - static_cast<uint128>(amount_minor) : static_cast<uint128>(amount_minor);
+    const bool yen = is_yen(currency_code);
+    const unsigned divisor = yen ? 1 : 100;
+    std::string out;
+    if (amount_minor < 0) out.append(minus_sign);
+    append_digits(out, magnitude / divisor, format.group_separator);
+    if (!yen) {
+        out.push_back(format.decimal_separator);
+        append_two_digits(out, static_cast<unsigned>(magnitude % divisor));
+    }
+    return out;
+}
+
+std::string format_money(domain::int128 amount_minor, std::string_view currency_code, std::uint8_t locale_index) {
+    const std::string grouped = format_grouped_amount(amount_minor, currency_code, locale_index);
+    const std::string_view symbol = currency_code == "EUR"   ? "\xE2\x82\xAC"  // €
+                                    : currency_code == "USD" ? "$"
+                                    : currency_code == "GBP" ? "\xC2\xA3"  // £
+                                    : currency_code == "JPY" ? "\xC2\xA5"  // ¥
+                                                             : currency_code;
+    std::string out;
+    if (locale_index != 1) {
+        out.append(grouped).append(" ").append(symbol);
+        return out;
+    }
+    // en-US puts the symbol first, after the sign; a symbol of letters keeps a space.
+    const std::string_view gap = domain::count_code_points(symbol) >= 2 ? " " : "";
+    std::string_view digits = grouped;
+    if (digits.starts_with(minus_sign)) {
+        out.append(minus_sign);
+        digits.remove_prefix(minus_sign.size());
+    }
+    out.append(symbol).append(gap).append(digits);
+    return out;
+}
+
+}  // namespace quillmoor::app::format

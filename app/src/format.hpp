@@ -1,0 +1,58 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/domain/checked.hpp"
+
+// Amounts and dates as every screen shows them, and dates as the user types them,
+// in one of the five regional formats: 0 fr-FR, 1 en-US, 2 es-ES, 3 pt-PT, 4 de-DE.
+// Any other index behaves like 0.
+namespace quillmoor::app::format {
+
+// The process-wide regional format. The program's entry writes it once, before any
+// controller runs; a format chosen later in the settings applies at the next start.
+extern std::atomic<std::uint8_t> CURRENT_LOCALE;
+
+[[nodiscard]] inline std::uint8_t current_locale() noexcept {
+    return CURRENT_LOCALE.load(std::memory_order_relaxed);
+}
+inline void set_current_locale(std::uint8_t index) noexcept {
+    CURRENT_LOCALE.store(index, std::memory_order_relaxed);
+}
+
+// A typed date that reads neither in the regional pattern nor as year-month-day.
+// It carries no text: each caller shows its own message.
+struct DateParseError {
+    friend bool operator==(const DateParseError&, const DateParseError&) = default;
+};
+
+// Trimmed text in the pattern of CURRENT_LOCALE (day and month of one or two digits,
+// year of one or more), else in "%Y-%m-%d"; the whole text must be a real date.
+[[nodiscard]] std::expected<domain::CalendarDate, DateParseError> parse_user_date(std::string_view text);
+[[nodiscard]] std::optional<domain::CalendarDate> parse_user_date_opt(std::string_view text);
+
+// "05/03/2025", "03/05/2025" (en-US), "05.03.2025" (de-DE).
+[[nodiscard]] std::string format_date(domain::CalendarDate date);
+// "05/03", "03/05" (en-US), "05.03" (de-DE).
+[[nodiscard]] std::string format_day_month(domain::CalendarDate date);
+
+// The absolute value for an input field, no grouping, sign or currency: "1234,56",
+// "1234.56" in en-US, "1234" for JPY.
+[[nodiscard]] std::string format_amount_plain(std::int64_t amount_minor, std::string_view currency_code);
+
+// "−1 234 567,89" (U+2212 minus), with the separators of the given regional format;
+// JPY (exactly that code) has no decimals.
+[[nodiscard]] std::string format_grouped_amount(domain::int128 amount_minor, std::string_view currency_code,
+                                                std::uint8_t locale_index);
+
+// "−1 234,56 €", "−€1,234.56" and "CHF 1,234.56" in en-US, "1.234,56 $" in de-DE.
+[[nodiscard]] std::string format_money(domain::int128 amount_minor, std::string_view currency_code,
+                                       std::uint8_t locale_index);
+
+}  // namespace quillmoor::app::format

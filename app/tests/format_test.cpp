@@ -1,0 +1,211 @@
+#include "format.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+
+using quillmoor::app::format::format_amount_plain;
+using quillmoor::app::format::format_date;
+using quillmoor::app::format::format_day_month;
+using quillmoor::app::format::format_grouped_amount;
+using quillmoor::app::format::format_money;
+using quillmoor::app::format::parse_user_date;
+using quillmoor::app::format::parse_user_date_opt;
+using quillmoor::app::format::set_current_locale;
+using quillmoor::domain::CalendarDate;
+using quillmoor::domain::int128;
+
+namespace {
+
+constexpr std::uint8_t fr = 0, en = 1, es = 2, pt = 3, de = 4;
+
+// U+2212, never the ASCII hyphen.
+#define MINUS "\xE2\x88\x92"
+#define EURO "\xE2\x82\xAC"
+#define YEN "\xC2\xA5"
+
+// Every test sets the regional format it needs and leaves the process at fr-FR.
+class FormatTest : public ::testing::Test {
+protected:
+    void TearDown() override { set_current_locale(fr); }
+};
+
+CalendarDate date(int y, unsigned m, unsigned d) { return *CalendarDate::from_ymd(y, m, d); }
+
+// One amount, its currency and the regional format passed in, with the text expected.
+struct AmountCase {
+    int128 amount;
+    const char* code;
+    std::uint8_t locale;
+    const char* expected;
+};
+
+template <typename Format>
+void expect_texts(std::span<const AmountCase> cases, Format format) {
+    for (const auto& c : cases) {
+        EXPECT_EQ(format(c.amount, c.code, c.locale), c.expected)
+            << static_cast<long long>(c.amount) << " " << c.code << " " << int{c.locale};
+    }
+}
+
+TEST_F(FormatTest, GroupedAmountsInTheFiveFormats) {
+    const AmountCase cases[] = {
+        {123456789, "EUR", fr, "1 234 567,89"},
+        {123456789, "EUR", en, "1,234,567.89"},
+        {123456789, "EUR", es, "1.234.567,89"},
+        {123456789, "EUR", pt, "1 234 567,89"},
+        {123456789, "EUR", de, "1.234.567,89"},
+        {123456789, "EUR", 5, "1 234 567,89"},
+        {123456789, "EUR", 255, "1 234 567,89"},
+        {-123456789, "EUR", en, MINUS "1,234,567.89"},
+        {5, "EUR", fr, "0,05"},
+        {-5, "EUR", fr, MINUS "0,05"},
+        {0, "EUR", fr, "0,00"},
+        {99900, "EUR", fr, "999,00"},
+        {100000, "EUR", fr, "1 000,00"},
+        {-100, "USD", de, MINUS "1,00"},
+        {1234, "JPY", en, "1,234"},
+        {1234, "JPY", fr, "1 234"},
+        {-1234567, "JPY", de, MINUS "1.234.567"},
+        {0, "JPY", en, "0"},
+        {1234, "jpy", en, "12.34"},
+        {1234, "JPYX", en, "12.34"},
+        {1234, "", en, "12.34"},
+        {std::numeric_limits<std::int64_t>::min(), "EUR", fr, MINUS "92 233 720 368 547 758,08"},
+        // The widest amount a caller can build: the magnitude of the most negative 128-bit value.
+        {std::numeric_limits<int128>::min(), "JPY", en,
+         MINUS "170,141,183,460,469,231,731,687,303,715,884,105,728"},
+    };
+    expect_texts(cases, format_grouped_amount);
+}
+
+TEST_F(FormatTest, MoneyPlacesTheSymbolByFormat) {
+    const AmountCase cases[] = {
+        {-123456, "EUR", fr, MINUS "1 234,56 " EURO},
+        {-123456, "EUR", en, MINUS EURO "1,234.56"},
+        {123456, "USD", en, "$1,234.56"},
+        {123456, "USD", de, "1.234,56 $"},
+        {123456, "CHF", en, "CHF 1,234.56"},
+        {-123456, "CHF", en, MINUS "CHF 1,234.56"},
+        {123456, "CHF", fr, "1 234,56 CHF"},
+        {123456, "GBP", es, "1.234,56 \xC2\xA3"},
+        {123456, "GBP", en, "\xC2\xA3" "1,234.56"},
+        {1234, "JPY", en, YEN "1,234"},
+        {1234, "JPY", fr, "1 234 " YEN},
+        {-1234, "JPY", pt, MINUS "1 234 " YEN},
+        {0, "BRL", en, "BRL 0.00"},
+        {0, "CAD", de, "0,00 CAD"},
+        // A one-letter code has no gap; the code stands as its own symbol.
+        {100, "X", en, "X1.00"},
+        {100, "eur", fr, "1,00 eur"},
+        {-500, "EUR", 9, MINUS "5,00 " EURO},
+    };
+    expect_texts(cases, format_money);
+}
+
+TEST_F(FormatTest, PlainAmountHasNoSignGroupingOrCurrency) {
+    struct Case {
+        std::int64_t amount;
+        const char* code;
+        std::uint8_t locale;
+        const char* expected;
+    } cases[] = {
+        {-123456, "EUR", fr, "1234,56"},
+        {-123456, "EUR", en, "1234.56"},
+        {123456, "EUR", de, "1234,56"},
+        {123456, "EUR", 7, "1234,56"},
+        {5, "USD", en, "0.05"},
+        {0, "EUR", fr, "0,00"},
+        {1234, "JPY", en, "1234"},
+        {-1234, "JPY", fr, "1234"},
+        {1234, "jpy", fr, "12,34"},
+        {std::numeric_limits<std::int64_t>::min(), "EUR", fr, "92233720368547758,08"},
+        {std::numeric_limits<std::int64_t>::min(), "JPY", fr, "9223372036854775808"},
+        {std::numeric_limits<std::int64_t>::max(), "EUR", en, "92233720368547758.07"},
+    };
+    for (const auto& c : cases) {
+        set_current_locale(c.locale);
+        EXPECT_EQ(format_amount_plain(c.amount, c.code), c.expected) << c.amount << " " << int{c.locale};
+    }
+}
+
+TEST_F(FormatTest, DatesAndDayMonthFollowTheCurrentFormat) {
+    struct Case {
+        std::uint8_t locale;
+        const char* full;
+        const char* short_form;
+    } cases[] = {
+        {fr, "05/03/2025", "05/03"}, {en, "03/05/2025", "03/05"}, {es, "05/03/2025", "05/03"},
+        {pt, "05/03/2025", "05/03"}, {de, "05.03.2025", "05.03"}, {6, "05/03/2025", "05/03"},
+    };
+    for (const auto& c : cases) {
+        set_current_locale(c.locale);
+        EXPECT_EQ(format_date(date(2025, 3, 5)), c.full) << int{c.locale};
+        EXPECT_EQ(format_day_month(date(2025, 3, 5)), c.short_form) << int{c.locale};
+    }
+    set_current_locale(fr);
+    EXPECT_EQ(format_date(date(7, 12, 31)), "31/12/0007");
+}
+
+TEST_F(FormatTest, TypedDatesReadInTheFormatThenAsYearMonthDay) {
+    struct Case {
+        std::uint8_t locale;
+        const char* text;
+        std::optional<CalendarDate> expected;
+    } cases[] = {
+        {fr, " 05/03/2025 ", date(2025, 3, 5)},
+        {fr, "\t05/03/2025\xE2\x80\x83", date(2025, 3, 5)},  // Unicode white space (em space) is trimmed
+        {fr, "2025-03-05", date(2025, 3, 5)},
+        {fr, "5/3/2025", date(2025, 3, 5)},
+        {fr, "2025-3-5", date(2025, 3, 5)},
+        {fr, "29/02/2024", date(2024, 2, 29)},
+        {fr, "5/3/25", date(25, 3, 5)},
+        {fr, "01/01/02025", date(2025, 1, 1)},
+        {fr, "31/02/2025", std::nullopt},
+        {fr, "29/02/2025", std::nullopt},
+        {fr, "05/03/2025a", std::nullopt},
+        {fr, "005/03/2025", std::nullopt},
+        {fr, "05/13/2025", std::nullopt},
+        {fr, "00/03/2025", std::nullopt},
+        {fr, "05/03/", std::nullopt},
+        {fr, "05 /03/2025", std::nullopt},
+        {fr, "+5/03/2025", std::nullopt},
+        {fr, "05/03/99999999999999999999", std::nullopt},
+        {fr, "", std::nullopt},
+        {fr, "   ", std::nullopt},
+        {fr, "2025-03-05 10:00", std::nullopt},
+        {en, "05/03/2025", date(2025, 5, 3)},
+        {en, "13/03/2025", std::nullopt},
+        {en, "2025-03-05", date(2025, 3, 5)},
+        {es, "05/03/2025", date(2025, 3, 5)},
+        {pt, "05/03/2025", date(2025, 3, 5)},
+        {de, "05.03.2025", date(2025, 3, 5)},
+        {de, "05/03/2025", std::nullopt},
+        {de, "2025-03-05", date(2025, 3, 5)},
+        {9, "05/03/2025", date(2025, 3, 5)},
+    };
+    for (const auto& c : cases) {
+        set_current_locale(c.locale);
+        const auto parsed = parse_user_date(c.text);
+        EXPECT_EQ(parsed.has_value(), c.expected.has_value()) << c.text << " " << int{c.locale};
+        if (parsed && c.expected) {
+            EXPECT_EQ(*parsed, *c.expected) << c.text;
+        }
+        EXPECT_EQ(parse_user_date_opt(c.text), c.expected) << c.text << " " << int{c.locale};
+    }
+}
+
+TEST_F(FormatTest, AFormattedDateReadsBackInEveryFormat) {
+    for (std::uint8_t locale = 0; locale < 5; ++locale) {
+        set_current_locale(locale);
+        for (const CalendarDate d : {date(2025, 3, 5), date(2024, 12, 31), date(1, 1, 1), date(9999, 12, 31)}) {
+            EXPECT_EQ(parse_user_date_opt(format_date(d)), d) << int{locale} << " " << d.to_iso();
+        }
+    }
+}
+
+}  // namespace
