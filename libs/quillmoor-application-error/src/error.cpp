@@ -23,8 +23,8 @@ constexpr std::array entries{
 }  // namespace
 
 ApplicationError::ApplicationError(Kind kind) noexcept : kind_(kind) {
-    assert(kind != Kind::Domain && kind != Kind::Amortization && kind != Kind::AccountInUse);
-    // Without its counts the refusal still has a well-formed debug form.
+    assert(kind != Kind::Domain && kind != Kind::Amortization);
+    // Without its counts (none known) the refusal still has a well-formed debug form.
     if (kind == Kind::AccountInUse) payload_ = AccountUsage{};
 }
 

@@ -90,6 +90,9 @@ TEST(ErrorMessages, AccountInUseCarriesItsFourCounts) {
     EXPECT_NE(error, (ApplicationError{AccountUsage{0, 0, 1, 0}}));
     EXPECT_EQ(error, (ApplicationError{AccountUsage{3, 0, 1, 0}}));
     EXPECT_EQ(ApplicationError{ApplicationError::Kind::Repository}.account_usage(), nullptr);
+    EXPECT_EQ(ApplicationError{ApplicationError::Kind::AccountInUse}.debug(),
+              "AccountInUse(AccountUsage { transaction_entries: 0, recurring_rules: 0, reconciliations: 0, "
+              "import_batches: 0 })");
 
     const std::uint64_t most = UINT64_MAX;
     EXPECT_EQ(AccountUsage({most, 0, 0, most}).debug(),

@@ -128,7 +128,7 @@ public:
 #undef QUILLMOOR_X
     };
 
-    // A variant without payload (any Kind but Domain, Amortization and AccountInUse).
+    // A variant without payload (any Kind but Domain and Amortization; AccountInUse gets zero counts).
     ApplicationError(Kind kind) noexcept;  // NOLINT: implicit on purpose
     ApplicationError(domain::DomainError error) noexcept;  // NOLINT: a domain failure passes through
     ApplicationError(domain::AmortizationError error) noexcept;  // NOLINT
