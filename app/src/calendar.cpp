@@ -42,14 +42,11 @@ MonthViewData month_view(std::int32_t year, std::int32_t month, int language_ind
     if (y < 1 || y > 9999) return {};
     const auto first = CalendarDate::from_ymd(y, static_cast<unsigned>(m0 + 1), 1);
     if (!first) return {};
-    const auto next_month = first->add_months(1);
-    const auto last = next_month ? next_month->add_days(-1) : std::nullopt;
-    if (!last) return {};
 
     MonthViewData view;
     view.days.assign(42, 0);
     const unsigned weekday = first->iso_weekday() - 1;  // Monday 0
-    for (unsigned d = 1; d <= last->day(); ++d) view.days[weekday + d - 1] = static_cast<int>(d);
+    for (unsigned d = 1; d <= first->days_in_month(); ++d) view.days[weekday + d - 1] = static_cast<int>(d);
     const auto& names = month_names[language_index >= 0 && language_index < 5 ? language_index : 0];
     view.title = std::string{names[static_cast<std::size_t>(m0)]} + " " + std::to_string(y);
     view.month = m0 + 1;
