@@ -1,0 +1,83 @@
+#include "startup.hpp"
+
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/data_folder.hpp"
+#include "platform/files.hpp"
+#include "quillmoor/domain/text.hpp"
+#include "quillmoor/storage/digest.hpp"
+
+namespace quillmoor::app {
+
+namespace app_paths {
+
+IoResult<std::filesystem::path> default_database_path() {
+    auto folder = platform::data_folder();
+    if (!folder) return std::unexpected(std::move(folder.error()));
+    return *folder / "quillmoor.sqlite";
+}
+
+}  // namespace app_paths
+
+namespace startup {
+
+namespace {
+
+bool present(const std::filesystem::path& data_file) {
+    return platform::is_existing_non_folder(data_file) || pending_restore_exists(data_file);
+}
+
+}  // namespace
+
+DataFileChoice choose_database_path(const app_state::AppState& state, const std::filesystem::path& default_path) {
+    if (state.last_database_path) {
+        if (present(*state.last_database_path)) return DataFileChoice{state.last_database_path, std::nullopt};
+        return DataFileChoice{std::nullopt, previous_file_missing};
+    }
+    if (present(default_path)) return DataFileChoice{default_path, std::nullopt};
+    return DataFileChoice{};
+}
+
+DataFileChoice choose_database_path_at_start(const IoResult<app_state::AppState>& state,
+                                             const std::filesystem::path& default_path) {
+    if (!state) return DataFileChoice{std::nullopt, state_file_unreadable};
+    return choose_database_path(*state, default_path);
+}
+
+std::optional<std::filesystem::path> restore_journal_folder(const std::filesystem::path& canonical_path) {
+    if (!canonical_path.has_parent_path() || !canonical_path.has_filename()) return std::nullopt;
+    if (!domain::is_valid_utf8(canonical_path.native())) return std::nullopt;
+    // The exact bytes the restore preparation writes as the journal's destination record.
+    const std::string identity =
+        "{\"version\":2,\"target\":" + nlohmann::json(canonical_path.native()).dump() + "}";
+    return canonical_path.parent_path() / (".pending_restore-" + storage::to_hex(storage::sha256(identity)));
+}
+
+bool pending_restore_exists(const std::filesystem::path& data_file) {
+    const auto canonical = platform::canonical_data_file_path(data_file);
+    if (!canonical) return false;
+    const auto folder = restore_journal_folder(*canonical);
+    struct stat info {};
+    return folder && ::lstat(folder->c_str(), &info) == 0;
+}
+
+std::string database_error_text(BackupErrorKind kind) {
+    switch (kind) {
+        case BackupErrorKind::BackupDamaged:
+        case BackupErrorKind::InvalidReferences:
+            return "Le fichier sélectionné est endommagé.";
+        case BackupErrorKind::NotABackup:
+        case BackupErrorKind::IncompatibleMigrations:
+            return "Ce fichier n’est pas une base Quillmoor valide.";
+        case BackupErrorKind::BackupFromNewerVersion:
+            return "Ce fichier de données a été créé avec une version plus récente de Quillmoor.";
+        default:
+            return std::string{message(kind)};
+    }
+}
+
+}  // namespace startup
+
+}  // namespace quillmoor::app
