@@ -97,9 +97,15 @@ TEST(TaskRuntime, JobsNotStartedAtShutdownAreDroppedAndTheirHandlesFinish) {
     const auto gate = WatchedBool::create();
     StartCounter started;
     bool second_ran = false;
+    bool late_spawn_dropped = false;
+    bool late_timer_refused = false;
+    TaskRuntime* const stopping = runtime.get();
     const auto first = runtime->spawn([&] {
         started.started();
         gate->wait(true);
+        // The runtime is being destroyed around this job: what it asks for now is refused.
+        late_spawn_dropped = stopping->spawn([&] { second_ran = true; }).is_finished();
+        late_timer_refused = !stopping->spawn_after(0ms, [&] { second_ran = true; }).cancel();
     });
     const auto second = runtime->spawn([&] { second_ran = true; });
     started.wait_for(1);
@@ -110,6 +116,8 @@ TEST(TaskRuntime, JobsNotStartedAtShutdownAreDroppedAndTheirHandlesFinish) {
     stopper.join();
     EXPECT_TRUE(first.is_finished());
     EXPECT_FALSE(second_ran);
+    EXPECT_TRUE(late_spawn_dropped);
+    EXPECT_TRUE(late_timer_refused);
 }
 
 TEST(TaskRuntime, TimersFireUnlessCancelledFirst) {

@@ -32,7 +32,10 @@ TaskRuntime::~TaskRuntime() {
     timer_wake_.notify_all();
     timer_thread_.join();
     timers_.clear();
-    // The members' destructors then stop the pools: blocking first, then the workers.
+    // The pools stop while every member is still alive: a job running meanwhile may still
+    // spawn (and be dropped) or ask for a timer (and get none).
+    blocking_.stop();
+    workers_.stop();
 }
 
 TaskHandle TaskRuntime::spawn(Job job) {

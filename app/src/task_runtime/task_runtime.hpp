@@ -42,7 +42,7 @@ private:
 // The program's task runtime: a fixed pool of workers, a bounded blocking pool and a
 // timer thread. Built once by the entry and held through std::shared_ptr; controllers
 // see it as a Runner. Destroying it drops the jobs not yet started and waits for the
-// running ones, so it is destroyed last.
+// running ones, so it is destroyed last, and never from one of its own threads.
 class TaskRuntime final : public Runner {
 public:
     explicit TaskRuntime(RuntimeOptions options = {});

@@ -14,7 +14,7 @@ ThreadPool::ThreadPool(std::size_t min_threads, std::size_t max_threads)
     for (std::size_t i = 0; i < min_threads; ++i) threads_.emplace_back([this] { work(); });
 }
 
-ThreadPool::~ThreadPool() {
+void ThreadPool::stop() {
     std::deque<Job> dropped;
     {
         const std::lock_guard lock{mutex_};
@@ -24,7 +24,10 @@ ThreadPool::~ThreadPool() {
     wake_.notify_all();
     // Dropped outside the lock: a job's captures may do anything when destroyed.
     dropped.clear();
-    for (auto& thread : threads_) thread.join();
+    // No thread is added once stopping_ is set, so the list is stable here.
+    for (auto& thread : threads_) {
+        if (thread.joinable()) thread.join();
+    }
 }
 
 bool ThreadPool::submit(Job job) {

@@ -19,8 +19,10 @@ public:
     ThreadPool(std::size_t min_threads, std::size_t max_threads);
     ThreadPool(const ThreadPool&) = delete;
     ThreadPool& operator=(const ThreadPool&) = delete;
-    // Stops: jobs not yet started are dropped, running ones are waited for.
-    ~ThreadPool();
+    // Stops: jobs not yet started are dropped, running ones are waited for. Later calls do
+    // nothing. Never called from one of the pool's own threads.
+    void stop();
+    ~ThreadPool() { stop(); }
 
     // False (and the job is dropped) once the pool is stopping.
     bool submit(Job job);
