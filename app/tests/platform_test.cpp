@@ -196,6 +196,24 @@ TEST_F(PlatformTest, SpawnedChildGetsTheArgumentsVerbatimAndNoInheritedDescripto
     EXPECT_EQ(missing.error().kind, IoError::Kind::NotFound);
 }
 
+TEST_F(PlatformTest, NewInstanceGetsNoArgumentOrOnlyTheChooserFlag) {
+    const auto program = root() / "program";
+    const auto record = root() / "arguments";
+    // Appends "<count>:<arguments>" per start, so both starts are seen once they are done.
+    write(program, "#!/bin/sh\nprintf '%s:%s\\n' \"$#\" \"$*\" >> '" + record.string() + "'\n");
+    fs::permissions(program, fs::perms::owner_all);
+    ASSERT_TRUE(platform::start_instance(program, false).has_value());
+    ASSERT_TRUE(platform::start_instance(program, true).has_value());
+    while (::wait(nullptr) > 0) {
+    }
+    const auto lines = read(record);
+    EXPECT_NE(lines.find("0:\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("1:--choose-database\n"), std::string::npos) << lines;
+    EXPECT_EQ(lines.size(), std::string{"0:\n1:--choose-database\n"}.size());
+
+    EXPECT_FALSE(platform::start_instance(root() / "gone", false).has_value());
+}
+
 TEST_F(PlatformTest, WebPageOpensThroughXdgOpenWithTheAddressAsOneArgument) {
     const auto bin = root() / "bin";
     fs::create_directory(bin);

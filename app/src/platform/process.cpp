@@ -81,14 +81,18 @@ IoResult<int> spawn_detached(const std::filesystem::path& executable, std::span<
     return spawn(executable.string(), arguments, Search::ExactPath);
 }
 
+IoResult<void> start_instance(const std::filesystem::path& executable, bool with_chooser) {
+    std::vector<std::string> arguments;
+    if (with_chooser) arguments.emplace_back(choose_database_argument);
+    auto child = spawn_detached(executable, arguments);
+    if (!child) return std::unexpected(std::move(child.error()));
+    return {};
+}
+
 IoResult<void> relaunch(bool with_chooser) {
     auto executable = own_executable();
     if (!executable) return std::unexpected(std::move(executable.error()));
-    std::vector<std::string> arguments;
-    if (with_chooser) arguments.emplace_back(choose_database_argument);
-    auto child = spawn_detached(*executable, arguments);
-    if (!child) return std::unexpected(std::move(child.error()));
-    return {};
+    return start_instance(*executable, with_chooser);
 }
 
 IoResult<void> open_web_page(std::string_view url) {

@@ -31,8 +31,11 @@ inline constexpr std::string_view choose_database_argument = "--choose-database"
 [[nodiscard]] IoResult<int> spawn_detached(const std::filesystem::path& executable,
                                            std::span<const std::string> arguments);
 
-// Starts a new instance of this program, with "--choose-database" as its only argument
-// when `with_chooser`, otherwise with none.
+// Starts `executable` as a new instance of the program: with "--choose-database" as its
+// only argument when `with_chooser`, otherwise with none, whatever this process was given.
+[[nodiscard]] IoResult<void> start_instance(const std::filesystem::path& executable, bool with_chooser);
+
+// start_instance of own_executable().
 [[nodiscard]] IoResult<void> relaunch(bool with_chooser);
 
 // Asks the desktop to open an https address in the default browser ("xdg-open"), waits
