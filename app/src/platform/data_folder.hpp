@@ -4,9 +4,9 @@
 
 #include "platform/io_error.hpp"
 
-// Where the per-user files live. On the desktop the specification targets this is the
-// user's local application-data folder; here LOCALAPPDATA wins when set (tests and
-// end-to-end runs point it at a temporary folder), else the XDG data home.
+// Where the per-user files live: the user's local application-data folder. LOCALAPPDATA
+// wins when set (tests and end-to-end runs point it at a temporary folder), else the XDG
+// data home.
 namespace quillmoor::app::platform {
 
 // LOCALAPPDATA when set and not empty, else $XDG_DATA_HOME when absolute, else
