@@ -1,0 +1,94 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app_state.hpp"
+#include "backup_error_kind.hpp"
+#include "platform/io_error.hpp"
+#include "quillmoor/application/error.hpp"
+#include "quillmoor/domain/household.hpp"
+#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/executor.hpp"
+
+namespace quillmoor::app {
+
+namespace app_paths {
+
+// <data folder>/quillmoor.sqlite; NotFound "application data directory is unavailable"
+// without a data folder. The folder is not created here.
+[[nodiscard]] IoResult<std::filesystem::path> default_database_path();
+
+}  // namespace app_paths
+
+// Which data file to open at start, decided before any window exists: a path to open, or
+// none (the start-up window asks the user), with the message that window shows.
+struct DataFileChoice {
+    // Exactly as stored or given, not canonicalised.
+    std::optional<std::filesystem::path> path;
+    // Only without a path.
+    std::optional<std::string_view> message;
+
+    friend bool operator==(const DataFileChoice&, const DataFileChoice&) = default;
+};
+
+namespace startup {
+
+inline constexpr std::string_view previous_file_missing = "Le fichier de données précédemment utilisé est introuvable.";
+inline constexpr std::string_view state_file_unreadable =
+    "Le fichier de configuration est illisible. Choisissez une base de données.";
+
+// The remembered data file when it is there (or a restore is pending for it), else none
+// with previous_file_missing (the default file is then not tried); without a remembered
+// file, the default one when it is there, else none without message (first run).
+[[nodiscard]] DataFileChoice choose_database_path(const app_state::AppState& state,
+                                                  const std::filesystem::path& default_path);
+
+// choose_database_path on the state as read; an unreadable state file gives none with
+// state_file_unreadable.
+[[nodiscard]] DataFileChoice choose_database_path_at_start(const IoResult<app_state::AppState>& state,
+                                                           const std::filesystem::path& default_path);
+
+// The restore journal folder of a data file: beside the file, ".pending_restore-" and the
+// SHA-256 of its identity record {"version":2,"target":<canonical path>}. None when the
+// path has no parent or is not UTF-8.
+[[nodiscard]] std::optional<std::filesystem::path> restore_journal_folder(const std::filesystem::path& canonical_path);
+
+// True when a restore journal exists for the data file, so that a file a restore will put
+// in place still counts as present. Every failure counts as false.
+[[nodiscard]] bool pending_restore_exists(const std::filesystem::path& data_file);
+
+// What the user reads when a data file cannot be opened, created or restored: the
+// messages that speak of a backup are replaced by ones that speak of a data file.
+[[nodiscard]] std::string database_error_text(BackupErrorKind kind);
+
+// The household of every new data file.
+inline constexpr std::string_view default_household_name = "Foyer par défaut";
+// The built-in category under which posted mortgage payments without a classification of
+// their own are reported: every data file must have it.
+inline constexpr std::string_view mortgage_preset_key = "credits_et_emprunts.credit_immobilier";
+
+// Creates the household; HouseholdAlreadyExists when the file has one, Domain for a name
+// the household refuses.
+[[nodiscard]] application::Result<domain::Household> create_household(storage::Executor executor,
+                                                                       std::string_view name);
+
+// Adds the built-in mortgage category when no category of the household has its preset
+// key. It never adopts a user category of the same name: the key must name the built-in
+// one. HouseholdNotFound without a household.
+[[nodiscard]] application::Result<void> ensure_mortgage_preset(storage::Executor executor);
+
+// Run once per start on the open data file, and on a file just created: a file without a
+// household gets "Foyer par défaut" with the whole built-in catalogue; every file then
+// gets the mortgage category when it lacks it. A second run writes nothing. Each write
+// commits on its own, so a failure keeps what was written before it.
+[[nodiscard]] application::Result<void> ensure_household_and_categories(const storage::Database& database);
+
+// The error that ends the start when the step above fails; its cause is dropped.
+[[nodiscard]] IoError household_error();
+
+}  // namespace startup
+
+}  // namespace quillmoor::app

@@ -1,0 +1,117 @@
+#include <filesystem>
+#include <string>
+
+#include "quillmoor/storage/digest.hpp"
+#include "startup.hpp"
+#include "temp_app_data.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartupChoiceTest : public testing::TempAppData {
+protected:
+    void SetUp() override {
+        TempAppData::SetUp();
+        auto path = app_paths::default_database_path();
+        ASSERT_TRUE(path.has_value());
+        default_path_ = *path;
+        fs::create_directories(default_path_.parent_path());
+        remembered_ = fs::canonical(root()) / "remembered.sqlite";
+    }
+    // A journal folder as the restore preparation leaves it.
+    void prepare_restore_for(const fs::path& data_file) {
+        const auto folder = startup::restore_journal_folder(data_file);
+        ASSERT_TRUE(folder.has_value());
+        fs::create_directory(*folder);
+    }
+    [[nodiscard]] app_state::AppState remembering(const fs::path& path) const {
+        app_state::AppState state;
+        state.last_database_path = path;
+        return state;
+    }
+
+    fs::path default_path_;
+    fs::path remembered_;
+};
+
+TEST_F(StartupChoiceTest, DefaultDataFileLiesInTheDataFolder) {
+    EXPECT_EQ(default_path_, root() / "Quillmoor" / "quillmoor.sqlite");
+    EXPECT_FALSE(fs::exists(default_path_));
+}
+
+TEST_F(StartupChoiceTest, RememberedFileWinsAndItsLossIsNeverReplacedByTheDefault) {
+    write(default_path_, "");
+    write(remembered_, "");
+    EXPECT_EQ(startup::choose_database_path(remembering(remembered_), default_path_),
+              (DataFileChoice{remembered_, std::nullopt}));
+
+    fs::remove(remembered_);
+    EXPECT_EQ(startup::choose_database_path(remembering(remembered_), default_path_),
+              (DataFileChoice{std::nullopt, startup::previous_file_missing}));
+
+    fs::create_directory(remembered_);
+    EXPECT_EQ(startup::choose_database_path(remembering(remembered_), default_path_),
+              (DataFileChoice{std::nullopt, startup::previous_file_missing}));
+}
+
+TEST_F(StartupChoiceTest, APendingRestoreKeepsAMissingFileChosen) {
+    prepare_restore_for(remembered_);
+    EXPECT_TRUE(startup::pending_restore_exists(remembered_));
+    EXPECT_EQ(startup::choose_database_path(remembering(remembered_), default_path_),
+              (DataFileChoice{remembered_, std::nullopt}));
+
+    prepare_restore_for(default_path_);
+    EXPECT_EQ(startup::choose_database_path({}, default_path_), (DataFileChoice{default_path_, std::nullopt}));
+}
+
+TEST_F(StartupChoiceTest, FirstRunAndAnUnreadableStateFile) {
+    EXPECT_EQ(startup::choose_database_path({}, default_path_), DataFileChoice{});
+    write(default_path_, "");
+    EXPECT_EQ(startup::choose_database_path({}, default_path_), (DataFileChoice{default_path_, std::nullopt}));
+
+    const IoResult<app_state::AppState> unreadable = std::unexpected(IoError{IoError::Kind::InvalidData, "x", 0});
+    EXPECT_EQ(startup::choose_database_path_at_start(unreadable, default_path_),
+              (DataFileChoice{std::nullopt, startup::state_file_unreadable}));
+    EXPECT_EQ(startup::choose_database_path_at_start(app_state::AppState{}, default_path_),
+              (DataFileChoice{default_path_, std::nullopt}));
+}
+
+TEST_F(StartupChoiceTest, JournalFolderIsNamedAfterTheDataFileIdentity) {
+    const fs::path data_file = "/data/my \"budget\".sqlite";
+    const auto folder = startup::restore_journal_folder(data_file);
+    ASSERT_TRUE(folder.has_value());
+    const std::string identity = R"({"version":2,"target":"/data/my \"budget\".sqlite"})";
+    EXPECT_EQ(*folder, fs::path{"/data"} / (".pending_restore-" + storage::to_hex(storage::sha256(identity))));
+    EXPECT_EQ(folder->filename().string().size(), 81u);
+    EXPECT_NE(startup::restore_journal_folder("/data/other.sqlite"), folder);
+    EXPECT_FALSE(startup::restore_journal_folder("/data/bad\xFF.sqlite").has_value());
+
+    // A path without a file name has no journal, and no pending restore.
+    EXPECT_FALSE(startup::pending_restore_exists(root() / "missing" / ".."));
+    EXPECT_FALSE(startup::pending_restore_exists(root() / "nowhere" / "file.sqlite"));
+}
+
+TEST(StartupErrorText, BackupWordingIsReplacedForDataFiles) {
+    struct Case {
+        BackupErrorKind kind;
+        const char* text;
+    };
+    const Case cases[] = {
+        {BackupErrorKind::BackupDamaged, "Le fichier sélectionné est endommagé."},
+        {BackupErrorKind::InvalidReferences, "Le fichier sélectionné est endommagé."},
+        {BackupErrorKind::NotABackup, "Ce fichier n’est pas une base Quillmoor valide."},
+        {BackupErrorKind::IncompatibleMigrations, "Ce fichier n’est pas une base Quillmoor valide."},
+        {BackupErrorKind::BackupFromNewerVersion,
+         "Ce fichier de données a été créé avec une version plus récente de Quillmoor."},
+        {BackupErrorKind::DataFileInUse, "Ce fichier de données est déjà utilisé par une autre instance de Quillmoor."},
+        {BackupErrorKind::DestinationExists, "Ce fichier existe déjà. Choisissez un autre nom."},
+        {BackupErrorKind::RecoveryRequired,
+         "Récupération nécessaire : les fichiers de secours ont été conservés dans le dossier de données."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(startup::database_error_text(c.kind), c.text);
+}
+
+}  // namespace
+}  // namespace quillmoor::app
