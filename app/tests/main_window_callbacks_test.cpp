@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QMetaMethod>
 #include <QtCore/QMetaObject>
 
@@ -15,27 +14,11 @@ namespace {
 
 using quillmoor::app::MainWindow;
 
-// The interface object needs only QtCore; the application object is made here unless
-// another suite of the executable already made one.
+// The interface object needs only QtCore; the executable's one application object
+// (gui_application_environment.cpp) runs its events.
 class MainWindowCallbacks : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (QCoreApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "main-window-callbacks";
-            static char* argv[] = {name, nullptr};
-            application_ = new QCoreApplication(argc, argv);
-        }
-    }
-    static void TearDownTestSuite() {
-        delete application_;
-        application_ = nullptr;
-    }
-
     MainWindow window_;
-
-private:
-    static inline QCoreApplication* application_ = nullptr;
 };
 
 TEST_F(MainWindowCallbacks, WithoutHandlerEveryCallbackDoesNothing) {
