@@ -176,9 +176,9 @@ public:
 
     // Runs the open_rule_from_transaction callback: the transactions controller's way
     // of opening the scheduled-payment editor from the transaction editor.
-    void invoke_open_rule_from_transaction(const QString& text_1, int value_2, const QString& text_3,
-                                           const QString& text_4, const QString& text_5,
-                                           const QString& text_6);
+    void invoke_open_rule_from_transaction(const QString& account_id, int direction, const QString& amount,
+                                           const QString& description, const QString& category_id,
+                                           const QString& first_date);
 
     QUILLMOOR_MW_PROPERTIES(QUILLMOOR_MW_DECLARE_VALUE, QUILLMOOR_MW_DECLARE_LIST)
     QUILLMOOR_MW_CALLBACKS(QUILLMOOR_MW_DECLARE_CALLBACK)
