@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QMetaMethod>
 #include <QtCore/QMetaObject>
 
@@ -15,36 +14,25 @@ namespace {
 
 using quillmoor::app::MainWindow;
 
-// The interface object needs only QtCore; the application object is made here unless
-// another suite of the executable already made one.
+// The interface object needs only QtCore; the executable's one application object
+// (gui_application_environment.cpp) runs its events.
 class MainWindowCallbacks : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (QCoreApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "main-window-callbacks";
-            static char* argv[] = {name, nullptr};
-            application_ = new QCoreApplication(argc, argv);
-        }
-    }
-    static void TearDownTestSuite() {
-        delete application_;
-        application_ = nullptr;
-    }
-
     MainWindow window_;
-
-private:
-    static inline QCoreApplication* application_ = nullptr;
 };
 
 TEST_F(MainWindowCallbacks, WithoutHandlerEveryCallbackDoesNothing) {
     // Every callback as QML reaches it, by name, with default arguments of its types.
     const QMetaObject& meta = MainWindow::staticMetaObject;
     int invoked = 0;
+    std::vector<std::string> too_long;
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
         const QMetaMethod method = meta.method(i);
-        if (method.methodType() != QMetaMethod::Method || method.parameterCount() > 10) {
+        if (method.methodType() != QMetaMethod::Method) {
+            continue;
+        }
+        if (method.parameterCount() > 10) {
+            too_long.push_back(method.name().toStdString());
             continue;
         }
         std::vector<QVariant> values;
@@ -65,19 +53,22 @@ TEST_F(MainWindowCallbacks, WithoutHandlerEveryCallbackDoesNothing) {
     // create_liability takes fifteen arguments, more than invoke() can pass.
     window_.create_liability({}, 0, {}, {}, {}, 0, {}, {}, {}, {}, {}, {}, {}, 0, false);
     window_.invoke_open_rule_from_transaction({}, 0, {}, {}, {}, {});
-    EXPECT_EQ(invoked, 140);
+#define COUNT_CALLBACK(...) +1
+    EXPECT_EQ(invoked + static_cast<int>(too_long.size()), 0 QUILLMOOR_MW_CALLBACKS(COUNT_CALLBACK));
+#undef COUNT_CALLBACK
+    EXPECT_EQ(too_long, std::vector<std::string>{"create_liability"});
 }
 
 TEST_F(MainWindowCallbacks, HandlerReceivesTheArgumentsInOrder) {
     std::vector<std::string> seen;
     window_.on_save_account(
-        [&](const QString& a, int b, const QString& c, const QString& d, const QString& e) {
-            seen = {a.toStdString(), std::to_string(b), c.toStdString(), d.toStdString(),
+        [&](const QString& a, const QString& b, const QString& c, int d, const QString& e) {
+            seen = {a.toStdString(), b.toStdString(), c.toStdString(), std::to_string(d),
                     e.toStdString()};
         });
-    window_.save_account(QStringLiteral("Compte"), 3, QStringLiteral("EUR"), QStringLiteral("0,00"),
+    window_.save_account(QStringLiteral("Compte"), QStringLiteral("EUR"), QStringLiteral("0,00"), 3,
                          QStringLiteral("FR76"));
-    EXPECT_EQ(seen, (std::vector<std::string>{"Compte", "3", "EUR", "0,00", "FR76"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Compte", "EUR", "0,00", "3", "FR76"}));
 
     window_.on_create_liability([&](const QString& name, int kind, const QString&, const QString&,
                                     const QString&, int, const QString&, const QString&,

@@ -22,19 +22,6 @@ using quillmoor::app::RecordListModel;
 
 class MainWindowProperties : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (QCoreApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "main-window-properties";
-            static char* argv[] = {name, nullptr};
-            application_ = new QCoreApplication(argc, argv);
-        }
-    }
-    static void TearDownTestSuite() {
-        delete application_;
-        application_ = nullptr;
-    }
-
     static QMetaProperty property(const char* name) {
         const QMetaObject& meta = MainWindow::staticMetaObject;
         return meta.property(meta.indexOfProperty(name));
@@ -46,9 +33,6 @@ protected:
     }
 
     MainWindow window_;
-
-private:
-    static inline QCoreApplication* application_ = nullptr;
 };
 
 // Counts the emissions of whichever signal it is connected to.
@@ -170,19 +154,32 @@ const std::vector<DefaultCase>& non_trivial_defaults() {
     return cases;
 }
 
+// The names the X-macro lists declare, so that the meta-object is checked against the lists
+// themselves: an entry added to a list is counted without editing this test.
+#define LISTED_PROPERTY(type, name, init) #name,
+#define LISTED_CALLBACK(result, name, params, args) #name,
+const std::vector<std::string> listed_properties = {QUILLMOOR_MW_PROPERTIES(LISTED_PROPERTY, LISTED_PROPERTY)};
+const std::vector<std::string> listed_callbacks = {QUILLMOOR_MW_CALLBACKS(LISTED_CALLBACK)};
+#undef LISTED_PROPERTY
+#undef LISTED_CALLBACK
+
 TEST_F(MainWindowProperties, TheListsHoldEveryPropertyAndCallback) {
     const QMetaObject& meta = MainWindow::staticMetaObject;
-    EXPECT_EQ(meta.propertyCount() - meta.propertyOffset(), 523);
-    int callbacks = 0;
+    std::set<std::string> properties;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        properties.insert(meta.property(i).name());
+    }
+    EXPECT_EQ(properties, std::set<std::string>(listed_properties.begin(), listed_properties.end()));
+    std::set<std::string> callbacks;
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
         const QMetaMethod method = meta.method(i);
         if (method.methodType() == QMetaMethod::Method) {
-            ++callbacks;
+            callbacks.insert(method.name().toStdString());
             const QByteArray changed = method.name() + "_handler_changed()";
             EXPECT_GE(meta.indexOfSignal(changed.constData()), 0) << changed.toStdString();
         }
     }
-    EXPECT_EQ(callbacks, 141);
+    EXPECT_EQ(callbacks, std::set<std::string>(listed_callbacks.begin(), listed_callbacks.end()));
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
         const QMetaProperty p = meta.property(i);
         EXPECT_TRUE(p.isWritable() && p.hasNotifySignal()) << p.name();

@@ -38,20 +38,7 @@ void capture_warnings(QtMsgType type, const QMessageLogContext&, const QString& 
 // component that fails to load) fails the test.
 class MainWindowViewTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (QCoreApplication::instance() == nullptr) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char name[] = "quillmoor-app-tests";
-            static char* argv[] = {name, nullptr};
-            application_ = new QGuiApplication(argc, argv);
-        }
-    }
-
     void SetUp() override {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-            GTEST_SKIP() << "another test of this process made a core application; run this case on its own";
-        }
         captured_warnings.clear();
         previous_handler_ = qInstallMessageHandler(capture_warnings);
         auto view = MainWindowView::create(mw_);
@@ -97,7 +84,6 @@ protected:
 
 private:
     QtMessageHandler previous_handler_ = nullptr;
-    static inline QGuiApplication* application_ = nullptr;
 };
 
 constexpr std::array<const char*, 8> page_hosts = {

@@ -92,6 +92,51 @@ TEST(ThemeTest, SideBarNamesOfTheRoles) {
     EXPECT_EQ(theme.property("danger").value<QColor>(), theme.error());
 }
 
+// Every role of the list is a property QML can bind to, read from its row of the table.
+TEST(ThemeTest, EveryListedRoleIsAPropertyOfItsRow) {
+    struct Role {
+        const char* name;
+        ThemeRow row;
+    };
+#define LISTED_ROLE(role, row) Role{#role, theme_table.role},
+    const Role roles[] = {QUILLMOOR_THEME_COLOURS(LISTED_ROLE)};
+#undef LISTED_ROLE
+    for (int index = 0; index < theme_count; ++index) {
+        Theme theme(nullptr);
+        theme.set_theme_index(index);
+        for (const Role& role : roles) {
+            const QVariant value = theme.property(role.name);
+            ASSERT_TRUE(value.isValid()) << role.name;
+            EXPECT_EQ(value.value<QColor>(), QColor::fromRgb(role.row[static_cast<std::size_t>(index)]))
+                << role.name << " " << index;
+        }
+    }
+}
+
+// The roles the side bar's fill, its entries' icons and the primary button's label use.
+TEST(ThemeTest, SideBarAndPrimaryLabelRoles) {
+    struct Row {
+        int index;
+        const char* sidebar_background;
+        const char* amber;
+        const char* rose;
+        const char* button_primary_label;
+    };
+    const Row rows[] = {
+        {0, "#ffffff", "#bf8335", "#c65c75", "#ffffff"}, {1, "#ffffff", "#bf8335", "#c65c75", "#ffffff"},
+        {2, "#ffffff", "#bf8335", "#c65c75", "#ffffff"}, {3, "#ffffff", "#bf8335", "#c65c75", "#ffffff"},
+        {4, "#0b0e13", "#edbd69", "#ed8f9f", "#ffffff"}, {7, "#ffffff", "#bf8335", "#c65c75", "#ffffff"},
+    };
+    for (const Row& row : rows) {
+        Theme theme(nullptr);
+        theme.set_theme_index(row.index);
+        EXPECT_EQ(theme.sidebar_background().name().toStdString(), row.sidebar_background) << row.index;
+        EXPECT_EQ(theme.amber().name().toStdString(), row.amber) << row.index;
+        EXPECT_EQ(theme.rose().name().toStdString(), row.rose) << row.index;
+        EXPECT_EQ(theme.button_primary_label().name().toStdString(), row.button_primary_label) << row.index;
+    }
+}
+
 TEST(ThemeTest, PushButtonConstants) {
     struct Row {
         int index;

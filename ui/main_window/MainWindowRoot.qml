@@ -95,7 +95,7 @@ Window {
             break
         case Pages.scheduled_payments:
             root.mw.load_recurring_rules()
-            if (root.mw.scheduled_payments_view === 1) {
+            if (root.mw.scheduled_payments_view === ScheduledPaymentsViews.calendar) {
                 root.mw.show_calendar_current_month()
             }
             break

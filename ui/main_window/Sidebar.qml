@@ -22,7 +22,7 @@ Rectangle {
     signal show_account_transactions(string account_id)
 
     implicitWidth: 220
-    color: Theme.dark ? "#0B0E13" : "#FFFFFF"
+    color: Theme.sidebar_background
     border.width: 1
     border.color: Theme.border_subtle
 
@@ -76,7 +76,7 @@ Rectangle {
             Layout.preferredWidth: 200
             Layout.preferredHeight: 42
             icon: "qrc:/qt/qml/Quillmoor/icons/nav_transactions.svg"
-            icon_color: Theme.dark ? "#55C3AA" : "#148D78"
+            icon_color: Theme.teal
             text: qsTr("Transactions")
             selected: root.current_page === Pages.transactions
             onClicked: root.navigate(Pages.transactions)
@@ -87,7 +87,7 @@ Rectangle {
             Layout.preferredWidth: 200
             Layout.preferredHeight: 42
             icon: "qrc:/qt/qml/Quillmoor/icons/nav_accounts.svg"
-            icon_color: Theme.dark ? "#EDBD69" : "#BF8335"
+            icon_color: Theme.amber
             text: qsTr("Comptes")
             selected: root.current_page === Pages.accounts
             onClicked: root.navigate(Pages.accounts)
@@ -98,7 +98,7 @@ Rectangle {
             Layout.preferredWidth: 200
             Layout.preferredHeight: 42
             icon: "qrc:/qt/qml/Quillmoor/icons/nav_budgets.svg"
-            icon_color: Theme.dark ? "#BB9DF2" : "#8261BB"
+            icon_color: Theme.violet
             text: qsTr("Budgets")
             selected: root.current_page === Pages.budgets
             onClicked: root.navigate(Pages.budgets)
@@ -109,7 +109,7 @@ Rectangle {
             Layout.preferredWidth: 200
             Layout.preferredHeight: 42
             icon: "qrc:/qt/qml/Quillmoor/icons/nav_scheduled.svg"
-            icon_color: Theme.dark ? "#ED8F9F" : "#C65C75"
+            icon_color: Theme.rose
             text: qsTr("Échéances")
             selected: root.current_page === Pages.scheduled_payments
             onClicked: root.navigate(Pages.scheduled_payments)
@@ -120,7 +120,7 @@ Rectangle {
             Layout.preferredWidth: 200
             Layout.preferredHeight: 42
             icon: "qrc:/qt/qml/Quillmoor/icons/nav_net_worth.svg"
-            icon_color: Theme.dark ? "#54C99A" : "#14805A"
+            icon_color: Theme.success
             text: qsTr("Patrimoine")
             selected: root.current_page === Pages.net_worth
             onClicked: root.navigate(Pages.net_worth)
@@ -131,7 +131,7 @@ Rectangle {
             Layout.preferredWidth: 200
             Layout.preferredHeight: 42
             icon: "qrc:/qt/qml/Quillmoor/icons/nav_analysis.svg"
-            icon_color: Theme.dark ? "#BB9DF2" : "#8261BB"
+            icon_color: Theme.violet
             text: qsTr("Analyse")
             selected: root.current_page === Pages.analysis
             onClicked: root.navigate(Pages.analysis)

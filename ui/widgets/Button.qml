@@ -15,7 +15,7 @@ Rectangle {
     property bool danger: false
     property bool subtle: false
     property real horizontal_padding: 12
-    readonly property color label_color: root.primary ? "#FFFFFF" : Theme.button_label
+    readonly property color label_color: root.primary ? Theme.button_primary_label : Theme.button_label
 
     // Exposed for tests and for screens that need to know the state.
     readonly property bool hovered: pointer.containsMouse
@@ -67,7 +67,7 @@ Rectangle {
                 width: 16
                 height: 16
                 source: root.icon
-                color: !root.enabled ? Theme.button_disabled : root.primary ? "#FFFFFF" : Theme.text_muted
+                color: !root.enabled ? Theme.button_disabled : root.primary ? Theme.button_primary_label : Theme.text_muted
                 Accessible.role: Accessible.Graphic
             }
         }
@@ -133,7 +133,7 @@ Rectangle {
             color: "transparent"
             radius: 6
             border.width: 1
-            border.color: root.primary ? "#FFFFFF" : Theme.accent
+            border.color: root.primary ? Theme.button_primary_label : Theme.accent
         }
         // qmllint enable unqualified
     }

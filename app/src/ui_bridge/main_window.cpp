@@ -70,10 +70,10 @@ void MainWindow::install_model(RecordListModel*& slot, RecordListModel* model) {
     previous->deleteLater();
 }
 
-void MainWindow::invoke_open_rule_from_transaction(const QString& text_1, int value_2,
-                                                   const QString& text_3, const QString& text_4,
-                                                   const QString& text_5, const QString& text_6) {
-    open_rule_from_transaction(text_1, value_2, text_3, text_4, text_5, text_6);
+void MainWindow::invoke_open_rule_from_transaction(const QString& account_id, int direction,
+                                                   const QString& amount, const QString& description,
+                                                   const QString& category_id, const QString& first_date) {
+    open_rule_from_transaction(account_id, direction, amount, description, category_id, first_date);
 }
 
 #define QUILLMOOR_MW_DEFINE_VALUE(type, name, init)              \

@@ -39,6 +39,24 @@
 #include "main_window_records.hpp"
 #include "record_list_model.hpp"
 
+// The pages of the page area, as MainWindow.current_page holds them. PAGE(name, value).
+// QML reads them through the Pages singleton (page_values.hpp), made from this list.
+#define QUILLMOOR_MW_PAGES(PAGE) \
+    PAGE(dashboard, 0)            \
+    PAGE(accounts, 1)             \
+    PAGE(transactions, 2)         \
+    PAGE(budgets, 3)              \
+    PAGE(scheduled_payments, 4)   \
+    PAGE(net_worth, 5)            \
+    PAGE(analysis, 6)             \
+    PAGE(settings, 7)
+
+// The two views of the scheduled-payments page. VIEW(name, value); QML reads them through
+// the ScheduledPaymentsViews singleton.
+#define QUILLMOOR_MW_SCHEDULED_PAYMENTS_VIEWS(VIEW) \
+    VIEW(list, 0)                                    \
+    VIEW(calendar, 1)
+
 // Every property of the main window, screen group by screen group.
 #define QUILLMOOR_MW_PROPERTIES(VALUE, LIST)               \
     QUILLMOOR_MW_PROPERTIES_WINDOW(VALUE, LIST)             \
@@ -124,14 +142,8 @@ class MainWindow : public QObject {
 
 public:
     enum class Page : quint8 {
-        dashboard = 0,
-        accounts = 1,
-        transactions = 2,
-        budgets = 3,
-        scheduled_payments = 4,
-        net_worth = 5,
-        analysis = 6,
-        settings = 7,
+#define QUILLMOOR_MW_ENUMERATOR(name, value) name = value,
+        QUILLMOOR_MW_PAGES(QUILLMOOR_MW_ENUMERATOR)
     };
     Q_ENUM(Page)
 
@@ -148,8 +160,8 @@ public:
     Q_ENUM(SettingsSection)
 
     enum class ScheduledPaymentsView : quint8 {
-        list = 0,
-        calendar = 1,
+        QUILLMOOR_MW_SCHEDULED_PAYMENTS_VIEWS(QUILLMOOR_MW_ENUMERATOR)
+#undef QUILLMOOR_MW_ENUMERATOR
     };
     Q_ENUM(ScheduledPaymentsView)
 
@@ -164,9 +176,9 @@ public:
 
     // Runs the open_rule_from_transaction callback: the transactions controller's way
     // of opening the scheduled-payment editor from the transaction editor.
-    void invoke_open_rule_from_transaction(const QString& text_1, int value_2, const QString& text_3,
-                                           const QString& text_4, const QString& text_5,
-                                           const QString& text_6);
+    void invoke_open_rule_from_transaction(const QString& account_id, int direction, const QString& amount,
+                                           const QString& description, const QString& category_id,
+                                           const QString& first_date);
 
     QUILLMOOR_MW_PROPERTIES(QUILLMOOR_MW_DECLARE_VALUE, QUILLMOOR_MW_DECLARE_LIST)
     QUILLMOOR_MW_CALLBACKS(QUILLMOOR_MW_DECLARE_CALLBACK)

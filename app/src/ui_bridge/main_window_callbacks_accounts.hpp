@@ -6,11 +6,11 @@
     CALLBACK(void, load_accounts, (), ()) \
     CALLBACK(void, load_balance_chart, (), ()) \
     CALLBACK(void, new_account, (), ()) \
-    CALLBACK(void, save_account, (const QString& text_1, int value_2, const QString& text_3, const QString& text_4, const QString& text_5), (text_1, value_2, text_3, text_4, text_5)) \
+    CALLBACK(void, save_account, (const QString& name, const QString& currency_code, const QString& opening_balance, int type_index, const QString& iban), (name, currency_code, opening_balance, type_index, iban)) \
     CALLBACK(void, delete_account, (const QString& account_id), (account_id)) \
-    CALLBACK(void, refresh_owner_options, (const QString& text_1), (text_1)) \
+    CALLBACK(void, refresh_owner_options, (const QString& person_id), (person_id)) \
     CALLBACK(void, copy_iban, (), ()) \
     CALLBACK(void, open_reconciliation, (const QString& account_id), (account_id)) \
-    CALLBACK(void, reconciliation_date_changed, (int value_1, const QString& account_id, const QString& date), (value_1, account_id, date)) \
-    CALLBACK(void, add_reconciliation, (int value_1, const QString& account_id, const QString& date), (value_1, account_id, date)) \
+    CALLBACK(void, reconciliation_date_changed, (const QString& statement_date, int account_row, const QString& statement_balance), (statement_date, account_row, statement_balance)) \
+    CALLBACK(void, add_reconciliation, (const QString& statement_date, int account_row, const QString& statement_balance), (statement_date, account_row, statement_balance)) \
     CALLBACK(void, open_account_history, (const QString& account_id), (account_id))

@@ -5,21 +5,21 @@
 #define QUILLMOOR_MW_CALLBACKS_NET_WORTH(CALLBACK) \
     CALLBACK(void, load_net_worth, (), ()) \
     CALLBACK(void, open_net_worth_editor, (), ()) \
-    CALLBACK(void, create_asset, (const QString& text_1, int value_2, const QString& text_3, const QString& text_4, const QString& text_5, const QString& text_6, const QString& text_7), (text_1, value_2, text_3, text_4, text_5, text_6, text_7)) \
+    CALLBACK(void, create_asset, (const QString& name, int kind_index, const QString& currency_code, const QString& acquisition_date, const QString& acquisition_cost, const QString& valuation_date, const QString& initial_value), (name, kind_index, currency_code, acquisition_date, acquisition_cost, valuation_date, initial_value)) \
     CALLBACK(void, archive_asset, (const QString& asset_id), (asset_id)) \
     CALLBACK(void, delete_asset, (const QString& asset_id), (asset_id)) \
-    CALLBACK(void, add_asset_valuation, (const QString& text_1, const QString& text_2, const QString& text_3), (text_1, text_2, text_3)) \
+    CALLBACK(void, add_asset_valuation, (const QString& asset_id, const QString& date, const QString& value), (asset_id, date, value)) \
     CALLBACK(void, open_asset_history, (const QString& asset_id), (asset_id)) \
     CALLBACK(void, open_financial_asset, (const QString& asset_id), (asset_id)) \
-    CALLBACK(void, record_financial_asset_operation, (const QString& text_1), (text_1)) \
-    CALLBACK(void, create_liability, (const QString& text_1, int value_2, const QString& text_3, const QString& text_4, const QString& text_5, int value_6, const QString& text_7, const QString& text_8, const QString& text_9, const QString& text_10, const QString& text_11, const QString& text_12, const QString& text_13, int value_14, bool flag_15), (text_1, value_2, text_3, text_4, text_5, value_6, text_7, text_8, text_9, text_10, text_11, text_12, text_13, value_14, flag_15)) \
-    CALLBACK(void, add_liability_valuation, (const QString& text_1, const QString& text_2, const QString& text_3), (text_1, text_2, text_3)) \
+    CALLBACK(void, record_financial_asset_operation, (const QString& movement_id), (movement_id)) \
+    CALLBACK(void, create_liability, (const QString& name, int kind_index, const QString& currency_code, const QString& initial_amount, const QString& start_date, int linked_asset_index, const QString& outstanding_principal, const QString& valuation_date, const QString& duration, const QString& monthly_payment, const QString& payment_day, const QString& annual_rate, const QString& lender, int payment_account_index, bool scheduled_payment), (name, kind_index, currency_code, initial_amount, start_date, linked_asset_index, outstanding_principal, valuation_date, duration, monthly_payment, payment_day, annual_rate, lender, payment_account_index, scheduled_payment)) \
+    CALLBACK(void, add_liability_valuation, (const QString& liability_id, const QString& valuation_date, const QString& outstanding_amount), (liability_id, valuation_date, outstanding_amount)) \
     CALLBACK(void, delete_liability, (const QString& liability_id), (liability_id)) \
     CALLBACK(void, load_mortgage, (const QString& liability_id), (liability_id)) \
     CALLBACK(void, save_mortgage, (const QString& liability_id), (liability_id)) \
     CALLBACK(void, save_simple_mortgage, (), ()) \
     CALLBACK(void, save_detailed_mortgage, (), ()) \
-    CALLBACK(void, mortgage_form_changed, (const QString& text_1, const QString& text_2), (text_1, text_2)) \
+    CALLBACK(void, mortgage_form_changed, (const QString& start_date, const QString& duration), (start_date, duration)) \
     CALLBACK(void, preview_mortgage_plan, (), ()) \
     CALLBACK(void, preview_amortization_schedule, (), ()) \
     CALLBACK(void, select_owner, (const QString& person_id), (person_id)) \

@@ -3,7 +3,7 @@
 // Callbacks handled by the statistics controllers of the analysis page.
 // CALLBACK(result, name, (parameters), (arguments)).
 #define QUILLMOOR_MW_CALLBACKS_STATISTICS(CALLBACK) \
-    CALLBACK(void, load_statistics, (bool flag_1), (flag_1)) \
+    CALLBACK(void, load_statistics, (bool reload), (reload)) \
     CALLBACK(void, reload_statistics, (), ()) \
     CALLBACK(void, load_statistics_history, (), ()) \
     CALLBACK(void, load_mortgage_statistics, (), ()) \

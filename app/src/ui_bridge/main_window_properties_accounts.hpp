@@ -3,69 +3,69 @@
 // Properties and list models of the accounts page, account editor, reconciliation, history and balance chart.
 // VALUE(type, name, default); LIST(row record, name, default rows).
 #define QUILLMOOR_MW_PROPERTIES_ACCOUNTS(VALUE, LIST) \
-    VALUE(QString, account_editor_currency, QStringLiteral("EUR")) \
-    VALUE(int, account_editor_currency_index, 0) \
-    VALUE(bool, account_editor_flag_a, false) \
-    VALUE(QString, account_editor_name, QString()) \
-    VALUE(QString, account_editor_id, QString()) \
-    VALUE(int, account_history_axis_width, 126) \
-    VALUE(int, account_history_point_count, 0) \
-    VALUE(QString, account_history_currency, QString()) \
-    VALUE(bool, account_history_failed, false) \
-    VALUE(QString, account_history_first_date, QString()) \
-    VALUE(QString, account_history_first_balance, QString()) \
-    VALUE(bool, account_history_flag_b, false) \
-    VALUE(QString, account_history_range_label, QString()) \
-    VALUE(QString, account_history_last_date, QString()) \
-    VALUE(QString, account_history_last_balance, QString()) \
-    VALUE(bool, account_history_loading, false) \
-    LIST(HistoryPointData, account_history_rows, {}) \
-    VALUE(QString, account_history_axis_top, QString()) \
-    VALUE(QString, account_history_axis_middle, QString()) \
-    VALUE(QString, account_history_middle_date, QString()) \
-    VALUE(QString, account_history_axis_bottom, QString()) \
-    VALUE(QString, account_history_account_name, QString()) \
-    VALUE(bool, account_history_open, false) \
-    VALUE(bool, account_history_flag_a, false) \
-    VALUE(QString, account_history_chart_text, QString()) \
-    VALUE(QString, account_history_change, QString()) \
-    VALUE(int, account_history_zero_line, -1) \
-    VALUE(QString, account_editor_iban, QString()) \
-    VALUE(QString, account_iban_text, QString()) \
-    VALUE(QString, account_editor_opening_balance, QStringLiteral("0,00")) \
-    VALUE(QString, account_editor_opening_date, QString()) \
-    VALUE(bool, account_editor_flag_b, false) \
-    LIST(OwnerChoiceData, account_owner_choices, {}) \
-    LIST(AccountTotalData, account_totals, {}) \
-    VALUE(int, account_editor_type_index, 0) \
-    LIST(AccountData, accounts, {}) \
-    LIST(QString, balance_chart_labels, {}) \
-    VALUE(int, balance_chart_choice, 0) \
-    LIST(ChartValueData, balance_chart_series_a, {}) \
-    VALUE(QString, balance_chart_text_a, QStringLiteral("—")) \
-    VALUE(QString, balance_chart_text_b, QStringLiteral("—")) \
-    LIST(ChartBarData, balance_chart_series_b, {}) \
-    VALUE(bool, balance_chart_loading, false) \
-    VALUE(QString, balance_chart_message, QString()) \
-    VALUE(bool, balance_chart_flag, false) \
-    VALUE(int, balance_chart_period_index, 2) \
-    LIST(ChartTickData, balance_chart_series_c, {}) \
-    VALUE(QString, balance_chart_text_c, QStringLiteral("—")) \
-    LIST(ChartValueData, balance_chart_series_d, {}) \
-    VALUE(int, balance_chart_zero_line, -1) \
-    VALUE(bool, account_editor_mode, false) \
-    VALUE(QString, accounts_status_text, QString()) \
-    VALUE(bool, accounts_state, true) \
-    VALUE(bool, accounts_flag, false) \
-    VALUE(int, accounts_page_choice, 0) \
-    LIST(QString, account_choices, {}) \
-    VALUE(bool, reconciliation_state, false) \
-    VALUE(QString, reconciliation_date_text, QStringLiteral("01/10/2026")) \
-    VALUE(QString, reconciliation_amount_b, QStringLiteral("—")) \
-    VALUE(QString, reconciliation_error, QString()) \
-    VALUE(QString, reconciliation_amount_a, QStringLiteral("—")) \
-    VALUE(bool, reconciliation_dialog_mode, false) \
-    VALUE(QString, reconciliation_input_text, QString()) \
-    VALUE(QString, account_filter_id, QString()) \
-    VALUE(int, account_filter_active, 0) \
-    VALUE(QString, account_filter_name, QString())
+    VALUE(QString, account_editor_currency, QStringLiteral("EUR")) /* currency code of the account editor (three letters); edited on the accounts page */ \
+    VALUE(int, account_editor_currency_index, 0) /* index of the account editor's currency choice; set from the edited account's currency; edited on the accounts page */ \
+    VALUE(bool, account_editor_flag_a, false) /* flag of the edited account, taken from the loaded account; false for a new account; read by the editor */ \
+    VALUE(QString, account_editor_name, QString()) /* name field of the account editor; edited on the accounts page */ \
+    VALUE(QString, account_editor_id, QString()) /* identifier of the account being edited; empty for a new account */ \
+    VALUE(int, account_history_axis_width, 126) /* width in pixels of the history chart's value labels: 90, or wider for long labels */ \
+    VALUE(int, account_history_point_count, 0) /* number of balance points of the loaded history (0 while loading) */ \
+    VALUE(QString, account_history_currency, QString()) /* currency code of the account whose history is shown */ \
+    VALUE(bool, account_history_failed, false) /* the history could not be loaded */ \
+    VALUE(QString, account_history_first_date, QString()) /* date of the first balance point, in the user's date format */ \
+    VALUE(QString, account_history_first_balance, QString()) /* first known balance, as money text */ \
+    VALUE(bool, account_history_flag_b, false) /* second flag of the loaded history (cleared when the view opens) */ \
+    VALUE(QString, account_history_range_label, QString()) /* label of the history's period in the UI language */ \
+    VALUE(QString, account_history_last_date, QString()) /* date of the last balance point, in the user's date format */ \
+    VALUE(QString, account_history_last_balance, QString()) /* last known balance, as money text */ \
+    VALUE(bool, account_history_loading, false) /* the history is being loaded */ \
+    LIST(HistoryPointData, account_history_rows, {}) /* balance points of the account history view */ \
+    VALUE(QString, account_history_axis_top, QString()) /* value label at the top of the history chart's value axis, as money text */ \
+    VALUE(QString, account_history_axis_middle, QString()) /* value label in the middle of the value axis, as money text */ \
+    VALUE(QString, account_history_middle_date, QString()) /* date label in the middle of the time axis, shown only when the period covers at least 730 days (empty otherwise) */ \
+    VALUE(QString, account_history_axis_bottom, QString()) /* value label at the bottom of the value axis, as money text */ \
+    VALUE(QString, account_history_account_name, QString()) /* name of the account whose history is shown */ \
+    VALUE(bool, account_history_open, false) /* the account history view is shown; set when `open_account_history` runs, cleared by the page; edited on the accounts page */ \
+    VALUE(bool, account_history_flag_a, false) /* first flag of the loaded history (cleared when the view opens) */ \
+    VALUE(QString, account_history_chart_text, QString()) /* text built from the history's points for the history chart */ \
+    VALUE(QString, account_history_change, QString()) /* change between the first and the last balance, as money text, with "+" in front of a positive change */ \
+    VALUE(int, account_history_zero_line, -1) /* position of the zero balance on the value axis in thousandths; -1 when the axis does not contain zero */ \
+    VALUE(QString, account_editor_iban, QString()) /* IBAN field of the account editor as stored (without grouping blanks); empty when the account has none; edited on the accounts page */ \
+    VALUE(QString, account_iban_text, QString()) /* IBAN of the edited account grouped by four characters for display; `copy_iban` copies it without blanks */ \
+    VALUE(QString, account_editor_opening_balance, QStringLiteral("0,00")) /* opening balance field of the account editor, in the user's money format ("0,00" for a new account); edited on the accounts page */ \
+    VALUE(QString, account_editor_opening_date, QString()) /* opening balance date of the account editor, in the user's date format */ \
+    VALUE(bool, account_editor_flag_b, false) /* flag of the edited account, taken from the loaded account */ \
+    LIST(OwnerChoiceData, account_owner_choices, {}) /* persons offered as owners in the account editor, each with its selected flag */ \
+    LIST(AccountTotalData, account_totals, {}) /* total rows of the accounts table */ \
+    VALUE(int, account_editor_type_index, 0) /* index of the account editor's account-type choice; 0 for a new account; edited on the accounts page */ \
+    LIST(AccountData, accounts, {}) /* rows of the accounts table; the side bar lists the same rows */ \
+    LIST(QString, balance_chart_labels, {}) /* labels of the balance-evolution chart */ \
+    VALUE(int, balance_chart_choice, 0) /* first choice of the balance-evolution chart (edited by the page); read by `load_balance_chart`; edited on the accounts page */ \
+    LIST(ChartValueData, balance_chart_series_a, {}) /* data set of the balance-evolution chart */ \
+    VALUE(QString, balance_chart_text_a, QStringLiteral("—")) /* first figure of the balance chart ("—" until loaded) */ \
+    VALUE(QString, balance_chart_text_b, QStringLiteral("—")) /* second figure of the balance chart ("—" until loaded) */ \
+    LIST(ChartBarData, balance_chart_series_b, {}) /* data set of the balance-evolution chart */ \
+    VALUE(bool, balance_chart_loading, false) /* the balance chart is being loaded */ \
+    VALUE(QString, balance_chart_message, QString()) /* message of the balance chart when its history is unavailable (empty otherwise) */ \
+    VALUE(bool, balance_chart_flag, false) /* flag of the loaded balance chart */ \
+    VALUE(int, balance_chart_period_index, 2) /* period choice of the balance-evolution chart (edited by the page); read by `load_balance_chart`; edited on the accounts page */ \
+    LIST(ChartTickData, balance_chart_series_c, {}) /* data set of the balance-evolution chart */ \
+    VALUE(QString, balance_chart_text_c, QStringLiteral("—")) /* third figure of the balance chart ("—" until loaded) */ \
+    LIST(ChartValueData, balance_chart_series_d, {}) /* data set of the balance-evolution chart */ \
+    VALUE(int, balance_chart_zero_line, -1) /* position of the zero balance on the chart's value axis in thousandths; -1 when the axis does not contain zero */ \
+    VALUE(bool, account_editor_mode, false) /* the account editor is open (true after `new_account` or when an account is loaded for editing); edited on the accounts page */ \
+    VALUE(QString, accounts_status_text, QString()) /* error or status line of the accounts page and the account editor */ \
+    VALUE(bool, accounts_state, true) /* the accounts are being loaded (true until the first result) */ \
+    VALUE(bool, accounts_flag, false) /* flag of the loaded accounts list, set with the accounts */ \
+    VALUE(int, accounts_page_choice, 0) /* choice kept for the accounts page between page switches; no controller reads it; edited on the accounts page */ \
+    LIST(QString, account_choices, {}) /* account labels offered by account choices */ \
+    VALUE(bool, reconciliation_state, false) /* the reconciliation dialog is checking the statement */ \
+    VALUE(QString, reconciliation_date_text, QStringLiteral("01/10/2026")) /* date field of the reconciliation dialog; edited on the accounts page */ \
+    VALUE(QString, reconciliation_amount_b, QStringLiteral("—")) /* second money figure of the reconciliation dialog ("—" until computed) */ \
+    VALUE(QString, reconciliation_error, QString()) /* error line of the reconciliation dialog */ \
+    VALUE(QString, reconciliation_amount_a, QStringLiteral("—")) /* first money figure of the reconciliation dialog ("—" until computed) */ \
+    VALUE(bool, reconciliation_dialog_mode, false) /* flag of the reconciliation dialog, cleared when a reconciliation is recorded or the account editor opens; edited on the accounts page */ \
+    VALUE(QString, reconciliation_input_text, QString()) /* second text field of the reconciliation dialog, edited by the user; no controller sets it; edited on the accounts page */ \
+    VALUE(QString, account_filter_id, QString()) /* identifier of the account the transactions list is filtered on (empty when none) */ \
+    VALUE(int, account_filter_active, 0) /* the transactions list is filtered on one account: 1 yes, 0 no; edited on the transactions page */ \
+    VALUE(QString, account_filter_name, QString()) /* name of the account the transactions list is filtered on */

@@ -3,34 +3,34 @@
 // Properties and list models of the CSV import section and the CSV file chooser.
 // VALUE(type, name, default); LIST(row record, name, default rows).
 #define QUILLMOOR_MW_PROPERTIES_CSV_IMPORT(VALUE, LIST) \
-    VALUE(int, import_account_index, 0) \
-    LIST(QString, import_accounts, {}) \
-    VALUE(int, import_amount_column, 2) \
-    VALUE(int, import_amount_type_index, 0) \
-    VALUE(QString, import_error_text, QString()) \
-    VALUE(int, import_category_column, 0) \
-    LIST(QString, import_column_choices_a, {}) \
-    VALUE(int, import_credit_column, 3) \
-    LIST(PlaceData, import_places, {}) \
-    VALUE(int, import_date_format_index, 0) \
-    VALUE(int, import_date_column, 0) \
-    VALUE(int, import_debit_column, 2) \
-    VALUE(int, import_delimiter_index, 0) \
-    VALUE(QString, csv_chooser_folder_path, QString()) \
-    VALUE(QString, import_status_text, QString()) \
-    VALUE(QString, import_file_name, QString()) \
-    LIST(FileEntryData, import_entries, {}) \
-    VALUE(bool, import_has_header, true) \
-    LIST(ImportHistoryData, import_history, {}) \
-    VALUE(int, import_label_column, 1) \
-    VALUE(bool, import_busy, false) \
-    LIST(QString, import_column_choices_b, {}) \
-    VALUE(bool, csv_chooser_open, false) \
-    LIST(PathSegmentData, import_path_parts, {}) \
-    LIST(ImportPreviewData, import_preview_rows, {}) \
-    VALUE(bool, import_preview_state, false) \
-    VALUE(int, import_reference_column, 0) \
-    VALUE(QString, csv_chooser_path, QString()) \
-    VALUE(QString, import_file_message, QString()) \
-    VALUE(QString, import_summary_text, QString()) \
-    VALUE(int, import_has_matched_occurrences, 0)
+    VALUE(int, import_account_index, 0) /* chosen target account, index in `import_accounts`; edited on the settings page */ \
+    LIST(QString, import_accounts, {}) /* target account choices of the CSV import */ \
+    VALUE(int, import_amount_column, 2) /* CSV column of the signed amount; edited on the settings page */ \
+    VALUE(int, import_amount_type_index, 0) /* 0 signed amount column, 1 debit and credit columns (choices "Montant signé", "Débit / Crédit"); edited on the settings page */ \
+    VALUE(QString, import_error_text, QString()) /* error line of the CSV import */ \
+    VALUE(int, import_category_column, 0) /* optional category column, 0 none, else column index + 1; edited on the settings page */ \
+    LIST(QString, import_column_choices_a, {}) /* CSV column choices of the mapping form ("Aucune" first) */ \
+    VALUE(int, import_credit_column, 3) /* CSV column of credits; edited on the settings page */ \
+    LIST(PlaceData, import_places, {}) /* places of the CSV file chooser */ \
+    VALUE(int, import_date_format_index, 0) /* reset to 0 by : date format choice, 0 "Auto" then "JJ/MM/AAAA", "AAAA-MM-JJ", "JJ-MM-AAAA"; edited on the settings page */ \
+    VALUE(int, import_date_column, 0) /* CSV column of the date; edited on the settings page */ \
+    VALUE(int, import_debit_column, 2) /* CSV column of debits; edited on the settings page */ \
+    VALUE(int, import_delimiter_index, 0) /* delimiter choice ("Point-virgule", "Virgule", "Tabulation"); edited on the settings page */ \
+    VALUE(QString, csv_chooser_folder_path, QString()) /* folder shown by the CSV file chooser */ \
+    VALUE(QString, import_status_text, QString()) /* status line of the CSV import (also shown by the CSV file chooser) */ \
+    VALUE(QString, import_file_name, QString()) /* chosen CSV file */ \
+    LIST(FileEntryData, import_entries, {}) /* entries of the CSV file chooser's folder */ \
+    VALUE(bool, import_has_header, true) /* the CSV file has a header row; edited on the settings page */ \
+    LIST(ImportHistoryData, import_history, {}) /* rows of the import history */ \
+    VALUE(int, import_label_column, 1) /* CSV column of the description; edited on the settings page */ \
+    VALUE(bool, import_busy, false) /* an analysis or an import is running */ \
+    LIST(QString, import_column_choices_b, {}) /* second list of CSV column choices of the mapping form */ \
+    VALUE(bool, csv_chooser_open, false) /* the CSV file chooser is shown */ \
+    LIST(PathSegmentData, import_path_parts, {}) /* segments of the CSV file chooser's path bar */ \
+    LIST(ImportPreviewData, import_preview_rows, {}) /* rows of the import preview table */ \
+    VALUE(bool, import_preview_state, false) /* state of the import preview and its confirmation */ \
+    VALUE(int, import_reference_column, 0) /* optional reference column, 0 none, else column index + 1; edited on the settings page */ \
+    VALUE(QString, csv_chooser_path, QString()) /* folder recorded when the CSV file chooser opens; the chooser shows `csv_chooser_folder_path` */ \
+    VALUE(QString, import_file_message, QString()) /* message about the chosen CSV file (translated for display) */ \
+    VALUE(QString, import_summary_text, QString()) /* summary of the import preview */ \
+    VALUE(int, import_has_matched_occurrences, 0) /* some previewed rows match scheduled payments already posted */

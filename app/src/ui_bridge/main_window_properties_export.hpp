@@ -3,12 +3,12 @@
 // Properties and list models of the transaction export file chooser.
 // VALUE(type, name, default); LIST(row record, name, default rows).
 #define QUILLMOOR_MW_PROPERTIES_EXPORT(VALUE, LIST) \
-    VALUE(bool, export_state, false) \
-    LIST(PlaceData, export_places, {}) \
-    VALUE(QString, export_folder_path, QString()) \
-    VALUE(QString, export_file_name, QString()) \
-    LIST(FileEntryData, export_entries, {}) \
-    VALUE(bool, export_dialog_open, false) \
-    LIST(PathSegmentData, export_path_parts, {}) \
-    VALUE(QString, export_status_text, QString()) \
-    VALUE(QString, export_message, QString())
+    VALUE(bool, export_state, false) /* the export is running (the export dialog is busy) */ \
+    LIST(PlaceData, export_places, {}) /* places of the export file chooser */ \
+    VALUE(QString, export_folder_path, QString()) /* folder of the export file chooser (edited through the chooser) */ \
+    VALUE(QString, export_file_name, QString()) /* file name field of the export file chooser */ \
+    LIST(FileEntryData, export_entries, {}) /* entries of the export file chooser's folder */ \
+    VALUE(bool, export_dialog_open, false) /* the export file chooser is shown */ \
+    LIST(PathSegmentData, export_path_parts, {}) /* segments of the export file chooser's path bar */ \
+    VALUE(QString, export_status_text, QString()) /* status or error line of the export dialog */ \
+    VALUE(QString, export_message, QString()) /* message of the export dialog */

@@ -29,43 +29,58 @@ constexpr bool is_dark_theme(double theme_index) { return theme_column(theme_ind
 
 using ThemeRow = std::array<std::uint32_t, theme_count>;
 
+// A colour of its own in each theme, columns Blue, Green, Purple, Copper, Dark.
+constexpr ThemeRow per_theme(std::uint32_t blue, std::uint32_t green, std::uint32_t purple, std::uint32_t copper,
+                             std::uint32_t dark) {
+    return {blue, green, purple, copper, dark};
+}
+// One colour for the four light themes, another for Dark.
 constexpr ThemeRow two_way(std::uint32_t light, std::uint32_t dark) { return {light, light, light, light, dark}; }
+// Another role's colour in the light themes, a colour of its own in Dark.
+constexpr ThemeRow with_dark(const ThemeRow& light, std::uint32_t dark) {
+    return {light[0], light[1], light[2], light[3], dark};
+}
 
-// One row per colour property of Theme, columns Blue, Green, Purple, Copper, Dark.
+// Every colour role of Theme, in one list: adding a colour is one line here. A row may use
+// the rows above it by name. COLOUR(role, row).
+#define QUILLMOOR_THEME_COLOURS(COLOUR)                                                                            \
+    COLOUR(background, per_theme(0xF5F8FD, 0xF5FAF7, 0xF8F6FC, 0xFCF8F5, 0x0F1115)) /* window background */        \
+    COLOUR(border_subtle, per_theme(0xDCE5F1, 0xDCEBE1, 0xE6DEF0, 0xEADED5, 0x2D333D)) /* light borders, dividers */ \
+    COLOUR(border, per_theme(0xC3D2E6, 0xBFD9CA, 0xD0C1E6, 0xDCC5B5, 0x47505E)) /* field and card borders */        \
+    COLOUR(separator, with_dark(border_subtle, 0x262B34)) /* separating lines: the subtle border but in Dark */      \
+    COLOUR(teal, two_way(0x148D78, 0x55C3AA)) /* teal accent (transactions) */                                       \
+    COLOUR(violet, two_way(0x8261BB, 0xBB9DF2)) /* violet accent (budgets, analysis) */                              \
+    COLOUR(amber, two_way(0xBF8335, 0xEDBD69)) /* amber accent (accounts) */                                         \
+    COLOUR(rose, two_way(0xC65C75, 0xED8F9F)) /* rose accent (scheduled payments) */                                 \
+    COLOUR(error, two_way(0xBD413E, 0xF1847E)) /* errors, negative amounts, dangerous actions */                    \
+    COLOUR(success, two_way(0x14805A, 0x54C99A)) /* positive amounts, success */                                    \
+    COLOUR(accent, per_theme(0x2563EB, 0x059669, 0x7C3AED, 0xC5652D, 0x1689F7)) /* the theme's own colour */         \
+    COLOUR(accent_soft, per_theme(0xEAF1FF, 0xE7F7F0, 0xF1EAFE, 0xFFF0E6, 0x17334D)) /* selection fill */            \
+    COLOUR(surface, two_way(0xFFFFFF, 0x171A21)) /* cards and panels */                                             \
+    COLOUR(surface_muted, per_theme(0xEEF3FB, 0xEDF7F1, 0xF4F0FB, 0xFAF1EB, 0x1E222B)) /* recessed panels */         \
+    COLOUR(hover, per_theme(0xE7EEFB, 0xE5F4EB, 0xEEE6FA, 0xF7E9DF, 0x292F3A)) /* fill under the pointer */          \
+    COLOUR(text, two_way(0x202B3A, 0xF5F7FA)) /* body text */                                                       \
+    COLOUR(text_muted, two_way(0x596575, 0xB5BDC9)) /* secondary text */                                            \
+    COLOUR(hover_background, with_dark(hover, 0x202B38)) /* side bar hover: the hover tint, deeper in Dark */       \
+    COLOUR(sidebar_background, two_way(0xFFFFFF, 0x0B0E13)) /* side bar fill, darker than surfaces in Dark */       \
+    /* The push button's own constants (not bound to the roles above even where the values agree). */              \
+    COLOUR(button_primary, per_theme(0x2563EB, 0x059669, 0x7C3AED, 0xC5652D, 0x1689F7)) /* primary fill */          \
+    COLOUR(button_primary_hovered, per_theme(0x1D4ED8, 0x047857, 0x6D28D9, 0xAA4E1F, 0x43A2FF)) /* its hover */     \
+    COLOUR(button_primary_pressed, per_theme(0x1E40AF, 0x065F46, 0x5B21B6, 0x873D1E, 0x0871D7)) /* its press */     \
+    COLOUR(button_primary_label, two_way(0xFFFFFF, 0xFFFFFF)) /* label, icon and focus ring on the primary fill */  \
+    COLOUR(button_danger_fill, two_way(0xFBE9E7, 0x432A2D)) /* fill of a dangerous action */                        \
+    COLOUR(button_secondary_fill, two_way(0xFFFFFF, 0x171A21)) /* fill of an ordinary button */                     \
+    COLOUR(button_label, two_way(0x202B3A, 0xF5F7FA)) /* label of an ordinary button */                             \
+    COLOUR(button_disabled, two_way(0x737F8E, 0x8B96A6)) /* label and icon of a disabled button */
+
+// One row per colour role.
 struct ThemeTable {
-    ThemeRow background{0xF5F8FD, 0xF5FAF7, 0xF8F6FC, 0xFCF8F5, 0x0F1115};
-    ThemeRow border_subtle{0xDCE5F1, 0xDCEBE1, 0xE6DEF0, 0xEADED5, 0x2D333D};
-    ThemeRow border{0xC3D2E6, 0xBFD9CA, 0xD0C1E6, 0xDCC5B5, 0x47505E};
-    // The light columns repeat border_subtle: the separator is that colour, not a copy.
-    ThemeRow separator{0xDCE5F1, 0xDCEBE1, 0xE6DEF0, 0xEADED5, 0x262B34};
-    ThemeRow teal = two_way(0x148D78, 0x55C3AA);
-    ThemeRow violet = two_way(0x8261BB, 0xBB9DF2);
-    ThemeRow error = two_way(0xBD413E, 0xF1847E);
-    ThemeRow success = two_way(0x14805A, 0x54C99A);
-    ThemeRow accent{0x2563EB, 0x059669, 0x7C3AED, 0xC5652D, 0x1689F7};
-    ThemeRow accent_soft{0xEAF1FF, 0xE7F7F0, 0xF1EAFE, 0xFFF0E6, 0x17334D};
-    ThemeRow surface = two_way(0xFFFFFF, 0x171A21);
-    ThemeRow surface_muted{0xEEF3FB, 0xEDF7F1, 0xF4F0FB, 0xFAF1EB, 0x1E222B};
-    ThemeRow hover{0xE7EEFB, 0xE5F4EB, 0xEEE6FA, 0xF7E9DF, 0x292F3A};
-    ThemeRow text = two_way(0x202B3A, 0xF5F7FA);
-    ThemeRow text_muted = two_way(0x596575, 0xB5BDC9);
-    // The side bar's hover fill: the theme's hover tint, but a deeper blue-grey in Dark.
-    ThemeRow hover_background{0xE7EEFB, 0xE5F4EB, 0xEEE6FA, 0xF7E9DF, 0x202B38};
-};
-
-// The push button's own constants (not bound to Theme even where the values agree).
-struct PushButtonTable {
-    ThemeRow primary{0x2563EB, 0x059669, 0x7C3AED, 0xC5652D, 0x1689F7};
-    ThemeRow primary_hovered{0x1D4ED8, 0x047857, 0x6D28D9, 0xAA4E1F, 0x43A2FF};
-    ThemeRow primary_pressed{0x1E40AF, 0x065F46, 0x5B21B6, 0x873D1E, 0x0871D7};
-    ThemeRow danger_fill = two_way(0xFBE9E7, 0x432A2D);
-    ThemeRow secondary_fill = two_way(0xFFFFFF, 0x171A21);
-    ThemeRow label = two_way(0x202B3A, 0xF5F7FA);
-    ThemeRow disabled = two_way(0x737F8E, 0x8B96A6);
+#define QUILLMOOR_THEME_TABLE_ROW(role, row) ThemeRow role = row;
+    QUILLMOOR_THEME_COLOURS(QUILLMOOR_THEME_TABLE_ROW)
+#undef QUILLMOOR_THEME_TABLE_ROW
 };
 
 inline constexpr ThemeTable theme_table{};
-inline constexpr PushButtonTable push_button_table{};
 
 constexpr std::uint32_t pick(const ThemeRow& row, double theme_index) {
     return row[static_cast<std::size_t>(theme_column(theme_index))];

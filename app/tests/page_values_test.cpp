@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <QtQml/qqmlcomponent.h>
+#include <QtQml/qqmlengine.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main_window.hpp"
+#include "ui_module.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+struct ListedValue {
+    std::string qml;  // how QML names it
+    int value;        // the C++ enumeration's value
+};
+
+std::vector<ListedValue> listed_values() {
+    std::vector<ListedValue> values;
+#define LISTED_PAGE(name, value) values.push_back({"Pages." #name, static_cast<int>(MainWindow::Page::name)});
+    QUILLMOOR_MW_PAGES(LISTED_PAGE)
+#undef LISTED_PAGE
+#define LISTED_VIEW(name, value) \
+    values.push_back({"ScheduledPaymentsViews." #name, static_cast<int>(MainWindow::ScheduledPaymentsView::name)});
+    QUILLMOOR_MW_SCHEDULED_PAYMENTS_VIEWS(LISTED_VIEW)
+#undef LISTED_VIEW
+    return values;
+}
+
+// The QML of the module compares MainWindow's enumerations with these names: each must
+// read the C++ value, on the Qt this program is built with.
+TEST(PageValuesTest, QmlReadsEveryListedValueOfTheEnumerations) {
+    QQmlEngine engine;
+    prepare_engine(engine);
+    for (const ListedValue& listed : listed_values()) {
+        QQmlComponent component(&engine);
+        const QByteArray source = "import QtQml\nimport Quillmoor\nQtObject {\n"
+                                  "    property bool is_number: typeof(" + QByteArray::fromStdString(listed.qml) +
+                                  ") === \"number\"\n"
+                                  "    property int value: " + QByteArray::fromStdString(listed.qml) + "\n}\n";
+        component.setData(source, QUrl(QStringLiteral("qrc:/page_values_test.qml")));
+        const std::unique_ptr<QObject> object(component.create());
+        ASSERT_NE(object, nullptr) << listed.qml << ": " << component.errorString().toStdString();
+        EXPECT_TRUE(object->property("is_number").toBool()) << listed.qml;
+        EXPECT_EQ(object->property("value").toInt(), listed.value) << listed.qml;
+    }
+}
+
+}  // namespace
+}  // namespace quillmoor::app
