@@ -46,7 +46,8 @@ private:
     TranslationContext() = default;
     void install_catalogue(const QString& code);
 
-    QStringList registered_;
+    // Known from the start, so the language can be chosen before any window is built.
+    QStringList registered_ = ui_language_list();
     int current_ = 0;
     std::unique_ptr<QTranslator> translator_;
     QList<QPointer<QQmlEngine>> engines_;
