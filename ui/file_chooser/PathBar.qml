@@ -19,14 +19,16 @@ Flickable {
         bar.contentX = Math.max(0, bar.contentWidth - bar.width)
     }
 
-    // A new path shows its end, once the new segments are laid out.
-    onSegmentsChanged: end_timer.restart()
-
-    Timer {
-        id: end_timer
-        interval: 0
-        onTriggered: bar.show_end()
+    // A new path shows its end once its segments are laid out (the row measures them
+    // later than the model changes); the user's own dragging ends that.
+    property bool end_pending: false
+    onSegmentsChanged: {
+        bar.end_pending = true
+        bar.show_end()
     }
+    onContentWidthChanged: if (bar.end_pending) bar.show_end()
+    onWidthChanged: if (bar.end_pending) bar.show_end()
+    onMovementStarted: bar.end_pending = false
 
     contentWidth: Math.max(bar.width, segment_row.implicitWidth)
     contentHeight: 34
