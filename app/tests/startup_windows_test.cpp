@@ -548,6 +548,22 @@ TEST_F(UnlockWindowViewTest, TypingSubmittingAndTheAnswerStates) {
     EXPECT_EQ(find("error_line"), nullptr);
     EXPECT_TRUE(unlock->isEnabled());
 
+    // An assistive technology learns the field's kind and label, never the typed text, and
+    // can still type.
+    QAccessible::setActive(true);
+    QAccessibleInterface* input = QAccessible::queryAccessibleInterface(field);
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->role(), QAccessible::EditableText);
+    EXPECT_TRUE(input->state().passwordEdit);
+    EXPECT_TRUE(input->text(QAccessible::Value).isEmpty());
+    EXPECT_EQ(input->textInterface(), nullptr);
+    EXPECT_NE(input->parent(), nullptr);
+    input->setText(QAccessible::Value, QStringLiteral("abc"));
+    ASSERT_NE(input->editableTextInterface(), nullptr);
+    input->editableTextInterface()->replaceText(0, 3, QStringLiteral("s "));
+    EXPECT_EQ(uw_.get_password(), QStringLiteral("s "));
+    EXPECT_TRUE(input->text(QAccessible::Value).isEmpty());
+
     press(window(), Qt::Key_Return, QStringLiteral("\r"));
     settle();
     EXPECT_EQ(attempts, (std::vector<QString>{QStringLiteral("s ")}));

@@ -134,6 +134,7 @@ Window {
                 }
                 onAccepted: root.uw.submit_password()
                 Accessible.passwordEdit: true
+                Component.onCompleted: PasswordFields.protect(password_field)
             }
 
             Loader {
