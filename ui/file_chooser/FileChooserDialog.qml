@@ -44,6 +44,16 @@ Item {
 
     Component.onCompleted: key_scope.forceActiveFocus()
 
+    // A new listing keeps the scroll offset of the previous one, pulled back so that the
+    // last row ends at the bottom edge when the new rows are fewer.
+    onEntriesChanged: {
+        const kept = listing.contentY - listing.originY
+        listing.model = dialog.entries
+        listing.forceLayout()
+        const end = Math.max(0, listing.contentHeight - listing.height)
+        listing.contentY = listing.originY + Math.min(kept, end)
+    }
+
     onCurrent_folderChanged: {
         dialog.selected_path = ""
         dialog.path_editing = false
@@ -264,7 +274,7 @@ Item {
                             Layout.minimumHeight: 50
                             clip: true
                             boundsBehavior: Flickable.StopAtBounds
-                            model: dialog.entries
+                            Component.onCompleted: listing.model = dialog.entries
                             Accessible.role: Accessible.List
                             QQC.ScrollBar.vertical: QQC.ScrollBar {
                                 policy: listing.contentHeight > listing.height ? QQC.ScrollBar.AlwaysOn

@@ -314,6 +314,36 @@ Item {
             long_model.destroy()
         }
 
+        function entries_of(count, folder) {
+            const model = Qt.createQmlObject("import QtQuick; ListModel {}", scene)
+            for (let i = 0; i < count; ++i) {
+                model.append({ name: folder + i, path: "/" + folder + "/" + i, kind: 1, is_folder: false })
+            }
+            return model
+        }
+
+        function test_new_listing_keeps_the_scroll_offset() {
+            const dialog = make_dialog()
+            const listing = findChild(dialog, "listing")
+            const height = listing.height
+            const first = entries_of(50, "a")
+            dialog.entries = first
+            listing.contentY = 720
+            const second = entries_of(50, "b")
+            dialog.entries = second
+            compare(listing.contentY, 720)
+            const third = entries_of(25, "c")
+            dialog.entries = third
+            compare(listing.contentY, 25 * 36 - height)
+            const fourth = entries_of(3, "d")
+            dialog.entries = fourth
+            compare(listing.contentY, 0)
+            dialog.entries = entries_model
+            for (const model of [first, second, third, fourth]) {
+                model.destroy()
+            }
+        }
+
         function test_status_view_colour_and_dark_theme() {
             const dialog = make_dialog({ status_text: "Impossible d’ouvrir ce dossier." })
             const message = findChild(dialog, "status_message")
