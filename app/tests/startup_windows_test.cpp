@@ -428,7 +428,20 @@ TEST_F(StartupWindowViewTest, TheChooserPassesItsStateAndActionsThrough) {
     entry.name = QStringLiteral("budget.sqlite");
     entry.path = QStringLiteral("/home/u/budget.sqlite");
     entry.kind = 1;
-    sw_.set_entries(std::vector<FileEntryData>{entry});
+    FileEntryData folder;
+    folder.name = QStringLiteral("Archives");
+    folder.path = QStringLiteral("/home/u/Archives");
+    folder.is_folder = true;
+    sw_.set_entries(std::vector<FileEntryData>{folder, entry});
+    sw_.set_places(std::vector<PlaceData>{{QStringLiteral("Accueil"), QStringLiteral("/home/u"), false},
+                                          {QStringLiteral("Documents"), QStringLiteral("/home/u/Documents"), false}});
+    PathSegmentData root_segment;
+    root_segment.name = QStringLiteral("/");
+    root_segment.path = QStringLiteral("/");
+    PathSegmentData home_segment;
+    home_segment.name = QStringLiteral("u");
+    home_segment.path = QStringLiteral("/home/u");
+    sw_.set_path_segments(std::vector<PathSegmentData>{root_segment, home_segment});
     settle();
     EXPECT_EQ(find("folder_notice")->property("active").toBool(), false);
     const QImage image = view_->view().grab();
@@ -436,6 +449,11 @@ TEST_F(StartupWindowViewTest, TheChooserPassesItsStateAndActionsThrough) {
     // The backdrop dims the window; the card is white with the listing's teal border.
     EXPECT_TRUE(area_has_colour(image, scene_rect(*find("listing_panel")), QColor(20, 141, 120), 10));
     EXPECT_FALSE(near_colour(image.pixelColor(3, 3), QColor(252, 248, 245), 20));
+    // The current place ("Startseite" in German) on the Copper selected background.
+    QQuickItem* places = find("places_list");
+    ASSERT_NE(places, nullptr);
+    EXPECT_TRUE(area_has_colour(image, scene_rect(*places), QColor(255, 240, 230), 2));
+    EXPECT_TRUE(area_has_colour(image, scene_rect(*places), QColor(197, 101, 45), 12));
 }
 
 // Every one-line label keeps inside its box, in each of the five languages, in every state

@@ -119,6 +119,7 @@ Item {
         MouseArea {
             anchors.fill: parent
             onPressed: key_scope.forceActiveFocus()
+            onWheel: (wheel) => { wheel.accepted = true }
         }
     }
 
