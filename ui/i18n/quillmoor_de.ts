@@ -78,4 +78,167 @@
         <translation>KONTEN</translation>
     </message>
 </context>
+<context>
+    <name>StartupWindowRoot</name>
+    <message>
+        <source>Bienvenue !</source>
+        <translation>Willkommen!</translation>
+    </message>
+    <message>
+        <source>Choisissez comment commencer.</source>
+        <translation>Wählen Sie, wie Sie beginnen möchten.</translation>
+    </message>
+    <message>
+        <source>Créer une base de données</source>
+        <translation>Datenbank erstellen</translation>
+    </message>
+    <message>
+        <source>Commencer avec un nouveau fichier.</source>
+        <translation>Mit einer neuen Datei beginnen.</translation>
+    </message>
+    <message>
+        <source>Ouvrir une base existante</source>
+        <translation>Vorhandene Datenbank öffnen</translation>
+    </message>
+    <message>
+        <source>Continuer avec un fichier existant.</source>
+        <translation>Mit einer vorhandenen Datei fortfahren.</translation>
+    </message>
+    <message>
+        <source>Importer une sauvegarde</source>
+        <translation>Sicherung importieren</translation>
+    </message>
+    <message>
+        <source>Restaurer un fichier .qmbackup.</source>
+        <translation>Eine .qmbackup-Datei wiederherstellen.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupReturnButton</name>
+    <message>
+        <source>Retour à l’application</source>
+        <translation>Zurück zur Anwendung</translation>
+    </message>
+</context>
+<context>
+    <name>StartupFileChooserHost</name>
+    <message>
+        <source>Créer une base de données</source>
+        <translation>Datenbank erstellen</translation>
+    </message>
+    <message>
+        <source>Ouvrir une base existante</source>
+        <translation>Vorhandene Datenbank öffnen</translation>
+    </message>
+    <message>
+        <source>Importer une sauvegarde</source>
+        <translation>Sicherung importieren</translation>
+    </message>
+    <message>
+        <source>Emplacement de la base restaurée</source>
+        <translation>Speicherort der wiederhergestellten Datenbank</translation>
+    </message>
+    <message>
+        <source>Créer</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockWindowRoot</name>
+    <message>
+        <source>Fichier protégé</source>
+        <translation>Geschützte Datei</translation>
+    </message>
+    <message>
+        <source>Mot de passe</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Déverrouiller</source>
+        <translation>Entsperren</translation>
+    </message>
+    <message>
+        <source>Vérification…</source>
+        <translation>Wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Ouvrir un autre fichier</source>
+        <translation>Andere Datei öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockErrorText</name>
+    <message>
+        <source>Mot de passe incorrect.</source>
+        <translation>Falsches Passwort.</translation>
+    </message>
+    <message>
+        <source>Impossible de lire ce fichier.</source>
+        <translation>Diese Datei kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooserDialog</name>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Dossier parent</source>
+        <translation>Übergeordneter Ordner</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceRow</name>
+    <message>
+        <source>Accueil</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Téléchargements</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Bases Quillmoor</source>
+        <translation>Quillmoor-Datenbanken</translation>
+    </message>
+</context>
+<context>
+    <name>FolderStateNotice</name>
+    <message>
+        <source>Chargement…</source>
+        <translation>Laden…</translation>
+    </message>
+    <message>
+        <source>Aucun fichier compatible dans ce dossier.</source>
+        <translation>Keine kompatible Datei in diesem Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameField</name>
+    <message>
+        <source>Nom du fichier</source>
+        <translation>Dateiname</translation>
+    </message>
+</context>
 </TS>

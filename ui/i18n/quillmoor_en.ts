@@ -78,4 +78,167 @@
         <translation>ACCOUNTS</translation>
     </message>
 </context>
+<context>
+    <name>StartupWindowRoot</name>
+    <message>
+        <source>Bienvenue !</source>
+        <translation>Welcome!</translation>
+    </message>
+    <message>
+        <source>Choisissez comment commencer.</source>
+        <translation>Choose how to get started.</translation>
+    </message>
+    <message>
+        <source>Créer une base de données</source>
+        <translation>Create a database</translation>
+    </message>
+    <message>
+        <source>Commencer avec un nouveau fichier.</source>
+        <translation>Start with a new file.</translation>
+    </message>
+    <message>
+        <source>Ouvrir une base existante</source>
+        <translation>Open an existing database</translation>
+    </message>
+    <message>
+        <source>Continuer avec un fichier existant.</source>
+        <translation>Continue with an existing file.</translation>
+    </message>
+    <message>
+        <source>Importer une sauvegarde</source>
+        <translation>Import a backup</translation>
+    </message>
+    <message>
+        <source>Restaurer un fichier .qmbackup.</source>
+        <translation>Restore a .qmbackup file.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupReturnButton</name>
+    <message>
+        <source>Retour à l’application</source>
+        <translation>Return to application</translation>
+    </message>
+</context>
+<context>
+    <name>StartupFileChooserHost</name>
+    <message>
+        <source>Créer une base de données</source>
+        <translation>Create a database</translation>
+    </message>
+    <message>
+        <source>Ouvrir une base existante</source>
+        <translation>Open an existing database</translation>
+    </message>
+    <message>
+        <source>Importer une sauvegarde</source>
+        <translation>Import a backup</translation>
+    </message>
+    <message>
+        <source>Emplacement de la base restaurée</source>
+        <translation>Restored database location</translation>
+    </message>
+    <message>
+        <source>Créer</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockWindowRoot</name>
+    <message>
+        <source>Fichier protégé</source>
+        <translation>Protected file</translation>
+    </message>
+    <message>
+        <source>Mot de passe</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Déverrouiller</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>Vérification…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>Ouvrir un autre fichier</source>
+        <translation>Open another file</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockErrorText</name>
+    <message>
+        <source>Mot de passe incorrect.</source>
+        <translation>Incorrect password.</translation>
+    </message>
+    <message>
+        <source>Impossible de lire ce fichier.</source>
+        <translation>Unable to read this file.</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooserDialog</name>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Dossier parent</source>
+        <translation>Parent folder</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceRow</name>
+    <message>
+        <source>Accueil</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Téléchargements</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Bases Quillmoor</source>
+        <translation>Quillmoor databases</translation>
+    </message>
+</context>
+<context>
+    <name>FolderStateNotice</name>
+    <message>
+        <source>Chargement…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Aucun fichier compatible dans ce dossier.</source>
+        <translation>No compatible file in this folder.</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameField</name>
+    <message>
+        <source>Nom du fichier</source>
+        <translation>File name</translation>
+    </message>
+</context>
 </TS>

@@ -78,4 +78,167 @@
         <translation>CUENTAS</translation>
     </message>
 </context>
+<context>
+    <name>StartupWindowRoot</name>
+    <message>
+        <source>Bienvenue !</source>
+        <translation>¡Bienvenido!</translation>
+    </message>
+    <message>
+        <source>Choisissez comment commencer.</source>
+        <translation>Elija cómo empezar.</translation>
+    </message>
+    <message>
+        <source>Créer une base de données</source>
+        <translation>Crear una base de datos</translation>
+    </message>
+    <message>
+        <source>Commencer avec un nouveau fichier.</source>
+        <translation>Empieza con un archivo nuevo.</translation>
+    </message>
+    <message>
+        <source>Ouvrir une base existante</source>
+        <translation>Abrir una base de datos existente</translation>
+    </message>
+    <message>
+        <source>Continuer avec un fichier existant.</source>
+        <translation>Continúa con un archivo existente.</translation>
+    </message>
+    <message>
+        <source>Importer une sauvegarde</source>
+        <translation>Importar una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Restaurer un fichier .qmbackup.</source>
+        <translation>Restaura un archivo .qmbackup.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupReturnButton</name>
+    <message>
+        <source>Retour à l’application</source>
+        <translation>Volver a la aplicación</translation>
+    </message>
+</context>
+<context>
+    <name>StartupFileChooserHost</name>
+    <message>
+        <source>Créer une base de données</source>
+        <translation>Crear una base de datos</translation>
+    </message>
+    <message>
+        <source>Ouvrir une base existante</source>
+        <translation>Abrir una base de datos existente</translation>
+    </message>
+    <message>
+        <source>Importer une sauvegarde</source>
+        <translation>Importar una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Emplacement de la base restaurée</source>
+        <translation>Ubicación de la base restaurada</translation>
+    </message>
+    <message>
+        <source>Créer</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockWindowRoot</name>
+    <message>
+        <source>Fichier protégé</source>
+        <translation>Archivo protegido</translation>
+    </message>
+    <message>
+        <source>Mot de passe</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Déverrouiller</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>Vérification…</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <source>Ouvrir un autre fichier</source>
+        <translation>Abrir otro archivo</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockErrorText</name>
+    <message>
+        <source>Mot de passe incorrect.</source>
+        <translation>Contraseña incorrecta.</translation>
+    </message>
+    <message>
+        <source>Impossible de lire ce fichier.</source>
+        <translation>No se puede leer este archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooserDialog</name>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Dossier parent</source>
+        <translation>Carpeta superior</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceRow</name>
+    <message>
+        <source>Accueil</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Téléchargements</source>
+        <translation>Descargas</translation>
+    </message>
+    <message>
+        <source>Bases Quillmoor</source>
+        <translation>Bases de Quillmoor</translation>
+    </message>
+</context>
+<context>
+    <name>FolderStateNotice</name>
+    <message>
+        <source>Chargement…</source>
+        <translation>Cargando…</translation>
+    </message>
+    <message>
+        <source>Aucun fichier compatible dans ce dossier.</source>
+        <translation>No hay ningún archivo compatible en esta carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameField</name>
+    <message>
+        <source>Nom du fichier</source>
+        <translation>Nombre del archivo</translation>
+    </message>
+</context>
 </TS>

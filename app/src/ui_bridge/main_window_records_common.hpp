@@ -166,11 +166,11 @@ public:
 struct PathSegmentData {
     Q_GADGET
     QML_VALUE_TYPE(pathSegmentData)
-    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString path MEMBER path)
 
 public:
-    QString label{};
+    QString name{};
     QString path{};
 
     friend bool operator==(const PathSegmentData&, const PathSegmentData&) = default;

@@ -1,0 +1,160 @@
+#include "password_fields.hpp"
+
+#include <algorithm>
+
+#include <QtGui/qaccessible.h>
+#include <QtGui/qaccessibleobject.h>
+#include <QtQuick/qquickitem.h>
+#include <QtQuick/qquickwindow.h>
+
+namespace quillmoor::app {
+
+namespace {
+
+// TextInput.Password and TextInput.PasswordEchoOnEdit.
+constexpr int password_echo = 2;
+constexpr int password_echo_on_edit = 3;
+
+bool is_password_field(QObject* object) {
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (item == nullptr || !item->inherits("QQuickTextInput")) {
+        return false;
+    }
+    const int echo = item->property("echoMode").toInt();
+    return echo == password_echo || echo == password_echo_on_edit;
+}
+
+// The Accessible attached object of an item, if QML gave it one.
+QObject* accessible_attached(QQuickItem* item) {
+    for (QObject* child : item->children()) {
+        if (child->inherits("QQuickAccessibleAttached")) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+class PasswordFieldAccessible : public QAccessibleObject, public QAccessibleEditableTextInterface {
+public:
+    explicit PasswordFieldAccessible(QQuickItem* item) : QAccessibleObject(item) {}
+
+    QQuickItem* item() const { return static_cast<QQuickItem*>(object()); }
+
+    QWindow* window() const override { return item()->window(); }
+
+    // The nearest ancestor that is announced itself, or the window.
+    QAccessibleInterface* parent() const override {
+        QQuickWindow* window = item()->window();
+        for (QQuickItem* ancestor = item()->parentItem(); ancestor != nullptr; ancestor = ancestor->parentItem()) {
+            if (window != nullptr && ancestor == window->contentItem()) {
+                return QAccessible::queryAccessibleInterface(window);
+            }
+            if (accessible_attached(ancestor) != nullptr) {
+                return QAccessible::queryAccessibleInterface(ancestor);
+            }
+        }
+        return window != nullptr ? QAccessible::queryAccessibleInterface(window) : nullptr;
+    }
+
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QAccessible::Role role() const override { return QAccessible::EditableText; }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.editable = true;
+        state.passwordEdit = true;
+        state.focusable = true;
+        state.focused = item()->hasActiveFocus();
+        state.disabled = !item()->isEnabled();
+        state.readOnly = item()->property("readOnly").toBool();
+        state.invisible = !item()->isVisible();
+        return state;
+    }
+
+    QRect rect() const override {
+        QQuickWindow* window = item()->window();
+        if (window == nullptr) {
+            return {};
+        }
+        const QRectF scene = item()->mapRectToScene(QRectF(0, 0, item()->width(), item()->height()));
+        return QRect(window->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
+    }
+
+    // Never the typed text: only the label and the placeholder are told.
+    QString text(QAccessible::Text kind) const override {
+        switch (kind) {
+            case QAccessible::Name:
+                if (QObject* attached = accessible_attached(item())) {
+                    return attached->property("name").toString();
+                }
+                return {};
+            case QAccessible::Description:
+                return item()->property("placeholderText").toString();
+            default:
+                return {};
+        }
+    }
+
+    void setText(QAccessible::Text kind, const QString& text) override {
+        if (kind == QAccessible::Value) {
+            type_text(text);
+        }
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::EditableTextInterface ? static_cast<QAccessibleEditableTextInterface*>(this)
+                                                          : nullptr;
+    }
+
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        QString current = item()->property("text").toString();
+        const qsizetype size = current.size();
+        const qsizetype from = std::clamp<qsizetype>(start, 0, size);
+        const qsizetype to = std::clamp<qsizetype>(end, from, size);
+        current.replace(from, to - from, text);
+        type_text(current);
+    }
+
+private:
+    // As if typed: the field's own text change and its edited signal, which its window
+    // listens to.
+    void type_text(const QString& text) {
+        if (!item()->isEnabled() || item()->property("readOnly").toBool()) {
+            return;
+        }
+        item()->setProperty("text", text);
+        QMetaObject::invokeMethod(item(), "textEdited");
+    }
+};
+
+QAccessibleInterface* password_field_factory(const QString&, QObject* object) {
+    return is_password_field(object) ? new PasswordFieldAccessible(static_cast<QQuickItem*>(object)) : nullptr;
+}
+
+}  // namespace
+
+void PasswordFields::protect(QQuickItem* field) {
+    // Installed once Qt Quick is loaded: the last factory installed is asked first.
+    static const bool installed = [] {
+        QAccessible::installFactory(password_field_factory);
+        return true;
+    }();
+    (void)installed;
+    if (field == nullptr || !is_password_field(field)) {
+        return;
+    }
+    if (QAccessibleInterface* current = QAccessible::queryAccessibleInterface(field);
+        current != nullptr && current->role() == QAccessible::EditableText &&
+        current->interface_cast(QAccessible::TextInterface) != nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+    }
+}
+
+}  // namespace quillmoor::app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+class QQuickItem;
+
+namespace quillmoor::app {
+
+// Qt 6.4 hands an assistive technology the plain text of a text field even in password
+// mode, so a screen reader would read a typed password aloud. A password field that is
+// protected gets an accessibility interface of its own: a text input with its label and
+// its enabled and read-only states that never reports its text; assistive technologies
+// can still set or replace the text, as typing does.
+//
+// QML: `Component.onCompleted: PasswordFields.protect(field)` on every password field. The
+// toolkit builds a field's interface while the field is being created, before its echo
+// mode is set, so protecting it drops that first interface.
+class PasswordFields : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit PasswordFields(QObject* parent = nullptr) : QObject(parent) {}
+
+    Q_INVOKABLE static void protect(QQuickItem* field);
+};
+
+}  // namespace quillmoor::app

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include "main_window_records_common.hpp"
+#include "window_interface.hpp"
+
+// The start-up window's state, written by the start-up code. The file chooser's rows are
+// passed through unchanged; `language_index` is the language combo box's current entry
+// (0 Français, 1 English, 2 Español, 3 Português, 4 Deutsch), which the start-up code sets
+// from the language in use.
+#define QUILLMOOR_STARTUP_PROPERTIES(VALUE, LIST)                    \
+    VALUE(int, choice_kind, -1)                                      \
+    VALUE(bool, busy, false)                                         \
+    VALUE(bool, can_return, false)                                   \
+    LIST(PlaceData, places, {})                                      \
+    VALUE(qreal, minimum_width, 0)                                   \
+    VALUE(qreal, minimum_height, 0)                                  \
+    VALUE(qreal, preferred_width, 0)                                 \
+    VALUE(qreal, preferred_height, 0)                                \
+    VALUE(bool, chooser_open, false)                                 \
+    VALUE(QString, folder_path, QString())                           \
+    VALUE(QString, entered_file_name, QStringLiteral("quillmoor.sqlite")) \
+    LIST(FileEntryData, entries, {})                                 \
+    VALUE(QString, status_message, QString())                        \
+    LIST(PathSegmentData, path_segments, {})                         \
+    VALUE(QString, extra_text, QString())                            \
+    VALUE(bool, can_go_back, false)                                  \
+    VALUE(bool, can_go_forward, false)                               \
+    VALUE(bool, folder_is_favorite, false)                           \
+    VALUE(bool, refresh_flag, false)                                 \
+    VALUE(int, language_index, 0)
+
+// The user's actions in the start-up window. The last three are raised by no element of
+// this window; they exist so that the start-up code installs the same browsing handlers
+// as the main window's choosers.
+#define QUILLMOOR_STARTUP_CALLBACKS(CALLBACK)                                          \
+    CALLBACK(void, begin_choice, (int kind), (kind))                                   \
+    CALLBACK(void, select_language, (int index), (index))                              \
+    CALLBACK(void, choose_file, (const QString& path, bool is_folder), (path, is_folder)) \
+    CALLBACK(void, submit_file_name, (const QString& name), (name))                    \
+    CALLBACK(void, browse_parent, (int index, const QString& path), (index, path))     \
+    CALLBACK(void, chooser_closed, (), ())                                             \
+    CALLBACK(void, quit, (), ())                                                       \
+    CALLBACK(void, browse_place, (const QString& path), (path))                        \
+    CALLBACK(void, browse_path, (const QString& path), (path))                         \
+    CALLBACK(void, browse_refresh, (bool flag), (flag))
+
+namespace quillmoor::app {
+
+// The interface object of the start-up window, where the user creates, opens or restores
+// a data file before the main window exists. The window holds no logic: the start-up code
+// sets these properties and handles these callbacks, on the UI thread.
+class StartupWindow : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the start-up window is created by the program")
+
+public:
+    explicit StartupWindow(QObject* parent = nullptr);
+    ~StartupWindow() override;
+
+    StartupWindow(const StartupWindow&) = delete;
+    StartupWindow& operator=(const StartupWindow&) = delete;
+
+    [[nodiscard]] QPointer<StartupWindow> as_weak() { return QPointer<StartupWindow>(this); }
+
+    // What the two status lines show for `message` (always French) in the UI language
+    // `language_index` (0 source, 1 de, 2 en, 3 es, 4 fr, 5 pt). QML passes the language
+    // so that its bindings follow a change of language.
+    Q_INVOKABLE static QString status_text(const QString& message, int language_index);
+
+    QUILLMOOR_STARTUP_PROPERTIES(QUILLMOOR_IFACE_DECLARE_VALUE, QUILLMOOR_IFACE_DECLARE_LIST)
+    QUILLMOOR_STARTUP_CALLBACKS(QUILLMOOR_IFACE_DECLARE_CALLBACK)
+};
+
+}  // namespace quillmoor::app

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string_view>
+
+#include "backend_messages.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+TEST(BackendMessages, KnownMessagesInEachLanguage) {
+    struct Case {
+        const char* message;
+        int language;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Sauvegarde en cours…", 2, "Backup in progress…"},
+        {"Crédit immobilier", 2, "Mortgage"},
+        {"Crédit immobilier", 1, "Immobilienkredit"},
+        {"Crédit immobilier", 3, "Hipoteca"},
+        {"Crédit immobilier", 5, "Crédito à habitação"},
+        {"Utilisez l’extension .csv.", 2, "Use the .csv extension."},
+        {"Paiement annulé. Actualisez la liste.", 1, "Zahlung storniert. Liste aktualisieren."},
+        {"Fichier CSV trop volumineux (limite : 50 Mo).", 1, "CSV-Datei zu groß (Grenze: 50 MB)."},
+        {"Restauration préparée. Redémarrage sécurisé…", 5, "Restauro preparado. Reinício seguro…"},
+        {"Le thème enregistré est illisible. Le thème Bleu est utilisé.", 3,
+         "El tema guardado no se puede leer. Se utiliza el tema Azul."},
+        {"Impossible de charger les imports.", 2, "Unable to load imports."},
+        {"Impossible d’enregistrer la règle.", 2, "Unable to save the rule."},
+        // The source and French slots, and any index beyond the table, give the key.
+        {"Sauvegarde en cours…", 0, "Sauvegarde en cours…"},
+        {"Sauvegarde en cours…", 4, "Sauvegarde en cours…"},
+        {"Sauvegarde en cours…", 6, "Sauvegarde en cours…"},
+        {"Sauvegarde en cours…", -1, "Sauvegarde en cours…"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(translate_backend_message(c.message, c.language), std::string_view(c.shown))
+            << c.message << " / " << c.language;
+    }
+}
+
+TEST(BackendMessages, NearMissesAndUnknownMessagesComeBackUnchanged) {
+    const char* const messages[] = {
+        "",
+        "Sauvegarde en cours...",          // three full stops
+        " Sauvegarde en cours…",           // leading space
+        "Virement ",                        // trailing space
+        "Devise incompatible",              // no final full stop
+        "Impossible d'accéder au fichier ou au dossier sélectionné.",  // ASCII apostrophe
+        "Compte Inconnu",                   // letter case
+        "Impossible d’ouvrir ce fichier.",  // the start-up window's own generic text
+        "3 opérations importées.",
+    };
+    for (const char* message : messages) {
+        for (int language = 0; language <= 6; ++language) {
+            EXPECT_EQ(translate_backend_message(message, language), std::string_view(message)) << message;
+        }
+    }
+    // Both apostrophes occur, in different rows, and stay apart.
+    EXPECT_EQ(translate_backend_message("Aucune valorisation de référence n'est disponible à cette date.", 2),
+              "No reference valuation is available on this date.");
+}
+
+// Every row is reachable (keys distinct) and gives a text in each language.
+TEST(BackendMessages, TheTableHasOneFullRowPerKey) {
+    const auto table = backend_message_table();
+    EXPECT_EQ(table.size(), 196U);
+    std::set<std::string_view> keys;
+    for (const MessageTranslation& row : table) {
+        EXPECT_FALSE(row.fr.empty());
+        EXPECT_TRUE(keys.insert(row.fr).second) << "twice: " << row.fr;
+        for (const std::string_view text : {row.de, row.en, row.es, row.pt}) {
+            EXPECT_FALSE(text.empty()) << row.fr;
+        }
+        EXPECT_EQ(translate_backend_message(row.fr, 2), row.en);
+        EXPECT_EQ(translate_backend_message(row.fr, 5), row.pt);
+    }
+    EXPECT_EQ(BackendMessages::translate_backend_message(QStringLiteral("Véhicules"), 2), QStringLiteral("Vehicles"));
+    EXPECT_EQ(BackendMessages::translate_backend_message(QStringLiteral("Hors table"), 2), QStringLiteral("Hors table"));
+}
+
+}  // namespace
+}  // namespace quillmoor::app

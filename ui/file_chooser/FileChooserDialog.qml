@@ -1,0 +1,426 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Layouts
+import Quillmoor
+
+// The program's own file chooser, drawn over its whole window: a path bar, the places, the
+// listing of the current folder, a file-name field in save mode, a status line and the
+// buttons. It never touches the file system: the host lists folders, fills the three models
+// and `current_folder`, and answers the four signals.
+Item {
+    id: dialog
+
+    property string title: ""
+    property string extension_hint: ""
+    // The folder listed; the dialog reads it and never writes it.
+    property string current_folder: ""
+    // Models with the roles of PathSegmentData, PlaceData and FileEntryData.
+    property var path_segments: null
+    property var places: null
+    property var entries: null
+    property string status_text: ""
+    property bool busy: false
+    property bool save_mode: false
+    property string file_name: ""
+    property string file_name_placeholder: ""
+    property string confirm_label: qsTr("Enregistrer")
+
+    // State shared by the dialog's parts.
+    property string selected_path: ""
+    property bool path_editing: false
+    property string path_text: ""
+
+    readonly property int places_count: dialog.places ? dialog.places.count : 0
+    readonly property int entries_count: dialog.entries ? dialog.entries.count : 0
+    readonly property real card_width: Math.min(dialog.width - 28, 780)
+    readonly property real card_height: Math.min(dialog.height - 24, 520)
+    readonly property real inner_width: dialog.card_width - 36
+
+    // kind: 0 open `path`, 3 the parent of the current folder (path empty).
+    signal close_requested()
+    signal navigate(int kind, string path)
+    signal file_name_submitted(string name)
+    signal entry_activated(string path, bool is_folder)
+
+    Component.onCompleted: key_scope.forceActiveFocus()
+
+    // A new listing keeps the scroll offset of the previous one, pulled back so that the
+    // last row ends at the bottom edge when the new rows are fewer.
+    onEntriesChanged: {
+        const kept = listing.contentY - listing.originY
+        listing.model = dialog.entries
+        listing.forceLayout()
+        const end = Math.max(0, listing.contentHeight - listing.height)
+        listing.contentY = listing.originY + Math.min(kept, end)
+    }
+
+    onCurrent_folderChanged: {
+        dialog.selected_path = ""
+        dialog.path_editing = false
+    }
+
+    function request_close() {
+        if (!dialog.busy) {
+            dialog.close_requested()
+        }
+    }
+
+    function open_selection() {
+        if (dialog.selected_path !== "" && !dialog.busy) {
+            dialog.entry_activated(dialog.selected_path, false)
+        }
+    }
+
+    // The typed path is passed on as it is; the host decides what it means.
+    function accept_typed_path() {
+        dialog.navigate(0, dialog.path_text)
+        dialog.path_editing = false
+        key_scope.forceActiveFocus()
+    }
+
+    function handle_key(event) {
+        const control = (event.modifiers & Qt.ControlModifier) !== 0
+        const shift = (event.modifiers & Qt.ShiftModifier) !== 0
+        const alt = (event.modifiers & Qt.AltModifier) !== 0
+        if (event.key === Qt.Key_Escape) {
+            if (dialog.busy) {
+                return false
+            }
+            dialog.close_requested()
+            return true
+        }
+        if (control && !shift && event.key === Qt.Key_L) {
+            dialog.path_text = dialog.current_folder
+            dialog.path_editing = true
+            return true
+        }
+        if (alt && event.key === Qt.Key_Up) {
+            dialog.navigate(3, "")
+            return true
+        }
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            if (dialog.selected_path === "" || dialog.busy) {
+                return false
+            }
+            dialog.entry_activated(dialog.selected_path, false)
+            return true
+        }
+        return false
+    }
+
+    Rectangle {
+        id: backdrop
+        objectName: "backdrop"
+        anchors.fill: parent
+        color: Theme.dark ? Qt.rgba(Theme.background.r, Theme.background.g, Theme.background.b, 170 / 255)
+                          : Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 136 / 255)
+
+        // Nothing of the window underneath can be clicked while the dialog is open.
+        MouseArea {
+            anchors.fill: parent
+            onPressed: key_scope.forceActiveFocus()
+            onWheel: (wheel) => { wheel.accepted = true }
+        }
+    }
+
+    CardShadow {
+        x: card.x
+        y: card.y
+        width: card.width
+        height: card.height
+        color: Theme.dark ? Qt.rgba(Theme.background.r, Theme.background.g, Theme.background.b, 170 / 255)
+                          : Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 51 / 255)
+    }
+
+    Rectangle {
+        id: card
+        objectName: "card"
+        x: (dialog.width - dialog.card_width) / 2
+        y: (dialog.height - dialog.card_height) / 2
+        width: dialog.card_width
+        height: dialog.card_height
+        radius: 12
+        border.width: 1
+        border.color: Theme.border
+        color: Theme.surface
+
+        ColumnLayout {
+            x: 18
+            y: 18
+            width: dialog.inner_width
+            height: card.height - 36
+            spacing: 12
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 34
+                Layout.maximumHeight: 34
+                spacing: 0
+                Text {
+                    objectName: "title"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    text: dialog.title
+                    font.pixelSize: 17
+                    font.weight: 700
+                    color: Theme.text
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    textFormat: Text.PlainText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: dialog.title
+                }
+                IconButton {
+                    objectName: "close_button"
+                    Layout.preferredWidth: 34
+                    Layout.preferredHeight: 34
+                    icon: "qrc:/qt/qml/Quillmoor/icons/close.svg"
+                    accessible_label: qsTr("Fermer")
+                    onClicked: dialog.request_close()
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 35
+                Layout.minimumHeight: 35
+                spacing: 8
+                Button {
+                    objectName: "parent_button"
+                    Layout.preferredWidth: 36
+                    Layout.maximumWidth: 36
+                    Layout.preferredHeight: 34
+                    Layout.alignment: Qt.AlignTop
+                    text: "↑"
+                    horizontal_padding: 0
+                    enabled: !dialog.busy
+                    Accessible.name: qsTr("Dossier parent")
+                    onClicked: dialog.navigate(3, "")
+                }
+                PathBar {
+                    id: path_bar
+                    objectName: "path_bar"
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: dialog.path_editing ? 0 : 10000
+                    Layout.preferredHeight: 35
+                    visible: !dialog.path_editing
+                    segments: dialog.path_segments
+                    busy: dialog.busy
+                    onSegment_activated: (path) => dialog.navigate(0, path)
+                }
+                Loader {
+                    id: path_field
+                    objectName: "path_field"
+                    active: dialog.path_editing
+                    visible: path_field.active
+                    Layout.fillWidth: true
+                    Layout.minimumHeight: 32
+                    // qmllint disable unqualified
+                    sourceComponent: PathField {
+                        text: dialog.path_text
+                        onTextEdited: dialog.path_text = text
+                        onAccepted: dialog.accept_typed_path()
+                    }
+                    // qmllint enable unqualified
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: 12
+                Loader {
+                    id: places_list
+                    objectName: "places_list"
+                    active: dialog.places_count > 0
+                    visible: places_list.active
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: dialog.inner_width < 640 ? 140 : 176
+                    Layout.maximumWidth: dialog.inner_width < 640 ? 140 : 176
+                    // qmllint disable unqualified
+                    sourceComponent: PlacesList {
+                        places: dialog.places
+                        current_folder: dialog.current_folder
+                        busy: dialog.busy
+                        onPlace_activated: (path) => dialog.navigate(0, path)
+                    }
+                    // qmllint enable unqualified
+                }
+                Rectangle {
+                    id: listing_panel
+                    objectName: "listing_panel"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.minimumWidth: 58
+                    Layout.minimumHeight: 58
+                    radius: 6
+                    border.width: 1
+                    border.color: Theme.teal
+                    color: Theme.surface
+                    clip: true
+
+                    ColumnLayout {
+                        x: 4
+                        y: 4
+                        width: listing_panel.width - 8
+                        height: listing_panel.height - 8
+                        spacing: 0
+                        ListView {
+                            id: listing
+                            objectName: "listing"
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Layout.minimumWidth: 50
+                            Layout.minimumHeight: 50
+                            clip: true
+                            boundsBehavior: Flickable.StopAtBounds
+                            Component.onCompleted: listing.model = dialog.entries
+                            Accessible.role: Accessible.List
+                            QQC.ScrollBar.vertical: QQC.ScrollBar {
+                                policy: listing.contentHeight > listing.height ? QQC.ScrollBar.AlwaysOn
+                                                                               : QQC.ScrollBar.AlwaysOff
+                            }
+                            // qmllint disable unqualified
+                            delegate: FileEntryRow {
+                                width: listing.width
+                                selected_path: dialog.selected_path
+                                busy: dialog.busy
+                                onFile_clicked: (path, name) => {
+                                    dialog.selected_path = path
+                                    if (dialog.save_mode) {
+                                        dialog.file_name = name
+                                    }
+                                }
+                                onFolder_clicked: (path) => dialog.navigate(0, path)
+                                onActivated: (path, is_folder) => dialog.entry_activated(path, is_folder)
+                            }
+                            // qmllint enable unqualified
+                        }
+                        Loader {
+                            id: folder_notice
+                            objectName: "folder_notice"
+                            active: dialog.entries_count === 0
+                            visible: folder_notice.active
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            // qmllint disable unqualified
+                            sourceComponent: FolderStateNotice {
+                                busy: dialog.busy
+                            }
+                            // qmllint enable unqualified
+                        }
+                    }
+                }
+            }
+
+            Loader {
+                id: file_name_field
+                objectName: "file_name_field"
+                active: dialog.save_mode
+                visible: file_name_field.active
+                Layout.fillWidth: true
+                // qmllint disable unqualified
+                sourceComponent: FileNameField {
+                    file_name: dialog.file_name
+                    placeholder: dialog.file_name_placeholder
+                    busy: dialog.busy
+                    onEdited: (text) => dialog.file_name = text
+                    onSubmitted: dialog.file_name_submitted(dialog.file_name)
+                }
+                // qmllint enable unqualified
+            }
+
+            Loader {
+                id: status_view
+                objectName: "status_view"
+                active: dialog.status_text !== ""
+                visible: status_view.active
+                Layout.fillWidth: true
+                Layout.minimumWidth: 50
+                Layout.preferredHeight: 42
+                Layout.maximumHeight: 42
+                // qmllint disable unqualified
+                sourceComponent: StatusMessageView {
+                    text: dialog.status_text
+                }
+                // qmllint enable unqualified
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 34
+                Layout.maximumHeight: 34
+                spacing: 10
+                Text {
+                    objectName: "extension_hint"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    text: dialog.extension_hint
+                    font.pixelSize: 12
+                    color: Theme.button_disabled
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    textFormat: Text.PlainText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: dialog.extension_hint
+                }
+                Button {
+                    objectName: "cancel_button"
+                    Layout.preferredWidth: 110
+                    Layout.maximumWidth: 110
+                    Layout.preferredHeight: 34
+                    text: qsTr("Annuler")
+                    enabled: !dialog.busy
+                    onClicked: dialog.close_requested()
+                }
+                Loader {
+                    id: open_button
+                    objectName: "open_button"
+                    active: !dialog.save_mode
+                    visible: open_button.active
+                    Layout.preferredWidth: 120
+                    Layout.maximumWidth: 120
+                    Layout.preferredHeight: 34
+                    // qmllint disable unqualified
+                    sourceComponent: Button {
+                        objectName: "open_action"
+                        primary: true
+                        text: qsTr("Ouvrir")
+                        enabled: !dialog.busy && dialog.selected_path !== ""
+                        onClicked: dialog.entry_activated(dialog.selected_path, false)
+                    }
+                    // qmllint enable unqualified
+                }
+                Loader {
+                    id: confirm_button
+                    objectName: "confirm_button"
+                    active: dialog.save_mode
+                    visible: confirm_button.active
+                    Layout.preferredWidth: 130
+                    Layout.maximumWidth: 130
+                    Layout.preferredHeight: 34
+                    // qmllint disable unqualified
+                    sourceComponent: Button {
+                        objectName: "confirm_action"
+                        primary: true
+                        text: dialog.confirm_label
+                        enabled: !dialog.busy
+                        onClicked: dialog.file_name_submitted(dialog.file_name)
+                    }
+                    // qmllint enable unqualified
+                }
+            }
+        }
+    }
+
+    // The dialog-wide keys, while no field of the dialog has the focus.
+    FocusScope {
+        id: key_scope
+        objectName: "key_scope"
+        anchors.fill: parent
+        activeFocusOnTab: true
+        Keys.onPressed: (event) => { event.accepted = dialog.handle_key(event) }
+    }
+}

@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// One entry of the folder listing: its kind badge and its name. A click on a folder opens
+// it, a click on a file selects it, a double click on a file opens the file. The look
+// follows `kind`, the behaviour `is_folder`.
+Rectangle {
+    id: row
+
+    required property int index
+    required property string name
+    required property string path
+    required property int kind
+    required property bool is_folder
+    property string selected_path: ""
+    property bool busy: false
+    readonly property bool selected: row.path === row.selected_path
+    readonly property bool hovered: pointer.containsMouse
+    readonly property string badge: row.kind === 0 ? "▰" : row.kind === 1 ? "DB" : row.kind === 2 ? "BK"
+                                  : row.kind === 3 ? "CSV" : "?"
+
+    signal file_clicked(string path, string name)
+    signal folder_clicked(string path)
+    signal activated(string path, bool is_folder)
+
+    function click() {
+        if (row.is_folder) {
+            row.folder_clicked(row.path)
+        } else {
+            row.file_clicked(row.path, row.name)
+        }
+    }
+
+    height: 36
+    radius: 6
+    color: row.selected ? Theme.accent_soft : pointer.containsMouse ? Theme.hover : Theme.surface
+    Accessible.role: Accessible.Button
+    Accessible.name: row.name
+    Accessible.onPressAction: if (!row.busy) row.activated(row.path, row.is_folder)
+
+    Rectangle {
+        objectName: "badge"
+        x: 8
+        y: 7
+        width: 28
+        height: 22
+        radius: 5
+        color: row.kind === 0 ? Theme.surface_muted : Theme.accent_soft
+        Text {
+            objectName: "badge_text"
+            anchors.centerIn: parent
+            text: row.badge
+            font.pixelSize: row.kind === 0 ? 14 : 9
+            font.weight: 700
+            color: row.kind === 0 ? Theme.text_muted : Theme.accent
+            Accessible.role: Accessible.StaticText
+            Accessible.name: row.badge
+        }
+    }
+
+    Text {
+        objectName: "name"
+        x: 46
+        width: Math.max(0, row.width - 54)
+        height: 36
+        text: row.name
+        textFormat: Text.PlainText
+        font.weight: row.kind === 0 ? 400 : 600
+        color: Theme.text
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        Accessible.role: Accessible.StaticText
+        Accessible.name: row.name
+    }
+
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        enabled: !row.busy
+        hoverEnabled: true
+        onClicked: row.click()
+        // The second click of a double click is a click too; then a file is opened.
+        onDoubleClicked: {
+            row.click()
+            if (!row.is_folder) {
+                row.activated(row.path, false)
+            }
+        }
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Layouts
+import Quillmoor
+
+// The name of the file to create (save mode). It checks nothing: Enter hands the name to
+// the host as typed.
+RowLayout {
+    id: field
+
+    property string file_name: ""
+    property string placeholder: ""
+    property bool busy: false
+
+    signal edited(string text)
+    signal submitted()
+
+    spacing: 10
+
+    Text {
+        objectName: "file_name_label"
+        Layout.fillHeight: true
+        text: qsTr("Nom du fichier")
+        color: Theme.text_muted
+        verticalAlignment: Text.AlignVCenter
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    QQC.TextField {
+        id: input
+        objectName: "file_name_input"
+        Layout.fillWidth: true
+        Layout.minimumHeight: 32
+        text: field.file_name
+        placeholderText: field.placeholder
+        enabled: !field.busy
+        selectByMouse: true
+        onTextEdited: field.edited(input.text)
+        onAccepted: field.submitted()
+    }
+}

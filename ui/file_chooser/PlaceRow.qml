@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// One place of the places column. The four built-in places arrive with their French labels
+// and are shown in the UI language; any other label (a drive, a favourite folder) as it is.
+Rectangle {
+    id: row
+
+    required property int index
+    required property string label
+    required property string path
+    property bool is_current: false
+    property bool busy: false
+    readonly property bool hovered: pointer.containsMouse
+
+    signal activated(string path)
+
+    function shown_label(french) {
+        switch (french) {
+        case "Accueil":
+            return qsTr("Accueil")
+        case "Documents":
+            return qsTr("Documents")
+        case "Téléchargements":
+            return qsTr("Téléchargements")
+        case "Bases Quillmoor":
+            return qsTr("Bases Quillmoor")
+        default:
+            return french
+        }
+    }
+
+    height: 34
+    radius: 6
+    color: row.is_current ? Theme.accent_soft : pointer.containsMouse ? Theme.hover : "transparent"
+    Accessible.role: Accessible.Button
+    Accessible.name: row.label
+    Accessible.onPressAction: row.activated(row.path)
+
+    Text {
+        objectName: "label"
+        x: 10
+        y: (34 - height) / 2
+        width: row.width - 20
+        text: row.shown_label(row.label)
+        textFormat: Text.PlainText
+        font.weight: row.is_current ? 600 : 400
+        color: row.is_current ? Theme.accent : Theme.text
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        enabled: !row.busy
+        hoverEnabled: true
+        onClicked: row.activated(row.path)
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The file chooser of the start-up window, configured by the choice in progress: 0 create a
+// database, 1 open one, 2 import a backup, 3 place the database restored from a backup.
+FileChooserDialog {
+    id: host
+
+    required property StartupWindow sw
+
+    objectName: "startup_chooser"
+    title: host.sw.choice_kind === 0 ? qsTr("Créer une base de données")
+         : host.sw.choice_kind === 1 ? qsTr("Ouvrir une base existante")
+         : host.sw.choice_kind === 2 ? qsTr("Importer une sauvegarde")
+         : qsTr("Emplacement de la base restaurée")
+    extension_hint: host.sw.choice_kind === 2 ? ".qmbackup / .sqlite" : ".sqlite / .db"
+    save_mode: host.sw.choice_kind === 0 || host.sw.choice_kind === 3
+    confirm_label: host.sw.choice_kind === 0 ? qsTr("Créer") : qsTr("Enregistrer")
+    file_name_placeholder: "quillmoor.sqlite"
+    busy: host.sw.busy
+    status_text: host.sw.status_text(host.sw.status_message, UiLanguage.index)
+    places: host.sw.places
+    entries: host.sw.entries
+    path_segments: host.sw.path_segments
+    current_folder: host.sw.folder_path
+
+    // The typed file name lives in the window, so it survives the chooser; the window's
+    // value wins when the chooser is created.
+    Binding on file_name { value: host.sw.entered_file_name }
+    onFile_nameChanged: host.sw.entered_file_name = host.file_name
+
+    onClose_requested: host.sw.chooser_closed()
+    onNavigate: (kind, path) => host.sw.browse_parent(kind, path)
+    onFile_name_submitted: (name) => host.sw.submit_file_name(name)
+    onEntry_activated: (path, is_folder) => host.sw.choose_file(path, is_folder)
+}

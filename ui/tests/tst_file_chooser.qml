@@ -1,0 +1,361 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+Item {
+    id: scene
+    width: 808
+    height: 544
+
+    ListModel { id: segments_model }
+    ListModel { id: places_model }
+    ListModel { id: entries_model }
+
+    Component {
+        id: dialog_component
+        FileChooserDialog {
+            width: scene.width
+            height: scene.height
+            title: "Ouvrir une base existante"
+            extension_hint: ".sqlite / .db"
+            current_folder: "/home/u"
+        }
+    }
+
+    Component {
+        id: spy_component
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "FileChooser"
+        when: windowShown
+
+        function rgb(r, g, b) { return Qt.rgba(r / 255, g / 255, b / 255, 1) }
+
+        function same_colour(actual, expected, message) {
+            verify(Qt.colorEqual(actual, expected), (message || "") + ": " + actual + " is not " + expected)
+        }
+
+        function spy_on(target, signal_name) {
+            return createTemporaryObject(spy_component, scene, { target: target, signalName: signal_name })
+        }
+
+        function fill() {
+            segments_model.append({ name: "/", path: "/" })
+            segments_model.append({ name: "home", path: "/home" })
+            segments_model.append({ name: "u", path: "/home/u" })
+            places_model.append({ label: "Accueil", path: "/home/u", is_favorite: false })
+            places_model.append({ label: "Documents", path: "/home/u/Documents", is_favorite: false })
+            places_model.append({ label: "Archives", path: "/home/u/Archives", is_favorite: true })
+            entries_model.append({ name: "Documents", path: "/home/u/Documents", kind: 0, is_folder: true })
+            entries_model.append({ name: "menage.sqlite", path: "/home/u/menage.sqlite", kind: 1, is_folder: false })
+            entries_model.append({ name: "old.qmbackup", path: "/home/u/old.qmbackup", kind: 2, is_folder: false })
+            entries_model.append({ name: "odd", path: "/home/u/odd", kind: 7, is_folder: false })
+        }
+
+        function make_dialog(properties) {
+            const dialog = createTemporaryObject(dialog_component, scene, properties || {})
+            dialog.path_segments = segments_model
+            dialog.places = places_model
+            dialog.entries = entries_model
+            wait(0)
+            return dialog
+        }
+
+        function row_of(dialog, index) {
+            const listing = findChild(dialog, "listing")
+            listing.forceLayout()
+            return listing.itemAtIndex(index)
+        }
+
+        function init() {
+            fill()
+        }
+
+        function cleanup() {
+            Theme.theme_index = 0
+            segments_model.clear()
+            places_model.clear()
+            entries_model.clear()
+            scene.width = 808
+            scene.height = 544
+            mouseMove(scene, 1, 1)
+        }
+
+        function test_layout_at_full_size() {
+            const dialog = make_dialog()
+            const card = findChild(dialog, "card")
+            compare(card.width, 780)
+            compare(card.height, 520)
+            compare(card.x, 14)
+            compare(card.y, 12)
+            const places = findChild(dialog, "places_list")
+            compare(places.width, 176)
+            // 520 - 36 padding - 3 spacings - header 34 - path 35 - bottom 34.
+            compare(findChild(dialog, "listing_panel").height, 345)
+            compare(findChild(dialog, "cancel_button").width, 110)
+            compare(findChild(dialog, "open_button").width, 120)
+            dialog.save_mode = true
+            dialog.status_text = "Impossible d’ouvrir ce dossier."
+            wait(0)
+            compare(findChild(dialog, "confirm_button").width, 130)
+            verify(!findChild(dialog, "open_button").visible)
+            compare(findChild(dialog, "status_view").height, 42)
+            verify(findChild(dialog, "listing_panel").height < 345 - 54)
+        }
+
+        function test_places_column_width_and_absence() {
+            scene.width = 703
+            const dialog = make_dialog()
+            compare(findChild(dialog, "places_list").width, 140)
+            scene.width = 704
+            wait(0)
+            compare(findChild(dialog, "places_list").width, 176)
+            places_model.clear()
+            wait(0)
+            verify(!findChild(dialog, "places_list").active)
+            // The listing then takes the whole body row.
+            compare(findChild(dialog, "listing_panel").width, 704 - 28 - 36)
+        }
+
+        function test_current_place_and_labels() {
+            const dialog = make_dialog()
+            const list = findChild(dialog, "places_list").item
+            const home = list.children[0]
+            compare(findChild(home, "label").text, "Accueil")
+            compare(findChild(home, "label").font.weight, 600)
+            same_colour(findChild(home, "label").color, rgb(37, 99, 235), "current place in the accent")
+            same_colour(home.color, rgb(234, 241, 255))
+            const archives = list.children[2]
+            compare(findChild(archives, "label").text, "Archives")
+            compare(findChild(archives, "label").font.weight, 400)
+            const navigate = spy_on(dialog, "navigate")
+            mouseClick(archives)
+            compare(navigate.count, 1)
+            compare(navigate.signalArguments[0][0], 0)
+            compare(navigate.signalArguments[0][1], "/home/u/Archives")
+            dialog.busy = true
+            mouseClick(archives)
+            compare(navigate.count, 1, "busy: a click does nothing")
+        }
+
+        function test_folder_state_notice() {
+            entries_model.clear()
+            const dialog = make_dialog({ busy: true })
+            const notice = findChild(dialog, "folder_notice")
+            verify(notice.active)
+            compare(notice.item.text, "Chargement…")
+            dialog.busy = false
+            compare(notice.item.text, "Aucun fichier compatible dans ce dossier.")
+            entries_model.append({ name: "a.db", path: "/a.db", kind: 1, is_folder: false })
+            verify(!notice.active)
+            dialog.busy = true
+            verify(!notice.active, "an old listing hides the notice while busy")
+        }
+
+        function test_rows_badges_and_clicks() {
+            const dialog = make_dialog()
+            const folder = row_of(dialog, 0)
+            const database = row_of(dialog, 1)
+            compare(findChild(folder, "badge_text").text, "▰")
+            compare(findChild(folder, "badge_text").font.pixelSize, 14)
+            compare(findChild(folder, "name").font.weight, 400)
+            compare(findChild(database, "badge_text").text, "DB")
+            compare(findChild(row_of(dialog, 2), "badge_text").text, "BK")
+            compare(findChild(row_of(dialog, 3), "badge_text").text, "?")
+            compare(findChild(database, "name").font.weight, 600)
+            compare(database.height, 36)
+            compare(findChild(database, "name").x, 46)
+
+            const navigate = spy_on(dialog, "navigate")
+            const activated = spy_on(dialog, "entry_activated")
+            const open = findChild(dialog, "open_button").item
+            verify(!open.enabled)
+            mouseClick(folder)
+            compare(navigate.count, 1)
+            compare(navigate.signalArguments[0][1], "/home/u/Documents")
+            compare(dialog.selected_path, "")
+            mouseClick(database)
+            compare(dialog.selected_path, "/home/u/menage.sqlite")
+            same_colour(database.color, rgb(234, 241, 255), "selected row")
+            compare(dialog.file_name, "", "open mode leaves the file name alone")
+            verify(open.enabled)
+            mouseClick(open)
+            compare(activated.count, 1)
+            compare(activated.signalArguments[0][0], "/home/u/menage.sqlite")
+            compare(activated.signalArguments[0][1], false)
+
+            dialog.save_mode = true
+            mouseClick(row_of(dialog, 2))
+            compare(dialog.file_name, "old.qmbackup")
+            mouseDoubleClickSequence(row_of(dialog, 1))
+            compare(activated.count, 2, "a double click opens the file once")
+            compare(dialog.selected_path, "/home/u/menage.sqlite")
+            compare(dialog.file_name, "menage.sqlite")
+
+            // A new folder clears the selection.
+            dialog.current_folder = "/home/u"
+            compare(dialog.selected_path, "/home/u/menage.sqlite", "the same folder keeps it")
+            dialog.current_folder = "/home"
+            compare(dialog.selected_path, "")
+        }
+
+        function test_dialog_keys() {
+            const dialog = make_dialog()
+            const close = spy_on(dialog, "close_requested")
+            const navigate = spy_on(dialog, "navigate")
+            const activated = spy_on(dialog, "entry_activated")
+            verify(findChild(dialog, "key_scope").activeFocus)
+            keyClick(Qt.Key_Return)
+            compare(activated.count, 0, "no selection: Return does nothing")
+            dialog.selected_path = "/home/u/menage.sqlite"
+            keyClick(Qt.Key_Return, Qt.ShiftModifier)
+            compare(activated.count, 1)
+            compare(activated.signalArguments[0][1], false)
+            dialog.busy = true
+            keyClick(Qt.Key_Escape)
+            keyClick(Qt.Key_Return)
+            compare(close.count, 0)
+            compare(activated.count, 1)
+            keyClick(Qt.Key_Up, Qt.AltModifier)
+            compare(navigate.count, 1, "Alt+Up works while busy")
+            compare(navigate.signalArguments[0][0], 3)
+            compare(navigate.signalArguments[0][1], "")
+            dialog.busy = false
+            keyClick(Qt.Key_L, Qt.ControlModifier | Qt.ShiftModifier)
+            verify(!dialog.path_editing, "Ctrl+Shift+L is not the shortcut")
+            keyClick(Qt.Key_L, Qt.ControlModifier)
+            verify(dialog.path_editing)
+            compare(dialog.path_text, "/home/u")
+            const field = findChild(dialog, "path_field")
+            verify(field.item.activeFocus)
+            verify(!findChild(dialog, "path_bar").visible)
+            keyClick(Qt.Key_Escape)
+            compare(close.count, 0, "Escape in the field does not close the dialog")
+            keyClick(Qt.Key_Backspace)
+            keyClick(Qt.Key_X)
+            compare(dialog.path_text, "/home/x")
+            keyClick(Qt.Key_Return)
+            compare(navigate.count, 2)
+            compare(navigate.signalArguments[1][0], 0)
+            compare(navigate.signalArguments[1][1], "/home/x")
+            verify(!dialog.path_editing)
+            verify(findChild(dialog, "key_scope").activeFocus)
+            keyClick(Qt.Key_Escape)
+            compare(close.count, 1)
+        }
+
+        function test_busy_buttons_and_close() {
+            const dialog = make_dialog({ busy: true })
+            const close = spy_on(dialog, "close_requested")
+            verify(!findChild(dialog, "cancel_button").enabled)
+            verify(!findChild(dialog, "parent_button").enabled)
+            mouseClick(findChild(dialog, "close_button"))
+            compare(close.count, 0)
+            dialog.busy = false
+            mouseClick(findChild(dialog, "close_button"))
+            mouseClick(findChild(dialog, "cancel_button"))
+            compare(close.count, 2)
+            const navigate = spy_on(dialog, "navigate")
+            mouseClick(findChild(dialog, "parent_button"))
+            compare(navigate.signalArguments[0][0], 3)
+        }
+
+        function test_save_mode_field_and_confirm() {
+            const dialog = make_dialog({ save_mode: true, file_name: "menage.sqlite",
+                                         file_name_placeholder: "quillmoor.sqlite", confirm_label: "Créer" })
+            const submitted = spy_on(dialog, "file_name_submitted")
+            const input = findChild(dialog, "file_name_input")
+            compare(input.text, "menage.sqlite")
+            compare(input.placeholderText, "quillmoor.sqlite")
+            compare(findChild(dialog, "confirm_button").item.text, "Créer")
+            input.forceActiveFocus()
+            keyClick(Qt.Key_End)
+            keyClick(Qt.Key_Backspace)
+            compare(dialog.file_name, "menage.sqlit")
+            keyClick(Qt.Key_Return)
+            compare(submitted.count, 1)
+            compare(submitted.signalArguments[0][0], "menage.sqlit")
+            dialog.file_name = ""
+            mouseClick(findChild(dialog, "confirm_button").item)
+            compare(submitted.count, 2)
+            compare(submitted.signalArguments[1][0], "", "an empty name is the host's to refuse")
+            dialog.busy = true
+            verify(!input.enabled)
+            verify(!findChild(dialog, "confirm_button").item.enabled)
+        }
+
+        function test_path_bar_segments() {
+            const dialog = make_dialog()
+            const bar = findChild(dialog, "path_bar")
+            const first = findChild(bar, "pill")
+            verify(first !== null)
+            const row = bar.contentItem.children[0]
+            compare(row.children.length, 4, "three segments and their repeater")
+            const last = row.children[2]
+            compare(findChild(last, "label").font.weight, 600)
+            compare(findChild(row.children[0], "label").font.weight, 400)
+            verify(!findChild(row.children[0], "separator").active)
+            verify(findChild(last, "separator").active)
+            same_colour(findChild(last, "label").color, rgb(32, 43, 58))
+            const navigate = spy_on(dialog, "navigate")
+            mouseClick(findChild(row.children[1], "pill"))
+            compare(navigate.signalArguments[0][0], 0)
+            compare(navigate.signalArguments[0][1], "/home")
+
+            // A long path shows its end.
+            const long_model = Qt.createQmlObject("import QtQuick; ListModel {}", scene)
+            for (let i = 0; i < 30; ++i) {
+                long_model.append({ name: "dossier-" + i, path: "/d" + i })
+            }
+            dialog.path_segments = long_model
+            tryVerify(() => bar.contentX > 0 && Math.abs(bar.contentX - (bar.contentWidth - bar.width)) < 1)
+            long_model.destroy()
+        }
+
+        function entries_of(count, folder) {
+            const model = Qt.createQmlObject("import QtQuick; ListModel {}", scene)
+            for (let i = 0; i < count; ++i) {
+                model.append({ name: folder + i, path: "/" + folder + "/" + i, kind: 1, is_folder: false })
+            }
+            return model
+        }
+
+        function test_new_listing_keeps_the_scroll_offset() {
+            const dialog = make_dialog()
+            const listing = findChild(dialog, "listing")
+            const height = listing.height
+            const first = entries_of(50, "a")
+            dialog.entries = first
+            listing.contentY = 720
+            const second = entries_of(50, "b")
+            dialog.entries = second
+            compare(listing.contentY, 720)
+            const third = entries_of(25, "c")
+            dialog.entries = third
+            compare(listing.contentY, 25 * 36 - height)
+            const fourth = entries_of(3, "d")
+            dialog.entries = fourth
+            compare(listing.contentY, 0)
+            dialog.entries = entries_model
+            for (const model of [first, second, third, fourth]) {
+                model.destroy()
+            }
+        }
+
+        function test_status_view_colour_and_dark_theme() {
+            const dialog = make_dialog({ status_text: "Impossible d’ouvrir ce dossier." })
+            const message = findChild(dialog, "status_message")
+            compare(message.text, "Impossible d’ouvrir ce dossier.")
+            compare(message.y, (42 - message.height) / 2)
+            dialog.status_text = ""
+            verify(!findChild(dialog, "status_view").active)
+            Theme.theme_index = 4
+            same_colour(findChild(dialog, "card").color, rgb(23, 26, 33), "dark card")
+            same_colour(row_of(dialog, 1).color, rgb(23, 26, 33), "dark row")
+            same_colour(findChild(row_of(dialog, 1), "name").color, rgb(245, 247, 250))
+            same_colour(findChild(row_of(dialog, 0), "badge_text").color, rgb(181, 189, 201))
+        }
+    }
+}

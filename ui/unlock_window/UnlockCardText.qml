@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Layouts
+import Quillmoor
+
+// One line of the unlock card, as wide as the card's inner width and shortened with an
+// ellipsis when it does not fit.
+Text {
+    Layout.fillWidth: true
+    font.pixelSize: 12
+    color: Theme.text_muted
+    elide: Text.ElideRight
+    maximumLineCount: 1
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}
