@@ -41,11 +41,14 @@ Secret& Secret::operator=(Secret&& other) noexcept {
     return *this;
 }
 
-void Secret::wipe() noexcept {
-    // The whole buffer, not only the characters in use: a shorter text may have replaced a longer one.
-    if (text_.capacity() > 0) ::explicit_bzero(text_.data(), text_.capacity());
-    text_.clear();
+void Secret::wipe_buffer(std::string& text) noexcept {
+    // The whole buffer, not only the characters in use: a moved-from short text keeps its
+    // bytes in the string's own buffer.
+    if (text.capacity() > 0) ::explicit_bzero(text.data(), text.capacity());
+    text.clear();
 }
+
+void Secret::wipe() noexcept { wipe_buffer(text_); }
 
 namespace {
 

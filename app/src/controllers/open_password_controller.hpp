@@ -39,7 +39,8 @@ struct Clock {
 class Secret {
 public:
     Secret() = default;
-    explicit Secret(std::string text) : text_(std::move(text)) {}
+    // Takes the text over; what a short text left in `text` is wiped too.
+    explicit Secret(std::string text) : text_(std::move(text)) { wipe_buffer(text); }
     Secret(Secret&& other) noexcept : text_(std::move(other.text_)) { other.wipe(); }
     Secret& operator=(Secret&& other) noexcept;
     Secret(const Secret&) = delete;
@@ -50,6 +51,8 @@ public:
     void wipe() noexcept;
 
 private:
+    static void wipe_buffer(std::string& text) noexcept;
+
     std::string text_;
 };
 
