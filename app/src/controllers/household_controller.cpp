@@ -1,0 +1,135 @@
+#include "controllers/household_controller.hpp"
+
+#include "quillmoor/application/lookup_service.hpp"
+#include "quillmoor/application/person_service.hpp"
+#include "quillmoor/storage/decoding.hpp"
+
+namespace quillmoor::app::controllers {
+
+namespace household_controller {
+
+std::string_view error_text(const application::ApplicationError& error) {
+    using Kind = application::ApplicationError::Kind;
+    switch (error.kind()) {
+    case Kind::Domain:
+        return error.domain_error() && error.domain_error()->kind() == domain::DomainError::Kind::InvalidPersonName
+                   ? invalid_name_text
+                   : update_failed_text;
+    case Kind::LastPerson: return last_person_text;
+    case Kind::PersonNotFound: return not_found_text;
+    case Kind::PersonInUse: return in_use_text;
+    default: return update_failed_text;
+    }
+}
+
+namespace {
+
+QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+void show_persons(MainWindow& window, const std::vector<domain::Person>& persons) {
+    window.set_persons_state(false);
+    window.set_persons_status_text(QString());
+    std::vector<PersonData> rows;
+    rows.reserve(persons.size());
+    for (const auto& person : persons) {
+        rows.push_back(PersonData{QString::fromStdString(person.id().to_string()),
+                                  QString::fromStdString(person.display_name())});
+    }
+    window.set_persons(std::move(rows));
+    window.set_persons_required(persons.empty());
+    if (persons.empty()) {
+        window.set_current_page(MainWindow::Page::settings);
+        window.set_settings_section(MainWindow::SettingsSection::users);
+    }
+}
+
+void show_error(MainWindow& window, const application::ApplicationError& error) {
+    window.set_persons_state(false);
+    window.set_persons_status_text(text_of(error_text(error)));
+}
+
+void apply_persons_result(MainWindow& window, const PersonsOutcome& outcome) {
+    if (outcome) {
+        show_persons(window, *outcome);
+    } else {
+        show_error(window, outcome.error());
+    }
+}
+
+void apply_added_person(MainWindow& window, const PersonsOutcome& outcome) {
+    if (!outcome) {
+        // The form and the typed name stay, so the name can be corrected.
+        show_error(window, outcome.error());
+        return;
+    }
+    const bool was_first = window.get_persons_required();
+    window.set_add_person_form_open(false);
+    window.set_new_person_name(QString());
+    show_persons(window, *outcome);
+    if (was_first) {
+        window.set_current_page(MainWindow::Page::dashboard);
+        window.load_accounts();
+        window.refresh_dashboard();
+    }
+}
+
+}  // namespace
+}  // namespace household_controller
+
+using namespace household_controller;
+
+HouseholdController::HouseholdController(ControllerContext context, storage::Database database)
+    : context_(std::move(context)), database_(std::move(database)) {}
+
+void HouseholdController::register_callbacks() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const HouseholdController self = *this;
+    window->on_load_household_persons([self] { self.load_persons(); });
+    window->on_add_person([self](const QString& name) { self.add_person(name); });
+    window->on_delete_person([self](const QString& id) { self.delete_person(id); });
+}
+
+void HouseholdController::begin() const {
+    if (MainWindow* const window = context_.window_here()) {
+        window->set_persons_state(true);
+        window->set_persons_status_text(QString());
+    }
+}
+
+void HouseholdController::load_persons() const {
+    begin();
+    context_.runner->spawn([context = context_, database = database_] {
+        PersonsOutcome outcome = application::household_service::list_persons(database);
+        context.post([outcome = std::move(outcome)](MainWindow& window) { apply_persons_result(window, outcome); });
+    });
+}
+
+void HouseholdController::add_person(const QString& display_name) const {
+    begin();
+    context_.runner->spawn([context = context_, database = database_, name = display_name.toStdString()] {
+        auto added = application::household_service::add_person(database, name);
+        // A failed insert does not read the list again.
+        PersonsOutcome outcome = added ? application::household_service::list_persons(database)
+                                       : PersonsOutcome{std::unexpect, std::move(added.error())};
+        context.post([outcome = std::move(outcome)](MainWindow& window) { apply_added_person(window, outcome); });
+    });
+}
+
+void HouseholdController::delete_person(const QString& person_id) const {
+    const auto id = storage::parse_uuid_text(person_id.toStdString());
+    if (!id) {
+        // A malformed identifier never reaches the data file, and the busy flag stays.
+        if (MainWindow* const window = context_.window_here()) window->set_persons_status_text(text_of(not_found_text));
+        return;
+    }
+    begin();
+    context_.runner->spawn([context = context_, database = database_, id = *id] {
+        auto deleted = application::household_service::delete_person(database, id);
+        PersonsOutcome outcome = deleted ? application::household_service::list_persons(database)
+                                         : PersonsOutcome{std::unexpect, std::move(deleted.error())};
+        context.post([outcome = std::move(outcome)](MainWindow& window) { apply_persons_result(window, outcome); });
+    });
+}
+
+}  // namespace quillmoor::app::controllers

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <string_view>
+#include <vector>
+
+#include "controllers/controller_context.hpp"
+#include "quillmoor/application/error.hpp"
+#include "quillmoor/domain/household.hpp"
+#include "quillmoor/storage/database.hpp"
+
+// The users section of the settings: the household's persons, adding one, deleting one.
+// Operations are not serialised: outcomes are shown in the order they arrive.
+namespace quillmoor::app::controllers {
+
+namespace household_controller {
+
+inline constexpr std::string_view invalid_name_text = "Saisissez un nom d'utilisateur valide.";
+inline constexpr std::string_view last_person_text = "Quillmoor doit conserver au moins un utilisateur.";
+inline constexpr std::string_view not_found_text = "Cet utilisateur est introuvable.";
+inline constexpr std::string_view in_use_text = "Cet utilisateur possède des comptes ou des éléments de patrimoine.";
+inline constexpr std::string_view update_failed_text = "Impossible de mettre à jour les utilisateurs. Réessayez.";
+
+// The section's error line for a failed operation.
+[[nodiscard]] std::string_view error_text(const application::ApplicationError& error);
+
+using PersonsOutcome = application::Result<std::vector<domain::Person>>;
+
+}  // namespace household_controller
+
+class HouseholdController {
+public:
+    HouseholdController(ControllerContext context, storage::Database database);
+
+    // Installs the handlers of load_household_persons, add_person and delete_person. Call
+    // on the UI thread while the window exists.
+    void register_callbacks() const;
+
+    void load_persons() const;
+    void add_person(const QString& display_name) const;
+    void delete_person(const QString& person_id) const;
+
+private:
+    // Marks the section busy, when the window is here.
+    void begin() const;
+
+    ControllerContext context_;
+    storage::Database database_;
+};
+
+}  // namespace quillmoor::app::controllers

@@ -1,0 +1,94 @@
+#include "controllers/international_preferences_controller.hpp"
+
+#include <QtCore/QString>
+
+#include "app_state.hpp"
+#include "ui_language.hpp"
+
+namespace quillmoor::app::controllers {
+
+namespace international_preferences {
+
+std::optional<storage::InternationalPreferences> from_indexes(int language, int locale, int currency) {
+    const auto language_code = app_state::language_code(language);
+    if (!language_code || locale < 0 || locale >= static_cast<int>(locale_codes.size()) || currency < 0 ||
+        currency >= static_cast<int>(main_currency_codes.size())) {
+        return std::nullopt;
+    }
+    return storage::InternationalPreferences::create(*language_code, locale_codes[static_cast<std::size_t>(locale)],
+                                                     main_currency_codes[static_cast<std::size_t>(currency)]);
+}
+
+UiHooks program_hooks(std::function<void(int)> set_locale_index) {
+    return UiHooks{[](std::string_view code) {
+                       (void)select_ui_language(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
+                   },
+                   std::move(set_locale_index)};
+}
+
+}  // namespace international_preferences
+
+namespace {
+
+struct SaveOutcome {
+    bool saved = false;
+    storage::InternationalPreferences requested;
+    // The values in the file after a failed save, when they could be read.
+    std::optional<storage::InternationalPreferences> stored;
+};
+
+}  // namespace
+
+using namespace international_preferences;
+
+InternationalPreferencesController::InternationalPreferencesController(ControllerContext context,
+                                                                       storage::Database database,
+                                                                       std::filesystem::path state_file,
+                                                                       UiHooks hooks)
+    : context_(std::move(context)),
+      database_(std::move(database)),
+      state_file_(std::move(state_file)),
+      hooks_(std::move(hooks)) {}
+
+void InternationalPreferencesController::register_callbacks() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    window->on_save_international_preferences(
+        [self = *this](int language, int locale, int currency) { self.save(language, locale, currency); });
+}
+
+void InternationalPreferencesController::save(int language_index, int locale_index, int currency_index) const {
+    auto requested = from_indexes(language_index, locale_index, currency_index);
+    if (!requested) return;
+    const std::uint64_t request = ++shared_->requests;
+    context_.runner->spawn([context = context_, database = database_, state_file = state_file_, hooks = hooks_,
+                            shared = shared_, requested = std::move(*requested), request] {
+        const std::lock_guard lock{shared->save_lock};
+        // A newer request was made while this one waited: it replaces this one.
+        if (shared->requests.load() != request) return;
+        SaveOutcome outcome{false, requested, std::nullopt};
+        outcome.saved = storage::international_preferences::save(database, requested).has_value() &&
+                        app_state::set_language(state_file, requested.language()).has_value();
+        if (!outcome.saved) {
+            if (auto stored = storage::international_preferences::load(database)) outcome.stored = std::move(*stored);
+        }
+        context.post([outcome = std::move(outcome), hooks, shared, request](MainWindow& window) {
+            if (shared->requests.load() != request) return;
+            if (outcome.saved) {
+                // The indexes already show the choice; the regional format waits for the next start.
+                if (hooks.select_ui_language) hooks.select_ui_language(outcome.requested.language());
+                window.set_main_currency(QString::fromStdString(outcome.requested.main_currency().code()));
+                window.set_preferences_error_text(QString());
+                return;
+            }
+            window.set_preferences_error_text(QString::fromUtf8(save_failed_text.data(),
+                                                                static_cast<qsizetype>(save_failed_text.size())));
+            if (!outcome.stored) return;
+            window.set_language_index(app_state::language_index(outcome.stored->language()));
+            if (hooks.set_locale_index) hooks.set_locale_index(index_of(locale_codes, outcome.stored->locale()));
+            window.set_currency_index(index_of(main_currency_codes, outcome.stored->main_currency().code()));
+        });
+    });
+}
+
+}  // namespace quillmoor::app::controllers

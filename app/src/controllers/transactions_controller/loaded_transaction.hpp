@@ -1,0 +1,33 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+
+#include "quillmoor/domain/money.hpp"
+
+namespace quillmoor::app::controllers::transactions_controller {
+
+// What the editor's detail load keeps of the transaction it opened: its identifier and
+// the value its save needs.
+template <typename Record>
+concept LoadedTransactionRecord = requires(const Record& record) {
+    { record.transaction_id } -> std::convertible_to<domain::EntityId>;
+    { record.save_value } -> std::convertible_to<std::uint64_t>;
+};
+
+// The saved value, when the editor edits an existing transaction and the cell holds the
+// record of that very transaction; none otherwise. The cell's lock, taken by the caller,
+// is released before returning, so it is never held across the spawn of the save.
+template <LoadedTransactionRecord Record>
+[[nodiscard]] std::optional<std::uint64_t> check_loaded_transaction(bool editing, const domain::EntityId& id,
+                                                                    std::unique_lock<std::mutex> cell_lock,
+                                                                    const std::optional<Record>& cell) {
+    std::optional<std::uint64_t> value;
+    if (editing && cell && cell->transaction_id == id) value = cell->save_value;
+    cell_lock.unlock();
+    return value;
+}
+
+}  // namespace quillmoor::app::controllers::transactions_controller

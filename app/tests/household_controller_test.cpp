@@ -1,0 +1,211 @@
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "controller_support.hpp"
+#include "controllers/household_controller.hpp"
+#include "startup.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using application::ApplicationError;
+using controllers::HouseholdController;
+namespace texts = controllers::household_controller;
+
+class HouseholdControllerTest : public testing::ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        auto household = startup::create_household(database(), "Foyer");
+        ASSERT_TRUE(household.has_value());
+        household_id_ = household->id().to_string();
+        controller_.emplace(context(), database());
+        controller_->register_callbacks();
+    }
+
+    std::string add_stored_person(const std::string& id, const std::string& name) {
+        run_sql("INSERT INTO persons (id, household_id, display_name) VALUES ('" + id + "', '" + household_id_ +
+                "', '" + name + "')");
+        return id;
+    }
+    std::vector<std::string> stored_names() {
+        return column("SELECT display_name AS v FROM persons ORDER BY display_name, id");
+    }
+    std::vector<std::string> shown_names() {
+        std::vector<std::string> names;
+        const RecordListModel* model = window().get_persons();
+        for (int i = 0; model != nullptr && i < model->count(); ++i) {
+            names.push_back(model->row<PersonData>(i).name.toStdString());
+        }
+        return names;
+    }
+    std::string status() { return window().get_persons_status_text().toStdString(); }
+
+    std::string household_id_;
+    std::optional<HouseholdController> controller_;
+};
+
+constexpr const char* ann_id = "aaaaaaaa-0000-4000-8000-000000000001";
+constexpr const char* bob_id = "bbbbbbbb-0000-4000-8000-000000000002";
+
+TEST_F(HouseholdControllerTest, AddedNamesAreValidatedAndTrimmed) {
+    add_stored_person(ann_id, "Ann");
+    const std::string hundred(100, 'n');
+    const std::string hundred_and_one(101, 'n');
+    // name typed, error line, names stored afterwards besides Ann
+    const std::vector<std::tuple<std::string, std::string, std::vector<std::string>>> cases{
+        {"  Zoé \t", "", {"Zoé"}},
+        {"", std::string(texts::invalid_name_text), {}},
+        {"   ", std::string(texts::invalid_name_text), {}},
+        {hundred_and_one, std::string(texts::invalid_name_text), {}},
+        {hundred, "", {hundred}},
+        {"Ann", "", {"Ann"}},
+    };
+    for (const auto& [typed, error, added] : cases) {
+        SCOPED_TRACE(typed);
+        run_sql("DELETE FROM persons WHERE id <> '" + std::string(ann_id) + "'");
+        window().set_add_person_form_open(true);
+        window().set_new_person_name(QString::fromStdString(typed));
+        window().add_person(QString::fromStdString(typed));
+        EXPECT_TRUE(window().get_persons_state());
+        runner().run_until_idle();
+        EXPECT_FALSE(window().get_persons_state());
+        EXPECT_EQ(status(), error);
+        std::vector<std::string> expected{"Ann"};
+        expected.insert(expected.end(), added.begin(), added.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(stored_names(), expected);
+        // A refused name keeps the form and the typed text for correction.
+        EXPECT_EQ(window().get_add_person_form_open(), !error.empty());
+        EXPECT_EQ(window().get_new_person_name().toStdString(), error.empty() ? "" : typed);
+        if (error.empty()) {
+            EXPECT_EQ(shown_names(), expected);
+        }
+    }
+}
+
+TEST_F(HouseholdControllerTest, EachFailureShowsItsFrenchText) {
+    using Kind = ApplicationError::Kind;
+    const std::vector<std::pair<ApplicationError, std::string_view>> cases{
+        {domain::DomainError::too_long(domain::DomainError::Kind::InvalidPersonName, 100), texts::invalid_name_text},
+        {domain::DomainError::too_long(domain::DomainError::Kind::InvalidHouseholdName, 100), texts::update_failed_text},
+        {Kind::LastPerson, texts::last_person_text},
+        {Kind::PersonNotFound, texts::not_found_text},
+        {Kind::PersonInUse, texts::in_use_text},
+        {Kind::HouseholdNotFound, texts::update_failed_text},
+        {Kind::Repository, texts::update_failed_text},
+    };
+    for (const auto& [error, text] : cases) EXPECT_EQ(texts::error_text(error), text) << error.debug();
+    EXPECT_EQ(texts::last_person_text, "Quillmoor doit conserver au moins un utilisateur.");
+    EXPECT_EQ(texts::in_use_text, "Cet utilisateur possède des comptes ou des éléments de patrimoine.");
+}
+
+TEST_F(HouseholdControllerTest, AnEmptyHouseholdLeadsToTheUsersSectionAndItsFirstPersonBack) {
+    int accounts_loads = 0;
+    int dashboard_loads = 0;
+    window().on_load_accounts([&] { ++accounts_loads; });
+    window().on_refresh_dashboard([&] { ++dashboard_loads; });
+    window().load_household_persons();
+    runner().run_until_idle();
+    EXPECT_TRUE(window().get_persons_required());
+    EXPECT_EQ(window().get_current_page(), MainWindow::Page::settings);
+    EXPECT_EQ(window().get_settings_section(), MainWindow::SettingsSection::users);
+
+    window().set_add_person_form_open(true);
+    window().set_new_person_name("Ann");
+    window().add_person(" Ann ");
+    runner().run_until_idle();
+    EXPECT_EQ(shown_names(), std::vector<std::string>{"Ann"});
+    EXPECT_FALSE(window().get_persons_required());
+    EXPECT_FALSE(window().get_add_person_form_open());
+    EXPECT_TRUE(window().get_new_person_name().isEmpty());
+    EXPECT_EQ(window().get_current_page(), MainWindow::Page::dashboard);
+    EXPECT_EQ(accounts_loads, 1);
+    EXPECT_EQ(dashboard_loads, 1);
+
+    // A second person is no first one: the page stays, nothing is reloaded.
+    window().set_current_page(MainWindow::Page::settings);
+    window().add_person("Bob");
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_current_page(), MainWindow::Page::settings);
+    EXPECT_EQ(accounts_loads, 1);
+}
+
+TEST_F(HouseholdControllerTest, DeletionsRefusedByTheHouseholdRulesKeepTheList) {
+    add_stored_person(ann_id, "Ann");
+    add_stored_person(bob_id, "Bob");
+    run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+            "('cccccccc-0000-4000-8000-000000000003', '" + household_id_ + "', 'Compte', 'checking', 'EUR')");
+    run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES "
+            "('cccccccc-0000-4000-8000-000000000003', '" + std::string(bob_id) + "', 0)");
+    window().load_household_persons();
+    runner().run_until_idle();
+
+    // Bob owns the account; an unknown well-formed id names no one.
+    const std::vector<std::pair<std::string, std::string_view>> refused{
+        {bob_id, texts::in_use_text},
+        {"dddddddd-0000-4000-8000-000000000004", texts::not_found_text},
+    };
+    for (const auto& [id, text] : refused) {
+        window().delete_person(QString::fromStdString(id));
+        runner().run_until_idle();
+        EXPECT_EQ(status(), text) << id;
+        EXPECT_FALSE(window().get_persons_state());
+        EXPECT_EQ(shown_names(), (std::vector<std::string>{"Ann", "Bob"}));
+    }
+
+    window().delete_person(ann_id);
+    runner().run_until_idle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(shown_names(), std::vector<std::string>{"Bob"});
+
+    run_sql("DELETE FROM account_owners");
+    window().delete_person(bob_id);
+    runner().run_until_idle();
+    EXPECT_EQ(status(), texts::last_person_text);
+    EXPECT_EQ(stored_names(), std::vector<std::string>{"Bob"});
+}
+
+TEST_F(HouseholdControllerTest, AMalformedIdentifierIsRefusedAtOnceWithoutATask) {
+    window().set_persons_state(false);
+    window().delete_person("not-an-id");
+    EXPECT_EQ(status(), texts::not_found_text);
+    EXPECT_FALSE(window().get_persons_state());
+    EXPECT_TRUE(runner().jobs().empty());
+}
+
+TEST_F(HouseholdControllerTest, WithoutAHouseholdTheListCannotBeShown) {
+    run_sql("DELETE FROM categories");
+    run_sql("DELETE FROM households");
+    window().load_household_persons();
+    runner().run_until_idle();
+    EXPECT_EQ(status(), texts::update_failed_text);
+    EXPECT_FALSE(window().get_persons_state());
+    EXPECT_FALSE(window().get_persons_required());
+}
+
+TEST_F(HouseholdControllerTest, OutcomesApplyInArrivalOrderAndNotAfterTheWindowIsGone) {
+    add_stored_person(ann_id, "Ann");
+    window().load_household_persons();
+    window().add_person("Bob");
+    // The list is read before the add, but its outcome arrives after the add's: operations
+    // are not serialised, the later arrival is what the section shows.
+    ASSERT_TRUE(runner().jobs().run(0));
+    ASSERT_TRUE(runner().jobs().run(0));
+    ASSERT_EQ(runner().ui().size(), 2u);
+    ASSERT_TRUE(runner().ui().run(1));
+    EXPECT_EQ(shown_names(), (std::vector<std::string>{"Ann", "Bob"}));
+    ASSERT_TRUE(runner().ui().run(0));
+    EXPECT_EQ(shown_names(), std::vector<std::string>{"Ann"});
+
+    window().add_person("Cleo");
+    runner().jobs().run_all();
+    close_window();
+    EXPECT_EQ(runner().ui().run_all(), 1u);
+    EXPECT_EQ(stored_names(), (std::vector<std::string>{"Ann", "Bob", "Cleo"}));
+}
+
+}  // namespace
+}  // namespace quillmoor::app
