@@ -141,8 +141,7 @@ BackupResult<BackupInspection> copy_verified(const fs::path& source, const fs::p
 
 BackupResult<BackupInspection> restore_backup_to(const fs::path& backup, const fs::path& destination) {
     if (auto inspection = inspect_backup_file(backup); !inspection) return inspection;
-    const auto exists = bfs::entry_exists(destination);
-    if (!exists || *exists) return backup_fail(Kind::DestinationExists);
+    if (bfs::entry_exists(destination).value_or(false)) return backup_fail(Kind::DestinationExists);
     return copy_verified(backup, destination);
 }
 

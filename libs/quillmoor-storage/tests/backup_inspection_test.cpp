@@ -1,3 +1,4 @@
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <functional>
@@ -114,6 +115,18 @@ TEST_F(BackupInspectionTest, ASoundBackupReportsItsFiguresAndDigest) {
     EXPECT_EQ(inspection->fingerprint,
               sha256(std::string_view{bytes.data(), bytes.size()}));
     EXPECT_EQ(validate_backup_file(path).value_or(-1), migrations().back().version);
+}
+
+TEST_F(BackupInspectionTest, ABackupIsOpenedAsDefensivelyAsTheDataFile) {
+    const fs::path path = make_data_file(dir.file("chosen.qmbackup"), 1);
+    auto connection = backup_repository::open_backup(path);
+    ASSERT_TRUE(connection);
+    int defensive = -1;
+    int trusted = -1;
+    sqlite3_db_config((*connection)->handle(), SQLITE_DBCONFIG_DEFENSIVE, -1, &defensive);
+    sqlite3_db_config((*connection)->handle(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, -1, &trusted);
+    EXPECT_EQ(defensive, 1);
+    EXPECT_EQ(trusted, 0);
 }
 
 TEST_F(BackupInspectionTest, OlderBackupsAreAcceptedWithTheirOwnVersionAndCounts) {

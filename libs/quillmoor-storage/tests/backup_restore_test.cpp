@@ -63,6 +63,9 @@ TEST_F(BackupRestoreTest, APreparedRestoreIsCarriedOutAtTheNextStart) {
     auto prepared = prepare();
     ASSERT_TRUE(prepared) << outcome_text(prepared);
     EXPECT_EQ(prepared->parent_path(), dir.path() / "recovery");
+    EXPECT_EQ(fs::status(dir.path() / "recovery").permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(*prepared).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(journal).permissions() & fs::perms::all, fs::perms::owner_all);
     EXPECT_EQ(transaction_count(*prepared), 3);
     for (const char* name : {"destination.json", "selected.qmbackup", "previous.qmbackup", "ready"}) {
         EXPECT_TRUE(fs::exists(journal / name)) << name;
