@@ -30,12 +30,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kTransactions = 1'000'000;
+#ifndef QUILLMOOR_BENCH_TRANSACTIONS
+#define QUILLMOOR_BENCH_TRANSACTIONS 1000000
+#endif
+constexpr int kTransactions = QUILLMOOR_BENCH_TRANSACTIONS;
 constexpr int kAccounts = 5;
 constexpr int kCategories = 20;
-constexpr int kRepeats = 3;
+// Each step reads or writes gigabytes: one timing each.
+constexpr int kRepeats = 1;
 
 void fill(Connection& c) {
+    // Random identifiers land all over the indexes: without a large cache the
+    // generation would spend its time re-reading pages.
+    must(c.execute_script("PRAGMA cache_size = -1000000").has_value(), "cache size");
     auto transaction = TransactionGuard::immediate(c);
     must(transaction.has_value(), "begin");
     const std::string home = new_id();
