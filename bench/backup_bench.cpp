@@ -65,7 +65,7 @@ void fill(Connection& c) {
     for (int n = 0; n < kTransactions; ++n) {
         const std::string id = new_id();
         const std::string entry = new_id();
-        const int day_index = n * 3650 / kTransactions;
+        const int day_index = static_cast<int>(static_cast<std::int64_t>(n) * 3650 / kTransactions);
         char day[11];
         std::snprintf(day, sizeof day, "%04d-%02d-%02d", 2015 + day_index / 365, 1 + (day_index % 365) / 31 % 12,
                       1 + day_index % 28);
@@ -76,6 +76,7 @@ void fill(Connection& c) {
                    accounts[random() % kAccounts], -amount);
         bench::run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, ?, 'EUR')", new_id(), entry,
                    categories[random() % kCategories], -amount);
+        if ((n + 1) % 100000 == 0) std::fprintf(stderr, "  %d transactions written\n", n + 1);
     }
     must(transaction->commit().has_value(), "commit");
 }
