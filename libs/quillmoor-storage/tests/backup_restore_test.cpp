@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "backup_test_support.hpp"
 #include "quillmoor/storage/backup_file_system.hpp"
 #include "quillmoor/storage/backup_restore.hpp"
@@ -298,6 +301,58 @@ TEST_F(BackupRestoreTest, TheRollbackKeepsTheDataFileLockedAfterAFailedOpen) {
     EXPECT_FALSE(*lock_free_during_rollback);
     EXPECT_TRUE(DatabaseLock::acquire(data_file).has_value()) << "released once the start gave up";
     EXPECT_TRUE(fs::exists(journal / "previous.qmbackup"));
+}
+
+}  // namespace
+}  // namespace quillmoor::storage::testing
+
+namespace quillmoor::storage::testing {
+namespace {
+
+fs::path hooked_file;
+std::string hooked_step;
+std::function<void()> hooked_action;
+
+void act_at_step(std::string_view step) {
+    if (step == hooked_step && hooked_action) {
+        auto action = std::exchange(hooked_action, nullptr);
+        action();
+    }
+}
+
+TEST_F(BackupRestoreTest, AChosenFileChangedWhileItWasCopiedIsRefused) {
+    hooked_step = "prepare.selected";
+    hooked_action = [&] {
+        TestDb raw = TestDb::open_raw(chosen);
+        ASSERT_EQ(raw.exec("UPDATE accounts SET name = 'Changed meanwhile'"), "");
+    };
+    backup_fault::set_hook(act_at_step);
+    EXPECT_EQ(outcome_text(prepare()), "FileChangedSinceInspection");
+    backup_fault::set_hook(nullptr);
+    EXPECT_FALSE(fs::exists(journal));
+    for (const auto& entry : fs::directory_iterator{dir.path()}) {
+        EXPECT_NE(entry.path().filename().string().rfind(".pending-", 0), 0U) << "no staging folder left";
+    }
+}
+
+TEST_F(BackupRestoreTest, ARestoredFileThatFailsItsCheckIsRolledBack) {
+    ASSERT_TRUE(prepare());
+    // The installed file loses a referenced row before it is checked.
+    hooked_step = "swap.installed";
+    hooked_action = [&] {
+        TestDb raw = TestDb::open_raw(data_file);
+        ASSERT_EQ(raw.exec("PRAGMA foreign_keys = OFF; DELETE FROM categories"), "");
+    };
+    backup_fault::set_hook(act_at_step);
+    auto applied = apply_pending_restore(data_file);
+    backup_fault::set_hook(nullptr);
+    EXPECT_EQ(outcome_kind(applied), "RolledBack");
+    ASSERT_TRUE(applied);
+    EXPECT_TRUE(applied->database.lock().is_held());
+    finish(applied);
+    EXPECT_EQ(transaction_count(data_file), 3);
+    EXPECT_TRUE(backup_repository::validate_backup_file(data_file));
+    EXPECT_FALSE(fs::exists(journal));
 }
 
 }  // namespace
