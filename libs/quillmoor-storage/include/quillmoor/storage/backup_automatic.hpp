@@ -1,0 +1,101 @@
+#pragma once
+
+// Automatic backups: at most one per UTC day, as complete snapshots beside the
+// data file, each vouched for by a receipt in a hidden side folder; the newest
+// ten that still match their receipts are kept. And the schedule that runs the
+// service in the background while the program runs.
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "quillmoor/storage/backup_error.hpp"
+#include "quillmoor/storage/backup_records.hpp"
+#include "quillmoor/storage/database.hpp"
+
+namespace quillmoor::storage {
+
+using UtcTime = std::chrono::sys_time<std::chrono::nanoseconds>;
+
+struct AutomaticBackupService {
+    explicit AutomaticBackupService(Database db) : database(std::move(db)) {}
+    Database database;
+    std::optional<UtcTime> next_attempt;
+    std::optional<UtcTime> last_success;
+    // None after a success.
+    std::optional<BackupErrorKind> last_failure;
+};
+
+namespace automatic_backup_service {
+
+// One run: does nothing when not due; otherwise lists the receipts, makes
+// today's backup when there is none yet, and prunes. The outcome is the time of
+// the newest valid automatic backup, or the failure; `now` is UTC.
+[[nodiscard]] BackupResult<UtcTime> run_once(AutomaticBackupService& service, UtcTime now);
+
+}  // namespace automatic_backup_service
+
+namespace automatic_backup {
+
+inline constexpr std::size_t kept_backups = 10;
+
+// <data folder>/<stem, 80 characters at most>.autobackup.<%Y%m%d-%H%M%S UTC>-<id>.sqlite
+[[nodiscard]] BackupResult<std::filesystem::path> file_name(const Receipt& receipt);
+// The entry itself (links not followed) exists and is a regular file.
+[[nodiscard]] bool is_plain_file(const std::filesystem::path& path);
+[[nodiscard]] bool backup_matches_receipt(const Receipt& receipt);
+// The receipts of this identity whose backups still validate, oldest first.
+[[nodiscard]] BackupResult<std::vector<Receipt>> list_receipts(const std::filesystem::path& folder,
+                                                              const Identity& identity);
+[[nodiscard]] BackupResult<Sha256Digest> make_backup(const Database& database, const Receipt& receipt);
+[[nodiscard]] BackupResult<void> prune_old_backups(const std::filesystem::path& folder,
+                                                   const std::vector<Receipt>& sorted);
+
+// What each cycle reports to the program (which shows it in the main window).
+struct ScheduleReport {
+    std::optional<UtcTime> last_success;
+    std::optional<BackupErrorKind> failure;
+};
+
+struct ScheduleOptions {
+    std::chrono::milliseconds interval = std::chrono::seconds{900};
+    std::function<UtcTime()> clock = [] { return UtcTime{std::chrono::system_clock::now().time_since_epoch()}; };
+};
+
+// The background schedule: a first run at once, then one every interval after
+// the previous outcome was reported, until stopped. A run that throws ends the
+// schedule after `on_abnormal_end`.
+class AutomaticBackupSchedule {
+public:
+    [[nodiscard]] static AutomaticBackupSchedule start(Database database,
+                                                       std::function<void(const ScheduleReport&)> on_outcome,
+                                                       std::function<void()> on_abnormal_end,
+                                                       ScheduleOptions options = {});
+    AutomaticBackupSchedule(AutomaticBackupSchedule&&) noexcept = default;
+    AutomaticBackupSchedule& operator=(AutomaticBackupSchedule&&) noexcept = default;
+    AutomaticBackupSchedule(const AutomaticBackupSchedule&) = delete;
+    AutomaticBackupSchedule& operator=(const AutomaticBackupSchedule&) = delete;
+    // Stops and waits, as backup_at_exit.
+    ~AutomaticBackupSchedule();
+
+    // The exit step: asks the loop to stop and waits for it with no time limit;
+    // a run in progress is finished first. Makes no backup itself.
+    void backup_at_exit();
+
+    struct Signal;
+
+private:
+    AutomaticBackupSchedule(std::shared_ptr<Signal> signal, std::thread thread)
+        : signal_(std::move(signal)), thread_(std::move(thread)) {}
+    std::shared_ptr<Signal> signal_;
+    std::thread thread_;
+};
+
+}  // namespace automatic_backup
+
+}  // namespace quillmoor::storage

@@ -1,0 +1,68 @@
+#pragma once
+
+// A restore crosses a restart: prepare_restore builds a journal folder beside
+// the data file while the program runs; apply_pending_restore, the first thing
+// every start does with the data file, carries it out, rolls it back or
+// abandons it. The data file changes only between the markers "swapping" and
+// "complete", and everything in between is rolled back from a verified copy.
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "quillmoor/storage/backup_error.hpp"
+#include "quillmoor/storage/backup_inspection.hpp"
+#include "quillmoor/storage/backup_records.hpp"
+#include "quillmoor/storage/database.hpp"
+
+namespace quillmoor::storage {
+
+// prefix + "-" + local "%Y-%m-%d-%H%M%S" + ".qmbackup".
+[[nodiscard]] std::string timestamped_name(std::string_view prefix);
+[[nodiscard]] std::string timestamped_name(std::string_view prefix, std::chrono::system_clock::time_point now);
+
+namespace backup_restore {
+
+inline constexpr std::string_view marker_text = "Quillmoor restore v1\n";
+
+// The data file's journal folder: ".pending_restore-<sha-256 of its identity>".
+[[nodiscard]] BackupResult<std::filesystem::path> pending_restore_dir(const std::filesystem::path& data_file);
+// Succeeds only when the journal belongs to this data file (RecoveryRequired otherwise).
+[[nodiscard]] BackupResult<Identity> read_destination(const std::filesystem::path& data_file,
+                                                      const std::filesystem::path& journal);
+// A regular file (not a link) holding exactly the marker text.
+[[nodiscard]] bool is_marker(const std::filesystem::path& folder, std::string_view name);
+// Never overwrites: DestinationExists when the name holds something else.
+[[nodiscard]] BackupResult<void> write_marker(const std::filesystem::path& folder, std::string_view name);
+
+struct PendingRestoreOutcome {
+    enum class Kind : std::uint8_t { Opened, OpenedWithLegacyJournal, Restored, RolledBack, Abandoned };
+    Kind kind;
+    // Open, migrated, holding the data file's lock.
+    Database database;
+    // Restored: the recovery snapshot taken just before the swap.
+    std::optional<std::filesystem::path> recovery_snapshot;
+};
+
+// Locks the data file, finishes, rolls back or abandons a pending restore,
+// keeps a pre-migration copy of an older file, and opens the database. On
+// failure the lock is released and nothing is open.
+[[nodiscard]] BackupResult<PendingRestoreOutcome> apply_pending_restore(const std::filesystem::path& data_file,
+                                                                        const OpenOptions& options = {});
+
+}  // namespace backup_restore
+
+namespace backup_repository {
+
+// Writes and publishes the open data file's journal for the chosen backup,
+// which must still match the inspection the user confirmed. Returns the
+// recovery snapshot written in "recovery".
+[[nodiscard]] BackupResult<std::filesystem::path> prepare_restore(BackupService& service,
+                                                                  const std::filesystem::path& chosen,
+                                                                  const BackupInspection& confirmed);
+
+}  // namespace backup_repository
+
+}  // namespace quillmoor::storage

@@ -1,0 +1,56 @@
+#pragma once
+
+// Writing backup files: complete SQLite snapshots ("VACUUM INTO"), each written
+// under a temporary name in the destination's folder, synced, fully inspected,
+// and only then renamed to its name without ever replacing a file.
+
+#include <filesystem>
+#include <string_view>
+
+#include "quillmoor/storage/backup_error.hpp"
+#include "quillmoor/storage/backup_inspection.hpp"
+
+namespace quillmoor::storage::backup_repository {
+
+// Removes the temporary file and its "-wal", "-shm" and "-journal" side files
+// when it goes away, whatever the outcome; errors of the removal are ignored.
+class TemporaryFileGuard {
+public:
+    explicit TemporaryFileGuard(std::filesystem::path path) : path_(std::move(path)) {}
+    TemporaryFileGuard(const TemporaryFileGuard&) = delete;
+    TemporaryFileGuard& operator=(const TemporaryFileGuard&) = delete;
+    ~TemporaryFileGuard();
+
+private:
+    std::filesystem::path path_;
+};
+
+// A new empty file ".qmbackup-<uuid>.part" (mode 0600) in the destination's folder.
+[[nodiscard]] BackupResult<std::filesystem::path> temporary_sibling(const std::filesystem::path& destination);
+[[nodiscard]] BackupResult<void> sync_file(const std::filesystem::path& path);
+// Renames without replacing (DestinationExists when the name is taken) and
+// syncs the destination's folder, so the new name survives a power loss.
+[[nodiscard]] BackupResult<void> move_into_place(const std::filesystem::path& temporary,
+                                                 const std::filesystem::path& destination);
+// Writes the bytes into an existing empty file and syncs it.
+[[nodiscard]] std::error_code write_whole_file(const std::filesystem::path& path, std::string_view bytes);
+
+// A snapshot of the open data file, through its pool.
+[[nodiscard]] BackupResult<BackupInspection> write_snapshot(const Database& database,
+                                                            const std::filesystem::path& destination);
+// The manual backup.
+[[nodiscard]] BackupResult<BackupInspection> create_backup(const Database& database,
+                                                           const std::filesystem::path& destination);
+[[nodiscard]] BackupResult<BackupInspection> finish_snapshot(const std::filesystem::path& temporary,
+                                                             const std::filesystem::path& destination);
+// A new snapshot of another file (never a byte copy), verified, under a new name.
+[[nodiscard]] BackupResult<BackupInspection> copy_verified(const std::filesystem::path& source,
+                                                           const std::filesystem::path& destination);
+// "VACUUM INTO" the (empty or missing) target, synced and inspected.
+[[nodiscard]] BackupResult<void> write_snapshot_to(const std::filesystem::path& source,
+                                                   const std::filesystem::path& target);
+// A new data file from a backup; DestinationExists when the path is taken.
+[[nodiscard]] BackupResult<BackupInspection> restore_backup_to(const std::filesystem::path& backup,
+                                                               const std::filesystem::path& destination);
+
+}  // namespace quillmoor::storage::backup_repository

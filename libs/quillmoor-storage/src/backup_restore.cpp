@@ -1,0 +1,461 @@
+#include "quillmoor/storage/backup_restore.hpp"
+
+#include <ctime>
+
+#include "quillmoor/domain/money.hpp"
+#include "quillmoor/storage/backup_file_system.hpp"
+#include "quillmoor/storage/backup_snapshot.hpp"
+
+namespace quillmoor::storage {
+
+namespace fs = std::filesystem;
+namespace bfs = backup_file_system;
+using Kind = BackupErrorKind;
+
+std::string timestamped_name(std::string_view prefix, std::chrono::system_clock::time_point now) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    ::localtime_r(&seconds, &local);
+    char buffer[32];
+    const std::size_t size = std::strftime(buffer, sizeof buffer, "%Y-%m-%d-%H%M%S", &local);
+    return std::string{prefix} + "-" + std::string(buffer, size) + ".qmbackup";
+}
+
+std::string timestamped_name(std::string_view prefix) {
+    return timestamped_name(prefix, std::chrono::system_clock::now());
+}
+
+namespace {
+
+std::string fresh_id() { return domain::EntityId::generate().to_string(); }
+
+fs::path with_suffix(const fs::path& path, std::string_view suffix) {
+    fs::path out = path;
+    out += std::string{suffix};
+    return out;
+}
+
+constexpr std::string_view side_suffixes[] = {"-wal", "-shm", "-journal"};
+
+// "pre-restore-<local time>-<uuid>.qmbackup", from a name made by timestamped_name.
+BackupResult<std::string> recovery_snapshot_name(const std::string& timestamped) {
+    constexpr std::string_view ending = ".qmbackup";
+    std::string name = timestamped.substr(0, timestamped.size() - ending.size()) + "-" + fresh_id() + ".qmbackup";
+    if (name.find('/') != std::string::npos || name == "." || name == "..") return backup_fail(Kind::FileInaccessible);
+    return name;
+}
+
+// Creates "recovery" (0700) beside the data file; it must be a real folder.
+BackupResult<fs::path> recovery_folder(const fs::path& data_folder) {
+    const fs::path folder = data_folder / "recovery";
+    if (bfs::create_folders(folder)) return backup_fail(Kind::FileInaccessible);
+    return folder;
+}
+
+// A finished or abandoned journal goes away by one rename first: a removal that
+// stopped half-way could leave "swapping" without "complete", and the next
+// start would roll a finished restore back. What is left under the new name is
+// never read.
+std::error_code remove_journal(const fs::path& journal) {
+    const fs::path aside = journal.parent_path() / (".pending-" + fresh_id());
+    if (auto error = bfs::rename_no_replace(journal, aside)) return error;
+    backup_fault::step("journal.renamed_away");
+    if (auto error = bfs::sync_parent(journal)) return error;
+    (void)bfs::remove_tree(aside);
+    return {};
+}
+
+// Moves an entry and makes the move durable in both folders.
+std::error_code move_durably(const fs::path& from, const fs::path& to, bool replace) {
+    if (auto error = replace ? bfs::rename_replace(from, to) : bfs::rename_no_replace(from, to)) return error;
+    if (auto error = bfs::sync_parent(to)) return error;
+    if (from.parent_path() != to.parent_path()) return bfs::sync_parent(from);
+    return {};
+}
+
+}  // namespace
+
+namespace backup_restore {
+
+BackupResult<fs::path> pending_restore_dir(const fs::path& data_file) {
+    auto identity = Identity::for_data_file(data_file);
+    if (!identity) return std::unexpected(identity.error());
+    return identity->side_folder("pending_restore");
+}
+
+BackupResult<Identity> read_destination(const fs::path& data_file, const fs::path& journal) {
+    auto identity = Identity::for_data_file(data_file);
+    if (!identity) return std::unexpected(identity.error());
+    auto expected = identity->side_folder("pending_restore");
+    if (!expected) return std::unexpected(expected.error());
+    if (!backup_paths::same_path(*expected, journal)) return backup_fail(Kind::RecoveryRequired);
+    if (bfs::entry_type(journal) != bfs::EntryType::Directory) return backup_fail(Kind::RecoveryRequired);
+    const fs::path destination = journal / "destination.json";
+    if (bfs::entry_type(destination) != bfs::EntryType::Regular) return backup_fail(Kind::RecoveryRequired);
+    auto content = bfs::read_file_no_follow(destination);
+    if (!content) return backup_fail(Kind::RecoveryRequired);
+    auto stored = Identity::deserialize(*content);
+    if (!stored || stored->version != 2) return backup_fail(Kind::RecoveryRequired);
+    if (!backup_paths::same_path(stored->target, identity->target)) return backup_fail(Kind::RecoveryRequired);
+    return std::move(*stored);
+}
+
+bool is_marker(const fs::path& folder, std::string_view name) {
+    const fs::path path = folder / name;
+    if (bfs::entry_type(path) != bfs::EntryType::Regular) return false;
+    const auto content = bfs::read_file_no_follow(path);
+    return content && *content == marker_text;
+}
+
+BackupResult<void> write_marker(const fs::path& folder, std::string_view name) {
+    if (is_marker(folder, name)) return {};
+    const fs::path destination = folder / name;
+    auto temporary = backup_repository::temporary_sibling(destination);
+    if (!temporary) return std::unexpected(temporary.error());
+    backup_repository::TemporaryFileGuard guard{*temporary};
+    if (backup_repository::write_whole_file(*temporary, marker_text)) return backup_fail(Kind::FileInaccessible);
+    return backup_repository::move_into_place(*temporary, destination);
+}
+
+namespace {
+
+using Outcome = PendingRestoreOutcome;
+
+// The data file's lock for the whole start. Database::open releases the lock
+// when it fails, so a failed open takes it again at once before anything else
+// is done: the rollback that follows must never run unlocked.
+class HeldLock {
+public:
+    explicit HeldLock(DatabaseLock lock) : lock_(std::move(lock)) {}
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    ~HeldLock() {
+        if (!handed_over_) lock_.release();
+    }
+    [[nodiscard]] const DatabaseLock& lock() const noexcept { return lock_; }
+    [[nodiscard]] bool held() const { return lock_.is_held(); }
+    void retake(const fs::path& data_file) {
+        if (lock_.is_held()) return;
+        if (auto again = DatabaseLock::acquire(data_file)) lock_ = std::move(*again);
+    }
+    void hand_over() noexcept { handed_over_ = true; }
+
+private:
+    DatabaseLock lock_;
+    bool handed_over_ = false;
+};
+
+struct Context {
+    fs::path data_file;
+    fs::path data_folder;
+    fs::path journal;
+    HeldLock& lock;
+    const OpenOptions& options;
+};
+
+BackupResult<Database> reopen_database(Context& context) {
+    auto opened = Database::open(context.data_file, context.lock.lock(), context.options);
+    if (!opened) {
+        context.lock.retake(context.data_file);
+        return backup_fail(Kind::IncompatibleMigrations);
+    }
+    return std::move(*opened);
+}
+
+// Closes the pool but keeps the lock: the caller goes on with the data file.
+void close_keeping_lock(Database& database) { database.close_pool(); }
+
+BackupResult<void> verify_restored(const Database& database) {
+    auto connection = database.acquire();
+    if (!connection) return backup_fail(Kind::BackupDamaged);
+    return backup_repository::check_integrity(**connection);
+}
+
+BackupResult<void> write_previous_copy(const fs::path& source, const fs::path& data_file) {
+    auto temporary = backup_repository::temporary_sibling(data_file);
+    if (!temporary) return std::unexpected(temporary.error());
+    backup_repository::TemporaryFileGuard guard{*temporary};
+    if (auto written = backup_repository::write_snapshot_to(source, *temporary); !written) return written;
+    backup_fault::step("install.written");
+    if (auto synced = backup_repository::sync_file(*temporary); !synced) return synced;
+    if (auto moved = backup_repository::move_into_place(*temporary, data_file); !moved) return moved;
+    backup_fault::step("install.moved");
+    return {};
+}
+
+BackupResult<Outcome> opened(Context& context, Outcome::Kind kind, std::optional<fs::path> snapshot = {}) {
+    auto database = reopen_database(context);
+    if (!database) return std::unexpected(database.error());
+    context.lock.hand_over();
+    return Outcome{kind, std::move(*database), std::move(snapshot)};
+}
+
+BackupResult<Outcome> finish_swap(Context& context) {
+    if (!context.lock.held()) return backup_fail(Kind::RecoveryRequired);
+    if (auto destination = read_destination(context.data_file, context.journal); !destination) {
+        return std::unexpected(destination.error());
+    }
+    const fs::path previous = context.journal / "previous.qmbackup";
+    if (!backup_repository::inspect_backup_file(previous)) return backup_fail(Kind::RecoveryRequired);
+    for (const auto suffix : side_suffixes) {
+        if (bfs::remove_file(with_suffix(context.data_file, suffix))) return backup_fail(Kind::RecoveryRequired);
+    }
+    if (bfs::remove_file(context.data_file)) return backup_fail(Kind::RecoveryRequired);
+    if (bfs::sync_folder(context.data_folder)) return backup_fail(Kind::RecoveryRequired);
+    backup_fault::step("rollback.removed");
+    if (!write_previous_copy(previous, context.data_file)) return backup_fail(Kind::RecoveryRequired);
+    auto database = reopen_database(context);
+    if (!database) return backup_fail(Kind::RecoveryRequired);
+    if (!verify_restored(*database)) {
+        close_keeping_lock(*database);
+        return backup_fail(Kind::RecoveryRequired);
+    }
+    if (!write_marker(context.journal, "complete")) {
+        close_keeping_lock(*database);
+        return backup_fail(Kind::RecoveryRequired);
+    }
+    backup_fault::step("rollback.complete");
+    (void)remove_journal(context.journal);
+    context.lock.hand_over();
+    return Outcome{Outcome::Kind::RolledBack, std::move(*database), std::nullopt};
+}
+
+BackupResult<Outcome> abandon(Context& context, Kind removal_failure) {
+    if (remove_journal(context.journal)) return backup_fail(removal_failure);
+    return opened(context, Outcome::Kind::Abandoned);
+}
+
+// Everything before "swapping": the data file is only read.
+BackupResult<fs::path> restore_first_part(Context& context) {
+    if (auto destination = read_destination(context.data_file, context.journal); !destination) {
+        return std::unexpected(destination.error());
+    }
+    auto folder = recovery_folder(context.data_folder);
+    if (!folder) return std::unexpected(folder.error());
+    auto name = recovery_snapshot_name(timestamped_name("pre-restore"));
+    if (!name) return std::unexpected(name.error());
+    const fs::path snapshot = *folder / *name;
+    if (auto copied = backup_repository::copy_verified(context.data_file, snapshot); !copied) {
+        return std::unexpected(copied.error());
+    }
+    backup_fault::step("restore.recovery_snapshot");
+    const fs::path previous_new = context.journal / "previous-new.qmbackup";
+    const fs::path previous = context.journal / "previous.qmbackup";
+    if (bfs::remove_tree(previous_new)) return backup_fail(Kind::FileInaccessible);
+    if (auto copied = backup_repository::copy_verified(snapshot, previous_new); !copied) {
+        return std::unexpected(copied.error());
+    }
+    backup_fault::step("restore.previous_new");
+    const auto previous_exists = bfs::entry_exists(previous);
+    if (!previous_exists) return backup_fail(Kind::FileInaccessible);
+    if (*previous_exists) {
+        const fs::path stale = context.journal / ("previous-stale-" + fresh_id() + ".qmbackup");
+        if (move_durably(previous, stale, false)) return backup_fail(Kind::FileInaccessible);
+        backup_fault::step("restore.previous_set_aside");
+    }
+    if (move_durably(previous_new, previous, false)) return backup_fail(Kind::FileInaccessible);
+    backup_fault::step("restore.previous_replaced");
+    if (auto marked = write_marker(context.journal, "swapping"); !marked) return std::unexpected(marked.error());
+    backup_fault::step("restore.swapping");
+    return snapshot;
+}
+
+// The swap; any failure is answered by the caller with the rollback.
+BackupResult<Database> restore_second_part(Context& context) {
+    if (auto destination = read_destination(context.data_file, context.journal); !destination) {
+        return std::unexpected(destination.error());
+    }
+    const fs::path displaced = context.journal / "displaced.sqlite";
+    if (move_durably(context.data_file, displaced, true)) return backup_fail(Kind::FileInaccessible);
+    backup_fault::step("swap.displaced");
+    for (const auto suffix : side_suffixes) {
+        const fs::path side = with_suffix(context.data_file, suffix);
+        const auto exists = bfs::entry_exists(side);
+        if (!exists) return backup_fail(Kind::FileInaccessible);
+        if (*exists && move_durably(side, with_suffix(displaced, suffix), true)) {
+            return backup_fail(Kind::FileInaccessible);
+        }
+    }
+    backup_fault::step("swap.side_files");
+    if (auto installed = write_previous_copy(context.journal / "selected.qmbackup", context.data_file); !installed) {
+        return std::unexpected(installed.error());
+    }
+    backup_fault::step("swap.installed");
+    auto database = reopen_database(context);
+    if (!database) return database;
+    if (auto verified = verify_restored(*database); !verified) {
+        close_keeping_lock(*database);
+        return std::unexpected(verified.error());
+    }
+    if (auto marked = write_marker(context.journal, "complete"); !marked) {
+        close_keeping_lock(*database);
+        return std::unexpected(marked.error());
+    }
+    backup_fault::step("swap.complete");
+    return database;
+}
+
+BackupResult<Outcome> perform_restore(Context& context) {
+    if (!backup_repository::inspect_backup_file(context.journal / "selected.qmbackup")) {
+        return abandon(context, Kind::FileInaccessible);
+    }
+    auto snapshot = restore_first_part(context);
+    if (!snapshot) return abandon(context, Kind::RecoveryRequired);
+    auto database = restore_second_part(context);
+    if (!database) return finish_swap(context);
+    (void)remove_journal(context.journal);
+    context.lock.hand_over();
+    return Outcome{Outcome::Kind::Restored, std::move(*database), std::move(*snapshot)};
+}
+
+BackupResult<Outcome> open_without_journal(Context& context) {
+    const auto type = [&] {
+        std::error_code error;
+        const auto status = fs::status(context.data_file, error);
+        return error ? fs::file_type::none : status.type();
+    }();
+    if (type == fs::file_type::none || type == fs::file_type::not_found || type == fs::file_type::directory) {
+        return backup_fail(Kind::FileInaccessible);
+    }
+    auto version = backup_repository::validate_backup_file(context.data_file);
+    if (!version) return std::unexpected(version.error());
+    const auto all = context.options.migrations;
+    if (!all.empty() && *version < all.back().version) {
+        const fs::path copy = context.data_folder / ("pre-migration-" + fresh_id() + ".qmbackup");
+        if (auto copied = backup_repository::copy_verified(context.data_file, copy); !copied) {
+            return std::unexpected(copied.error());
+        }
+    }
+    const auto legacy = bfs::entry_exists(context.data_folder / "pending_restore");
+    return opened(context, legacy.value_or(false) ? Outcome::Kind::OpenedWithLegacyJournal : Outcome::Kind::Opened);
+}
+
+}  // namespace
+
+BackupResult<PendingRestoreOutcome> apply_pending_restore(const fs::path& data_file, const OpenOptions& options) {
+    auto canonical = backup_paths::canonical_target(data_file);
+    if (!canonical) return std::unexpected(canonical.error());
+    auto acquired = DatabaseLock::acquire(*canonical);
+    if (!acquired) {
+        return backup_fail(acquired.error().kind() == StorageError::Kind::DatabaseAlreadyInUse
+                               ? Kind::DataFileInUse
+                               : Kind::DataFileLockFailed);
+    }
+    HeldLock lock{std::move(*acquired)};
+    const fs::path data_folder = canonical->parent_path();
+    if (data_folder.empty()) return backup_fail(Kind::FileInaccessible);
+    auto journal = pending_restore_dir(*canonical);
+    if (!journal) return std::unexpected(journal.error());
+    Context context{*canonical, data_folder, *journal, lock, options};
+
+    const auto journal_exists = bfs::entry_exists(*journal);
+    if (!journal_exists) return backup_fail(Kind::FileInaccessible);
+    if (!*journal_exists) return open_without_journal(context);
+
+    if (auto destination = read_destination(*canonical, *journal); !destination) {
+        return std::unexpected(destination.error());
+    }
+    const auto journal_type = bfs::entry_type(*journal);
+    if (!journal_type) return backup_fail(Kind::FileInaccessible);
+    if (*journal_type != bfs::EntryType::Directory) return backup_fail(Kind::RecoveryRequired);
+    if (!is_marker(*journal, "ready")) return backup_fail(Kind::RecoveryRequired);
+    bool present[2] = {false, false};
+    const std::string_view later_markers[2] = {"swapping", "complete"};
+    for (int i = 0; i < 2; ++i) {
+        present[i] = bfs::entry_exists(*journal / later_markers[i]).value_or(false);
+        if (present[i] && !is_marker(*journal, later_markers[i])) return backup_fail(Kind::RecoveryRequired);
+    }
+    const bool swapping = present[0];
+    const bool complete = present[1];
+
+    if (complete) {
+        if (auto valid = backup_repository::validate_backup_file(*canonical); !valid) {
+            return std::unexpected(valid.error());
+        }
+        (void)remove_journal(*journal);
+        return opened(context, Outcome::Kind::Opened);
+    }
+    const bool data_file_exists = bfs::entry_exists(*canonical).value_or(false);
+    if (swapping || !data_file_exists) return finish_swap(context);
+    return perform_restore(context);
+}
+
+}  // namespace backup_restore
+
+// ---- preparing a restore while the program runs
+
+namespace backup_repository {
+
+BackupResult<fs::path> prepare_restore(BackupService& service, const fs::path& chosen,
+                                       const BackupInspection& confirmed) {
+    auto operation = backup_gate::enter_manual(service);
+    if (!operation) return std::unexpected(operation.error());
+    const std::string request_name = timestamped_name("pre-restore");
+    auto resolved = backup_paths::distinct_from_open_database(service.database, chosen);
+    if (!resolved) return std::unexpected(resolved.error());
+    auto inspection = inspect_backup_file(*resolved);
+    if (!inspection) return std::unexpected(inspection.error());
+    if (!inspection->matches(confirmed)) return backup_fail(Kind::FileChangedSinceInspection);
+
+    const fs::path& data_file = service.database.path();
+    const fs::path data_folder = data_file.parent_path();
+    if (data_folder.empty()) return backup_fail(Kind::FileInaccessible);
+    auto journal = backup_restore::pending_restore_dir(data_file);
+    if (!journal) return std::unexpected(journal.error());
+    const auto journal_exists = bfs::entry_exists(*journal);
+    if (!journal_exists) return backup_fail(Kind::FileInaccessible);
+    if (*journal_exists) return backup_fail(Kind::OperationInProgress);
+
+    const fs::path staging = data_folder / (".pending-" + fresh_id());
+    if (bfs::create_folder(staging)) return backup_fail(Kind::FileInaccessible);
+    backup_fault::step("prepare.staging");
+    struct StagingGuard {
+        const fs::path& path;
+        bool published = false;
+        ~StagingGuard() {
+            if (!published) (void)bfs::remove_tree(path);
+        }
+    } staging_guard{staging};
+
+    if (auto copied = copy_verified(*resolved, staging / "selected.qmbackup"); !copied) {
+        return std::unexpected(copied.error());
+    }
+    backup_fault::step("prepare.selected");
+    auto fingerprint = file_fingerprint(*resolved);
+    if (!fingerprint) return backup_fail(Kind::FileInaccessible);
+    if (*fingerprint != confirmed.fingerprint) return backup_fail(Kind::FileChangedSinceInspection);
+
+    auto folder = recovery_folder(data_folder);
+    if (!folder) return std::unexpected(folder.error());
+    auto name = recovery_snapshot_name(request_name);
+    if (!name) return std::unexpected(name.error());
+    const fs::path snapshot = *folder / *name;
+    if (auto written = write_snapshot(service.database, snapshot); !written) return std::unexpected(written.error());
+    backup_fault::step("prepare.recovery_snapshot");
+    if (auto copied = copy_verified(snapshot, staging / "previous.qmbackup"); !copied) {
+        return std::unexpected(copied.error());
+    }
+    backup_fault::step("prepare.previous");
+    auto identity = Identity::for_data_file(data_file);
+    if (!identity) return std::unexpected(identity.error());
+    if (auto written = write_record_file(staging / "destination.json", *identity); !written) {
+        return std::unexpected(written.error());
+    }
+    backup_fault::step("prepare.destination");
+    if (auto marked = backup_restore::write_marker(staging, "ready"); !marked) return std::unexpected(marked.error());
+    backup_fault::step("prepare.ready");
+    if (bfs::rename_no_replace(staging, *journal)) return backup_fail(Kind::RestorePreparationFailed);
+    staging_guard.published = true;
+    backup_fault::step("prepare.published");
+    if (bfs::sync_folder(data_folder)) {
+        // Not known to be durable: withdraw it rather than report a failure
+        // while a journal that the next start would apply is in place.
+        (void)remove_journal(*journal);
+        return backup_fail(Kind::RestorePreparationFailed);
+    }
+    return snapshot;
+}
+
+}  // namespace backup_repository
+
+}  // namespace quillmoor::storage

@@ -1,0 +1,148 @@
+#include "quillmoor/storage/backup_snapshot.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "quillmoor/domain/money.hpp"
+#include "quillmoor/domain/text.hpp"
+#include "quillmoor/storage/backup_file_system.hpp"
+
+namespace quillmoor::storage::backup_repository {
+
+namespace fs = std::filesystem;
+namespace bfs = backup_file_system;
+using Kind = BackupErrorKind;
+
+namespace {
+
+BackupResult<void> vacuum_into(Connection& connection, const fs::path& target) {
+    auto statement = connection.prepare("VACUUM INTO ?1");
+    if (!statement) return backup_fail(Kind::BackupCreationFailed);
+    statement->bind(1, std::string_view{target.native()});
+    if (!statement->execute()) return backup_fail(Kind::BackupCreationFailed);
+    return {};
+}
+
+}  // namespace
+
+TemporaryFileGuard::~TemporaryFileGuard() {
+    (void)bfs::remove_file(path_);
+    for (std::string_view side : {"-wal", "-shm", "-journal"}) {
+        fs::path sidecar = path_;
+        sidecar += std::string{side};
+        (void)bfs::remove_file(sidecar);
+    }
+}
+
+BackupResult<fs::path> temporary_sibling(const fs::path& destination) {
+    const fs::path folder = destination.parent_path();
+    if (folder.empty()) return backup_fail(Kind::FileInaccessible);
+    fs::path temporary = folder / (".qmbackup-" + domain::EntityId::generate().to_string() + ".part");
+    if (bfs::create_exclusive(temporary)) return backup_fail(Kind::FileInaccessible);
+    return temporary;
+}
+
+BackupResult<void> sync_file(const fs::path& path) {
+    if (bfs::sync_file(path)) return backup_fail(Kind::FileInaccessible);
+    return {};
+}
+
+BackupResult<void> move_into_place(const fs::path& temporary, const fs::path& destination) {
+    if (const auto error = bfs::rename_no_replace(temporary, destination)) {
+        (void)bfs::remove_file(temporary);
+        if (error == std::errc::file_exists) return backup_fail(Kind::DestinationExists);
+        return backup_fail(Kind::FileInaccessible);
+    }
+    if (bfs::sync_parent(destination)) return backup_fail(Kind::FileInaccessible);
+    return {};
+}
+
+std::error_code write_whole_file(const fs::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return {errno, std::generic_category()};
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const std::error_code error{errno, std::generic_category()};
+            ::close(fd);
+            return error;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        const std::error_code error{errno, std::generic_category()};
+        ::close(fd);
+        return error;
+    }
+    if (::close(fd) != 0) return {errno, std::generic_category()};
+    return {};
+}
+
+BackupResult<BackupInspection> finish_snapshot(const fs::path& temporary, const fs::path& destination) {
+    if (auto synced = sync_file(temporary); !synced) return std::unexpected(synced.error());
+    backup_fault::step("snapshot.synced");
+    auto inspection = inspect_backup_file(temporary);
+    if (!inspection) return inspection;
+    backup_fault::step("snapshot.inspected");
+    if (auto moved = move_into_place(temporary, destination); !moved) return std::unexpected(moved.error());
+    backup_fault::step("snapshot.moved");
+    inspection->path = destination;
+    return inspection;
+}
+
+BackupResult<BackupInspection> write_snapshot(const Database& database, const fs::path& destination) {
+    auto canonical = backup_paths::distinct_from_open_database(database, destination);
+    if (!canonical) return std::unexpected(canonical.error());
+    const auto exists = bfs::entry_exists(*canonical);
+    if (!exists) return backup_fail(Kind::FileInaccessible);
+    if (*exists) return backup_fail(Kind::DestinationExists);
+    auto temporary = temporary_sibling(*canonical);
+    if (!temporary) return std::unexpected(temporary.error());
+    TemporaryFileGuard guard{*temporary};
+    if (!domain::is_valid_utf8(temporary->native())) return backup_fail(Kind::FileInaccessible);
+    {
+        auto connection = database.acquire();
+        if (!connection) return backup_fail(Kind::BackupCreationFailed);
+        if (auto written = vacuum_into(**connection, *temporary); !written) return std::unexpected(written.error());
+    }
+    backup_fault::step("snapshot.vacuumed");
+    return finish_snapshot(*temporary, *canonical);
+}
+
+BackupResult<BackupInspection> create_backup(const Database& database, const fs::path& destination) {
+    return write_snapshot(database, destination);
+}
+
+BackupResult<void> write_snapshot_to(const fs::path& source, const fs::path& target) {
+    {
+        auto connection = open_backup(source);
+        if (!connection) return std::unexpected(connection.error());
+        if (!domain::is_valid_utf8(target.native())) return backup_fail(Kind::FileInaccessible);
+        if (auto written = vacuum_into(**connection, target); !written) return std::unexpected(written.error());
+    }
+    if (auto synced = sync_file(target); !synced) return synced;
+    auto inspection = inspect_backup_file(target);
+    if (!inspection) return std::unexpected(inspection.error());
+    return {};
+}
+
+BackupResult<BackupInspection> copy_verified(const fs::path& source, const fs::path& destination) {
+    auto temporary = temporary_sibling(destination);
+    if (!temporary) return std::unexpected(temporary.error());
+    TemporaryFileGuard guard{*temporary};
+    if (auto written = write_snapshot_to(source, *temporary); !written) return std::unexpected(written.error());
+    backup_fault::step("copy.written");
+    return finish_snapshot(*temporary, destination);
+}
+
+BackupResult<BackupInspection> restore_backup_to(const fs::path& backup, const fs::path& destination) {
+    if (auto inspection = inspect_backup_file(backup); !inspection) return inspection;
+    if (bfs::entry_exists(destination).value_or(false)) return backup_fail(Kind::DestinationExists);
+    return copy_verified(backup, destination);
+}
+
+}  // namespace quillmoor::storage::backup_repository

@@ -1,0 +1,226 @@
+// A child process dies at every named step of each operation that writes files
+// (prepare a restore, apply it at start, write a snapshot, make an automatic
+// backup); the next start then recovers. Every time the data file must be the
+// old one or the restored one, sound, and no file under a final name may be a
+// temporary or half-written one.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "backup_test_support.hpp"
+#include "quillmoor/storage/backup_automatic.hpp"
+#include "quillmoor/storage/backup_restore.hpp"
+#include "quillmoor/storage/backup_snapshot.hpp"
+
+namespace quillmoor::storage::testing {
+namespace {
+
+constexpr int killed_status = 42;
+int kill_at = 0;
+int steps_seen = 0;
+fs::path step_log;
+
+void kill_at_step(std::string_view step) {
+    if (++steps_seen != kill_at) return;
+    write_bytes(step_log, step);
+    ::_exit(killed_status);
+}
+
+// Runs `operation` in a child killed at its n-th step. True when the child was
+// killed, false when the operation ran to its end.
+bool run_child_killed_at(int n, const std::function<void()>& operation) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        kill_at = n;
+        steps_seen = 0;
+        backup_fault::set_hook(kill_at_step);
+        operation();
+        ::_exit(0);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_TRUE(WEXITSTATUS(status) == killed_status || WEXITSTATUS(status) == 0) << WEXITSTATUS(status);
+    return WEXITSTATUS(status) == killed_status;
+}
+
+bool ends_with(const std::string& text, std::string_view end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Every file under a final name holds what that name promises.
+void expect_only_complete_files(const fs::path& folder) {
+    for (auto it = fs::recursive_directory_iterator{folder}; it != fs::recursive_directory_iterator{}; ++it) {
+        if (it->is_symlink() || !it->is_regular_file()) continue;
+        const fs::path& path = it->path();
+        const std::string name = path.filename().string();
+        if (ends_with(name, ".part") || ends_with(name, ".lock") || ends_with(name, "-wal") ||
+            ends_with(name, "-shm") || ends_with(name, "-journal")) {
+            continue;
+        }
+        SCOPED_TRACE(path);
+        if (ends_with(name, ".qmbackup") || ends_with(name, ".sqlite")) {
+            EXPECT_TRUE(backup_repository::inspect_backup_file(path)) << "a half-written or unchecked copy";
+        } else if (name == "ready" || name == "swapping" || name == "complete") {
+            EXPECT_TRUE(backup_restore::is_marker(path.parent_path(), name));
+        } else if (name == "destination.json") {
+            EXPECT_TRUE(Identity::deserialize(std::string(read_bytes(path).data(), read_bytes(path).size())));
+        } else if (ends_with(name, ".json")) {
+            const auto bytes = read_bytes(path);
+            EXPECT_TRUE(Receipt::from_json(std::string_view{bytes.data(), bytes.size()}));
+        } else {
+            ADD_FAILURE() << "unexpected file";
+        }
+    }
+}
+
+class BackupCrashTest : public StorageTest {
+protected:
+    void SetUp() override {
+        work = dir.file("work");
+        fs::create_directory(work);
+        work = fs::canonical(work);
+        data_file = work / "data.sqlite";
+        chosen = work / "chosen.qmbackup";
+        step_log = dir.file("killed-at");
+    }
+
+    // Keeps the work folder as it is now, to start every round from it.
+    void keep_as_template() {
+        template_folder = dir.file("template");
+        fs::rename(work, template_folder);
+        fs::create_directory(work);
+    }
+    void reset_work() {
+        fs::remove_all(work);
+        fs::copy(template_folder, work, fs::copy_options::recursive);
+    }
+
+    // Kills the child at step 1, 2, ... until it runs to the end; after each
+    // death runs the recovery and the checks.
+    void for_every_step(const std::function<void()>& arrange, const std::function<void()>& operation,
+                        const std::function<void()>& recover, std::int64_t old_count, std::int64_t new_count) {
+        int rounds = 0;
+        for (int n = 1; n <= 200; ++n) {
+            arrange();
+            fs::remove(step_log);
+            const bool killed = run_child_killed_at(n, operation);
+            const std::string step = killed ? std::string(read_bytes(step_log).data(), read_bytes(step_log).size())
+                                            : std::string{"(ran to the end)"};
+            SCOPED_TRACE("killed at step " + std::to_string(n) + ": " + step);
+            recover();
+            const auto count = transaction_count(data_file);
+            EXPECT_TRUE(count == old_count || count == new_count) << count;
+            EXPECT_TRUE(backup_repository::validate_backup_file(data_file)) << "integrity and foreign keys";
+            expect_only_complete_files(work);
+            ++rounds;
+            if (!killed) break;
+        }
+        EXPECT_GE(rounds, 4) << "the operation names its steps";
+    }
+
+    void recover_at_start() {
+        auto outcome = backup_restore::apply_pending_restore(data_file);
+        ASSERT_TRUE(outcome) << outcome_text(outcome);
+        std::move(outcome->database).close();
+    }
+
+    // Prepares the restore of `chosen` in this process.
+    BackupResult<fs::path> prepare_here() {
+        Database database = open_database(data_file);
+        BackupService service{database};
+        auto inspection = backup_repository::inspect_backup(database, chosen);
+        auto prepared = inspection ? backup_repository::prepare_restore(service, chosen, *inspection)
+                                   : BackupResult<fs::path>{std::unexpected(inspection.error())};
+        std::move(database).close();
+        return prepared;
+    }
+
+    fs::path work;
+    fs::path template_folder;
+    fs::path data_file;
+    fs::path chosen;
+};
+
+TEST_F(BackupCrashTest, PreparingARestore) {
+    make_data_file(data_file, 3);
+    make_data_file(chosen, 5);
+    keep_as_template();
+    for_every_step([&] { reset_work(); }, [&] { (void)prepare_here(); }, [&] { recover_at_start(); }, 3, 5);
+}
+
+TEST_F(BackupCrashTest, ApplyingAPendingRestore) {
+    make_data_file(data_file, 3);
+    make_data_file(chosen, 5);
+    ASSERT_TRUE(prepare_here());
+    keep_as_template();
+    for_every_step([&] { reset_work(); },
+                   [&] {
+                       auto outcome = backup_restore::apply_pending_restore(data_file);
+                       if (outcome) std::move(outcome->database).close();
+                   },
+                   [&] { recover_at_start(); }, 3, 5);
+    // A start that ran to its end restored the backup.
+    EXPECT_EQ(transaction_count(data_file), 5);
+}
+
+TEST_F(BackupCrashTest, WritingASnapshot) {
+    make_data_file(data_file, 3);
+    keep_as_template();
+    for_every_step([&] { reset_work(); },
+                   [&] {
+                       Database database = open_database(data_file);
+                       (void)backup_repository::write_snapshot(database, work / "manual.qmbackup");
+                       std::move(database).close();
+                   },
+                   [&] { recover_at_start(); }, 3, 3);
+}
+
+TEST_F(BackupCrashTest, MakingAnAutomaticBackupThatPrunesTheOldest) {
+    using namespace std::chrono;
+    make_data_file(data_file, 3);
+    const UtcTime first_day{sys_days{year{2025} / 1 / 1} + hours{10}};
+    {
+        // One real automatic backup, and nine more receipts for copies of it on
+        // the following days: eleven after the crashing run, so it prunes one.
+        Database database = open_database(data_file);
+        AutomaticBackupService service{database};
+        ASSERT_TRUE(automatic_backup_service::run_once(service, first_day));
+        std::move(database).close();
+        const auto identity = Identity::for_data_file(data_file).value();
+        const fs::path receipts = identity.side_folder("autobackup").value();
+        const auto listed = automatic_backup::list_receipts(receipts, identity).value();
+        ASSERT_EQ(listed.size(), 1U);
+        for (int day = 1; day < 10; ++day) {
+            Receipt copy = listed.front();
+            copy.id = domain::EntityId::generate();
+            copy.timestamp += day * 86400;
+            fs::copy_file(automatic_backup::file_name(listed.front()).value(),
+                          automatic_backup::file_name(copy).value());
+            ASSERT_TRUE(write_record_file(copy.file_path(receipts), copy));
+        }
+    }
+    keep_as_template();
+    const UtcTime eleventh_day = first_day + days{10};
+    for_every_step([&] { reset_work(); },
+                   [&] {
+                       Database database = open_database(data_file);
+                       AutomaticBackupService service{database};
+                       (void)automatic_backup_service::run_once(service, eleventh_day);
+                       std::move(database).close();
+                   },
+                   [&] {
+                       recover_at_start();
+                       Database database = open_database(data_file);
+                       AutomaticBackupService service{database};
+                       auto outcome = automatic_backup_service::run_once(service, eleventh_day);
+                       EXPECT_TRUE(outcome) << outcome_text(outcome);
+                       std::move(database).close();
+                   },
+                   3, 3);
+}
+
+}  // namespace
+}  // namespace quillmoor::storage::testing

@@ -1,0 +1,359 @@
+#include <functional>
+#include <utility>
+
+#include "backup_test_support.hpp"
+#include "quillmoor/storage/backup_file_system.hpp"
+#include "quillmoor/storage/backup_restore.hpp"
+#include "quillmoor/storage/backup_snapshot.hpp"
+
+namespace quillmoor::storage::testing {
+namespace {
+
+using backup_restore::apply_pending_restore;
+using backup_restore::is_marker;
+using backup_restore::pending_restore_dir;
+using backup_restore::write_marker;
+using Outcome = backup_restore::PendingRestoreOutcome;
+
+std::size_t count_in(const fs::path& folder) {
+    if (!fs::exists(folder)) return 0;
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator{folder}, fs::directory_iterator{}));
+}
+
+std::string outcome_kind(const BackupResult<Outcome>& result) {
+    if (!result) return kind_text(result.error());
+    switch (result->kind) {
+        case Outcome::Kind::Opened: return "Opened";
+        case Outcome::Kind::OpenedWithLegacyJournal: return "OpenedWithLegacyJournal";
+        case Outcome::Kind::Restored: return "Restored";
+        case Outcome::Kind::RolledBack: return "RolledBack";
+        case Outcome::Kind::Abandoned: return "Abandoned";
+    }
+    return "?";
+}
+
+// Closes the database the outcome carries, so the next start can lock the file.
+void finish(BackupResult<Outcome>& result) {
+    if (result) std::move(result->database).close();
+}
+
+class BackupRestoreTest : public StorageTest {
+protected:
+    void SetUp() override {
+        data_file = fs::canonical(make_data_file(dir.file("data.sqlite"), 3));
+        chosen = make_data_file(dir.file("chosen.qmbackup"), 5);
+        journal = pending_restore_dir(data_file).value();
+    }
+
+    // Prepares the restore of `chosen` from a running program and closes it.
+    BackupResult<fs::path> prepare() {
+        Database database = open_database(data_file);
+        BackupService service{database};
+        auto inspection = backup_repository::inspect_backup(database, chosen);
+        BackupResult<fs::path> prepared =
+            inspection ? backup_repository::prepare_restore(service, chosen, *inspection)
+                       : BackupResult<fs::path>{std::unexpected(inspection.error())};
+        std::move(database).close();
+        return prepared;
+    }
+
+    fs::path data_file;
+    fs::path chosen;
+    fs::path journal;
+};
+
+TEST_F(BackupRestoreTest, APreparedRestoreIsCarriedOutAtTheNextStart) {
+    auto prepared = prepare();
+    ASSERT_TRUE(prepared) << outcome_text(prepared);
+    EXPECT_EQ(prepared->parent_path(), dir.path() / "recovery");
+    EXPECT_EQ(fs::status(dir.path() / "recovery").permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(*prepared).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(journal).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(transaction_count(*prepared), 3);
+    for (const char* name : {"destination.json", "selected.qmbackup", "previous.qmbackup", "ready"}) {
+        EXPECT_TRUE(fs::exists(journal / name)) << name;
+    }
+    EXPECT_TRUE(is_marker(journal, "ready"));
+    EXPECT_EQ(count_in(dir.path()), 6U) << "data file, lock, chosen, journal, recovery; no staging folder left";
+    EXPECT_EQ(transaction_count(data_file), 3) << "nothing changes before the next start";
+
+    auto applied = apply_pending_restore(dir.path() / "." / "data.sqlite");
+    ASSERT_EQ(outcome_kind(applied), "Restored");
+    ASSERT_TRUE(applied->recovery_snapshot);
+    EXPECT_EQ(transaction_count(*applied->recovery_snapshot), 3);
+    EXPECT_EQ(count_in(dir.path() / "recovery"), 2U);
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_EQ(transaction_count(data_file), 5);
+    EXPECT_TRUE(applied->database.lock().is_held());
+    finish(applied);
+
+    auto again = apply_pending_restore(data_file);
+    EXPECT_EQ(outcome_kind(again), "Opened");
+    finish(again);
+}
+
+TEST_F(BackupRestoreTest, ARefusedPreparationWritesNothing) {
+    ASSERT_TRUE(prepare());
+    const auto recovery_count = count_in(dir.path() / "recovery");
+    EXPECT_EQ(outcome_text(prepare()), "OperationInProgress");
+    EXPECT_EQ(count_in(dir.path() / "recovery"), recovery_count) << "not even a recovery snapshot";
+    ASSERT_FALSE(backup_file_system::remove_tree(journal));
+
+    Database database = open_database(data_file);
+    BackupService service{database};
+    auto inspection = backup_repository::inspect_backup(database, chosen);
+    ASSERT_TRUE(inspection);
+    EXPECT_EQ(outcome_text(backup_repository::prepare_restore(service, data_file, *inspection)), "SameAsOpenDatabase");
+    {
+        TestDb raw = TestDb::open_raw(chosen);
+        ASSERT_EQ(raw.exec("UPDATE accounts SET name = 'Changed'"), "");
+    }
+    EXPECT_EQ(outcome_text(backup_repository::prepare_restore(service, chosen, *inspection)),
+              "FileChangedSinceInspection");
+    EXPECT_FALSE(service.operation_running.load());
+    std::move(database).close();
+    EXPECT_FALSE(fs::exists(journal));
+    for (const auto& entry : fs::directory_iterator{dir.path()}) {
+        EXPECT_NE(entry.path().filename().string().rfind(".pending-", 0), 0U) << entry.path();
+    }
+}
+
+TEST_F(BackupRestoreTest, MarkersAreExactlyTheirTextInAPlainFile) {
+    const fs::path folder = dir.file("m");
+    fs::create_directory(folder);
+    struct Case {
+        const char* name;
+        std::string content;
+        bool marker;
+    };
+    const Case cases[] = {{"exact", "Quillmoor restore v1\n", true},
+                          {"crlf", "Quillmoor restore v1\r\n", false},
+                          {"no_newline", "Quillmoor restore v1", false},
+                          {"extra", "Quillmoor restore v1\n\n", false},
+                          {"other", "ready", false}};
+    for (const auto& c : cases) {
+        write_bytes(folder / c.name, c.content);
+        EXPECT_EQ(is_marker(folder, c.name), c.marker) << c.name;
+    }
+    fs::create_directory(folder / "a_folder");
+    EXPECT_FALSE(is_marker(folder, "a_folder"));
+    fs::create_symlink(folder / "exact", folder / "a_link");
+    EXPECT_FALSE(is_marker(folder, "a_link"));
+    EXPECT_FALSE(is_marker(folder, "missing"));
+
+    EXPECT_EQ(outcome_text(write_marker(folder, "other")), "DestinationExists");
+    EXPECT_EQ(std::string(read_bytes(folder / "other").data(), 5), "ready");
+    const auto written_before = fs::last_write_time(folder / "exact");
+    EXPECT_TRUE(write_marker(folder, "exact"));
+    EXPECT_EQ(fs::last_write_time(folder / "exact"), written_before);
+    ASSERT_TRUE(write_marker(folder, "fresh"));
+    EXPECT_TRUE(is_marker(folder, "fresh"));
+    EXPECT_EQ(count_in(folder), 8U) << "no temporary file left";
+}
+
+TEST_F(BackupRestoreTest, AJournalThatDoesNotBelongToTheDataFileIsLeftAlone) {
+    struct Case {
+        const char* name;
+        std::string destination;
+    };
+    const std::string target = data_file.string();
+    std::string upper = target;
+    upper.back() = 'E';  // "data.sqlitE": same file only on a case-folding system
+    const Case cases[] = {
+        {"another data file", R"({"version":2,"target":")" + (dir.path() / "other.sqlite").string() + R"("})"},
+        {"version 1", R"({"version":1,"target":")" + target + R"("})"},
+        {"an extra key", R"({"version":2,"target":")" + target + R"(","x":1})"},
+        {"another letter case", R"({"version":2,"target":")" + upper + R"("})"},
+    };
+    ASSERT_TRUE(prepare());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(journal / "destination.json");
+        write_bytes(journal / "destination.json", c.destination);
+        const auto data_before = read_bytes(data_file);
+        auto applied = apply_pending_restore(data_file);
+        EXPECT_EQ(outcome_kind(applied), "RecoveryRequired");
+        finish(applied);
+        EXPECT_EQ(read_bytes(data_file), data_before);
+        EXPECT_EQ(count_in(journal), 4U);
+        EXPECT_TRUE(is_marker(journal, "ready"));
+    }
+}
+
+TEST_F(BackupRestoreTest, TheMarkersDecideWhatTheNextStartDoes) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& journal, const fs::path& data_file)> arrange;
+        const char* outcome;
+        std::int64_t transactions;
+    };
+    const Case cases[] = {
+        {"a folder named swapping", [](const fs::path& j, const fs::path&) { fs::create_directory(j / "swapping"); },
+         "RecoveryRequired", 3},
+        {"ready is no marker", [](const fs::path& j, const fs::path&) {
+             fs::remove(j / "ready");
+             write_bytes(j / "ready", "Quillmoor restore v1\r\n");
+         },
+         "RecoveryRequired", 3},
+        {"ready and no data file", [](const fs::path&, const fs::path& d) { fs::remove(d); }, "RolledBack", 3},
+        {"swapping with the restored file in place",
+         [](const fs::path& j, const fs::path& d) {
+             ASSERT_TRUE(write_marker(j, "swapping"));
+             fs::remove(d);
+             fs::copy_file(j / "selected.qmbackup", d);
+         },
+         "RolledBack", 3},
+        {"swapping with a half-written file",
+         [](const fs::path& j, const fs::path& d) {
+             ASSERT_TRUE(write_marker(j, "swapping"));
+             fs::resize_file(d, 1000);
+         },
+         "RolledBack", 3},
+        {"complete after the swap",
+         [](const fs::path& j, const fs::path& d) {
+             ASSERT_TRUE(write_marker(j, "swapping"));
+             ASSERT_TRUE(write_marker(j, "complete"));
+             fs::remove(d);
+             fs::copy_file(j / "selected.qmbackup", d);
+         },
+         "Opened", 5},
+        {"a selected backup with a -wal",
+         [](const fs::path& j, const fs::path&) { write_bytes(j / "selected.qmbackup-wal", "frames"); }, "Abandoned",
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(data_file);
+        make_data_file(data_file, 3);
+        ASSERT_TRUE(prepare());
+        c.arrange(journal, data_file);
+        auto applied = apply_pending_restore(data_file);
+        EXPECT_EQ(outcome_kind(applied), c.outcome);
+        finish(applied);
+        EXPECT_EQ(transaction_count(data_file), c.transactions);
+        const bool refused = std::string_view{c.outcome} == "RecoveryRequired";
+        EXPECT_EQ(fs::exists(journal), refused);
+        if (refused) {
+            ASSERT_FALSE(backup_file_system::remove_tree(journal));
+        }
+    }
+}
+
+TEST_F(BackupRestoreTest, WithoutAJournalTheStartChecksCopiesOlderFilesAndNotesTheOldForm) {
+    auto plain = apply_pending_restore(data_file);
+    EXPECT_EQ(outcome_kind(plain), "Opened");
+    EXPECT_EQ(outcome_kind(apply_pending_restore(data_file)), "DataFileInUse");
+    finish(plain);
+
+    fs::create_directory(dir.file("pending_restore"));
+    auto legacy = apply_pending_restore(data_file);
+    EXPECT_EQ(outcome_kind(legacy), "OpenedWithLegacyJournal");
+    finish(legacy);
+    EXPECT_TRUE(fs::is_empty(dir.file("pending_restore")));
+    fs::remove(dir.file("pending_restore"));
+
+    const fs::path older = make_data_file(dir.file("older.sqlite"), 0, 30);
+    auto migrated = apply_pending_restore(older);
+    EXPECT_EQ(outcome_kind(migrated), "Opened");
+    finish(migrated);
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator{dir.path()}) {
+        if (entry.path().filename().string().rfind("pre-migration-", 0) == 0) copies.push_back(entry.path());
+    }
+    ASSERT_EQ(copies.size(), 1U);
+    EXPECT_EQ(backup_repository::inspect_backup_file(copies.front()).value().schema_version, 30);
+    EXPECT_EQ(backup_repository::validate_backup_file(older).value_or(0), migrations().back().version);
+
+    EXPECT_NE(pending_restore_dir(older).value(), journal) << "two data files in one folder, two journals";
+    EXPECT_EQ(outcome_kind(apply_pending_restore(dir.file("chosen.qmbackup-missing"))), "FileInaccessible");
+}
+
+}  // namespace
+}  // namespace quillmoor::storage::testing
+
+namespace quillmoor::storage::testing {
+namespace {
+
+std::optional<bool> lock_free_during_rollback;
+fs::path locked_data_file;
+
+void probe_lock(std::string_view step) {
+    if (step != "rollback.removed") return;
+    auto other = DatabaseLock::acquire(locked_data_file);
+    lock_free_during_rollback = other.has_value();
+    if (other) other->release();
+}
+
+TEST_F(BackupRestoreTest, TheRollbackKeepsTheDataFileLockedAfterAFailedOpen) {
+    ASSERT_TRUE(prepare());
+    // A later migration that fails: the restored file cannot be opened, and the
+    // open gives the lock up on its way out.
+    std::vector<Migration> list(migrations().begin(), migrations().end());
+    list.push_back(Migration::make(list.back().version + 1, "fails", "SELECT * FROM no_such_table;"));
+    OpenOptions options;
+    options.migrations = list;
+    locked_data_file = data_file;
+    backup_fault::set_hook(probe_lock);
+    auto applied = apply_pending_restore(data_file, options);
+    backup_fault::set_hook(nullptr);
+    EXPECT_EQ(outcome_kind(applied), "RecoveryRequired");
+    ASSERT_TRUE(lock_free_during_rollback.has_value()) << "the rollback ran";
+    EXPECT_FALSE(*lock_free_during_rollback);
+    EXPECT_TRUE(DatabaseLock::acquire(data_file).has_value()) << "released once the start gave up";
+    EXPECT_TRUE(fs::exists(journal / "previous.qmbackup"));
+}
+
+}  // namespace
+}  // namespace quillmoor::storage::testing
+
+namespace quillmoor::storage::testing {
+namespace {
+
+fs::path hooked_file;
+std::string hooked_step;
+std::function<void()> hooked_action;
+
+void act_at_step(std::string_view step) {
+    if (step == hooked_step && hooked_action) {
+        auto action = std::exchange(hooked_action, nullptr);
+        action();
+    }
+}
+
+TEST_F(BackupRestoreTest, AChosenFileChangedWhileItWasCopiedIsRefused) {
+    hooked_step = "prepare.selected";
+    hooked_action = [&] {
+        TestDb raw = TestDb::open_raw(chosen);
+        ASSERT_EQ(raw.exec("UPDATE accounts SET name = 'Changed meanwhile'"), "");
+    };
+    backup_fault::set_hook(act_at_step);
+    EXPECT_EQ(outcome_text(prepare()), "FileChangedSinceInspection");
+    backup_fault::set_hook(nullptr);
+    EXPECT_FALSE(fs::exists(journal));
+    for (const auto& entry : fs::directory_iterator{dir.path()}) {
+        EXPECT_NE(entry.path().filename().string().rfind(".pending-", 0), 0U) << "no staging folder left";
+    }
+}
+
+TEST_F(BackupRestoreTest, ARestoredFileThatFailsItsCheckIsRolledBack) {
+    ASSERT_TRUE(prepare());
+    // The installed file loses a referenced row before it is checked.
+    hooked_step = "swap.installed";
+    hooked_action = [&] {
+        TestDb raw = TestDb::open_raw(data_file);
+        ASSERT_EQ(raw.exec("PRAGMA foreign_keys = OFF; DELETE FROM categories"), "");
+    };
+    backup_fault::set_hook(act_at_step);
+    auto applied = apply_pending_restore(data_file);
+    backup_fault::set_hook(nullptr);
+    EXPECT_EQ(outcome_kind(applied), "RolledBack");
+    ASSERT_TRUE(applied);
+    EXPECT_TRUE(applied->database.lock().is_held());
+    finish(applied);
+    EXPECT_EQ(transaction_count(data_file), 3);
+    EXPECT_TRUE(backup_repository::validate_backup_file(data_file));
+    EXPECT_FALSE(fs::exists(journal));
+}
+
+}  // namespace
+}  // namespace quillmoor::storage::testing
