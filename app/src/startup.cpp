@@ -4,15 +4,13 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/data_folder.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/storage/category_repository.hpp"
 #include "quillmoor/storage/household_repository.hpp"
 #include "platform/files.hpp"
 #include "quillmoor/domain/text.hpp"
-#include "quillmoor/storage/digest.hpp"
+#include "quillmoor/storage/backup_restore.hpp"
 
 namespace quillmoor::app {
 
@@ -68,12 +66,10 @@ DataFileChoice choose_database_path_at_start(const IoResult<app_state::AppState>
 }
 
 std::optional<std::filesystem::path> restore_journal_folder(const std::filesystem::path& canonical_path) {
-    if (!canonical_path.has_parent_path() || !canonical_path.has_filename()) return std::nullopt;
     if (!domain::is_valid_utf8(canonical_path.native())) return std::nullopt;
-    // The exact bytes the restore preparation writes as the journal's destination record.
-    const std::string identity =
-        "{\"version\":2,\"target\":" + nlohmann::json(canonical_path.native()).dump() + "}";
-    return canonical_path.parent_path() / (".pending_restore-" + storage::to_hex(storage::sha256(identity)));
+    auto folder = storage::backup_restore::pending_restore_dir(canonical_path);
+    if (!folder) return std::nullopt;
+    return std::move(*folder);
 }
 
 bool pending_restore_exists(const std::filesystem::path& data_file) {
@@ -95,7 +91,7 @@ std::string database_error_text(BackupErrorKind kind) {
         case BackupErrorKind::BackupFromNewerVersion:
             return "Ce fichier de données a été créé avec une version plus récente de Quillmoor.";
         default:
-            return std::string{message(kind)};
+            return std::string{storage::message(kind)};
     }
 }
 

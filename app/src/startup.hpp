@@ -6,14 +6,16 @@
 #include <string_view>
 
 #include "app_state.hpp"
-#include "backup_error_kind.hpp"
 #include "platform/io_error.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/household.hpp"
+#include "quillmoor/storage/backup_error.hpp"
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/executor.hpp"
 
 namespace quillmoor::app {
+
+using storage::BackupErrorKind;
 
 namespace app_paths {
 

@@ -79,14 +79,15 @@ TEST_F(StartupChoiceTest, FirstRunAndAnUnreadableStateFile) {
 }
 
 TEST_F(StartupChoiceTest, JournalFolderIsNamedAfterTheDataFileIdentity) {
-    const fs::path data_file = "/data/my \"budget\".sqlite";
+    const fs::path base = fs::canonical(root());
+    const fs::path data_file = base / "my \"budget\".sqlite";
     const auto folder = startup::restore_journal_folder(data_file);
     ASSERT_TRUE(folder.has_value());
-    const std::string identity = R"({"version":2,"target":"/data/my \"budget\".sqlite"})";
-    EXPECT_EQ(*folder, fs::path{"/data"} / (".pending_restore-" + storage::to_hex(storage::sha256(identity))));
+    const std::string identity = R"({"version":2,"target":")" + base.string() + R"(/my \"budget\".sqlite"})";
+    EXPECT_EQ(*folder, base / (".pending_restore-" + storage::to_hex(storage::sha256(identity))));
     EXPECT_EQ(folder->filename().string().size(), 81u);
-    EXPECT_NE(startup::restore_journal_folder("/data/other.sqlite"), folder);
-    EXPECT_FALSE(startup::restore_journal_folder("/data/bad\xFF.sqlite").has_value());
+    EXPECT_NE(startup::restore_journal_folder(base / "other.sqlite"), folder);
+    EXPECT_FALSE(startup::restore_journal_folder(base / "bad\xFF.sqlite").has_value());
 
     // A path without a file name has no journal, and no pending restore.
     EXPECT_FALSE(startup::pending_restore_exists(root() / "missing" / ".."));

@@ -10,16 +10,11 @@
 #include <memory>
 
 #include "quillmoor/domain/text.hpp"
+#include "quillmoor/storage/backup_file_system.hpp"
 
 namespace quillmoor::app::platform {
 
 namespace {
-
-IoResult<std::filesystem::path> real_path(const std::filesystem::path& path) {
-    std::unique_ptr<char, decltype(&std::free)> resolved{::realpath(path.c_str(), nullptr), &std::free};
-    if (!resolved) return std::unexpected(IoError::from_errno(errno, "cannot canonicalise " + path.string()));
-    return std::filesystem::path{resolved.get()};
-}
 
 class Descriptor {
 public:
@@ -44,16 +39,11 @@ private:
 }  // namespace
 
 IoResult<std::filesystem::path> canonical_data_file_path(const std::filesystem::path& path) {
-    if (exists_following_links(path)) return real_path(path);
-    const auto name = path.filename();
-    if (name.empty() || name == "." || name == "..") {
-        return io_fail(IoError::Kind::InvalidInput, "path has no file name: " + path.string());
-    }
-    auto parent = path.parent_path();
-    if (parent.empty()) parent = ".";
-    auto folder = real_path(parent);
-    if (!folder) return std::unexpected(std::move(folder.error()));
-    return *folder / name;
+    // One rule for every canonical path of the program: the backups and the restore
+    // journal name their files by the same form.
+    auto canonical = storage::backup_file_system::canonical_target(path);
+    if (!canonical) return io_fail(IoError::Kind::InvalidInput, "cannot canonicalise " + path.string());
+    return std::move(*canonical);
 }
 
 bool exists_following_links(const std::filesystem::path& path) {
