@@ -20,25 +20,24 @@ struct EntryAmount {
     std::string currency_code;
 };
 
-storage::RepositoryResult<EntryAmount> decode_entry_amount(const storage::Row& row) {
+storage::Result<EntryAmount> decode_entry_amount(const storage::Row& row) {
     auto code = row.text("currency_code");
-    if (!code) return std::unexpected(ApplicationError{code.error()});
+    if (!code) return fail(repository_error(code.error()));
     auto amount = row.int64("amount_minor");
-    if (!amount) return std::unexpected(ApplicationError{amount.error()});
+    if (!amount) return fail(repository_error(amount.error()));
     return EntryAmount{*amount, std::move(*code)};
 }
 
 }  // namespace
 
-std::expected<domain::Account, ApplicationError> BalanceQuery::household_account(
-    const domain::EntityId& account_id) const {
+Result<domain::Account> BalanceQuery::household_account(const domain::EntityId& account_id) const {
     return transaction_service::household_account(*database_, account_id);
 }
 
-std::expected<domain::Money, ApplicationError> BalanceQuery::entry_amounts_until(const domain::EntityId& account_id,
-                                                                                 domain::CalendarDate until) const {
+Result<domain::Money> BalanceQuery::entry_amounts_until(const domain::EntityId& account_id,
+                                                        domain::CalendarDate until) const {
     auto account = household_account(account_id);
-    if (!account) return std::unexpected(std::move(account.error()));
+    if (!account) return fail(std::move(account.error()));
 
     const std::string account_text = account->id().to_string();
     const std::string household_text = account->household_id().to_string();
@@ -47,19 +46,19 @@ std::expected<domain::Money, ApplicationError> BalanceQuery::entry_amounts_until
         return storage::query_all(connection, balance_query::ENTRY_AMOUNTS_UNTIL_SQL, decode_entry_amount,
                                   account_text, household_text, until_text);
     });
-    if (!rows) return std::unexpected(std::move(rows.error()));
+    if (!rows) return fail(std::move(rows.error()));
 
     domain::int128 sum = 0;
     for (const auto& row : *rows) {
         auto currency = Currency::parse(row.currency_code);
-        if (!currency) return std::unexpected(ApplicationError{currency.error()});
-        if (*currency != account->currency()) return std::unexpected(ApplicationError{ApplicationError::Kind::Repository});
+        if (!currency) return fail(currency.error());
+        if (*currency != account->currency()) return fail(ApplicationError::Kind::Repository);
         auto next = domain::checked_add<domain::int128>(sum, row.amount_minor);
-        if (!next) return std::unexpected(ApplicationError{DomainError{DomainError::Kind::MoneyOverflow}});
+        if (!next) return fail(DomainError{DomainError::Kind::MoneyOverflow});
         sum = *next;
     }
     auto total = domain::narrow_to_i64(sum);
-    if (!total) return std::unexpected(ApplicationError{DomainError{DomainError::Kind::MoneyOverflow}});
+    if (!total) return fail(DomainError{DomainError::Kind::MoneyOverflow});
     return domain::Money{account->currency(), *total};
 }
 

@@ -15,12 +15,10 @@ namespace {
 using domain::DomainError;
 using domain::Money;
 
-ApplicationError domain_failure(DomainError::Kind kind) { return ApplicationError{DomainError{kind}}; }
-
-std::expected<domain::Household, ApplicationError> household(const storage::Database& database) {
+Result<domain::Household> household(const storage::Database& database) {
     auto current = storage::household_repository::current_household(database);
-    if (!current) return std::unexpected(std::move(current.error()));
-    if (!*current) return std::unexpected(ApplicationError{ApplicationError::Kind::HouseholdNotFound});
+    if (!current) return fail(std::move(current.error()));
+    if (!*current) return fail(ApplicationError::Kind::HouseholdNotFound);
     return std::move(**current);
 }
 
@@ -41,34 +39,33 @@ struct Spent {
 
 }  // namespace
 
-std::expected<MonthDateRange, ApplicationError> month_date_range(std::int32_t year, std::uint32_t month) {
-    const auto fail = std::unexpected(ApplicationError{ApplicationError::Kind::Repository});
-    if (month < 1 || month > 12) return fail;
+Result<MonthDateRange> month_date_range(std::int32_t year, std::uint32_t month) {
+    if (month < 1 || month > 12) return fail(ApplicationError::Kind::Repository);
     auto first = domain::CalendarDate::from_ymd(year, month, 1);
-    if (!first) return fail;
+    if (!first) return fail(ApplicationError::Kind::Repository);
     auto last = domain::CalendarDate::from_ymd(year, month, domain::CalendarDate::days_in_month(year, month));
-    if (!last) return fail;
+    if (!last) return fail(ApplicationError::Kind::Repository);
     return MonthDateRange{*first, *last};
 }
 
 namespace budget_service {
 
-std::expected<std::vector<domain::BudgetLineProgress>, ApplicationError> spending_by_category(
-    const storage::Database& database, std::int32_t year, std::uint32_t month) {
+Result<std::vector<domain::BudgetLineProgress>> spending_by_category(const storage::Database& database,
+                                                                     std::int32_t year, std::uint32_t month) {
     auto home = household(database);
-    if (!home) return std::unexpected(std::move(home.error()));
+    if (!home) return fail(std::move(home.error()));
 
     std::optional<domain::Budget> budget;
     if (const auto wanted = budget_month(year, month)) {
         auto loaded = storage::budget_repository::load_budget(database, home->id(), *wanted);
-        if (!loaded) return std::unexpected(std::move(loaded.error()));
+        if (!loaded) return fail(std::move(loaded.error()));
         budget = std::move(*loaded);
     }
 
     auto range = month_date_range(year, month);
-    if (!range) return std::unexpected(std::move(range.error()));
+    if (!range) return fail(std::move(range.error()));
     auto rows = storage::budget_repository::category_spending(database, home->id(), range->first, range->last);
-    if (!rows) return std::unexpected(std::move(rows.error()));
+    if (!rows) return fail(std::move(rows.error()));
 
     std::unordered_map<domain::EntityId, Spent> spent;
     if (budget) {
@@ -79,11 +76,11 @@ std::expected<std::vector<domain::BudgetLineProgress>, ApplicationError> spendin
         const auto entry = spent.find(row.category_id);
         if (entry == spent.end()) continue;
         if (row.amount.amount_minor > 0) {
-            return std::unexpected(ApplicationError{ApplicationError::Kind::InvalidBudgetSplitSign});
+            return fail(ApplicationError::Kind::InvalidBudgetSplitSign);
         }
         auto negated = Money::checked_neg(row.amount);
-        if (!negated) return std::unexpected(ApplicationError{negated.error()});
-        if (negated->currency != entry->second.currency) return std::unexpected(domain_failure(DomainError::Kind::CurrencyMismatch));
+        if (!negated) return fail(negated.error());
+        if (negated->currency != entry->second.currency) return fail(DomainError{DomainError::Kind::CurrencyMismatch});
         entry->second.sum += negated->amount_minor;  // many 64-bit terms stay far inside 128 bits
     }
 
@@ -93,43 +90,42 @@ std::expected<std::vector<domain::BudgetLineProgress>, ApplicationError> spendin
     for (const auto& line : budget->lines()) {
         const Spent& total = spent.at(line.category_id);
         auto amount = domain::narrow_to_i64(total.sum);
-        if (!amount) return std::unexpected(domain_failure(DomainError::Kind::MoneyOverflow));
+        if (!amount) return fail(DomainError{DomainError::Kind::MoneyOverflow});
         auto one = domain::BudgetLineProgress::create(line.category_id, line.planned, Money{total.currency, *amount});
-        if (!one) return std::unexpected(ApplicationError{one.error()});
+        if (!one) return fail(one.error());
         progress.push_back(std::move(*one));
     }
     return progress;
 }
 
-std::expected<std::vector<BudgetGroupProgress>, ApplicationError> spending_by_group(const storage::Database& database,
-                                                                                    std::int32_t year,
-                                                                                    std::uint32_t month) {
+Result<std::vector<BudgetGroupProgress>> spending_by_group(const storage::Database& database, std::int32_t year,
+                                                           std::uint32_t month) {
     auto home = household(database);
-    if (!home) return std::unexpected(std::move(home.error()));
+    if (!home) return fail(std::move(home.error()));
 
     std::vector<storage::BudgetGroupLine> lines;
     if (const auto wanted = budget_month(year, month)) {
         auto listed = storage::budget_repository::list_group_lines(database, home->id(), *wanted);
-        if (!listed) return std::unexpected(std::move(listed.error()));
+        if (!listed) return fail(std::move(listed.error()));
         lines = std::move(*listed);
     }
 
     auto range = month_date_range(year, month);
-    if (!range) return std::unexpected(std::move(range.error()));
+    if (!range) return fail(std::move(range.error()));
     auto rows = storage::budget_repository::group_spending(database, home->id(), range->first, range->last);
-    if (!rows) return std::unexpected(std::move(rows.error()));
+    if (!rows) return fail(std::move(rows.error()));
 
     std::unordered_map<std::string, Money> spent;
     for (auto& row : *rows) {
         if (row.amount.amount_minor > 0) {
-            return std::unexpected(ApplicationError{ApplicationError::Kind::InvalidBudgetSplitSign});
+            return fail(ApplicationError::Kind::InvalidBudgetSplitSign);
         }
         auto negated = Money::checked_neg(row.amount);
-        if (!negated) return std::unexpected(ApplicationError{negated.error()});
+        if (!negated) return fail(negated.error());
         auto [entry, inserted] = spent.try_emplace(std::move(row.group_name), *negated);
         if (inserted) continue;
         auto sum = Money::checked_add(entry->second, *negated);
-        if (!sum) return std::unexpected(ApplicationError{sum.error()});
+        if (!sum) return fail(sum.error());
         entry->second = std::move(*sum);
     }
 
@@ -139,7 +135,7 @@ std::expected<std::vector<BudgetGroupProgress>, ApplicationError> spending_by_gr
         const auto entry = spent.find(line.group_key);
         Money used = entry == spent.end() ? Money{line.planned.currency, 0} : entry->second;
         auto remaining = Money::checked_sub(line.planned, used);
-        if (!remaining) return std::unexpected(ApplicationError{remaining.error()});
+        if (!remaining) return fail(remaining.error());
         const bool overspent = line.planned.amount_minor < used.amount_minor;
         progress.push_back(BudgetGroupProgress{std::move(line.group_key), line.planned, std::move(used),
                                                std::move(*remaining), line.id, overspent});

@@ -230,11 +230,9 @@ std::vector<CatalogueEntry> parse_catalogue() {
     return entries;
 }
 
-ApplicationError household_not_found() { return ApplicationError{ApplicationError::Kind::HouseholdNotFound}; }
-
-storage::RepositoryResult<std::string> decode_preset_key(const storage::Row& row) {
+storage::Result<std::string> decode_preset_key(const storage::Row& row) {
     auto key = row.text("preset_key");
-    if (!key) return std::unexpected(ApplicationError{key.error()});
+    if (!key) return fail(repository_error(key.error()));
     return std::move(*key);
 }
 
@@ -278,13 +276,13 @@ const std::vector<CatalogueEntry>& default_catalogue() {
     return entries;
 }
 
-std::expected<std::vector<Category>, ApplicationError> list_categories(const storage::Database& database) {
+Result<std::vector<Category>> list_categories(const storage::Database& database) {
     auto household = storage::household_repository::current_household(database);
-    if (!household) return std::unexpected(std::move(household.error()));
-    if (!*household) return std::unexpected(household_not_found());
+    if (!household) return fail(std::move(household.error()));
+    if (!*household) return fail(ApplicationError::Kind::HouseholdNotFound);
 
     auto categories = storage::category_repository::list_categories(database, **household);
-    if (!categories) return std::unexpected(std::move(categories.error()));
+    if (!categories) return fail(std::move(categories.error()));
 
     using Key = std::tuple<bool, std::string, std::string, std::string>;
     std::vector<std::pair<Key, std::size_t>> keys;
@@ -304,7 +302,7 @@ std::expected<std::vector<Category>, ApplicationError> list_categories(const sto
     return ordered;
 }
 
-std::expected<std::vector<CategoryGroup>, ApplicationError> group_categories(const std::vector<Category>& categories) {
+Result<std::vector<CategoryGroup>> group_categories(const std::vector<Category>& categories) {
     std::vector<CategoryGroup> groups;
     for (const Category& c : categories) {
         if (!c.group_name()) continue;
@@ -313,7 +311,7 @@ std::expected<std::vector<CategoryGroup>, ApplicationError> group_categories(con
         if (found == groups.end()) {
             groups.push_back(CategoryGroup{*c.group_name(), c.kind()});
         } else if (found->kind != c.kind()) {
-            return std::unexpected(ApplicationError{ApplicationError::Kind::CategoryGroupKindConflict});
+            return fail(ApplicationError::Kind::CategoryGroupKindConflict);
         }
     }
 
@@ -330,14 +328,14 @@ std::expected<std::vector<CategoryGroup>, ApplicationError> group_categories(con
     return ordered;
 }
 
-std::expected<std::vector<Category>, ApplicationError> ensure_preset_categories(const storage::Database& database) {
+Result<std::vector<Category>> ensure_preset_categories(const storage::Database& database) {
     auto household = storage::household_repository::current_household(database);
-    if (!household) return std::unexpected(std::move(household.error()));
-    if (!*household) return std::unexpected(household_not_found());
+    if (!household) return fail(std::move(household.error()));
+    if (!*household) return fail(ApplicationError::Kind::HouseholdNotFound);
     const domain::Household& home = **household;
 
     auto read = storage::category_repository::list_categories(database, home);
-    if (!read) return std::unexpected(std::move(read.error()));
+    if (!read) return fail(std::move(read.error()));
     std::vector<Category> categories = std::move(*read);
 
     const std::string household_text = home.id().to_string();
@@ -346,7 +344,7 @@ std::expected<std::vector<Category>, ApplicationError> ensure_preset_categories(
                                   "SELECT preset_key FROM categories WHERE household_id = ? AND preset_key IS NOT NULL",
                                   decode_preset_key, household_text);
     });
-    if (!stored_keys) return std::unexpected(std::move(stored_keys.error()));
+    if (!stored_keys) return fail(std::move(stored_keys.error()));
     std::set<std::string, std::less<>> used(stored_keys->begin(), stored_keys->end());
 
     const std::vector<CatalogueEntry>& catalogue = default_catalogue();
@@ -385,11 +383,11 @@ std::expected<std::vector<Category>, ApplicationError> ensure_preset_categories(
         const std::string_view name = adopts ? std::string_view{categories[attached].name()}
                                              : std::string_view{entry.label};
         auto created = Category::create(id, home.id(), name, entry.kind);
-        if (!created) return std::unexpected(ApplicationError{created.error()});
+        if (!created) return fail(created.error());
         Category category = created->with_preset(entry.group_label, entry.preset_key);
 
         auto stored = storage::category_repository::upsert_preset_category(database, entry.preset_key, category);
-        if (!stored) return std::unexpected(std::move(stored.error()));
+        if (!stored) return fail(std::move(stored.error()));
 
         if (adopts) {
             categories[attached] = std::move(category);

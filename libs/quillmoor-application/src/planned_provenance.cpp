@@ -20,8 +20,7 @@ using domain::EntityId;
 using domain::RecurringOccurrence;
 using Kind = ApplicationError::Kind;
 
-
-std::expected<domain::Household, ApplicationError> current_household(const storage::Database& database) {
+Result<domain::Household> current_household(const storage::Database& database) {
     auto household = storage::household_repository::current_household(database);
     if (!household) return fail(household.error());
     if (!*household) return fail(Kind::HouseholdNotFound);
@@ -66,7 +65,7 @@ bool in_posted_month(const rules::PostedMortgageMonths& months, const EntityId& 
 // The free occurrences of the household's rules from `first` to `last` that
 // match `target`, by date then rule id. The linked-elsewhere query runs only for
 // the occurrences that passed the checks made in memory.
-std::expected<std::vector<OccurrenceCandidate>, ApplicationError> free_matching_occurrences(
+Result<std::vector<OccurrenceCandidate>> free_matching_occurrences(
     const storage::Database& database, const EntityId& household_id, const MatchTarget& target, CalendarDate first,
     CalendarDate last, const std::optional<EntityId>& excluded_transaction_id) {
     auto effective = rules::effective_rules(database, household_id);
@@ -104,15 +103,15 @@ std::expected<std::vector<OccurrenceCandidate>, ApplicationError> free_matching_
 
 }  // namespace
 
-std::expected<PlannedProvenanceMap, ApplicationError> list(const storage::Database& database) {
+Result<PlannedProvenanceMap> list(const storage::Database& database) {
     auto household = current_household(database);
     if (!household) return fail(household.error());
     return tx::list_planned_provenance(database, household->id());
 }
 
-std::expected<std::optional<PlannedTransaction>, ApplicationError> load_planned(const storage::Database& database,
-                                                                               const domain::Household& household,
-                                                                               const EntityId& transaction_id) {
+Result<std::optional<PlannedTransaction>> load_planned(const storage::Database& database,
+                                                       const domain::Household& household,
+                                                       const EntityId& transaction_id) {
     auto standard = tx::get_standard_transaction(database, household, transaction_id);
     if (!standard) return fail(standard.error());
     if (*standard) return std::optional<PlannedTransaction>{std::move(**standard)};
@@ -122,10 +121,9 @@ std::expected<std::optional<PlannedTransaction>, ApplicationError> load_planned(
     return std::optional<PlannedTransaction>{};
 }
 
-std::expected<std::vector<OccurrenceCandidate>, ApplicationError> link_candidates(const storage::Database& database,
-                                                                                 const EntityId& transaction_id,
-                                                                                 CalendarDate first,
-                                                                                 CalendarDate last) {
+Result<std::vector<OccurrenceCandidate>> link_candidates(const storage::Database& database,
+                                                         const EntityId& transaction_id, CalendarDate first,
+                                                         CalendarDate last) {
     if (last < first) return fail(Kind::DashboardDateRangeOutOfBounds);
     auto household = current_household(database);
     if (!household) return fail(household.error());
@@ -139,9 +137,10 @@ std::expected<std::vector<OccurrenceCandidate>, ApplicationError> link_candidate
                                      transaction_id);
 }
 
-std::expected<std::vector<OccurrenceCandidate>, ApplicationError> unsaved_link_candidates(
-    const storage::Database& database, const EntityId& account_id, const domain::RecurringRuleKind& kind,
-    const domain::Currency& currency, CalendarDate date) {
+Result<std::vector<OccurrenceCandidate>> unsaved_link_candidates(const storage::Database& database,
+                                                                 const EntityId& account_id,
+                                                                 const domain::RecurringRuleKind& kind,
+                                                                 const domain::Currency& currency, CalendarDate date) {
     auto household = current_household(database);
     if (!household) return fail(household.error());
     // One date: the order by date then rule id is the order by rule id.
@@ -150,9 +149,8 @@ std::expected<std::vector<OccurrenceCandidate>, ApplicationError> unsaved_link_c
                                      date, date, std::nullopt);
 }
 
-std::expected<void, ApplicationError> resolve_for_save(const storage::Database& database,
-                                                      const PlannedTransaction& transaction,
-                                                      const EntityId& recurring_rule_id, CalendarDate occurrence_date) {
+Result<void> resolve_for_save(const storage::Database& database, const PlannedTransaction& transaction,
+                              const EntityId& recurring_rule_id, CalendarDate occurrence_date) {
     // The link is checked against the household the transaction is built for,
     // which must be the data file's.
     auto household = current_household(database);
@@ -190,9 +188,8 @@ std::expected<void, ApplicationError> resolve_for_save(const storage::Database& 
     return {};
 }
 
-std::expected<void, ApplicationError> set_provenance(const storage::Database& database,
-                                                    const EntityId& transaction_id,
-                                                    const PlannedProvenance& provenance) {
+Result<void> set_provenance(const storage::Database& database, const EntityId& transaction_id,
+                            const PlannedProvenance& provenance) {
     if (provenance.is_unknown()) return fail(Kind::InvalidPlannedProvenance);
     auto household = current_household(database);
     if (!household) return fail(household.error());

@@ -45,8 +45,8 @@ bool sign_fits(domain::CategoryKind kind, std::int64_t amount_minor) {
 
 // Rewrites header, entry and splits of an ordinary transaction inside the open
 // write transaction on `connection`; any failure abandons all of it.
-storage::RepositoryResult<void> rewrite_ordinary(storage::Connection& connection, const domain::Household& household,
-                                                 const StandardTransaction& updated) {
+storage::Result<void> rewrite_ordinary(storage::Connection& connection, const domain::Household& household,
+                                       const StandardTransaction& updated) {
     const auto& header = updated.header();
     const auto& entry = updated.entry();
     const std::string transaction_text = header.id().to_string();
@@ -54,44 +54,46 @@ storage::RepositoryResult<void> rewrite_ordinary(storage::Connection& connection
     const std::string entry_text = entry.id.to_string();
 
     auto stored_status = storage::query_optional(
-        connection, kStoredStatusSql, [](const storage::Row& row) -> storage::RepositoryResult<std::string> {
+        connection, kStoredStatusSql,
+        [](const storage::Row& row) -> storage::Result<std::string> {
             auto status = row.text("status");
-            if (!status) return std::unexpected(ApplicationError{status.error()});
+            if (!status) return fail(repository_error(status.error()));
             return std::move(*status);
         },
         transaction_text, household_text);
-    if (!stored_status) return std::unexpected(std::move(stored_status.error()));
+    if (!stored_status) return fail(std::move(stored_status.error()));
 
     auto header_changed = storage::execute(connection, kUpdateHeaderSql,
                                            storage::stored_date_text(header.transaction_date()),
                                            header.status().as_str(), header.label(), transaction_text, household_text);
-    if (!header_changed) return std::unexpected(std::move(header_changed.error()));
-    if (*header_changed != 1) return std::unexpected(ApplicationError{Kind::TransactionNotFound});
+    if (!header_changed) return fail(std::move(header_changed.error()));
+    if (*header_changed != 1) return fail(Kind::TransactionNotFound);
 
     auto entry_count = storage::query_optional(
-        connection, kCountEntriesSql, [](const storage::Row& row) -> storage::RepositoryResult<std::int64_t> {
+        connection, kCountEntriesSql,
+        [](const storage::Row& row) -> storage::Result<std::int64_t> {
             auto count = row.int64("entry_count");
-            if (!count) return std::unexpected(ApplicationError{count.error()});
+            if (!count) return fail(repository_error(count.error()));
             return *count;
         },
         transaction_text);
-    if (!entry_count) return std::unexpected(std::move(entry_count.error()));
-    if (!*entry_count || **entry_count != 1) return std::unexpected(ApplicationError{Kind::Repository});
+    if (!entry_count) return fail(std::move(entry_count.error()));
+    if (!*entry_count || **entry_count != 1) return fail(Kind::Repository);
 
     auto entry_changed = storage::execute(connection, kUpdateEntrySql, entry.account_id.to_string(),
                                           entry.amount.amount_minor, entry.amount.currency.code(), entry_text,
                                           transaction_text);
-    if (!entry_changed) return std::unexpected(std::move(entry_changed.error()));
-    if (*entry_changed != 1) return std::unexpected(ApplicationError{Kind::Repository});
+    if (!entry_changed) return fail(std::move(entry_changed.error()));
+    if (*entry_changed != 1) return fail(Kind::Repository);
 
     if (auto deleted = storage::execute(connection, kDeleteSplitsSql, entry_text); !deleted) {
-        return std::unexpected(std::move(deleted.error()));
+        return fail(std::move(deleted.error()));
     }
     for (const auto& split : updated.splits()) {
         auto inserted = storage::execute(connection, kInsertSplitSql, split.id.to_string(), entry_text,
                                          split.category_id.to_string(), split.amount.amount_minor,
                                          split.amount.currency.code());
-        if (!inserted) return std::unexpected(std::move(inserted.error()));
+        if (!inserted) return fail(std::move(inserted.error()));
     }
 
     // A posted transaction made planned by the user is one of their own, not an
@@ -99,14 +101,15 @@ storage::RepositoryResult<void> rewrite_ordinary(storage::Connection& connection
     const bool was_posted = *stored_status && **stored_status == TransactionStatus{TransactionStatus::Posted}.as_str();
     if (was_posted && header.status() == TransactionStatus::Planned) {
         auto has_provenance = storage::query_optional(
-            connection, kHasProvenanceSql, [](const storage::Row& row) -> storage::RepositoryResult<bool> {
+            connection, kHasProvenanceSql,
+            [](const storage::Row& row) -> storage::Result<bool> {
                 auto flag = row.int64("has_provenance");
-                if (!flag) return std::unexpected(ApplicationError{flag.error()});
+                if (!flag) return fail(repository_error(flag.error()));
                 return *flag != 0;
             },
             transaction_text);
-        if (!has_provenance) return std::unexpected(std::move(has_provenance.error()));
-        if (!*has_provenance) return std::unexpected(ApplicationError{Kind::Repository});
+        if (!has_provenance) return fail(std::move(has_provenance.error()));
+        if (!*has_provenance) return fail(Kind::Repository);
         if (!**has_provenance) {
             auto recorded =
                 repo::record_planned_provenance(connection, header.id(), repo::PlannedProvenance::independent());
@@ -116,11 +119,9 @@ storage::RepositoryResult<void> rewrite_ordinary(storage::Connection& connection
     return {};
 }
 
-std::expected<StandardTransaction, ApplicationError> update_recurring(const storage::Database& database,
-                                                                      const domain::Household& household,
-                                                                      std::int64_t version,
-                                                                      const StandardTransaction& stored,
-                                                                      StandardTransactionRequest request) {
+Result<StandardTransaction> update_recurring(const storage::Database& database, const domain::Household& household,
+                                             std::int64_t version, const StandardTransaction& stored,
+                                             StandardTransactionRequest request) {
     if (request.date.year() < 1 || request.date.year() > 9999) {
         return fail(Kind::InvalidTransactionDate);
     }
@@ -167,9 +168,8 @@ std::expected<StandardTransaction, ApplicationError> update_recurring(const stor
 
 }  // namespace
 
-std::expected<domain::Account, ApplicationError> account_in_household(storage::Executor executor,
-                                                                      const domain::Household& household,
-                                                                      const EntityId& account_id) {
+Result<domain::Account> account_in_household(storage::Executor executor, const domain::Household& household,
+                                             const EntityId& account_id) {
     auto accounts = storage::account_repository::list_accounts(executor, household.id());
     if (!accounts) return fail(std::move(accounts.error()));
     for (auto& account : *accounts) {
@@ -178,10 +178,8 @@ std::expected<domain::Account, ApplicationError> account_in_household(storage::E
     return fail(Kind::AccountNotInHousehold);
 }
 
-std::expected<StandardTransaction, ApplicationError> create_transaction(storage::Executor executor,
-                                                                        const domain::Household& household,
-                                                                        const EntityId& entry_id,
-                                                                        const StandardTransactionRequest& request) {
+Result<StandardTransaction> create_transaction(storage::Executor executor, const domain::Household& household,
+                                               const EntityId& entry_id, const StandardTransactionRequest& request) {
     auto account = account_in_household(executor, household, request.account_id);
     if (!account) return fail(std::move(account.error()));
     if (request.amount.amount_minor == 0) return fail(Kind::InvalidDecimalAmount);
@@ -220,8 +218,8 @@ std::expected<StandardTransaction, ApplicationError> create_transaction(storage:
     return std::move(*checked);
 }
 
-std::expected<StandardTransaction, ApplicationError> update_transaction(const storage::Database& database,
-                                                                        const UpdateTransactionRequest& request) {
+Result<StandardTransaction> update_transaction(const storage::Database& database,
+                                               const UpdateTransactionRequest& request) {
     const auto& content = request.transaction;
     auto household = household_service::current_household(database);
     if (!household) return fail(std::move(household.error()));

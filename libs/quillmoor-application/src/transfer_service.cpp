@@ -13,9 +13,8 @@ using Kind = ApplicationError::Kind;
 
 }  // namespace
 
-std::expected<domain::Transfer, ApplicationError> create_transfer(storage::Executor executor,
-                                                                  const TransferRequest& request,
-                                                                  const TransferIds& ids) {
+Result<domain::Transfer> create_transfer(storage::Executor executor, const TransferRequest& request,
+                                         const TransferIds& ids) {
     if (request.from_account_id == request.to_account_id) return fail(DomainError{DomainError::Kind::SameTransferAccount});
     if (request.amount.amount_minor <= 0) return fail(Kind::InvalidDecimalAmount);
 

@@ -18,7 +18,7 @@ using Kind = ApplicationError::Kind;
 
 class BalanceQueryTest : public LedgerBalanceTest {
 protected:
-    std::expected<domain::Money, ApplicationError> until(std::string_view day, int account = kMain) {
+    Result<domain::Money> until(std::string_view day, int account = kMain) {
         return BalanceQuery{*database}.entry_amounts_until(id(account), date(day));
     }
 };

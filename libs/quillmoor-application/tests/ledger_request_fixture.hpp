@@ -65,7 +65,7 @@ protected:
 
 // The error of a result, none when it succeeded.
 template <typename T>
-std::optional<ApplicationError> error_of(const std::expected<T, ApplicationError>& result) {
+std::optional<ApplicationError> error_of(const Result<T>& result) {
     if (result) return std::nullopt;
     return result.error();
 }

@@ -10,9 +10,9 @@ namespace {
 
 using application::ApplicationError;
 
-RepositoryResult<std::string> decode_name(const Row& row) {
+Result<std::string> decode_name(const Row& row) {
     auto name = row.text("name");
-    if (!name) return std::unexpected(ApplicationError{name.error()});
+    if (!name) return fail(repository_error(name.error()));
     if (*name == "bad") return std::unexpected(ApplicationError{domain::DomainError::Kind::MoneyOverflow});
     return *name;
 }
@@ -25,9 +25,8 @@ protected:
         auto opened = Database::lock_and_open(path, OpenOptions{.migrations = {}});
         ASSERT_TRUE(opened) << opened.error().debug();
         db.emplace(std::move(*opened));
-        auto ok = Executor{*db}.run([](Connection& c) -> RepositoryResult<std::int64_t> {
-            return execute(c, "CREATE TABLE t (name TEXT)");
-        });
+        auto ok = Executor{*db}.run(
+            [](Connection& c) -> Result<std::int64_t> { return execute(c, "CREATE TABLE t (name TEXT)"); });
         ASSERT_TRUE(ok);
     }
     void TearDown() override {

@@ -134,7 +134,7 @@ TEST_F(PoolTest, WaitingEndsWithTimeoutWhenNoConnectionComesBack) {
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().kind, SqlError::Kind::PoolTimedOut);
     EXPECT_EQ(pool.waiting_count(), 0U);
-    EXPECT_EQ(application::ApplicationError{refused.error()}.kind(), application::ApplicationError::Kind::Repository);
+    EXPECT_EQ(repository_error(refused.error()).kind(), application::ApplicationError::Kind::Repository);
 }
 
 TEST_F(PoolTest, CloseWaitsForRunningQueriesAndRefusesEveryoneAfter) {

@@ -40,7 +40,7 @@ Money eur(std::int64_t minor) { return Money{*Currency::parse("EUR"), minor}; }
 
 // The failure's variant name, the domain's for a Domain error; "ok" on success.
 template <typename T>
-std::string outcome_of(const RepositoryResult<T>& result) {
+std::string outcome_of(const Result<T>& result) {
     if (result) return "ok";
     if (const auto* domain_error = result.error().domain_error()) {
         return std::string{DomainError::name(domain_error->kind())};

@@ -85,7 +85,7 @@ std::string name_of(const ApplicationError& error) {
 }
 
 template <typename T>
-std::string outcome_of(const RepositoryResult<T>& result) {
+std::string outcome_of(const Result<T>& result) {
     return result ? std::string{"ok"} : name_of(result.error());
 }
 
@@ -150,21 +150,21 @@ protected:
         )sql"));
     }
 
-    RepositoryResult<std::optional<RecurringRule>> stored_rule(std::string_view id = rule_id) {
+    Result<std::optional<RecurringRule>> stored_rule(std::string_view id = rule_id) {
         return Executor{*database}.run([&](Connection& connection) {
             return query_optional(connection, "SELECT * FROM recurring_rules WHERE id = ?",
                                   recurring_rule_repository::recurring_rule_from_row, std::string{id});
         });
     }
 
-    RepositoryResult<std::vector<RecurringRule>> household_rules() {
+    Result<std::vector<RecurringRule>> household_rules() {
         return Executor{*database}.run([&](Connection& connection) {
             return query_all(connection, "SELECT * FROM recurring_rules WHERE household_id = ? ORDER BY start_date, id",
                              recurring_rule_repository::recurring_rule_from_row, std::string{home_id});
         });
     }
 
-    RepositoryResult<std::vector<EffectiveRule>> effective_rules() {
+    Result<std::vector<EffectiveRule>> effective_rules() {
         return Executor{*database}.run([&](Connection& connection) {
             return query_all(connection, kEffectiveRulesSql, recurring_rule_repository::effective_rule_from_row,
                              std::string{home_id});
@@ -279,8 +279,7 @@ TEST_P(RuleRowDecodingTest, DecodesOrRefusesInOrder) {
     auto decoded = query_optional(connection(), literal_row(c.overrides),
                                   recurring_rule_repository::recurring_rule_from_row);
     ASSERT_TRUE(!decoded || decoded->has_value());
-    const RepositoryResult<RecurringRule> rule =
-        decoded ? RepositoryResult<RecurringRule>{**decoded} : std::unexpected(decoded.error());
+    const Result<RecurringRule> rule = decoded ? Result<RecurringRule>{**decoded} : std::unexpected(decoded.error());
     EXPECT_EQ(outcome_of(rule), c.expected);
 }
 
@@ -359,7 +358,7 @@ TEST_F(RowMappingTest, EffectiveRowTakesTheLogicalIdAndTheRevisionDate) {
     auto read = [&](const std::vector<std::pair<std::string, std::string>>& overrides) {
         auto row = query_optional(connection(), literal_row(overrides, "logical_id"),
                                   recurring_rule_repository::effective_rule_from_row);
-        return row ? RepositoryResult<EffectiveRule>{row->value()} : std::unexpected(row.error());
+        return row ? Result<EffectiveRule>{row->value()} : std::unexpected(row.error());
     };
     const auto effective = read({{"revision_effective_from", "'2024-06-01'"}, {"id", sql_text(other_rule_id)}});
     ASSERT_TRUE(effective) << effective.error().debug();
@@ -379,7 +378,7 @@ TEST_F(RowMappingTest, PostedOccurrenceRow) {
                                   "SELECT " + sql_text(rule_id) + " AS recurring_rule_id, " + std::string{date} +
                                       " AS occurrence_date",
                                   recurring_rule_repository::posted_occurrence_from_row);
-        return row ? RepositoryResult<PostedOccurrence>{row->value()} : std::unexpected(row.error());
+        return row ? Result<PostedOccurrence>{row->value()} : std::unexpected(row.error());
     };
     EXPECT_EQ(read("'2024-06-30'").value(), (PostedOccurrence{id_of(rule_id), day("2024-06-30")}));
     EXPECT_EQ(outcome_of(read("'2024-06-31'")), "Repository");

@@ -54,7 +54,7 @@ inline std::string with_uuids(std::string_view sql) {
 
 // The error of a result, none when it succeeded (safe to compare either way).
 template <typename T>
-std::optional<application::ApplicationError> error_of(const RepositoryResult<T>& result) {
+std::optional<application::ApplicationError> error_of(const Result<T>& result) {
     if (result) return std::nullopt;
     return result.error();
 }

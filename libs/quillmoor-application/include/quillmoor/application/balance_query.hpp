@@ -20,13 +20,12 @@ public:
 
     // HouseholdNotFound without a household; AccountNotInHousehold when the
     // account is missing or another household's.
-    [[nodiscard]] virtual std::expected<domain::Account, ApplicationError> household_account(
-        const domain::EntityId& account_id) const = 0;
+    [[nodiscard]] virtual Result<domain::Account> household_account(const domain::EntityId& account_id) const = 0;
     // The posted balance up to and including `until`, in the account's currency;
     // 0 without entries. An entry in another currency is Repository; a total
     // beyond 64 bits is MoneyOverflow.
-    [[nodiscard]] virtual std::expected<domain::Money, ApplicationError> entry_amounts_until(
-        const domain::EntityId& account_id, domain::CalendarDate until) const = 0;
+    [[nodiscard]] virtual Result<domain::Money> entry_amounts_until(const domain::EntityId& account_id,
+                                                                    domain::CalendarDate until) const = 0;
 
 protected:
     AccountBalanceSource() = default;
@@ -51,10 +50,9 @@ class BalanceQuery final : public AccountBalanceSource {
 public:
     explicit BalanceQuery(const storage::Database& database) noexcept : database_(&database) {}
 
-    [[nodiscard]] std::expected<domain::Account, ApplicationError> household_account(
-        const domain::EntityId& account_id) const override;
-    [[nodiscard]] std::expected<domain::Money, ApplicationError> entry_amounts_until(
-        const domain::EntityId& account_id, domain::CalendarDate until) const override;
+    [[nodiscard]] Result<domain::Account> household_account(const domain::EntityId& account_id) const override;
+    [[nodiscard]] Result<domain::Money> entry_amounts_until(const domain::EntityId& account_id,
+                                                            domain::CalendarDate until) const override;
 
 private:
     const storage::Database* database_;

@@ -15,19 +15,18 @@ namespace quillmoor::application::household_service {
 
 // The data file's household; HouseholdNotFound when it has none. Every service
 // starts here. Storage failures come back unchanged.
-[[nodiscard]] std::expected<domain::Household, ApplicationError> current_household(storage::Executor executor);
+[[nodiscard]] Result<domain::Household> current_household(storage::Executor executor);
 
 // As current_household, then HouseholdNotCurrent when `household_id` names
 // another household than the data file's.
-[[nodiscard]] std::expected<domain::Household, ApplicationError> require_current_household(
-    storage::Executor executor, const domain::EntityId& household_id);
+[[nodiscard]] Result<domain::Household> require_current_household(storage::Executor executor,
+                                                                  const domain::EntityId& household_id);
 
 // The household's persons by display name, then id, by their bytes.
-[[nodiscard]] std::expected<std::vector<domain::Person>, ApplicationError> list_persons(storage::Executor executor);
+[[nodiscard]] Result<std::vector<domain::Person>> list_persons(storage::Executor executor);
 
 // The same look-up, run once by the start-up steps on the freshly opened file.
-[[nodiscard]] inline std::expected<std::vector<domain::Person>, ApplicationError> list_persons_at_startup(
-    storage::Executor executor) {
+[[nodiscard]] inline Result<std::vector<domain::Person>> list_persons_at_startup(storage::Executor executor) {
     return list_persons(executor);
 }
 
@@ -36,11 +35,10 @@ namespace quillmoor::application::household_service {
 namespace quillmoor::application::account_service {
 
 // The household's accounts with their owners, by name, then id.
-[[nodiscard]] std::expected<std::vector<domain::Account>, ApplicationError> list_accounts(storage::Executor executor);
+[[nodiscard]] Result<std::vector<domain::Account>> list_accounts(storage::Executor executor);
 
 // One account of the household. A missing id and another household's account
 // are both AccountNotInHousehold, so a caller cannot tell them apart.
-[[nodiscard]] std::expected<domain::Account, ApplicationError> get_account(storage::Executor executor,
-                                                                           const domain::EntityId& account_id);
+[[nodiscard]] Result<domain::Account> get_account(storage::Executor executor, const domain::EntityId& account_id);
 
 }  // namespace quillmoor::application::account_service

@@ -30,17 +30,16 @@ namespace quillmoor::storage::budget_repository {
 // text of their category ids; none when the month has no budget. Every line is
 // rebuilt through Budget::add_line, so a stored line the domain refuses fails
 // the whole load with that Domain error.
-[[nodiscard]] RepositoryResult<std::optional<domain::Budget>> load_budget(Executor executor,
-                                                                          const domain::EntityId& household_id,
-                                                                          domain::BudgetMonth month);
+[[nodiscard]] Result<std::optional<domain::Budget>> load_budget(Executor executor, const domain::EntityId& household_id,
+                                                                domain::BudgetMonth month);
 
 // The group lines of the household's budget of `month`, ordered by group key,
 // then id; empty when the month has no budget or no group line.
-[[nodiscard]] RepositoryResult<std::vector<BudgetGroupLine>> list_group_lines(Executor executor,
-                                                                             const domain::EntityId& household_id,
-                                                                             domain::BudgetMonth month);
+[[nodiscard]] Result<std::vector<BudgetGroupLine>> list_group_lines(Executor executor,
+                                                                    const domain::EntityId& household_id,
+                                                                    domain::BudgetMonth month);
 
 // A row with the columns id, group_key, planned_minor, currency_code.
-[[nodiscard]] RepositoryResult<BudgetGroupLine> group_line_from_row(const Row& row);
+[[nodiscard]] Result<BudgetGroupLine> group_line_from_row(const Row& row);
 
 }  // namespace quillmoor::storage::budget_repository

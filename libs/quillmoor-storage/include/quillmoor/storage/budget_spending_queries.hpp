@@ -60,17 +60,17 @@ inline constexpr std::string_view GROUP_SPENDING_SQL =
 // The expense splits of the household dated `first` to `last`, by date, then
 // category id, then split id. A code that is no currency is Domain
 // InvalidCurrency; a row that does not decode is Repository.
-[[nodiscard]] RepositoryResult<std::vector<CategorySpendingRow>> category_spending(Executor executor,
-                                                                                  const domain::EntityId& household_id,
-                                                                                  domain::CalendarDate first,
-                                                                                  domain::CalendarDate last);
+[[nodiscard]] Result<std::vector<CategorySpendingRow>> category_spending(Executor executor,
+                                                                         const domain::EntityId& household_id,
+                                                                         domain::CalendarDate first,
+                                                                         domain::CalendarDate last);
 
 // The expense splits of the household's grouped categories dated `first` to
 // `last`, summed per group and currency, ordered by group name, then currency
 // code. A total beyond 64 bits is Domain MoneyOverflow.
-[[nodiscard]] RepositoryResult<std::vector<GroupSpendingRow>> group_spending(Executor executor,
-                                                                            const domain::EntityId& household_id,
-                                                                            domain::CalendarDate first,
-                                                                            domain::CalendarDate last);
+[[nodiscard]] Result<std::vector<GroupSpendingRow>> group_spending(Executor executor,
+                                                                   const domain::EntityId& household_id,
+                                                                   domain::CalendarDate first,
+                                                                   domain::CalendarDate last);
 
 }  // namespace quillmoor::storage::budget_repository

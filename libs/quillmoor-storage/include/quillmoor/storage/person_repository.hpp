@@ -13,12 +13,11 @@ namespace quillmoor::storage::person_repository {
 // Ordered by display name, then id, both by their bytes (SQLite's BINARY
 // collation: capitals before small letters, accented letters after "z"). One
 // row that does not decode fails the whole list.
-[[nodiscard]] RepositoryResult<std::vector<domain::Person>> list_persons(Executor executor,
-                                                                         const domain::EntityId& household_id);
+[[nodiscard]] Result<std::vector<domain::Person>> list_persons(Executor executor, const domain::EntityId& household_id);
 
 // A row with the columns `id`, `household_id` and `display_name`. An unreadable
 // column or an identifier that is no UUID is Repository; a display name the
 // constructor refuses is Domain.
-[[nodiscard]] RepositoryResult<domain::Person> person_from_row(const Row& row);
+[[nodiscard]] Result<domain::Person> person_from_row(const Row& row);
 
 }  // namespace quillmoor::storage::person_repository

@@ -24,7 +24,7 @@ namespace quillmoor::storage::transaction_page {
 // failure fails the whole list: a failed page unchanged, a row that does not
 // decode Repository, an overflow of interest + insurance MoneyOverflow, a value
 // the domain refuses that DomainError.
-[[nodiscard]] RepositoryResult<std::vector<domain::StandardTransaction>> mortgage_payment_rows(
+[[nodiscard]] Result<std::vector<domain::StandardTransaction>> mortgage_payment_rows(
     Executor executor, const domain::EntityId& household_id, domain::CalendarDate from, domain::CalendarDate to);
 
 }  // namespace quillmoor::storage::transaction_page

@@ -17,17 +17,17 @@
 namespace quillmoor::storage::recurring_rule_repository {
 
 // The household's rules by start date, then id text; archived rules left out.
-[[nodiscard]] RepositoryResult<std::vector<domain::RecurringRule>> list_rules(Executor executor,
-                                                                             const domain::EntityId& household_id);
+[[nodiscard]] Result<std::vector<domain::RecurringRule>> list_rules(Executor executor,
+                                                                    const domain::EntityId& household_id);
 
 // As list_rules, archived rules included.
-[[nodiscard]] RepositoryResult<std::vector<domain::RecurringRule>> list_all_rules(
-    Executor executor, const domain::EntityId& household_id);
+[[nodiscard]] Result<std::vector<domain::RecurringRule>> list_all_rules(Executor executor,
+                                                                        const domain::EntityId& household_id);
 
 // The rule, archived or not, when it belongs to the household; none otherwise.
-[[nodiscard]] RepositoryResult<std::optional<domain::RecurringRule>> get_rule(Executor executor,
-                                                                              const domain::EntityId& household_id,
-                                                                              const domain::EntityId& rule_id);
+[[nodiscard]] Result<std::optional<domain::RecurringRule>> get_rule(Executor executor,
+                                                                    const domain::EntityId& household_id,
+                                                                    const domain::EntityId& rule_id);
 
 // One row per stored revision of every rule of the household (archived ones
 // included), by rule id text, then effective date. For a rule that pays a
@@ -39,21 +39,23 @@ namespace quillmoor::storage::recurring_rule_repository {
 // effective date. No template is DetailedMortgageConflict; the mortgage reads and
 // the schedule fail with their own errors, the amount checks as Domain
 // (MoneyOverflow, MortgageCurrencyMismatch, InvalidMortgageDetails).
-[[nodiscard]] RepositoryResult<std::vector<EffectiveRule>> effective_rules(Executor executor,
-                                                                          const domain::EntityId& household_id);
+[[nodiscard]] Result<std::vector<EffectiveRule>> effective_rules(Executor executor,
+                                                                 const domain::EntityId& household_id);
 
 // The household's postings dated from `first` to `last`, both included.
-[[nodiscard]] RepositoryResult<PostedOccurrences> posted_occurrences_between(Executor executor,
-                                                                            const domain::EntityId& household_id,
-                                                                            domain::CalendarDate first,
-                                                                            domain::CalendarDate last);
+[[nodiscard]] Result<PostedOccurrences> posted_occurrences_between(Executor executor,
+                                                                   const domain::EntityId& household_id,
+                                                                   domain::CalendarDate first,
+                                                                   domain::CalendarDate last);
 
 // The months of the household's mortgage-rule postings in the months of `first`
 // to `last` (whole months, both included); postings of other rules never count.
-[[nodiscard]] RepositoryResult<PostedMortgageMonths> posted_mortgage_occurrences_between(
-    Executor executor, const domain::EntityId& household_id, domain::CalendarDate first, domain::CalendarDate last);
+[[nodiscard]] Result<PostedMortgageMonths> posted_mortgage_occurrences_between(Executor executor,
+                                                                               const domain::EntityId& household_id,
+                                                                               domain::CalendarDate first,
+                                                                               domain::CalendarDate last);
 
-[[nodiscard]] RepositoryResult<std::set<domain::EntityId>> archived_rule_ids(Executor executor,
-                                                                            const domain::EntityId& household_id);
+[[nodiscard]] Result<std::set<domain::EntityId>> archived_rule_ids(Executor executor,
+                                                                   const domain::EntityId& household_id);
 
 }  // namespace quillmoor::storage::recurring_rule_repository

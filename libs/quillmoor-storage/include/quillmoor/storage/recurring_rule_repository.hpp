@@ -57,12 +57,12 @@ enum class RuleRemovalOutcome : std::uint8_t {
 // kind checks; a refusal of the domain is Domain with its error unchanged.
 
 // A row with the columns of `recurring_rules` ("SELECT *"); `archived` is not read.
-[[nodiscard]] RepositoryResult<domain::RecurringRule> recurring_rule_from_row(const Row& row);
+[[nodiscard]] Result<domain::RecurringRule> recurring_rule_from_row(const Row& row);
 // A row of the effective-rules statement: `revision_effective_from` first, the
 // rule's id from `logical_id`, `start_date` holding the revision's anchor.
-[[nodiscard]] RepositoryResult<EffectiveRule> effective_rule_from_row(const Row& row);
+[[nodiscard]] Result<EffectiveRule> effective_rule_from_row(const Row& row);
 // A row with `recurring_rule_id` and `occurrence_date`.
-[[nodiscard]] RepositoryResult<PostedOccurrence> posted_occurrence_from_row(const Row& row);
+[[nodiscard]] Result<PostedOccurrence> posted_occurrence_from_row(const Row& row);
 
 // The direct writers run on the caller's connection. Handed an open transaction
 // they neither begin nor commit, and the caller rolls back on failure; handed
@@ -71,27 +71,27 @@ enum class RuleRemovalOutcome : std::uint8_t {
 
 // One revision of `rule` effective `effective_from`, with a new id and the
 // rule's start date as its schedule anchor.
-[[nodiscard]] RepositoryResult<void> insert_revision(Executor executor, const domain::RecurringRule& rule,
-                                                     domain::CalendarDate effective_from);
+[[nodiscard]] Result<void> insert_revision(Executor executor, const domain::RecurringRule& rule,
+                                           domain::CalendarDate effective_from);
 
 // The rule's row (`archived` 0) and its first revision effective `effective_from`.
-[[nodiscard]] RepositoryResult<void> insert_rule(Executor executor, const domain::RecurringRule& rule,
-                                                 domain::CalendarDate effective_from);
+[[nodiscard]] Result<void> insert_rule(Executor executor, const domain::RecurringRule& rule,
+                                       domain::CalendarDate effective_from);
 
 // Records new values from `change_day` on: the revisions dated on or after that
 // day are replaced by one revision dated that day, and the row takes the
 // values. RecurringRuleNotFound when no rule has that id in the rule's
 // household; a rule id that does not exist at all is refused earlier, by the
 // revision's insert, as Repository. `archived` and `household_id` never change.
-[[nodiscard]] RepositoryResult<void> update_rule(Executor executor, const domain::RecurringRule& rule,
-                                                 domain::CalendarDate change_day);
+[[nodiscard]] Result<void> update_rule(Executor executor, const domain::RecurringRule& rule,
+                                       domain::CalendarDate change_day);
 
 // A new rule with one revision effective on its start date, in one transaction.
-[[nodiscard]] RepositoryResult<void> create_rule(const Database& database, const domain::RecurringRule& rule);
+[[nodiscard]] Result<void> create_rule(const Database& database, const domain::RecurringRule& rule);
 
 // update_rule in one transaction of its own.
-[[nodiscard]] RepositoryResult<void> save_rule_change(const Database& database, const domain::RecurringRule& rule,
-                                                      domain::CalendarDate change_day);
+[[nodiscard]] Result<void> save_rule_change(const Database& database, const domain::RecurringRule& rule,
+                                            domain::CalendarDate change_day);
 
 // Removes a rule the user deleted, in one transaction: deleted when nothing
 // depends on it; otherwise made inactive (with `deactivation_day`, as a change
@@ -100,8 +100,8 @@ enum class RuleRemovalOutcome : std::uint8_t {
 // pays a mortgage, which is only deactivated. History is a posting, a planned provenance or an audited
 // correction naming the rule. The rule's id and household select the row;
 // RecurringRuleNotFound when it is not in that household, and nothing changes.
-[[nodiscard]] RepositoryResult<RuleRemovalOutcome> delete_or_archive_rule(
-    const Database& database, const domain::RecurringRule& rule,
-    std::optional<domain::CalendarDate> deactivation_day);
+[[nodiscard]] Result<RuleRemovalOutcome> delete_or_archive_rule(const Database& database,
+                                                                const domain::RecurringRule& rule,
+                                                                std::optional<domain::CalendarDate> deactivation_day);
 
 }  // namespace quillmoor::storage::recurring_rule_repository

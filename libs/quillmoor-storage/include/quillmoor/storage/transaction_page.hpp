@@ -146,6 +146,6 @@ struct PageStatement {
 // serves) and built after it has ended. Nothing is skipped: a row that does not
 // decode or whose shape does not fit its kind fails the page with Repository, a
 // value the domain refuses fails it with that DomainError.
-[[nodiscard]] RepositoryResult<TransactionPage> load_page(Executor executor, const TransactionPageQuery& query);
+[[nodiscard]] Result<TransactionPage> load_page(Executor executor, const TransactionPageQuery& query);
 
 }  // namespace quillmoor::storage::transaction_page
