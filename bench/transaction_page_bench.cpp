@@ -15,7 +15,6 @@
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
-#include "quillmoor/storage/posted_transaction_rows.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
 
 using namespace quillmoor;

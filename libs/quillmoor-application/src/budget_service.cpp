@@ -6,7 +6,6 @@
 
 #include "quillmoor/domain/checked.hpp"
 #include "quillmoor/storage/budget_repository.hpp"
-#include "quillmoor/storage/budget_spending_queries.hpp"
 #include "quillmoor/storage/household_repository.hpp"
 
 namespace quillmoor::application {

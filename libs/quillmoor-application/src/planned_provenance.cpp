@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "quillmoor/storage/household_repository.hpp"
-#include "quillmoor/storage/recurring_rule_queries.hpp"
+#include "quillmoor/storage/recurring_rule_repository.hpp"
 
 namespace quillmoor::application::planned_provenance {
 

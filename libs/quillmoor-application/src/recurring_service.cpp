@@ -9,7 +9,7 @@
 #include "quillmoor/storage/account_repository.hpp"
 #include "quillmoor/storage/category_repository.hpp"
 #include "quillmoor/storage/household_repository.hpp"
-#include "quillmoor/storage/recurring_rule_queries.hpp"
+#include "quillmoor/storage/recurring_rule_repository.hpp"
 
 namespace quillmoor::application::recurring_service {
 

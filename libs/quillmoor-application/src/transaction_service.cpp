@@ -3,7 +3,8 @@
 #include <string_view>
 #include <utility>
 
-#include "quillmoor/application/lookup_service.hpp"
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/household_service.hpp"
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/storage/account_repository.hpp"
 #include "quillmoor/storage/category_repository.hpp"

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "quillmoor/application/lookup_service.hpp"
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/account_repository.hpp"
 
 namespace quillmoor::application::transfer_service {

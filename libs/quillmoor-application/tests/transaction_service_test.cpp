@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "ledger_request_fixture.hpp"
-#include "quillmoor/application/lookup_service.hpp"
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
 #include "quillmoor/storage/transaction_repository_recurring.hpp"
 

@@ -1,4 +1,4 @@
-#include "quillmoor/storage/recurring_rule_queries.hpp"
+#include "quillmoor/storage/recurring_rule_repository.hpp"
 
 #include <gtest/gtest.h>
 

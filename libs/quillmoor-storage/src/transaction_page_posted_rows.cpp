@@ -1,4 +1,4 @@
-#include "quillmoor/storage/posted_transaction_rows.hpp"
+#include "quillmoor/storage/transaction_page.hpp"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "quillmoor/storage/budget_spending_queries.hpp"
+#include "quillmoor/storage/budget_repository.hpp"
 
 #include <cstdint>
 #include <utility>

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <expected>
+#include <vector>
+
+#include "quillmoor/application/error.hpp"
+#include "quillmoor/domain/account.hpp"
+#include "quillmoor/domain/money.hpp"
+#include "quillmoor/storage/executor.hpp"
+
+// The household's accounts, read afresh on every call.
+namespace quillmoor::application::account_service {
+
+// The household's accounts with their owners, by name, then id.
+[[nodiscard]] Result<std::vector<domain::Account>> list_accounts(storage::Executor executor);
+
+// One account of the household. A missing id and another household's account
+// are both AccountNotInHousehold, so a caller cannot tell them apart.
+[[nodiscard]] Result<domain::Account> get_account(storage::Executor executor, const domain::EntityId& account_id);
+
+}  // namespace quillmoor::application::account_service
