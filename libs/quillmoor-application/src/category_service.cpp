@@ -230,12 +230,6 @@ std::vector<CatalogueEntry> parse_catalogue() {
     return entries;
 }
 
-storage::Result<std::string> decode_preset_key(const storage::Row& row) {
-    auto key = row.text("preset_key");
-    if (!key) return fail(repository_error(key.error()));
-    return std::move(*key);
-}
-
 }  // namespace
 
 std::string fold_alphanumeric(std::string_view text) {
@@ -338,12 +332,7 @@ Result<std::vector<Category>> ensure_preset_categories(const storage::Database& 
     if (!read) return fail(std::move(read.error()));
     std::vector<Category> categories = std::move(*read);
 
-    const std::string household_text = home.id().to_string();
-    auto stored_keys = storage::Executor{database}.run([&](storage::Connection& connection) {
-        return storage::query_all(connection,
-                                  "SELECT preset_key FROM categories WHERE household_id = ? AND preset_key IS NOT NULL",
-                                  decode_preset_key, household_text);
-    });
+    auto stored_keys = storage::category_repository::stored_preset_keys(database, home.id());
     if (!stored_keys) return fail(std::move(stored_keys.error()));
     std::set<std::string, std::less<>> used(stored_keys->begin(), stored_keys->end());
 

@@ -23,101 +23,8 @@ using domain::TransactionSplit;
 using domain::TransactionStatus;
 using Kind = ApplicationError::Kind;
 
-constexpr std::string_view kStoredStatusSql =
-    "SELECT status FROM transactions WHERE id=? AND household_id=? AND transaction_kind='standard'";
-constexpr std::string_view kUpdateHeaderSql =
-    "UPDATE transactions SET transaction_date = ?, status = ?, label = ? "
-    "WHERE id = ? AND household_id = ? AND transaction_kind = 'standard'";
-constexpr std::string_view kCountEntriesSql =
-    "SELECT COUNT(*) AS entry_count FROM transaction_entries WHERE transaction_id = ?";
-constexpr std::string_view kUpdateEntrySql =
-    "UPDATE transaction_entries SET account_id = ?, amount_minor = ?, currency_code = ? "
-    "WHERE id = ? AND transaction_id = ?";
-constexpr std::string_view kDeleteSplitsSql = "DELETE FROM transaction_splits WHERE transaction_entry_id = ?";
-constexpr std::string_view kInsertSplitSql =
-    "INSERT INTO transaction_splits (id, transaction_entry_id, category_id, amount_minor, currency_code) "
-    "VALUES (?, ?, ?, ?, ?)";
-constexpr std::string_view kHasProvenanceSql =
-    "SELECT EXISTS(SELECT 1 FROM planned_provenance WHERE transaction_id=?) AS has_provenance";
-
 bool sign_fits(domain::CategoryKind kind, std::int64_t amount_minor) {
     return kind == domain::CategoryKind::Income ? amount_minor > 0 : amount_minor < 0;
-}
-
-// Rewrites header, entry and splits of an ordinary transaction inside the open
-// write transaction on `connection`; any failure abandons all of it.
-storage::Result<void> rewrite_ordinary(storage::Connection& connection, const domain::Household& household,
-                                       const StandardTransaction& updated) {
-    const auto& header = updated.header();
-    const auto& entry = updated.entry();
-    const std::string transaction_text = header.id().to_string();
-    const std::string household_text = household.id().to_string();
-    const std::string entry_text = entry.id.to_string();
-
-    auto stored_status = storage::query_optional(
-        connection, kStoredStatusSql,
-        [](const storage::Row& row) -> storage::Result<std::string> {
-            auto status = row.text("status");
-            if (!status) return fail(repository_error(status.error()));
-            return std::move(*status);
-        },
-        transaction_text, household_text);
-    if (!stored_status) return fail(std::move(stored_status.error()));
-
-    auto header_changed = storage::execute(connection, kUpdateHeaderSql,
-                                           storage::stored_date_text(header.transaction_date()),
-                                           header.status().as_str(), header.label(), transaction_text, household_text);
-    if (!header_changed) return fail(std::move(header_changed.error()));
-    if (*header_changed != 1) return fail(Kind::TransactionNotFound);
-
-    auto entry_count = storage::query_optional(
-        connection, kCountEntriesSql,
-        [](const storage::Row& row) -> storage::Result<std::int64_t> {
-            auto count = row.int64("entry_count");
-            if (!count) return fail(repository_error(count.error()));
-            return *count;
-        },
-        transaction_text);
-    if (!entry_count) return fail(std::move(entry_count.error()));
-    if (!*entry_count || **entry_count != 1) return fail(Kind::Repository);
-
-    auto entry_changed = storage::execute(connection, kUpdateEntrySql, entry.account_id.to_string(),
-                                          entry.amount.amount_minor, entry.amount.currency.code(), entry_text,
-                                          transaction_text);
-    if (!entry_changed) return fail(std::move(entry_changed.error()));
-    if (*entry_changed != 1) return fail(Kind::Repository);
-
-    if (auto deleted = storage::execute(connection, kDeleteSplitsSql, entry_text); !deleted) {
-        return fail(std::move(deleted.error()));
-    }
-    for (const auto& split : updated.splits()) {
-        auto inserted = storage::execute(connection, kInsertSplitSql, split.id.to_string(), entry_text,
-                                         split.category_id.to_string(), split.amount.amount_minor,
-                                         split.amount.currency.code());
-        if (!inserted) return fail(std::move(inserted.error()));
-    }
-
-    // A posted transaction made planned by the user is one of their own, not an
-    // occurrence of a rule, unless it already says where it comes from.
-    const bool was_posted = *stored_status && **stored_status == TransactionStatus{TransactionStatus::Posted}.as_str();
-    if (was_posted && header.status() == TransactionStatus::Planned) {
-        auto has_provenance = storage::query_optional(
-            connection, kHasProvenanceSql,
-            [](const storage::Row& row) -> storage::Result<bool> {
-                auto flag = row.int64("has_provenance");
-                if (!flag) return fail(repository_error(flag.error()));
-                return *flag != 0;
-            },
-            transaction_text);
-        if (!has_provenance) return fail(std::move(has_provenance.error()));
-        if (!*has_provenance) return fail(Kind::Repository);
-        if (!**has_provenance) {
-            auto recorded =
-                repo::record_planned_provenance(connection, header.id(), repo::PlannedProvenance::independent());
-            if (!recorded) return recorded;
-        }
-    }
-    return {};
 }
 
 Result<StandardTransaction> update_recurring(const storage::Database& database, const domain::Household& household,
@@ -258,8 +165,7 @@ Result<StandardTransaction> update_transaction(const storage::Database& database
     if (!recurring_now) return fail(std::move(recurring_now.error()));
     if (*recurring_now) return fail(Kind::RecurringTransactionLocked);
 
-    auto written = storage::Executor{database}.write_atomically(
-        [&](storage::Connection& connection) { return rewrite_ordinary(connection, *household, *updated); });
+    auto written = repo::rewrite_standard(database, *household, *updated);
     if (!written) return fail(std::move(written.error()));
     return updated;
 }

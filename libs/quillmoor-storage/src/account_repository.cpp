@@ -86,37 +86,19 @@ Result<std::vector<domain::Account>> list_accounts(Executor executor, const Enti
 
 Result<bool> has_entries(Executor executor, const EntityId& account_id) {
     const std::string account = account_id.to_string();
-    auto exists = executor.run([&](Connection& connection) {
-        return query_optional(
-            connection, "SELECT EXISTS(SELECT 1 FROM transaction_entries WHERE account_id = ?1) AS has_entry",
-            [](const Row& row) -> Result<bool> {
-                auto value = row.int64("has_entry");
-                if (!value) return fail(repository_error(value.error()));
-                return *value != 0;
-            },
-            account);
+    return executor.run([&](Connection& connection) {
+        return query_exists(
+            connection, "SELECT EXISTS(SELECT 1 FROM transaction_entries WHERE account_id = ?1) AS has_entry", account);
     });
-    if (!exists) return fail(std::move(exists.error()));
-    if (!*exists) return fail(ApplicationError::Kind::Repository);
-    return **exists;
 }
 
 Result<std::uint64_t> count_for_account(Executor executor, std::string_view sql, const EntityId& account_id) {
     const std::string account = account_id.to_string();
-    auto count = executor.run([&](Connection& connection) {
-        return query_optional(
-            connection, sql,
-            [](const Row& row) -> Result<std::int64_t> {
-                if (row.column_count() != 1) return fail(ApplicationError::Kind::Repository);
-                auto value = row.int64(row.column_name(0));
-                if (!value) return fail(repository_error(value.error()));
-                return *value;
-            },
-            account);
-    });
+    auto count =
+        executor.run([&](Connection& connection) { return query_scalar<std::int64_t>(connection, sql, account); });
     if (!count) return fail(std::move(count.error()));
-    if (!*count || **count < 0) return fail(ApplicationError::Kind::Repository);
-    return static_cast<std::uint64_t>(**count);
+    if (*count < 0) return fail(ApplicationError::Kind::Repository);
+    return static_cast<std::uint64_t>(*count);
 }
 
 Result<AccountUsageCounts> usage_counts(Executor executor, const EntityId& account_id) {

@@ -99,21 +99,26 @@ Result<void> upsert_preset_category(Executor executor, std::string_view preset_k
 Result<bool> is_category_in_use(Executor executor, const domain::EntityId& category_id) {
     const std::string id = category_id.to_string();
     // Categorisation rules are left out on purpose: they go with their category.
-    return executor.run([&](Connection& connection) -> Result<bool> {
-        auto in_use = query_optional(
-            connection,
-            "SELECT EXISTS (SELECT 1 FROM transaction_splits WHERE category_id = ?) "
-            "OR EXISTS (SELECT 1 FROM budget_lines WHERE category_id = ?) "
-            "OR EXISTS (SELECT 1 FROM recurring_rules WHERE category_id = ?) "
-            "OR EXISTS (SELECT 1 FROM recurring_rule_revisions WHERE category_id = ?) "
-            "OR EXISTS (SELECT 1 FROM mortgage_payment_categories WHERE category_id = ?) "
-            "OR EXISTS (SELECT 1 FROM mortgage_payment_category_changes "
-            "WHERE old_category_id = ? OR new_category_id = ?) "
-            "OR EXISTS (SELECT 1 FROM budget_group_lines WHERE group_key = ?) AS in_use",
-            [](const Row& row) { return decode_flag_column(row, "in_use"); }, id, id, id, id, id, id, id, id);
-        if (!in_use) return fail(in_use.error());
-        if (!*in_use) return fail(ApplicationError::Kind::Repository);
-        return **in_use;
+    return executor.run([&](Connection& connection) {
+        return query_exists(connection,
+                            "SELECT EXISTS (SELECT 1 FROM transaction_splits WHERE category_id = ?) "
+                            "OR EXISTS (SELECT 1 FROM budget_lines WHERE category_id = ?) "
+                            "OR EXISTS (SELECT 1 FROM recurring_rules WHERE category_id = ?) "
+                            "OR EXISTS (SELECT 1 FROM recurring_rule_revisions WHERE category_id = ?) "
+                            "OR EXISTS (SELECT 1 FROM mortgage_payment_categories WHERE category_id = ?) "
+                            "OR EXISTS (SELECT 1 FROM mortgage_payment_category_changes "
+                            "WHERE old_category_id = ? OR new_category_id = ?) "
+                            "OR EXISTS (SELECT 1 FROM budget_group_lines WHERE group_key = ?) AS in_use",
+                            id, id, id, id, id, id, id, id);
+    });
+}
+
+Result<std::vector<std::string>> stored_preset_keys(Executor executor, const domain::EntityId& household_id) {
+    const std::string household = household_id.to_string();
+    return executor.run([&](Connection& connection) {
+        return query_all(connection,
+                         "SELECT preset_key FROM categories WHERE household_id = ? AND preset_key IS NOT NULL",
+                         single_column<std::string>, household);
     });
 }
 

@@ -50,20 +50,6 @@ constexpr std::string_view kSelectPaymentAccount = "SELECT payment_account_id FR
 constexpr std::string_view kSelectRevisions =
     "SELECT * FROM mortgage_plan_revisions WHERE liability_id=? ORDER BY revision_number";
 
-Result<std::string> single_text(const Row& row) {
-    if (row.column_count() != 1) return fail(Kind::Repository);
-    auto value = row.text(row.column_name(0));
-    if (!value) return fail(repository_error(value.error()));
-    return std::move(*value);
-}
-
-Result<std::int64_t> single_int64(const Row& row) {
-    if (row.column_count() != 1) return fail(Kind::Repository);
-    auto value = row.int64(row.column_name(0));
-    if (!value) return fail(repository_error(value.error()));
-    return *value;
-}
-
 Result<std::int64_t> int_in_range(const Row& row, std::string_view column, std::int64_t low, std::int64_t high) {
     auto value = row.int64(column);
     if (!value) return fail(repository_error(value.error()));
@@ -130,7 +116,7 @@ Result<MortgageInsurance> decode_insurance(Connection& connection, const Row& ro
         auto amounts = query_all(
             connection, schedule_sql,
             [&](const Row& amount_row) -> Result<Money> {
-                auto amount = single_int64(amount_row);
+                auto amount = single_column<std::int64_t>(amount_row);
                 if (!amount) return fail(std::move(amount.error()));
                 return Money{currency, *amount};
             },
@@ -307,7 +293,7 @@ Result<std::optional<AmortizationTerms>> load_amortization_terms(Executor execut
 
 Result<std::vector<AmortizationTerms>> liabilities_with_terms(Executor executor, const EntityId& household_id) {
     return executor.read_consistently([&](Connection& connection) -> Result<std::vector<AmortizationTerms>> {
-        auto ids = query_all(connection, kSelectHouseholdTerms, single_text, household_id.to_string());
+        auto ids = query_all(connection, kSelectHouseholdTerms, single_column<std::string>, household_id.to_string());
         if (!ids) return fail(std::move(ids.error()));
         std::vector<AmortizationTerms> out;
         out.reserve(ids->size());
@@ -331,7 +317,8 @@ Result<std::vector<MortgagePlanRevision>> load_plan(Executor executor, const Ent
         if (!*terms) return std::vector<MortgagePlanRevision>{};
         const std::string liability_text = liability_id.to_string();
 
-        auto account_text = query_optional(connection, kSelectPaymentAccount, single_text, liability_text);
+        auto account_text =
+            query_optional(connection, kSelectPaymentAccount, single_column<std::string>, liability_text);
         if (!account_text) return fail(std::move(account_text.error()));
         if (!*account_text) return fail(Kind::Repository);
         auto account = parse_entity_id(std::move(**account_text));

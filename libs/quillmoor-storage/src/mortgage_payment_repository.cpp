@@ -143,26 +143,6 @@ constexpr std::string_view kCloseAdjustment = "DELETE FROM mortgage_payment_adju
 constexpr std::string_view kUpdateEntry =
     "UPDATE transaction_entries SET amount_minor=? WHERE transaction_id=? AND account_id=? AND amount_minor=?";
 
-Result<std::int64_t> single_int64(const Row& row) {
-    if (row.column_count() != 1) return fail(Kind::Repository);
-    auto value = row.int64(row.column_name(0));
-    if (!value) return fail(repository_error(value.error()));
-    return *value;
-}
-
-template <typename... Args>
-Result<std::optional<std::int64_t>> optional_int64(Connection& connection, std::string_view sql, const Args&... args) {
-    return query_optional(connection, sql, single_int64, args...);
-}
-
-template <typename... Args>
-Result<bool> exists(Connection& connection, std::string_view sql, const Args&... args) {
-    auto value = optional_int64(connection, sql, args...);
-    if (!value) return fail(std::move(value.error()));
-    if (!*value) return fail(Kind::Repository);
-    return **value != 0;
-}
-
 Result<std::optional<MortgagePaymentRecord>> read_payment(Connection& connection, const EntityId& household_id,
                                                           const EntityId& transaction_id) {
     return query_optional(connection, kPaymentQuery, MortgagePaymentRecord::from_row, household_id.to_string(),
@@ -214,7 +194,7 @@ Result<void> change_category(Connection& connection, const EntityId& household_i
     if (!replacement.category_id) return fail(Kind::MortgagePaymentConflict);
     const std::string category = replacement.category_id->to_string();
     const std::string transaction = expected.transaction_id.to_string();
-    auto allowed = exists(connection, kExpenseCategoryOfHousehold, category, household_id.to_string());
+    auto allowed = query_exists(connection, kExpenseCategoryOfHousehold, category, household_id.to_string());
     if (!allowed) return fail(std::move(allowed.error()));
     if (!*allowed) return fail(Kind::CategoryNotInHousehold);
     auto audit = execute(connection, kInsertCategoryChange, EntityId::generate().to_string(), transaction,
@@ -286,7 +266,7 @@ Result<std::optional<MortgagePaymentRecord>> load_payment(Executor executor, con
 
 Result<bool> is_cancelled(Executor executor, const EntityId& household_id, const EntityId& transaction_id) {
     return executor.run([&](Connection& connection) {
-        return exists(connection, kIsCancelled, household_id.to_string(), transaction_id.to_string());
+        return query_exists(connection, kIsCancelled, household_id.to_string(), transaction_id.to_string());
     });
 }
 
@@ -342,7 +322,7 @@ Result<void> load_payment_debt_state(Connection& transaction, const MortgagePaym
     const std::string rule = payment.recurring_rule_id.to_string();
 
     // Even a change that keeps the principal must not touch a reconciled statement.
-    auto reconciled = exists(transaction, kReconciledSince, payment.account_id.to_string(), occurrence);
+    auto reconciled = query_exists(transaction, kReconciledSince, payment.account_id.to_string(), occurrence);
     if (!reconciled) return fail(std::move(reconciled.error()));
     if (*reconciled) return fail(Kind::RecurringTransactionReconciled);
     if (new_principal_minor == payment.principal.amount_minor) return {};
@@ -373,11 +353,12 @@ Result<void> load_payment_debt_state(Connection& transaction, const MortgagePaym
     }
     if (!seen_own) return fail(Kind::MortgagePaymentHistoryConflict);
 
-    auto stored = optional_int64(transaction, kStoredOutstanding, liability, rule);
+    auto stored = query_optional(transaction, kStoredOutstanding, single_column<std::int64_t>, liability, rule);
     if (!stored) return fail(std::move(stored.error()));
-    auto after_latest_payment = optional_int64(transaction, kDebtAfterLatestPayment, liability);
+    auto after_latest_payment =
+        query_optional(transaction, kDebtAfterLatestPayment, single_column<std::int64_t>, liability);
     if (!after_latest_payment) return fail(std::move(after_latest_payment.error()));
-    auto latest = optional_int64(transaction, kLatestDebt, liability);
+    auto latest = query_optional(transaction, kLatestDebt, single_column<std::int64_t>, liability);
     if (!latest) return fail(std::move(latest.error()));
 
     // The stored outstanding principal must still follow the effective debt.
@@ -393,10 +374,10 @@ Result<void> update_outstanding_principal(Connection& transaction, const Mortgag
     if (auto open = require_transaction(transaction); !open) return open;
     const std::string liability = payment.liability_id.to_string();
     const std::string rule = payment.recurring_rule_id.to_string();
-    auto latest = optional_int64(transaction, kLatestDebt, liability);
+    auto latest = query_optional(transaction, kLatestDebt, single_column<std::int64_t>, liability);
     if (!latest) return fail(std::move(latest.error()));
     if (!*latest) return fail(Kind::Repository);
-    auto current = optional_int64(transaction, kStoredOutstanding, liability, rule);
+    auto current = query_optional(transaction, kStoredOutstanding, single_column<std::int64_t>, liability, rule);
     if (!current) return fail(std::move(current.error()));
     if (!*current) return fail(Kind::Repository);
     auto changed = execute(transaction, kUpdateOutstanding, **latest, liability, rule, **current);

@@ -102,19 +102,6 @@ struct Keys {
     std::string household;
 };
 
-Result<bool> found(Connection& connection, std::string_view sql, const auto&... args) {
-    auto row = query_optional(
-        connection, sql,
-        [](const Row& r) -> Result<bool> {
-            auto value = r.int64("found");
-            if (!value) return fail(repository_error(value.error()));
-            return *value != 0;
-        },
-        args...);
-    if (!row) return fail(std::move(row.error()));
-    return row->value_or(false);
-}
-
 Result<void> written(const Result<std::int64_t>& result) {
     if (!result) return fail(ApplicationError::Kind::Repository);
     return {};
@@ -302,7 +289,7 @@ Result<void> check_installment(const AmortizationRow& installment, const Recurri
 // is as the preview saw it.
 Result<void> check_mortgage(Connection& connection, const Keys& keys, const RecurringOccurrence& occurrence,
                             const MortgagePosting& mortgage) {
-    auto month_taken = found(connection, kMonthPosted, keys.rule, keys.month);
+    auto month_taken = query_exists(connection, kMonthPosted, keys.rule, keys.month);
     if (!month_taken) return fail(std::move(month_taken.error()));
     if (*month_taken) return fail(Kind::MortgageMonthAlreadyPosted);
 
@@ -449,7 +436,7 @@ Result<void> post_on(Connection& connection, const RecurringPostingPreview& prev
     if (!locked) return fail(ApplicationError::Kind::Repository);
     if (*locked != 1) return fail(Kind::RecurringRuleNotFound);
 
-    auto posted = found(connection, kOccurrencePosted, keys.rule, keys.date);
+    auto posted = query_exists(connection, kOccurrencePosted, keys.rule, keys.date);
     if (!posted) return fail(std::move(posted.error()));
     if (*posted) return fail(Kind::RecurringOccurrenceAlreadyPosted);
 
@@ -470,7 +457,7 @@ Result<void> post_on(Connection& connection, const RecurringPostingPreview& prev
         return agreed;
     }
 
-    auto pays_mortgage = found(connection, kRulePaysMortgage, keys.rule);
+    auto pays_mortgage = query_exists(connection, kRulePaysMortgage, keys.rule);
     if (!pays_mortgage) return fail(std::move(pays_mortgage.error()));
     if (*pays_mortgage != mortgage.has_value()) return fail(Kind::MortgagePaymentConflict);
     if (mortgage) {

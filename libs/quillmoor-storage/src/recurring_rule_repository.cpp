@@ -156,40 +156,26 @@ Result<void> write_change(Connection& connection, const RecurringRule& rule, Cal
     return {};
 }
 
-Result<bool> exists(Connection& connection, std::string_view sql, const std::string& rule_id) {
-    auto found = query_optional(
-        connection, sql, [](const Row& row) { return decode_flag_column(row, "found"); }, rule_id);
-    if (!found) return fail(found.error());
-    if (!*found) return fail(ApplicationError::Kind::Repository);
-    return **found;
-}
-
 Result<RuleRemovalOutcome> remove(Connection& connection, const RecurringRule& rule,
                                   std::optional<CalendarDate> deactivation_day) {
     const std::string rule_id = rule.id().to_string();
     const std::string household_id = rule.household_id().to_string();
 
-    auto count = query_optional(
-        connection, "SELECT COUNT(*) AS n FROM recurring_rules WHERE id = ? AND household_id = ?",
-        [](const Row& row) -> Result<std::int64_t> {
-            auto n = row.int64("n");
-            if (!n) return fail(repository_error(n.error()));
-            return *n;
-        },
-        rule_id, household_id);
+    auto count = query_scalar<std::int64_t>(
+        connection, "SELECT COUNT(*) AS n FROM recurring_rules WHERE id = ? AND household_id = ?", rule_id,
+        household_id);
     if (!count) return fail(count.error());
-    if (!*count || **count != 1) return fail(ApplicationError::Kind::RecurringRuleNotFound);
+    if (*count != 1) return fail(ApplicationError::Kind::RecurringRuleNotFound);
 
-    auto mortgage = exists(connection,
-                           "SELECT EXISTS (SELECT 1 FROM mortgage_details WHERE recurring_rule_id = ?) AS found",
-                           rule_id);
+    auto mortgage = query_exists(
+        connection, "SELECT EXISTS (SELECT 1 FROM mortgage_details WHERE recurring_rule_id = ?) AS found", rule_id);
     if (!mortgage) return fail(mortgage.error());
-    auto history = exists(connection,
-                          "SELECT EXISTS (SELECT 1 FROM recurring_postings WHERE recurring_rule_id = ?1)\n"
-                          "OR EXISTS (SELECT 1 FROM planned_provenance WHERE recurring_rule_id = ?1)\n"
-                          "OR EXISTS (SELECT 1 FROM recurring_standard_corrections WHERE recurring_rule_id = ?1) "
-                          "AS found",
-                          rule_id);
+    auto history = query_exists(connection,
+                                "SELECT EXISTS (SELECT 1 FROM recurring_postings WHERE recurring_rule_id = ?1)\n"
+                                "OR EXISTS (SELECT 1 FROM planned_provenance WHERE recurring_rule_id = ?1)\n"
+                                "OR EXISTS (SELECT 1 FROM recurring_standard_corrections WHERE recurring_rule_id = ?1) "
+                                "AS found",
+                                rule_id);
     if (!history) return fail(history.error());
 
     if (!*mortgage && !*history) {

@@ -1,9 +1,11 @@
 #include "quillmoor/storage/transaction_repository.hpp"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "quillmoor/domain/checked.hpp"
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
 
@@ -43,6 +45,20 @@ constexpr std::string_view kCountTransferSplits =
     "SELECT COUNT(*) AS split_count FROM transaction_splits JOIN transaction_entries "
     "ON transaction_entries.id = transaction_splits.transaction_entry_id "
     "WHERE transaction_entries.transaction_id = ?";
+
+constexpr std::string_view kStoredStandardStatus =
+    "SELECT status FROM transactions WHERE id=? AND household_id=? AND transaction_kind='standard'";
+constexpr std::string_view kUpdateStandardHeader =
+    "UPDATE transactions SET transaction_date = ?, status = ?, label = ? "
+    "WHERE id = ? AND household_id = ? AND transaction_kind = 'standard'";
+constexpr std::string_view kCountEntries =
+    "SELECT COUNT(*) AS entry_count FROM transaction_entries WHERE transaction_id = ?";
+constexpr std::string_view kUpdateEntry =
+    "UPDATE transaction_entries SET account_id = ?, amount_minor = ?, currency_code = ? "
+    "WHERE id = ? AND transaction_id = ?";
+constexpr std::string_view kDeleteSplits = "DELETE FROM transaction_splits WHERE transaction_entry_id = ?";
+constexpr std::string_view kHasProvenance =
+    "SELECT EXISTS(SELECT 1 FROM planned_provenance WHERE transaction_id=?) AS has_provenance";
 
 // The write statements report only that they failed: a refusal of the schema is
 // a storage failure like any other, and its text stays here.
@@ -85,27 +101,8 @@ Result<void> write_transaction(Executor executor, const Transaction& header, con
     return executor.write_atomically(write_all);
 }
 
-struct HeaderFields {
-    EntityId id;
-    EntityId household_id;
-    CalendarDate transaction_date;
-    TransactionStatus status;
-};
-
-Result<HeaderFields> decode_header(const TransactionHeaderRow& row) {
-    auto id = parse_entity_id(row.id);
-    if (!id) return fail(std::move(id.error()));
-    auto household_id = parse_entity_id(row.household_id);
-    if (!household_id) return fail(std::move(household_id.error()));
-    auto date = parse_stored_date(row.transaction_date);
-    if (!date) return fail(std::move(date.error()));
-    const auto status = TransactionStatus::parse(row.status);
-    if (!status) return fail(ApplicationError::Kind::Repository);
-    return HeaderFields{*id, *household_id, *date, *status};
-}
-
 Result<StandardTransaction> load_standard_on(Connection& connection, const TransactionHeaderRow& row) {
-    auto fields = decode_header(row);
+    auto fields = decode_transaction_header(row);
     if (!fields) return fail(std::move(fields.error()));
     auto header = Transaction::new_standard(fields->id, fields->household_id, fields->transaction_date,
                                           fields->status, row.label);
@@ -131,7 +128,7 @@ Result<StandardTransaction> load_standard_on(Connection& connection, const Trans
 }
 
 Result<Transfer> load_transfer_on(Connection& connection, const TransactionHeaderRow& row) {
-    auto fields = decode_header(row);
+    auto fields = decode_transaction_header(row);
     if (!fields) return fail(std::move(fields.error()));
     if (!row.transaction_kind) return fail(ApplicationError::Kind::Repository);
     const auto kind = TransactionKind::parse(*row.transaction_kind);
@@ -154,16 +151,9 @@ Result<Transfer> load_transfer_on(Connection& connection, const TransactionHeade
     const std::size_t source = 1 - destination;
     if ((*entries)[source].amount.amount_minor >= 0) return fail(ApplicationError::Kind::Repository);
 
-    auto split_count = query_optional(
-        connection, kCountTransferSplits,
-        [](const Row& r) -> Result<std::int64_t> {
-            auto count = r.int64("split_count");
-            if (!count) return fail(repository_error(count.error()));
-            return *count;
-        },
-        id_text);
+    auto split_count = query_scalar<std::int64_t>(connection, kCountTransferSplits, id_text);
     if (!split_count) return fail(std::move(split_count.error()));
-    if (!*split_count || **split_count != 0) return fail(ApplicationError::Kind::Repository);
+    if (*split_count != 0) return fail(ApplicationError::Kind::Repository);
 
     auto checked =
         Transfer::check(std::move(*header), std::move((*entries)[source]), std::move((*entries)[destination]));
@@ -293,6 +283,89 @@ Result<std::vector<PlannedTransaction>> list_linked_planned(Executor executor, c
     });
 }
 
+Result<void> rewrite_standard(Executor executor, const domain::Household& household,
+                              const StandardTransaction& updated) {
+    const auto& header = updated.header();
+    const auto& entry = updated.entry();
+    const std::string transaction_text = header.id().to_string();
+    const std::string household_text = household.id().to_string();
+    const std::string entry_text = entry.id.to_string();
+    return executor.write_atomically([&](Connection& connection) -> Result<void> {
+        auto stored_status = query_optional(connection, kStoredStandardStatus, single_column<std::string>,
+                                            transaction_text, household_text);
+        if (!stored_status) return fail(std::move(stored_status.error()));
+
+        auto header_changed = execute(connection, kUpdateStandardHeader, stored_date_text(header.transaction_date()),
+                                      header.status().as_str(), header.label(), transaction_text, household_text);
+        if (!header_changed) return fail(std::move(header_changed.error()));
+        if (*header_changed != 1) return fail(ApplicationError::Kind::TransactionNotFound);
+
+        auto entry_count = query_scalar<std::int64_t>(connection, kCountEntries, transaction_text);
+        if (!entry_count) return fail(std::move(entry_count.error()));
+        if (*entry_count != 1) return fail(ApplicationError::Kind::Repository);
+
+        auto entry_changed = execute(connection, kUpdateEntry, entry.account_id.to_string(), entry.amount.amount_minor,
+                                     entry.amount.currency.code(), entry_text, transaction_text);
+        if (!entry_changed) return fail(std::move(entry_changed.error()));
+        if (*entry_changed != 1) return fail(ApplicationError::Kind::Repository);
+
+        if (auto deleted = execute(connection, kDeleteSplits, entry_text); !deleted) {
+            return fail(std::move(deleted.error()));
+        }
+        for (const auto& split : updated.splits()) {
+            if (auto written = insert_split(connection, split); !written) return written;
+        }
+
+        // A posted transaction made planned by the user is one of their own, not an
+        // occurrence of a rule, unless it already says where it comes from.
+        const bool was_posted =
+            *stored_status && **stored_status == TransactionStatus{TransactionStatus::Posted}.as_str();
+        if (was_posted && header.status() == TransactionStatus::Planned) {
+            auto has_provenance = query_exists(connection, kHasProvenance, transaction_text);
+            if (!has_provenance) return fail(std::move(has_provenance.error()));
+            if (!*has_provenance) {
+                return record_planned_provenance(connection, header.id(), PlannedProvenance::independent());
+            }
+        }
+        return {};
+    });
+}
+
+Result<domain::Money> posted_balance_until(Executor executor, const domain::Account& account, CalendarDate until) {
+    struct EntryAmount {
+        std::int64_t amount_minor = 0;
+        std::string currency_code;
+    };
+    const auto decode = [](const Row& row) -> Result<EntryAmount> {
+        auto code = row.text("currency_code");
+        if (!code) return fail(repository_error(code.error()));
+        auto amount = row.int64("amount_minor");
+        if (!amount) return fail(repository_error(amount.error()));
+        return EntryAmount{*amount, std::move(*code)};
+    };
+    const std::string account_text = account.id().to_string();
+    const std::string household_text = account.household_id().to_string();
+    const std::string until_text = stored_date_text(until);
+    auto rows = executor.run([&](Connection& connection) {
+        return query_all(connection, POSTED_ENTRY_AMOUNTS_UNTIL_SQL, decode, account_text, household_text, until_text);
+    });
+    if (!rows) return fail(std::move(rows.error()));
+
+    using domain::DomainError;
+    domain::int128 sum = 0;
+    for (const auto& row : *rows) {
+        auto currency = domain::Currency::parse(row.currency_code);
+        if (!currency) return fail(currency.error());
+        if (*currency != account.currency()) return fail(ApplicationError::Kind::Repository);
+        auto next = domain::checked_add<domain::int128>(sum, row.amount_minor);
+        if (!next) return fail(DomainError{DomainError::Kind::MoneyOverflow});
+        sum = *next;
+    }
+    auto total = domain::narrow_to_i64(sum);
+    if (!total) return fail(DomainError{DomainError::Kind::MoneyOverflow});
+    return domain::Money{account.currency(), *total};
+}
+
 Result<std::vector<MonthlyTotal>> monthly_totals(Executor executor, const EntityId& household_id, CalendarDate first,
                                                  CalendarDate last) {
     const std::string household = household_id.to_string();
@@ -341,6 +414,18 @@ Result<TransactionHeaderRow> read_transaction_header_row(const Row& row, bool wi
     return out;
 }
 
+Result<TransactionHeaderFields> decode_transaction_header(const TransactionHeaderRow& row) {
+    auto id = parse_entity_id(row.id);
+    if (!id) return fail(std::move(id.error()));
+    auto household_id = parse_entity_id(row.household_id);
+    if (!household_id) return fail(std::move(household_id.error()));
+    auto date = parse_stored_date(row.transaction_date);
+    if (!date) return fail(std::move(date.error()));
+    const auto status = TransactionStatus::parse(row.status);
+    if (!status) return fail(ApplicationError::Kind::Repository);
+    return TransactionHeaderFields{*id, *household_id, *date, *status};
+}
+
 Result<TransactionEntry> transaction_entry_from_row(const Row& row, const EntityId& transaction_id) {
     auto id = decode_id_column(row, "id");
     if (!id) return fail(std::move(id.error()));
@@ -363,6 +448,18 @@ Result<TransactionSplit> transaction_split_from_row(const Row& row, const Entity
     auto currency = decode_currency_column(row, "currency_code");
     if (!currency) return fail(std::move(currency.error()));
     return TransactionSplit{*id, transaction_entry_id, *category_id, domain::Money{std::move(*currency), *amount}};
+}
+
+Result<TransactionEntry> transaction_entry_from_row(const Row& row) {
+    auto transaction_id = decode_id_column(row, "transaction_id");
+    if (!transaction_id) return fail(std::move(transaction_id.error()));
+    return transaction_entry_from_row(row, *transaction_id);
+}
+
+Result<TransactionSplit> transaction_split_from_row(const Row& row) {
+    auto entry_id = decode_id_column(row, "transaction_entry_id");
+    if (!entry_id) return fail(std::move(entry_id.error()));
+    return transaction_split_from_row(row, *entry_id);
 }
 
 Result<MonthlyTotal> monthly_totals_from_row(const Row& row) {

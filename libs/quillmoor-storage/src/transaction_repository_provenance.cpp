@@ -164,22 +164,14 @@ Result<bool> occurrence_linked_elsewhere(Executor executor, const EntityId& hous
     const std::string rule = recurring_rule_id.to_string();
     const std::string date = stored_date_text(occurrence_date);
     const std::optional<std::string> excluded = optional_id_text(excluded_transaction_id);
-    auto found = executor.run([&](Connection& connection) {
-        return query_optional(
+    return executor.run([&](Connection& connection) {
+        return query_exists(
             connection,
             "SELECT EXISTS(SELECT 1 FROM planned_provenance p JOIN transactions t ON t.id=p.transaction_id "
             "WHERE t.household_id=? AND p.provenance='linked' AND p.recurring_rule_id=? AND p.occurrence_date=? "
             "AND (? IS NULL OR p.transaction_id<>?)) AS linked",
-            [](const Row& row) -> Result<bool> {
-                auto value = row.int64("linked");
-                if (!value) return fail(repository_error(value.error()));
-                return *value != 0;
-            },
             household, rule, date, excluded, excluded);
     });
-    if (!found) return fail(std::move(found.error()));
-    if (!*found) return fail(ApplicationError::Kind::Repository);
-    return **found;
 }
 
 }  // namespace quillmoor::storage::transaction_repository

@@ -19,30 +19,6 @@ using Kind = ApplicationError::Kind;
 
 namespace {
 
-
-// The single value of a one-column read, whatever SQLite names the column.
-Result<std::int64_t> first_int64(const Row& row) {
-    if (row.column_count() != 1) return fail(Kind::Repository);
-    auto value = row.int64(row.column_name(0));
-    if (!value) return fail(repository_error(value.error()));
-    return *value;
-}
-
-template <typename... Args>
-Result<std::int64_t> read_single_int64(Connection& connection, std::string_view sql, const Args&... args) {
-    auto value = query_optional(connection, sql, first_int64, args...);
-    if (!value) return fail(std::move(value.error()));
-    if (!*value) return fail(Kind::Repository);
-    return **value;
-}
-
-template <typename... Args>
-Result<bool> read_exists(Connection& connection, std::string_view sql, const Args&... args) {
-    auto value = read_single_int64(connection, sql, args...);
-    if (!value) return fail(std::move(value.error()));
-    return *value != 0;
-}
-
 constexpr std::string_view kTakeWriteLock =
     "UPDATE recurring_standard_correction_context SET transaction_id=transaction_id WHERE transaction_id=?";
 constexpr std::string_view kCancellationExists =
@@ -166,13 +142,12 @@ Result<void> write_correction(Connection& connection, std::int64_t expected_vers
         return fail(std::move(locked.error()));
     }
 
-    auto count = read_single_int64(connection,
-                                   "SELECT COUNT(*) FROM recurring_standard_corrections WHERE transaction_id=?",
-                                   transaction_id);
+    auto count = query_scalar<std::int64_t>(
+        connection, "SELECT COUNT(*) FROM recurring_standard_corrections WHERE transaction_id=?", transaction_id);
     if (!count) return fail(std::move(count.error()));
     if (*count != expected_version) return fail(Kind::RecurringTransactionConflict);
 
-    auto cancelled = read_exists(connection, kCancellationExists, transaction_id);
+    auto cancelled = query_exists(connection, kCancellationExists, transaction_id);
     if (!cancelled) return fail(std::move(cancelled.error()));
     if (*cancelled) return fail(Kind::RecurringTransactionAlreadyCancelled);
 
@@ -195,13 +170,13 @@ Result<void> write_correction(Connection& connection, std::int64_t expected_vers
                            stored.liability_valuation_id.has_value() && !*stored.liability_valuation_id;
     if (!unchanged) return fail(Kind::RecurringTransactionConflict);
 
-    auto mortgage = read_exists(connection, kMortgageDetailsExist, transaction_id);
+    auto mortgage = query_exists(connection, kMortgageDetailsExist, transaction_id);
     if (!mortgage) return fail(std::move(mortgage.error()));
     if (*mortgage) return fail(Kind::RecurringTransactionLocked);
 
     const std::string earlier_date =
         stored_date_text(std::min(loaded.header().transaction_date(), corrected.header().transaction_date()));
-    auto reconciled = read_exists(connection, kReconciledSince, account_id, earlier_date);
+    auto reconciled = query_exists(connection, kReconciledSince, account_id, earlier_date);
     if (!reconciled) return fail(std::move(reconciled.error()));
     if (*reconciled) return fail(Kind::RecurringTransactionReconciled);
 
@@ -285,7 +260,7 @@ Result<void> write_cancellation(Connection& connection, const std::string& house
         return fail(std::move(locked.error()));
     }
 
-    auto cancelled = read_exists(connection, kCancellationExists, transaction_id);
+    auto cancelled = query_exists(connection, kCancellationExists, transaction_id);
     if (!cancelled) return fail(std::move(cancelled.error()));
     if (*cancelled) return fail(Kind::RecurringTransactionAlreadyCancelled);
 
@@ -310,11 +285,11 @@ Result<void> write_cancellation(Connection& connection, const std::string& house
         return fail(Kind::RecurringTransactionLocked);
     }
 
-    auto mortgage = read_exists(connection, kMortgageDetailsExist, transaction_id);
+    auto mortgage = query_exists(connection, kMortgageDetailsExist, transaction_id);
     if (!mortgage) return fail(std::move(mortgage.error()));
     if (*mortgage) return fail(Kind::RecurringTransactionLocked);
 
-    auto reconciled = read_exists(connection, kReconciledSince, *row.account_id, *row.transaction_date);
+    auto reconciled = query_exists(connection, kReconciledSince, *row.account_id, *row.transaction_date);
     if (!reconciled) return fail(std::move(reconciled.error()));
     if (*reconciled) return fail(Kind::RecurringTransactionReconciled);
 
@@ -333,7 +308,7 @@ Result<void> write_cancellation(Connection& connection, const std::string& house
 Result<bool> is_recurring_posting(Executor executor, const EntityId& transaction_id) {
     const std::string id = transaction_id.to_string();
     return executor.run([&](Connection& connection) {
-        return read_exists(connection, "SELECT EXISTS(SELECT 1 FROM recurring_postings WHERE transaction_id = ?)", id);
+        return query_exists(connection, "SELECT EXISTS(SELECT 1 FROM recurring_postings WHERE transaction_id = ?)", id);
     });
 }
 
@@ -341,10 +316,10 @@ Result<bool> is_cancelled_occurrence(Executor executor, const EntityId& househol
     const std::string household = household_id.to_string();
     const std::string id = transaction_id.to_string();
     return executor.run([&](Connection& connection) {
-        return read_exists(connection,
-                           "SELECT EXISTS(SELECT 1 FROM recurring_standard_cancellations c JOIN transactions t ON "
-                           "t.id=c.transaction_id WHERE c.transaction_id=? AND t.household_id=?)",
-                           id, household);
+        return query_exists(connection,
+                            "SELECT EXISTS(SELECT 1 FROM recurring_standard_cancellations c JOIN transactions t ON "
+                            "t.id=c.transaction_id WHERE c.transaction_id=? AND t.household_id=?)",
+                            id, household);
     });
 }
 
@@ -367,7 +342,7 @@ Result<PostedOccurrenceState> posted_occurrence_context(Executor executor, const
         if (!*found) return PostedOccurrenceState::NotPosted;
         const auto& [kind, date, valuation, account] = **found;
         if (!kind || !date || !account || !valuation) return fail(Kind::Repository);
-        auto reconciled = read_exists(connection, kReconciledSince, *account, *date);
+        auto reconciled = query_exists(connection, kReconciledSince, *account, *date);
         if (!reconciled) return fail(std::move(reconciled.error()));
         if (*reconciled) return PostedOccurrenceState::Reconciled;
         if (*valuation) return PostedOccurrenceState::Mortgage;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "quillmoor/storage/decoding.hpp"
 #include "test_support.hpp"
 
@@ -56,6 +60,29 @@ TEST_F(ExecutorTest, ReadsEveryRowOrFailsWhole) {
     auto failed = ex.run([](Connection& c) { return query_all(c, "SELECT name FROM t ORDER BY name", decode_name); });
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error().kind(), ApplicationError::Kind::Domain);
+}
+
+// A scalar statement always yields its one row: none, a second column or a
+// value of another type is a storage failure, never an answer.
+TEST_F(ExecutorTest, ScalarsAndExistsReadTheOneValueOrFail) {
+    const Executor ex{*db};
+    ASSERT_TRUE(ex.run([](Connection& c) { return execute(c, "INSERT INTO t (name) VALUES ('a'), (NULL)"); }));
+    const ApplicationError repository{ApplicationError::Kind::Repository};
+    (void)ex.run([&](Connection& c) -> Result<void> {
+        EXPECT_EQ(query_scalar<std::int64_t>(c, "SELECT COUNT(*) FROM t").value(), 2);
+        EXPECT_EQ(query_scalar<std::string>(c, "SELECT name AS anything FROM t WHERE name = ?", "a").value(), "a");
+        EXPECT_EQ(query_scalar<std::optional<std::string>>(c, "SELECT MAX(name) FROM t WHERE name = 'z'").value(),
+                  std::nullopt);
+        EXPECT_TRUE(query_exists(c, "SELECT EXISTS(SELECT 1 FROM t WHERE name = ?)", "a").value());
+        EXPECT_FALSE(query_exists(c, "SELECT EXISTS(SELECT 1 FROM t WHERE name = ?)", "z").value());
+
+        EXPECT_EQ(query_scalar<std::string>(c, "SELECT name FROM t WHERE name = 'z'").error(), repository);
+        EXPECT_EQ(query_exists(c, "SELECT 1 FROM t WHERE name = 'z'").error(), repository);
+        EXPECT_EQ(query_scalar<std::int64_t>(c, "SELECT 1, 2").error(), repository);
+        EXPECT_EQ(query_scalar<std::int64_t>(c, "SELECT 'one'").error(), repository);
+        EXPECT_EQ(query_scalar<std::string>(c, "SELECT name FROM t WHERE name IS NULL").error(), repository);
+        return {};
+    });
 }
 
 TEST_F(ExecutorTest, StorageFailuresAreRepository) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <expected>
-#include <string_view>
 
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/account.hpp"
@@ -32,18 +31,6 @@ protected:
     AccountBalanceSource(const AccountBalanceSource&) = default;
     AccountBalanceSource& operator=(const AccountBalanceSource&) = default;
 };
-
-namespace balance_query {
-
-// The one account's entries reached through the (account_id, transaction_id)
-// index with the entries as the outer loop, so the work grows with that account's
-// entries, not with the household's ledger.
-inline constexpr std::string_view ENTRY_AMOUNTS_UNTIL_SQL =
-    "SELECT e.amount_minor, e.currency_code FROM transaction_entries e INDEXED BY "
-    "transaction_entries_account_transaction_index CROSS JOIN effective_transactions t ON t.id = e.transaction_id "
-    "WHERE e.account_id = ? AND t.household_id = ? AND t.status = 'posted' AND t.transaction_date <= ?";
-
-}  // namespace balance_query
 
 // The balance query over the open data file's pool. It only reads.
 class BalanceQuery final : public AccountBalanceSource {

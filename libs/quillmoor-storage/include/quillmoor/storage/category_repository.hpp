@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,5 +37,9 @@ namespace quillmoor::storage::category_repository {
 // A row with the columns id, household_id, name, kind, group_name, preset_key.
 // A stored name the domain refuses is Domain; every other failure Repository.
 [[nodiscard]] Result<domain::Category> category_from_row(const Row& row);
+
+// The preset keys the household's categories carry, in no particular order.
+[[nodiscard]] Result<std::vector<std::string>> stored_preset_keys(Executor executor,
+                                                                  const domain::EntityId& household_id);
 
 }  // namespace quillmoor::storage::category_repository

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <expected>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -131,6 +134,54 @@ auto query_optional(Connection& connection, std::string_view sql, Decode&& decod
     auto value = decode(statement->row());
     if (!value) return fail(std::move(value.error()));
     return std::optional<T>{std::move(*value)};
+}
+
+// The value of a one-column row, whatever SQLite names the column, as T: an
+// integer, a flag (any integer, true when not 0), a text, or an optional of the
+// integer or the text for a column that may be NULL. More than one column, or a
+// value that does not decode, is Repository. A decoder for query_all and query_optional.
+template <typename T>
+Result<T> single_column(const Row& row) {
+    if (row.column_count() != 1) return fail(application::ApplicationError::Kind::Repository);
+    const std::string column = row.column_name(0);
+    const auto decoded = [](auto value) -> Result<T> {
+        if (!value) return fail(repository_error(value.error()));
+        return T(std::move(*value));
+    };
+    if constexpr (std::is_same_v<T, bool>) {
+        auto value = row.int64(column);
+        if (!value) return fail(repository_error(value.error()));
+        return *value != 0;
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        return decoded(row.int64(column));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return decoded(row.text(column));
+    } else if constexpr (std::is_same_v<T, std::optional<std::int64_t>>) {
+        return decoded(row.optional_int64(column));
+    } else {
+        static_assert(std::is_same_v<T, std::optional<std::string>>, "query_scalar reads integers, flags and texts");
+        return decoded(row.optional_text(column));
+    }
+}
+
+// The one value of a statement built to yield exactly one row of one column:
+// COUNT(*), EXISTS(...), an aggregate, or a look-up whose row must be there.
+// "No row" here is never an answer: a statement that yields none, a row of more
+// than one column or a value that does not decode as T is Repository. A row that
+// may rightly be missing is read with query_optional instead.
+template <typename T, typename... Args>
+Result<T> query_scalar(Connection& connection, std::string_view sql, const Args&... args) {
+    auto value = query_optional(connection, sql, single_column<T>, args...);
+    if (!value) return fail(std::move(value.error()));
+    if (!*value) return fail(application::ApplicationError::Kind::Repository);
+    return std::move(**value);
+}
+
+// Whether the "SELECT EXISTS(...)" (or any one-row, one-integer statement) `sql`
+// answers true: query_scalar<bool>, with its meaning of "no row".
+template <typename... Args>
+Result<bool> query_exists(Connection& connection, std::string_view sql, const Args&... args) {
+    return query_scalar<bool>(connection, sql, args...);
 }
 
 // Runs a statement that yields no row (or whose rows are ignored); the number of
