@@ -25,9 +25,11 @@ Result<domain::Household> household_service::require_current_household(storage::
 }
 
 Result<std::vector<domain::Person>> household_service::list_persons(storage::Executor executor) {
-    auto household = current_household(executor);
-    if (!household) return fail(std::move(household.error()));
-    return storage::person_repository::list_persons(executor, household->id());
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<std::vector<domain::Person>> {
+        auto household = current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        return storage::person_repository::list_persons(connection, household->id());
+    });
 }
 
 }  // namespace quillmoor::application

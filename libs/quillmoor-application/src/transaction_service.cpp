@@ -27,7 +27,7 @@ bool sign_fits(domain::CategoryKind kind, std::int64_t amount_minor) {
     return kind == domain::CategoryKind::Income ? amount_minor > 0 : amount_minor < 0;
 }
 
-Result<StandardTransaction> update_recurring(const storage::Database& database, const domain::Household& household,
+Result<StandardTransaction> update_recurring(storage::Connection& connection, const domain::Household& household,
                                              std::int64_t version, const StandardTransaction& stored,
                                              StandardTransactionRequest request) {
     if (request.date.year() < 1 || request.date.year() > 9999) {
@@ -49,7 +49,7 @@ Result<StandardTransaction> update_recurring(const storage::Database& database, 
         }
     }
 
-    auto built = create_transaction(database, household, stored_entry.id, request);
+    auto built = create_transaction(connection, household, stored_entry.id, request);
     if (!built) return built;
 
     // The correction changes amounts only: every split stays the stored row of its category.
@@ -69,105 +69,93 @@ Result<StandardTransaction> update_recurring(const storage::Database& database, 
     auto corrected = domain::Transaction::check_standard(built->header(), built->entry(), std::move(mapped));
     if (!corrected) return fail(corrected.error());
 
-    auto written = repo::correct_recurring_standard(database, version, stored, *corrected);
+    auto written = repo::correct_recurring_standard(connection, version, stored, *corrected);
     if (!written) return fail(std::move(written.error()));
     return std::move(*corrected);
 }
 
 }  // namespace
 
-Result<domain::Account> account_in_household(storage::Executor executor, const domain::Household& household,
-                                             const EntityId& account_id) {
-    auto accounts = storage::account_repository::list_accounts(executor, household.id());
-    if (!accounts) return fail(std::move(accounts.error()));
-    for (auto& account : *accounts) {
-        if (account.id() == account_id && account.household_id() == household.id()) return std::move(account);
-    }
-    return fail(Kind::AccountNotInHousehold);
-}
-
 Result<StandardTransaction> create_transaction(storage::Executor executor, const domain::Household& household,
                                                const EntityId& entry_id, const StandardTransactionRequest& request) {
-    auto account = account_in_household(executor, household, request.account_id);
-    if (!account) return fail(std::move(account.error()));
-    if (request.amount.amount_minor == 0) return fail(Kind::InvalidDecimalAmount);
-    if (account->currency() != request.amount.currency) {
-        return fail(
-            domain::DomainError::currency_mismatch(account->currency().code(), request.amount.currency.code()));
-    }
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<StandardTransaction> {
+        auto account = account_service::household_account(connection, household, request.account_id);
+        if (!account) return fail(std::move(account.error()));
+        if (request.amount.amount_minor == 0) return fail(Kind::InvalidDecimalAmount);
+        if (account->currency() != request.amount.currency) {
+            return fail(
+                domain::DomainError::currency_mismatch(account->currency().code(), request.amount.currency.code()));
+        }
 
-    auto header = domain::Transaction::new_standard(request.transaction_id, household.id(), request.date,
-                                                    request.status, request.label);
-    if (!header) return fail(header.error());
-    domain::TransactionEntry entry{entry_id, request.transaction_id, request.account_id, request.amount};
+        auto header = domain::Transaction::new_standard(request.transaction_id, household.id(), request.date,
+                                                        request.status, request.label);
+        if (!header) return fail(header.error());
+        domain::TransactionEntry entry{entry_id, request.transaction_id, request.account_id, request.amount};
 
-    std::vector<TransactionSplit> splits;
-    splits.reserve(request.splits.size());
-    for (const auto& split : request.splits) {
-        // Read afresh for every split: no category cache outlives a call.
-        auto categories = storage::category_repository::list_categories(executor, household);
-        if (!categories) return fail(std::move(categories.error()));
-        const domain::Category* category = nullptr;
-        for (const auto& candidate : *categories) {
-            if (candidate.id() == split.category_id) {
-                category = &candidate;
-                break;
+        std::vector<TransactionSplit> splits;
+        splits.reserve(request.splits.size());
+        for (const auto& split : request.splits) {
+            // Read afresh for every split: no category cache outlives a call.
+            auto categories = storage::category_repository::list_categories(connection, household);
+            if (!categories) return fail(std::move(categories.error()));
+            const domain::Category* category = nullptr;
+            for (const auto& candidate : *categories) {
+                if (candidate.id() == split.category_id) {
+                    category = &candidate;
+                    break;
+                }
             }
+            if (category == nullptr) return fail(Kind::CategoryNotInHousehold);
+            if (!sign_fits(category->kind(), split.amount.amount_minor)) {
+                return fail(Kind::CategoryAmountMismatch);
+            }
+            splits.push_back(TransactionSplit{EntityId::generate(), entry_id, split.category_id, split.amount});
         }
-        if (category == nullptr) return fail(Kind::CategoryNotInHousehold);
-        if (!sign_fits(category->kind(), split.amount.amount_minor)) {
-            return fail(Kind::CategoryAmountMismatch);
-        }
-        splits.push_back(TransactionSplit{EntityId::generate(), entry_id, split.category_id, split.amount});
-    }
 
-    auto checked = domain::Transaction::check_standard(std::move(*header), std::move(entry), std::move(splits));
-    if (!checked) return fail(checked.error());
-    return std::move(*checked);
+        auto checked = domain::Transaction::check_standard(std::move(*header), std::move(entry), std::move(splits));
+        if (!checked) return fail(checked.error());
+        return std::move(*checked);
+    });
 }
 
-Result<StandardTransaction> update_transaction(const storage::Database& database,
-                                               const UpdateTransactionRequest& request) {
-    const auto& content = request.transaction;
-    auto household = household_service::current_household(database);
-    if (!household) return fail(std::move(household.error()));
+Result<StandardTransaction> update_transaction(storage::Executor executor, const UpdateTransactionRequest& request) {
+    return executor.write_atomically([&](storage::Connection& connection) -> Result<StandardTransaction> {
+        const auto& content = request.transaction;
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
 
-    auto recurring = repo::is_recurring_posting(database, content.transaction_id);
-    if (!recurring) return fail(std::move(recurring.error()));
+        auto recurring = repo::is_recurring_posting(connection, content.transaction_id);
+        if (!recurring) return fail(std::move(recurring.error()));
 
-    std::int64_t version = 0;
-    if (*recurring) {
-        auto cancelled = repo::is_cancelled_occurrence(database, household->id(), content.transaction_id);
-        if (!cancelled) return fail(std::move(cancelled.error()));
-        if (*cancelled) return fail(Kind::RecurringTransactionAlreadyCancelled);
-        auto current = repo::correction_version(database, household->id(), content.transaction_id);
-        if (!current) return fail(std::move(current.error()));
-        version = current->version;
-        if (request.expected_version &&
-            (version < 0 || *request.expected_version != static_cast<std::uint64_t>(version))) {
-            return fail(Kind::RecurringTransactionConflict);
+        std::int64_t version = 0;
+        if (*recurring) {
+            auto cancelled = repo::is_cancelled_occurrence(connection, household->id(), content.transaction_id);
+            if (!cancelled) return fail(std::move(cancelled.error()));
+            if (*cancelled) return fail(Kind::RecurringTransactionAlreadyCancelled);
+            auto current = repo::correction_version(connection, household->id(), content.transaction_id);
+            if (!current) return fail(std::move(current.error()));
+            version = current->version;
+            if (request.expected_version &&
+                (version < 0 || *request.expected_version != static_cast<std::uint64_t>(version))) {
+                return fail(Kind::RecurringTransactionConflict);
+            }
+        } else if (request.expected_version) {
+            return fail(Kind::RecurringTransactionLocked);
         }
-    } else if (request.expected_version) {
-        return fail(Kind::RecurringTransactionLocked);
-    }
 
-    auto stored = repo::get_standard_transaction(database, *household, content.transaction_id);
-    if (!stored) return fail(std::move(stored.error()));
-    if (!*stored) return fail(Kind::TransactionNotFound);
+        auto stored = repo::get_standard_transaction(connection, *household, content.transaction_id);
+        if (!stored) return fail(std::move(stored.error()));
+        if (!*stored) return fail(Kind::TransactionNotFound);
 
-    if (*recurring) return update_recurring(database, *household, version, **stored, content);
+        if (*recurring) return update_recurring(connection, *household, version, **stored, content);
 
-    auto updated = create_transaction(database, *household, (*stored)->entry().id, content);
-    if (!updated) return updated;
+        auto updated = create_transaction(connection, *household, (*stored)->entry().id, content);
+        if (!updated) return updated;
 
-    // It may have been posted by its rule since the first look.
-    auto recurring_now = repo::is_recurring_posting(database, content.transaction_id);
-    if (!recurring_now) return fail(std::move(recurring_now.error()));
-    if (*recurring_now) return fail(Kind::RecurringTransactionLocked);
-
-    auto written = repo::rewrite_standard(database, *household, *updated);
-    if (!written) return fail(std::move(written.error()));
-    return updated;
+        auto written = repo::rewrite_standard(connection, *household, *updated);
+        if (!written) return fail(std::move(written.error()));
+        return updated;
+    });
 }
 
 }  // namespace quillmoor::application::transaction_service

@@ -6,7 +6,7 @@
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/money.hpp"
-#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/executor.hpp"
 
 namespace quillmoor::application {
 
@@ -32,17 +32,17 @@ protected:
     AccountBalanceSource& operator=(const AccountBalanceSource&) = default;
 };
 
-// The balance query over the open data file's pool. It only reads.
+// The balance query over the open data file. It only reads.
 class BalanceQuery final : public AccountBalanceSource {
 public:
-    explicit BalanceQuery(const storage::Database& database) noexcept : database_(&database) {}
+    explicit BalanceQuery(storage::Executor executor) noexcept : executor_(executor) {}
 
     [[nodiscard]] Result<domain::Account> household_account(const domain::EntityId& account_id) const override;
     [[nodiscard]] Result<domain::Money> entry_amounts_until(const domain::EntityId& account_id,
                                                             domain::CalendarDate until) const override;
 
 private:
-    const storage::Database* database_;
+    storage::Executor executor_;
 };
 
 }  // namespace quillmoor::application

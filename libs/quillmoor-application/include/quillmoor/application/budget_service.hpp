@@ -9,7 +9,7 @@
 #include "quillmoor/domain/budget.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/money.hpp"
-#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/executor.hpp"
 
 namespace quillmoor::application {
 
@@ -48,7 +48,7 @@ namespace budget_service {
 // month without days or a failed read; InvalidBudgetSplitSign for a positive
 // split of a budgeted category; Domain CurrencyMismatch for a split in another
 // currency than its line; Domain MoneyOverflow.
-[[nodiscard]] Result<std::vector<domain::BudgetLineProgress>> spending_by_category(const storage::Database& database,
+[[nodiscard]] Result<std::vector<domain::BudgetLineProgress>> spending_by_category(storage::Executor executor,
                                                                                    std::int32_t year,
                                                                                    std::uint32_t month);
 
@@ -56,8 +56,8 @@ namespace budget_service {
 // Every group's spending is checked, with a line or not: a positive total in
 // one currency is InvalidBudgetSplitSign, spending in two currencies or in
 // another currency than the group's line is Domain CurrencyMismatch.
-[[nodiscard]] Result<std::vector<BudgetGroupProgress>> spending_by_group(const storage::Database& database,
-                                                                         std::int32_t year, std::uint32_t month);
+[[nodiscard]] Result<std::vector<BudgetGroupProgress>> spending_by_group(storage::Executor executor, std::int32_t year,
+                                                                         std::uint32_t month);
 
 }  // namespace budget_service
 }  // namespace quillmoor::application

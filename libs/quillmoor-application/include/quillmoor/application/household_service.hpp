@@ -10,6 +10,17 @@
 
 // The household of the open data file and the read-only look-ups built on it.
 // Nothing is cached: every call reads the household again.
+//
+// Every service call has the shape of these:
+//   [[nodiscard]] Result<T> verb(storage::Executor executor, <the request>);
+// The executor is the open file's pool or a connection (or transaction) the
+// caller holds. A call that writes does its checks and its write inside one
+// executor.write_atomically; one that only reads, inside one
+// executor.read_consistently. Inside, the scope's connection is passed to every
+// repository and service it calls, so each check reads the state the write
+// changes and a caller's transaction takes the whole call (under a savepoint
+// for a write). The household comes from current_household, an account from
+// account_service::household_account.
 namespace quillmoor::application::household_service {
 
 // The data file's household; HouseholdNotFound when it has none. Every service

@@ -10,7 +10,7 @@
 #include "quillmoor/domain/household.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/domain/recurring.hpp"
-#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
 #include "quillmoor/storage/transaction_repository_provenance.hpp"
 
@@ -42,11 +42,11 @@ struct OccurrenceCandidate {
 };
 
 // The provenance of every transaction of the current household that has one.
-[[nodiscard]] Result<PlannedProvenanceMap> list(const storage::Database& database);
+[[nodiscard]] Result<PlannedProvenanceMap> list(storage::Executor executor);
 
 // The household's standard transaction (not cancelled), else its transfer, with
 // that id, whatever its status; none when neither exists.
-[[nodiscard]] Result<std::optional<PlannedTransaction>> load_planned(const storage::Database& database,
+[[nodiscard]] Result<std::optional<PlannedTransaction>> load_planned(storage::Executor executor,
                                                                      const domain::Household& household,
                                                                      const domain::EntityId& transaction_id);
 
@@ -54,14 +54,14 @@ struct OccurrenceCandidate {
 // transaction, by date then rule id; the occurrence it is linked to itself is
 // offered again. A posted transaction has none. DashboardDateRangeOutOfBounds
 // when `last` is before `first`, before anything is read; TransactionNotFound.
-[[nodiscard]] Result<std::vector<OccurrenceCandidate>> link_candidates(const storage::Database& database,
+[[nodiscard]] Result<std::vector<OccurrenceCandidate>> link_candidates(storage::Executor executor,
                                                                        const domain::EntityId& transaction_id,
                                                                        domain::CalendarDate first,
                                                                        domain::CalendarDate last);
 
 // The free occurrences on `date` for a transaction still being entered, matched
 // on its account, kind (with a transfer's destination) and currency only; by rule id.
-[[nodiscard]] Result<std::vector<OccurrenceCandidate>> unsaved_link_candidates(const storage::Database& database,
+[[nodiscard]] Result<std::vector<OccurrenceCandidate>> unsaved_link_candidates(storage::Executor executor,
                                                                                const domain::EntityId& account_id,
                                                                                const domain::RecurringRuleKind& kind,
                                                                                const domain::Currency& currency,
@@ -73,7 +73,7 @@ struct OccurrenceCandidate {
 // another transaction. Any of these is InvalidPlannedProvenance. The household is
 // the transaction's; HouseholdNotFound / HouseholdNotCurrent when it is not the
 // data file's. Nothing is written: the insert records the provenance.
-[[nodiscard]] Result<void> resolve_for_save(const storage::Database& database, const PlannedTransaction& transaction,
+[[nodiscard]] Result<void> resolve_for_save(storage::Executor executor, const PlannedTransaction& transaction,
                                             const domain::EntityId& recurring_rule_id,
                                             domain::CalendarDate occurrence_date);
 
@@ -81,7 +81,7 @@ struct OccurrenceCandidate {
 // any read; a posted transaction, or a link that is not among its candidates on
 // that date, is InvalidPlannedProvenance. The write re-checks inside its own
 // transaction and records the audit; the same provenance again changes nothing.
-[[nodiscard]] Result<void> set_provenance(const storage::Database& database, const domain::EntityId& transaction_id,
+[[nodiscard]] Result<void> set_provenance(storage::Executor executor, const domain::EntityId& transaction_id,
                                           const PlannedProvenance& provenance);
 
 }  // namespace quillmoor::application::planned_provenance
