@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "quillmoor/storage/decoding.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {

@@ -4,15 +4,15 @@
 
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
-#include <utility>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "repository_support.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/repository_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {

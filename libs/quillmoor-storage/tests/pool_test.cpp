@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "quillmoor/storage/pool.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {

@@ -14,7 +14,7 @@
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/storage/decoding.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {

@@ -1,12 +1,11 @@
-#include "quillmoor/storage/transaction_page.hpp"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "transaction_page_fixture.hpp"
+#include "quillmoor/storage/transaction_page.hpp"
+#include "quillmoor/testing/ledger_rows_fixture.hpp"
 
 namespace quillmoor::storage {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "quillmoor/storage/transaction_repository.hpp"
-#include "transaction_page_fixture.hpp"
+#include "quillmoor/testing/ledger_rows_fixture.hpp"
 
 namespace quillmoor::storage {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
-#include "repository_support.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/repository_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {

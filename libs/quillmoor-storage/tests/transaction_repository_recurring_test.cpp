@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "test_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {

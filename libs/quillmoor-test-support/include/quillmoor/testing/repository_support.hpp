@@ -29,8 +29,7 @@ inline std::string uuid_text(std::string_view name) {
     char buffer[37];
     std::snprintf(buffer, sizeof buffer, "%08x-%04x-4%03x-8%03x-%012llx", static_cast<unsigned>(high >> 32),
                   static_cast<unsigned>((high >> 16) & 0xffff), static_cast<unsigned>(high & 0xfff),
-                  static_cast<unsigned>((low >> 48) & 0xfff),
-                  static_cast<unsigned long long>(low & 0xffffffffffffULL));
+                  static_cast<unsigned>((low >> 48) & 0xfff), static_cast<unsigned long long>(low & 0xffffffffffffULL));
     return buffer;
 }
 
