@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/testing/test_support.hpp"
@@ -17,7 +20,7 @@ using application::ApplicationError;
 Result<std::string> decode_name(const Row& row) {
     auto name = row.text("name");
     if (!name) return fail(repository_error(name.error()));
-    if (*name == "bad") return std::unexpected(ApplicationError{domain::DomainError::Kind::MoneyOverflow});
+    if (*name == "bad") return fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
     return *name;
 }
 
@@ -113,4 +116,49 @@ TEST_F(ExecutorTest, RunsOnTheCallersTransaction) {
 }
 
 }  // namespace
+// Inside an open transaction a write runs under a savepoint: a nested write that
+// fails undoes its own rows only, the writes around it stay, and the caller
+// still decides about the whole.
+TEST_F(ExecutorTest, AFailingNestedWriteUndoesOnlyItself) {
+    const ApplicationError refused{ApplicationError::Kind::RecurringRuleNotFound};
+    const auto insert = [](std::string_view name) {
+        return [name](Connection& c) -> Result<void> {
+            if (auto inserted = execute(c, "INSERT INTO t (name) VALUES (?1)", name); !inserted) {
+                return fail(std::move(inserted.error()));
+            }
+            return {};
+        };
+    };
+    auto borrowed = db->acquire();
+    ASSERT_TRUE(borrowed);
+    Connection& connection = borrowed->get();
+    auto outer = write_atomically(connection, [&](Connection& c) -> Result<void> {
+        EXPECT_FALSE(c.in_autocommit());
+        if (auto before = insert("before")(c); !before) return before;
+        auto nested = write_atomically(c, [&](Connection& inner) -> Result<void> {
+            if (auto written = insert("nested")(inner); !written) return written;
+            if (auto deeper = write_atomically(inner, insert("deeper")); !deeper) return deeper;
+            return fail(refused);
+        });
+        EXPECT_EQ(nested.error(), refused);
+        EXPECT_FALSE(c.in_autocommit()) << "the savepoint's failure must not end the caller's transaction";
+        return insert("after")(c);
+    });
+    ASSERT_TRUE(outer) << outer.error().debug();
+    EXPECT_TRUE(connection.in_autocommit());
+    auto names = Executor{connection}.run(
+        [](Connection& c) { return query_all(c, "SELECT name FROM t ORDER BY rowid", decode_name); });
+    EXPECT_EQ(names.value(), (std::vector<std::string>{"before", "after"}));
+
+    // A failing outer write then undoes everything it wrote, savepoints included.
+    auto abandoned = write_atomically(connection, [&](Connection& c) -> Result<void> {
+        if (auto written = write_atomically(c, insert("kept by its savepoint")); !written) return written;
+        return fail(refused);
+    });
+    EXPECT_EQ(abandoned.error(), refused);
+    names = Executor{connection}.run(
+        [](Connection& c) { return query_all(c, "SELECT name FROM t ORDER BY rowid", decode_name); });
+    EXPECT_EQ(names.value(), (std::vector<std::string>{"before", "after"}));
+}
+
 }  // namespace quillmoor::storage
