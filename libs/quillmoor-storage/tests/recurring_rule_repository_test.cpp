@@ -14,6 +14,7 @@
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/testing/repository_support.hpp"
 #include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
@@ -113,27 +114,12 @@ std::string script(std::string_view text, std::string_view date = {}) {
         {"planned", "00000000-0000-4000-8000-0000000000f3"},
         {"planned_entry", "00000000-0000-4000-8000-0000000000f4"},
     };
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] != '@') {
-            out += text[i++];
-            continue;
-        }
-        std::size_t end = i + 1;
-        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) != 0 || text[end] == '_')) {
-            ++end;
-        }
-        const std::string_view name = text.substr(i + 1, end - i - 1);
-        if (name == "date") {
-            out += sql_text(date);
-        } else {
-            const auto found = ids.find(name);
-            if (found == ids.end()) ADD_FAILURE() << "no identifier named " << name;
-            out += found == ids.end() ? std::string{"NULL"} : sql_text(found->second);
-        }
-        i = end;
-    }
-    return out;
+    return testing::expand_names(text, [&](std::string_view name) {
+        if (name == "date") return sql_text(date);
+        const auto found = ids.find(name);
+        if (found == ids.end()) ADD_FAILURE() << "no identifier named " << name;
+        return found == ids.end() ? std::string{"NULL"} : sql_text(found->second);
+    });
 }
 
 class RecurringRuleRepositoryTest : public testing::RepositoryTest {

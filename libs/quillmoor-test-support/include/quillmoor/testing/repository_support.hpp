@@ -35,8 +35,10 @@ inline std::string uuid_text(std::string_view name) {
 
 inline domain::EntityId id(std::string_view name) { return *parse_uuid_text(uuid_text(name)); }
 
-// "@name" in a script stands for the quoted identifier of that name.
-inline std::string with_uuids(std::string_view sql) {
+// The one reader of "@name" in a script: every "@" followed by letters, digits
+// and "_" is replaced by what `replace(name)` gives for that name.
+template <typename Replace>
+std::string expand_names(std::string_view sql, Replace&& replace) {
     std::string out;
     for (std::size_t i = 0; i < sql.size();) {
         if (sql[i] != '@') {
@@ -45,10 +47,15 @@ inline std::string with_uuids(std::string_view sql) {
         }
         std::size_t end = i + 1;
         while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) != 0 || sql[end] == '_')) ++end;
-        out += '\'' + uuid_text(sql.substr(i + 1, end - i - 1)) + '\'';
+        out += replace(sql.substr(i + 1, end - i - 1));
         i = end;
     }
     return out;
+}
+
+// "@name" in a script stands for the quoted identifier of that name.
+inline std::string with_uuids(std::string_view sql) {
+    return expand_names(sql, [](std::string_view name) { return '\'' + uuid_text(name) + '\''; });
 }
 
 // The error of a result, none when it succeeded (safe to compare either way).
