@@ -26,8 +26,6 @@ using Kind = ApplicationError::Kind;
 
 namespace {
 
-std::unexpected<ApplicationError> changed() { return fail(Kind::RecurringPostingChanged); }
-
 // The write lock comes with this first statement; the update changes no value.
 constexpr std::string_view kLockRule =
     "UPDATE recurring_rules SET active = active WHERE id = ? AND household_id = ?";
@@ -210,23 +208,24 @@ Result<void> check_revision(Connection& connection, const Keys& keys, const Recu
                             const EntityId& household_id, bool plan_in_force) {
     auto row = query_optional(connection, kRevisionInForce, revision_from_row, keys.rule, keys.date);
     if (!row) return fail(std::move(row.error()));
-    if (!*row) return changed();
+    if (!*row) return fail(Kind::RecurringPostingChanged);
     const RevisionRow& revision = **row;
     if (!plan_in_force && (revision.amount_minor != occurrence.amount.amount_minor ||
                            revision.account_id != occurrence.account_id.to_string())) {
-        return changed();
+        return fail(Kind::RecurringPostingChanged);
     }
     if (revision.label != occurrence.label || revision.currency_code != occurrence.amount.currency.code()) {
-        return changed();
+        return fail(Kind::RecurringPostingChanged);
     }
-    if (!plan_in_force && !same_text(revision.category_id, occurrence.category_id)) return changed();
+    if (!plan_in_force && !same_text(revision.category_id, occurrence.category_id))
+        return fail(Kind::RecurringPostingChanged);
     if (!same_text(revision.destination_account_id, occurrence.rule_kind.destination_account_id())) {
-        return changed();
+        return fail(Kind::RecurringPostingChanged);
     }
     if (!plan_in_force) {
         auto due = still_due(revision, occurrence, household_id);
         if (!due) return fail(std::move(due.error()));
-        if (!*due) return changed();
+        if (!*due) return fail(Kind::RecurringPostingChanged);
     }
     return {};
 }
@@ -263,25 +262,26 @@ Result<std::string> payment_account_from_row(const Row& row) {
 // from the opening principal to the new valuation.
 Result<void> check_installment(const AmortizationRow& installment, const RecurringOccurrence& occurrence,
                                const MortgagePosting& mortgage, const Money& total) {
-    if (installment.date != occurrence.occurrence_date) return changed();
-    if (installment.principal.amount_minor > mortgage.opening_principal.amount_minor) return changed();
+    if (installment.date != occurrence.occurrence_date) return fail(Kind::RecurringPostingChanged);
+    if (installment.principal.amount_minor > mortgage.opening_principal.amount_minor)
+        return fail(Kind::RecurringPostingChanged);
     auto closing = Money::checked_sub(mortgage.opening_principal, installment.principal);
     if (!closing) return fail(closing.error());
-    if (*closing != mortgage.valuation.outstanding()) return changed();
-    if (installment.payment != total) return changed();
+    if (*closing != mortgage.valuation.outstanding()) return fail(Kind::RecurringPostingChanged);
+    if (installment.payment != total) return fail(Kind::RecurringPostingChanged);
     auto planned_closing = Money::checked_sub(installment.opening_principal, installment.principal);
     if (!planned_closing) return fail(planned_closing.error());
-    if (*planned_closing != installment.remaining_principal) return changed();
+    if (*planned_closing != installment.remaining_principal) return fail(Kind::RecurringPostingChanged);
     auto with_interest = Money::checked_add(installment.principal, installment.interest);
     if (!with_interest) return fail(with_interest.error());
     auto sum = Money::checked_add(*with_interest, installment.insurance);
     if (!sum) return fail(sum.error());
-    if (*sum != installment.payment) return changed();
+    if (*sum != installment.payment) return fail(Kind::RecurringPostingChanged);
     if (installment.principal.amount_minor <= 0 || installment.interest.amount_minor < 0 ||
         installment.insurance.amount_minor < 0) {
-        return changed();
+        return fail(Kind::RecurringPostingChanged);
     }
-    if (occurrence.category_id) return changed();
+    if (occurrence.category_id) return fail(Kind::RecurringPostingChanged);
     return {};
 }
 
@@ -301,26 +301,26 @@ Result<void> check_mortgage(Connection& connection, const Keys& keys, const Recu
 
     const bool simplified = !mortgage.installment;
     const std::string account = occurrence.account_id.to_string();
-    if (!*row) return changed();
+    if (!*row) return fail(Kind::RecurringPostingChanged);
     const MortgageRow& stored = **row;
-    if (stored.outstanding_minor != mortgage.opening_principal.amount_minor) return changed();
+    if (stored.outstanding_minor != mortgage.opening_principal.amount_minor) return fail(Kind::RecurringPostingChanged);
     if (simplified && (stored.monthly_payment_minor != total->amount_minor || stored.payment_account_id != account)) {
-        return changed();
+        return fail(Kind::RecurringPostingChanged);
     }
-    if (stored.currency != total->currency.code() || stored.archived != 0) return changed();
+    if (stored.currency != total->currency.code() || stored.archived != 0) return fail(Kind::RecurringPostingChanged);
 
     if (!simplified) {
         auto revised = query_optional(connection, kPlanPaymentAccount, payment_account_from_row, liability, keys.date);
         if (!revised) return fail(std::move(revised.error()));
         const std::string& in_force = *revised ? **revised : stored.payment_account_id;
-        if (in_force != account) return changed();
+        if (in_force != account) return fail(Kind::RecurringPostingChanged);
         return check_installment(*mortgage.installment, occurrence, mortgage, *total);
     }
     // The whole payment is principal: the new debt must be the old one minus it,
     // or the stored debt would drift from the payments.
     auto closing = Money::checked_sub(mortgage.opening_principal, *total);
     if (!closing) return fail(closing.error());
-    if (*closing != mortgage.valuation.outstanding()) return changed();
+    if (*closing != mortgage.valuation.outstanding()) return fail(Kind::RecurringPostingChanged);
     return {};
 }
 
@@ -365,7 +365,7 @@ Result<void> write_mortgage(Connection& connection, const Keys& keys, const Enti
     if (!*latest || (*latest)->valuation_date >= keys.date) return fail(Kind::MortgageValuationHistoryConflict);
     if ((*latest)->outstanding_minor != mortgage.opening_principal.amount_minor ||
         (*latest)->currency != mortgage.opening_principal.currency.code()) {
-        return changed();
+        return fail(Kind::RecurringPostingChanged);
     }
 
     auto updated = execute(connection, kUpdateOutstanding, valuation.outstanding().amount_minor, liability, keys.rule,
@@ -451,7 +451,7 @@ Result<void> post_on(Connection& connection, const RecurringPostingPreview& prev
     if (!plan_start) return fail(std::move(plan_start.error()));
     const bool plan_in_force = *plan_start && **plan_start <= keys.date;
     const bool has_installment = mortgage && mortgage->installment;
-    if (plan_in_force != has_installment) return changed();
+    if (plan_in_force != has_installment) return fail(Kind::RecurringPostingChanged);
 
     if (auto agreed = check_revision(connection, keys, occurrence, header.household_id(), plan_in_force); !agreed) {
         return agreed;

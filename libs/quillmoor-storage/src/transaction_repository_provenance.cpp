@@ -13,9 +13,6 @@ using domain::EntityId;
 
 namespace {
 
-std::unexpected<ApplicationError> invalid_provenance() {
-    return fail(ApplicationError::Kind::InvalidPlannedProvenance);
-}
 // The values a known provenance is stored with: its text, then the rule and the
 // date, both absent for an independent one.
 struct StoredProvenance {
@@ -78,7 +75,7 @@ Result<void> set_on(Connection& connection, const std::string& household, const 
                                  "AND transaction_kind IN ('standard','transfer')",
                                  read_status, transaction, household);
     if (!status) return fail(std::move(status.error()));
-    if (!*status || **status != "planned") return invalid_provenance();
+    if (!*status || **status != "planned") return fail(ApplicationError::Kind::InvalidPlannedProvenance);
 
     auto current = query_optional(connection,
                                   "SELECT provenance, recurring_rule_id, occurrence_date FROM planned_provenance "
@@ -90,7 +87,7 @@ Result<void> set_on(Connection& connection, const std::string& household, const 
 
     if (!execute(connection, kUpsertProvenance, transaction, wanted.provenance, wanted.recurring_rule_id,
                  wanted.occurrence_date)) {
-        return invalid_provenance();
+        return fail(ApplicationError::Kind::InvalidPlannedProvenance);
     }
     return insert_audit(connection, transaction, *current ? std::string_view{(*current)->provenance} : "unknown",
                         wanted);
@@ -106,21 +103,21 @@ std::optional<std::string_view> PlannedProvenance::stored_text() const noexcept 
 
 Result<void> record_planned_provenance(Connection& transaction, const EntityId& transaction_id,
                                        const PlannedProvenance& provenance) {
-    if (provenance.is_unknown()) return invalid_provenance();
+    if (provenance.is_unknown()) return fail(ApplicationError::Kind::InvalidPlannedProvenance);
     // Outside a transaction each row would commit on its own.
     if (transaction.in_autocommit()) return fail(ApplicationError::Kind::Repository);
     const StoredProvenance stored = stored_form(provenance);
     const std::string id = transaction_id.to_string();
     if (!execute(transaction, kInsertProvenance, id, stored.provenance, stored.recurring_rule_id,
                  stored.occurrence_date)) {
-        return invalid_provenance();
+        return fail(ApplicationError::Kind::InvalidPlannedProvenance);
     }
     return insert_audit(transaction, id, "unknown", stored);
 }
 
 Result<void> set_planned_provenance(Executor executor, const EntityId& household_id, const EntityId& transaction_id,
                                     const PlannedProvenance& provenance) {
-    if (provenance.is_unknown()) return invalid_provenance();
+    if (provenance.is_unknown()) return fail(ApplicationError::Kind::InvalidPlannedProvenance);
     const StoredProvenance wanted = stored_form(provenance);
     const std::string household = household_id.to_string();
     const std::string transaction = transaction_id.to_string();

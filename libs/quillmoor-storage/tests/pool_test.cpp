@@ -140,7 +140,7 @@ TEST_F(PoolTest, WaitingEndsWithTimeoutWhenNoConnectionComesBack) {
 TEST_F(PoolTest, CloseWaitsForRunningQueriesAndRefusesEveryoneAfter) {
     const ConnectionPool pool = make(PoolSettings{.max_connections = 3});
     constexpr int workers = 3;
-    std::latch all_borrowed{workers + 1};
+    std::latch all_borrowed{workers};
     std::atomic<bool> close_returned{false};
     std::atomic<int> finished_before_close_returned{0};
     std::vector<std::jthread> threads;
@@ -164,7 +164,7 @@ TEST_F(PoolTest, CloseWaitsForRunningQueriesAndRefusesEveryoneAfter) {
     // close must wake it with PoolClosed.
     std::optional<SqlResult<PooledConnection>> waited;
     std::jthread waiter([&] {
-        all_borrowed.count_down();
+        all_borrowed.wait();
         waited.emplace(pool.acquire());
     });
     all_borrowed.wait();

@@ -186,8 +186,8 @@ inline TestDb open_test_db(const TempDir& dir, std::optional<std::int64_t> stop_
 }
 
 // The data file every repository and service test starts from: all embedded
-// migrations applied, once per test process and without disk syncs (the
-// template's durability does not matter). Never written after that; copy it.
+// migrations applied without disk syncs (its durability does not matter), made
+// by the build once per change of the migrations. Never written; copy it.
 [[nodiscard]] const std::filesystem::path& migrated_template();
 
 // A copy of the migrated template at `path`, replacing any file there.
