@@ -115,20 +115,36 @@ Result<std::optional<PlannedTransaction>> load_planned(storage::Executor executo
     return std::optional<PlannedTransaction>{};
 }
 
+namespace {
+
+// The current household and its stored transaction with that id;
+// TransactionNotFound when it has none.
+struct StoredTransaction {
+    domain::Household household;
+    PlannedTransaction transaction;
+    [[nodiscard]] bool posted() const { return header_of(transaction).status() == domain::TransactionStatus::Posted; }
+};
+
+Result<StoredTransaction> stored_transaction(storage::Connection& connection, const EntityId& transaction_id) {
+    auto household = household_service::current_household(connection);
+    if (!household) return fail(household.error());
+    auto transaction = load_planned(connection, *household, transaction_id);
+    if (!transaction) return fail(transaction.error());
+    if (!*transaction) return fail(Kind::TransactionNotFound);
+    return StoredTransaction{std::move(*household), std::move(**transaction)};
+}
+
+}  // namespace
+
 Result<std::vector<OccurrenceCandidate>> link_candidates(storage::Executor executor, const EntityId& transaction_id,
                                                          CalendarDate first, CalendarDate last) {
     return executor.read_consistently([&](storage::Connection& connection) -> Result<std::vector<OccurrenceCandidate>> {
         if (last < first) return fail(Kind::DashboardDateRangeOutOfBounds);
-        auto household = household_service::current_household(connection);
-        if (!household) return fail(household.error());
-        auto transaction = load_planned(connection, *household, transaction_id);
-        if (!transaction) return fail(transaction.error());
-        if (!*transaction) return fail(Kind::TransactionNotFound);
-        if (header_of(**transaction).status() == domain::TransactionStatus::Posted) {
-            return std::vector<OccurrenceCandidate>{};
-        }
-        return free_matching_occurrences(connection, household->id(), target_of(**transaction), first, last,
-                                         transaction_id);
+        auto stored = stored_transaction(connection, transaction_id);
+        if (!stored) return fail(stored.error());
+        if (stored->posted()) return std::vector<OccurrenceCandidate>{};
+        return free_matching_occurrences(connection, stored->household.id(), target_of(stored->transaction), first,
+                                         last, transaction_id);
     });
 }
 
@@ -191,14 +207,9 @@ Result<void> set_provenance(storage::Executor executor, const EntityId& transact
                             const PlannedProvenance& provenance) {
     return executor.write_atomically([&](storage::Connection& connection) -> Result<void> {
         if (provenance.is_unknown()) return fail(Kind::InvalidPlannedProvenance);
-        auto household = household_service::current_household(connection);
-        if (!household) return fail(household.error());
-        auto transaction = load_planned(connection, *household, transaction_id);
-        if (!transaction) return fail(transaction.error());
-        if (!*transaction) return fail(Kind::TransactionNotFound);
-        if (header_of(**transaction).status() == domain::TransactionStatus::Posted) {
-            return fail(Kind::InvalidPlannedProvenance);
-        }
+        auto stored = stored_transaction(connection, transaction_id);
+        if (!stored) return fail(stored.error());
+        if (stored->posted()) return fail(Kind::InvalidPlannedProvenance);
         if (const auto* linked = provenance.linked_occurrence()) {
             auto candidates =
                 link_candidates(connection, transaction_id, linked->occurrence_date, linked->occurrence_date);
@@ -209,7 +220,7 @@ Result<void> set_provenance(storage::Executor executor, const EntityId& transact
             });
             if (!offered) return fail(Kind::InvalidPlannedProvenance);
         }
-        return tx::set_planned_provenance(connection, household->id(), transaction_id, provenance);
+        return tx::set_planned_provenance(connection, stored->household.id(), transaction_id, provenance);
     });
 }
 
