@@ -15,7 +15,6 @@
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
-#include "quillmoor/storage/posted_transaction_rows.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
 
 using namespace quillmoor;
@@ -186,7 +185,7 @@ struct Fixture {
             "SELECT t.transaction_date, t.id FROM transactions t WHERE t.household_id = ?1 AND (?2 IS NULL OR "
             "EXISTS (SELECT 1 FROM transaction_entries e WHERE e.transaction_id = t.id AND e.account_id = ?2)) "
             "ORDER BY t.transaction_date DESC, t.id DESC LIMIT 1 OFFSET ?3",
-            [](const Row& row) -> RepositoryResult<TransactionPageCursor> {
+            [](const Row& row) -> Result<TransactionPageCursor> {
                 auto day = decode_date_column(row, "transaction_date");
                 if (!day) return std::unexpected(day.error());
                 auto id = decode_id_column(row, "id");

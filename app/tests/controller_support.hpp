@@ -57,9 +57,9 @@ protected:
     std::vector<std::string> column(const std::string& sql) {
         auto rows = storage::Executor{database()}.run([&](storage::Connection& connection) {
             return storage::query_all(connection, sql,
-                                      [](const storage::Row& row) -> storage::RepositoryResult<std::string> {
+                                      [](const storage::Row& row) -> storage::Result<std::string> {
                                           auto text = row.text("v");
-                                          if (!text) return storage::repository();
+                                          if (!text) return storage::fail(storage::repository_error(text.error()));
                                           return *text;
                                       });
         });

@@ -48,7 +48,7 @@ protected:
                 connection,
                 "SELECT id, household_id, name, kind, coalesce(group_name, '-') AS g, coalesce(preset_key, '-') AS k "
                 "FROM categories ORDER BY id",
-                [](const storage::Row& row) -> storage::RepositoryResult<CategoryRow> {
+                [](const storage::Row& row) -> storage::Result<CategoryRow> {
                     return CategoryRow{*row.text("id"),   *row.text("household_id"), *row.text("name"),
                                        *row.text("kind"), *row.text("g"),           *row.text("k")};
                 });
@@ -59,7 +59,7 @@ protected:
     std::vector<std::string> household_names() {
         auto rows = storage::Executor{database()}.run([](storage::Connection& connection) {
             return storage::query_all(connection, "SELECT name FROM households",
-                                      [](const storage::Row& row) -> storage::RepositoryResult<std::string> {
+                                      [](const storage::Row& row) -> storage::Result<std::string> {
                                           return *row.text("name");
                                       });
         });

@@ -1,7 +1,7 @@
 #include "controllers/household_controller.hpp"
 
-#include "quillmoor/application/lookup_service.hpp"
-#include "quillmoor/application/person_service.hpp"
+#include "quillmoor/application/household_service.hpp"
+#include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/decoding.hpp"
 
 namespace quillmoor::app::controllers {

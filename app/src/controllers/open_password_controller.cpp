@@ -9,7 +9,7 @@
 #include <thread>
 #include <variant>
 
-#include "quillmoor/storage/open_password_store.hpp"
+#include "quillmoor/storage/open_password.hpp"
 
 namespace quillmoor::app::controllers {
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
 using quillmoor::application::AccountUsage;
 using quillmoor::application::ApplicationError;
 using quillmoor::domain::AmortizationError;
@@ -58,19 +62,47 @@ TEST(ErrorMessages, ApplicationErrorsWrapDomainErrorsUnchanged) {
     }
 }
 
+// Every variant, enumerated from the same X-macro lists the enumerations are
+// made of, so a variant added to a list is checked without touching this test.
+template <typename Error>
+struct Variant {
+    typename Error::Kind kind;
+    std::string_view name;
+};
+
+#define QUILLMOOR_X(name, message) {DomainError::Kind::name, #name},
+constexpr Variant<DomainError> kDomainVariants[] = {QUILLMOOR_DOMAIN_ERRORS(QUILLMOOR_X)};
+#undef QUILLMOOR_X
+#define QUILLMOOR_X(name, message) {AmortizationError::Kind::name, #name},
+constexpr Variant<AmortizationError> kAmortizationVariants[] = {QUILLMOOR_AMORTIZATION_ERRORS(QUILLMOOR_X)};
+#undef QUILLMOOR_X
+#define QUILLMOOR_X(name, message) {ApplicationError::Kind::name, #name},
+constexpr Variant<ApplicationError> kApplicationVariants[] = {QUILLMOOR_APPLICATION_ERRORS(QUILLMOOR_X)};
+#undef QUILLMOOR_X
+
 TEST(ErrorMessages, EveryVariantHasANameAndAMessage) {
-    for (int k = 0; k <= static_cast<int>(DomainError::Kind::InvalidCategoryRulePattern); ++k) {
-        const DomainError e{static_cast<DomainError::Kind>(k)};
-        EXPECT_FALSE(DomainError::name(e.kind()).empty());
-        EXPECT_FALSE(e.message().empty());
-        EXPECT_NE(e.message().back(), '.');
+    for (std::size_t k = 0; k < std::size(kDomainVariants); ++k) {
+        const auto& variant = kDomainVariants[k];
+        // The list order is the enumeration order.
+        EXPECT_EQ(static_cast<std::size_t>(variant.kind), k) << variant.name;
+        const DomainError e{variant.kind};
+        EXPECT_EQ(DomainError::name(e.kind()), variant.name);
+        EXPECT_FALSE(e.message().empty()) << variant.name;
+        EXPECT_NE(e.message().back(), '.') << variant.name;
     }
-    EXPECT_EQ(static_cast<int>(DomainError::Kind::InvalidCategoryRulePattern), 57);
-    EXPECT_EQ(static_cast<int>(AmortizationError::Kind::Overflow), 7);
-    for (int k = 2; k <= static_cast<int>(ApplicationError::Kind::Repository); ++k) {
-        const auto kind = static_cast<ApplicationError::Kind>(k);
-        const ApplicationError e = kind == ApplicationError::Kind::AccountInUse ? ApplicationError{AccountUsage{}}
-                                                                                 : ApplicationError{kind};
+    for (std::size_t k = 0; k < std::size(kAmortizationVariants); ++k) {
+        const auto& variant = kAmortizationVariants[k];
+        EXPECT_EQ(static_cast<std::size_t>(variant.kind), k) << variant.name;
+        const AmortizationError e{variant.kind};
+        EXPECT_EQ(AmortizationError::name(e.kind()), variant.name);
+        EXPECT_FALSE(e.message().empty()) << variant.name;
+    }
+    // Domain and Amortization come first and carry the errors above.
+    for (std::size_t k = 0; k < std::size(kApplicationVariants); ++k) {
+        const auto& variant = kApplicationVariants[k];
+        EXPECT_EQ(static_cast<std::size_t>(variant.kind), k + 2) << variant.name;
+        const ApplicationError e{variant.kind};
+        EXPECT_EQ(ApplicationError::name(e.kind()), variant.name);
         EXPECT_FALSE(e.message().empty()) << e.debug();
     }
 }

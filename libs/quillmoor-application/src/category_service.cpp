@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "quillmoor/application/household_service.hpp"
 #include "quillmoor/domain/household.hpp"
 #include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/category_repository.hpp"
@@ -230,14 +231,6 @@ std::vector<CatalogueEntry> parse_catalogue() {
     return entries;
 }
 
-ApplicationError household_not_found() { return ApplicationError{ApplicationError::Kind::HouseholdNotFound}; }
-
-storage::RepositoryResult<std::string> decode_preset_key(const storage::Row& row) {
-    auto key = row.text("preset_key");
-    if (!key) return std::unexpected(ApplicationError{key.error()});
-    return std::move(*key);
-}
-
 }  // namespace
 
 std::string fold_alphanumeric(std::string_view text) {
@@ -278,33 +271,34 @@ const std::vector<CatalogueEntry>& default_catalogue() {
     return entries;
 }
 
-std::expected<std::vector<Category>, ApplicationError> list_categories(const storage::Database& database) {
-    auto household = storage::household_repository::current_household(database);
-    if (!household) return std::unexpected(std::move(household.error()));
-    if (!*household) return std::unexpected(household_not_found());
+Result<std::vector<Category>> list_categories(storage::Executor executor) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<std::vector<Category>> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
 
-    auto categories = storage::category_repository::list_categories(database, **household);
-    if (!categories) return std::unexpected(std::move(categories.error()));
+        auto categories = storage::category_repository::list_categories(connection, *household);
+        if (!categories) return fail(std::move(categories.error()));
 
-    using Key = std::tuple<bool, std::string, std::string, std::string>;
-    std::vector<std::pair<Key, std::size_t>> keys;
-    keys.reserve(categories->size());
-    for (std::size_t i = 0; i < categories->size(); ++i) {
-        const Category& c = (*categories)[i];
-        const auto& group = c.group_name();
-        keys.emplace_back(Key{!group.has_value(), group ? category_slug(*group) : std::string{},
-                              category_slug(c.name()), c.id().to_string()},
-                          i);
-    }
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        using Key = std::tuple<bool, std::string, std::string, std::string>;
+        std::vector<std::pair<Key, std::size_t>> keys;
+        keys.reserve(categories->size());
+        for (std::size_t i = 0; i < categories->size(); ++i) {
+            const Category& c = (*categories)[i];
+            const auto& group = c.group_name();
+            keys.emplace_back(Key{!group.has_value(), group ? category_slug(*group) : std::string{},
+                                  category_slug(c.name()), c.id().to_string()},
+                              i);
+        }
+        std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    std::vector<Category> ordered;
-    ordered.reserve(keys.size());
-    for (const auto& [key, index] : keys) ordered.push_back(std::move((*categories)[index]));
-    return ordered;
+        std::vector<Category> ordered;
+        ordered.reserve(keys.size());
+        for (const auto& [key, index] : keys) ordered.push_back(std::move((*categories)[index]));
+        return ordered;
+    });
 }
 
-std::expected<std::vector<CategoryGroup>, ApplicationError> group_categories(const std::vector<Category>& categories) {
+Result<std::vector<CategoryGroup>> group_categories(const std::vector<Category>& categories) {
     std::vector<CategoryGroup> groups;
     for (const Category& c : categories) {
         if (!c.group_name()) continue;
@@ -313,7 +307,7 @@ std::expected<std::vector<CategoryGroup>, ApplicationError> group_categories(con
         if (found == groups.end()) {
             groups.push_back(CategoryGroup{*c.group_name(), c.kind()});
         } else if (found->kind != c.kind()) {
-            return std::unexpected(ApplicationError{ApplicationError::Kind::CategoryGroupKindConflict});
+            return fail(ApplicationError::Kind::CategoryGroupKindConflict);
         }
     }
 
@@ -330,75 +324,71 @@ std::expected<std::vector<CategoryGroup>, ApplicationError> group_categories(con
     return ordered;
 }
 
-std::expected<std::vector<Category>, ApplicationError> ensure_preset_categories(const storage::Database& database) {
-    auto household = storage::household_repository::current_household(database);
-    if (!household) return std::unexpected(std::move(household.error()));
-    if (!*household) return std::unexpected(household_not_found());
-    const domain::Household& home = **household;
+Result<std::vector<Category>> ensure_preset_categories(storage::Executor executor) {
+    return executor.write_atomically([&](storage::Connection& connection) -> Result<std::vector<Category>> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        const domain::Household& home = *household;
 
-    auto read = storage::category_repository::list_categories(database, home);
-    if (!read) return std::unexpected(std::move(read.error()));
-    std::vector<Category> categories = std::move(*read);
+        auto read = storage::category_repository::list_categories(connection, home);
+        if (!read) return fail(std::move(read.error()));
+        std::vector<Category> categories = std::move(*read);
 
-    const std::string household_text = home.id().to_string();
-    auto stored_keys = storage::Executor{database}.run([&](storage::Connection& connection) {
-        return storage::query_all(connection,
-                                  "SELECT preset_key FROM categories WHERE household_id = ? AND preset_key IS NOT NULL",
-                                  decode_preset_key, household_text);
-    });
-    if (!stored_keys) return std::unexpected(std::move(stored_keys.error()));
-    std::set<std::string, std::less<>> used(stored_keys->begin(), stored_keys->end());
+        auto stored_keys = storage::category_repository::stored_preset_keys(connection, home.id());
+        if (!stored_keys) return fail(std::move(stored_keys.error()));
+        std::set<std::string, std::less<>> used(stored_keys->begin(), stored_keys->end());
 
-    const std::vector<CatalogueEntry>& catalogue = default_catalogue();
-    std::vector<std::string> label_slugs;
-    label_slugs.reserve(catalogue.size());
-    for (const CatalogueEntry& entry : catalogue) label_slugs.push_back(category_slug(entry.label));
+        const std::vector<CatalogueEntry>& catalogue = default_catalogue();
+        std::vector<std::string> label_slugs;
+        label_slugs.reserve(catalogue.size());
+        for (const CatalogueEntry& entry : catalogue) label_slugs.push_back(category_slug(entry.label));
 
-    for (std::size_t e = 0; e < catalogue.size(); ++e) {
-        const CatalogueEntry& entry = catalogue[e];
-        if (used.contains(entry.preset_key)) continue;
+        for (std::size_t e = 0; e < catalogue.size(); ++e) {
+            const CatalogueEntry& entry = catalogue[e];
+            if (used.contains(entry.preset_key)) continue;
 
-        // A label the catalogue repeats within one kind cannot tell which entry
-        // the user's category stands for, so it is never attached.
-        std::size_t same_label = 0;
-        for (std::size_t other = 0; other < catalogue.size(); ++other) {
-            if (catalogue[other].kind == entry.kind && label_slugs[other] == label_slugs[e]) ++same_label;
-        }
-
-        // Index of the user category that adopts the entry, or none.
-        constexpr std::size_t none = static_cast<std::size_t>(-1);
-        std::size_t attached = none;
-        if (same_label == 1 && entry.preset_key != mortgage_credit_key) {
-            std::size_t matches = 0;
-            for (std::size_t i = 0; i < categories.size(); ++i) {
-                const Category& c = categories[i];
-                if (c.preset_key() || c.is_group_root() || c.kind() != entry.kind) continue;
-                if (category_slug(c.name()) != label_slugs[e]) continue;
-                ++matches;
-                attached = i;
+            // A label the catalogue repeats within one kind cannot tell which entry
+            // the user's category stands for, so it is never attached.
+            std::size_t same_label = 0;
+            for (std::size_t other = 0; other < catalogue.size(); ++other) {
+                if (catalogue[other].kind == entry.kind && label_slugs[other] == label_slugs[e]) ++same_label;
             }
-            if (matches != 1) attached = none;
+
+            // Index of the user category that adopts the entry, or none.
+            constexpr std::size_t none = static_cast<std::size_t>(-1);
+            std::size_t attached = none;
+            if (same_label == 1 && entry.preset_key != mortgage_credit_key) {
+                std::size_t matches = 0;
+                for (std::size_t i = 0; i < categories.size(); ++i) {
+                    const Category& c = categories[i];
+                    if (c.preset_key() || c.is_group_root() || c.kind() != entry.kind) continue;
+                    if (category_slug(c.name()) != label_slugs[e]) continue;
+                    ++matches;
+                    attached = i;
+                }
+                if (matches != 1) attached = none;
+            }
+
+            const bool adopts = attached != none;
+            const domain::EntityId id = adopts ? categories[attached].id() : domain::EntityId::generate();
+            const std::string_view name =
+                adopts ? std::string_view{categories[attached].name()} : std::string_view{entry.label};
+            auto created = Category::create(id, home.id(), name, entry.kind);
+            if (!created) return fail(created.error());
+            Category category = created->with_preset(entry.group_label, entry.preset_key);
+
+            auto stored = storage::category_repository::upsert_preset_category(connection, entry.preset_key, category);
+            if (!stored) return fail(std::move(stored.error()));
+
+            if (adopts) {
+                categories[attached] = std::move(category);
+            } else {
+                categories.push_back(std::move(category));
+            }
+            used.insert(entry.preset_key);
         }
-
-        const bool adopts = attached != none;
-        const domain::EntityId id = adopts ? categories[attached].id() : domain::EntityId::generate();
-        const std::string_view name = adopts ? std::string_view{categories[attached].name()}
-                                             : std::string_view{entry.label};
-        auto created = Category::create(id, home.id(), name, entry.kind);
-        if (!created) return std::unexpected(ApplicationError{created.error()});
-        Category category = created->with_preset(entry.group_label, entry.preset_key);
-
-        auto stored = storage::category_repository::upsert_preset_category(database, entry.preset_key, category);
-        if (!stored) return std::unexpected(std::move(stored.error()));
-
-        if (adopts) {
-            categories[attached] = std::move(category);
-        } else {
-            categories.push_back(std::move(category));
-        }
-        used.insert(entry.preset_key);
-    }
-    return categories;
+        return categories;
+    });
 }
 
 }  // namespace category_service

@@ -32,10 +32,8 @@ std::optional<std::int64_t> read_digits(std::string_view digits) noexcept {
 
 }  // namespace
 
-std::expected<domain::Money, ApplicationError> parse_decimal_amount(std::string_view text,
-                                                                    domain::Currency currency,
-                                                                    bool allow_zero) {
-    const std::unexpected refused{ApplicationError{ApplicationError::Kind::InvalidDecimalAmount}};
+Result<domain::Money> parse_decimal_amount(std::string_view text, domain::Currency currency, bool allow_zero) {
+    const auto refused = fail(ApplicationError::Kind::InvalidDecimalAmount);
 
     std::string normalized{domain::trim_whitespace(text)};
     for (char& c : normalized)

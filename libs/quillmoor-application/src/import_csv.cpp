@@ -17,8 +17,6 @@ std::string_view as_text(std::span<const std::uint8_t> bytes) noexcept {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-ApplicationError malformed() { return ApplicationError{ApplicationError::Kind::InvalidCsvImport}; }
-
 constexpr std::array<std::string_view, 3> date_aliases{"date", "dateoperation", "datecomptable"};
 constexpr std::array<std::string_view, 3> label_aliases{"libelle", "description", "operation"};
 constexpr std::array<std::string_view, 3> amount_aliases{"montant", "amount", "montantsigne"};
@@ -37,15 +35,14 @@ std::size_t delimiter_score(std::string_view bytes, CsvDelimiter delimiter) {
 
 }  // namespace
 
-std::expected<std::vector<CsvRow>, ApplicationError> split_rows(std::span<const std::uint8_t> bytes,
-                                                                CsvDelimiter delimiter) {
+Result<std::vector<CsvRow>> split_rows(std::span<const std::uint8_t> bytes, CsvDelimiter delimiter) {
     return split_rows(as_text(bytes), delimiter);
 }
 
-std::expected<std::vector<CsvRow>, ApplicationError> split_rows(std::string_view bytes, CsvDelimiter delimiter) {
+Result<std::vector<CsvRow>> split_rows(std::string_view bytes, CsvDelimiter delimiter) {
     std::string_view text = bytes;
     if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
-    if (!domain::is_valid_utf8(text)) return std::unexpected(ApplicationError{ApplicationError::Kind::InvalidCsvEncoding});
+    if (!domain::is_valid_utf8(text)) return fail(ApplicationError::Kind::InvalidCsvEncoding);
 
     // Every character that steers the split is ASCII, and valid UTF-8 never holds
     // an ASCII byte inside a longer sequence, so walking bytes walks characters.
@@ -73,7 +70,7 @@ std::expected<std::vector<CsvRow>, ApplicationError> split_rows(std::string_view
         switch (state) {
             case State::Unquoted:
                 if (c == '"') {
-                    if (!field.empty()) return std::unexpected(malformed());
+                    if (!field.empty()) return fail(ApplicationError::Kind::InvalidCsvImport);
                     state = State::InQuoted;
                 } else if (c == separator) {
                     end_field();
@@ -107,13 +104,13 @@ std::expected<std::vector<CsvRow>, ApplicationError> split_rows(std::string_view
                     end_record();
                     state = State::Unquoted;
                 } else if (c != ' ' && c != '\t' && c != '\r') {
-                    return std::unexpected(malformed());
+                    return fail(ApplicationError::Kind::InvalidCsvImport);
                 }
                 break;
         }
     }
 
-    if (state == State::InQuoted) return std::unexpected(malformed());
+    if (state == State::InQuoted) return fail(ApplicationError::Kind::InvalidCsvImport);
     if (!field.empty() || !record.fields.empty() || state == State::AfterQuote) end_record();
     return rows;
 }
@@ -130,11 +127,9 @@ std::optional<std::size_t> find_column(std::span<const std::string> columns,
     return std::nullopt;
 }
 
-std::expected<CsvFileLayout, ApplicationError> read_csv_file(std::span<const std::uint8_t> bytes) {
-    return read_csv_file(as_text(bytes));
-}
+Result<CsvFileLayout> read_csv_file(std::span<const std::uint8_t> bytes) { return read_csv_file(as_text(bytes)); }
 
-std::expected<CsvFileLayout, ApplicationError> read_csv_file(std::string_view bytes) {
+Result<CsvFileLayout> read_csv_file(std::string_view bytes) {
     CsvDelimiter chosen = CsvDelimiter::Semicolon;
     std::size_t best = 0;
     for (const CsvDelimiter candidate : {CsvDelimiter::Semicolon, CsvDelimiter::Comma, CsvDelimiter::Tab}) {
@@ -146,8 +141,8 @@ std::expected<CsvFileLayout, ApplicationError> read_csv_file(std::string_view by
     }
 
     auto rows = split_rows(bytes, chosen);
-    if (!rows) return std::unexpected(std::move(rows.error()));
-    if (rows->empty()) return std::unexpected(malformed());
+    if (!rows) return fail(std::move(rows.error()));
+    if (rows->empty()) return fail(ApplicationError::Kind::InvalidCsvImport);
     const std::vector<std::string>& first = rows->front().fields;
 
     std::size_t words = 0;

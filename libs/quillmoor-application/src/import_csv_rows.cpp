@@ -18,8 +18,6 @@ constexpr std::string_view invalid_amount = "montant invalide";
 constexpr std::string_view incomplete_mapping = "mapping de montant incomplet";
 constexpr std::string_view debit_and_credit = "Débit et crédit sont tous les deux renseignés.";
 
-ApplicationError refused_amount() { return ApplicationError{ApplicationError::Kind::InvalidDecimalAmount}; }
-
 bool is_ascii_digit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 bool all_ascii_digits(std::string_view text) noexcept {
@@ -81,16 +79,16 @@ bool is_written_zero(std::string text) {
            fraction.find_first_not_of('0') == std::string_view::npos;
 }
 
-std::expected<Money, ApplicationError> absolute(const Money& value) {
+Result<Money> absolute(const Money& value) {
     if (value.amount_minor >= 0) return value;
     auto negated = Money::checked_neg(value);
-    if (!negated) return std::unexpected(ApplicationError{negated.error()});
+    if (!negated) return fail(negated.error());
     return *negated;
 }
 
 }  // namespace
 
-std::expected<Money, ApplicationError> parse_csv_amount(std::string_view input, domain::Currency currency) {
+Result<Money> parse_csv_amount(std::string_view input, domain::Currency currency) {
     std::string text = replace_all(std::string{domain::trim_whitespace(input)}, "\u2212", "-");
 
     bool negative = false;
@@ -112,7 +110,7 @@ std::expected<Money, ApplicationError> parse_csv_amount(std::string_view input, 
             const std::size_t space = integer.find(' ', start);
             const std::string_view group = integer.substr(start, space == std::string_view::npos ? space : space - start);
             const bool size_ok = first ? (!group.empty() && group.size() <= 3) : group.size() == 3;
-            if (!size_ok || !all_ascii_digits(group)) return std::unexpected(refused_amount());
+            if (!size_ok || !all_ascii_digits(group)) return fail(ApplicationError::Kind::InvalidDecimalAmount);
             if (space == std::string_view::npos) break;
             start = space + 1;
         }
@@ -129,7 +127,8 @@ std::expected<Money, ApplicationError> parse_csv_amount(std::string_view input, 
             const std::size_t next = integer.find('.', point + 1);
             const std::string_view group =
                 integer.substr(point + 1, next == std::string_view::npos ? next : next - point - 1);
-            if (group.size() != 3 || !all_ascii_digits(group)) return std::unexpected(refused_amount());
+            if (group.size() != 3 || !all_ascii_digits(group))
+                return fail(ApplicationError::Kind::InvalidDecimalAmount);
             point = next;
         }
         std::string rebuilt{integer};
@@ -141,7 +140,7 @@ std::expected<Money, ApplicationError> parse_csv_amount(std::string_view input, 
     if (parsed) {
         if (!negative) return parsed;
         auto negated = Money::checked_neg(*parsed);
-        if (!negated) return std::unexpected(ApplicationError{negated.error()});
+        if (!negated) return fail(negated.error());
         return *negated;
     }
     if (parsed.error().kind() == ApplicationError::Kind::InvalidDecimalAmount && is_written_zero(text))
@@ -200,11 +199,11 @@ CsvRowOutcome validate_row(std::size_t line, std::span<const std::string> fields
     } else {
         if (!mapping.debit_column || !mapping.credit_column) return CsvRowOutcome::invalid(incomplete_mapping);
         // A zero cell counts as an empty one.
-        const auto read = [&](std::size_t column) -> std::expected<std::optional<Money>, ApplicationError> {
+        const auto read = [&](std::size_t column) -> Result<std::optional<Money>> {
             const std::string_view text = cell(fields, column);
             if (text.empty()) return std::nullopt;
             auto parsed = parse_csv_amount(text, currency);
-            if (!parsed) return std::unexpected(std::move(parsed.error()));
+            if (!parsed) return fail(std::move(parsed.error()));
             if (parsed->amount_minor == 0) return std::nullopt;
             return *parsed;
         };

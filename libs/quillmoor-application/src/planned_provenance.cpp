@@ -6,8 +6,8 @@
 #include <utility>
 #include <variant>
 
-#include "quillmoor/storage/household_repository.hpp"
-#include "quillmoor/storage/recurring_rule_queries.hpp"
+#include "quillmoor/application/household_service.hpp"
+#include "quillmoor/storage/recurring_rule_repository.hpp"
 
 namespace quillmoor::application::planned_provenance {
 
@@ -19,14 +19,6 @@ using domain::CalendarDate;
 using domain::EntityId;
 using domain::RecurringOccurrence;
 using Kind = ApplicationError::Kind;
-
-
-std::expected<domain::Household, ApplicationError> current_household(const storage::Database& database) {
-    auto household = storage::household_repository::current_household(database);
-    if (!household) return fail(household.error());
-    if (!*household) return fail(Kind::HouseholdNotFound);
-    return std::move(**household);
-}
 
 // What an occurrence is compared with: the account, for a transfer its
 // destination, the currency and, for a stored standard transaction, the sign.
@@ -66,17 +58,17 @@ bool in_posted_month(const rules::PostedMortgageMonths& months, const EntityId& 
 // The free occurrences of the household's rules from `first` to `last` that
 // match `target`, by date then rule id. The linked-elsewhere query runs only for
 // the occurrences that passed the checks made in memory.
-std::expected<std::vector<OccurrenceCandidate>, ApplicationError> free_matching_occurrences(
-    const storage::Database& database, const EntityId& household_id, const MatchTarget& target, CalendarDate first,
+Result<std::vector<OccurrenceCandidate>> free_matching_occurrences(
+    storage::Executor executor, const EntityId& household_id, const MatchTarget& target, CalendarDate first,
     CalendarDate last, const std::optional<EntityId>& excluded_transaction_id) {
-    auto effective = rules::effective_rules(database, household_id);
+    auto effective = rules::effective_rules(executor, household_id);
     if (!effective) return fail(effective.error());
     std::map<EntityId, std::vector<rules::EffectiveRule>> by_rule;
     for (auto& row : *effective) by_rule[row.rule.id()].push_back(std::move(row));
 
-    auto posted = rules::posted_occurrences_between(database, household_id, first, last);
+    auto posted = rules::posted_occurrences_between(executor, household_id, first, last);
     if (!posted) return fail(posted.error());
-    auto mortgage_months = rules::posted_mortgage_occurrences_between(database, household_id, first, last);
+    auto mortgage_months = rules::posted_mortgage_occurrences_between(executor, household_id, first, last);
     if (!mortgage_months) return fail(mortgage_months.error());
 
     std::vector<OccurrenceCandidate> candidates;
@@ -87,7 +79,7 @@ std::expected<std::vector<OccurrenceCandidate>, ApplicationError> free_matching_
                 continue;
             }
             if (in_posted_month(*mortgage_months, occurrence.recurring_rule_id, occurrence.occurrence_date)) continue;
-            auto taken = tx::occurrence_linked_elsewhere(database, household_id, occurrence.recurring_rule_id,
+            auto taken = tx::occurrence_linked_elsewhere(executor, household_id, occurrence.recurring_rule_id,
                                                          occurrence.occurrence_date, excluded_transaction_id);
             if (!taken) return fail(taken.error());
             if (*taken) continue;
@@ -104,114 +96,132 @@ std::expected<std::vector<OccurrenceCandidate>, ApplicationError> free_matching_
 
 }  // namespace
 
-std::expected<PlannedProvenanceMap, ApplicationError> list(const storage::Database& database) {
-    auto household = current_household(database);
-    if (!household) return fail(household.error());
-    return tx::list_planned_provenance(database, household->id());
+Result<PlannedProvenanceMap> list(storage::Executor executor) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<PlannedProvenanceMap> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(household.error());
+        return tx::list_planned_provenance(connection, household->id());
+    });
 }
 
-std::expected<std::optional<PlannedTransaction>, ApplicationError> load_planned(const storage::Database& database,
-                                                                               const domain::Household& household,
-                                                                               const EntityId& transaction_id) {
-    auto standard = tx::get_standard_transaction(database, household, transaction_id);
+Result<std::optional<PlannedTransaction>> load_planned(storage::Executor executor, const domain::Household& household,
+                                                       const EntityId& transaction_id) {
+    auto standard = tx::get_standard_transaction(executor, household, transaction_id);
     if (!standard) return fail(standard.error());
     if (*standard) return std::optional<PlannedTransaction>{std::move(**standard)};
-    auto transfer = tx::get_transfer(database, household, transaction_id);
+    auto transfer = tx::get_transfer(executor, household, transaction_id);
     if (!transfer) return fail(transfer.error());
     if (*transfer) return std::optional<PlannedTransaction>{std::move(**transfer)};
     return std::optional<PlannedTransaction>{};
 }
 
-std::expected<std::vector<OccurrenceCandidate>, ApplicationError> link_candidates(const storage::Database& database,
-                                                                                 const EntityId& transaction_id,
-                                                                                 CalendarDate first,
-                                                                                 CalendarDate last) {
-    if (last < first) return fail(Kind::DashboardDateRangeOutOfBounds);
-    auto household = current_household(database);
+namespace {
+
+// The current household and its stored transaction with that id;
+// TransactionNotFound when it has none.
+struct StoredTransaction {
+    domain::Household household;
+    PlannedTransaction transaction;
+    [[nodiscard]] bool posted() const { return header_of(transaction).status() == domain::TransactionStatus::Posted; }
+};
+
+Result<StoredTransaction> stored_transaction(storage::Connection& connection, const EntityId& transaction_id) {
+    auto household = household_service::current_household(connection);
     if (!household) return fail(household.error());
-    auto transaction = load_planned(database, *household, transaction_id);
+    auto transaction = load_planned(connection, *household, transaction_id);
     if (!transaction) return fail(transaction.error());
     if (!*transaction) return fail(Kind::TransactionNotFound);
-    if (header_of(**transaction).status() == domain::TransactionStatus::Posted) {
-        return std::vector<OccurrenceCandidate>{};
-    }
-    return free_matching_occurrences(database, household->id(), target_of(**transaction), first, last,
-                                     transaction_id);
+    return StoredTransaction{std::move(*household), std::move(**transaction)};
 }
 
-std::expected<std::vector<OccurrenceCandidate>, ApplicationError> unsaved_link_candidates(
-    const storage::Database& database, const EntityId& account_id, const domain::RecurringRuleKind& kind,
-    const domain::Currency& currency, CalendarDate date) {
-    auto household = current_household(database);
-    if (!household) return fail(household.error());
-    // One date: the order by date then rule id is the order by rule id.
-    return free_matching_occurrences(database, household->id(),
-                                     MatchTarget{account_id, kind.destination_account_id(), currency, std::nullopt},
-                                     date, date, std::nullopt);
-}
+}  // namespace
 
-std::expected<void, ApplicationError> resolve_for_save(const storage::Database& database,
-                                                      const PlannedTransaction& transaction,
-                                                      const EntityId& recurring_rule_id, CalendarDate occurrence_date) {
-    // The link is checked against the household the transaction is built for,
-    // which must be the data file's.
-    auto household = current_household(database);
-    if (!household) return fail(household.error());
-    const EntityId& household_id = header_of(transaction).household_id();
-    if (household->id() != household_id) return fail(Kind::HouseholdNotCurrent);
-
-    auto effective = rules::effective_rules(database, household_id);
-    if (!effective) return fail(effective.error());
-    std::vector<rules::EffectiveRule> revisions;
-    for (auto& row : *effective) {
-        if (row.rule.id() == recurring_rule_id) revisions.push_back(std::move(row));
-    }
-    const auto target = target_of(transaction);
-    const auto occurrences = domain::recurring_occurrences_between(std::move(revisions), occurrence_date,
-                                                                   occurrence_date);
-    const bool due = std::ranges::any_of(occurrences, [&](const RecurringOccurrence& occurrence) {
-        return occurrence.recurring_rule_id == recurring_rule_id && matches(occurrence, target);
+Result<std::vector<OccurrenceCandidate>> link_candidates(storage::Executor executor, const EntityId& transaction_id,
+                                                         CalendarDate first, CalendarDate last) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<std::vector<OccurrenceCandidate>> {
+        if (last < first) return fail(Kind::DashboardDateRangeOutOfBounds);
+        auto stored = stored_transaction(connection, transaction_id);
+        if (!stored) return fail(stored.error());
+        if (stored->posted()) return std::vector<OccurrenceCandidate>{};
+        return free_matching_occurrences(connection, stored->household.id(), target_of(stored->transaction), first,
+                                         last, transaction_id);
     });
-    if (!due) return fail(Kind::InvalidPlannedProvenance);
-
-    auto posted = rules::posted_occurrences_between(database, household_id, occurrence_date, occurrence_date);
-    if (!posted) return fail(posted.error());
-    if (posted->contains(rules::PostedOccurrence{recurring_rule_id, occurrence_date})) {
-        return fail(Kind::InvalidPlannedProvenance);
-    }
-    auto months = rules::posted_mortgage_occurrences_between(database, household_id, occurrence_date, occurrence_date);
-    if (!months) return fail(months.error());
-    if (in_posted_month(*months, recurring_rule_id, occurrence_date)) return fail(Kind::InvalidPlannedProvenance);
-
-    auto taken = tx::occurrence_linked_elsewhere(database, household_id, recurring_rule_id, occurrence_date,
-                                                 std::nullopt);
-    if (!taken) return fail(taken.error());
-    if (*taken) return fail(Kind::InvalidPlannedProvenance);
-    return {};
 }
 
-std::expected<void, ApplicationError> set_provenance(const storage::Database& database,
-                                                    const EntityId& transaction_id,
-                                                    const PlannedProvenance& provenance) {
-    if (provenance.is_unknown()) return fail(Kind::InvalidPlannedProvenance);
-    auto household = current_household(database);
-    if (!household) return fail(household.error());
-    auto transaction = load_planned(database, *household, transaction_id);
-    if (!transaction) return fail(transaction.error());
-    if (!*transaction) return fail(Kind::TransactionNotFound);
-    if (header_of(**transaction).status() == domain::TransactionStatus::Posted) {
-        return fail(Kind::InvalidPlannedProvenance);
-    }
-    if (const auto* linked = provenance.linked_occurrence()) {
-        auto candidates = link_candidates(database, transaction_id, linked->occurrence_date, linked->occurrence_date);
-        if (!candidates) return fail(candidates.error());
-        const bool offered = std::ranges::any_of(*candidates, [&](const OccurrenceCandidate& candidate) {
-            return candidate.recurring_rule_id == linked->recurring_rule_id &&
-                   candidate.occurrence_date == linked->occurrence_date;
+Result<std::vector<OccurrenceCandidate>> unsaved_link_candidates(storage::Executor executor, const EntityId& account_id,
+                                                                 const domain::RecurringRuleKind& kind,
+                                                                 const domain::Currency& currency, CalendarDate date) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<std::vector<OccurrenceCandidate>> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(household.error());
+        // One date: the order by date then rule id is the order by rule id.
+        return free_matching_occurrences(connection, household->id(),
+                                         MatchTarget{account_id, kind.destination_account_id(), currency, std::nullopt},
+                                         date, date, std::nullopt);
+    });
+}
+
+Result<void> resolve_for_save(storage::Executor executor, const PlannedTransaction& transaction,
+                              const EntityId& recurring_rule_id, CalendarDate occurrence_date) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<void> {
+        // The link is checked against the household the transaction is built for,
+        // which must be the data file's.
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(household.error());
+        const EntityId& household_id = header_of(transaction).household_id();
+        if (household->id() != household_id) return fail(Kind::HouseholdNotCurrent);
+
+        auto effective = rules::effective_rules(connection, household_id);
+        if (!effective) return fail(effective.error());
+        std::vector<rules::EffectiveRule> revisions;
+        for (auto& row : *effective) {
+            if (row.rule.id() == recurring_rule_id) revisions.push_back(std::move(row));
+        }
+        const auto target = target_of(transaction);
+        const auto occurrences =
+            domain::recurring_occurrences_between(std::move(revisions), occurrence_date, occurrence_date);
+        const bool due = std::ranges::any_of(occurrences, [&](const RecurringOccurrence& occurrence) {
+            return occurrence.recurring_rule_id == recurring_rule_id && matches(occurrence, target);
         });
-        if (!offered) return fail(Kind::InvalidPlannedProvenance);
-    }
-    return tx::set_planned_provenance(database, household->id(), transaction_id, provenance);
+        if (!due) return fail(Kind::InvalidPlannedProvenance);
+
+        auto posted = rules::posted_occurrences_between(connection, household_id, occurrence_date, occurrence_date);
+        if (!posted) return fail(posted.error());
+        if (posted->contains(rules::PostedOccurrence{recurring_rule_id, occurrence_date})) {
+            return fail(Kind::InvalidPlannedProvenance);
+        }
+        auto months =
+            rules::posted_mortgage_occurrences_between(connection, household_id, occurrence_date, occurrence_date);
+        if (!months) return fail(months.error());
+        if (in_posted_month(*months, recurring_rule_id, occurrence_date)) return fail(Kind::InvalidPlannedProvenance);
+
+        auto taken =
+            tx::occurrence_linked_elsewhere(connection, household_id, recurring_rule_id, occurrence_date, std::nullopt);
+        if (!taken) return fail(taken.error());
+        if (*taken) return fail(Kind::InvalidPlannedProvenance);
+        return {};
+    });
+}
+
+Result<void> set_provenance(storage::Executor executor, const EntityId& transaction_id,
+                            const PlannedProvenance& provenance) {
+    return executor.write_atomically([&](storage::Connection& connection) -> Result<void> {
+        if (provenance.is_unknown()) return fail(Kind::InvalidPlannedProvenance);
+        auto stored = stored_transaction(connection, transaction_id);
+        if (!stored) return fail(stored.error());
+        if (stored->posted()) return fail(Kind::InvalidPlannedProvenance);
+        if (const auto* linked = provenance.linked_occurrence()) {
+            auto candidates =
+                link_candidates(connection, transaction_id, linked->occurrence_date, linked->occurrence_date);
+            if (!candidates) return fail(candidates.error());
+            const bool offered = std::ranges::any_of(*candidates, [&](const OccurrenceCandidate& candidate) {
+                return candidate.recurring_rule_id == linked->recurring_rule_id &&
+                       candidate.occurrence_date == linked->occurrence_date;
+            });
+            if (!offered) return fail(Kind::InvalidPlannedProvenance);
+        }
+        return tx::set_planned_provenance(connection, stored->household.id(), transaction_id, provenance);
+    });
 }
 
 }  // namespace quillmoor::application::planned_provenance

@@ -4,20 +4,20 @@
 
 namespace quillmoor::application::reconciliation_service {
 
-std::expected<ReconciliationCheck, ApplicationError> reconciliation_check(const AccountBalanceSource& balances,
-                                                                          const domain::EntityId& account_id,
-                                                                          domain::CalendarDate statement_date,
-                                                                          const domain::Money& statement_balance) {
+Result<ReconciliationCheck> reconciliation_check(const AccountBalanceSource& balances,
+                                                 const domain::EntityId& account_id,
+                                                 domain::CalendarDate statement_date,
+                                                 const domain::Money& statement_balance) {
     auto account = balances.household_account(account_id);
-    if (!account) return std::unexpected(std::move(account.error()));
+    if (!account) return fail(std::move(account.error()));
     if (account->currency() != statement_balance.currency) {
-        return std::unexpected(ApplicationError{
-            domain::DomainError::currency_mismatch(account->currency().code(), statement_balance.currency.code())});
+        return fail(
+            domain::DomainError::currency_mismatch(account->currency().code(), statement_balance.currency.code()));
     }
     auto computed = balances.entry_amounts_until(account_id, statement_date);
-    if (!computed) return std::unexpected(std::move(computed.error()));
+    if (!computed) return fail(std::move(computed.error()));
     auto difference = domain::Money::checked_sub(statement_balance, *computed);
-    if (!difference) return std::unexpected(ApplicationError{difference.error()});
+    if (!difference) return fail(difference.error());
     const bool balanced = difference->amount_minor == 0;
     return ReconciliationCheck{
         .account_id = account_id,

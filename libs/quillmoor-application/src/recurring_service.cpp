@@ -6,10 +6,12 @@
 #include <map>
 #include <utility>
 
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/account_repository.hpp"
 #include "quillmoor/storage/category_repository.hpp"
 #include "quillmoor/storage/household_repository.hpp"
-#include "quillmoor/storage/recurring_rule_queries.hpp"
+#include "quillmoor/storage/recurring_rule_repository.hpp"
 
 namespace quillmoor::application::recurring_service {
 
@@ -19,104 +21,89 @@ using domain::EntityId;
 using domain::RecurringOccurrence;
 using Kind = ApplicationError::Kind;
 
-std::expected<domain::Household, ApplicationError> current_household(const storage::Database& database) {
-    auto household = storage::household_repository::current_household(database);
-    if (!household) return std::unexpected(household.error());
-    if (!*household) return std::unexpected(ApplicationError{Kind::HouseholdNotFound});
-    return std::move(**household);
-}
-
-std::expected<domain::Account, ApplicationError> check_account(const storage::Database& database,
-                                                               const domain::Household& household,
-                                                               const EntityId& account_id) {
-    auto accounts = storage::account_repository::list_accounts(database, household.id());
-    if (!accounts) return std::unexpected(accounts.error());
-    for (auto& account : *accounts) {
-        if (account.id() == account_id) return std::move(account);
-    }
-    return std::unexpected(ApplicationError{Kind::AccountNotInHousehold});
-}
-
-std::expected<std::optional<domain::Category>, ApplicationError> check_category(
-    const storage::Database& database, const domain::Household& household, const std::optional<EntityId>& category_id) {
+Result<std::optional<domain::Category>> check_category(storage::Executor executor, const domain::Household& household,
+                                                       const std::optional<EntityId>& category_id) {
     if (!category_id) return std::optional<domain::Category>{};
-    auto categories = storage::category_repository::list_categories(database, household);
-    if (!categories) return std::unexpected(categories.error());
+    auto categories = storage::category_repository::list_categories(executor, household);
+    if (!categories) return fail(categories.error());
     for (auto& category : *categories) {
         if (category.id() == *category_id) return std::optional<domain::Category>{std::move(category)};
     }
-    return std::unexpected(ApplicationError{Kind::CategoryNotInHousehold});
+    return fail(Kind::CategoryNotInHousehold);
 }
 
-std::expected<domain::RecurringRule, ApplicationError> build_transfer_rule(const storage::Database& database,
-                                                                           const TransferRuleRequest& request) {
-    auto household = current_household(database);
-    if (!household) return std::unexpected(household.error());
-    // Both accounts are checked before any value of the rule is looked at.
-    auto source = check_account(database, *household, request.account_id);
-    if (!source) return std::unexpected(source.error());
-    auto destination = check_account(database, *household, request.destination_account_id);
-    if (!destination) return std::unexpected(destination.error());
+Result<domain::RecurringRule> build_transfer_rule(storage::Executor executor, const TransferRuleRequest& request) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<domain::RecurringRule> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(household.error());
+        // Both accounts are checked before any value of the rule is looked at.
+        auto source = account_service::household_account(connection, *household, request.account_id);
+        if (!source) return fail(source.error());
+        auto destination = account_service::household_account(connection, *household, request.destination_account_id);
+        if (!destination) return fail(destination.error());
 
-    auto rule = domain::RecurringRule::create(request.rule_id, household->id(), *source, request.label,
-                                              request.amount, std::nullopt, request.frequency, request.start_date,
-                                              request.end_date, request.active);
-    if (!rule) return std::unexpected(ApplicationError{rule.error()});
-    auto transfer = rule->check_transfer(*destination);
-    if (!transfer) return std::unexpected(ApplicationError{transfer.error()});
-    return std::move(*transfer);
-}
-
-std::expected<domain::RecurringRule, ApplicationError> get_rule(const storage::Database& database,
-                                                                const EntityId& rule_id) {
-    auto household = current_household(database);
-    if (!household) return std::unexpected(household.error());
-    auto rule = rules::get_rule(database, household->id(), rule_id);
-    if (!rule) return std::unexpected(rule.error());
-    if (!*rule) return std::unexpected(ApplicationError{Kind::RecurringRuleNotFound});
-    return std::move(**rule);
-}
-
-std::expected<std::vector<RecurringOccurrence>, ApplicationError> schedule_overview(const storage::Database& database,
-                                                                                   const EntityId& household_id,
-                                                                                   CalendarDate first,
-                                                                                   CalendarDate last) {
-    auto household = current_household(database);
-    if (!household) return std::unexpected(household.error());
-    if (household->id() != household_id) return std::unexpected(ApplicationError{Kind::HouseholdNotCurrent});
-
-    auto archived = rules::archived_rule_ids(database, household_id);
-    if (!archived) return std::unexpected(archived.error());
-    auto effective = rules::effective_rules(database, household_id);
-    if (!effective) return std::unexpected(effective.error());
-
-    std::map<EntityId, std::vector<rules::EffectiveRule>> by_rule;
-    for (auto& row : *effective) {
-        if (archived->contains(row.rule.id())) continue;
-        by_rule[row.rule.id()].push_back(std::move(row));
-    }
-    std::vector<RecurringOccurrence> occurrences;
-    for (auto& [rule_id, revisions] : by_rule) {
-        auto dates = domain::recurring_occurrences_between(std::move(revisions), first, last);
-        std::move(dates.begin(), dates.end(), std::back_inserter(occurrences));
-    }
-
-    auto posted = rules::posted_occurrences_between(database, household_id, first, last);
-    if (!posted) return std::unexpected(posted.error());
-    auto mortgage_months = rules::posted_mortgage_occurrences_between(database, household_id, first, last);
-    if (!mortgage_months) return std::unexpected(mortgage_months.error());
-
-    std::erase_if(occurrences, [&](const RecurringOccurrence& occurrence) {
-        const auto& day = occurrence.occurrence_date;
-        if (posted->contains(rules::PostedOccurrence{occurrence.recurring_rule_id, day})) return true;
-        return mortgage_months->contains(rules::PostedMortgageMonth{
-            occurrence.recurring_rule_id, static_cast<std::int32_t>(day.year()), static_cast<std::uint8_t>(day.month())});
+        auto rule = domain::RecurringRule::create(request.rule_id, household->id(), *source, request.label,
+                                                  request.amount, std::nullopt, request.frequency, request.start_date,
+                                                  request.end_date, request.active);
+        if (!rule) return fail(rule.error());
+        auto transfer = rule->check_transfer(*destination);
+        if (!transfer) return fail(transfer.error());
+        return std::move(*transfer);
     });
-    std::ranges::sort(occurrences, [](const RecurringOccurrence& left, const RecurringOccurrence& right) {
-        if (left.occurrence_date != right.occurrence_date) return left.occurrence_date < right.occurrence_date;
-        return left.recurring_rule_id < right.recurring_rule_id;
+}
+
+Result<domain::RecurringRule> get_rule(storage::Executor executor, const EntityId& rule_id) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<domain::RecurringRule> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(household.error());
+        auto rule = rules::get_rule(connection, household->id(), rule_id);
+        if (!rule) return fail(rule.error());
+        if (!*rule) return fail(Kind::RecurringRuleNotFound);
+        return std::move(**rule);
     });
-    return occurrences;
+}
+
+Result<std::vector<RecurringOccurrence>> schedule_overview(storage::Executor executor, const EntityId& household_id,
+                                                           CalendarDate first, CalendarDate last) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<std::vector<RecurringOccurrence>> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(household.error());
+        if (household->id() != household_id) return fail(Kind::HouseholdNotCurrent);
+
+        auto archived = rules::archived_rule_ids(connection, household_id);
+        if (!archived) return fail(archived.error());
+        auto effective = rules::effective_rules(connection, household_id);
+        if (!effective) return fail(effective.error());
+
+        std::map<EntityId, std::vector<rules::EffectiveRule>> by_rule;
+        for (auto& row : *effective) {
+            if (archived->contains(row.rule.id())) continue;
+            by_rule[row.rule.id()].push_back(std::move(row));
+        }
+        std::vector<RecurringOccurrence> occurrences;
+        for (auto& [rule_id, revisions] : by_rule) {
+            auto dates = domain::recurring_occurrences_between(std::move(revisions), first, last);
+            std::move(dates.begin(), dates.end(), std::back_inserter(occurrences));
+        }
+
+        auto posted = rules::posted_occurrences_between(connection, household_id, first, last);
+        if (!posted) return fail(posted.error());
+        auto mortgage_months = rules::posted_mortgage_occurrences_between(connection, household_id, first, last);
+        if (!mortgage_months) return fail(mortgage_months.error());
+
+        std::erase_if(occurrences, [&](const RecurringOccurrence& occurrence) {
+            const auto& day = occurrence.occurrence_date;
+            if (posted->contains(rules::PostedOccurrence{occurrence.recurring_rule_id, day})) return true;
+            return mortgage_months->contains(rules::PostedMortgageMonth{occurrence.recurring_rule_id,
+                                                                        static_cast<std::int32_t>(day.year()),
+                                                                        static_cast<std::uint8_t>(day.month())});
+        });
+        std::ranges::sort(occurrences, [](const RecurringOccurrence& left, const RecurringOccurrence& right) {
+            if (left.occurrence_date != right.occurrence_date) return left.occurrence_date < right.occurrence_date;
+            return left.recurring_rule_id < right.recurring_rule_id;
+        });
+        return occurrences;
+    });
 }
 
 }  // namespace quillmoor::application::recurring_service

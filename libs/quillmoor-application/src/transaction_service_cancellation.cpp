@@ -1,5 +1,6 @@
 #include "quillmoor/application/transaction_service_cancellation.hpp"
 
+#include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/household_repository.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
 #include "quillmoor/storage/transaction_repository_recurring.hpp"
@@ -9,40 +10,40 @@ namespace quillmoor::application::transaction_service {
 namespace tx = storage::transaction_repository;
 using Kind = ApplicationError::Kind;
 
-std::expected<void, ApplicationError> cancel_recurring_occurrence(const storage::Database& database,
-                                                                  const domain::EntityId& transaction_id) {
-    auto household = storage::household_repository::current_household(database);
-    if (!household) return std::unexpected(household.error());
-    if (!*household) return std::unexpected(ApplicationError{Kind::HouseholdNotFound});
-    const auto& household_id = (*household)->id();
+Result<void> cancel_recurring_occurrence(storage::Executor executor, const domain::EntityId& transaction_id) {
+    return executor.write_atomically([&](storage::Connection& connection) -> Result<void> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(household.error());
+        const auto& household_id = household->id();
 
-    auto cancelled = tx::is_cancelled_occurrence(database, household_id, transaction_id);
-    if (!cancelled) return std::unexpected(cancelled.error());
-    if (*cancelled) return std::unexpected(ApplicationError{Kind::RecurringTransactionAlreadyCancelled});
+        auto cancelled = tx::is_cancelled_occurrence(connection, household_id, transaction_id);
+        if (!cancelled) return fail(cancelled.error());
+        if (*cancelled) return fail(Kind::RecurringTransactionAlreadyCancelled);
 
-    auto state = tx::posted_occurrence_context(database, household_id, transaction_id);
-    if (!state) return std::unexpected(state.error());
-    switch (*state) {
-        case tx::PostedOccurrenceState::Standard:
-            break;
-        case tx::PostedOccurrenceState::Reconciled:
-            return std::unexpected(ApplicationError{Kind::RecurringTransactionReconciled});
-        case tx::PostedOccurrenceState::NotPosted:
-        case tx::PostedOccurrenceState::Mortgage:
-        case tx::PostedOccurrenceState::OtherKind:
-            return std::unexpected(ApplicationError{Kind::RecurringTransactionLocked});
-    }
+        auto state = tx::posted_occurrence_context(connection, household_id, transaction_id);
+        if (!state) return fail(state.error());
+        switch (*state) {
+            case tx::PostedOccurrenceState::Standard:
+                break;
+            case tx::PostedOccurrenceState::Reconciled:
+                return fail(Kind::RecurringTransactionReconciled);
+            case tx::PostedOccurrenceState::NotPosted:
+            case tx::PostedOccurrenceState::Mortgage:
+            case tx::PostedOccurrenceState::OtherKind:
+                return fail(Kind::RecurringTransactionLocked);
+        }
 
-    auto transaction = tx::get_standard_transaction(database, **household, transaction_id);
-    if (!transaction) return std::unexpected(transaction.error());
-    if (!*transaction) return std::unexpected(ApplicationError{Kind::TransactionNotFound});
-    if ((*transaction)->header().status() == domain::TransactionStatus::Planned) {
-        return std::unexpected(ApplicationError{Kind::RecurringTransactionLocked});
-    }
+        auto transaction = tx::get_standard_transaction(connection, *household, transaction_id);
+        if (!transaction) return fail(transaction.error());
+        if (!*transaction) return fail(Kind::TransactionNotFound);
+        if ((*transaction)->header().status() == domain::TransactionStatus::Planned) {
+            return fail(Kind::RecurringTransactionLocked);
+        }
 
-    // The checks above ran outside any transaction; this one repeats them under
-    // the write lock, so a change in between is still refused.
-    return tx::cancel_recurring_standard(database, household_id, transaction_id);
+        // The checks above already hold the write lock; the cancellation repeats
+        // them, as it does for every caller.
+        return tx::cancel_recurring_standard(connection, household_id, transaction_id);
+    });
 }
 
 }  // namespace quillmoor::application::transaction_service

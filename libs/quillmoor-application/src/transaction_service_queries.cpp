@@ -2,67 +2,38 @@
 
 #include <utility>
 
-#include "quillmoor/storage/account_repository.hpp"
-#include "quillmoor/storage/household_repository.hpp"
+#include "quillmoor/application/household_service.hpp"
 
 namespace quillmoor::application::transaction_service {
-namespace {
-
-using domain::Account;
-using domain::EntityId;
-using domain::Household;
-
-std::expected<Household, ApplicationError> current_household(const storage::Database& database) {
-    auto household = storage::household_repository::current_household(database);
-    if (!household) return std::unexpected(std::move(household.error()));
-    if (!*household) return std::unexpected(ApplicationError{ApplicationError::Kind::HouseholdNotFound});
-    return std::move(**household);
+Result<storage::transaction_page::TransactionPage> list_page(storage::Executor executor,
+                                                             const TransactionListRequest& request) {
+    return executor.read_consistently(
+        [&](storage::Connection& connection) -> Result<storage::transaction_page::TransactionPage> {
+            auto household = household_service::current_household(connection);
+            if (!household) return fail(std::move(household.error()));
+            const storage::transaction_page::TransactionPageQuery query{
+                .household_id = household->id(),
+                .cursor = request.cursor,
+                .page_size = request.page_size,
+                .account_id = request.account_id,
+                .category = request.category,
+                .period = std::nullopt,
+                .probe_more = true,
+            };
+            return storage::transaction_page::load_page(connection, query);
+        });
 }
 
-// The household's account of that id, as the transaction builders look it up.
-std::expected<Account, ApplicationError> account_in_household(const storage::Database& database,
-                                                              const Household& household, const EntityId& account_id) {
-    auto accounts = storage::account_repository::list_accounts(database, household.id());
-    if (!accounts) return std::unexpected(std::move(accounts.error()));
-    for (auto& account : *accounts) {
-        if (account.id() == account_id && account.household_id() == household.id()) return std::move(account);
-    }
-    return std::unexpected(ApplicationError{ApplicationError::Kind::AccountNotInHousehold});
-}
-
-}  // namespace
-
-std::expected<storage::transaction_page::TransactionPage, ApplicationError> list_page(
-    const storage::Database& database, const TransactionListRequest& request) {
-    auto household = current_household(database);
-    if (!household) return std::unexpected(std::move(household.error()));
-    const storage::transaction_page::TransactionPageQuery query{
-        .household_id = household->id(),
-        .cursor = request.cursor,
-        .page_size = request.page_size,
-        .account_id = request.account_id,
-        .category = request.category,
-        .period = std::nullopt,
-        .probe_more = true,
-    };
-    return storage::transaction_page::load_page(database, query);
-}
-
-std::expected<AccountBalances, ApplicationError> account_balances(const storage::Database& database) {
-    auto household = current_household(database);
-    if (!household) return std::unexpected(std::move(household.error()));
-    auto summed = storage::transaction_page::account_balances(database, household->id());
-    if (!summed) return std::unexpected(std::move(summed.error()));
-    if (*summed) return std::move(**summed);
-    // SQLite's 64-bit SUM overflowed on the way; the final balances may still fit.
-    return storage::transaction_page::posted_entry_balances(database, household->id());
-}
-
-std::expected<Account, ApplicationError> household_account(const storage::Database& database,
-                                                           const EntityId& account_id) {
-    auto household = current_household(database);
-    if (!household) return std::unexpected(std::move(household.error()));
-    return account_in_household(database, *household, account_id);
+Result<AccountBalances> account_balances(storage::Executor executor) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<AccountBalances> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        auto summed = storage::transaction_page::account_balances(connection, household->id());
+        if (!summed) return fail(std::move(summed.error()));
+        if (*summed) return std::move(**summed);
+        // SQLite's 64-bit SUM overflowed on the way; the final balances may still fit.
+        return storage::transaction_page::posted_entry_balances(connection, household->id());
+    });
 }
 
 }  // namespace quillmoor::application::transaction_service

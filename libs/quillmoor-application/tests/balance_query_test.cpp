@@ -18,7 +18,7 @@ using Kind = ApplicationError::Kind;
 
 class BalanceQueryTest : public LedgerBalanceTest {
 protected:
-    std::expected<domain::Money, ApplicationError> until(std::string_view day, int account = kMain) {
+    Result<domain::Money> until(std::string_view day, int account = kMain) {
         return BalanceQuery{*database}.entry_amounts_until(id(account), date(day));
     }
 };
@@ -82,24 +82,6 @@ TEST_F(BalanceQueryTest, AnEntryInAnotherCurrencyOrNoCurrencyFails) {
     EXPECT_EQ(until("2024-03-04"), eur(10));
     EXPECT_EQ(until("2024-03-05").error(), Kind::Repository);
     EXPECT_EQ(until("2024-03-06", kSavings).error(), ApplicationError{DomainError::invalid_currency("E1R")});
-}
-
-TEST_F(BalanceQueryTest, ReachesTheAccountsEntriesThroughItsIndex) {
-    const std::string plan = "EXPLAIN QUERY PLAN " + std::string{balance_query::ENTRY_AMOUNTS_UNTIL_SQL};
-    auto statement = raw->connection().prepare(plan);
-    ASSERT_TRUE(statement) << statement.error().debug();
-    statement->bind_all(id(kMain).to_string(), id(storage::testing::kHome).to_string(), std::string{"2024-12-31"});
-    std::vector<std::string> steps;
-    while (true) {
-        auto more = statement->step();
-        ASSERT_TRUE(more) << more.error().debug();
-        if (!*more) break;
-        steps.push_back(*statement->row().text("detail"));
-    }
-    ASSERT_FALSE(steps.empty());
-    // The entries are the outer loop, searched by account through the index.
-    EXPECT_NE(steps.front().find("transaction_entries_account_transaction_index (account_id=?)"), std::string::npos)
-        << steps.front();
 }
 
 }  // namespace

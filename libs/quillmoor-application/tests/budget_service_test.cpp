@@ -34,7 +34,7 @@ constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
 // The failure's variant name (the domain's inside Domain), "ok" on success.
 template <typename T>
-std::string outcome_of(const std::expected<T, ApplicationError>& result) {
+std::string outcome_of(const Result<T>& result) {
     if (result) return "ok";
     if (const auto* domain_error = result.error().domain_error()) {
         return std::string{domain::DomainError::name(domain_error->kind())};
@@ -134,12 +134,10 @@ protected:
         standard(9, "2024-02-20", 100000, {Split{kSalary, 100000}});  // income is no spending
     }
 
-    std::expected<std::vector<domain::BudgetLineProgress>, ApplicationError> by_category(int year = 2024,
-                                                                                         std::uint32_t month = 2) {
+    Result<std::vector<domain::BudgetLineProgress>> by_category(int year = 2024, std::uint32_t month = 2) {
         return budget_service::spending_by_category(*database, year, month);
     }
-    std::expected<std::vector<BudgetGroupProgress>, ApplicationError> by_group(int year = 2024,
-                                                                              std::uint32_t month = 2) {
+    Result<std::vector<BudgetGroupProgress>> by_group(int year = 2024, std::uint32_t month = 2) {
         return budget_service::spending_by_group(*database, year, month);
     }
 };

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "repository_support.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/repository_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::application {
 namespace {

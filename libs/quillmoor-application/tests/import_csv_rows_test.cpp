@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "quillmoor/application/import_csv.hpp"
-#include "repository_support.hpp"
+#include "quillmoor/testing/repository_support.hpp"
 
 namespace quillmoor::application::import_csv {
 namespace {

@@ -12,7 +12,7 @@
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/error.hpp"
 #include "quillmoor/domain/money.hpp"
-#include "transaction_page_fixture.hpp"
+#include "quillmoor/testing/ledger_rows_fixture.hpp"
 
 namespace quillmoor::application::testing {
 

@@ -12,12 +12,13 @@
 
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/money.hpp"
-#include "repository_support.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/repository_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::application::testing {
 
 using storage::testing::date;
+using storage::testing::error_of;
 using storage::testing::id;
 using storage::testing::with_uuids;
 
@@ -62,12 +63,5 @@ protected:
             "(SELECT COUNT(*) FROM transaction_splits) + (SELECT COUNT(*) FROM planned_provenance)");
     }
 };
-
-// The error of a result, none when it succeeded.
-template <typename T>
-std::optional<ApplicationError> error_of(const std::expected<T, ApplicationError>& result) {
-    if (result) return std::nullopt;
-    return result.error();
-}
 
 }  // namespace quillmoor::application::testing

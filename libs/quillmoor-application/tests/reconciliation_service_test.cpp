@@ -17,8 +17,7 @@ using Kind = ApplicationError::Kind;
 
 class ReconciliationCheckTest : public LedgerBalanceTest {
 protected:
-    std::expected<ReconciliationCheck, ApplicationError> check(std::string_view day, const domain::Money& statement,
-                                                              int account = kMain) {
+    Result<ReconciliationCheck> check(std::string_view day, const domain::Money& statement, int account = kMain) {
         return reconciliation_service::reconciliation_check(BalanceQuery{*database}, id(account), date(day),
                                                             statement);
     }
@@ -70,15 +69,11 @@ TEST_F(ReconciliationCheckTest, RefusesForeignAccountsAndFailedBalances) {
 // A balance source that answers as told and records what it was asked.
 class ScriptedBalances final : public AccountBalanceSource {
 public:
-    ScriptedBalances(std::expected<domain::Account, ApplicationError> account,
-                     std::expected<domain::Money, ApplicationError> balance)
+    ScriptedBalances(Result<domain::Account> account, Result<domain::Money> balance)
         : account_(std::move(account)), balance_(std::move(balance)) {}
 
-    std::expected<domain::Account, ApplicationError> household_account(const domain::EntityId&) const override {
-        return account_;
-    }
-    std::expected<domain::Money, ApplicationError> entry_amounts_until(const domain::EntityId&,
-                                                                       domain::CalendarDate until) const override {
+    Result<domain::Account> household_account(const domain::EntityId&) const override { return account_; }
+    Result<domain::Money> entry_amounts_until(const domain::EntityId&, domain::CalendarDate until) const override {
         asked_until = until;
         return balance_;
     }
@@ -86,8 +81,8 @@ public:
     mutable std::optional<domain::CalendarDate> asked_until;
 
 private:
-    std::expected<domain::Account, ApplicationError> account_;
-    std::expected<domain::Money, ApplicationError> balance_;
+    Result<domain::Account> account_;
+    Result<domain::Money> balance_;
 };
 
 TEST_F(ReconciliationCheckTest, RefusalsBeforeTheBalanceIsRead) {
@@ -100,7 +95,7 @@ TEST_F(ReconciliationCheckTest, RefusalsBeforeTheBalanceIsRead) {
     EXPECT_EQ(mismatch.error(), ApplicationError{DomainError::currency_mismatch("EUR", "USD")});
     EXPECT_FALSE(eur_account.asked_until);
 
-    const ScriptedBalances foreign{std::unexpected(ApplicationError{Kind::AccountNotInHousehold}), eur(0)};
+    const ScriptedBalances foreign{fail(Kind::AccountNotInHousehold), eur(0)};
     EXPECT_EQ(reconciliation_service::reconciliation_check(foreign, id(kForeign), date("2024-03-31"), eur(1)).error(),
               Kind::AccountNotInHousehold);
     EXPECT_FALSE(foreign.asked_until);

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/household_service.hpp"
 #include "schedule_fixture.hpp"
 
 namespace quillmoor::application {
@@ -101,12 +103,12 @@ TEST_F(RecurringServiceTest, CurrencyMismatchesNameTheReferenceCurrencyFirst) {
 }
 
 TEST_F(RecurringServiceTest, ChecksAccountsAndCategoriesOfTheHousehold) {
-    auto household = recurring_service::current_household(*database);
+    auto household = household_service::current_household(*database);
     ASSERT_TRUE(household);
-    auto account = recurring_service::check_account(*database, *household, id("savings"));
+    auto account = account_service::household_account(*database, *household, id("savings"));
     ASSERT_TRUE(account);
     EXPECT_EQ(account->id(), id("savings"));
-    EXPECT_EQ(outcome_of(recurring_service::check_account(*database, *household, id("bills"))),
+    EXPECT_EQ(outcome_of(account_service::household_account(*database, *household, id("bills"))),
               "AccountNotInHousehold");
 
     auto category = recurring_service::check_category(*database, *household, id("salary"));
@@ -199,7 +201,7 @@ TEST_F(RecurringServiceTest, OverviewWindowAndHousehold) {
 class RecurringServiceWithoutHouseholdTest : public storage::testing::RepositoryTest {};
 
 TEST_F(RecurringServiceWithoutHouseholdTest, EveryOperationNeedsAHousehold) {
-    EXPECT_EQ(outcome_of(recurring_service::current_household(*database)), "HouseholdNotFound");
+    EXPECT_EQ(outcome_of(household_service::current_household(*database)), "HouseholdNotFound");
     EXPECT_EQ(outcome_of(recurring_service::build_transfer_rule(
                   *database, {id("r"), "Save", eur(100), id("a"), id("b"), date("2024-01-01"), std::nullopt, true,
                               domain::RecurringFrequency::Monthly})),

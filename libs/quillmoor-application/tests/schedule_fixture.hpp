@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "repository_support.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/repository_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::application::schedule_testing {
 
@@ -25,7 +25,7 @@ inline domain::Money usd(std::int64_t minor) { return domain::Money{*domain::Cur
 
 // The failure's variant name (the domain's inside Domain), "ok" on success.
 template <typename T>
-std::string outcome_of(const std::expected<T, ApplicationError>& result) {
+std::string outcome_of(const Result<T>& result) {
     if (result) return "ok";
     if (const auto* domain_error = result.error().domain_error()) {
         return std::string{domain::DomainError::name(domain_error->kind())};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ledger_balance_fixture.hpp"
+#include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/transaction_service_queries.hpp"
 #include "quillmoor/storage/transaction_page_balances.hpp"
 
@@ -38,7 +39,7 @@ protected:
 TEST_F(NoHouseholdTest, EveryReadIsHouseholdNotFound) {
     EXPECT_EQ(transaction_service::list_page(*database, {}).error(), Kind::HouseholdNotFound);
     EXPECT_EQ(transaction_service::account_balances(*database).error(), Kind::HouseholdNotFound);
-    EXPECT_EQ(transaction_service::household_account(*database, id(kMain)).error(), Kind::HouseholdNotFound);
+    EXPECT_EQ(account_service::get_account(*database, id(kMain)).error(), Kind::HouseholdNotFound);
 }
 
 TEST_F(TransactionListTest, PagesTheCurrentHouseholdNewestFirstWithTheProbe) {
@@ -151,11 +152,11 @@ TEST_F(AccountBalancesTest, DamagedCurrenciesFailTheWholeReadInEveryPath) {
 
 TEST_F(AccountBalancesTest, HouseholdAccountRefusesUnknownAndForeignAccounts) {
     add_other_household_transaction(100, "2024-03-01");
-    auto main = transaction_service::household_account(*database, id(kMain));
+    auto main = account_service::get_account(*database, id(kMain));
     ASSERT_TRUE(main) << main.error().debug();
     EXPECT_EQ(main->id(), id(kMain));
-    EXPECT_EQ(transaction_service::household_account(*database, id(kForeign)).error(), Kind::AccountNotInHousehold);
-    EXPECT_EQ(transaction_service::household_account(*database, id(999)).error(), Kind::AccountNotInHousehold);
+    EXPECT_EQ(account_service::get_account(*database, id(kForeign)).error(), Kind::AccountNotInHousehold);
+    EXPECT_EQ(account_service::get_account(*database, id(999)).error(), Kind::AccountNotInHousehold);
 }
 
 }  // namespace

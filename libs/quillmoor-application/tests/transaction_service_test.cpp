@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <sqlite3.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ledger_request_fixture.hpp"
-#include "quillmoor/application/lookup_service.hpp"
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
 #include "quillmoor/storage/transaction_repository_recurring.hpp"
 
@@ -297,6 +301,55 @@ TEST_F(UpdateTransactionTest, RefusalsLeaveTheFileAsItWas) {
     EXPECT_EQ(ledger(), before);
 }
 
+// The rule's posting of "gift" is tried from another connection while the update
+// reads the categories: after its "is it a posted occurrence" check, before its
+// write. Checks and write are one transaction holding the write lock, so the
+// posting cannot slip in between: it is refused at once and the update is
+// written whole. Once the posting has happened, a second edit is refused as a
+// posted recurring transaction.
+TEST_F(UpdateTransactionTest, APostingDuringTheUpdateCannotComeBetweenItsChecksAndItsWrite) {
+    auto rival = storage::Connection::open(raw->path(), storage::ConnectionSettings{.busy_timeout = {}});
+    ASSERT_TRUE(rival) << rival.error().debug();
+    const std::string posting =
+        storage::testing::with_uuids("INSERT INTO recurring_postings VALUES (@bills_rule, '2024-04-15', @gift, NULL)");
+
+    struct Interleaving {
+        storage::Connection* rival;
+        const std::string* posting;
+        std::optional<storage::SqlResult<void>> outcome;
+    } interleaving{rival->get(), &posting, std::nullopt};
+    auto borrowed = database->acquire();
+    ASSERT_TRUE(borrowed) << borrowed.error().debug();
+    sqlite3* service_handle = borrowed->get().handle();
+    sqlite3_trace_v2(
+        service_handle, SQLITE_TRACE_STMT,
+        [](unsigned, void* context, void* statement, void*) -> int {
+            auto& state = *static_cast<Interleaving*>(context);
+            const std::string_view sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+            if (!state.outcome && sql.find("FROM categories") != std::string_view::npos) {
+                state.outcome = state.rival->execute_script(*state.posting);
+            }
+            return 0;
+        },
+        &interleaving);
+
+    auto edit = loaded("gift");
+    edit.label = "Cadeau";
+    auto updated = ts::update_transaction(borrowed->get(), ts::UpdateTransactionRequest{std::nullopt, edit});
+    sqlite3_trace_v2(service_handle, 0, nullptr, nullptr);
+    ASSERT_TRUE(updated) << updated.error().debug();
+    ASSERT_TRUE(interleaving.outcome.has_value()) << "the update never read the categories";
+    ASSERT_FALSE(*interleaving.outcome);
+    EXPECT_TRUE(interleaving.outcome->error().is_busy()) << interleaving.outcome->error().debug();
+    EXPECT_EQ(value("SELECT label FROM transactions WHERE id = @gift"), "Cadeau");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM recurring_postings WHERE transaction_id = @gift"), "0");
+
+    ASSERT_TRUE((*rival)->execute_script(posting));
+    edit.label = "Cadeau d'anniversaire";
+    EXPECT_EQ(error_of(update(edit)), ApplicationError{Kind::RecurringTransactionLocked});
+    EXPECT_EQ(value("SELECT label FROM transactions WHERE id = @gift"), "Cadeau");
+}
+
 TEST_F(UpdateTransactionTest, SchemaRefusalRollsBackTheWholeRewrite) {
     // A trigger refusing every new split makes the insert fail after header,
     // entry and old splits were changed: none of that may remain.
@@ -328,11 +381,11 @@ TEST_F(UpdateTransactionTest, RecurringPostingOnlyTakesNewAmountsAndDate) {
         {"sign changed", [](auto& r) { r.amount = eur(80000); }, Kind::RecurringTransactionLocked},
         {"split of a new category", [](auto& r) { r.splits = {{eur(-80000), id("food")}}; },
          Kind::RecurringTransactionLocked},
-        {"year 10000", [](auto& r) { r.date = *domain::CalendarDate::from_ymd(10000, 1, 1); r.label = "x"; },
-         Kind::InvalidTransactionDate},
-        {"year 0", [](auto& r) { r.date = *domain::CalendarDate::from_ymd(0, 12, 31); }, Kind::InvalidTransactionDate},
         {"stale version", [](auto&) {}, Kind::RecurringTransactionConflict},
     };
+    // Dates outside 0001-01-01..9999-12-31 cannot reach the service: the date type has no value for them.
+    EXPECT_FALSE(domain::CalendarDate::from_ymd(10000, 1, 1).has_value());
+    EXPECT_FALSE(domain::CalendarDate::from_ymd(0, 12, 31).has_value());
     for (const auto& c : cases) {
         auto content = loaded("rent_mar");
         c.edit(content);

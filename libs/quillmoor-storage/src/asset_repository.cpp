@@ -72,79 +72,79 @@ WHERE ev.asset_id = ?1
 ORDER BY ev.effective_date, ev.event_order
 )sql";
 
-RepositoryResult<EntityId> owner_from_row(const Row& row) { return decode_id_column(row, "person_id"); }
+Result<EntityId> owner_from_row(const Row& row) { return decode_id_column(row, "person_id"); }
 
 struct OwnerRow {
     EntityId asset;
     EntityId person;
 };
 
-RepositoryResult<OwnerRow> owner_row_from_row(const Row& row) {
+Result<OwnerRow> owner_row_from_row(const Row& row) {
     auto asset = decode_id_column(row, "asset_id");
-    if (!asset) return std::unexpected(std::move(asset.error()));
+    if (!asset) return fail(std::move(asset.error()));
     auto person = decode_id_column(row, "person_id");
-    if (!person) return std::unexpected(std::move(person.error()));
+    if (!person) return fail(std::move(person.error()));
     return OwnerRow{*asset, *person};
 }
 
-RepositoryResult<AssetValuation> asset_valuation_from_row(const Row& row,
-                                                          const std::unordered_map<EntityId, const Asset*>& assets) {
+Result<AssetValuation> asset_valuation_from_row(const Row& row,
+                                                const std::unordered_map<EntityId, const Asset*>& assets) {
     auto asset_id = decode_id_column(row, "asset_id");
-    if (!asset_id) return std::unexpected(std::move(asset_id.error()));
+    if (!asset_id) return fail(std::move(asset_id.error()));
     const auto found = assets.find(*asset_id);
-    if (found == assets.end()) return repository();
+    if (found == assets.end()) return fail(ApplicationError::Kind::Repository);
     auto currency_text = row.text("currency");
-    if (!currency_text) return repository();
+    if (!currency_text) return fail(ApplicationError::Kind::Repository);
     auto id = decode_id_column(row, "id");
-    if (!id) return std::unexpected(std::move(id.error()));
+    if (!id) return fail(std::move(id.error()));
     auto date_text = row.text("valuation_date");
-    if (!date_text) return repository();
+    if (!date_text) return fail(ApplicationError::Kind::Repository);
     auto value = row.int64("value_minor");
-    if (!value) return repository();
+    if (!value) return fail(ApplicationError::Kind::Repository);
     auto date = parse_stored_date(std::move(*date_text));
-    if (!date) return std::unexpected(std::move(date.error()));
+    if (!date) return fail(std::move(date.error()));
     auto currency = domain::Currency::parse(*currency_text);
-    if (!currency) return std::unexpected(ApplicationError{std::move(currency.error())});
+    if (!currency) return fail(std::move(currency.error()));
     auto valuation = AssetValuation::create(*id, *found->second, *date, Money{std::move(*currency), *value});
-    if (!valuation) return std::unexpected(ApplicationError{std::move(valuation.error())});
+    if (!valuation) return fail(std::move(valuation.error()));
     return std::move(*valuation);
 }
 
 }  // namespace
 
-RepositoryResult<Asset> asset_from_row(const Row& row, std::vector<EntityId> owners) {
+Result<Asset> asset_from_row(const Row& row, std::vector<EntityId> owners) {
     auto kind_text = row.text("kind");
-    if (!kind_text) return repository();
+    if (!kind_text) return fail(ApplicationError::Kind::Repository);
     const auto kind = AssetKind::parse(*kind_text);
-    if (!kind) return repository();
+    if (!kind) return fail(ApplicationError::Kind::Repository);
     auto currency = decode_currency_column(row, "currency");
-    if (!currency) return std::unexpected(std::move(currency.error()));
+    if (!currency) return fail(std::move(currency.error()));
     auto acquisition_date = decode_optional_date_column(row, "acquisition_date");
-    if (!acquisition_date) return std::unexpected(std::move(acquisition_date.error()));
+    if (!acquisition_date) return fail(std::move(acquisition_date.error()));
     auto acquisition_cost = row.optional_int64("acquisition_cost_minor");
-    if (!acquisition_cost) return repository();
+    if (!acquisition_cost) return fail(ApplicationError::Kind::Repository);
     auto archived = row.int64("archived");
-    if (!archived) return repository();
+    if (!archived) return fail(ApplicationError::Kind::Repository);
     auto id = decode_id_column(row, "id");
-    if (!id) return std::unexpected(std::move(id.error()));
+    if (!id) return fail(std::move(id.error()));
     auto household = decode_id_column(row, "household_id");
-    if (!household) return std::unexpected(std::move(household.error()));
+    if (!household) return fail(std::move(household.error()));
     auto name = row.text("name");
-    if (!name) return repository();
+    if (!name) return fail(ApplicationError::Kind::Repository);
 
     std::optional<Money> cost;
     if (*acquisition_cost) cost = Money{*currency, **acquisition_cost};
     auto asset = Asset::create(*id, *household, *name, *kind, std::move(*currency), *acquisition_date,
                                std::move(cost), *archived == 1, std::move(owners));
-    if (!asset) return std::unexpected(ApplicationError{std::move(asset.error())});
+    if (!asset) return fail(std::move(asset.error()));
     return std::move(*asset);
 }
 
-RepositoryResult<AssetEvent> asset_event_from_row(const Row& row, const Asset& asset) {
+Result<AssetEvent> asset_event_from_row(const Row& row, const Asset& asset) {
     auto kind_text = row.text("event_kind");
-    if (!kind_text) return repository();
+    if (!kind_text) return fail(ApplicationError::Kind::Repository);
     AssetEventKind kind;
-    Decoded<EntityId> source = repository();
+    Result<EntityId> source = fail(ApplicationError::Kind::Repository);
     DecodeResult<std::int64_t> amount = 0;
     if (*kind_text == "movement") {
         kind = AssetEventKind::Movement;
@@ -155,24 +155,24 @@ RepositoryResult<AssetEvent> asset_event_from_row(const Row& row, const Asset& a
         source = decode_id_column(row, "valuation_id");
         amount = row.int64("value_minor");
     } else {
-        return repository();
+        return fail(ApplicationError::Kind::Repository);
     }
-    if (!source) return std::unexpected(std::move(source.error()));
-    if (!amount) return repository();
+    if (!source) return fail(std::move(source.error()));
+    if (!amount) return fail(ApplicationError::Kind::Repository);
     auto date = decode_date_column(row, "effective_date");
-    if (!date) return std::unexpected(std::move(date.error()));
+    if (!date) return fail(std::move(date.error()));
     auto order = row.int64("event_order");
-    if (!order || *order < 0) return repository();
+    if (!order || *order < 0) return fail(ApplicationError::Kind::Repository);
     // The line's amount is in the asset's currency: the source rows' own currency
     // columns are held equal to it by the schema.
     auto event = AssetEvent::create(asset, *date, static_cast<std::uint64_t>(*order), kind, *source,
                                     Money{asset.currency(), *amount});
-    if (!event) return std::unexpected(ApplicationError{std::move(event.error())});
+    if (!event) return fail(std::move(event.error()));
     return std::move(*event);
 }
 
-RepositoryResult<void> save_asset(const Database& database, const Asset& asset,
-                                  const std::optional<AssetValuation>& first_valuation, bool is_new) {
+Result<void> save_asset(const Database& database, const Asset& asset,
+                        const std::optional<AssetValuation>& first_valuation, bool is_new) {
     const std::string id = asset.id().to_string();
     const std::string household = asset.household_id().to_string();
     const std::string kind{asset.kind().as_str()};
@@ -183,88 +183,90 @@ RepositoryResult<void> save_asset(const Database& database, const Asset& asset,
         asset.acquisition_cost() ? std::optional<std::int64_t>{asset.acquisition_cost()->amount_minor} : std::nullopt;
     const bool archived = asset.archived();
 
-    return Executor{database}.run([&](Connection& connection) -> RepositoryResult<void> {
+    return Executor{database}.run([&](Connection& connection) -> Result<void> {
         auto transaction = TransactionGuard::immediate(connection);
-        if (!transaction) return std::unexpected(ApplicationError{transaction.error()});
+        if (!transaction) return fail(repository_error(transaction.error()));
         // Every early return below drops the guard, which rolls back.
         if (is_new) {
             auto inserted = execute(connection, kInsertAssetSql, id, household, asset.name(), kind,
                                     asset.currency().code(), acquisition_date, acquisition_cost, archived);
-            if (!inserted) return std::unexpected(std::move(inserted.error()));
+            if (!inserted) return fail(std::move(inserted.error()));
         } else {
             auto updated = execute(connection, kUpdateAssetSql, asset.name(), kind, asset.currency().code(),
                                    acquisition_date, acquisition_cost, archived, id, household);
-            if (!updated) return std::unexpected(std::move(updated.error()));
-            if (*updated != 1) return std::unexpected(ApplicationError{ApplicationError::Kind::AssetNotFound});
+            if (!updated) return fail(std::move(updated.error()));
+            if (*updated != 1) return fail(ApplicationError::Kind::AssetNotFound);
             auto cleared = execute(connection, kDeleteOwnersSql, id);
-            if (!cleared) return std::unexpected(std::move(cleared.error()));
+            if (!cleared) return fail(std::move(cleared.error()));
         }
         std::int64_t position = 0;
         for (const EntityId& owner : asset.owners()) {
             auto inserted = execute(connection, kInsertOwnerSql, id, owner.to_string(), position++);
-            if (!inserted) return std::unexpected(std::move(inserted.error()));
+            if (!inserted) return fail(std::move(inserted.error()));
         }
         if (first_valuation) {
-            if (first_valuation->asset_id() != asset.id()) return repository();
+            if (first_valuation->asset_id() != asset.id()) return fail(ApplicationError::Kind::Repository);
             auto inserted = execute(connection, kInsertValuationSql, first_valuation->id().to_string(), id,
                                     stored_date_text(first_valuation->valuation_date()),
                                     first_valuation->value().amount_minor, first_valuation->value().currency.code());
-            if (!inserted) return std::unexpected(std::move(inserted.error()));
+            if (!inserted) return fail(std::move(inserted.error()));
         }
         if (auto committed = transaction->commit(); !committed) {
-            return std::unexpected(ApplicationError{committed.error()});
+            return fail(repository_error(committed.error()));
         }
         return {};
     });
 }
 
-RepositoryResult<std::optional<Asset>> get_asset(Executor executor, const EntityId& household,
-                                                 const EntityId& asset) {
+Result<std::optional<Asset>> get_asset(Executor executor, const EntityId& household, const EntityId& asset) {
     const std::string asset_id = asset.to_string();
     const std::string household_id = household.to_string();
     return executor.run([&](Connection& connection) {
-        return read_consistently(connection, [&](Connection& c) -> RepositoryResult<std::optional<Asset>> {
+        return read_consistently(connection, [&](Connection& c) -> Result<std::optional<Asset>> {
             // The row is kept undecoded until the owners are read: its reader
             // needs them.
             auto statement = c.prepare(kGetAssetSql);
-            if (!statement) return std::unexpected(ApplicationError{statement.error()});
+            if (!statement) return fail(repository_error(statement.error()));
             statement->bind_all(asset_id, household_id);
             auto found = statement->step();
-            if (!found) return std::unexpected(ApplicationError{found.error()});
+            if (!found) return fail(repository_error(found.error()));
             if (!*found) return std::optional<Asset>{};
             auto owners = query_all(c, kAssetOwnersSql, owner_from_row, asset_id);
-            if (!owners) return std::unexpected(std::move(owners.error()));
+            if (!owners) return fail(std::move(owners.error()));
             auto decoded = asset_from_row(statement->row(), std::move(*owners));
-            if (!decoded) return std::unexpected(std::move(decoded.error()));
+            if (!decoded) return fail(std::move(decoded.error()));
             return std::optional<Asset>{std::move(*decoded)};
         });
     });
 }
 
-RepositoryResult<std::vector<Asset>> list_assets(Executor executor, const EntityId& household) {
+Result<std::vector<Asset>> list_assets(Executor executor, const EntityId& household) {
     const std::string household_id = household.to_string();
     return executor.run([&](Connection& connection) {
-        return read_consistently(connection, [&](Connection& c) -> RepositoryResult<std::vector<Asset>> {
+        return read_consistently(connection, [&](Connection& c) -> Result<std::vector<Asset>> {
             auto owner_rows = query_all(c, kListOwnersSql, owner_row_from_row, household_id);
-            if (!owner_rows) return std::unexpected(std::move(owner_rows.error()));
+            if (!owner_rows) return fail(std::move(owner_rows.error()));
             std::unordered_map<EntityId, std::vector<EntityId>> owners;
             for (const auto& [asset, person] : *owner_rows) owners[asset].push_back(person);
 
             // An asset whose owner list is missing gets an empty one, which the
             // constructor refuses: the whole list fails rather than show it.
-            return query_all(c, kListAssetsSql, [&](const Row& row) -> RepositoryResult<Asset> {
-                auto id = decode_id_column(row, "id");
-                if (!id) return std::unexpected(std::move(id.error()));
-                std::vector<EntityId> list;
-                if (auto node = owners.extract(*id)) list = std::move(node.mapped());
-                return asset_from_row(row, std::move(list));
-            }, household_id);
+            return query_all(
+                c, kListAssetsSql,
+                [&](const Row& row) -> Result<Asset> {
+                    auto id = decode_id_column(row, "id");
+                    if (!id) return fail(std::move(id.error()));
+                    std::vector<EntityId> list;
+                    if (auto node = owners.extract(*id)) list = std::move(node.mapped());
+                    return asset_from_row(row, std::move(list));
+                },
+                household_id);
         });
     });
 }
 
-RepositoryResult<std::vector<AssetValuation>> list_valuations(Executor executor, std::span<const Asset> assets,
-                                                              std::optional<CalendarDate> as_of) {
+Result<std::vector<AssetValuation>> list_valuations(Executor executor, std::span<const Asset> assets,
+                                                    std::optional<CalendarDate> as_of) {
     if (assets.empty()) return std::vector<AssetValuation>{};
     const std::string household = assets.front().household_id().to_string();
     const std::optional<std::string> date =
@@ -279,7 +281,7 @@ RepositoryResult<std::vector<AssetValuation>> list_valuations(Executor executor,
     });
 }
 
-RepositoryResult<std::vector<AssetEvent>> fetch_asset_events(Executor executor, const Asset& asset) {
+Result<std::vector<AssetEvent>> fetch_asset_events(Executor executor, const Asset& asset) {
     const std::string id = asset.id().to_string();
     return executor.run([&](Connection& connection) {
         return query_all(
@@ -287,7 +289,7 @@ RepositoryResult<std::vector<AssetEvent>> fetch_asset_events(Executor executor, 
     });
 }
 
-RepositoryResult<std::vector<AssetEvent>> asset_events(const Database& database, const Asset& asset) {
+Result<std::vector<AssetEvent>> asset_events(const Database& database, const Asset& asset) {
     return fetch_asset_events(database, asset);
 }
 

@@ -15,20 +15,19 @@ using domain::EntityId;
 
 namespace {
 
-
-RepositoryResult<EntityId> decode_budget_id(const Row& row) { return decode_id_column(row, "id"); }
+Result<EntityId> decode_budget_id(const Row& row) { return decode_id_column(row, "id"); }
 
 // One stored per-category line added to `budget`; the line's category is
 // rebuilt so that Budget::add_line checks it as it would a new line.
-RepositoryResult<void> add_stored_line(Budget& budget, const Row& row) {
+Result<void> add_stored_line(Budget& budget, const Row& row) {
     auto category_id = decode_id_column(row, "category_id");
     if (!category_id) return fail(category_id.error());
     auto household_id = decode_id_column(row, "household_id");
     if (!household_id) return fail(household_id.error());
     auto name = row.text("name");
-    if (!name) return fail(name.error());
+    if (!name) return fail(repository_error(name.error()));
     auto kind_text = row.text("kind");
-    if (!kind_text) return fail(kind_text.error());
+    if (!kind_text) return fail(repository_error(kind_text.error()));
     const auto kind = CategoryKind::parse(*kind_text);
     if (!kind) return fail(ApplicationError::Kind::Repository);
     auto category = Category::create(*category_id, *household_id, *name, *kind);
@@ -37,7 +36,7 @@ RepositoryResult<void> add_stored_line(Budget& budget, const Row& row) {
     auto line_id = decode_id_column(row, "id");
     if (!line_id) return fail(line_id.error());
     auto planned_minor = row.int64("planned_minor");
-    if (!planned_minor) return fail(planned_minor.error());
+    if (!planned_minor) return fail(repository_error(planned_minor.error()));
     auto currency = decode_currency_column(row, "currency_code");
     if (!currency) return fail(currency.error());
 
@@ -48,11 +47,10 @@ RepositoryResult<void> add_stored_line(Budget& budget, const Row& row) {
 
 }  // namespace
 
-RepositoryResult<std::optional<Budget>> load_budget(Executor executor, const EntityId& household_id,
-                                                   BudgetMonth month) {
+Result<std::optional<Budget>> load_budget(Executor executor, const EntityId& household_id, BudgetMonth month) {
     const std::string household = household_id.to_string();
     // Both statements on one connection; no transaction, as nothing is written.
-    return executor.run([&](Connection& connection) -> RepositoryResult<std::optional<Budget>> {
+    return executor.run([&](Connection& connection) -> Result<std::optional<Budget>> {
         auto budget_id = query_optional(connection,
                                         "SELECT id FROM budgets WHERE household_id = ? AND year = ? AND month = ?",
                                         decode_budget_id, household, static_cast<std::int64_t>(month.year()),
@@ -67,11 +65,11 @@ RepositoryResult<std::optional<Budget>> load_budget(Executor executor, const Ent
             "category.name AS name, category.kind AS kind "
             "FROM budget_lines AS line JOIN categories AS category ON category.id = line.category_id "
             "WHERE line.budget_id = ? ORDER BY line.category_id");
-        if (!statement) return fail(statement.error());
+        if (!statement) return fail(repository_error(statement.error()));
         statement->bind_all(budget.id().to_string());
         while (true) {
             auto has_row = statement->step();
-            if (!has_row) return fail(has_row.error());
+            if (!has_row) return fail(repository_error(has_row.error()));
             if (!*has_row) break;
             if (auto added = add_stored_line(budget, statement->row()); !added) return fail(added.error());
         }
@@ -79,22 +77,22 @@ RepositoryResult<std::optional<Budget>> load_budget(Executor executor, const Ent
     });
 }
 
-RepositoryResult<BudgetGroupLine> group_line_from_row(const Row& row) {
+Result<BudgetGroupLine> group_line_from_row(const Row& row) {
     auto currency_code = row.text("currency_code");
-    if (!currency_code) return fail(currency_code.error());
+    if (!currency_code) return fail(repository_error(currency_code.error()));
     auto id = decode_id_column(row, "id");
     if (!id) return fail(id.error());
     auto group_key = row.text("group_key");
-    if (!group_key) return fail(group_key.error());
+    if (!group_key) return fail(repository_error(group_key.error()));
     auto planned_minor = row.int64("planned_minor");
-    if (!planned_minor) return fail(planned_minor.error());
+    if (!planned_minor) return fail(repository_error(planned_minor.error()));
     auto currency = domain::Currency::parse(*currency_code);
     if (!currency) return fail(currency.error());
     return BudgetGroupLine{*id, std::move(*group_key), domain::Money{std::move(*currency), *planned_minor}};
 }
 
-RepositoryResult<std::vector<BudgetGroupLine>> list_group_lines(Executor executor, const EntityId& household_id,
-                                                               BudgetMonth month) {
+Result<std::vector<BudgetGroupLine>> list_group_lines(Executor executor, const EntityId& household_id,
+                                                      BudgetMonth month) {
     const std::string household = household_id.to_string();
     return executor.run([&](Connection& connection) {
         return query_all(connection,

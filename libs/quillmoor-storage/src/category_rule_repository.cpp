@@ -14,9 +14,9 @@ namespace {
 
 }  // namespace
 
-RepositoryResult<CategoryRule> category_rule_from_row(const Row& row) {
+Result<CategoryRule> category_rule_from_row(const Row& row) {
     auto pattern = row.text("pattern");
-    if (!pattern) return fail(pattern.error());
+    if (!pattern) return fail(repository_error(pattern.error()));
     auto id = decode_id_column(row, "id");
     if (!id) return fail(id.error());
     auto household_id = decode_id_column(row, "household_id");
@@ -32,7 +32,7 @@ RepositoryResult<CategoryRule> category_rule_from_row(const Row& row) {
     return std::move(*rule);
 }
 
-RepositoryResult<std::vector<CategoryRule>> list_rules(Executor executor, const domain::EntityId& household_id) {
+Result<std::vector<CategoryRule>> list_rules(Executor executor, const domain::EntityId& household_id) {
     const std::string household = household_id.to_string();
     return executor.run([&](Connection& connection) {
         return query_all(connection,

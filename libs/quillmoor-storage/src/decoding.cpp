@@ -62,59 +62,59 @@ std::optional<EntityId> parse_uuid_text(std::string_view text) noexcept {
     }
 }
 
-Decoded<EntityId> parse_entity_id(std::string text) {
+Result<EntityId> parse_entity_id(std::string text) {
     const std::string owned = std::move(text);
     if (auto id = parse_uuid_text(owned)) return *id;
-    return repository();
+    return fail(ApplicationError::Kind::Repository);
 }
 
-Decoded<EntityId> decode_id_column(const Row& row, std::string_view column) {
+Result<EntityId> decode_id_column(const Row& row, std::string_view column) {
     auto text = row.text(column);
-    if (!text) return repository();
+    if (!text) return fail(ApplicationError::Kind::Repository);
     return parse_entity_id(std::move(*text));
 }
 
-Decoded<std::optional<EntityId>> decode_optional_id_column(const Row& row, std::string_view column) {
+Result<std::optional<EntityId>> decode_optional_id_column(const Row& row, std::string_view column) {
     auto text = row.optional_text(column);
-    if (!text) return repository();
+    if (!text) return fail(ApplicationError::Kind::Repository);
     if (!*text) return std::optional<EntityId>{};
     auto id = parse_entity_id(std::move(**text));
-    if (!id) return std::unexpected(id.error());
+    if (!id) return fail(id.error());
     return std::optional<EntityId>{*id};
 }
 
-Decoded<CalendarDate> parse_stored_date(std::string text) {
+Result<CalendarDate> parse_stored_date(std::string text) {
     const std::string owned = std::move(text);
     if (auto date = CalendarDate::parse_iso(owned)) return *date;
-    return repository();
+    return fail(ApplicationError::Kind::Repository);
 }
 
-Decoded<CalendarDate> decode_date_column(const Row& row, std::string_view column) {
+Result<CalendarDate> decode_date_column(const Row& row, std::string_view column) {
     auto text = row.text(column);
-    if (!text) return repository();
+    if (!text) return fail(ApplicationError::Kind::Repository);
     return parse_stored_date(std::move(*text));
 }
 
-Decoded<std::optional<CalendarDate>> decode_optional_date_column(const Row& row, std::string_view column) {
+Result<std::optional<CalendarDate>> decode_optional_date_column(const Row& row, std::string_view column) {
     auto text = row.optional_text(column);
-    if (!text) return repository();
+    if (!text) return fail(ApplicationError::Kind::Repository);
     if (!*text) return std::optional<CalendarDate>{};
     auto date = parse_stored_date(std::move(**text));
-    if (!date) return std::unexpected(date.error());
+    if (!date) return fail(date.error());
     return std::optional<CalendarDate>{*date};
 }
 
-Decoded<domain::Currency> decode_currency_column(const Row& row, std::string_view column) {
+Result<domain::Currency> decode_currency_column(const Row& row, std::string_view column) {
     auto text = row.text(column);
-    if (!text) return repository();
+    if (!text) return fail(ApplicationError::Kind::Repository);
     auto currency = domain::Currency::parse(*text);
-    if (!currency) return std::unexpected(ApplicationError{currency.error()});
+    if (!currency) return fail(currency.error());
     return *currency;
 }
 
-Decoded<bool> decode_flag_column(const Row& row, std::string_view column) {
+Result<bool> decode_flag_column(const Row& row, std::string_view column) {
     auto value = row.int64(column);
-    if (!value || (*value != 0 && *value != 1)) return repository();
+    if (!value || (*value != 0 && *value != 1)) return fail(ApplicationError::Kind::Repository);
     return *value == 1;
 }
 

@@ -31,12 +31,6 @@ domain::AmortizationTerms AmortizationTerms::schedule_terms() const {
 
 namespace {
 
-
-template <typename T>
-std::unexpected<ApplicationError> failure(T&& error) {
-    return std::unexpected(ApplicationError{std::forward<T>(error)});
-}
-
 constexpr std::string_view kInsertTerms =
     "INSERT INTO mortgage_amortization_terms (liability_id,recurring_rule_id,anchor_principal_minor,currency,"
     "annual_rate_bps,duration_months,first_payment_date,payment_day,first_period_kind,interest_start_date,"
@@ -56,78 +50,63 @@ constexpr std::string_view kSelectPaymentAccount = "SELECT payment_account_id FR
 constexpr std::string_view kSelectRevisions =
     "SELECT * FROM mortgage_plan_revisions WHERE liability_id=? ORDER BY revision_number";
 
-RepositoryResult<std::string> single_text(const Row& row) {
-    if (row.column_count() != 1) return fail(Kind::Repository);
-    auto value = row.text(row.column_name(0));
-    if (!value) return failure(value.error());
-    return std::move(*value);
-}
-
-RepositoryResult<std::int64_t> single_int64(const Row& row) {
-    if (row.column_count() != 1) return fail(Kind::Repository);
-    auto value = row.int64(row.column_name(0));
-    if (!value) return failure(value.error());
-    return *value;
-}
-
-RepositoryResult<std::int64_t> int_in_range(const Row& row, std::string_view column, std::int64_t low,
-                                            std::int64_t high) {
+Result<std::int64_t> int_in_range(const Row& row, std::string_view column, std::int64_t low, std::int64_t high) {
     auto value = row.int64(column);
-    if (!value) return failure(value.error());
+    if (!value) return fail(repository_error(value.error()));
     if (*value < low || *value > high) return fail(Kind::Repository);
     return *value;
 }
 
 // A value the kind needs: NULL is a decoding failure.
-RepositoryResult<std::int64_t> required_int64(const Row& row, std::string_view column) {
+Result<std::int64_t> required_int64(const Row& row, std::string_view column) {
     auto value = row.optional_int64(column);
-    if (!value) return failure(value.error());
+    if (!value) return fail(repository_error(value.error()));
     if (!*value) return fail(Kind::Repository);
     return **value;
 }
 
-RepositoryResult<Currency> decode_currency(const Row& row) {
+Result<Currency> decode_currency(const Row& row) {
     auto text = row.text("currency");
-    if (!text) return failure(text.error());
+    if (!text) return fail(repository_error(text.error()));
     // A stored code that the domain refuses is a damaged row, not a user error.
     auto currency = Currency::parse(*text);
     if (!currency) return fail(Kind::Repository);
     return std::move(*currency);
 }
 
-RepositoryResult<FirstPeriod> decode_first_period(const Row& row, const Currency& currency) {
+Result<FirstPeriod> decode_first_period(const Row& row, const Currency& currency) {
     auto kind = row.text("first_period_kind");
-    if (!kind) return failure(kind.error());
+    if (!kind) return fail(repository_error(kind.error()));
     if (*kind == "ordinary") return domain::OrdinaryFirstPeriod{};
     if (*kind == "explicit") {
         auto interest = required_int64(row, "first_interest_minor");
-        if (!interest) return std::unexpected(std::move(interest.error()));
+        if (!interest) return fail(std::move(interest.error()));
         return domain::ExplicitFirstPeriod{Money{currency, *interest}};
     }
     if (*kind == "actual_365") {
         auto text = row.optional_text("interest_start_date");
-        if (!text) return failure(text.error());
+        if (!text) return fail(repository_error(text.error()));
         if (!*text) return fail(Kind::Repository);
         auto date = parse_stored_date(std::move(**text));
-        if (!date) return std::unexpected(std::move(date.error()));
+        if (!date) return fail(std::move(date.error()));
         return domain::Actual365FirstPeriod{*date};
     }
     return fail(Kind::Repository);
 }
 
-RepositoryResult<MortgageInsurance> decode_insurance(Connection& connection, const Row& row, const Currency& currency,
-                                                     std::string_view schedule_sql, const std::string& schedule_key) {
+Result<MortgageInsurance> decode_insurance(Connection& connection, const Row& row, const Currency& currency,
+                                           std::string_view schedule_sql, const std::string& schedule_key) {
     auto kind = row.text("insurance_kind");
-    if (!kind) return failure(kind.error());
+    if (!kind) return fail(repository_error(kind.error()));
     if (*kind == "none") return domain::NoInsurance{};
     if (*kind == "fixed") {
         auto amount = required_int64(row, "insurance_fixed_minor");
-        if (!amount) return std::unexpected(std::move(amount.error()));
+        if (!amount) return fail(std::move(amount.error()));
         return domain::FixedInsurance{Money{currency, *amount}};
     }
     if (*kind == "initial_rate" || *kind == "outstanding_rate") {
         auto rate = required_int64(row, "insurance_rate_bps");
-        if (!rate) return std::unexpected(std::move(rate.error()));
+        if (!rate) return fail(std::move(rate.error()));
         if (*rate < 0 || *rate > std::numeric_limits<std::uint32_t>::max()) return fail(Kind::Repository);
         const auto bps = static_cast<std::uint32_t>(*rate);
         if (*kind == "initial_rate") return domain::InitialRateInsurance{bps};
@@ -136,13 +115,13 @@ RepositoryResult<MortgageInsurance> decode_insurance(Connection& connection, con
     if (*kind == "schedule") {
         auto amounts = query_all(
             connection, schedule_sql,
-            [&](const Row& amount_row) -> RepositoryResult<Money> {
-                auto amount = single_int64(amount_row);
-                if (!amount) return std::unexpected(std::move(amount.error()));
+            [&](const Row& amount_row) -> Result<Money> {
+                auto amount = single_column<std::int64_t>(amount_row);
+                if (!amount) return fail(std::move(amount.error()));
                 return Money{currency, *amount};
             },
             schedule_key);
-        if (!amounts) return std::unexpected(std::move(amounts.error()));
+        if (!amounts) return fail(std::move(amounts.error()));
         return domain::ScheduleInsurance{std::move(*amounts)};
     }
     return fail(Kind::Repository);
@@ -150,25 +129,25 @@ RepositoryResult<MortgageInsurance> decode_insurance(Connection& connection, con
 
 // The terms columns shared by the terms row and a revision row, read in a fixed
 // order; the ids are given by the caller.
-RepositoryResult<AmortizationTerms> decode_terms(Connection& connection, const Row& row, const EntityId& liability_id,
-                                                 const EntityId& recurring_rule_id, std::string_view schedule_sql,
-                                                 const std::string& schedule_key) {
+Result<AmortizationTerms> decode_terms(Connection& connection, const Row& row, const EntityId& liability_id,
+                                       const EntityId& recurring_rule_id, std::string_view schedule_sql,
+                                       const std::string& schedule_key) {
     auto currency = decode_currency(row);
-    if (!currency) return std::unexpected(std::move(currency.error()));
+    if (!currency) return fail(std::move(currency.error()));
     auto first_payment_date = decode_date_column(row, "first_payment_date");
-    if (!first_payment_date) return std::unexpected(std::move(first_payment_date.error()));
+    if (!first_payment_date) return fail(std::move(first_payment_date.error()));
     auto first_period = decode_first_period(row, *currency);
-    if (!first_period) return std::unexpected(std::move(first_period.error()));
+    if (!first_period) return fail(std::move(first_period.error()));
     auto insurance = decode_insurance(connection, row, *currency, schedule_sql, schedule_key);
-    if (!insurance) return std::unexpected(std::move(insurance.error()));
+    if (!insurance) return fail(std::move(insurance.error()));
     auto anchor = row.int64("anchor_principal_minor");
-    if (!anchor) return failure(anchor.error());
+    if (!anchor) return fail(repository_error(anchor.error()));
     auto rate = row.int64("annual_rate_bps");
-    if (!rate) return failure(rate.error());
+    if (!rate) return fail(repository_error(rate.error()));
     auto duration = int_in_range(row, "duration_months", 0, std::numeric_limits<std::uint16_t>::max());
-    if (!duration) return std::unexpected(std::move(duration.error()));
+    if (!duration) return fail(std::move(duration.error()));
     auto payment_day = int_in_range(row, "payment_day", 0, std::numeric_limits<std::uint8_t>::max());
-    if (!payment_day) return std::unexpected(std::move(payment_day.error()));
+    if (!payment_day) return fail(std::move(payment_day.error()));
     return AmortizationTerms{.liability_id = liability_id,
                              .recurring_rule_id = recurring_rule_id,
                              .anchor_principal = Money{*currency, *anchor},
@@ -181,13 +160,13 @@ RepositoryResult<AmortizationTerms> decode_terms(Connection& connection, const R
 }
 
 // The terms only have to give a schedule; the schedule itself is not kept.
-RepositoryResult<void> check_schedule(const AmortizationTerms& terms) {
+Result<void> check_schedule(const AmortizationTerms& terms) {
     auto schedule = domain::amortization_schedule(terms.schedule_terms());
-    if (!schedule) return failure(schedule.error());
+    if (!schedule) return fail(schedule.error());
     return {};
 }
 
-RepositoryResult<std::optional<AmortizationTerms>> read_terms(Connection& connection, const EntityId& liability_id) {
+Result<std::optional<AmortizationTerms>> read_terms(Connection& connection, const EntityId& liability_id) {
     const std::string liability_text = liability_id.to_string();
     struct Stored {
         AmortizationTerms terms;
@@ -195,47 +174,47 @@ RepositoryResult<std::optional<AmortizationTerms>> read_terms(Connection& connec
     };
     auto stored = query_optional(
         connection, kSelectTerms,
-        [&](const Row& row) -> RepositoryResult<Stored> {
+        [&](const Row& row) -> Result<Stored> {
             auto terms = decode_terms(connection, row, liability_id, EntityId::from_bytes({}), kSelectTermsInsurance,
                                       liability_text);
-            if (!terms) return std::unexpected(std::move(terms.error()));
+            if (!terms) return fail(std::move(terms.error()));
             auto rule = row.text("recurring_rule_id");
-            if (!rule) return failure(rule.error());
+            if (!rule) return fail(repository_error(rule.error()));
             return Stored{std::move(*terms), std::move(*rule)};
         },
         liability_text);
-    if (!stored) return std::unexpected(std::move(stored.error()));
+    if (!stored) return fail(std::move(stored.error()));
     if (!*stored) return std::optional<AmortizationTerms>{};
-    if (auto usable = check_schedule((*stored)->terms); !usable) return std::unexpected(std::move(usable.error()));
+    if (auto usable = check_schedule((*stored)->terms); !usable) return fail(std::move(usable.error()));
     auto rule = parse_entity_id(std::move((*stored)->recurring_rule_id));
-    if (!rule) return std::unexpected(std::move(rule.error()));
+    if (!rule) return fail(std::move(rule.error()));
     (*stored)->terms.recurring_rule_id = *rule;
     return std::optional<AmortizationTerms>{std::move((*stored)->terms)};
 }
 
-RepositoryResult<std::uint32_t> decode_u32(const Row& row, std::string_view column) {
+Result<std::uint32_t> decode_u32(const Row& row, std::string_view column) {
     auto value = int_in_range(row, column, 0, std::numeric_limits<std::uint32_t>::max());
-    if (!value) return std::unexpected(std::move(value.error()));
+    if (!value) return fail(std::move(value.error()));
     return static_cast<std::uint32_t>(*value);
 }
 
-RepositoryResult<MortgagePlanRevision> decode_revision(Connection& connection, const Row& row,
-                                                       const MortgagePlanRevision& first) {
+Result<MortgagePlanRevision> decode_revision(Connection& connection, const Row& row,
+                                             const MortgagePlanRevision& first) {
     auto id = decode_id_column(row, "id");
-    if (!id) return std::unexpected(std::move(id.error()));
+    if (!id) return fail(std::move(id.error()));
     auto number = decode_u32(row, "revision_number");
-    if (!number) return std::unexpected(std::move(number.error()));
+    if (!number) return fail(std::move(number.error()));
     auto first_installment = decode_u32(row, "first_installment_number");
-    if (!first_installment) return std::unexpected(std::move(first_installment.error()));
+    if (!first_installment) return fail(std::move(first_installment.error()));
     auto effective_from = decode_date_column(row, "effective_from");
-    if (!effective_from) return std::unexpected(std::move(effective_from.error()));
+    if (!effective_from) return fail(std::move(effective_from.error()));
     auto account = decode_id_column(row, "payment_account_id");
-    if (!account) return std::unexpected(std::move(account.error()));
+    if (!account) return fail(std::move(account.error()));
     auto reference = decode_id_column(row, "reference_valuation_id");
-    if (!reference) return std::unexpected(std::move(reference.error()));
+    if (!reference) return fail(std::move(reference.error()));
     auto terms = decode_terms(connection, row, first.liability_id, first.recurring_rule_id, kSelectRevisionInsurance,
                               id->to_string());
-    if (!terms) return std::unexpected(std::move(terms.error()));
+    if (!terms) return fail(std::move(terms.error()));
     return MortgagePlanRevision{.id = *id,
                                 .liability_id = first.liability_id,
                                 .recurring_rule_id = first.recurring_rule_id,
@@ -283,12 +262,12 @@ InsuranceColumns insurance_columns(const MortgageInsurance& insurance) {
 
 }  // namespace
 
-RepositoryResult<void> insert_amortization_terms(Executor executor, const AmortizationTerms& terms) {
+Result<void> insert_amortization_terms(Executor executor, const AmortizationTerms& terms) {
     if (auto usable = check_schedule(terms); !usable) return usable;
     const std::string liability_id = terms.liability_id.to_string();
     const FirstPeriodColumns period = first_period_columns(terms.first_period);
     const InsuranceColumns insurance = insurance_columns(terms.insurance);
-    return executor.write_atomically([&](Connection& connection) -> RepositoryResult<void> {
+    return executor.write_atomically([&](Connection& connection) -> Result<void> {
         auto inserted = execute(connection, kInsertTerms, liability_id, terms.recurring_rule_id.to_string(),
                                 terms.anchor_principal.amount_minor, terms.anchor_principal.currency.code(),
                                 terms.annual_rate_bps, static_cast<std::int64_t>(terms.duration_months),
@@ -296,35 +275,33 @@ RepositoryResult<void> insert_amortization_terms(Executor executor, const Amorti
                                 static_cast<std::int64_t>(terms.payment_day), period.kind,
                                 period.interest_start_date, period.first_interest_minor, insurance.kind,
                                 insurance.fixed_minor, insurance.rate_bps);
-        if (!inserted) return std::unexpected(std::move(inserted.error()));
+        if (!inserted) return fail(std::move(inserted.error()));
         if (const auto* schedule = std::get_if<domain::ScheduleInsurance>(&terms.insurance)) {
             std::int64_t number = 0;
             for (const Money& amount : schedule->amounts) {
                 auto row = execute(connection, kInsertInsurance, liability_id, ++number, amount.amount_minor);
-                if (!row) return std::unexpected(std::move(row.error()));
+                if (!row) return fail(std::move(row.error()));
             }
         }
         return {};
     });
 }
 
-RepositoryResult<std::optional<AmortizationTerms>> load_amortization_terms(Executor executor,
-                                                                           const EntityId& liability_id) {
+Result<std::optional<AmortizationTerms>> load_amortization_terms(Executor executor, const EntityId& liability_id) {
     return executor.read_consistently([&](Connection& connection) { return read_terms(connection, liability_id); });
 }
 
-RepositoryResult<std::vector<AmortizationTerms>> liabilities_with_terms(Executor executor,
-                                                                        const EntityId& household_id) {
-    return executor.read_consistently([&](Connection& connection) -> RepositoryResult<std::vector<AmortizationTerms>> {
-        auto ids = query_all(connection, kSelectHouseholdTerms, single_text, household_id.to_string());
-        if (!ids) return std::unexpected(std::move(ids.error()));
+Result<std::vector<AmortizationTerms>> liabilities_with_terms(Executor executor, const EntityId& household_id) {
+    return executor.read_consistently([&](Connection& connection) -> Result<std::vector<AmortizationTerms>> {
+        auto ids = query_all(connection, kSelectHouseholdTerms, single_column<std::string>, household_id.to_string());
+        if (!ids) return fail(std::move(ids.error()));
         std::vector<AmortizationTerms> out;
         out.reserve(ids->size());
         for (auto& text : *ids) {
             auto id = parse_entity_id(std::move(text));
-            if (!id) return std::unexpected(std::move(id.error()));
+            if (!id) return fail(std::move(id.error()));
             auto terms = read_terms(connection, *id);
-            if (!terms) return std::unexpected(std::move(terms.error()));
+            if (!terms) return fail(std::move(terms.error()));
             // Listed a moment ago, so a missing row means the file changed under us.
             if (!*terms) return fail(Kind::Repository);
             out.push_back(std::move(**terms));
@@ -333,18 +310,19 @@ RepositoryResult<std::vector<AmortizationTerms>> liabilities_with_terms(Executor
     });
 }
 
-RepositoryResult<std::vector<MortgagePlanRevision>> load_plan(Executor executor, const EntityId& liability_id) {
-    return executor.read_consistently([&](Connection& connection) -> RepositoryResult<std::vector<MortgagePlanRevision>> {
+Result<std::vector<MortgagePlanRevision>> load_plan(Executor executor, const EntityId& liability_id) {
+    return executor.read_consistently([&](Connection& connection) -> Result<std::vector<MortgagePlanRevision>> {
         auto terms = read_terms(connection, liability_id);
-        if (!terms) return std::unexpected(std::move(terms.error()));
+        if (!terms) return fail(std::move(terms.error()));
         if (!*terms) return std::vector<MortgagePlanRevision>{};
         const std::string liability_text = liability_id.to_string();
 
-        auto account_text = query_optional(connection, kSelectPaymentAccount, single_text, liability_text);
-        if (!account_text) return std::unexpected(std::move(account_text.error()));
+        auto account_text =
+            query_optional(connection, kSelectPaymentAccount, single_column<std::string>, liability_text);
+        if (!account_text) return fail(std::move(account_text.error()));
         if (!*account_text) return fail(Kind::Repository);
         auto account = parse_entity_id(std::move(**account_text));
-        if (!account) return std::unexpected(std::move(account.error()));
+        if (!account) return fail(std::move(account.error()));
 
         std::vector<MortgagePlanRevision> plan;
         const EntityId rule_id = (*terms)->recurring_rule_id;
@@ -362,12 +340,12 @@ RepositoryResult<std::vector<MortgagePlanRevision>> load_plan(Executor executor,
         auto later = query_all(
             connection, kSelectRevisions,
             [&](const Row& row) { return decode_revision(connection, row, plan.front()); }, liability_text);
-        if (!later) return std::unexpected(std::move(later.error()));
+        if (!later) return fail(std::move(later.error()));
         for (auto& revision : *later) plan.push_back(std::move(revision));
 
         // The revisions must chain into one schedule; the schedule itself is not kept.
         if (auto chained = mortgage_schedule::build_schedule_from_revisions(plan); !chained) {
-            return std::unexpected(std::move(chained.error()));
+            return fail(std::move(chained.error()));
         }
         return plan;
     });

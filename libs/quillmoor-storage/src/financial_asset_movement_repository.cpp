@@ -26,53 +26,52 @@ constexpr std::string_view kByOperationKeySql =
 
 }  // namespace
 
-RepositoryResult<FinancialAssetMovement> financial_asset_movement_from_row(const Row& row, const Asset& asset) {
+Result<FinancialAssetMovement> financial_asset_movement_from_row(const Row& row, const Asset& asset) {
     auto date_text = row.text("effective_date");
-    if (!date_text) return repository();
+    if (!date_text) return fail(ApplicationError::Kind::Repository);
     auto currency_text = row.text("currency");
-    if (!currency_text) return repository();
+    if (!currency_text) return fail(ApplicationError::Kind::Repository);
     auto correction_text = row.optional_text("correction_of");
-    if (!correction_text) return repository();
+    if (!correction_text) return fail(ApplicationError::Kind::Repository);
     auto id = decode_id_column(row, "id");
-    if (!id) return std::unexpected(std::move(id.error()));
+    if (!id) return fail(std::move(id.error()));
     auto transaction = decode_id_column(row, "transaction_id");
-    if (!transaction) return std::unexpected(std::move(transaction.error()));
+    if (!transaction) return fail(std::move(transaction.error()));
     auto entry = decode_id_column(row, "entry_id");
-    if (!entry) return std::unexpected(std::move(entry.error()));
+    if (!entry) return fail(std::move(entry.error()));
     auto account = decode_id_column(row, "account_id");
-    if (!account) return std::unexpected(std::move(account.error()));
+    if (!account) return fail(std::move(account.error()));
     auto date = parse_stored_date(std::move(*date_text));
-    if (!date) return std::unexpected(std::move(date.error()));
+    if (!date) return fail(std::move(date.error()));
     auto amount = row.int64("amount_minor");
-    if (!amount) return repository();
+    if (!amount) return fail(ApplicationError::Kind::Repository);
     auto currency = domain::Currency::parse(*currency_text);
-    if (!currency) return std::unexpected(ApplicationError{std::move(currency.error())});
+    if (!currency) return fail(std::move(currency.error()));
     std::optional<EntityId> correction_of;
     if (*correction_text) {
         auto parsed = parse_entity_id(std::move(**correction_text));
-        if (!parsed) return std::unexpected(std::move(parsed.error()));
+        if (!parsed) return fail(std::move(parsed.error()));
         correction_of = *parsed;
     }
     auto operation_key = decode_id_column(row, "operation_key");
-    if (!operation_key) return std::unexpected(std::move(operation_key.error()));
+    if (!operation_key) return fail(std::move(operation_key.error()));
 
     auto movement = FinancialAssetMovement::create(*id, asset, *transaction, *entry, *account, *date,
                                                    Money{std::move(*currency), *amount}, correction_of,
                                                    *operation_key);
-    if (!movement) return std::unexpected(ApplicationError{std::move(movement.error())});
+    if (!movement) return fail(std::move(movement.error()));
     return std::move(*movement);
 }
 
-RepositoryResult<std::optional<FinancialAssetMovement>> fetch_movement(Executor executor, const Asset& asset,
-                                                                       std::string_view column,
-                                                                       std::string_view value) {
+Result<std::optional<FinancialAssetMovement>> fetch_movement(Executor executor, const Asset& asset,
+                                                             std::string_view column, std::string_view value) {
     std::string_view sql;
     if (column == "id") {
         sql = kByIdSql;
     } else if (column == "operation_key") {
         sql = kByOperationKeySql;
     } else {
-        return repository();
+        return fail(ApplicationError::Kind::Repository);
     }
     const std::string asset_id = asset.id().to_string();
     return executor.run([&](Connection& connection) {
@@ -82,8 +81,8 @@ RepositoryResult<std::optional<FinancialAssetMovement>> fetch_movement(Executor 
     });
 }
 
-RepositoryResult<std::optional<FinancialAssetMovement>> find_movement(const Database& database, const Asset& asset,
-                                                                      const EntityId& movement) {
+Result<std::optional<FinancialAssetMovement>> find_movement(const Database& database, const Asset& asset,
+                                                            const EntityId& movement) {
     return fetch_movement(database, asset, "id", movement.to_string());
 }
 

@@ -6,22 +6,22 @@ namespace quillmoor::storage::household_repository {
 
 using application::ApplicationError;
 
-RepositoryResult<std::optional<domain::Household>> current_household(Executor executor) {
+Result<std::optional<domain::Household>> current_household(Executor executor) {
     // No ORDER BY: the singleton key keeps the table to one row.
     return executor.run([](Connection& connection) {
         return query_optional(connection, "SELECT id, name FROM households LIMIT 1", household_from_row);
     });
 }
 
-RepositoryResult<domain::Household> household_from_row(const Row& row) {
+Result<domain::Household> household_from_row(const Row& row) {
     auto id_text = row.text("id");
-    if (!id_text) return std::unexpected(ApplicationError{id_text.error()});
+    if (!id_text) return fail(repository_error(id_text.error()));
     auto name = row.text("name");
-    if (!name) return std::unexpected(ApplicationError{name.error()});
+    if (!name) return fail(repository_error(name.error()));
     auto id = parse_entity_id(std::move(*id_text));
-    if (!id) return std::unexpected(std::move(id.error()));
+    if (!id) return fail(std::move(id.error()));
     auto household = domain::Household::create(*id, *name);
-    if (!household) return std::unexpected(ApplicationError{household.error()});
+    if (!household) return fail(household.error());
     return std::move(*household);
 }
 

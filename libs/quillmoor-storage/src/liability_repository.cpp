@@ -67,14 +67,14 @@ std::optional<std::string> optional_date_text(const std::optional<CalendarDate>&
     return date ? std::optional<std::string>{stored_date_text(*date)} : std::nullopt;
 }
 
-RepositoryResult<EntityId> owner_from_row(const Row& row) { return decode_id_column(row, "person_id"); }
+Result<EntityId> owner_from_row(const Row& row) { return decode_id_column(row, "person_id"); }
 
 struct OwnerRow {
     EntityId liability;
     EntityId person;
 };
 
-RepositoryResult<OwnerRow> owner_row_from_row(const Row& row) {
+Result<OwnerRow> owner_row_from_row(const Row& row) {
     auto liability = decode_id_column(row, "liability_id");
     if (!liability) return fail(std::move(liability.error()));
     auto person = decode_id_column(row, "person_id");
@@ -82,8 +82,8 @@ RepositoryResult<OwnerRow> owner_row_from_row(const Row& row) {
     return OwnerRow{*liability, *person};
 }
 
-RepositoryResult<Liability> liability_with_owners_from_row(
-    const Row& row, std::unordered_map<EntityId, std::vector<EntityId>>& owners) {
+Result<Liability> liability_with_owners_from_row(const Row& row,
+                                                 std::unordered_map<EntityId, std::vector<EntityId>>& owners) {
     auto id = decode_id_column(row, "id");
     if (!id) return fail(std::move(id.error()));
     // A liability without owner rows gets an empty list, which its constructor
@@ -94,28 +94,28 @@ RepositoryResult<Liability> liability_with_owners_from_row(
 }
 
 // The valuation's own columns, rebuilt against its liability.
-RepositoryResult<LiabilityValuation> valuation_columns(const Row& row, const Liability& liability) {
+Result<LiabilityValuation> valuation_columns(const Row& row, const Liability& liability) {
     auto date = decode_date_column(row, "valuation_date");
     if (!date) return fail(std::move(date.error()));
     auto outstanding = row.int64("outstanding_minor");
-    if (!outstanding) return repository();
+    if (!outstanding) return fail(ApplicationError::Kind::Repository);
     auto currency = decode_currency_column(row, "currency");
     if (!currency) return fail(std::move(currency.error()));
     auto id = decode_id_column(row, "id");
     if (!id) return fail(std::move(id.error()));
     auto valuation = LiabilityValuation::create(*id, liability, *date, Money{std::move(*currency), *outstanding});
-    if (!valuation) return fail(ApplicationError{std::move(valuation.error())});
+    if (!valuation) return fail(std::move(valuation.error()));
     return std::move(*valuation);
 }
 
-RepositoryResult<std::optional<Liability>> get_on(Connection& connection, const std::string& household,
-                                                  const std::string& liability) {
+Result<std::optional<Liability>> get_on(Connection& connection, const std::string& household,
+                                        const std::string& liability) {
     // The row stays undecoded until the owners are read: its reader needs them.
     auto statement = connection.prepare(kGetLiabilitySql);
-    if (!statement) return fail(ApplicationError{statement.error()});
+    if (!statement) return fail(repository_error(statement.error()));
     statement->bind_all(liability, household);
     auto found = statement->step();
-    if (!found) return fail(ApplicationError{found.error()});
+    if (!found) return fail(repository_error(found.error()));
     if (!*found) return std::optional<Liability>{};
     auto owners = query_all(connection, kLiabilityOwnersSql, owner_from_row, liability);
     if (!owners) return fail(std::move(owners.error()));
@@ -130,9 +130,9 @@ struct DeletionLink {
     std::optional<std::string> recurring_rule_id;
 };
 
-RepositoryResult<DeletionLink> deletion_link_from_row(const Row& row) {
+Result<DeletionLink> deletion_link_from_row(const Row& row) {
     auto rule = row.optional_text("recurring_rule_id");
-    if (!rule) return repository();
+    if (!rule) return fail(ApplicationError::Kind::Repository);
     return DeletionLink{std::move(*rule)};
 }
 
@@ -145,17 +145,17 @@ bool closing_rule_fits(const std::optional<std::string>& stored_rule, const std:
 
 }  // namespace
 
-RepositoryResult<Liability> liability_from_row(const Row& row, std::vector<EntityId> owners) {
+Result<Liability> liability_from_row(const Row& row, std::vector<EntityId> owners) {
     auto kind_text = row.text("kind");
-    if (!kind_text) return repository();
+    if (!kind_text) return fail(ApplicationError::Kind::Repository);
     const auto kind = LiabilityKind::parse(*kind_text);
-    if (!kind) return repository();
+    if (!kind) return fail(ApplicationError::Kind::Repository);
     auto currency = decode_currency_column(row, "currency");
     if (!currency) return fail(std::move(currency.error()));
     auto start_date = decode_optional_date_column(row, "start_date");
     if (!start_date) return fail(std::move(start_date.error()));
     auto original_amount = row.optional_int64("original_amount_minor");
-    if (!original_amount) return repository();
+    if (!original_amount) return fail(ApplicationError::Kind::Repository);
     auto linked_asset = decode_optional_id_column(row, "linked_asset_id");
     if (!linked_asset) return fail(std::move(linked_asset.error()));
     auto archived = decode_flag_column(row, "archived");
@@ -165,30 +165,30 @@ RepositoryResult<Liability> liability_from_row(const Row& row, std::vector<Entit
     auto household = decode_id_column(row, "household_id");
     if (!household) return fail(std::move(household.error()));
     auto name = row.text("name");
-    if (!name) return repository();
+    if (!name) return fail(ApplicationError::Kind::Repository);
 
     std::optional<Money> original;
     if (*original_amount) original = Money{*currency, **original_amount};
     auto liability = Liability::create(*id, *household, *name, *kind, std::move(*currency), std::move(original),
                                        *start_date, *archived, std::move(owners), *linked_asset);
-    if (!liability) return fail(ApplicationError{std::move(liability.error())});
+    if (!liability) return fail(std::move(liability.error()));
     return std::move(*liability);
 }
 
-RepositoryResult<LiabilityValuation> liability_valuation_from_row(const Row& row, const Liability& liability) {
+Result<LiabilityValuation> liability_valuation_from_row(const Row& row, const Liability& liability) {
     return valuation_columns(row, liability);
 }
 
-RepositoryResult<LiabilityValuation> latest_valuation_from_row(
+Result<LiabilityValuation> latest_valuation_from_row(
     const Row& row, const std::unordered_map<EntityId, const Liability*>& liabilities) {
     auto liability_id = decode_id_column(row, "liability_id");
     if (!liability_id) return fail(std::move(liability_id.error()));
     const auto found = liabilities.find(*liability_id);
-    if (found == liabilities.end()) return repository();
+    if (found == liabilities.end()) return fail(ApplicationError::Kind::Repository);
     return valuation_columns(row, *found->second);
 }
 
-RepositoryResult<void> save_liability(Executor executor, const Liability& liability, bool insert) {
+Result<void> save_liability(Executor executor, const Liability& liability, bool insert) {
     const std::string id = liability.id().to_string();
     const std::string household = liability.household_id().to_string();
     const std::string kind{liability.kind().as_str()};
@@ -201,7 +201,7 @@ RepositoryResult<void> save_liability(Executor executor, const Liability& liabil
     const bool archived = liability.archived();
 
     return executor.run([&](Connection& connection) {
-        return write_atomically(connection, [&](Connection& c) -> RepositoryResult<void> {
+        return write_atomically(connection, [&](Connection& c) -> Result<void> {
             if (insert) {
                 auto inserted = execute(c, kInsertLiabilitySql, id, household, liability.name(), kind, currency,
                                         original_amount, start_date, linked_asset, archived);
@@ -224,8 +224,8 @@ RepositoryResult<void> save_liability(Executor executor, const Liability& liabil
     });
 }
 
-RepositoryResult<std::optional<Liability>> get_liability(Executor executor, const EntityId& household,
-                                                        const EntityId& liability) {
+Result<std::optional<Liability>> get_liability(Executor executor, const EntityId& household,
+                                               const EntityId& liability) {
     const std::string household_id = household.to_string();
     const std::string liability_id = liability.to_string();
     return executor.run([&](Connection& connection) {
@@ -233,10 +233,10 @@ RepositoryResult<std::optional<Liability>> get_liability(Executor executor, cons
     });
 }
 
-RepositoryResult<std::vector<Liability>> list_liabilities(Executor executor, const EntityId& household) {
+Result<std::vector<Liability>> list_liabilities(Executor executor, const EntityId& household) {
     const std::string household_id = household.to_string();
     return executor.run([&](Connection& connection) {
-        return read_consistently(connection, [&](Connection& c) -> RepositoryResult<std::vector<Liability>> {
+        return read_consistently(connection, [&](Connection& c) -> Result<std::vector<Liability>> {
             auto owner_rows = query_all(c, kListOwnersSql, owner_row_from_row, household_id);
             if (!owner_rows) return fail(std::move(owner_rows.error()));
             std::unordered_map<EntityId, std::vector<EntityId>> owners;
@@ -248,10 +248,10 @@ RepositoryResult<std::vector<Liability>> list_liabilities(Executor executor, con
     });
 }
 
-RepositoryResult<std::vector<LiabilityValuation>> list_valuations(Executor executor, const EntityId& liability) {
+Result<std::vector<LiabilityValuation>> list_valuations(Executor executor, const EntityId& liability) {
     const std::string liability_id = liability.to_string();
     return executor.run([&](Connection& connection) {
-        return read_consistently(connection, [&](Connection& c) -> RepositoryResult<std::vector<LiabilityValuation>> {
+        return read_consistently(connection, [&](Connection& c) -> Result<std::vector<LiabilityValuation>> {
             auto household = query_optional(
                 c, kLiabilityHouseholdSql, [](const Row& row) { return decode_id_column(row, "household_id"); },
                 liability_id);
@@ -268,9 +268,8 @@ RepositoryResult<std::vector<LiabilityValuation>> list_valuations(Executor execu
     });
 }
 
-RepositoryResult<std::vector<LiabilityValuation>> latest_valuation(Executor executor,
-                                                                   std::span<const Liability> liabilities,
-                                                                   std::optional<CalendarDate> as_of) {
+Result<std::vector<LiabilityValuation>> latest_valuation(Executor executor, std::span<const Liability> liabilities,
+                                                         std::optional<CalendarDate> as_of) {
     if (liabilities.empty()) return std::vector<LiabilityValuation>{};
     const std::string household = liabilities.front().household_id().to_string();
     const std::optional<std::string> date = optional_date_text(as_of);
@@ -284,12 +283,12 @@ RepositoryResult<std::vector<LiabilityValuation>> latest_valuation(Executor exec
     });
 }
 
-RepositoryResult<void> delete_liability(Executor executor, const EntityId& household, const EntityId& liability,
-                                        const std::optional<ClosingRule>& closing_rule) {
+Result<void> delete_liability(Executor executor, const EntityId& household, const EntityId& liability,
+                              const std::optional<ClosingRule>& closing_rule) {
     const std::string household_id = household.to_string();
     const std::string liability_id = liability.to_string();
     return executor.run([&](Connection& connection) {
-        return write_atomically(connection, [&](Connection& c) -> RepositoryResult<void> {
+        return write_atomically(connection, [&](Connection& c) -> Result<void> {
             auto link = query_optional(c, kDeletionLinkSql, deletion_link_from_row, liability_id, household_id);
             if (!link) return fail(std::move(link.error()));
             if (!*link) return fail(ApplicationError::Kind::LiabilityNotFound);

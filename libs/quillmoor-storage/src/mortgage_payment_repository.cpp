@@ -20,55 +20,49 @@ using Kind = ApplicationError::Kind;
 
 namespace {
 
-
-template <typename T>
-std::unexpected<ApplicationError> failure(T&& error) {
-    return std::unexpected(ApplicationError{std::forward<T>(error)});
-}
-
-RepositoryResult<Money> money_column(const Row& row, std::string_view column, const domain::Currency& currency) {
+Result<Money> money_column(const Row& row, std::string_view column, const domain::Currency& currency) {
     auto amount = row.int64(column);
-    if (!amount) return failure(amount.error());
+    if (!amount) return fail(repository_error(amount.error()));
     return Money{currency, *amount};
 }
 
 }  // namespace
 
-RepositoryResult<MortgagePaymentRecord> MortgagePaymentRecord::from_row(const Row& row) {
+Result<MortgagePaymentRecord> MortgagePaymentRecord::from_row(const Row& row) {
     auto currency = decode_currency_column(row, "currency");
-    if (!currency) return std::unexpected(std::move(currency.error()));
+    if (!currency) return fail(std::move(currency.error()));
     auto occurrence_date = decode_date_column(row, "occurrence_date");
-    if (!occurrence_date) return std::unexpected(std::move(occurrence_date.error()));
+    if (!occurrence_date) return fail(std::move(occurrence_date.error()));
     auto transaction_id = decode_id_column(row, "transaction_id");
-    if (!transaction_id) return std::unexpected(std::move(transaction_id.error()));
+    if (!transaction_id) return fail(std::move(transaction_id.error()));
     auto liability_id = decode_id_column(row, "liability_id");
-    if (!liability_id) return std::unexpected(std::move(liability_id.error()));
+    if (!liability_id) return fail(std::move(liability_id.error()));
     auto valuation_id = decode_id_column(row, "liability_valuation_id");
-    if (!valuation_id) return std::unexpected(std::move(valuation_id.error()));
+    if (!valuation_id) return fail(std::move(valuation_id.error()));
     auto rule_id = decode_id_column(row, "recurring_rule_id");
-    if (!rule_id) return std::unexpected(std::move(rule_id.error()));
+    if (!rule_id) return fail(std::move(rule_id.error()));
     auto account_id = decode_id_column(row, "account_id");
-    if (!account_id) return std::unexpected(std::move(account_id.error()));
+    if (!account_id) return fail(std::move(account_id.error()));
     auto liability_name = row.text("liability_name");
-    if (!liability_name) return failure(liability_name.error());
+    if (!liability_name) return fail(repository_error(liability_name.error()));
     auto label = row.text("label");
-    if (!label) return failure(label.error());
+    if (!label) return fail(repository_error(label.error()));
     auto opening = money_column(row, "opening_principal_minor", *currency);
-    if (!opening) return std::unexpected(std::move(opening.error()));
+    if (!opening) return fail(std::move(opening.error()));
     auto principal = money_column(row, "principal_minor", *currency);
-    if (!principal) return std::unexpected(std::move(principal.error()));
+    if (!principal) return fail(std::move(principal.error()));
     auto interest = money_column(row, "interest_minor", *currency);
-    if (!interest) return std::unexpected(std::move(interest.error()));
+    if (!interest) return fail(std::move(interest.error()));
     auto insurance = money_column(row, "insurance_minor", *currency);
-    if (!insurance) return std::unexpected(std::move(insurance.error()));
+    if (!insurance) return fail(std::move(insurance.error()));
     auto total = money_column(row, "total_minor", *currency);
-    if (!total) return std::unexpected(std::move(total.error()));
+    if (!total) return fail(std::move(total.error()));
     auto closing = money_column(row, "closing_principal_minor", *currency);
-    if (!closing) return std::unexpected(std::move(closing.error()));
+    if (!closing) return fail(std::move(closing.error()));
     auto version = row.int64("version");
-    if (!version) return failure(version.error());
+    if (!version) return fail(repository_error(version.error()));
     auto category_id = decode_optional_id_column(row, "category_id");
-    if (!category_id) return std::unexpected(std::move(category_id.error()));
+    if (!category_id) return fail(std::move(category_id.error()));
     return MortgagePaymentRecord{.transaction_id = *transaction_id,
                                  .liability_id = *liability_id,
                                  .liability_valuation_id = *valuation_id,
@@ -149,36 +143,14 @@ constexpr std::string_view kCloseAdjustment = "DELETE FROM mortgage_payment_adju
 constexpr std::string_view kUpdateEntry =
     "UPDATE transaction_entries SET amount_minor=? WHERE transaction_id=? AND account_id=? AND amount_minor=?";
 
-RepositoryResult<std::int64_t> single_int64(const Row& row) {
-    if (row.column_count() != 1) return fail(Kind::Repository);
-    auto value = row.int64(row.column_name(0));
-    if (!value) return failure(value.error());
-    return *value;
-}
-
-template <typename... Args>
-RepositoryResult<std::optional<std::int64_t>> optional_int64(Connection& connection, std::string_view sql,
-                                                             const Args&... args) {
-    return query_optional(connection, sql, single_int64, args...);
-}
-
-template <typename... Args>
-RepositoryResult<bool> exists(Connection& connection, std::string_view sql, const Args&... args) {
-    auto value = optional_int64(connection, sql, args...);
-    if (!value) return std::unexpected(std::move(value.error()));
-    if (!*value) return fail(Kind::Repository);
-    return **value != 0;
-}
-
-RepositoryResult<std::optional<MortgagePaymentRecord>> read_payment(Connection& connection,
-                                                                    const EntityId& household_id,
-                                                                    const EntityId& transaction_id) {
+Result<std::optional<MortgagePaymentRecord>> read_payment(Connection& connection, const EntityId& household_id,
+                                                          const EntityId& transaction_id) {
     return query_optional(connection, kPaymentQuery, MortgagePaymentRecord::from_row, household_id.to_string(),
                           transaction_id.to_string());
 }
 
 // The steps that share the caller's transaction make no sense without one.
-RepositoryResult<void> require_transaction(const Connection& connection) {
+Result<void> require_transaction(const Connection& connection) {
     if (connection.in_autocommit()) return fail(Kind::Repository);
     return {};
 }
@@ -190,7 +162,7 @@ bool same_payment(const MortgagePaymentRecord& a, const MortgagePaymentRecord& b
 }
 
 // The checks on the two records alone, before any statement runs.
-RepositoryResult<void> check_records(const MortgagePaymentRecord& expected, const MortgagePaymentRecord& replacement) {
+Result<void> check_records(const MortgagePaymentRecord& expected, const MortgagePaymentRecord& replacement) {
     if (!same_payment(expected, replacement)) return fail(Kind::MortgagePaymentConflict);
     if (expected.version == std::numeric_limits<std::int64_t>::max()) return fail(Kind::MortgagePaymentConflict);
     if (replacement.version != expected.version && replacement.version != expected.version + 1) {
@@ -205,39 +177,38 @@ RepositoryResult<void> check_records(const MortgagePaymentRecord& expected, cons
 
     auto sum = Money::checked_add(replacement.principal, replacement.interest);
     if (sum) sum = Money::checked_add(*sum, replacement.insurance);
-    if (!sum) return failure(sum.error());
+    if (!sum) return fail(sum.error());
     if (*sum != replacement.total) return fail(Kind::MortgagePaymentConflict);
 
     auto breakdown = domain::MortgagePaymentBreakdown::create(replacement.total, replacement.opening_principal,
                                                               replacement.interest, replacement.principal,
                                                               replacement.insurance);
-    if (!breakdown) return failure(breakdown.error());
+    if (!breakdown) return fail(breakdown.error());
     if (breakdown->closing_principal() != replacement.closing_principal) return fail(Kind::MortgagePaymentConflict);
     return {};
 }
 
-RepositoryResult<void> change_category(Connection& connection, const EntityId& household_id,
-                                       const MortgagePaymentRecord& expected,
-                                       const MortgagePaymentRecord& replacement) {
+Result<void> change_category(Connection& connection, const EntityId& household_id,
+                             const MortgagePaymentRecord& expected, const MortgagePaymentRecord& replacement) {
     // A stored classification can be replaced, never removed.
     if (!replacement.category_id) return fail(Kind::MortgagePaymentConflict);
     const std::string category = replacement.category_id->to_string();
     const std::string transaction = expected.transaction_id.to_string();
-    auto allowed = exists(connection, kExpenseCategoryOfHousehold, category, household_id.to_string());
-    if (!allowed) return std::unexpected(std::move(allowed.error()));
+    auto allowed = query_exists(connection, kExpenseCategoryOfHousehold, category, household_id.to_string());
+    if (!allowed) return fail(std::move(allowed.error()));
     if (!*allowed) return fail(Kind::CategoryNotInHousehold);
     auto audit = execute(connection, kInsertCategoryChange, EntityId::generate().to_string(), transaction,
                          optional_id_text(expected.category_id), category);
-    if (!audit) return std::unexpected(std::move(audit.error()));
+    if (!audit) return fail(std::move(audit.error()));
     auto set = execute(connection, kSetCategory, transaction, category);
-    if (!set) return std::unexpected(std::move(set.error()));
+    if (!set) return fail(std::move(set.error()));
     return {};
 }
 
 // The guards of the posted rows check in this order: the correction row names the
 // new total, the context row opens the window, then the debit may follow.
-RepositoryResult<void> change_amounts(Connection& connection, const MortgagePaymentRecord& expected,
-                                      const MortgagePaymentRecord& replacement) {
+Result<void> change_amounts(Connection& connection, const MortgagePaymentRecord& expected,
+                            const MortgagePaymentRecord& replacement) {
     const std::string transaction = expected.transaction_id.to_string();
     auto correction = execute(
         connection, kInsertCorrection, EntityId::generate().to_string(), transaction, replacement.version,
@@ -245,17 +216,17 @@ RepositoryResult<void> change_amounts(Connection& connection, const MortgagePaym
         expected.insurance.amount_minor, expected.total.amount_minor, expected.closing_principal.amount_minor,
         replacement.principal.amount_minor, replacement.interest.amount_minor, replacement.insurance.amount_minor,
         replacement.total.amount_minor, replacement.closing_principal.amount_minor, replacement.total.currency.code());
-    if (!correction) return std::unexpected(std::move(correction.error()));
+    if (!correction) return fail(std::move(correction.error()));
     auto opened = execute(connection, kOpenAdjustment, transaction);
-    if (!opened) return std::unexpected(std::move(opened.error()));
+    if (!opened) return fail(std::move(opened.error()));
 
     auto new_amount = Money::checked_neg(replacement.total);
-    if (!new_amount) return failure(new_amount.error());
+    if (!new_amount) return fail(new_amount.error());
     auto old_amount = Money::checked_neg(expected.total);
-    if (!old_amount) return failure(old_amount.error());
+    if (!old_amount) return fail(old_amount.error());
     auto entry = execute(connection, kUpdateEntry, new_amount->amount_minor, transaction,
                          expected.account_id.to_string(), old_amount->amount_minor);
-    if (!entry) return std::unexpected(std::move(entry.error()));
+    if (!entry) return fail(std::move(entry.error()));
     if (*entry != 1) return fail(Kind::MortgagePaymentConflict);
 
     // Interest and insurance alone leave the debt as it was.
@@ -263,7 +234,7 @@ RepositoryResult<void> change_amounts(Connection& connection, const MortgagePaym
         if (auto debt = update_outstanding_principal(connection, expected); !debt) return debt;
     }
     auto closed = execute(connection, kCloseAdjustment, transaction);
-    if (!closed) return std::unexpected(std::move(closed.error()));
+    if (!closed) return fail(std::move(closed.error()));
     return {};
 }
 
@@ -274,36 +245,36 @@ struct HistoryRow {
     std::int64_t principal_minor = 0;
 };
 
-RepositoryResult<HistoryRow> read_history_row(const Row& row) {
+Result<HistoryRow> read_history_row(const Row& row) {
     auto id = decode_id_column(row, "id");
-    if (!id) return std::unexpected(std::move(id.error()));
+    if (!id) return fail(std::move(id.error()));
     auto outstanding = row.int64("outstanding_minor");
-    if (!outstanding) return failure(outstanding.error());
+    if (!outstanding) return fail(repository_error(outstanding.error()));
     auto transaction = row.optional_text("transaction_id");
-    if (!transaction) return failure(transaction.error());
+    if (!transaction) return fail(repository_error(transaction.error()));
     auto principal = row.int64("principal_minor");
-    if (!principal) return failure(principal.error());
+    if (!principal) return fail(repository_error(principal.error()));
     return HistoryRow{*id, *outstanding, transaction->has_value(), *principal};
 }
 
 }  // namespace
 
-RepositoryResult<std::optional<MortgagePaymentRecord>> load_payment(Executor executor, const EntityId& household_id,
-                                                                    const EntityId& transaction_id) {
+Result<std::optional<MortgagePaymentRecord>> load_payment(Executor executor, const EntityId& household_id,
+                                                          const EntityId& transaction_id) {
     return executor.run([&](Connection& connection) { return read_payment(connection, household_id, transaction_id); });
 }
 
-RepositoryResult<bool> is_cancelled(Executor executor, const EntityId& household_id, const EntityId& transaction_id) {
+Result<bool> is_cancelled(Executor executor, const EntityId& household_id, const EntityId& transaction_id) {
     return executor.run([&](Connection& connection) {
-        return exists(connection, kIsCancelled, household_id.to_string(), transaction_id.to_string());
+        return query_exists(connection, kIsCancelled, household_id.to_string(), transaction_id.to_string());
     });
 }
 
-RepositoryResult<std::unordered_map<EntityId, std::optional<EntityId>>> payment_categories(
+Result<std::unordered_map<EntityId, std::optional<EntityId>>> payment_categories(
     Executor executor, const EntityId& household_id, std::span<const EntityId> transaction_ids) {
     using Map = std::unordered_map<EntityId, std::optional<EntityId>>;
     if (transaction_ids.empty()) return Map{};
-    return executor.run([&](Connection& connection) -> RepositoryResult<Map> {
+    return executor.run([&](Connection& connection) -> Result<Map> {
         Map out;
         const std::string household = household_id.to_string();
         for (std::size_t start = 0; start < transaction_ids.size(); start += kCategoryChunk) {
@@ -314,19 +285,19 @@ RepositoryResult<std::unordered_map<EntityId, std::optional<EntityId>>> payment_
             sql += ")";
 
             auto statement = connection.prepare(sql);
-            if (!statement) return failure(statement.error());
+            if (!statement) return fail(repository_error(statement.error()));
             statement->bind(1, household);
             int index = 1;
             for (const EntityId& id : chunk) statement->bind(++index, id.to_string());
             while (true) {
                 auto has_row = statement->step();
-                if (!has_row) return failure(has_row.error());
+                if (!has_row) return fail(repository_error(has_row.error()));
                 if (!*has_row) break;
                 const Row row = statement->row();
                 auto transaction = decode_id_column(row, "transaction_id");
-                if (!transaction) return std::unexpected(std::move(transaction.error()));
+                if (!transaction) return fail(std::move(transaction.error()));
                 auto category = decode_optional_id_column(row, "category_id");
-                if (!category) return std::unexpected(std::move(category.error()));
+                if (!category) return fail(std::move(category.error()));
                 out.insert_or_assign(*transaction, *category);
             }
         }
@@ -334,25 +305,25 @@ RepositoryResult<std::unordered_map<EntityId, std::optional<EntityId>>> payment_
     });
 }
 
-RepositoryResult<void> lock_recurring_rule(Connection& transaction, const EntityId& household_id,
-                                           const EntityId& transaction_id) {
+Result<void> lock_recurring_rule(Connection& transaction, const EntityId& household_id,
+                                 const EntityId& transaction_id) {
     if (auto open = require_transaction(transaction); !open) return open;
     auto changed = execute(transaction, kLockRule, transaction_id.to_string(), household_id.to_string());
-    if (!changed) return std::unexpected(std::move(changed.error()));
+    if (!changed) return fail(std::move(changed.error()));
     if (*changed != 1) return fail(Kind::TransactionNotFound);
     return {};
 }
 
-RepositoryResult<void> load_payment_debt_state(Connection& transaction, const MortgagePaymentRecord& payment,
-                                               std::int64_t new_principal_minor) {
+Result<void> load_payment_debt_state(Connection& transaction, const MortgagePaymentRecord& payment,
+                                     std::int64_t new_principal_minor) {
     if (auto open = require_transaction(transaction); !open) return open;
     const std::string occurrence = stored_date_text(payment.occurrence_date);
     const std::string liability = payment.liability_id.to_string();
     const std::string rule = payment.recurring_rule_id.to_string();
 
     // Even a change that keeps the principal must not touch a reconciled statement.
-    auto reconciled = exists(transaction, kReconciledSince, payment.account_id.to_string(), occurrence);
-    if (!reconciled) return std::unexpected(std::move(reconciled.error()));
+    auto reconciled = query_exists(transaction, kReconciledSince, payment.account_id.to_string(), occurrence);
+    if (!reconciled) return fail(std::move(reconciled.error()));
     if (*reconciled) return fail(Kind::RecurringTransactionReconciled);
     if (new_principal_minor == payment.principal.amount_minor) return {};
 
@@ -364,7 +335,7 @@ RepositoryResult<void> load_payment_debt_state(Connection& transaction, const Mo
     // The new principal shifts this payment's debt and every later payment's, up
     // to the next observed valuation, which restarts the chain.
     auto history = query_all(transaction, kDebtHistory, read_history_row, liability, occurrence);
-    if (!history) return std::unexpected(std::move(history.error()));
+    if (!history) return fail(std::move(history.error()));
     bool seen_own = false;
     for (const HistoryRow& row : *history) {
         std::int64_t principal = row.principal_minor;
@@ -382,12 +353,13 @@ RepositoryResult<void> load_payment_debt_state(Connection& transaction, const Mo
     }
     if (!seen_own) return fail(Kind::MortgagePaymentHistoryConflict);
 
-    auto stored = optional_int64(transaction, kStoredOutstanding, liability, rule);
-    if (!stored) return std::unexpected(std::move(stored.error()));
-    auto after_latest_payment = optional_int64(transaction, kDebtAfterLatestPayment, liability);
-    if (!after_latest_payment) return std::unexpected(std::move(after_latest_payment.error()));
-    auto latest = optional_int64(transaction, kLatestDebt, liability);
-    if (!latest) return std::unexpected(std::move(latest.error()));
+    auto stored = query_optional(transaction, kStoredOutstanding, single_column<std::int64_t>, liability, rule);
+    if (!stored) return fail(std::move(stored.error()));
+    auto after_latest_payment =
+        query_optional(transaction, kDebtAfterLatestPayment, single_column<std::int64_t>, liability);
+    if (!after_latest_payment) return fail(std::move(after_latest_payment.error()));
+    auto latest = query_optional(transaction, kLatestDebt, single_column<std::int64_t>, liability);
+    if (!latest) return fail(std::move(latest.error()));
 
     // The stored outstanding principal must still follow the effective debt.
     if (*stored) {
@@ -398,32 +370,31 @@ RepositoryResult<void> load_payment_debt_state(Connection& transaction, const Mo
     return {};
 }
 
-RepositoryResult<void> update_outstanding_principal(Connection& transaction, const MortgagePaymentRecord& payment) {
+Result<void> update_outstanding_principal(Connection& transaction, const MortgagePaymentRecord& payment) {
     if (auto open = require_transaction(transaction); !open) return open;
     const std::string liability = payment.liability_id.to_string();
     const std::string rule = payment.recurring_rule_id.to_string();
-    auto latest = optional_int64(transaction, kLatestDebt, liability);
-    if (!latest) return std::unexpected(std::move(latest.error()));
+    auto latest = query_optional(transaction, kLatestDebt, single_column<std::int64_t>, liability);
+    if (!latest) return fail(std::move(latest.error()));
     if (!*latest) return fail(Kind::Repository);
-    auto current = optional_int64(transaction, kStoredOutstanding, liability, rule);
-    if (!current) return std::unexpected(std::move(current.error()));
+    auto current = query_optional(transaction, kStoredOutstanding, single_column<std::int64_t>, liability, rule);
+    if (!current) return fail(std::move(current.error()));
     if (!*current) return fail(Kind::Repository);
     auto changed = execute(transaction, kUpdateOutstanding, **latest, liability, rule, **current);
-    if (!changed) return std::unexpected(std::move(changed.error()));
+    if (!changed) return fail(std::move(changed.error()));
     if (*changed != 1) return fail(Kind::MortgagePaymentConflict);
     return {};
 }
 
-RepositoryResult<void> save_correction(Executor executor, const EntityId& household_id,
-                                       const MortgagePaymentRecord& expected,
-                                       const MortgagePaymentRecord& replacement) {
+Result<void> save_correction(Executor executor, const EntityId& household_id, const MortgagePaymentRecord& expected,
+                             const MortgagePaymentRecord& replacement) {
     if (auto consistent = check_records(expected, replacement); !consistent) return consistent;
-    return executor.write_atomically([&](Connection& connection) -> RepositoryResult<void> {
+    return executor.write_atomically([&](Connection& connection) -> Result<void> {
         if (auto locked = lock_recurring_rule(connection, household_id, expected.transaction_id); !locked) {
             return locked;
         }
         auto stored = read_payment(connection, household_id, expected.transaction_id);
-        if (!stored) return std::unexpected(std::move(stored.error()));
+        if (!stored) return fail(std::move(stored.error()));
         if (!*stored || **stored != expected) return fail(Kind::MortgagePaymentConflict);
         if (auto debt = load_payment_debt_state(connection, expected, replacement.principal.amount_minor); !debt) {
             return debt;

@@ -65,15 +65,15 @@ std::optional<std::string> optional_date_text(const std::optional<CalendarDate>&
 // An integer column narrowed to an unsigned type; a value it cannot hold is
 // Repository, checked before the domain's own limits.
 template <typename Unsigned>
-Decoded<Unsigned> unsigned_column(const Row& row, std::string_view column) {
+Result<Unsigned> unsigned_column(const Row& row, std::string_view column) {
     auto value = row.int64(column);
     if (!value || *value < 0 || static_cast<std::uint64_t>(*value) > std::numeric_limits<Unsigned>::max()) {
-        return repository();
+        return fail(ApplicationError::Kind::Repository);
     }
     return static_cast<Unsigned>(*value);
 }
 
-RepositoryResult<void> write_rule(Connection& connection, const RecurringRule& rule) {
+Result<void> write_rule(Connection& connection, const RecurringRule& rule) {
     const std::string rule_id = rule.id().to_string();
     const std::string account = rule.account_id().to_string();
     const std::optional<std::string> category = optional_id_text(rule.category_id());
@@ -92,7 +92,7 @@ RepositoryResult<void> write_rule(Connection& connection, const RecurringRule& r
     return {};
 }
 
-RepositoryResult<void> write_liability(Connection& connection, const Liability& liability) {
+Result<void> write_liability(Connection& connection, const Liability& liability) {
     const std::string id = liability.id().to_string();
     const std::optional<std::int64_t> original_amount =
         liability.original_amount() ? std::optional<std::int64_t>{liability.original_amount()->amount_minor}
@@ -110,7 +110,7 @@ RepositoryResult<void> write_liability(Connection& connection, const Liability& 
     return {};
 }
 
-RepositoryResult<void> write_details(Connection& connection, const MortgageDetails& details) {
+Result<void> write_details(Connection& connection, const MortgageDetails& details) {
     const std::string liability = details.liability_id().to_string();
     const std::string start = stored_date_text(details.start_date());
     const std::optional<std::int64_t> rate =
@@ -130,26 +130,27 @@ RepositoryResult<void> write_details(Connection& connection, const MortgageDetai
 
 }  // namespace
 
-RepositoryResult<MortgageDetails> mortgage_details_from_row(const Row& row, const Liability& liability) {
+Result<MortgageDetails> mortgage_details_from_row(const Row& row, const Liability& liability) {
     auto currency = decode_currency_column(row, "currency");
     if (!currency) return fail(std::move(currency.error()));
     auto start_date = decode_date_column(row, "start_date");
     if (!start_date) return fail(std::move(start_date.error()));
     auto rule_text = row.optional_text("recurring_rule_id");
-    if (!rule_text) return repository();
+    if (!rule_text) return fail(ApplicationError::Kind::Repository);
     auto lender = row.optional_text("lender");
-    if (!lender) return repository();
+    if (!lender) return fail(ApplicationError::Kind::Repository);
     auto rate = row.optional_int64("annual_interest_rate_bps");
-    if (!rate) return repository();
-    if (*rate && (**rate < 0 || **rate > std::numeric_limits<std::uint32_t>::max())) return repository();
+    if (!rate) return fail(ApplicationError::Kind::Repository);
+    if (*rate && (**rate < 0 || **rate > std::numeric_limits<std::uint32_t>::max()))
+        return fail(ApplicationError::Kind::Repository);
     auto original = row.int64("original_principal_minor");
-    if (!original) return repository();
+    if (!original) return fail(ApplicationError::Kind::Repository);
     auto outstanding = row.int64("outstanding_principal_minor");
-    if (!outstanding) return repository();
+    if (!outstanding) return fail(ApplicationError::Kind::Repository);
     auto duration = unsigned_column<std::uint16_t>(row, "duration_months");
     if (!duration) return fail(std::move(duration.error()));
     auto payment = row.int64("monthly_payment_minor");
-    if (!payment) return repository();
+    if (!payment) return fail(ApplicationError::Kind::Repository);
     auto payment_day = unsigned_column<std::uint8_t>(row, "payment_day");
     if (!payment_day) return fail(std::move(payment_day.error()));
     auto account = decode_id_column(row, "payment_account_id");
@@ -168,16 +169,16 @@ RepositoryResult<MortgageDetails> mortgage_details_from_row(const Row& row, cons
     auto details = MortgageDetails::create(liability, Money{*currency, *original}, Money{*currency, *outstanding},
                                            *start_date, *duration, Money{*currency, *payment}, *payment_day, *account,
                                            rate_bps, lender_text, rule);
-    if (!details) return fail(ApplicationError{std::move(details.error())});
+    if (!details) return fail(std::move(details.error()));
     return std::move(*details);
 }
 
-RepositoryResult<void> create_mortgage(Executor executor, const std::optional<RecurringRule>& rule,
-                                       const std::optional<detailed_mortgage::AmortizationTerms>& terms,
-                                       const Liability& liability, const MortgageDetails& details,
-                                       const LiabilityValuation& valuation) {
+Result<void> create_mortgage(Executor executor, const std::optional<RecurringRule>& rule,
+                             const std::optional<detailed_mortgage::AmortizationTerms>& terms,
+                             const Liability& liability, const MortgageDetails& details,
+                             const LiabilityValuation& valuation) {
     return executor.run([&](Connection& connection) {
-        return write_atomically(connection, [&](Connection& c) -> RepositoryResult<void> {
+        return write_atomically(connection, [&](Connection& c) -> Result<void> {
             if (rule) {
                 if (auto written = write_rule(c, *rule); !written) return written;
             }
@@ -193,8 +194,7 @@ RepositoryResult<void> create_mortgage(Executor executor, const std::optional<Re
     });
 }
 
-RepositoryResult<std::vector<MortgageDetails>> list_mortgages(Executor executor,
-                                                              std::span<const Liability> liabilities) {
+Result<std::vector<MortgageDetails>> list_mortgages(Executor executor, std::span<const Liability> liabilities) {
     if (liabilities.empty()) return std::vector<MortgageDetails>{};
     const EntityId& household = liabilities.front().household_id();
     std::unordered_map<EntityId, const Liability*> by_id;
@@ -204,14 +204,14 @@ RepositoryResult<std::vector<MortgageDetails>> list_mortgages(Executor executor,
         by_id.emplace(liability.id(), &liability);
     }
     const std::string household_id = household.to_string();
-    return executor.run([&](Connection& connection) -> RepositoryResult<std::vector<MortgageDetails>> {
+    return executor.run([&](Connection& connection) -> Result<std::vector<MortgageDetails>> {
         auto statement = connection.prepare(kListSql);
-        if (!statement) return fail(ApplicationError{statement.error()});
+        if (!statement) return fail(repository_error(statement.error()));
         statement->bind_all(household_id);
         std::vector<MortgageDetails> out;
         while (true) {
             auto has_row = statement->step();
-            if (!has_row) return fail(ApplicationError{has_row.error()});
+            if (!has_row) return fail(repository_error(has_row.error()));
             if (!*has_row) break;
             auto liability_id = decode_id_column(statement->row(), "liability_id");
             if (!liability_id) return fail(std::move(liability_id.error()));
@@ -225,21 +225,22 @@ RepositoryResult<std::vector<MortgageDetails>> list_mortgages(Executor executor,
     });
 }
 
-RepositoryResult<std::optional<MortgageDetails>> get_mortgage(Executor executor, const EntityId& liability_id) {
+Result<std::optional<MortgageDetails>> get_mortgage(Executor executor, const EntityId& liability_id) {
     const std::string id = liability_id.to_string();
     return executor.run([&](Connection& connection) {
-        return read_consistently(connection, [&](Connection& c) -> RepositoryResult<std::optional<MortgageDetails>> {
+        return read_consistently(connection, [&](Connection& c) -> Result<std::optional<MortgageDetails>> {
             // The row stays undecoded until the liability is read: its reader needs it.
             auto statement = c.prepare(kGetSql);
-            if (!statement) return fail(ApplicationError{statement.error()});
+            if (!statement) return fail(repository_error(statement.error()));
             statement->bind_all(id);
             auto found = statement->step();
-            if (!found) return fail(ApplicationError{found.error()});
+            if (!found) return fail(repository_error(found.error()));
             if (!*found) return std::optional<MortgageDetails>{};
             auto household = query_optional(
                 c, kLiabilityHouseholdSql, [](const Row& row) { return decode_id_column(row, "household_id"); }, id);
             if (!household) return fail(std::move(household.error()));
-            if (!*household) return repository();  // the details' foreign key makes this a damaged file
+            if (!*household)
+                return fail(ApplicationError::Kind::Repository);  // the details' foreign key makes this a damaged file
             auto liability = liability_repository::get_liability(Executor{c}, **household, liability_id);
             if (!liability) return fail(std::move(liability.error()));
             if (!*liability) return fail(ApplicationError::Kind::LiabilityNotFound);

@@ -11,10 +11,6 @@ using domain::CalendarDate;
 
 namespace {
 
-std::unexpected<ApplicationError> conflict() {
-    return std::unexpected(ApplicationError{ApplicationError::Kind::DetailedMortgageConflict});
-}
-
 // Months compare as (year, month): a revision effective late in a month still
 // replaces the installment due earlier in that month, so a month never holds two.
 bool month_before(CalendarDate left, CalendarDate right) noexcept {
@@ -44,14 +40,15 @@ bool fits_chain(const MortgagePlanRevision& revision, std::size_t position, cons
 
 }  // namespace
 
-RepositoryResult<std::vector<ScheduleInstallment>> build_schedule_from_revisions(
+Result<std::vector<ScheduleInstallment>> build_schedule_from_revisions(
     const std::vector<MortgagePlanRevision>& revisions) {
     std::vector<ScheduleInstallment> installments;
     for (std::size_t position = 0; position < revisions.size(); ++position) {
         const MortgagePlanRevision& revision = revisions[position];
         auto schedule = domain::amortization_schedule(revision.terms.schedule_terms());
-        if (!schedule) return std::unexpected(ApplicationError{schedule.error()});
-        if (!fits_chain(revision, position, revisions.front(), installments)) return conflict();
+        if (!schedule) return fail(schedule.error());
+        if (!fits_chain(revision, position, revisions.front(), installments))
+            return fail(ApplicationError::Kind::DetailedMortgageConflict);
 
         const CalendarDate* cut_off =
             position + 1 < revisions.size() ? &revisions[position + 1].effective_from : nullptr;

@@ -79,11 +79,11 @@ struct OpeningDate {
     CalendarDate date;
 };
 
-RepositoryResult<OpeningDate> opening_date_from_row(const Row& row) {
+Result<OpeningDate> opening_date_from_row(const Row& row) {
     auto account = decode_id_column(row, "account_id");
-    if (!account) return std::unexpected(std::move(account.error()));
+    if (!account) return fail(std::move(account.error()));
     auto date = decode_date_column(row, "transaction_date");
-    if (!date) return std::unexpected(std::move(date.error()));
+    if (!date) return fail(std::move(date.error()));
     return OpeningDate{*account, *date};
 }
 
@@ -104,21 +104,21 @@ NetWorthComponent net_worth_component(NetWorthPart part) noexcept {
     return NetWorthComponent::Account;
 }
 
-RepositoryResult<NetWorthHistoryRow> net_worth_history_row_from_row(const Row& row) {
+Result<NetWorthHistoryRow> net_worth_history_row_from_row(const Row& row) {
     auto part = decode_word_column(row, "part", kPartWords);
-    if (!part) return std::unexpected(std::move(part.error()));
+    if (!part) return fail(std::move(part.error()));
     auto entity = decode_id_column(row, "entity");
-    if (!entity) return std::unexpected(std::move(entity.error()));
+    if (!entity) return fail(std::move(entity.error()));
     auto date = decode_date_column(row, "date");
-    if (!date) return std::unexpected(std::move(date.error()));
+    if (!date) return fail(std::move(date.error()));
     auto amount = row.int64("amount");
-    if (!amount) return repository();
+    if (!amount) return fail(ApplicationError::Kind::Repository);
     auto currency = decode_currency_column(row, "currency");
-    if (!currency) return std::unexpected(std::move(currency.error()));
+    if (!currency) return fail(std::move(currency.error()));
     auto archived = row.int64("archived");
-    if (!archived) return repository();
+    if (!archived) return fail(ApplicationError::Kind::Repository);
     auto event_order = row.int64("event_order");
-    if (!event_order || *event_order < 0) return repository();
+    if (!event_order || *event_order < 0) return fail(ApplicationError::Kind::Repository);
     return NetWorthHistoryRow{
         .part = *part,
         .component = net_worth_component(*part),
@@ -135,8 +135,8 @@ namespace net_worth_history {
 
 std::string_view history_rows_sql() noexcept { return kHistoryRowsSql; }
 
-RepositoryResult<std::vector<NetWorthHistoryRow>> load_history_rows(Executor executor, const EntityId& household,
-                                                                    CalendarDate through) {
+Result<std::vector<NetWorthHistoryRow>> load_history_rows(Executor executor, const EntityId& household,
+                                                          CalendarDate through) {
     const std::string id = household.to_string();
     const std::string date = stored_date_text(through);
     return executor.run([&](Connection& connection) {
@@ -145,9 +145,8 @@ RepositoryResult<std::vector<NetWorthHistoryRow>> load_history_rows(Executor exe
     });
 }
 
-RepositoryResult<std::vector<NetWorthHistoryRow>> account_history_rows(Executor executor, const EntityId& household,
-                                                                       const EntityId& account,
-                                                                       CalendarDate through) {
+Result<std::vector<NetWorthHistoryRow>> account_history_rows(Executor executor, const EntityId& household,
+                                                             const EntityId& account, CalendarDate through) {
     const std::string household_id = household.to_string();
     const std::string account_id = account.to_string();
     const std::string date = stored_date_text(through);
@@ -157,12 +156,11 @@ RepositoryResult<std::vector<NetWorthHistoryRow>> account_history_rows(Executor 
     });
 }
 
-RepositoryResult<std::unordered_map<EntityId, CalendarDate>> account_opening_dates(Executor executor,
-                                                                                 const EntityId& household) {
+Result<std::unordered_map<EntityId, CalendarDate>> account_opening_dates(Executor executor, const EntityId& household) {
     const std::string id = household.to_string();
     auto rows = executor.run(
         [&](Connection& connection) { return query_all(connection, kOpeningDatesSql, opening_date_from_row, id); });
-    if (!rows) return std::unexpected(std::move(rows.error()));
+    if (!rows) return fail(std::move(rows.error()));
     std::unordered_map<EntityId, CalendarDate> dates;
     dates.reserve(rows->size());
     for (const auto& [account, date] : *rows) dates.insert_or_assign(account, date);

@@ -86,6 +86,26 @@ std::expected<std::optional<std::string>, OpeningPasswordError> prepare_opening_
     return std::optional<std::string>{std::move(*hash)};
 }
 
+Result<void> store_password_hash(Executor executor, std::string_view phc_hash) {
+    return executor.run([&](Connection& connection) -> Result<void> {
+        auto stored = execute(connection,
+                              "INSERT INTO open_password (id, password_hash) VALUES (1, ?1) "
+                              "ON CONFLICT(id) DO UPDATE SET password_hash = excluded.password_hash, "
+                              "updated_at = CURRENT_TIMESTAMP",
+                              phc_hash);
+        if (!stored) return fail(std::move(stored.error()));
+        return {};
+    });
+}
+
+Result<void> remove_password_hash(Executor executor) {
+    return executor.run([](Connection& connection) -> Result<void> {
+        auto removed = execute(connection, "DELETE FROM open_password WHERE id = 1");
+        if (!removed) return fail(std::move(removed.error()));
+        return {};
+    });
+}
+
 }  // namespace open_password
 
 }  // namespace quillmoor::storage

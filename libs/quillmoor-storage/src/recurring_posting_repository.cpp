@@ -26,8 +26,6 @@ using Kind = ApplicationError::Kind;
 
 namespace {
 
-std::unexpected<ApplicationError> changed() { return fail(Kind::RecurringPostingChanged); }
-
 // The write lock comes with this first statement; the update changes no value.
 constexpr std::string_view kLockRule =
     "UPDATE recurring_rules SET active = active WHERE id = ? AND household_id = ?";
@@ -102,21 +100,8 @@ struct Keys {
     std::string household;
 };
 
-RepositoryResult<bool> found(Connection& connection, std::string_view sql, const auto&... args) {
-    auto row = query_optional(
-        connection, sql,
-        [](const Row& r) -> RepositoryResult<bool> {
-            auto value = r.int64("found");
-            if (!value) return fail(value.error());
-            return *value != 0;
-        },
-        args...);
-    if (!row) return fail(std::move(row.error()));
-    return row->value_or(false);
-}
-
-RepositoryResult<void> written(const RepositoryResult<std::int64_t>& result) {
-    if (!result) return repository();
+Result<void> written(const Result<std::int64_t>& result) {
+    if (!result) return fail(ApplicationError::Kind::Repository);
     return {};
 }
 
@@ -168,28 +153,28 @@ struct RevisionRow {
     std::int64_t active = 0;
 };
 
-RepositoryResult<RevisionRow> revision_from_row(const Row& row) {
+Result<RevisionRow> revision_from_row(const Row& row) {
     RevisionRow out;
     auto amount = row.int64("amount_minor");
-    if (!amount) return fail(amount.error());
+    if (!amount) return fail(repository_error(amount.error()));
     auto account = row.text("account_id");
-    if (!account) return fail(account.error());
+    if (!account) return fail(repository_error(account.error()));
     auto label = row.text("label");
-    if (!label) return fail(label.error());
+    if (!label) return fail(repository_error(label.error()));
     auto currency = row.text("currency_code");
-    if (!currency) return fail(currency.error());
+    if (!currency) return fail(repository_error(currency.error()));
     auto category = row.optional_text("category_id");
-    if (!category) return fail(category.error());
+    if (!category) return fail(repository_error(category.error()));
     auto destination = row.optional_text("destination_account_id");
-    if (!destination) return fail(destination.error());
+    if (!destination) return fail(repository_error(destination.error()));
     auto frequency = row.text("frequency");
-    if (!frequency) return fail(frequency.error());
+    if (!frequency) return fail(repository_error(frequency.error()));
     auto start = row.text("schedule_start");
-    if (!start) return fail(start.error());
+    if (!start) return fail(repository_error(start.error()));
     auto end = row.optional_text("end_date");
-    if (!end) return fail(end.error());
+    if (!end) return fail(repository_error(end.error()));
     auto active = row.int64("active");
-    if (!active) return fail(active.error());
+    if (!active) return fail(repository_error(active.error()));
     return RevisionRow{*amount,      std::move(*account),     std::move(*label), std::move(*currency),
                        *category,    std::move(*destination), *frequency,        std::move(*start),
                        std::move(*end), *active};
@@ -197,10 +182,10 @@ RepositoryResult<RevisionRow> revision_from_row(const Row& row) {
 
 // The revision still yields this occurrence: active, not ended, and the date on
 // its schedule. The compared values are the occurrence's own.
-RepositoryResult<bool> still_due(const RevisionRow& revision, const RecurringOccurrence& occurrence,
-                                 const EntityId& household_id) {
+Result<bool> still_due(const RevisionRow& revision, const RecurringOccurrence& occurrence,
+                       const EntityId& household_id) {
     const auto frequency = domain::RecurringFrequency::parse(revision.frequency);
-    if (!frequency) return repository();
+    if (!frequency) return fail(ApplicationError::Kind::Repository);
     auto start = parse_stored_date(revision.schedule_start);
     if (!start) return fail(std::move(start.error()));
     std::optional<CalendarDate> end;
@@ -219,28 +204,28 @@ RepositoryResult<bool> still_due(const RevisionRow& revision, const RecurringOcc
 // The revision in force agrees with the occurrence. With a detailed plan in
 // force the amount, account and category come from the plan, which the mortgage
 // checks compare instead.
-RepositoryResult<void> check_revision(Connection& connection, const Keys& keys,
-                                      const RecurringOccurrence& occurrence, const EntityId& household_id,
-                                      bool plan_in_force) {
+Result<void> check_revision(Connection& connection, const Keys& keys, const RecurringOccurrence& occurrence,
+                            const EntityId& household_id, bool plan_in_force) {
     auto row = query_optional(connection, kRevisionInForce, revision_from_row, keys.rule, keys.date);
     if (!row) return fail(std::move(row.error()));
-    if (!*row) return changed();
+    if (!*row) return fail(Kind::RecurringPostingChanged);
     const RevisionRow& revision = **row;
     if (!plan_in_force && (revision.amount_minor != occurrence.amount.amount_minor ||
                            revision.account_id != occurrence.account_id.to_string())) {
-        return changed();
+        return fail(Kind::RecurringPostingChanged);
     }
     if (revision.label != occurrence.label || revision.currency_code != occurrence.amount.currency.code()) {
-        return changed();
+        return fail(Kind::RecurringPostingChanged);
     }
-    if (!plan_in_force && !same_text(revision.category_id, occurrence.category_id)) return changed();
+    if (!plan_in_force && !same_text(revision.category_id, occurrence.category_id))
+        return fail(Kind::RecurringPostingChanged);
     if (!same_text(revision.destination_account_id, occurrence.rule_kind.destination_account_id())) {
-        return changed();
+        return fail(Kind::RecurringPostingChanged);
     }
     if (!plan_in_force) {
         auto due = still_due(revision, occurrence, household_id);
         if (!due) return fail(std::move(due.error()));
-        if (!*due) return changed();
+        if (!*due) return fail(Kind::RecurringPostingChanged);
     }
     return {};
 }
@@ -253,57 +238,58 @@ struct MortgageRow {
     std::int64_t archived = 0;
 };
 
-RepositoryResult<MortgageRow> mortgage_from_row(const Row& row) {
+Result<MortgageRow> mortgage_from_row(const Row& row) {
     auto outstanding = row.int64("outstanding_principal_minor");
-    if (!outstanding) return fail(outstanding.error());
+    if (!outstanding) return fail(repository_error(outstanding.error()));
     auto monthly = row.int64("monthly_payment_minor");
-    if (!monthly) return fail(monthly.error());
+    if (!monthly) return fail(repository_error(monthly.error()));
     auto account = row.text("payment_account_id");
-    if (!account) return fail(account.error());
+    if (!account) return fail(repository_error(account.error()));
     auto currency = row.text("currency");
-    if (!currency) return fail(currency.error());
+    if (!currency) return fail(repository_error(currency.error()));
     auto archived = row.int64("archived");
-    if (!archived) return fail(archived.error());
+    if (!archived) return fail(repository_error(archived.error()));
     return MortgageRow{*outstanding, *monthly, std::move(*account), std::move(*currency), *archived};
 }
 
-RepositoryResult<std::string> payment_account_from_row(const Row& row) {
+Result<std::string> payment_account_from_row(const Row& row) {
     auto account = row.text("payment_account_id");
-    if (!account) return fail(account.error());
+    if (!account) return fail(repository_error(account.error()));
     return std::move(*account);
 }
 
 // The installment is the plan's row for this date, adds up, and moves the debt
 // from the opening principal to the new valuation.
-RepositoryResult<void> check_installment(const AmortizationRow& installment, const RecurringOccurrence& occurrence,
-                                         const MortgagePosting& mortgage, const Money& total) {
-    if (installment.date != occurrence.occurrence_date) return changed();
-    if (installment.principal.amount_minor > mortgage.opening_principal.amount_minor) return changed();
+Result<void> check_installment(const AmortizationRow& installment, const RecurringOccurrence& occurrence,
+                               const MortgagePosting& mortgage, const Money& total) {
+    if (installment.date != occurrence.occurrence_date) return fail(Kind::RecurringPostingChanged);
+    if (installment.principal.amount_minor > mortgage.opening_principal.amount_minor)
+        return fail(Kind::RecurringPostingChanged);
     auto closing = Money::checked_sub(mortgage.opening_principal, installment.principal);
     if (!closing) return fail(closing.error());
-    if (*closing != mortgage.valuation.outstanding()) return changed();
-    if (installment.payment != total) return changed();
+    if (*closing != mortgage.valuation.outstanding()) return fail(Kind::RecurringPostingChanged);
+    if (installment.payment != total) return fail(Kind::RecurringPostingChanged);
     auto planned_closing = Money::checked_sub(installment.opening_principal, installment.principal);
     if (!planned_closing) return fail(planned_closing.error());
-    if (*planned_closing != installment.remaining_principal) return changed();
+    if (*planned_closing != installment.remaining_principal) return fail(Kind::RecurringPostingChanged);
     auto with_interest = Money::checked_add(installment.principal, installment.interest);
     if (!with_interest) return fail(with_interest.error());
     auto sum = Money::checked_add(*with_interest, installment.insurance);
     if (!sum) return fail(sum.error());
-    if (*sum != installment.payment) return changed();
+    if (*sum != installment.payment) return fail(Kind::RecurringPostingChanged);
     if (installment.principal.amount_minor <= 0 || installment.interest.amount_minor < 0 ||
         installment.insurance.amount_minor < 0) {
-        return changed();
+        return fail(Kind::RecurringPostingChanged);
     }
-    if (occurrence.category_id) return changed();
+    if (occurrence.category_id) return fail(Kind::RecurringPostingChanged);
     return {};
 }
 
 // Before the bank transaction is written: the month is free and the mortgage
 // is as the preview saw it.
-RepositoryResult<void> check_mortgage(Connection& connection, const Keys& keys,
-                                      const RecurringOccurrence& occurrence, const MortgagePosting& mortgage) {
-    auto month_taken = found(connection, kMonthPosted, keys.rule, keys.month);
+Result<void> check_mortgage(Connection& connection, const Keys& keys, const RecurringOccurrence& occurrence,
+                            const MortgagePosting& mortgage) {
+    auto month_taken = query_exists(connection, kMonthPosted, keys.rule, keys.month);
     if (!month_taken) return fail(std::move(month_taken.error()));
     if (*month_taken) return fail(Kind::MortgageMonthAlreadyPosted);
 
@@ -315,26 +301,26 @@ RepositoryResult<void> check_mortgage(Connection& connection, const Keys& keys,
 
     const bool simplified = !mortgage.installment;
     const std::string account = occurrence.account_id.to_string();
-    if (!*row) return changed();
+    if (!*row) return fail(Kind::RecurringPostingChanged);
     const MortgageRow& stored = **row;
-    if (stored.outstanding_minor != mortgage.opening_principal.amount_minor) return changed();
+    if (stored.outstanding_minor != mortgage.opening_principal.amount_minor) return fail(Kind::RecurringPostingChanged);
     if (simplified && (stored.monthly_payment_minor != total->amount_minor || stored.payment_account_id != account)) {
-        return changed();
+        return fail(Kind::RecurringPostingChanged);
     }
-    if (stored.currency != total->currency.code() || stored.archived != 0) return changed();
+    if (stored.currency != total->currency.code() || stored.archived != 0) return fail(Kind::RecurringPostingChanged);
 
     if (!simplified) {
         auto revised = query_optional(connection, kPlanPaymentAccount, payment_account_from_row, liability, keys.date);
         if (!revised) return fail(std::move(revised.error()));
         const std::string& in_force = *revised ? **revised : stored.payment_account_id;
-        if (in_force != account) return changed();
+        if (in_force != account) return fail(Kind::RecurringPostingChanged);
         return check_installment(*mortgage.installment, occurrence, mortgage, *total);
     }
     // The whole payment is principal: the new debt must be the old one minus it,
     // or the stored debt would drift from the payments.
     auto closing = Money::checked_sub(mortgage.opening_principal, *total);
     if (!closing) return fail(closing.error());
-    if (*closing != mortgage.valuation.outstanding()) return changed();
+    if (*closing != mortgage.valuation.outstanding()) return fail(Kind::RecurringPostingChanged);
     return {};
 }
 
@@ -344,18 +330,18 @@ struct ValuationRow {
     std::string currency;
 };
 
-RepositoryResult<ValuationRow> valuation_from_row(const Row& row) {
+Result<ValuationRow> valuation_from_row(const Row& row) {
     auto date = row.text("valuation_date");
-    if (!date) return fail(date.error());
+    if (!date) return fail(repository_error(date.error()));
     auto outstanding = row.int64("outstanding_minor");
-    if (!outstanding) return fail(outstanding.error());
+    if (!outstanding) return fail(repository_error(outstanding.error()));
     auto currency = row.text("currency");
-    if (!currency) return fail(currency.error());
+    if (!currency) return fail(repository_error(currency.error()));
     return ValuationRow{std::move(*date), *outstanding, std::move(*currency)};
 }
 
 // The rule yields nothing after its last payment; its history stays linked.
-RepositoryResult<void> close_rule(Connection& connection, const Keys& keys, CalendarDate date) {
+Result<void> close_rule(Connection& connection, const Keys& keys, CalendarDate date) {
     const auto next_day = date.add_days(1);
     // The data file holds no date past 9999-12-31.
     if (!next_day || next_day->year() > 9999) return fail(Kind::MortgagePaymentConflict);
@@ -370,8 +356,8 @@ RepositoryResult<void> close_rule(Connection& connection, const Keys& keys, Cale
 
 // After the bank entries: the new debt, its valuation, the breakdown and, after
 // the last payment, the closed rule.
-RepositoryResult<void> write_mortgage(Connection& connection, const Keys& keys, const EntityId& transaction_id,
-                                      const MortgagePosting& mortgage) {
+Result<void> write_mortgage(Connection& connection, const Keys& keys, const EntityId& transaction_id,
+                            const MortgagePosting& mortgage) {
     const auto& valuation = mortgage.valuation;
     const std::string liability = valuation.liability_id().to_string();
     auto latest = query_optional(connection, kLatestValuation, valuation_from_row, liability);
@@ -379,12 +365,12 @@ RepositoryResult<void> write_mortgage(Connection& connection, const Keys& keys, 
     if (!*latest || (*latest)->valuation_date >= keys.date) return fail(Kind::MortgageValuationHistoryConflict);
     if ((*latest)->outstanding_minor != mortgage.opening_principal.amount_minor ||
         (*latest)->currency != mortgage.opening_principal.currency.code()) {
-        return changed();
+        return fail(Kind::RecurringPostingChanged);
     }
 
     auto updated = execute(connection, kUpdateOutstanding, valuation.outstanding().amount_minor, liability, keys.rule,
                            mortgage.opening_principal.amount_minor);
-    if (!updated) return repository();
+    if (!updated) return fail(ApplicationError::Kind::Repository);
     if (*updated != 1) return fail(Kind::MortgagePaymentConflict);
 
     if (auto done = written(execute(connection, kInsertValuation, valuation.id().to_string(), liability, keys.date,
@@ -406,21 +392,21 @@ RepositoryResult<void> write_mortgage(Connection& connection, const Keys& keys, 
     return {};
 }
 
-RepositoryResult<void> insert_split(Connection& connection, const TransactionSplit& split) {
+Result<void> insert_split(Connection& connection, const TransactionSplit& split) {
     return written(execute(connection, kInsertSplit, split.id.to_string(), split.transaction_entry_id.to_string(),
                            split.category_id.to_string(), split.amount.amount_minor, split.amount.currency.code()));
 }
 
 // The entries book exactly the occurrence: its account and amount, and for a
 // transfer its destination.
-RepositoryResult<void> write_lines(Connection& connection, const RecurringOccurrence& occurrence,
-                                   const RecurringPostingTransaction& transaction) {
+Result<void> write_lines(Connection& connection, const RecurringOccurrence& occurrence,
+                         const RecurringPostingTransaction& transaction) {
     const auto& destination = occurrence.rule_kind.destination_account_id();
     if (const auto* standard = std::get_if<StandardTransaction>(&transaction)) {
         const TransactionEntry& entry = standard->entry();
         // A transfer rule booked on one account alone would lose the money's other side.
         if (destination || entry.account_id != occurrence.account_id || entry.amount != occurrence.amount) {
-            return repository();
+            return fail(ApplicationError::Kind::Repository);
         }
         if (auto done = insert_entry(connection, entry); !done) return done;
         for (const TransactionSplit& split : standard->splits()) {
@@ -432,15 +418,14 @@ RepositoryResult<void> write_lines(Connection& connection, const RecurringOccurr
     if (transfer.source_entry().account_id != occurrence.account_id || !destination ||
         transfer.destination_entry().account_id != *destination ||
         transfer.destination_entry().amount != occurrence.amount) {
-        return repository();
+        return fail(ApplicationError::Kind::Repository);
     }
     if (auto done = insert_entry(connection, transfer.source_entry()); !done) return done;
     return insert_entry(connection, transfer.destination_entry());
 }
 
-RepositoryResult<void> post_on(Connection& connection, const RecurringPostingPreview& preview,
-                               const RecurringPostingTransaction& transaction,
-                               const std::optional<MortgagePosting>& mortgage) {
+Result<void> post_on(Connection& connection, const RecurringPostingPreview& preview,
+                     const RecurringPostingTransaction& transaction, const std::optional<MortgagePosting>& mortgage) {
     const RecurringOccurrence& occurrence = preview.occurrence;
     const Transaction& header = header_of(transaction);
     std::string date = stored_date_text(occurrence.occurrence_date);
@@ -448,31 +433,31 @@ RepositoryResult<void> post_on(Connection& connection, const RecurringPostingPre
               header.household_id().to_string()};
 
     auto locked = execute(connection, kLockRule, keys.rule, keys.household);
-    if (!locked) return repository();
+    if (!locked) return fail(ApplicationError::Kind::Repository);
     if (*locked != 1) return fail(Kind::RecurringRuleNotFound);
 
-    auto posted = found(connection, kOccurrencePosted, keys.rule, keys.date);
+    auto posted = query_exists(connection, kOccurrencePosted, keys.rule, keys.date);
     if (!posted) return fail(std::move(posted.error()));
     if (*posted) return fail(Kind::RecurringOccurrenceAlreadyPosted);
 
     auto plan_start = query_optional(
         connection, kPlanStart,
-        [](const Row& row) -> RepositoryResult<std::string> {
+        [](const Row& row) -> Result<std::string> {
             auto text = row.text("first_payment_date");
-            if (!text) return fail(text.error());
+            if (!text) return fail(repository_error(text.error()));
             return std::move(*text);
         },
         keys.rule);
     if (!plan_start) return fail(std::move(plan_start.error()));
     const bool plan_in_force = *plan_start && **plan_start <= keys.date;
     const bool has_installment = mortgage && mortgage->installment;
-    if (plan_in_force != has_installment) return changed();
+    if (plan_in_force != has_installment) return fail(Kind::RecurringPostingChanged);
 
     if (auto agreed = check_revision(connection, keys, occurrence, header.household_id(), plan_in_force); !agreed) {
         return agreed;
     }
 
-    auto pays_mortgage = found(connection, kRulePaysMortgage, keys.rule);
+    auto pays_mortgage = query_exists(connection, kRulePaysMortgage, keys.rule);
     if (!pays_mortgage) return fail(std::move(pays_mortgage.error()));
     if (*pays_mortgage != mortgage.has_value()) return fail(Kind::MortgagePaymentConflict);
     if (mortgage) {
@@ -496,17 +481,17 @@ RepositoryResult<void> post_on(Connection& connection, const RecurringPostingPre
 
 }  // namespace
 
-RepositoryResult<void> insert_entry(Connection& transaction, const TransactionEntry& entry) {
+Result<void> insert_entry(Connection& transaction, const TransactionEntry& entry) {
     // Alone the row could be committed without its transaction's other lines.
-    if (transaction.in_autocommit()) return repository();
+    if (transaction.in_autocommit()) return fail(ApplicationError::Kind::Repository);
     return written(execute(transaction, kInsertEntry, entry.id.to_string(), entry.transaction_id.to_string(),
                            entry.account_id.to_string(), entry.amount.amount_minor, entry.amount.currency.code()));
 }
 
-RepositoryResult<void> post_occurrence(const Database& database, const RecurringPostingPreview& preview,
-                                       const RecurringPostingTransaction& transaction,
-                                       const std::optional<MortgagePosting>& mortgage) {
-    if (!realises_preview(preview, transaction, mortgage)) return repository();
+Result<void> post_occurrence(const Database& database, const RecurringPostingPreview& preview,
+                             const RecurringPostingTransaction& transaction,
+                             const std::optional<MortgagePosting>& mortgage) {
+    if (!realises_preview(preview, transaction, mortgage)) return fail(ApplicationError::Kind::Repository);
     // A connection of the pool is never inside a transaction, so this is one
     // BEGIN IMMEDIATE transaction for the whole posting.
     return Executor{database}.write_atomically(

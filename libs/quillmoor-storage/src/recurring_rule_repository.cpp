@@ -20,8 +20,6 @@ using domain::RecurringRuleKind;
 
 namespace {
 
-std::unexpected<ApplicationError> domain_failure(DomainError::Kind kind) { return fail(DomainError{kind}); }
-
 std::optional<std::string> optional_date_text(const std::optional<CalendarDate>& date) {
     if (!date) return std::nullopt;
     return stored_date_text(*date);
@@ -29,7 +27,7 @@ std::optional<std::string> optional_date_text(const std::optional<CalendarDate>&
 
 // A rule row or a revision row: the same columns, but the rule's id is read
 // from `id_column`.
-RepositoryResult<RecurringRule> decode_rule(const Row& row, std::string_view id_column) {
+Result<RecurringRule> decode_rule(const Row& row, std::string_view id_column) {
     // Every column is read and parsed before the domain sees any value, so an
     // unreadable column is Repository whatever the others hold.
     auto id = decode_id_column(row, id_column);
@@ -39,21 +37,21 @@ RepositoryResult<RecurringRule> decode_rule(const Row& row, std::string_view id_
     auto account_id = decode_id_column(row, "account_id");
     if (!account_id) return fail(account_id.error());
     auto label = row.text("label");
-    if (!label) return fail(label.error());
+    if (!label) return fail(repository_error(label.error()));
     auto amount_minor = row.int64("amount_minor");
-    if (!amount_minor) return fail(amount_minor.error());
+    if (!amount_minor) return fail(repository_error(amount_minor.error()));
     auto currency_text = row.text("currency_code");
-    if (!currency_text) return fail(currency_text.error());
+    if (!currency_text) return fail(repository_error(currency_text.error()));
     auto category_text = row.optional_text("category_id");
-    if (!category_text) return fail(category_text.error());
+    if (!category_text) return fail(repository_error(category_text.error()));
     auto frequency_text = row.text("frequency");
-    if (!frequency_text) return fail(frequency_text.error());
+    if (!frequency_text) return fail(repository_error(frequency_text.error()));
     auto start_text = row.text("start_date");
-    if (!start_text) return fail(start_text.error());
+    if (!start_text) return fail(repository_error(start_text.error()));
     auto end_text = row.optional_text("end_date");
-    if (!end_text) return fail(end_text.error());
+    if (!end_text) return fail(repository_error(end_text.error()));
     auto active = row.int64("active");
-    if (!active) return fail(active.error());
+    if (!active) return fail(repository_error(active.error()));
 
     std::optional<EntityId> category_id;
     if (*category_text) {
@@ -70,10 +68,10 @@ RepositoryResult<RecurringRule> decode_rule(const Row& row, std::string_view id_
         end_date = *parsed;
     }
     const auto frequency = RecurringFrequency::parse(*frequency_text);
-    if (!frequency) return repository();
+    if (!frequency) return fail(ApplicationError::Kind::Repository);
     // A stored code that is no currency is unreadable data, not a user's input.
     auto currency = domain::Currency::parse(*currency_text);
-    if (!currency) return repository();
+    if (!currency) return fail(ApplicationError::Kind::Repository);
 
     auto rule = RecurringRule::from_row(*id, *household_id, *account_id, *label,
                                         Money{std::move(*currency), *amount_minor}, category_id, *frequency,
@@ -81,28 +79,28 @@ RepositoryResult<RecurringRule> decode_rule(const Row& row, std::string_view id_
     if (!rule) return fail(rule.error());
 
     auto kind_text = row.text("rule_kind");
-    if (!kind_text) return fail(kind_text.error());
+    if (!kind_text) return fail(repository_error(kind_text.error()));
     auto destination_text = row.optional_text("destination_account_id");
-    if (!destination_text) return fail(destination_text.error());
+    if (!destination_text) return fail(repository_error(destination_text.error()));
     const auto kind = RecurringRuleKind::parse(*kind_text);
-    if (!kind) return repository();
+    if (!kind) return fail(ApplicationError::Kind::Repository);
     if (*kind == RecurringRuleKind::Standard) {
-        if (*destination_text) return repository();
+        if (*destination_text) return fail(ApplicationError::Kind::Repository);
         return std::move(*rule);
     }
-    if (!*destination_text) return repository();
+    if (!*destination_text) return fail(ApplicationError::Kind::Repository);
     auto destination = parse_entity_id(std::move(**destination_text));
     if (!destination) return fail(destination.error());
-    if (*destination == rule->account_id()) return domain_failure(DomainError::Kind::SameTransferAccount);
-    if (rule->amount().amount_minor < 0) return domain_failure(DomainError::Kind::InvalidTransferAmount);
-    if (rule->category_id()) return domain_failure(DomainError::Kind::TransactionKindMismatch);
+    if (*destination == rule->account_id()) return fail(DomainError{DomainError::Kind::SameTransferAccount});
+    if (rule->amount().amount_minor < 0) return fail(DomainError{DomainError::Kind::InvalidTransferAmount});
+    if (rule->category_id()) return fail(DomainError{DomainError::Kind::TransactionKindMismatch});
     return rule->with_stored_kind(RecurringRuleKind::transfer(*destination));
 }
 
 // `active` is passed apart from the rule so that a removal can store the
 // rule's values as inactive whatever flag it was handed.
-RepositoryResult<void> write_revision(Connection& connection, const RecurringRule& rule,
-                                      CalendarDate effective_from, bool active) {
+Result<void> write_revision(Connection& connection, const RecurringRule& rule, CalendarDate effective_from,
+                            bool active) {
     const auto& kind = rule.rule_kind();
     auto written = execute(
         connection,
@@ -118,7 +116,7 @@ RepositoryResult<void> write_revision(Connection& connection, const RecurringRul
     return {};
 }
 
-RepositoryResult<void> write_rule(Connection& connection, const RecurringRule& rule, CalendarDate effective_from) {
+Result<void> write_rule(Connection& connection, const RecurringRule& rule, CalendarDate effective_from) {
     const auto& kind = rule.rule_kind();
     auto written = execute(
         connection,
@@ -133,8 +131,7 @@ RepositoryResult<void> write_rule(Connection& connection, const RecurringRule& r
     return write_revision(connection, rule, effective_from, rule.active());
 }
 
-RepositoryResult<void> write_change(Connection& connection, const RecurringRule& rule, CalendarDate change_day,
-                                    bool active) {
+Result<void> write_change(Connection& connection, const RecurringRule& rule, CalendarDate change_day, bool active) {
     const std::string rule_id = rule.id().to_string();
     // Not limited to the household: the UPDATE below is, and its failure rolls
     // these back with the transaction.
@@ -159,35 +156,26 @@ RepositoryResult<void> write_change(Connection& connection, const RecurringRule&
     return {};
 }
 
-RepositoryResult<bool> exists(Connection& connection, std::string_view sql, const std::string& rule_id) {
-    auto found = query_optional(
-        connection, sql, [](const Row& row) { return decode_flag_column(row, "found"); }, rule_id);
-    if (!found) return fail(found.error());
-    if (!*found) return repository();
-    return **found;
-}
-
-RepositoryResult<RuleRemovalOutcome> remove(Connection& connection, const RecurringRule& rule,
-                                            std::optional<CalendarDate> deactivation_day) {
+Result<RuleRemovalOutcome> remove(Connection& connection, const RecurringRule& rule,
+                                  std::optional<CalendarDate> deactivation_day) {
     const std::string rule_id = rule.id().to_string();
     const std::string household_id = rule.household_id().to_string();
 
-    auto count = query_optional(
-        connection, "SELECT COUNT(*) AS n FROM recurring_rules WHERE id = ? AND household_id = ?",
-        [](const Row& row) { return RepositoryResult<std::int64_t>{row.int64("n")}; }, rule_id, household_id);
+    auto count = query_scalar<std::int64_t>(
+        connection, "SELECT COUNT(*) AS n FROM recurring_rules WHERE id = ? AND household_id = ?", rule_id,
+        household_id);
     if (!count) return fail(count.error());
-    if (!*count || **count != 1) return fail(ApplicationError::Kind::RecurringRuleNotFound);
+    if (*count != 1) return fail(ApplicationError::Kind::RecurringRuleNotFound);
 
-    auto mortgage = exists(connection,
-                           "SELECT EXISTS (SELECT 1 FROM mortgage_details WHERE recurring_rule_id = ?) AS found",
-                           rule_id);
+    auto mortgage = query_exists(
+        connection, "SELECT EXISTS (SELECT 1 FROM mortgage_details WHERE recurring_rule_id = ?) AS found", rule_id);
     if (!mortgage) return fail(mortgage.error());
-    auto history = exists(connection,
-                          "SELECT EXISTS (SELECT 1 FROM recurring_postings WHERE recurring_rule_id = ?1)\n"
-                          "OR EXISTS (SELECT 1 FROM planned_provenance WHERE recurring_rule_id = ?1)\n"
-                          "OR EXISTS (SELECT 1 FROM recurring_standard_corrections WHERE recurring_rule_id = ?1) "
-                          "AS found",
-                          rule_id);
+    auto history = query_exists(connection,
+                                "SELECT EXISTS (SELECT 1 FROM recurring_postings WHERE recurring_rule_id = ?1)\n"
+                                "OR EXISTS (SELECT 1 FROM planned_provenance WHERE recurring_rule_id = ?1)\n"
+                                "OR EXISTS (SELECT 1 FROM recurring_standard_corrections WHERE recurring_rule_id = ?1) "
+                                "AS found",
+                                rule_id);
     if (!history) return fail(history.error());
 
     if (!*mortgage && !*history) {
@@ -221,9 +209,9 @@ RepositoryResult<RuleRemovalOutcome> remove(Connection& connection, const Recurr
 
 }  // namespace
 
-RepositoryResult<RecurringRule> recurring_rule_from_row(const Row& row) { return decode_rule(row, "id"); }
+Result<RecurringRule> recurring_rule_from_row(const Row& row) { return decode_rule(row, "id"); }
 
-RepositoryResult<EffectiveRule> effective_rule_from_row(const Row& row) {
+Result<EffectiveRule> effective_rule_from_row(const Row& row) {
     auto effective_from = decode_date_column(row, "revision_effective_from");
     if (!effective_from) return fail(effective_from.error());
     auto rule = decode_rule(row, "logical_id");
@@ -231,7 +219,7 @@ RepositoryResult<EffectiveRule> effective_rule_from_row(const Row& row) {
     return EffectiveRule{std::move(*rule), *effective_from};
 }
 
-RepositoryResult<PostedOccurrence> posted_occurrence_from_row(const Row& row) {
+Result<PostedOccurrence> posted_occurrence_from_row(const Row& row) {
     auto rule_id = decode_id_column(row, "recurring_rule_id");
     if (!rule_id) return fail(rule_id.error());
     auto occurrence_date = decode_date_column(row, "occurrence_date");
@@ -239,37 +227,36 @@ RepositoryResult<PostedOccurrence> posted_occurrence_from_row(const Row& row) {
     return PostedOccurrence{*rule_id, *occurrence_date};
 }
 
-RepositoryResult<void> insert_revision(Executor executor, const RecurringRule& rule, CalendarDate effective_from) {
+Result<void> insert_revision(Executor executor, const RecurringRule& rule, CalendarDate effective_from) {
     return executor.run([&](Connection& connection) {
         return write_revision(connection, rule, effective_from, rule.active());
     });
 }
 
-RepositoryResult<void> insert_rule(Executor executor, const RecurringRule& rule, CalendarDate effective_from) {
+Result<void> insert_rule(Executor executor, const RecurringRule& rule, CalendarDate effective_from) {
     return executor.run([&](Connection& connection) {
         return write_atomically(connection,
                                     [&](Connection& open) { return write_rule(open, rule, effective_from); });
     });
 }
 
-RepositoryResult<void> update_rule(Executor executor, const RecurringRule& rule, CalendarDate change_day) {
+Result<void> update_rule(Executor executor, const RecurringRule& rule, CalendarDate change_day) {
     return executor.run([&](Connection& connection) {
         return write_atomically(
             connection, [&](Connection& open) { return write_change(open, rule, change_day, rule.active()); });
     });
 }
 
-RepositoryResult<void> create_rule(const Database& database, const RecurringRule& rule) {
+Result<void> create_rule(const Database& database, const RecurringRule& rule) {
     return insert_rule(database, rule, rule.start_date());
 }
 
-RepositoryResult<void> save_rule_change(const Database& database, const RecurringRule& rule,
-                                        CalendarDate change_day) {
+Result<void> save_rule_change(const Database& database, const RecurringRule& rule, CalendarDate change_day) {
     return update_rule(database, rule, change_day);
 }
 
-RepositoryResult<RuleRemovalOutcome> delete_or_archive_rule(const Database& database, const RecurringRule& rule,
-                                                            std::optional<CalendarDate> deactivation_day) {
+Result<RuleRemovalOutcome> delete_or_archive_rule(const Database& database, const RecurringRule& rule,
+                                                  std::optional<CalendarDate> deactivation_day) {
     return Executor{database}.run([&](Connection& connection) {
         return write_atomically(
             connection, [&](Connection& open) { return remove(open, rule, deactivation_day); });

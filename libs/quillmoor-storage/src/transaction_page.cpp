@@ -6,6 +6,7 @@
 
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/transaction_repository.hpp"
 
 namespace quillmoor::storage::transaction_page {
 
@@ -19,31 +20,8 @@ namespace {
 
 using Parameter = std::variant<std::string, std::int64_t>;
 
-// The rows as read, kept as text until the read transaction has ended.
-struct PageRow {
-    std::string id;
-    std::string household_id;
-    std::string transaction_date;
-    std::string status;
-    std::string label;
-    std::string kind;
-};
-
-struct EntryRow {
-    std::string id;
-    std::string transaction_id;
-    std::string account_id;
-    std::int64_t amount_minor = 0;
-    std::string currency_code;
-};
-
-struct SplitRow {
-    std::string id;
-    std::string transaction_entry_id;
-    std::string category_id;
-    std::int64_t amount_minor = 0;
-    std::string currency_code;
-};
+// The page's rows; entries and splits decoded by the transaction repository's readers.
+using PageRow = transaction_repository::TransactionHeaderRow;
 
 struct MovementRow {
     std::string id;
@@ -53,71 +31,27 @@ struct MovementRow {
 
 struct FetchedPage {
     std::vector<PageRow> rows;
-    std::vector<EntryRow> entries;
-    std::vector<SplitRow> splits;
+    std::vector<TransactionEntry> entries;
+    std::vector<TransactionSplit> splits;
     std::vector<MovementRow> movements;
     bool has_more = false;
 };
 
 template <typename T>
-RepositoryResult<T> column_value(DecodeResult<T> value) {
-    if (!value) return std::unexpected(ApplicationError{value.error()});
+Result<T> column_value(DecodeResult<T> value) {
+    if (!value) return fail(repository_error(value.error()));
     return std::move(*value);
 }
 
-RepositoryResult<PageRow> read_page_row(const Row& row) {
-    PageRow out;
-    const std::pair<std::string_view, std::string*> columns[] = {
-        {"id", &out.id},       {"household_id", &out.household_id}, {"transaction_date", &out.transaction_date},
-        {"status", &out.status}, {"label", &out.label},             {"transaction_kind", &out.kind},
-    };
-    for (const auto& [name, target] : columns) {
-        auto value = column_value(row.text(name));
-        if (!value) return std::unexpected(std::move(value.error()));
-        *target = std::move(*value);
-    }
-    return out;
-}
+Result<PageRow> read_page_row(const Row& row) { return transaction_repository::read_transaction_header_row(row, true); }
 
-RepositoryResult<EntryRow> read_entry_row(const Row& row) {
-    EntryRow out;
-    const std::pair<std::string_view, std::string*> columns[] = {
-        {"id", &out.id}, {"transaction_id", &out.transaction_id}, {"account_id", &out.account_id},
-        {"currency_code", &out.currency_code}};
-    for (const auto& [name, target] : columns) {
-        auto value = column_value(row.text(name));
-        if (!value) return std::unexpected(std::move(value.error()));
-        *target = std::move(*value);
-    }
-    auto amount = column_value(row.int64("amount_minor"));
-    if (!amount) return std::unexpected(std::move(amount.error()));
-    out.amount_minor = *amount;
-    return out;
-}
-
-RepositoryResult<SplitRow> read_split_row(const Row& row) {
-    SplitRow out;
-    const std::pair<std::string_view, std::string*> columns[] = {
-        {"id", &out.id}, {"transaction_entry_id", &out.transaction_entry_id}, {"category_id", &out.category_id},
-        {"currency_code", &out.currency_code}};
-    for (const auto& [name, target] : columns) {
-        auto value = column_value(row.text(name));
-        if (!value) return std::unexpected(std::move(value.error()));
-        *target = std::move(*value);
-    }
-    auto amount = column_value(row.int64("amount_minor"));
-    if (!amount) return std::unexpected(std::move(amount.error()));
-    out.amount_minor = *amount;
-    return out;
-}
-
-RepositoryResult<MovementRow> read_movement_row(const Row& row) {
+Result<MovementRow> read_movement_row(const Row& row) {
     MovementRow out;
     const std::pair<std::string_view, std::string*> columns[] = {
         {"id", &out.id}, {"transaction_id", &out.transaction_id}, {"asset_id", &out.asset_id}};
     for (const auto& [name, target] : columns) {
         auto value = column_value(row.text(name));
-        if (!value) return std::unexpected(std::move(value.error()));
+        if (!value) return fail(std::move(value.error()));
         *target = std::move(*value);
     }
     return out;
@@ -127,10 +61,10 @@ RepositoryResult<MovementRow> read_movement_row(const Row& row) {
 template <typename Decode>
 auto query_bound(Connection& connection, const std::string& sql, const std::vector<Parameter>& parameters,
                  Decode&& decode)
-    -> RepositoryResult<std::vector<typename std::invoke_result_t<Decode, const Row&>::value_type>> {
+    -> Result<std::vector<typename std::invoke_result_t<Decode, const Row&>::value_type>> {
     using T = typename std::invoke_result_t<Decode, const Row&>::value_type;
     auto statement = connection.prepare(sql);
-    if (!statement) return std::unexpected(ApplicationError{statement.error()});
+    if (!statement) return fail(repository_error(statement.error()));
     int index = 0;
     for (const auto& parameter : parameters) {
         ++index;
@@ -139,10 +73,10 @@ auto query_bound(Connection& connection, const std::string& sql, const std::vect
     std::vector<T> out;
     while (true) {
         auto has_row = statement->step();
-        if (!has_row) return std::unexpected(ApplicationError{has_row.error()});
+        if (!has_row) return fail(repository_error(has_row.error()));
         if (!*has_row) break;
         auto value = decode(statement->row());
-        if (!value) return std::unexpected(std::move(value.error()));
+        if (!value) return fail(std::move(value.error()));
         out.push_back(std::move(*value));
     }
     return out;
@@ -156,11 +90,10 @@ std::string placeholders(std::size_t n) {
     return out;
 }
 
-RepositoryResult<FetchedPage> fetch_page(Connection& connection, const TransactionPageQuery& query,
-                                         std::int64_t limit) {
+Result<FetchedPage> fetch_page(Connection& connection, const TransactionPageQuery& query, std::int64_t limit) {
     const PageStatement statement = page_statement(query);
     auto rows = query_bound(connection, statement.sql, statement.parameters, read_page_row);
-    if (!rows) return std::unexpected(std::move(rows.error()));
+    if (!rows) return fail(std::move(rows.error()));
     FetchedPage fetched;
     fetched.has_more = std::cmp_greater(rows->size(), limit);
     if (fetched.has_more) rows->resize(static_cast<std::size_t>(limit));
@@ -174,45 +107,26 @@ RepositoryResult<FetchedPage> fetch_page(Connection& connection, const Transacti
 
     auto entries = query_bound(
         connection, "SELECT * FROM transaction_entries WHERE transaction_id IN (" + in_list + ") ORDER BY id", ids,
-        read_entry_row);
-    if (!entries) return std::unexpected(std::move(entries.error()));
+        [](const Row& row) { return transaction_repository::transaction_entry_from_row(row); });
+    if (!entries) return fail(std::move(entries.error()));
     fetched.entries = std::move(*entries);
 
-    auto splits = query_bound(connection,
-                              "SELECT s.* FROM transaction_splits s JOIN transaction_entries e "
-                              "ON e.id = s.transaction_entry_id WHERE e.transaction_id IN (" +
-                                  in_list + ") ORDER BY s.id",
-                              ids, read_split_row);
-    if (!splits) return std::unexpected(std::move(splits.error()));
+    auto splits =
+        query_bound(connection,
+                    "SELECT s.* FROM transaction_splits s JOIN transaction_entries e "
+                    "ON e.id = s.transaction_entry_id WHERE e.transaction_id IN (" +
+                        in_list + ") ORDER BY s.id",
+                    ids, [](const Row& row) { return transaction_repository::transaction_split_from_row(row); });
+    if (!splits) return fail(std::move(splits.error()));
     fetched.splits = std::move(*splits);
 
     auto movements = query_bound(
         connection,
         "SELECT id, transaction_id, asset_id FROM financial_asset_movements WHERE transaction_id IN (" + in_list + ")",
         ids, read_movement_row);
-    if (!movements) return std::unexpected(std::move(movements.error()));
+    if (!movements) return fail(std::move(movements.error()));
     fetched.movements = std::move(*movements);
     return fetched;
-}
-
-RepositoryResult<TransactionEntry> build_entry(const EntryRow& row, const EntityId& transaction_id) {
-    auto id = parse_entity_id(row.id);
-    if (!id) return std::unexpected(std::move(id.error()));
-    auto account_id = parse_entity_id(row.account_id);
-    if (!account_id) return std::unexpected(std::move(account_id.error()));
-    auto currency = domain::Currency::parse(row.currency_code);
-    if (!currency) return std::unexpected(ApplicationError{std::move(currency.error())});
-    return TransactionEntry{*id, transaction_id, *account_id, domain::Money{std::move(*currency), row.amount_minor}};
-}
-
-RepositoryResult<TransactionSplit> build_split(const SplitRow& row, const EntityId& entry_id) {
-    auto id = parse_entity_id(row.id);
-    if (!id) return std::unexpected(std::move(id.error()));
-    auto category_id = parse_entity_id(row.category_id);
-    if (!category_id) return std::unexpected(std::move(category_id.error()));
-    auto currency = domain::Currency::parse(row.currency_code);
-    if (!currency) return std::unexpected(ApplicationError{std::move(currency.error())});
-    return TransactionSplit{*id, entry_id, *category_id, domain::Money{std::move(*currency), row.amount_minor}};
 }
 
 // The fetched rows joined in memory, one hash look-up per transaction and entry.
@@ -224,87 +138,74 @@ public:
         for (auto& movement : fetched.movements) movements_.emplace(movement.transaction_id, std::move(movement));
     }
 
-    RepositoryResult<PagedTransaction> build(const PageRow& row) const {
-        auto id = parse_entity_id(row.id);
-        if (!id) return std::unexpected(std::move(id.error()));
-        auto household_id = parse_entity_id(row.household_id);
-        if (!household_id) return std::unexpected(std::move(household_id.error()));
-        auto date = parse_stored_date(row.transaction_date);
-        if (!date) return std::unexpected(std::move(date.error()));
-        const auto status = domain::TransactionStatus::parse(row.status);
-        if (!status) return repository();
+    Result<PagedTransaction> build(const PageRow& row) const {
+        auto fields = transaction_repository::decode_transaction_header(row);
+        if (!fields) return fail(std::move(fields.error()));
+        const EntityId& id = fields->id;
+        const auto status = fields->status;
 
-        const auto found = entries_.find(row.id);
-        if (found == entries_.end() || found->second.empty()) return repository();
-        const std::vector<EntryRow>& entries = found->second;
+        const auto found = entries_.find(id);
+        if (found == entries_.end() || found->second.empty()) return fail(ApplicationError::Kind::Repository);
+        const std::vector<TransactionEntry>& entries = found->second;
+        const std::string kind = row.transaction_kind.value_or("");
 
-        if (row.kind == "standard") {
-            if (entries.size() != 1) return repository();
-            auto entry = build_entry(entries[0], *id);
-            if (!entry) return std::unexpected(std::move(entry.error()));
+        if (kind == "standard") {
+            if (entries.size() != 1) return fail(ApplicationError::Kind::Repository);
             std::vector<TransactionSplit> splits;
-            if (const auto* rows = splits_of(entries[0].id)) {
-                splits.reserve(rows->size());
-                for (const auto& split_row : *rows) {
-                    auto split = build_split(split_row, entry->id);
-                    if (!split) return std::unexpected(std::move(split.error()));
-                    splits.push_back(std::move(*split));
-                }
-            }
-            auto header = Transaction::new_standard(*id, *household_id, *date, *status, row.label);
-            if (!header) return std::unexpected(ApplicationError{std::move(header.error())});
-            auto standard = Transaction::check_standard(std::move(*header), std::move(*entry), std::move(splits));
-            if (!standard) return std::unexpected(ApplicationError{std::move(standard.error())});
+            if (const auto* rows = splits_of(entries[0].id)) splits = *rows;
+            auto header =
+                Transaction::new_standard(id, fields->household_id, fields->transaction_date, status, row.label);
+            if (!header) return fail(std::move(header.error()));
+            auto standard = Transaction::check_standard(std::move(*header), entries[0], std::move(splits));
+            if (!standard) return fail(std::move(standard.error()));
             return PagedTransaction{std::move(*standard)};
         }
-        if (row.kind == "transfer") {
-            if (entries.size() != 2 || splits_of(entries[0].id) || splits_of(entries[1].id)) return repository();
+        if (kind == "transfer") {
+            if (entries.size() != 2 || splits_of(entries[0].id) || splits_of(entries[1].id))
+                return fail(ApplicationError::Kind::Repository);
             // Entries come in id order: the first positive one receives the money.
             std::size_t destination_index = 0;
-            if (entries[0].amount_minor > 0) {
+            if (entries[0].amount.amount_minor > 0) {
                 destination_index = 0;
-            } else if (entries[1].amount_minor > 0) {
+            } else if (entries[1].amount.amount_minor > 0) {
                 destination_index = 1;
             } else {
-                return repository();
+                return fail(ApplicationError::Kind::Repository);
             }
-            auto destination = build_entry(entries[destination_index], *id);
-            if (!destination) return std::unexpected(std::move(destination.error()));
-            auto source = build_entry(entries[1 - destination_index], *id);
-            if (!source) return std::unexpected(std::move(source.error()));
-            auto header = Transaction::new_transfer(*id, *household_id, *date, *status, row.label);
-            if (!header) return std::unexpected(ApplicationError{std::move(header.error())});
-            auto transfer = domain::Transfer::check(std::move(*header), std::move(*source), std::move(*destination));
-            if (!transfer) return std::unexpected(ApplicationError{std::move(transfer.error())});
+            auto header =
+                Transaction::new_transfer(id, fields->household_id, fields->transaction_date, status, row.label);
+            if (!header) return fail(std::move(header.error()));
+            auto transfer =
+                domain::Transfer::check(std::move(*header), entries[1 - destination_index], entries[destination_index]);
+            if (!transfer) return fail(std::move(transfer.error()));
             return PagedTransaction{std::move(*transfer)};
         }
-        if (row.kind == "asset_transfer") {
-            if (entries.size() != 1 || *status != domain::TransactionStatus::Posted || splits_of(entries[0].id)) {
-                return repository();
+        if (kind == "asset_transfer") {
+            if (entries.size() != 1 || status != domain::TransactionStatus::Posted || splits_of(entries[0].id)) {
+                return fail(ApplicationError::Kind::Repository);
             }
             const auto movement = movements_.find(row.id);
-            if (movement == movements_.end()) return repository();
+            if (movement == movements_.end()) return fail(ApplicationError::Kind::Repository);
             auto asset_id = parse_entity_id(movement->second.asset_id);
-            if (!asset_id) return std::unexpected(std::move(asset_id.error()));
+            if (!asset_id) return fail(std::move(asset_id.error()));
             auto movement_id = parse_entity_id(movement->second.id);
-            if (!movement_id) return std::unexpected(std::move(movement_id.error()));
-            auto entry = build_entry(entries[0], *id);
-            if (!entry) return std::unexpected(std::move(entry.error()));
-            auto header = Transaction::new_asset_transfer(*id, *household_id, *date, row.label);
-            if (!header) return std::unexpected(ApplicationError{std::move(header.error())});
-            return PagedTransaction{PagedAssetTransfer{std::move(*header), std::move(*entry), *asset_id, *movement_id}};
+            if (!movement_id) return fail(std::move(movement_id.error()));
+            auto header =
+                Transaction::new_asset_transfer(id, fields->household_id, fields->transaction_date, row.label);
+            if (!header) return fail(std::move(header.error()));
+            return PagedTransaction{PagedAssetTransfer{std::move(*header), entries[0], *asset_id, *movement_id}};
         }
-        return repository();
+        return fail(ApplicationError::Kind::Repository);
     }
 
 private:
-    const std::vector<SplitRow>* splits_of(const std::string& entry_id) const {
+    const std::vector<TransactionSplit>* splits_of(const EntityId& entry_id) const {
         const auto found = splits_.find(entry_id);
         return found == splits_.end() || found->second.empty() ? nullptr : &found->second;
     }
 
-    std::unordered_map<std::string, std::vector<EntryRow>> entries_;
-    std::unordered_map<std::string, std::vector<SplitRow>> splits_;
+    std::unordered_map<EntityId, std::vector<TransactionEntry>> entries_;
+    std::unordered_map<EntityId, std::vector<TransactionSplit>> splits_;
     std::unordered_map<std::string, MovementRow> movements_;
 };
 
@@ -386,13 +287,13 @@ PageStatement page_statement(const TransactionPageQuery& query) {
     return out;
 }
 
-RepositoryResult<TransactionPage> load_page(Executor executor, const TransactionPageQuery& query) {
+Result<TransactionPage> load_page(Executor executor, const TransactionPageQuery& query) {
     const std::int64_t limit = effective_limit(query);
     // Only reading happens inside the transaction; building the aggregates waits
     // until the connection has gone back.
     auto fetched = executor.read_consistently(
         [&](Connection& connection) { return fetch_page(connection, query, limit); });
-    if (!fetched) return std::unexpected(std::move(fetched.error()));
+    if (!fetched) return fail(std::move(fetched.error()));
 
     TransactionPage page;
     if (fetched->rows.empty()) return page;
@@ -401,7 +302,7 @@ RepositoryResult<TransactionPage> load_page(Executor executor, const Transaction
     page.items.reserve(fetched->rows.size());
     for (const auto& row : fetched->rows) {
         auto item = builder.build(row);
-        if (!item) return std::unexpected(std::move(item.error()));
+        if (!item) return fail(std::move(item.error()));
         page.items.push_back(std::move(*item));
     }
     if (page.has_more) {

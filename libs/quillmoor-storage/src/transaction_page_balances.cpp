@@ -36,13 +36,13 @@ struct GroupRow {
     std::int64_t total_minor = 0;
 };
 
-RepositoryResult<GroupRow> decode_group_row(const Row& row) {
+Result<GroupRow> decode_group_row(const Row& row) {
     auto account_id = decode_id_column(row, "account_id");
-    if (!account_id) return std::unexpected(account_id.error());
+    if (!account_id) return fail(account_id.error());
     auto code = row.text("currency_code");
-    if (!code) return std::unexpected(ApplicationError{code.error()});
+    if (!code) return fail(repository_error(code.error()));
     auto total = row.int64("total_minor");
-    if (!total) return std::unexpected(ApplicationError{total.error()});
+    if (!total) return fail(repository_error(total.error()));
     return GroupRow{*account_id, std::move(*code), *total};
 }
 
@@ -54,19 +54,18 @@ bool is_sum_overflow(const SqlError& error) {
 
 // Reads every row before decoding any, so an overflow reported by a late step is
 // seen whatever the first rows held.
-RepositoryResult<std::optional<std::vector<GroupRow>>> grouped_rows(Connection& connection,
-                                                                   const std::string& household,
-                                                                   const std::optional<std::string>& until) {
+Result<std::optional<std::vector<GroupRow>>> grouped_rows(Connection& connection, const std::string& household,
+                                                          const std::optional<std::string>& until) {
     auto statement = connection.prepare(until ? kGroupedSumUntil : kGroupedSum);
-    if (!statement) return std::unexpected(ApplicationError{statement.error()});
+    if (!statement) return fail(repository_error(statement.error()));
     statement->bind(1, household);
     if (until) statement->bind(2, *until);
-    std::vector<RepositoryResult<GroupRow>> decoded;
+    std::vector<Result<GroupRow>> decoded;
     while (true) {
         auto has_row = statement->step();
         if (!has_row) {
             if (is_sum_overflow(has_row.error())) return std::optional<std::vector<GroupRow>>{};
-            return std::unexpected(ApplicationError{has_row.error()});
+            return fail(repository_error(has_row.error()));
         }
         if (!*has_row) break;
         decoded.push_back(decode_group_row(statement->row()));
@@ -74,7 +73,7 @@ RepositoryResult<std::optional<std::vector<GroupRow>>> grouped_rows(Connection& 
     std::vector<GroupRow> rows;
     rows.reserve(decoded.size());
     for (auto& row : decoded) {
-        if (!row) return std::unexpected(std::move(row.error()));
+        if (!row) return fail(std::move(row.error()));
         rows.push_back(std::move(*row));
     }
     return std::optional<std::vector<GroupRow>>{std::move(rows)};
@@ -86,44 +85,44 @@ struct EntryRow {
     std::string currency_code;
 };
 
-RepositoryResult<EntryRow> decode_entry_row(const Row& row) {
+Result<EntryRow> decode_entry_row(const Row& row) {
     auto account_id = decode_id_column(row, "account_id");
-    if (!account_id) return std::unexpected(account_id.error());
+    if (!account_id) return fail(account_id.error());
     auto amount = row.int64("amount_minor");
-    if (!amount) return std::unexpected(ApplicationError{amount.error()});
+    if (!amount) return fail(repository_error(amount.error()));
     auto code = row.text("currency_code");
-    if (!code) return std::unexpected(ApplicationError{code.error()});
+    if (!code) return fail(repository_error(code.error()));
     return EntryRow{*account_id, *amount, std::move(*code)};
 }
 
 }  // namespace
 
-RepositoryResult<std::optional<AccountBalances>> account_balances(Executor executor, const EntityId& household_id,
-                                                                  std::optional<domain::CalendarDate> until) {
+Result<std::optional<AccountBalances>> account_balances(Executor executor, const EntityId& household_id,
+                                                        std::optional<domain::CalendarDate> until) {
     const std::string household = household_id.to_string();
     const std::optional<std::string> until_text =
         until ? std::optional<std::string>{stored_date_text(*until)} : std::nullopt;
     auto rows = executor.run([&](Connection& connection) { return grouped_rows(connection, household, until_text); });
-    if (!rows) return std::unexpected(std::move(rows.error()));
+    if (!rows) return fail(std::move(rows.error()));
     if (!*rows) return std::optional<AccountBalances>{};
 
     AccountBalances balances;
     for (auto& row : **rows) {
         auto currency = Currency::parse(row.currency_code);
-        if (!currency) return std::unexpected(ApplicationError{currency.error()});
+        if (!currency) return fail(currency.error());
         // Two groups for one account: its entries carry two currencies.
         if (!balances.try_emplace(row.account_id, Money{std::move(*currency), row.total_minor}).second) {
-            return std::unexpected(ApplicationError{ApplicationError::Kind::Repository});
+            return fail(ApplicationError::Kind::Repository);
         }
     }
     return std::optional<AccountBalances>{std::move(balances)};
 }
 
-RepositoryResult<AccountBalances> posted_entry_balances(Executor executor, const EntityId& household_id) {
+Result<AccountBalances> posted_entry_balances(Executor executor, const EntityId& household_id) {
     const std::string household = household_id.to_string();
     auto rows = executor.run(
         [&](Connection& connection) { return query_all(connection, kPostedEntries, decode_entry_row, household); });
-    if (!rows) return std::unexpected(std::move(rows.error()));
+    if (!rows) return fail(std::move(rows.error()));
 
     struct Running {
         Currency currency;
@@ -132,13 +131,13 @@ RepositoryResult<AccountBalances> posted_entry_balances(Executor executor, const
     std::unordered_map<EntityId, Running> running;
     for (auto& row : *rows) {
         auto currency = Currency::parse(row.currency_code);
-        if (!currency) return std::unexpected(ApplicationError{currency.error()});
+        if (!currency) return fail(currency.error());
         auto [it, inserted] = running.try_emplace(row.account_id, Running{*currency, 0});
         if (!inserted && it->second.currency != *currency) {
-            return std::unexpected(ApplicationError{ApplicationError::Kind::Repository});
+            return fail(ApplicationError::Kind::Repository);
         }
         auto sum = domain::checked_add<int128>(it->second.sum, row.amount_minor);
-        if (!sum) return std::unexpected(ApplicationError{DomainError{DomainError::Kind::MoneyOverflow}});
+        if (!sum) return fail(DomainError{DomainError::Kind::MoneyOverflow});
         it->second.sum = *sum;
     }
 
@@ -146,7 +145,7 @@ RepositoryResult<AccountBalances> posted_entry_balances(Executor executor, const
     balances.reserve(running.size());
     for (auto& [account_id, total] : running) {
         auto amount = domain::narrow_to_i64(total.sum);
-        if (!amount) return std::unexpected(ApplicationError{DomainError{DomainError::Kind::MoneyOverflow}});
+        if (!amount) return fail(DomainError{DomainError::Kind::MoneyOverflow});
         balances.emplace(account_id, Money{std::move(total.currency), *amount});
     }
     return balances;

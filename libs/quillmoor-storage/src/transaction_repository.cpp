@@ -1,9 +1,11 @@
 #include "quillmoor/storage/transaction_repository.hpp"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "quillmoor/domain/checked.hpp"
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
 
@@ -44,26 +46,40 @@ constexpr std::string_view kCountTransferSplits =
     "ON transaction_entries.id = transaction_splits.transaction_entry_id "
     "WHERE transaction_entries.transaction_id = ?";
 
+constexpr std::string_view kStoredStandardStatus =
+    "SELECT status FROM transactions WHERE id=? AND household_id=? AND transaction_kind='standard'";
+constexpr std::string_view kUpdateStandardHeader =
+    "UPDATE transactions SET transaction_date = ?, status = ?, label = ? "
+    "WHERE id = ? AND household_id = ? AND transaction_kind = 'standard'";
+constexpr std::string_view kCountEntries =
+    "SELECT COUNT(*) AS entry_count FROM transaction_entries WHERE transaction_id = ?";
+constexpr std::string_view kUpdateEntry =
+    "UPDATE transaction_entries SET account_id = ?, amount_minor = ?, currency_code = ? "
+    "WHERE id = ? AND transaction_id = ?";
+constexpr std::string_view kDeleteSplits = "DELETE FROM transaction_splits WHERE transaction_entry_id = ?";
+constexpr std::string_view kHasProvenance =
+    "SELECT EXISTS(SELECT 1 FROM planned_provenance WHERE transaction_id=?) AS has_provenance";
+
 // The write statements report only that they failed: a refusal of the schema is
 // a storage failure like any other, and its text stays here.
-RepositoryResult<void> inserted(const RepositoryResult<std::int64_t>& result) {
-    if (!result) return repository();
+Result<void> inserted(const Result<std::int64_t>& result) {
+    if (!result) return fail(ApplicationError::Kind::Repository);
     return {};
 }
 
-RepositoryResult<void> insert_header(Connection& connection, const Transaction& header) {
+Result<void> insert_header(Connection& connection, const Transaction& header) {
     return inserted(execute(connection, kInsertHeader, header.id().to_string(),
                                        header.household_id().to_string(), stored_date_text(header.transaction_date()),
                                        header.status().as_str(), header.label(), header.kind().as_str()));
 }
 
-RepositoryResult<void> insert_entry(Connection& connection, const TransactionEntry& entry) {
+Result<void> insert_entry(Connection& connection, const TransactionEntry& entry) {
     return inserted(execute(connection, kInsertEntry, entry.id.to_string(), entry.transaction_id.to_string(),
                                        entry.account_id.to_string(), entry.amount.amount_minor,
                                        entry.amount.currency.code()));
 }
 
-RepositoryResult<void> insert_split(Connection& connection, const TransactionSplit& split) {
+Result<void> insert_split(Connection& connection, const TransactionSplit& split) {
     return inserted(execute(connection, kInsertSplit, split.id.to_string(),
                                        split.transaction_entry_id.to_string(), split.category_id.to_string(),
                                        split.amount.amount_minor, split.amount.currency.code()));
@@ -72,9 +88,9 @@ RepositoryResult<void> insert_split(Connection& connection, const TransactionSpl
 // The header, the lines written by `write_lines(Connection&)`, then the planned
 // provenance, all in one write transaction (or the caller's).
 template <typename WriteLines>
-RepositoryResult<void> write_transaction(Executor executor, const Transaction& header,
-                                         const PlannedProvenance& provenance, WriteLines&& write_lines) {
-    auto write_all = [&](Connection& connection) -> RepositoryResult<void> {
+Result<void> write_transaction(Executor executor, const Transaction& header, const PlannedProvenance& provenance,
+                               WriteLines&& write_lines) {
+    auto write_all = [&](Connection& connection) -> Result<void> {
         if (auto written = insert_header(connection, header); !written) return written;
         if (auto written = write_lines(connection); !written) return written;
         if (header.status() == TransactionStatus::Planned) {
@@ -85,189 +101,160 @@ RepositoryResult<void> write_transaction(Executor executor, const Transaction& h
     return executor.write_atomically(write_all);
 }
 
-struct HeaderFields {
-    EntityId id;
-    EntityId household_id;
-    CalendarDate transaction_date;
-    TransactionStatus status;
-};
-
-RepositoryResult<HeaderFields> decode_header(const TransactionHeaderRow& row) {
-    auto id = parse_entity_id(row.id);
-    if (!id) return std::unexpected(std::move(id.error()));
-    auto household_id = parse_entity_id(row.household_id);
-    if (!household_id) return std::unexpected(std::move(household_id.error()));
-    auto date = parse_stored_date(row.transaction_date);
-    if (!date) return std::unexpected(std::move(date.error()));
-    const auto status = TransactionStatus::parse(row.status);
-    if (!status) return repository();
-    return HeaderFields{*id, *household_id, *date, *status};
-}
-
-RepositoryResult<StandardTransaction> load_standard_on(Connection& connection, const TransactionHeaderRow& row) {
-    auto fields = decode_header(row);
-    if (!fields) return std::unexpected(std::move(fields.error()));
+Result<StandardTransaction> load_standard_on(Connection& connection, const TransactionHeaderRow& row) {
+    auto fields = decode_transaction_header(row);
+    if (!fields) return fail(std::move(fields.error()));
     auto header = Transaction::new_standard(fields->id, fields->household_id, fields->transaction_date,
                                           fields->status, row.label);
-    if (!header) return std::unexpected(ApplicationError{header.error()});
+    if (!header) return fail(header.error());
 
     const std::string id_text = fields->id.to_string();
     auto entries = query_all(
         connection, kSelectEntries, [&](const Row& r) { return transaction_entry_from_row(r, fields->id); }, id_text);
-    if (!entries) return std::unexpected(std::move(entries.error()));
+    if (!entries) return fail(std::move(entries.error()));
     // A standard transaction has exactly one entry; rebuilding it from one of
     // several would misstate the account balances.
-    if (entries->size() != 1) return repository();
+    if (entries->size() != 1) return fail(ApplicationError::Kind::Repository);
     TransactionEntry entry = std::move(entries->front());
 
     auto splits = query_all(
         connection, kSelectSplits, [&](const Row& r) { return transaction_split_from_row(r, entry.id); },
         entry.id.to_string());
-    if (!splits) return std::unexpected(std::move(splits.error()));
+    if (!splits) return fail(std::move(splits.error()));
 
     auto checked = Transaction::check_standard(std::move(*header), std::move(entry), std::move(*splits));
-    if (!checked) return std::unexpected(ApplicationError{checked.error()});
+    if (!checked) return fail(checked.error());
     return std::move(*checked);
 }
 
-RepositoryResult<Transfer> load_transfer_on(Connection& connection, const TransactionHeaderRow& row) {
-    auto fields = decode_header(row);
-    if (!fields) return std::unexpected(std::move(fields.error()));
-    if (!row.transaction_kind) return repository();
+Result<Transfer> load_transfer_on(Connection& connection, const TransactionHeaderRow& row) {
+    auto fields = decode_transaction_header(row);
+    if (!fields) return fail(std::move(fields.error()));
+    if (!row.transaction_kind) return fail(ApplicationError::Kind::Repository);
     const auto kind = TransactionKind::parse(*row.transaction_kind);
-    if (!kind || *kind != TransactionKind::Transfer) return repository();
+    if (!kind || *kind != TransactionKind::Transfer) return fail(ApplicationError::Kind::Repository);
     auto header = Transaction::new_transfer(fields->id, fields->household_id, fields->transaction_date,
                                           fields->status, row.label);
-    if (!header) return std::unexpected(ApplicationError{header.error()});
+    if (!header) return fail(header.error());
 
     const std::string id_text = fields->id.to_string();
     auto entries = query_all(
         connection, kSelectEntriesById, [&](const Row& r) { return transaction_entry_from_row(r, fields->id); },
         id_text);
-    if (!entries) return std::unexpected(std::move(entries.error()));
-    if (entries->size() != 2) return repository();
+    if (!entries) return fail(std::move(entries.error()));
+    if (entries->size() != 2) return fail(ApplicationError::Kind::Repository);
     // The sign, not the id order, tells the destination from the source.
     const std::size_t destination = (*entries)[0].amount.amount_minor > 0   ? 0
                                     : (*entries)[1].amount.amount_minor > 0 ? 1
                                                                             : 2;
-    if (destination == 2) return repository();
+    if (destination == 2) return fail(ApplicationError::Kind::Repository);
     const std::size_t source = 1 - destination;
-    if ((*entries)[source].amount.amount_minor >= 0) return repository();
+    if ((*entries)[source].amount.amount_minor >= 0) return fail(ApplicationError::Kind::Repository);
 
-    auto split_count = query_optional(
-        connection, kCountTransferSplits,
-        [](const Row& r) -> RepositoryResult<std::int64_t> {
-            auto count = r.int64("split_count");
-            if (!count) return std::unexpected(ApplicationError{count.error()});
-            return *count;
-        },
-        id_text);
-    if (!split_count) return std::unexpected(std::move(split_count.error()));
-    if (!*split_count || **split_count != 0) return repository();
+    auto split_count = query_scalar<std::int64_t>(connection, kCountTransferSplits, id_text);
+    if (!split_count) return fail(std::move(split_count.error()));
+    if (*split_count != 0) return fail(ApplicationError::Kind::Repository);
 
     auto checked =
         Transfer::check(std::move(*header), std::move((*entries)[source]), std::move((*entries)[destination]));
-    if (!checked) return std::unexpected(ApplicationError{checked.error()});
+    if (!checked) return fail(checked.error());
     return std::move(*checked);
 }
 
-RepositoryResult<TransactionHeaderRow> read_header_with_kind(const Row& row) {
-    return read_transaction_header_row(row, true);
-}
-RepositoryResult<TransactionHeaderRow> read_header_without_kind(const Row& row) {
+Result<TransactionHeaderRow> read_header_with_kind(const Row& row) { return read_transaction_header_row(row, true); }
+Result<TransactionHeaderRow> read_header_without_kind(const Row& row) {
     return read_transaction_header_row(row, false);
 }
 
 }  // namespace
 
-RepositoryResult<void> insert_transaction(Executor executor, const PlannedProvenance& provenance,
-                                          const StandardTransaction& transaction) {
+Result<void> insert_transaction(Executor executor, const PlannedProvenance& provenance,
+                                const StandardTransaction& transaction) {
     return write_transaction(executor, transaction.header(), provenance, [&](Connection& connection) {
         if (auto written = insert_entry(connection, transaction.entry()); !written) return written;
         for (const auto& split : transaction.splits()) {
             if (auto written = insert_split(connection, split); !written) return written;
         }
-        return RepositoryResult<void>{};
+        return Result<void>{};
     });
 }
 
-RepositoryResult<void> insert_transaction_without_splits(Executor executor, const PlannedProvenance& provenance,
-                                                         const Transfer& transfer) {
+Result<void> insert_transaction_without_splits(Executor executor, const PlannedProvenance& provenance,
+                                               const Transfer& transfer) {
     return write_transaction(executor, transfer.header(), provenance, [&](Connection& connection) {
         if (auto written = insert_entry(connection, transfer.source_entry()); !written) return written;
         return insert_entry(connection, transfer.destination_entry());
     });
 }
 
-RepositoryResult<std::optional<StandardTransaction>> get_standard_transaction(Executor executor,
-                                                                              const domain::Household& household,
-                                                                              const EntityId& transaction_id) {
+Result<std::optional<StandardTransaction>> get_standard_transaction(Executor executor,
+                                                                    const domain::Household& household,
+                                                                    const EntityId& transaction_id) {
     const std::string household_text = household.id().to_string();
     const std::string id_text = transaction_id.to_string();
     return executor.run([&](Connection& connection) {
-        using Result = RepositoryResult<std::optional<StandardTransaction>>;
+        using Result = Result<std::optional<StandardTransaction>>;
         return read_consistently(connection, [&](Connection& c) -> Result {
             auto header = query_optional(c,
                                          "SELECT * FROM effective_transactions WHERE household_id = ? AND id = ? "
                                          "AND transaction_kind = 'standard'",
                                          read_header_without_kind, household_text, id_text);
-            if (!header) return std::unexpected(std::move(header.error()));
+            if (!header) return fail(std::move(header.error()));
             if (!*header) return std::nullopt;
             auto loaded = load_standard_on(c, **header);
-            if (!loaded) return std::unexpected(std::move(loaded.error()));
+            if (!loaded) return fail(std::move(loaded.error()));
             return std::optional{std::move(*loaded)};
         });
     });
 }
 
-RepositoryResult<std::optional<Transfer>> get_transfer(Executor executor, const domain::Household& household,
-                                                       const EntityId& transaction_id) {
+Result<std::optional<Transfer>> get_transfer(Executor executor, const domain::Household& household,
+                                             const EntityId& transaction_id) {
     const std::string household_text = household.id().to_string();
     const std::string id_text = transaction_id.to_string();
     return executor.run([&](Connection& connection) {
-        return read_consistently(connection, [&](Connection& c) -> RepositoryResult<std::optional<Transfer>> {
+        return read_consistently(connection, [&](Connection& c) -> Result<std::optional<Transfer>> {
             auto header = query_optional(c,
                                          "SELECT * FROM transactions WHERE household_id = ? AND id = ? "
                                          "AND transaction_kind = 'transfer'",
                                          read_header_with_kind, household_text, id_text);
-            if (!header) return std::unexpected(std::move(header.error()));
+            if (!header) return fail(std::move(header.error()));
             if (!*header) return std::nullopt;
             auto loaded = load_transfer_on(c, **header);
-            if (!loaded) return std::unexpected(std::move(loaded.error()));
+            if (!loaded) return fail(std::move(loaded.error()));
             return std::optional{std::move(*loaded)};
         });
     });
 }
 
-RepositoryResult<StandardTransaction> load_standard_transaction(Executor executor, const TransactionHeaderRow& header) {
+Result<StandardTransaction> load_standard_transaction(Executor executor, const TransactionHeaderRow& header) {
     return executor.run([&](Connection& connection) {
         return read_consistently(connection, [&](Connection& c) { return load_standard_on(c, header); });
     });
 }
 
-RepositoryResult<StandardTransaction> load_standard_transaction(Executor executor, const Row& header) {
+Result<StandardTransaction> load_standard_transaction(Executor executor, const Row& header) {
     auto row = read_transaction_header_row(header, false);
-    if (!row) return std::unexpected(std::move(row.error()));
+    if (!row) return fail(std::move(row.error()));
     return load_standard_transaction(executor, *row);
 }
 
-RepositoryResult<Transfer> load_transfer(Executor executor, const TransactionHeaderRow& header) {
+Result<Transfer> load_transfer(Executor executor, const TransactionHeaderRow& header) {
     return executor.run([&](Connection& connection) {
         return read_consistently(connection, [&](Connection& c) { return load_transfer_on(c, header); });
     });
 }
 
-RepositoryResult<Transfer> load_transfer(Executor executor, const Row& header) {
+Result<Transfer> load_transfer(Executor executor, const Row& header) {
     auto row = read_transaction_header_row(header, true);
-    if (!row) return std::unexpected(std::move(row.error()));
+    if (!row) return fail(std::move(row.error()));
     return load_transfer(executor, *row);
 }
 
-RepositoryResult<std::vector<PlannedTransaction>> list_linked_planned(Executor executor,
-                                                                      const EntityId& household_id) {
+Result<std::vector<PlannedTransaction>> list_linked_planned(Executor executor, const EntityId& household_id) {
     const std::string household = household_id.to_string();
     return executor.run([&](Connection& connection) {
-        return read_consistently(connection, [&](Connection& c) -> RepositoryResult<std::vector<PlannedTransaction>> {
+        return read_consistently(connection, [&](Connection& c) -> Result<std::vector<PlannedTransaction>> {
             auto headers = query_all(
                 c,
                 "SELECT t.id,t.household_id,t.transaction_date,t.status,t.label,t.transaction_kind "
@@ -275,20 +262,20 @@ RepositoryResult<std::vector<PlannedTransaction>> list_linked_planned(Executor e
                 "WHERE t.household_id=? AND p.provenance='linked' AND t.transaction_kind IN ('standard','transfer') "
                 "ORDER BY t.transaction_date,t.id",
                 read_header_with_kind, household);
-            if (!headers) return std::unexpected(std::move(headers.error()));
+            if (!headers) return fail(std::move(headers.error()));
             std::vector<PlannedTransaction> out;
             out.reserve(headers->size());
             for (const auto& header : *headers) {
                 if (header.transaction_kind == "standard") {
                     auto loaded = load_standard_on(c, header);
-                    if (!loaded) return std::unexpected(std::move(loaded.error()));
+                    if (!loaded) return fail(std::move(loaded.error()));
                     out.emplace_back(std::move(*loaded));
                 } else if (header.transaction_kind == "transfer") {
                     auto loaded = load_transfer_on(c, header);
-                    if (!loaded) return std::unexpected(std::move(loaded.error()));
+                    if (!loaded) return fail(std::move(loaded.error()));
                     out.emplace_back(std::move(*loaded));
                 } else {
-                    return repository();
+                    return fail(ApplicationError::Kind::Repository);
                 }
             }
             return out;
@@ -296,8 +283,91 @@ RepositoryResult<std::vector<PlannedTransaction>> list_linked_planned(Executor e
     });
 }
 
-RepositoryResult<std::vector<MonthlyTotal>> monthly_totals(Executor executor, const EntityId& household_id,
-                                                           CalendarDate first, CalendarDate last) {
+Result<void> rewrite_standard(Executor executor, const domain::Household& household,
+                              const StandardTransaction& updated) {
+    const auto& header = updated.header();
+    const auto& entry = updated.entry();
+    const std::string transaction_text = header.id().to_string();
+    const std::string household_text = household.id().to_string();
+    const std::string entry_text = entry.id.to_string();
+    return executor.write_atomically([&](Connection& connection) -> Result<void> {
+        auto stored_status = query_optional(connection, kStoredStandardStatus, single_column<std::string>,
+                                            transaction_text, household_text);
+        if (!stored_status) return fail(std::move(stored_status.error()));
+
+        auto header_changed = execute(connection, kUpdateStandardHeader, stored_date_text(header.transaction_date()),
+                                      header.status().as_str(), header.label(), transaction_text, household_text);
+        if (!header_changed) return fail(std::move(header_changed.error()));
+        if (*header_changed != 1) return fail(ApplicationError::Kind::TransactionNotFound);
+
+        auto entry_count = query_scalar<std::int64_t>(connection, kCountEntries, transaction_text);
+        if (!entry_count) return fail(std::move(entry_count.error()));
+        if (*entry_count != 1) return fail(ApplicationError::Kind::Repository);
+
+        auto entry_changed = execute(connection, kUpdateEntry, entry.account_id.to_string(), entry.amount.amount_minor,
+                                     entry.amount.currency.code(), entry_text, transaction_text);
+        if (!entry_changed) return fail(std::move(entry_changed.error()));
+        if (*entry_changed != 1) return fail(ApplicationError::Kind::Repository);
+
+        if (auto deleted = execute(connection, kDeleteSplits, entry_text); !deleted) {
+            return fail(std::move(deleted.error()));
+        }
+        for (const auto& split : updated.splits()) {
+            if (auto written = insert_split(connection, split); !written) return written;
+        }
+
+        // A posted transaction made planned by the user is one of their own, not an
+        // occurrence of a rule, unless it already says where it comes from.
+        const bool was_posted =
+            *stored_status && **stored_status == TransactionStatus{TransactionStatus::Posted}.as_str();
+        if (was_posted && header.status() == TransactionStatus::Planned) {
+            auto has_provenance = query_exists(connection, kHasProvenance, transaction_text);
+            if (!has_provenance) return fail(std::move(has_provenance.error()));
+            if (!*has_provenance) {
+                return record_planned_provenance(connection, header.id(), PlannedProvenance::independent());
+            }
+        }
+        return {};
+    });
+}
+
+Result<domain::Money> posted_balance_until(Executor executor, const domain::Account& account, CalendarDate until) {
+    struct EntryAmount {
+        std::int64_t amount_minor = 0;
+        std::string currency_code;
+    };
+    const auto decode = [](const Row& row) -> Result<EntryAmount> {
+        auto code = row.text("currency_code");
+        if (!code) return fail(repository_error(code.error()));
+        auto amount = row.int64("amount_minor");
+        if (!amount) return fail(repository_error(amount.error()));
+        return EntryAmount{*amount, std::move(*code)};
+    };
+    const std::string account_text = account.id().to_string();
+    const std::string household_text = account.household_id().to_string();
+    const std::string until_text = stored_date_text(until);
+    auto rows = executor.run([&](Connection& connection) {
+        return query_all(connection, POSTED_ENTRY_AMOUNTS_UNTIL_SQL, decode, account_text, household_text, until_text);
+    });
+    if (!rows) return fail(std::move(rows.error()));
+
+    using domain::DomainError;
+    domain::int128 sum = 0;
+    for (const auto& row : *rows) {
+        auto currency = domain::Currency::parse(row.currency_code);
+        if (!currency) return fail(currency.error());
+        if (*currency != account.currency()) return fail(ApplicationError::Kind::Repository);
+        auto next = domain::checked_add<domain::int128>(sum, row.amount_minor);
+        if (!next) return fail(DomainError{DomainError::Kind::MoneyOverflow});
+        sum = *next;
+    }
+    auto total = domain::narrow_to_i64(sum);
+    if (!total) return fail(DomainError{DomainError::Kind::MoneyOverflow});
+    return domain::Money{account.currency(), *total};
+}
+
+Result<std::vector<MonthlyTotal>> monthly_totals(Executor executor, const EntityId& household_id, CalendarDate first,
+                                                 CalendarDate last) {
     const std::string household = household_id.to_string();
     const std::string first_text = stored_date_text(first);
     const std::string last_text = stored_date_text(last);
@@ -322,7 +392,7 @@ RepositoryResult<std::vector<MonthlyTotal>> monthly_totals(Executor executor, co
     });
 }
 
-RepositoryResult<TransactionHeaderRow> read_transaction_header_row(const Row& row, bool with_kind) {
+Result<TransactionHeaderRow> read_transaction_header_row(const Row& row, bool with_kind) {
     TransactionHeaderRow out;
     const std::pair<std::string_view, std::string*> columns[] = {
         {"id", &out.id},
@@ -333,54 +403,78 @@ RepositoryResult<TransactionHeaderRow> read_transaction_header_row(const Row& ro
     };
     for (const auto& [column, target] : columns) {
         auto text = row.text(column);
-        if (!text) return std::unexpected(ApplicationError{text.error()});
+        if (!text) return fail(repository_error(text.error()));
         *target = std::move(*text);
     }
     if (with_kind) {
         auto kind = row.text("transaction_kind");
-        if (!kind) return std::unexpected(ApplicationError{kind.error()});
+        if (!kind) return fail(repository_error(kind.error()));
         out.transaction_kind = std::move(*kind);
     }
     return out;
 }
 
-RepositoryResult<TransactionEntry> transaction_entry_from_row(const Row& row, const EntityId& transaction_id) {
+Result<TransactionHeaderFields> decode_transaction_header(const TransactionHeaderRow& row) {
+    auto id = parse_entity_id(row.id);
+    if (!id) return fail(std::move(id.error()));
+    auto household_id = parse_entity_id(row.household_id);
+    if (!household_id) return fail(std::move(household_id.error()));
+    auto date = parse_stored_date(row.transaction_date);
+    if (!date) return fail(std::move(date.error()));
+    const auto status = TransactionStatus::parse(row.status);
+    if (!status) return fail(ApplicationError::Kind::Repository);
+    return TransactionHeaderFields{*id, *household_id, *date, *status};
+}
+
+Result<TransactionEntry> transaction_entry_from_row(const Row& row, const EntityId& transaction_id) {
     auto id = decode_id_column(row, "id");
-    if (!id) return std::unexpected(std::move(id.error()));
+    if (!id) return fail(std::move(id.error()));
     auto account_id = decode_id_column(row, "account_id");
-    if (!account_id) return std::unexpected(std::move(account_id.error()));
+    if (!account_id) return fail(std::move(account_id.error()));
     auto amount = row.int64("amount_minor");
-    if (!amount) return std::unexpected(ApplicationError{amount.error()});
+    if (!amount) return fail(repository_error(amount.error()));
     auto currency = decode_currency_column(row, "currency_code");
-    if (!currency) return std::unexpected(std::move(currency.error()));
+    if (!currency) return fail(std::move(currency.error()));
     return TransactionEntry{*id, transaction_id, *account_id, domain::Money{std::move(*currency), *amount}};
 }
 
-RepositoryResult<TransactionSplit> transaction_split_from_row(const Row& row, const EntityId& transaction_entry_id) {
+Result<TransactionSplit> transaction_split_from_row(const Row& row, const EntityId& transaction_entry_id) {
     auto id = decode_id_column(row, "id");
-    if (!id) return std::unexpected(std::move(id.error()));
+    if (!id) return fail(std::move(id.error()));
     auto category_id = decode_id_column(row, "category_id");
-    if (!category_id) return std::unexpected(std::move(category_id.error()));
+    if (!category_id) return fail(std::move(category_id.error()));
     auto amount = row.int64("amount_minor");
-    if (!amount) return std::unexpected(ApplicationError{amount.error()});
+    if (!amount) return fail(repository_error(amount.error()));
     auto currency = decode_currency_column(row, "currency_code");
-    if (!currency) return std::unexpected(std::move(currency.error()));
+    if (!currency) return fail(std::move(currency.error()));
     return TransactionSplit{*id, transaction_entry_id, *category_id, domain::Money{std::move(*currency), *amount}};
 }
 
-RepositoryResult<MonthlyTotal> monthly_totals_from_row(const Row& row) {
+Result<TransactionEntry> transaction_entry_from_row(const Row& row) {
+    auto transaction_id = decode_id_column(row, "transaction_id");
+    if (!transaction_id) return fail(std::move(transaction_id.error()));
+    return transaction_entry_from_row(row, *transaction_id);
+}
+
+Result<TransactionSplit> transaction_split_from_row(const Row& row) {
+    auto entry_id = decode_id_column(row, "transaction_entry_id");
+    if (!entry_id) return fail(std::move(entry_id.error()));
+    return transaction_split_from_row(row, *entry_id);
+}
+
+Result<MonthlyTotal> monthly_totals_from_row(const Row& row) {
     auto month_text = row.text("month");
-    if (!month_text) return std::unexpected(ApplicationError{month_text.error()});
+    if (!month_text) return fail(repository_error(month_text.error()));
     auto month = parse_stored_date(*month_text + "-01");
-    if (!month) return std::unexpected(std::move(month.error()));
+    if (!month) return fail(std::move(month.error()));
     auto currency = decode_currency_column(row, "currency");
-    if (!currency) return std::unexpected(std::move(currency.error()));
+    if (!currency) return fail(std::move(currency.error()));
     auto income = row.int64("income_minor");
-    if (!income) return std::unexpected(ApplicationError{income.error()});
+    if (!income) return fail(repository_error(income.error()));
     auto expense = row.int64("expense_minor");
-    if (!expense) return std::unexpected(ApplicationError{expense.error()});
+    if (!expense) return fail(repository_error(expense.error()));
     // Both sums add amounts of zero or more; a negative one is not a stored total.
-    if (*income < 0 || *expense < 0) return repository();
+    if (*income < 0 || *expense < 0) return fail(ApplicationError::Kind::Repository);
     return MonthlyTotal{*month, *currency, domain::Money{*currency, *income}, domain::Money{*currency, *expense}};
 }
 

@@ -13,9 +13,6 @@ using domain::EntityId;
 
 namespace {
 
-std::unexpected<ApplicationError> invalid_provenance() {
-    return fail(ApplicationError::Kind::InvalidPlannedProvenance);
-}
 // The values a known provenance is stored with: its text, then the rule and the
 // date, both absent for an independent one.
 struct StoredProvenance {
@@ -46,51 +43,51 @@ constexpr std::string_view kInsertAudit =
     "INSERT INTO planned_provenance_audit "
     "(id,transaction_id,old_provenance,new_provenance,recurring_rule_id,occurrence_date) VALUES (?,?,?,?,?,?)";
 
-RepositoryResult<void> insert_audit(Connection& connection, const std::string& transaction_id,
-                                    std::string_view old_provenance, const StoredProvenance& stored) {
+Result<void> insert_audit(Connection& connection, const std::string& transaction_id, std::string_view old_provenance,
+                          const StoredProvenance& stored) {
     auto inserted = execute(connection, kInsertAudit, EntityId::generate().to_string(), transaction_id, old_provenance,
                             stored.provenance, stored.recurring_rule_id, stored.occurrence_date);
-    if (!inserted) return repository();
+    if (!inserted) return fail(ApplicationError::Kind::Repository);
     return {};
 }
 
-RepositoryResult<std::string> read_status(const Row& row) {
+Result<std::string> read_status(const Row& row) {
     auto status = row.text("status");
-    if (!status) return std::unexpected(ApplicationError{status.error()});
+    if (!status) return fail(repository_error(status.error()));
     return std::move(*status);
 }
 
-RepositoryResult<StoredProvenance> read_stored_provenance(const Row& row) {
+Result<StoredProvenance> read_stored_provenance(const Row& row) {
     auto provenance = row.text("provenance");
-    if (!provenance) return std::unexpected(ApplicationError{provenance.error()});
+    if (!provenance) return fail(repository_error(provenance.error()));
     auto rule = row.optional_text("recurring_rule_id");
-    if (!rule) return std::unexpected(ApplicationError{rule.error()});
+    if (!rule) return fail(repository_error(rule.error()));
     auto date = row.optional_text("occurrence_date");
-    if (!date) return std::unexpected(ApplicationError{date.error()});
+    if (!date) return fail(repository_error(date.error()));
     return StoredProvenance{std::move(*provenance), std::move(*rule), std::move(*date)};
 }
 
 // The steps after BEGIN, on the connection that holds the write transaction.
-RepositoryResult<void> set_on(Connection& connection, const std::string& household, const std::string& transaction,
-                              const StoredProvenance& wanted) {
+Result<void> set_on(Connection& connection, const std::string& household, const std::string& transaction,
+                    const StoredProvenance& wanted) {
     auto status = query_optional(connection,
                                  "SELECT status FROM transactions WHERE id=? AND household_id=? "
                                  "AND transaction_kind IN ('standard','transfer')",
                                  read_status, transaction, household);
-    if (!status) return std::unexpected(std::move(status.error()));
-    if (!*status || **status != "planned") return invalid_provenance();
+    if (!status) return fail(std::move(status.error()));
+    if (!*status || **status != "planned") return fail(ApplicationError::Kind::InvalidPlannedProvenance);
 
     auto current = query_optional(connection,
                                   "SELECT provenance, recurring_rule_id, occurrence_date FROM planned_provenance "
                                   "WHERE transaction_id=?",
                                   read_stored_provenance, transaction);
-    if (!current) return std::unexpected(std::move(current.error()));
+    if (!current) return fail(std::move(current.error()));
     // An unchanged provenance leaves the row, its time and the audit as they are.
     if (*current && **current == wanted) return {};
 
     if (!execute(connection, kUpsertProvenance, transaction, wanted.provenance, wanted.recurring_rule_id,
                  wanted.occurrence_date)) {
-        return invalid_provenance();
+        return fail(ApplicationError::Kind::InvalidPlannedProvenance);
     }
     return insert_audit(connection, transaction, *current ? std::string_view{(*current)->provenance} : "unknown",
                         wanted);
@@ -104,23 +101,23 @@ std::optional<std::string_view> PlannedProvenance::stored_text() const noexcept 
     return std::nullopt;
 }
 
-RepositoryResult<void> record_planned_provenance(Connection& transaction, const EntityId& transaction_id,
-                                                 const PlannedProvenance& provenance) {
-    if (provenance.is_unknown()) return invalid_provenance();
+Result<void> record_planned_provenance(Connection& transaction, const EntityId& transaction_id,
+                                       const PlannedProvenance& provenance) {
+    if (provenance.is_unknown()) return fail(ApplicationError::Kind::InvalidPlannedProvenance);
     // Outside a transaction each row would commit on its own.
-    if (transaction.in_autocommit()) return repository();
+    if (transaction.in_autocommit()) return fail(ApplicationError::Kind::Repository);
     const StoredProvenance stored = stored_form(provenance);
     const std::string id = transaction_id.to_string();
     if (!execute(transaction, kInsertProvenance, id, stored.provenance, stored.recurring_rule_id,
                  stored.occurrence_date)) {
-        return invalid_provenance();
+        return fail(ApplicationError::Kind::InvalidPlannedProvenance);
     }
     return insert_audit(transaction, id, "unknown", stored);
 }
 
-RepositoryResult<void> set_planned_provenance(Executor executor, const EntityId& household_id,
-                                              const EntityId& transaction_id, const PlannedProvenance& provenance) {
-    if (provenance.is_unknown()) return invalid_provenance();
+Result<void> set_planned_provenance(Executor executor, const EntityId& household_id, const EntityId& transaction_id,
+                                    const PlannedProvenance& provenance) {
+    if (provenance.is_unknown()) return fail(ApplicationError::Kind::InvalidPlannedProvenance);
     const StoredProvenance wanted = stored_form(provenance);
     const std::string household = household_id.to_string();
     const std::string transaction = transaction_id.to_string();
@@ -128,21 +125,21 @@ RepositoryResult<void> set_planned_provenance(Executor executor, const EntityId&
         [&](Connection& connection) { return set_on(connection, household, transaction, wanted); });
 }
 
-RepositoryResult<std::pair<EntityId, PlannedProvenance>> planned_provenance_from_row(const Row& row) {
+Result<std::pair<EntityId, PlannedProvenance>> planned_provenance_from_row(const Row& row) {
     auto transaction_id = decode_id_column(row, "transaction_id");
-    if (!transaction_id) return std::unexpected(std::move(transaction_id.error()));
+    if (!transaction_id) return fail(std::move(transaction_id.error()));
     auto provenance = row.text("provenance");
-    if (!provenance) return std::unexpected(ApplicationError{provenance.error()});
+    if (!provenance) return fail(repository_error(provenance.error()));
     if (*provenance == "independent") return std::pair{*transaction_id, PlannedProvenance::independent()};
-    if (*provenance != "linked") return repository();
+    if (*provenance != "linked") return fail(ApplicationError::Kind::Repository);
     auto rule = decode_id_column(row, "recurring_rule_id");
-    if (!rule) return std::unexpected(std::move(rule.error()));
+    if (!rule) return fail(std::move(rule.error()));
     auto date = decode_date_column(row, "occurrence_date");
-    if (!date) return std::unexpected(std::move(date.error()));
+    if (!date) return fail(std::move(date.error()));
     return std::pair{*transaction_id, PlannedProvenance::linked(*rule, *date)};
 }
 
-RepositoryResult<PlannedProvenanceMap> list_planned_provenance(Executor executor, const EntityId& household_id) {
+Result<PlannedProvenanceMap> list_planned_provenance(Executor executor, const EntityId& household_id) {
     const std::string household = household_id.to_string();
     auto rows = executor.run([&](Connection& connection) {
         return query_all(connection,
@@ -151,36 +148,27 @@ RepositoryResult<PlannedProvenanceMap> list_planned_provenance(Executor executor
                          "WHERE t.household_id=?",
                          planned_provenance_from_row, household);
     });
-    if (!rows) return std::unexpected(std::move(rows.error()));
+    if (!rows) return fail(std::move(rows.error()));
     PlannedProvenanceMap out;
     for (auto& [id, provenance] : *rows) out.insert_or_assign(id, provenance);
     return out;
 }
 
-RepositoryResult<bool> occurrence_linked_elsewhere(Executor executor, const EntityId& household_id,
-                                                   const EntityId& recurring_rule_id,
-                                                   domain::CalendarDate occurrence_date,
-                                                   const std::optional<EntityId>& excluded_transaction_id) {
+Result<bool> occurrence_linked_elsewhere(Executor executor, const EntityId& household_id,
+                                         const EntityId& recurring_rule_id, domain::CalendarDate occurrence_date,
+                                         const std::optional<EntityId>& excluded_transaction_id) {
     const std::string household = household_id.to_string();
     const std::string rule = recurring_rule_id.to_string();
     const std::string date = stored_date_text(occurrence_date);
     const std::optional<std::string> excluded = optional_id_text(excluded_transaction_id);
-    auto found = executor.run([&](Connection& connection) {
-        return query_optional(
+    return executor.run([&](Connection& connection) {
+        return query_exists(
             connection,
             "SELECT EXISTS(SELECT 1 FROM planned_provenance p JOIN transactions t ON t.id=p.transaction_id "
             "WHERE t.household_id=? AND p.provenance='linked' AND p.recurring_rule_id=? AND p.occurrence_date=? "
             "AND (? IS NULL OR p.transaction_id<>?)) AS linked",
-            [](const Row& row) -> RepositoryResult<bool> {
-                auto value = row.int64("linked");
-                if (!value) return std::unexpected(ApplicationError{value.error()});
-                return *value != 0;
-            },
             household, rule, date, excluded, excluded);
     });
-    if (!found) return std::unexpected(std::move(found.error()));
-    if (!*found) return repository();
-    return **found;
 }
 
 }  // namespace quillmoor::storage::transaction_repository

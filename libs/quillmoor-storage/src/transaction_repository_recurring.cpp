@@ -19,30 +19,6 @@ using Kind = ApplicationError::Kind;
 
 namespace {
 
-
-// The single value of a one-column read, whatever SQLite names the column.
-RepositoryResult<std::int64_t> first_int64(const Row& row) {
-    if (row.column_count() != 1) return fail(Kind::Repository);
-    auto value = row.int64(row.column_name(0));
-    if (!value) return std::unexpected(ApplicationError{value.error()});
-    return *value;
-}
-
-template <typename... Args>
-RepositoryResult<std::int64_t> read_single_int64(Connection& connection, std::string_view sql, const Args&... args) {
-    auto value = query_optional(connection, sql, first_int64, args...);
-    if (!value) return std::unexpected(std::move(value.error()));
-    if (!*value) return fail(Kind::Repository);
-    return **value;
-}
-
-template <typename... Args>
-RepositoryResult<bool> read_exists(Connection& connection, std::string_view sql, const Args&... args) {
-    auto value = read_single_int64(connection, sql, args...);
-    if (!value) return std::unexpected(std::move(value.error()));
-    return *value != 0;
-}
-
 constexpr std::string_view kTakeWriteLock =
     "UPDATE recurring_standard_correction_context SET transaction_id=transaction_id WHERE transaction_id=?";
 constexpr std::string_view kCancellationExists =
@@ -70,7 +46,7 @@ struct CorrectionRow {
     DecodeResult<std::optional<std::string>> occurrence_date;
 };
 
-RepositoryResult<CorrectionRow> read_correction_row(const Row& row) {
+Result<CorrectionRow> read_correction_row(const Row& row) {
     return CorrectionRow{
         row.text("household_id"),       row.text("transaction_date"),
         row.text("status"),             row.text("label"),
@@ -94,7 +70,7 @@ struct CancellationRow {
     DecodeResult<std::string> currency_code;
 };
 
-RepositoryResult<CancellationRow> read_cancellation_row(const Row& row) {
+Result<CancellationRow> read_cancellation_row(const Row& row) {
     return CancellationRow{
         row.text("recurring_rule_id"),      row.text("occurrence_date"), row.text("transaction_date"),
         row.text("status"),                 row.text("transaction_kind"),
@@ -108,7 +84,7 @@ bool holds(const DecodeResult<std::string>& value, std::string_view expected) {
 }
 
 // The text of a value that must be present; a NULL or unreadable one is Repository.
-RepositoryResult<std::string> required_text(const DecodeResult<std::optional<std::string>>& value) {
+Result<std::string> required_text(const DecodeResult<std::optional<std::string>>& value) {
     if (!value || !*value) return fail(Kind::Repository);
     return **value;
 }
@@ -127,15 +103,15 @@ struct StoredSplit {
     std::string currency_code;
 };
 
-RepositoryResult<StoredSplit> read_stored_split(const Row& row) {
+Result<StoredSplit> read_stored_split(const Row& row) {
     auto id = row.text("id");
-    if (!id) return std::unexpected(ApplicationError{id.error()});
+    if (!id) return fail(repository_error(id.error()));
     auto category_id = row.text("category_id");
-    if (!category_id) return std::unexpected(ApplicationError{category_id.error()});
+    if (!category_id) return fail(repository_error(category_id.error()));
     auto amount = row.int64("amount_minor");
-    if (!amount) return std::unexpected(ApplicationError{amount.error()});
+    if (!amount) return fail(repository_error(amount.error()));
     auto currency = row.text("currency_code");
-    if (!currency) return std::unexpected(ApplicationError{currency.error()});
+    if (!currency) return fail(repository_error(currency.error()));
     return StoredSplit{std::move(*id), std::move(*category_id), *amount, std::move(*currency)};
 }
 
@@ -151,8 +127,8 @@ bool same_identity(const StandardTransaction& loaded, const StandardTransaction&
            loaded.splits().size() == corrected.splits().size();
 }
 
-RepositoryResult<void> write_correction(Connection& connection, std::int64_t expected_version,
-                                        const StandardTransaction& loaded, const StandardTransaction& corrected) {
+Result<void> write_correction(Connection& connection, std::int64_t expected_version, const StandardTransaction& loaded,
+                              const StandardTransaction& corrected) {
     const std::string transaction_id = loaded.header().id().to_string();
     const std::string entry_id = loaded.entry().id.to_string();
     const std::string account_id = loaded.entry().account_id.to_string();
@@ -163,17 +139,16 @@ RepositoryResult<void> write_correction(Connection& connection, std::int64_t exp
     const std::string new_date = stored_date_text(corrected.header().transaction_date());
 
     if (auto locked = execute(connection, kTakeWriteLock, transaction_id); !locked) {
-        return std::unexpected(std::move(locked.error()));
+        return fail(std::move(locked.error()));
     }
 
-    auto count = read_single_int64(connection,
-                                   "SELECT COUNT(*) FROM recurring_standard_corrections WHERE transaction_id=?",
-                                   transaction_id);
-    if (!count) return std::unexpected(std::move(count.error()));
+    auto count = query_scalar<std::int64_t>(
+        connection, "SELECT COUNT(*) FROM recurring_standard_corrections WHERE transaction_id=?", transaction_id);
+    if (!count) return fail(std::move(count.error()));
     if (*count != expected_version) return fail(Kind::RecurringTransactionConflict);
 
-    auto cancelled = read_exists(connection, kCancellationExists, transaction_id);
-    if (!cancelled) return std::unexpected(std::move(cancelled.error()));
+    auto cancelled = query_exists(connection, kCancellationExists, transaction_id);
+    if (!cancelled) return fail(std::move(cancelled.error()));
     if (*cancelled) return fail(Kind::RecurringTransactionAlreadyCancelled);
 
     auto posted = query_optional(
@@ -183,7 +158,7 @@ RepositoryResult<void> write_correction(Connection& connection, std::int64_t exp
         "p.occurrence_date FROM recurring_postings p JOIN transactions t ON t.id=p.transaction_id "
         "JOIN transaction_entries e ON e.transaction_id=t.id WHERE t.id=?",
         read_correction_row, transaction_id);
-    if (!posted) return std::unexpected(std::move(posted.error()));
+    if (!posted) return fail(std::move(posted.error()));
     if (!*posted) return fail(Kind::RecurringTransactionLocked);
     const CorrectionRow& stored = **posted;
     const bool unchanged = holds(stored.household_id, loaded.header().household_id().to_string()) &&
@@ -195,14 +170,14 @@ RepositoryResult<void> write_correction(Connection& connection, std::int64_t exp
                            stored.liability_valuation_id.has_value() && !*stored.liability_valuation_id;
     if (!unchanged) return fail(Kind::RecurringTransactionConflict);
 
-    auto mortgage = read_exists(connection, kMortgageDetailsExist, transaction_id);
-    if (!mortgage) return std::unexpected(std::move(mortgage.error()));
+    auto mortgage = query_exists(connection, kMortgageDetailsExist, transaction_id);
+    if (!mortgage) return fail(std::move(mortgage.error()));
     if (*mortgage) return fail(Kind::RecurringTransactionLocked);
 
     const std::string earlier_date =
         stored_date_text(std::min(loaded.header().transaction_date(), corrected.header().transaction_date()));
-    auto reconciled = read_exists(connection, kReconciledSince, account_id, earlier_date);
-    if (!reconciled) return std::unexpected(std::move(reconciled.error()));
+    auto reconciled = query_exists(connection, kReconciledSince, account_id, earlier_date);
+    if (!reconciled) return fail(std::move(reconciled.error()));
     if (*reconciled) return fail(Kind::RecurringTransactionReconciled);
 
     auto splits = query_all(
@@ -210,28 +185,28 @@ RepositoryResult<void> write_correction(Connection& connection, std::int64_t exp
         "SELECT id,category_id,amount_minor,currency_code FROM transaction_splits WHERE transaction_entry_id=? "
         "ORDER BY id",
         read_stored_split, entry_id);
-    if (!splits) return std::unexpected(std::move(splits.error()));
+    if (!splits) return fail(std::move(splits.error()));
     if (splits->size() != loaded.splits().size()) return fail(Kind::RecurringTransactionLocked);
 
     const std::string correction_id = EntityId::generate().to_string();
     const auto version = domain::checked_add<std::int64_t>(*count, 1);
     if (!version) return fail(Kind::Repository);
     auto rule_id = required_text(stored.recurring_rule_id);
-    if (!rule_id) return std::unexpected(std::move(rule_id.error()));
+    if (!rule_id) return fail(std::move(rule_id.error()));
     auto occurrence_date = required_text(stored.occurrence_date);
-    if (!occurrence_date) return std::unexpected(std::move(occurrence_date.error()));
+    if (!occurrence_date) return fail(std::move(occurrence_date.error()));
     auto audit = execute(connection,
                          "INSERT INTO recurring_standard_corrections (id,transaction_id,old_amount_minor,"
                          "new_amount_minor,currency_code,corrected_at,old_transaction_date,new_transaction_date,"
                          "recurring_rule_id,occurrence_date,version) VALUES (?,?,?,?,?,CURRENT_TIMESTAMP,?,?,?,?,?)",
                          correction_id, transaction_id, old_amount, new_amount, currency, old_date, new_date,
                          *rule_id, *occurrence_date, *version);
-    if (!audit) return std::unexpected(std::move(audit.error()));
+    if (!audit) return fail(std::move(audit.error()));
 
     auto marker =
         execute(connection, "INSERT INTO recurring_standard_correction_context (transaction_id) VALUES (?)",
                 transaction_id);
-    if (!marker) return std::unexpected(std::move(marker.error()));
+    if (!marker) return fail(std::move(marker.error()));
 
     // Splits before the entry: the schema checks each split's sign against the
     // entry's stored amount, whose sign the correction keeps.
@@ -255,38 +230,38 @@ RepositoryResult<void> write_correction(Connection& connection, std::int64_t exp
                                    "INSERT INTO recurring_standard_correction_splits (correction_id,split_id,"
                                    "old_amount_minor,new_amount_minor) VALUES (?,?,?,?)",
                                    correction_id, row.id, row.amount_minor, new_split_amount);
-        if (!split_audit) return std::unexpected(std::move(split_audit.error()));
+        if (!split_audit) return fail(std::move(split_audit.error()));
         auto split_update = execute(connection, "UPDATE transaction_splits SET amount_minor=? WHERE id=? AND amount_minor=?",
                                     new_split_amount, row.id, row.amount_minor);
-        if (!split_update) return std::unexpected(std::move(split_update.error()));
+        if (!split_update) return fail(std::move(split_update.error()));
         if (*split_update != 1) return fail(Kind::RecurringTransactionLocked);
     }
 
     auto entry_update = execute(connection, "UPDATE transaction_entries SET amount_minor=? WHERE id=? AND amount_minor=?",
                                 new_amount, entry_id, old_amount);
-    if (!entry_update) return std::unexpected(std::move(entry_update.error()));
+    if (!entry_update) return fail(std::move(entry_update.error()));
     if (*entry_update != 1) return fail(Kind::RecurringTransactionLocked);
 
     auto date_update =
         execute(connection, "UPDATE transactions SET transaction_date=? WHERE id=? AND transaction_date=?", new_date,
                 transaction_id, old_date);
-    if (!date_update) return std::unexpected(std::move(date_update.error()));
+    if (!date_update) return fail(std::move(date_update.error()));
     if (*date_update != 1) return fail(Kind::RecurringTransactionConflict);
 
     auto closed = execute(connection, "DELETE FROM recurring_standard_correction_context WHERE transaction_id=?",
                           transaction_id);
-    if (!closed) return std::unexpected(std::move(closed.error()));
+    if (!closed) return fail(std::move(closed.error()));
     return {};
 }
 
-RepositoryResult<void> write_cancellation(Connection& connection, const std::string& household_id,
-                                          const std::string& transaction_id) {
+Result<void> write_cancellation(Connection& connection, const std::string& household_id,
+                                const std::string& transaction_id) {
     if (auto locked = execute(connection, kTakeWriteLock, transaction_id); !locked) {
-        return std::unexpected(std::move(locked.error()));
+        return fail(std::move(locked.error()));
     }
 
-    auto cancelled = read_exists(connection, kCancellationExists, transaction_id);
-    if (!cancelled) return std::unexpected(std::move(cancelled.error()));
+    auto cancelled = query_exists(connection, kCancellationExists, transaction_id);
+    if (!cancelled) return fail(std::move(cancelled.error()));
     if (*cancelled) return fail(Kind::RecurringTransactionAlreadyCancelled);
 
     // The row count is judged before any column is decoded: a transfer's two
@@ -298,7 +273,7 @@ RepositoryResult<void> write_cancellation(Connection& connection, const std::str
         "JOIN transactions t ON t.id=p.transaction_id JOIN transaction_entries e ON e.transaction_id=t.id "
         "WHERE t.id=? AND t.household_id=?",
         read_cancellation_row, transaction_id, household_id);
-    if (!rows) return std::unexpected(std::move(rows.error()));
+    if (!rows) return fail(std::move(rows.error()));
     if (rows->size() != 1) return fail(Kind::RecurringTransactionLocked);
     const CancellationRow& row = rows->front();
     if (!row.recurring_rule_id || !row.occurrence_date || !row.transaction_date || !row.status ||
@@ -310,12 +285,12 @@ RepositoryResult<void> write_cancellation(Connection& connection, const std::str
         return fail(Kind::RecurringTransactionLocked);
     }
 
-    auto mortgage = read_exists(connection, kMortgageDetailsExist, transaction_id);
-    if (!mortgage) return std::unexpected(std::move(mortgage.error()));
+    auto mortgage = query_exists(connection, kMortgageDetailsExist, transaction_id);
+    if (!mortgage) return fail(std::move(mortgage.error()));
     if (*mortgage) return fail(Kind::RecurringTransactionLocked);
 
-    auto reconciled = read_exists(connection, kReconciledSince, *row.account_id, *row.transaction_date);
-    if (!reconciled) return std::unexpected(std::move(reconciled.error()));
+    auto reconciled = query_exists(connection, kReconciledSince, *row.account_id, *row.transaction_date);
+    if (!reconciled) return fail(std::move(reconciled.error()));
     if (*reconciled) return fail(Kind::RecurringTransactionReconciled);
 
     auto inserted = execute(connection,
@@ -324,60 +299,59 @@ RepositoryResult<void> write_cancellation(Connection& connection, const std::str
                             "(?,?,?,?,?,?,CURRENT_TIMESTAMP)",
                             EntityId::generate().to_string(), transaction_id, *row.recurring_rule_id, *row.occurrence_date,
                             *row.amount_minor, *row.currency_code);
-    if (!inserted) return std::unexpected(std::move(inserted.error()));
+    if (!inserted) return fail(std::move(inserted.error()));
     return {};
 }
 
 }  // namespace
 
-RepositoryResult<bool> is_recurring_posting(Executor executor, const EntityId& transaction_id) {
+Result<bool> is_recurring_posting(Executor executor, const EntityId& transaction_id) {
     const std::string id = transaction_id.to_string();
     return executor.run([&](Connection& connection) {
-        return read_exists(connection, "SELECT EXISTS(SELECT 1 FROM recurring_postings WHERE transaction_id = ?)", id);
+        return query_exists(connection, "SELECT EXISTS(SELECT 1 FROM recurring_postings WHERE transaction_id = ?)", id);
     });
 }
 
-RepositoryResult<bool> is_cancelled_occurrence(Executor executor, const EntityId& household_id,
-                                               const EntityId& transaction_id) {
+Result<bool> is_cancelled_occurrence(Executor executor, const EntityId& household_id, const EntityId& transaction_id) {
     const std::string household = household_id.to_string();
     const std::string id = transaction_id.to_string();
     return executor.run([&](Connection& connection) {
-        return read_exists(connection,
-                           "SELECT EXISTS(SELECT 1 FROM recurring_standard_cancellations c JOIN transactions t ON "
-                           "t.id=c.transaction_id WHERE c.transaction_id=? AND t.household_id=?)",
-                           id, household);
+        return query_exists(connection,
+                            "SELECT EXISTS(SELECT 1 FROM recurring_standard_cancellations c JOIN transactions t ON "
+                            "t.id=c.transaction_id WHERE c.transaction_id=? AND t.household_id=?)",
+                            id, household);
     });
 }
 
-RepositoryResult<PostedOccurrenceState> posted_occurrence_context(Executor executor, const EntityId& household_id,
-                                                                  const EntityId& transaction_id) {
+Result<PostedOccurrenceState> posted_occurrence_context(Executor executor, const EntityId& household_id,
+                                                        const EntityId& transaction_id) {
     const std::string household = household_id.to_string();
     const std::string id = transaction_id.to_string();
-    return executor.run([&](Connection& connection) -> RepositoryResult<PostedOccurrenceState> {
+    return executor.run([&](Connection& connection) -> Result<PostedOccurrenceState> {
         auto found = query_optional(
             connection,
             "SELECT t.transaction_kind,t.transaction_date,p.liability_valuation_id,e.account_id FROM "
             "recurring_postings p JOIN transactions t ON t.id=p.transaction_id JOIN transaction_entries e ON "
             "e.transaction_id=t.id WHERE t.household_id=? AND t.id=? LIMIT 1",
-            [](const Row& row) -> RepositoryResult<ContextRow> {
+            [](const Row& row) -> Result<ContextRow> {
                 return ContextRow{row.text("transaction_kind"), row.text("transaction_date"),
                                   row.optional_text("liability_valuation_id"), row.text("account_id")};
             },
             household, id);
-        if (!found) return std::unexpected(std::move(found.error()));
+        if (!found) return fail(std::move(found.error()));
         if (!*found) return PostedOccurrenceState::NotPosted;
         const auto& [kind, date, valuation, account] = **found;
         if (!kind || !date || !account || !valuation) return fail(Kind::Repository);
-        auto reconciled = read_exists(connection, kReconciledSince, *account, *date);
-        if (!reconciled) return std::unexpected(std::move(reconciled.error()));
+        auto reconciled = query_exists(connection, kReconciledSince, *account, *date);
+        if (!reconciled) return fail(std::move(reconciled.error()));
         if (*reconciled) return PostedOccurrenceState::Reconciled;
         if (*valuation) return PostedOccurrenceState::Mortgage;
         return *kind == "standard" ? PostedOccurrenceState::Standard : PostedOccurrenceState::OtherKind;
     });
 }
 
-RepositoryResult<CorrectionVersion> correction_version(Executor executor, const EntityId& household_id,
-                                                       const EntityId& transaction_id) {
+Result<CorrectionVersion> correction_version(Executor executor, const EntityId& household_id,
+                                             const EntityId& transaction_id) {
     const std::string household = household_id.to_string();
     const std::string id = transaction_id.to_string();
     auto found = executor.run([&](Connection& connection) {
@@ -388,33 +362,32 @@ RepositoryResult<CorrectionVersion> correction_version(Executor executor, const 
             "t.id=p.transaction_id WHERE t.id=? AND t.household_id=? AND t.status='posted' AND "
             "t.transaction_kind='standard' AND p.liability_valuation_id IS NULL AND NOT EXISTS(SELECT 1 FROM "
             "mortgage_payment_details m WHERE m.transaction_id=t.id)",
-            [](const Row& row) -> RepositoryResult<CorrectionVersion> {
+            [](const Row& row) -> Result<CorrectionVersion> {
                 auto rule = decode_id_column(row, "recurring_rule_id");
-                if (!rule) return std::unexpected(std::move(rule.error()));
+                if (!rule) return fail(std::move(rule.error()));
                 auto occurrence = decode_date_column(row, "occurrence_date");
-                if (!occurrence) return std::unexpected(std::move(occurrence.error()));
+                if (!occurrence) return fail(std::move(occurrence.error()));
                 auto version = row.int64("version");
-                if (!version) return std::unexpected(ApplicationError{version.error()});
+                if (!version) return fail(repository_error(version.error()));
                 return CorrectionVersion{*rule, *occurrence, *version};
             },
             id, household);
     });
-    if (!found) return std::unexpected(std::move(found.error()));
+    if (!found) return fail(std::move(found.error()));
     if (!*found) return fail(Kind::RecurringTransactionLocked);
     return **found;
 }
 
-RepositoryResult<void> correct_recurring_standard(Executor executor, std::int64_t expected_version,
-                                                  const StandardTransaction& loaded,
-                                                  const StandardTransaction& corrected) {
+Result<void> correct_recurring_standard(Executor executor, std::int64_t expected_version,
+                                        const StandardTransaction& loaded, const StandardTransaction& corrected) {
     if (!same_identity(loaded, corrected)) return fail(Kind::RecurringTransactionLocked);
     return executor.write_atomically([&](Connection& connection) {
         return write_correction(connection, expected_version, loaded, corrected);
     });
 }
 
-RepositoryResult<void> cancel_recurring_standard(Executor executor, const EntityId& household_id,
-                                                 const EntityId& transaction_id) {
+Result<void> cancel_recurring_standard(Executor executor, const EntityId& household_id,
+                                       const EntityId& transaction_id) {
     const std::string household = household_id.to_string();
     const std::string id = transaction_id.to_string();
     return executor.write_atomically([&](Connection& connection) { return write_cancellation(connection, household, id); });

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "quillmoor/storage/decoding.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
@@ -45,9 +45,7 @@ protected:
         arrange("INSERT INTO account_owners VALUES (" + Ids::sql(account) + ", " + person + ", " +
                 std::to_string(position) + ")");
     }
-    RepositoryResult<std::vector<domain::Account>> list() {
-        return account_repository::list_accounts(*database, Ids::id(0));
-    }
+    Result<std::vector<domain::Account>> list() { return account_repository::list_accounts(*database, Ids::id(0)); }
 };
 
 TEST_F(AccountRepositoryTest, HouseholdWithoutAccountsGivesAnEmptyList) {

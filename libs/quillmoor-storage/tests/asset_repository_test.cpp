@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "quillmoor/storage/decoding.hpp"
-#include "repository_support.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/repository_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
@@ -224,7 +224,7 @@ protected:
                 (@f0, @fund, '2024-02-01', 5, 'EUR');
         )sql");
     }
-    RepositoryResult<std::vector<EntityId>> latest(std::optional<std::string_view> as_of) {
+    Result<std::vector<EntityId>> latest(std::optional<std::string_view> as_of) {
         auto found = asset_repository::list_valuations(
             *database, assets, as_of ? std::optional<CalendarDate>{date(*as_of)} : std::nullopt);
         if (!found) return std::unexpected(found.error());

@@ -13,7 +13,7 @@
 #include "quillmoor/storage/backup_error.hpp"
 #include "quillmoor/storage/backup_inspection.hpp"
 #include "quillmoor/storage/database.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage::testing {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "quillmoor/storage/decoding.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
@@ -66,11 +66,10 @@ protected:
                 id + "', '" + budget + "', '" + key + "', " + std::to_string(planned) + ", '" + currency + "')");
     }
 
-    RepositoryResult<std::optional<Budget>> load(BudgetMonth month, const std::string& household = home) {
+    Result<std::optional<Budget>> load(BudgetMonth month, const std::string& household = home) {
         return budget_repository::load_budget(*database, id_of(household), month);
     }
-    RepositoryResult<std::vector<BudgetGroupLine>> group_lines(BudgetMonth month,
-                                                               const std::string& household = home) {
+    Result<std::vector<BudgetGroupLine>> group_lines(BudgetMonth month, const std::string& household = home) {
         return budget_repository::list_group_lines(*database, id_of(household), month);
     }
 
@@ -184,7 +183,7 @@ TEST_F(BudgetRepositoryTest, GroupLinesAreReadAsStored) {
         std::string id;
         std::string planned;
         std::string currency;
-        RepositoryResult<std::vector<BudgetGroupLine>> expected;
+        Result<std::vector<BudgetGroupLine>> expected;
     } cases[] = {
         // The sign is the schema's to guarantee, not re-checked here.
         {"negative amount", "21000000-0000-4000-8000-000000000000", "-5", "EUR",

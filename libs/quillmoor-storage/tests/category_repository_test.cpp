@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "quillmoor/storage/decoding.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
@@ -43,9 +43,7 @@ protected:
                 std::string{kind} + "', " + std::string{group} + ", " + std::string{preset} + ")");
     }
 
-    RepositoryResult<std::vector<Category>> list() {
-        return category_repository::list_categories(*database, *household);
-    }
+    Result<std::vector<Category>> list() { return category_repository::list_categories(*database, *household); }
 
     // Every stored column of every category, to tell that a failed write changed nothing.
     std::vector<std::vector<std::string>> table() {

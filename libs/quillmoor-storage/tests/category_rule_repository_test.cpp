@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "quillmoor/storage/decoding.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
@@ -35,9 +35,7 @@ protected:
                 "')");
     }
 
-    RepositoryResult<std::vector<CategoryRule>> list() {
-        return category_rule_repository::list_rules(*database, id_of(home_id));
-    }
+    Result<std::vector<CategoryRule>> list() { return category_rule_repository::list_rules(*database, id_of(home_id)); }
 };
 
 std::vector<std::string> patterns_of(const std::vector<CategoryRule>& rules) {

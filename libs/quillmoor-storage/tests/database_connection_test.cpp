@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include "test_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {

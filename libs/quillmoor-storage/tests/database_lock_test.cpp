@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <functional>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <functional>
-
 #include "quillmoor/storage/database.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 extern char** environ;
 

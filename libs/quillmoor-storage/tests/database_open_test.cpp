@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <latch>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "quillmoor/storage/database.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {

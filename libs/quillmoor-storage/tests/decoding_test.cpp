@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "quillmoor/storage/decoding.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
@@ -66,7 +66,7 @@ TEST_F(RowTest, ColumnsAreReadByNameWithTheirStoredType) {
                  // A column of another type is refused even when optional.
                  EXPECT_FALSE(row.optional_int64("label"));
                  // Above storage, every decoding failure is the one repository error.
-                 EXPECT_EQ(ApplicationError{row.text("note").error()}, repository);
+                 EXPECT_EQ(repository_error(row.text("note").error()), repository);
                  EXPECT_EQ(row.optional_bytes("broken").value(), (std::vector<std::uint8_t>{0xff}));
              });
 }

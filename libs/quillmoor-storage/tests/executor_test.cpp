@@ -2,18 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "quillmoor/storage/decoding.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
 
 using application::ApplicationError;
 
-RepositoryResult<std::string> decode_name(const Row& row) {
+Result<std::string> decode_name(const Row& row) {
     auto name = row.text("name");
-    if (!name) return std::unexpected(ApplicationError{name.error()});
-    if (*name == "bad") return std::unexpected(ApplicationError{domain::DomainError::Kind::MoneyOverflow});
+    if (!name) return fail(repository_error(name.error()));
+    if (*name == "bad") return fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
     return *name;
 }
 
@@ -25,9 +32,8 @@ protected:
         auto opened = Database::lock_and_open(path, OpenOptions{.migrations = {}});
         ASSERT_TRUE(opened) << opened.error().debug();
         db.emplace(std::move(*opened));
-        auto ok = Executor{*db}.run([](Connection& c) -> RepositoryResult<std::int64_t> {
-            return execute(c, "CREATE TABLE t (name TEXT)");
-        });
+        auto ok = Executor{*db}.run(
+            [](Connection& c) -> Result<std::int64_t> { return execute(c, "CREATE TABLE t (name TEXT)"); });
         ASSERT_TRUE(ok);
     }
     void TearDown() override {
@@ -59,6 +65,29 @@ TEST_F(ExecutorTest, ReadsEveryRowOrFailsWhole) {
     EXPECT_EQ(failed.error().kind(), ApplicationError::Kind::Domain);
 }
 
+// A scalar statement always yields its one row: none, a second column or a
+// value of another type is a storage failure, never an answer.
+TEST_F(ExecutorTest, ScalarsAndExistsReadTheOneValueOrFail) {
+    const Executor ex{*db};
+    ASSERT_TRUE(ex.run([](Connection& c) { return execute(c, "INSERT INTO t (name) VALUES ('a'), (NULL)"); }));
+    const ApplicationError repository{ApplicationError::Kind::Repository};
+    (void)ex.run([&](Connection& c) -> Result<void> {
+        EXPECT_EQ(query_scalar<std::int64_t>(c, "SELECT COUNT(*) FROM t").value(), 2);
+        EXPECT_EQ(query_scalar<std::string>(c, "SELECT name AS anything FROM t WHERE name = ?", "a").value(), "a");
+        EXPECT_EQ(query_scalar<std::optional<std::string>>(c, "SELECT MAX(name) FROM t WHERE name = 'z'").value(),
+                  std::nullopt);
+        EXPECT_TRUE(query_exists(c, "SELECT EXISTS(SELECT 1 FROM t WHERE name = ?)", "a").value());
+        EXPECT_FALSE(query_exists(c, "SELECT EXISTS(SELECT 1 FROM t WHERE name = ?)", "z").value());
+
+        EXPECT_EQ(query_scalar<std::string>(c, "SELECT name FROM t WHERE name = 'z'").error(), repository);
+        EXPECT_EQ(query_exists(c, "SELECT 1 FROM t WHERE name = 'z'").error(), repository);
+        EXPECT_EQ(query_scalar<std::int64_t>(c, "SELECT 1, 2").error(), repository);
+        EXPECT_EQ(query_scalar<std::int64_t>(c, "SELECT 'one'").error(), repository);
+        EXPECT_EQ(query_scalar<std::string>(c, "SELECT name FROM t WHERE name IS NULL").error(), repository);
+        return {};
+    });
+}
+
 TEST_F(ExecutorTest, StorageFailuresAreRepository) {
     const Executor ex{*db};
     auto missing = ex.run([](Connection& c) { return query_all(c, "SELECT name FROM nowhere", decode_name); });
@@ -87,4 +116,49 @@ TEST_F(ExecutorTest, RunsOnTheCallersTransaction) {
 }
 
 }  // namespace
+// Inside an open transaction a write runs under a savepoint: a nested write that
+// fails undoes its own rows only, the writes around it stay, and the caller
+// still decides about the whole.
+TEST_F(ExecutorTest, AFailingNestedWriteUndoesOnlyItself) {
+    const ApplicationError refused{ApplicationError::Kind::RecurringRuleNotFound};
+    const auto insert = [](std::string_view name) {
+        return [name](Connection& c) -> Result<void> {
+            if (auto inserted = execute(c, "INSERT INTO t (name) VALUES (?1)", name); !inserted) {
+                return fail(std::move(inserted.error()));
+            }
+            return {};
+        };
+    };
+    auto borrowed = db->acquire();
+    ASSERT_TRUE(borrowed);
+    Connection& connection = borrowed->get();
+    auto outer = write_atomically(connection, [&](Connection& c) -> Result<void> {
+        EXPECT_FALSE(c.in_autocommit());
+        if (auto before = insert("before")(c); !before) return before;
+        auto nested = write_atomically(c, [&](Connection& inner) -> Result<void> {
+            if (auto written = insert("nested")(inner); !written) return written;
+            if (auto deeper = write_atomically(inner, insert("deeper")); !deeper) return deeper;
+            return fail(refused);
+        });
+        EXPECT_EQ(nested.error(), refused);
+        EXPECT_FALSE(c.in_autocommit()) << "the savepoint's failure must not end the caller's transaction";
+        return insert("after")(c);
+    });
+    ASSERT_TRUE(outer) << outer.error().debug();
+    EXPECT_TRUE(connection.in_autocommit());
+    auto names = Executor{connection}.run(
+        [](Connection& c) { return query_all(c, "SELECT name FROM t ORDER BY rowid", decode_name); });
+    EXPECT_EQ(names.value(), (std::vector<std::string>{"before", "after"}));
+
+    // A failing outer write then undoes everything it wrote, savepoints included.
+    auto abandoned = write_atomically(connection, [&](Connection& c) -> Result<void> {
+        if (auto written = write_atomically(c, insert("kept by its savepoint")); !written) return written;
+        return fail(refused);
+    });
+    EXPECT_EQ(abandoned.error(), refused);
+    names = Executor{connection}.run(
+        [](Connection& c) { return query_all(c, "SELECT name FROM t ORDER BY rowid", decode_name); });
+    EXPECT_EQ(names.value(), (std::vector<std::string>{"before", "after"}));
+}
+
 }  // namespace quillmoor::storage

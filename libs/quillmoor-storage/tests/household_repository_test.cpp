@@ -5,7 +5,7 @@
 #include <string>
 
 #include "quillmoor/storage/decoding.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {

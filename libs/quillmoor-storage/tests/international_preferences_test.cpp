@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "test_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {

@@ -10,14 +10,14 @@
 #include <string_view>
 #include <vector>
 
-#include "schema_support.hpp"
+#include "quillmoor/testing/schema_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
 
 using testing::StorageTest;
 using testing::TestDb;
-using testing::with_ids;
+using testing::with_uuids;
 using Rows = std::vector<std::vector<std::string>>;
 
 
@@ -36,7 +36,7 @@ protected:
     TestDb at(std::int64_t version) { return testing::open_test_db(dir, version); }
 
     static void write(TestDb& db, std::string_view sql) {
-        ASSERT_EQ(db.exec("BEGIN IMMEDIATE;" + with_ids(sql) + "COMMIT;"), "");
+        ASSERT_EQ(db.exec("BEGIN IMMEDIATE;" + with_uuids(sql) + "COMMIT;"), "");
     }
 };
 
@@ -48,23 +48,23 @@ TEST_F(MigrationData, SplitsAndEntriesKeepEveryRowThroughTheirRebuilds) {
         INSERT INTO transaction_splits VALUES (@shop_s, @shop_e, @food, -1000, 'EUR');
     )sql");
     // The first form allows one split per entry.
-    EXPECT_NE(db.exec(with_ids("INSERT INTO transaction_splits VALUES (@shop_s2, @shop_e, @fuel, -1, 'EUR')")), "");
+    EXPECT_NE(db.exec(with_uuids("INSERT INTO transaction_splits VALUES (@shop_s2, @shop_e, @fuel, -1, 'EUR')")), "");
 
     ASSERT_EQ(db.migrate(5), "");
     write(db, "INSERT INTO transaction_splits VALUES (@shop_s2, @shop_e, @fuel, 0, 'EUR');");
     // Still one entry per transaction.
-    EXPECT_NE(db.exec(with_ids("INSERT INTO transaction_entries VALUES (@shop_e2, @shop, @savings, 5, 'EUR')")), "");
+    EXPECT_NE(db.exec(with_uuids("INSERT INTO transaction_entries VALUES (@shop_e2, @shop, @savings, 5, 'EUR')")), "");
 
     ASSERT_EQ(db.migrate(6), "");
-    EXPECT_EQ(db.value(with_ids("SELECT transaction_kind FROM transactions WHERE id = @shop")), "standard");
+    EXPECT_EQ(db.value(with_uuids("SELECT transaction_kind FROM transactions WHERE id = @shop")), "standard");
     write(db, "INSERT INTO transaction_entries VALUES (@shop_e2, @shop, @savings, 5, 'EUR');");
 
     ASSERT_EQ(db.migrate(), "");
-    EXPECT_EQ(db.rows(with_ids("SELECT id = @shop_e, transaction_id = @shop, account_id, amount_minor, currency_code "
-                               "FROM transaction_entries WHERE id = @shop_e")),
-              (Rows{{"1", "1", with_ids("@main").substr(1, 36), "-1000", "EUR"}}));
-    EXPECT_EQ(db.rows(with_ids("SELECT amount_minor, category_id = @food FROM transaction_splits "
-                               "WHERE transaction_entry_id = @shop_e ORDER BY amount_minor")),
+    EXPECT_EQ(db.rows(with_uuids("SELECT id = @shop_e, transaction_id = @shop, account_id, amount_minor, currency_code "
+                                 "FROM transaction_entries WHERE id = @shop_e")),
+              (Rows{{"1", "1", with_uuids("@main").substr(1, 36), "-1000", "EUR"}}));
+    EXPECT_EQ(db.rows(with_uuids("SELECT amount_minor, category_id = @food FROM transaction_splits "
+                                 "WHERE transaction_entry_id = @shop_e ORDER BY amount_minor")),
               (Rows{{"-1000", "1"}, {"0", "0"}}));
     // Every reference points at the final tables, and no rebuilt table is left.
     EXPECT_EQ(db.value("SELECT count(*) FROM sqlite_schema WHERE name LIKE '%\\_old' ESCAPE '\\' "
@@ -93,7 +93,7 @@ TEST_F(MigrationData, EveryExistingRuleGetsOneRevisionAnchoredAtItsStart) {
     )sql");
     ASSERT_EQ(db.migrate(), "");
 
-    EXPECT_EQ(db.rows(with_ids(
+    EXPECT_EQ(db.rows(with_uuids(
                   "SELECT r.id = v.recurring_rule_id, v.effective_from, v.schedule_start_date, v.rule_kind, "
                   "v.account_id = r.account_id, v.destination_account_id IS r.destination_account_id, v.label, "
                   "v.amount_minor, v.currency_code, v.category_id IS r.category_id, v.frequency, v.end_date, v.active "
@@ -143,8 +143,8 @@ TEST_F(MigrationData, EveryExistingMortgageGetsItsRateFromItsStart) {
     TestDb db = at(20);
     write(db, std::string(kHousehold) + kMortgages);
     ASSERT_EQ(db.migrate(), "");
-    EXPECT_EQ(db.rows(with_ids("SELECT liability_id = @loan, effective_from, annual_interest_rate_bps "
-                               "FROM mortgage_rate_revisions ORDER BY effective_from")),
+    EXPECT_EQ(db.rows(with_uuids("SELECT liability_id = @loan, effective_from, annual_interest_rate_bps "
+                                 "FROM mortgage_rate_revisions ORDER BY effective_from")),
               (Rows{{"0", "2022-07-01", "NULL"}, {"1", "2023-01-05", "350"}}));
     EXPECT_EQ(db.value("SELECT count(*) FROM mortgage_amortization_terms"), "0");
 }
@@ -187,19 +187,19 @@ TEST_F(MigrationData, TransactionKindsSurviveBothWideningsWithTheirTriggers) {
     )sql");
     ASSERT_EQ(db.migrate(), "");
 
-    EXPECT_EQ(db.rows(with_ids("SELECT id = @shop, id = @later, id = @move, id = @open, transaction_date, status, "
-                               "label, transaction_kind FROM transactions ORDER BY transaction_date")),
+    EXPECT_EQ(db.rows(with_uuids("SELECT id = @shop, id = @later, id = @move, id = @open, transaction_date, status, "
+                                 "label, transaction_kind FROM transactions ORDER BY transaction_date")),
               (Rows{{"0", "0", "0", "1", "2024-01-01", "posted", "Opening", "account_opening"},
                     {"0", "0", "1", "0", "2024-03-01", "posted", "Save", "transfer"},
                     {"1", "0", "0", "0", "2024-03-10", "posted", "Shop", "standard"},
                     {"0", "1", "0", "0", "2024-04-10", "planned", "Later", "standard"}}));
-    EXPECT_EQ(db.exec(with_ids("INSERT INTO import_batch_transactions VALUES (@batch, 1, @later)")),
+    EXPECT_EQ(db.exec(with_uuids("INSERT INTO import_batch_transactions VALUES (@batch, 1, @later)")),
               "import link requires a posted standard entry on the target account");
-    EXPECT_EQ(db.exec(with_ids("INSERT INTO import_batch_transactions VALUES (@batch, 2, @shop)")), "");
-    EXPECT_EQ(db.exec(with_ids("UPDATE transactions SET label = 'x' WHERE id = @move")),
+    EXPECT_EQ(db.exec(with_uuids("INSERT INTO import_batch_transactions VALUES (@batch, 2, @shop)")), "");
+    EXPECT_EQ(db.exec(with_uuids("UPDATE transactions SET label = 'x' WHERE id = @move")),
               "posted recurring transaction is locked");
-    EXPECT_EQ(db.exec(with_ids("UPDATE transactions SET label = 'x' WHERE id = @open")), "opening is immutable");
-    EXPECT_EQ(db.exec(with_ids("INSERT INTO transaction_entries VALUES (@open_e2, @open, @main, 5, 'EUR')")),
+    EXPECT_EQ(db.exec(with_uuids("UPDATE transactions SET label = 'x' WHERE id = @open")), "opening is immutable");
+    EXPECT_EQ(db.exec(with_uuids("INSERT INTO transaction_entries VALUES (@open_e2, @open, @main, 5, 'EUR')")),
               "invalid or duplicate opening entry");
     EXPECT_EQ(db.value("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND name LIKE 'account\\_opening%' "
                        "ESCAPE '\\'"),
@@ -222,24 +222,26 @@ TEST_F(MigrationData, AssetsKeepTheirKindAndValuationsBecomeOrderedHistory) {
     )sql");
     ASSERT_EQ(db.migrate(), "");
 
-    EXPECT_EQ(db.rows(with_ids("SELECT id = @car, name, kind, currency, acquisition_date, acquisition_cost_minor, "
-                               "archived FROM assets ORDER BY name")),
+    EXPECT_EQ(db.rows(with_uuids("SELECT id = @car, name, kind, currency, acquisition_date, acquisition_cost_minor, "
+                                 "archived FROM assets ORDER BY name")),
               (Rows{{"1", "Car", "vehicle", "EUR", "2020-05-01", "2000000", "0"},
                     {"0", "Ring", "valuable", "EUR", "NULL", "NULL", "1"}}));
-    EXPECT_EQ(db.rows(with_ids("SELECT e.asset_id = @car, e.effective_date, e.event_order, e.event_kind, "
-                               "e.valuation_id = e.id, v.value_minor FROM asset_events AS e "
-                               "JOIN asset_valuations AS v ON v.id = e.valuation_id ORDER BY e.asset_id, e.event_order")),
-              (Rows{{"1", "2024-01-15", "1", "valuation", "1", "1600000"},
-                    {"1", "2024-03-01", "2", "valuation", "1", "1500000"},
-                    {"0", "2023-02-01", "1", "valuation", "1", "200"},
-                    {"0", "2024-02-01", "2", "valuation", "1", "300"}}));
+    EXPECT_EQ(
+        db.rows(with_uuids(
+            "SELECT e.asset_id = @car, e.effective_date, e.event_order, e.event_kind, "
+            "e.valuation_id = e.id, v.value_minor FROM asset_events AS e "
+            "JOIN asset_valuations AS v ON v.id = e.valuation_id ORDER BY e.asset_id = @car DESC, e.event_order")),
+        (Rows{{"1", "2024-01-15", "1", "valuation", "1", "1600000"},
+              {"1", "2024-03-01", "2", "valuation", "1", "1500000"},
+              {"0", "2023-02-01", "1", "valuation", "1", "200"},
+              {"0", "2024-02-01", "2", "valuation", "1", "300"}}));
     write(db, "INSERT INTO asset_valuations VALUES (@car_apr, @car, '2023-12-01', 1700000, 'EUR');");
-    EXPECT_EQ(db.value(with_ids("SELECT event_order FROM asset_events WHERE id = @car_apr")), "3");
-    EXPECT_EQ(db.exec(with_ids("INSERT INTO asset_valuations VALUES (@car_dup, @car, '2023-12-01', 1, 'EUR')")),
+    EXPECT_EQ(db.value(with_uuids("SELECT event_order FROM asset_events WHERE id = @car_apr")), "3");
+    EXPECT_EQ(db.exec(with_uuids("INSERT INTO asset_valuations VALUES (@car_dup, @car, '2023-12-01', 1, 'EUR')")),
               "nonfinancial asset already has a valuation on this date");
-    EXPECT_EQ(db.exec(with_ids("UPDATE assets SET currency = 'USD' WHERE id = @car")),
+    EXPECT_EQ(db.exec(with_uuids("UPDATE assets SET currency = 'USD' WHERE id = @car")),
               "asset currency is locked after valuation");
-    EXPECT_EQ(db.exec(with_ids("UPDATE assets SET kind = 'financial_asset' WHERE id = @ring")), "");
+    EXPECT_EQ(db.exec(with_uuids("UPDATE assets SET kind = 'financial_asset' WHERE id = @ring")), "");
 }
 
 // Three corrections of one transaction written in the same second, with
@@ -265,14 +267,15 @@ TEST_F(MigrationData, ExistingCorrectionsAreNumberedInInsertionOrder) {
     )sql");
     ASSERT_EQ(db.migrate(), "");
 
-    EXPECT_EQ(db.rows(with_ids("SELECT transaction_id = @rent_mar, version, old_amount_minor, new_amount_minor, "
-                               "old_transaction_date, new_transaction_date, recurring_rule_id = @rent, "
-                               "occurrence_date FROM recurring_standard_corrections ORDER BY transaction_id, version")),
-              (Rows{{"0", "1", "-80000", "-70000", "2024-04-10", "2024-04-10", "1", "2024-04-10"},
-                    {"1", "1", "-80000", "-81000", "2024-03-10", "2024-03-10", "1", "2024-03-10"},
-                    {"1", "2", "-81000", "-82000", "2024-03-10", "2024-03-10", "1", "2024-03-10"},
-                    {"1", "3", "-82000", "-83000", "2024-03-10", "2024-03-10", "1", "2024-03-10"}}));
-    EXPECT_EQ(db.value(with_ids("SELECT id = @fix_a FROM recurring_standard_corrections WHERE version = 3")), "1");
+    EXPECT_EQ(
+        db.rows(with_uuids("SELECT transaction_id = @rent_mar, version, old_amount_minor, new_amount_minor, "
+                           "old_transaction_date, new_transaction_date, recurring_rule_id = @rent, "
+                           "occurrence_date FROM recurring_standard_corrections ORDER BY transaction_id, version")),
+        (Rows{{"0", "1", "-80000", "-70000", "2024-04-10", "2024-04-10", "1", "2024-04-10"},
+              {"1", "1", "-80000", "-81000", "2024-03-10", "2024-03-10", "1", "2024-03-10"},
+              {"1", "2", "-81000", "-82000", "2024-03-10", "2024-03-10", "1", "2024-03-10"},
+              {"1", "3", "-82000", "-83000", "2024-03-10", "2024-03-10", "1", "2024-03-10"}}));
+    EXPECT_EQ(db.value(with_uuids("SELECT id = @fix_a FROM recurring_standard_corrections WHERE version = 3")), "1");
     EXPECT_EQ(db.exec("UPDATE recurring_standard_corrections SET version = version"),
               "recurring correction audit is immutable");
 }

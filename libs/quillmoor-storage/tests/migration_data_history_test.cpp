@@ -10,14 +10,14 @@
 #include <string_view>
 #include <vector>
 
-#include "schema_support.hpp"
+#include "quillmoor/testing/schema_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
 
 using testing::TempDir;
 using testing::TestDb;
-using testing::with_ids;
+using testing::with_uuids;
 using Rows = std::vector<std::vector<std::string>>;
 
 constexpr std::int64_t kLatest = 41;
@@ -66,7 +66,8 @@ TEST_P(FromEarlierVersion, EndsWithTheSchemaOfANewFile) {
         EXPECT_EQ(db.value("SELECT max(version) FROM _quillmoor_migrations"), std::to_string(GetParam()));
     }
     TestDb db = TestDb::open_raw(dir.file("test.sqlite"));
-    ASSERT_EQ(db.migrate(), "");
+    // The schema is under test, not its durability: no disk syncs.
+    ASSERT_EQ(db.exec("PRAGMA synchronous = OFF;") + db.migrate(), "");
     EXPECT_EQ(schema_of(db), fresh_schema());
     expect_sound(db);
 }
@@ -233,7 +234,7 @@ TEST(MigrationHistory, RowsWrittenInEveryEarlierFormSurviveTheLaterMigrations) {
     for (std::size_t i = 0; i + 1 < std::size(kStages); ++i) {
         const Stage& stage = kStages[i];
         SCOPED_TRACE("rows written at version " + std::to_string(stage.version));
-        ASSERT_EQ(db.exec("BEGIN IMMEDIATE;" + with_ids(stage.rows) + "COMMIT;"), "");
+        ASSERT_EQ(db.exec("BEGIN IMMEDIATE;" + with_uuids(stage.rows) + "COMMIT;"), "");
 
         std::map<std::string, std::string> columns;
         const auto before = snapshot(db, columns);
@@ -246,9 +247,9 @@ TEST(MigrationHistory, RowsWrittenInEveryEarlierFormSurviveTheLaterMigrations) {
     EXPECT_EQ(schema_of(db), fresh_schema());
     expect_sound(db);
     // The last writes of the history still read through the views.
-    EXPECT_EQ(db.value(with_ids("SELECT count(*) FROM effective_transactions WHERE id = @rent_apr")), "0");
-    EXPECT_EQ(db.rows(with_ids("SELECT principal_minor, insurance_minor, closing_principal_minor, version "
-                               "FROM effective_mortgage_payments WHERE transaction_id = @loan_feb")),
+    EXPECT_EQ(db.value(with_uuids("SELECT count(*) FROM effective_transactions WHERE id = @rent_apr")), "0");
+    EXPECT_EQ(db.rows(with_uuids("SELECT principal_minor, insurance_minor, closing_principal_minor, version "
+                                 "FROM effective_mortgage_payments WHERE transaction_id = @loan_feb")),
               (Rows{{"70000", "5000", "9930000", "1"}}));
 }
 

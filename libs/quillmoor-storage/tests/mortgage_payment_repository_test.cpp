@@ -4,15 +4,15 @@
 
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
-#include <utility>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "repository_support.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/repository_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
@@ -148,21 +148,21 @@ protected:
     // The cancellation as the transactions controller's task performs it, with
     // the shared steps in their order.
     std::optional<ApplicationError> cancel(const MortgagePaymentRecord& payment) {
-        auto result = [&]() -> RepositoryResult<void> {
+        auto result = [&]() -> Result<void> {
             auto borrowed = database->acquire();
-            if (!borrowed) return std::unexpected(ApplicationError{Kind::Repository});
+            if (!borrowed) return fail(Kind::Repository);
             Connection& connection = borrowed->get();
             auto transaction = TransactionGuard::immediate(connection);
-            if (!transaction) return std::unexpected(ApplicationError{Kind::Repository});
+            if (!transaction) return fail(Kind::Repository);
             if (auto r = repo::lock_recurring_rule(connection, id("home"), payment.transaction_id); !r) return r;
             auto again = repo::load_payment(connection, id("home"), payment.transaction_id);
             if (!again) return std::unexpected(again.error());
-            if (!*again) return std::unexpected(ApplicationError{Kind::RecurringTransactionAlreadyCancelled});
-            if (**again != payment) return std::unexpected(ApplicationError{Kind::MortgagePaymentConflict});
+            if (!*again) return fail(Kind::RecurringTransactionAlreadyCancelled);
+            if (**again != payment) return fail(Kind::MortgagePaymentConflict);
             if (auto r = repo::load_payment_debt_state(connection, payment, 0); !r) return r;
             const std::string tx = payment.transaction_id.to_string();
             if (!execute(connection, "INSERT INTO mortgage_payment_adjustment_context(transaction_id) VALUES(?)", tx)) {
-                return std::unexpected(ApplicationError{Kind::Repository});
+                return fail(Kind::Repository);
             }
             auto inserted = execute(
                 connection,
@@ -175,12 +175,12 @@ protected:
                 payment.opening_principal.amount_minor, payment.principal.amount_minor,
                 payment.interest.amount_minor, payment.insurance.amount_minor, payment.total.amount_minor,
                 payment.closing_principal.amount_minor, payment.total.currency.code());
-            if (!inserted) return std::unexpected(std::move(inserted.error()));
+            if (!inserted) return fail(std::move(inserted.error()));
             if (auto r = repo::update_outstanding_principal(connection, payment); !r) return r;
             if (!execute(connection, "DELETE FROM mortgage_payment_adjustment_context WHERE transaction_id=?", tx)) {
-                return std::unexpected(ApplicationError{Kind::Repository});
+                return fail(Kind::Repository);
             }
-            if (!transaction->commit()) return std::unexpected(ApplicationError{Kind::Repository});
+            if (!transaction->commit()) return fail(Kind::Repository);
             return {};
         }();
         return error_of(result);

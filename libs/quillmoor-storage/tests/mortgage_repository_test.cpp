@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "quillmoor/storage/decoding.hpp"
-#include "repository_support.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/repository_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {

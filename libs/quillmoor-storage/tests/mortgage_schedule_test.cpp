@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "repository_support.hpp"
+#include "quillmoor/testing/repository_support.hpp"
 
 namespace quillmoor::storage {
 namespace {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "quillmoor/storage/decoding.hpp"
-#include "repository_support.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/repository_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
@@ -144,7 +144,7 @@ std::vector<NetWorthHistoryRow> only(const std::vector<NetWorthHistoryRow>& rows
 class NetWorthHistoryTest : public testing::RepositoryTest {
 protected:
     void arrange_ids(std::string_view sql) { arrange(with_uuids(sql)); }
-    RepositoryResult<std::vector<NetWorthHistoryRow>> history(std::string_view through = "2024-12-31") {
+    Result<std::vector<NetWorthHistoryRow>> history(std::string_view through = "2024-12-31") {
         return net_worth_history::load_history_rows(*database, id("home"), date(through));
     }
 };

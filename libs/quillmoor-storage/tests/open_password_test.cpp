@@ -1,13 +1,13 @@
 #include "quillmoor/storage/open_password.hpp"
 
-#include <argon2.h>
 #include <gtest/gtest.h>
 
+#include <argon2.h>
 #include <array>
 #include <optional>
 #include <string>
 
-#include "test_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 // Hashes are secrets: the assertions below compare them without printing them.
 namespace quillmoor::storage {

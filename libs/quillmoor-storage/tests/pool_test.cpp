@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "quillmoor/storage/pool.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
@@ -134,13 +134,13 @@ TEST_F(PoolTest, WaitingEndsWithTimeoutWhenNoConnectionComesBack) {
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().kind, SqlError::Kind::PoolTimedOut);
     EXPECT_EQ(pool.waiting_count(), 0U);
-    EXPECT_EQ(application::ApplicationError{refused.error()}.kind(), application::ApplicationError::Kind::Repository);
+    EXPECT_EQ(repository_error(refused.error()).kind(), application::ApplicationError::Kind::Repository);
 }
 
 TEST_F(PoolTest, CloseWaitsForRunningQueriesAndRefusesEveryoneAfter) {
     const ConnectionPool pool = make(PoolSettings{.max_connections = 3});
     constexpr int workers = 3;
-    std::latch all_borrowed{workers + 1};
+    std::latch all_borrowed{workers};
     std::atomic<bool> close_returned{false};
     std::atomic<int> finished_before_close_returned{0};
     std::vector<std::jthread> threads;
@@ -149,7 +149,8 @@ TEST_F(PoolTest, CloseWaitsForRunningQueriesAndRefusesEveryoneAfter) {
             auto connection = pool.acquire();
             ASSERT_TRUE(connection);
             all_borrowed.count_down();
-            // A query long enough to be running while close starts.
+            // Held until close has started, so close must wait for this query.
+            while (!pool.is_closed()) std::this_thread::yield();
             auto query = (*connection)->prepare(
                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300000) "
                 "SELECT sum(i) AS s FROM n");
@@ -159,14 +160,15 @@ TEST_F(PoolTest, CloseWaitsForRunningQueriesAndRefusesEveryoneAfter) {
             if (!close_returned) ++finished_before_close_returned;
         });
     }
-    // One more task waits in line; close must wake it with PoolClosed.
-    std::optional<SqlError> waiter_error;
+    // One more task waits in line (every connection is held until close starts);
+    // close must wake it with PoolClosed.
+    std::optional<SqlResult<PooledConnection>> waited;
     std::jthread waiter([&] {
-        all_borrowed.count_down();
-        auto connection = pool.acquire();
-        if (!connection) waiter_error = connection.error();
+        all_borrowed.wait();
+        waited.emplace(pool.acquire());
     });
     all_borrowed.wait();
+    while (pool.waiting_count() != 1) std::this_thread::yield();
 
     pool.close();
     close_returned = true;
@@ -175,9 +177,9 @@ TEST_F(PoolTest, CloseWaitsForRunningQueriesAndRefusesEveryoneAfter) {
     EXPECT_TRUE(pool.is_closed());
     threads.clear();
     waiter.join();
-    if (waiter_error) {
-        EXPECT_EQ(waiter_error->kind, SqlError::Kind::PoolClosed);
-    }
+    ASSERT_TRUE(waited.has_value());
+    ASSERT_FALSE(*waited) << "the waiter was handed a connection";
+    EXPECT_EQ(waited->error().kind, SqlError::Kind::PoolClosed);
 
     auto refused = pool.acquire();
     ASSERT_FALSE(refused);

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "repository_support.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/repository_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
@@ -198,7 +198,7 @@ protected:
     std::vector<std::vector<std::string>> rows(std::string_view sql) { return raw->rows(with_uuids(sql)); }
     std::string state() { return raw->value(kState); }
 
-    RepositoryResult<void> post(const Posting& posting) {
+    Result<void> post(const Posting& posting) {
         return repo::post_occurrence(*database, posting.preview, posting.transaction, posting.mortgage);
     }
 

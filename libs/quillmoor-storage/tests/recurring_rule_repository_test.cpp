@@ -14,7 +14,8 @@
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/storage/decoding.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/repository_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
@@ -85,7 +86,7 @@ std::string name_of(const ApplicationError& error) {
 }
 
 template <typename T>
-std::string outcome_of(const RepositoryResult<T>& result) {
+std::string outcome_of(const Result<T>& result) {
     return result ? std::string{"ok"} : name_of(result.error());
 }
 
@@ -113,27 +114,12 @@ std::string script(std::string_view text, std::string_view date = {}) {
         {"planned", "00000000-0000-4000-8000-0000000000f3"},
         {"planned_entry", "00000000-0000-4000-8000-0000000000f4"},
     };
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] != '@') {
-            out += text[i++];
-            continue;
-        }
-        std::size_t end = i + 1;
-        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) != 0 || text[end] == '_')) {
-            ++end;
-        }
-        const std::string_view name = text.substr(i + 1, end - i - 1);
-        if (name == "date") {
-            out += sql_text(date);
-        } else {
-            const auto found = ids.find(name);
-            if (found == ids.end()) ADD_FAILURE() << "no identifier named " << name;
-            out += found == ids.end() ? std::string{"NULL"} : sql_text(found->second);
-        }
-        i = end;
-    }
-    return out;
+    return testing::expand_names(text, [&](std::string_view name) {
+        if (name == "date") return sql_text(date);
+        const auto found = ids.find(name);
+        if (found == ids.end()) ADD_FAILURE() << "no identifier named " << name;
+        return found == ids.end() ? std::string{"NULL"} : sql_text(found->second);
+    });
 }
 
 class RecurringRuleRepositoryTest : public testing::RepositoryTest {
@@ -150,21 +136,21 @@ protected:
         )sql"));
     }
 
-    RepositoryResult<std::optional<RecurringRule>> stored_rule(std::string_view id = rule_id) {
+    Result<std::optional<RecurringRule>> stored_rule(std::string_view id = rule_id) {
         return Executor{*database}.run([&](Connection& connection) {
             return query_optional(connection, "SELECT * FROM recurring_rules WHERE id = ?",
                                   recurring_rule_repository::recurring_rule_from_row, std::string{id});
         });
     }
 
-    RepositoryResult<std::vector<RecurringRule>> household_rules() {
+    Result<std::vector<RecurringRule>> household_rules() {
         return Executor{*database}.run([&](Connection& connection) {
             return query_all(connection, "SELECT * FROM recurring_rules WHERE household_id = ? ORDER BY start_date, id",
                              recurring_rule_repository::recurring_rule_from_row, std::string{home_id});
         });
     }
 
-    RepositoryResult<std::vector<EffectiveRule>> effective_rules() {
+    Result<std::vector<EffectiveRule>> effective_rules() {
         return Executor{*database}.run([&](Connection& connection) {
             return query_all(connection, kEffectiveRulesSql, recurring_rule_repository::effective_rule_from_row,
                              std::string{home_id});
@@ -279,8 +265,7 @@ TEST_P(RuleRowDecodingTest, DecodesOrRefusesInOrder) {
     auto decoded = query_optional(connection(), literal_row(c.overrides),
                                   recurring_rule_repository::recurring_rule_from_row);
     ASSERT_TRUE(!decoded || decoded->has_value());
-    const RepositoryResult<RecurringRule> rule =
-        decoded ? RepositoryResult<RecurringRule>{**decoded} : std::unexpected(decoded.error());
+    const Result<RecurringRule> rule = decoded ? Result<RecurringRule>{**decoded} : std::unexpected(decoded.error());
     EXPECT_EQ(outcome_of(rule), c.expected);
 }
 
@@ -359,7 +344,7 @@ TEST_F(RowMappingTest, EffectiveRowTakesTheLogicalIdAndTheRevisionDate) {
     auto read = [&](const std::vector<std::pair<std::string, std::string>>& overrides) {
         auto row = query_optional(connection(), literal_row(overrides, "logical_id"),
                                   recurring_rule_repository::effective_rule_from_row);
-        return row ? RepositoryResult<EffectiveRule>{row->value()} : std::unexpected(row.error());
+        return row ? Result<EffectiveRule>{row->value()} : std::unexpected(row.error());
     };
     const auto effective = read({{"revision_effective_from", "'2024-06-01'"}, {"id", sql_text(other_rule_id)}});
     ASSERT_TRUE(effective) << effective.error().debug();
@@ -379,7 +364,7 @@ TEST_F(RowMappingTest, PostedOccurrenceRow) {
                                   "SELECT " + sql_text(rule_id) + " AS recurring_rule_id, " + std::string{date} +
                                       " AS occurrence_date",
                                   recurring_rule_repository::posted_occurrence_from_row);
-        return row ? RepositoryResult<PostedOccurrence>{row->value()} : std::unexpected(row.error());
+        return row ? Result<PostedOccurrence>{row->value()} : std::unexpected(row.error());
     };
     EXPECT_EQ(read("'2024-06-30'").value(), (PostedOccurrence{id_of(rule_id), day("2024-06-30")}));
     EXPECT_EQ(outcome_of(read("'2024-06-31'")), "Repository");

@@ -11,21 +11,20 @@
 #include <string>
 #include <string_view>
 
-#include "schema_support.hpp"
+#include "quillmoor/testing/schema_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
 
-using testing::TempDir;
-using testing::TestDb;
 using testing::case_name;
 using testing::GuardCase;
 using testing::kCheck;
 using testing::kForeignKey;
 using testing::kOk;
 using testing::kUnique;
-using testing::with_ids;
-
+using testing::TempDir;
+using testing::TestDb;
+using testing::with_uuids;
 
 constexpr const char* kBase = R"sql(
 INSERT INTO households (id, name) VALUES (@home, 'Home');
@@ -557,22 +556,22 @@ TEST_F(MortgageEffectiveValues, CorrectionsAndCancellationsChangeTheEffectiveDeb
     EXPECT_EQ(payments(db), (Rows{{"2024-02-05", "10000000", "100000", "0", "0", "100000", "9900000", "EUR", "0"},
                                   {"2024-03-05", "9900000", "100000", "0", "0", "100000", "9800000", "EUR", "0"}}));
 
-    ASSERT_EQ(db.exec(with_ids("BEGIN IMMEDIATE; INSERT INTO mortgage_payment_adjustment_context VALUES (@pay_mar);" +
-                               insert(PaymentCorrection{}) +
-                               "DELETE FROM mortgage_payment_adjustment_context; COMMIT;")),
-              "");
+    ASSERT_EQ(
+        db.exec(with_uuids("BEGIN IMMEDIATE; INSERT INTO mortgage_payment_adjustment_context VALUES (@pay_mar);" +
+                           insert(PaymentCorrection{}) + "DELETE FROM mortgage_payment_adjustment_context; COMMIT;")),
+        "");
     EXPECT_EQ(valuations(db), (Rows{{"10000000"}, {"9900000"}, {"9820000"}}));
     EXPECT_EQ(payments(db), (Rows{{"2024-02-05", "10000000", "100000", "0", "0", "100000", "9900000", "EUR", "0"},
                                   {"2024-03-05", "9900000", "80000", "20000", "0", "100000", "9820000", "EUR", "1"}}));
 
-    ASSERT_EQ(db.exec(with_ids("BEGIN IMMEDIATE; INSERT INTO mortgage_payment_adjustment_context VALUES (@pay_feb);" +
-                               insert(PaymentCancellation{}) +
-                               "DELETE FROM mortgage_payment_adjustment_context; COMMIT;")),
-              "");
+    ASSERT_EQ(
+        db.exec(with_uuids("BEGIN IMMEDIATE; INSERT INTO mortgage_payment_adjustment_context VALUES (@pay_feb);" +
+                           insert(PaymentCancellation{}) + "DELETE FROM mortgage_payment_adjustment_context; COMMIT;")),
+        "");
     EXPECT_EQ(valuations(db), (Rows{{"10000000"}, {"10000000"}, {"9920000"}}));
     EXPECT_EQ(payments(db), (Rows{{"2024-03-05", "10000000", "80000", "20000", "0", "100000", "9920000", "EUR", "1"}}));
-    EXPECT_EQ(db.value(with_ids("SELECT count(*) FROM effective_transactions WHERE id = @pay_feb")), "0");
-    EXPECT_EQ(db.value(with_ids("SELECT count(*) FROM transactions WHERE id = @pay_feb")), "1");
+    EXPECT_EQ(db.value(with_uuids("SELECT count(*) FROM effective_transactions WHERE id = @pay_feb")), "0");
+    EXPECT_EQ(db.value(with_uuids("SELECT count(*) FROM transactions WHERE id = @pay_feb")), "1");
 }
 
 // A correction that changes the total: inside its window the bank debit follows
@@ -582,48 +581,48 @@ TEST_F(MortgageEffectiveValues, AdjustmentWindowLetsOnlyTheAuditedChangeThrough)
     TestDb db = open_copy(dir);
     const std::string correction =
         insert(PaymentCorrection{.new_insurance = "5000", .new_total = "105000"});
-    ASSERT_EQ(db.exec(with_ids("BEGIN IMMEDIATE; INSERT INTO mortgage_payment_adjustment_context VALUES (@pay_mar);" +
-                               correction)),
+    ASSERT_EQ(db.exec(with_uuids("BEGIN IMMEDIATE; INSERT INTO mortgage_payment_adjustment_context VALUES (@pay_mar);" +
+                                 correction)),
               "");
-    EXPECT_EQ(db.exec(with_ids("UPDATE transaction_entries SET amount_minor = -104000 WHERE id = @pay_mar_e")),
+    EXPECT_EQ(db.exec(with_uuids("UPDATE transaction_entries SET amount_minor = -104000 WHERE id = @pay_mar_e")),
               "posted recurring entry is locked");
-    EXPECT_EQ(db.exec(with_ids("UPDATE transaction_entries SET account_id = @main, amount_minor = -105000, "
-                               "currency_code = 'USD' WHERE id = @pay_mar_e")),
+    EXPECT_EQ(db.exec(with_uuids("UPDATE transaction_entries SET account_id = @main, amount_minor = -105000, "
+                                 "currency_code = 'USD' WHERE id = @pay_mar_e")),
               "posted recurring entry is locked");
-    EXPECT_EQ(db.exec(with_ids("UPDATE liability_valuations SET outstanding_minor = 9800001 WHERE id = @lv2")),
+    EXPECT_EQ(db.exec(with_uuids("UPDATE liability_valuations SET outstanding_minor = 9800001 WHERE id = @lv2")),
               "posted mortgage valuation is locked");
-    EXPECT_EQ(db.exec(with_ids("UPDATE liability_valuations SET valuation_date = '2024-03-06', "
-                               "outstanding_minor = 9820000 WHERE id = @lv2")),
+    EXPECT_EQ(db.exec(with_uuids("UPDATE liability_valuations SET valuation_date = '2024-03-06', "
+                                 "outstanding_minor = 9820000 WHERE id = @lv2")),
               "posted mortgage valuation is locked");
-    EXPECT_EQ(db.exec(with_ids("UPDATE transactions SET transaction_date = '2024-03-06' WHERE id = @pay_mar")),
+    EXPECT_EQ(db.exec(with_uuids("UPDATE transactions SET transaction_date = '2024-03-06' WHERE id = @pay_mar")),
               "posted recurring transaction is locked");
-    ASSERT_EQ(db.exec(with_ids("UPDATE transaction_entries SET amount_minor = -105000 WHERE id = @pay_mar_e;"
-                               "UPDATE liability_valuations SET outstanding_minor = 9820000 WHERE id = @lv2;"
-                               "DELETE FROM mortgage_payment_adjustment_context; COMMIT;")),
+    ASSERT_EQ(db.exec(with_uuids("UPDATE transaction_entries SET amount_minor = -105000 WHERE id = @pay_mar_e;"
+                                 "UPDATE liability_valuations SET outstanding_minor = 9820000 WHERE id = @lv2;"
+                                 "DELETE FROM mortgage_payment_adjustment_context; COMMIT;")),
               "");
-    EXPECT_EQ(db.value(with_ids("SELECT amount_minor FROM transaction_entries WHERE id = @pay_mar_e")), "-105000");
+    EXPECT_EQ(db.value(with_uuids("SELECT amount_minor FROM transaction_entries WHERE id = @pay_mar_e")), "-105000");
 
-    EXPECT_EQ(db.exec(with_ids("UPDATE transaction_entries SET amount_minor = -105000 WHERE id = @pay_mar_e")),
+    EXPECT_EQ(db.exec(with_uuids("UPDATE transaction_entries SET amount_minor = -105000 WHERE id = @pay_mar_e")),
               "posted recurring entry is locked");
-    EXPECT_EQ(db.exec(with_ids("UPDATE liability_valuations SET outstanding_minor = 9820000 WHERE id = @lv2")),
+    EXPECT_EQ(db.exec(with_uuids("UPDATE liability_valuations SET outstanding_minor = 9820000 WHERE id = @lv2")),
               "posted mortgage valuation is locked");
 }
 
 TEST_F(MortgageEffectiveValues, CancellationWindowSetsTheValuationAndFreezesTheDebit) {
     TestDb db = open_copy(dir);
-    ASSERT_EQ(db.exec(with_ids("BEGIN IMMEDIATE; INSERT INTO mortgage_payment_adjustment_context VALUES (@pay_feb);" +
-                               insert(PaymentCancellation{}))),
+    ASSERT_EQ(db.exec(with_uuids("BEGIN IMMEDIATE; INSERT INTO mortgage_payment_adjustment_context VALUES (@pay_feb);" +
+                                 insert(PaymentCancellation{}))),
               "");
-    EXPECT_EQ(db.exec(with_ids("UPDATE liability_valuations SET outstanding_minor = 9900001 WHERE id = @lv1")),
+    EXPECT_EQ(db.exec(with_uuids("UPDATE liability_valuations SET outstanding_minor = 9900001 WHERE id = @lv1")),
               "posted mortgage valuation is locked");
-    EXPECT_EQ(db.exec(with_ids("UPDATE transaction_entries SET amount_minor = -100000 WHERE id = @pay_feb_e")),
+    EXPECT_EQ(db.exec(with_uuids("UPDATE transaction_entries SET amount_minor = -100000 WHERE id = @pay_feb_e")),
               "posted recurring entry is locked");
-    ASSERT_EQ(db.exec(with_ids("UPDATE liability_valuations SET outstanding_minor = 10000000 WHERE id = @lv1;"
-                               "DELETE FROM mortgage_payment_adjustment_context; COMMIT;")),
+    ASSERT_EQ(db.exec(with_uuids("UPDATE liability_valuations SET outstanding_minor = 10000000 WHERE id = @lv1;"
+                                 "DELETE FROM mortgage_payment_adjustment_context; COMMIT;")),
               "");
-    EXPECT_EQ(db.exec(with_ids("UPDATE liability_valuations SET outstanding_minor = 10000000 WHERE id = @lv1")),
+    EXPECT_EQ(db.exec(with_uuids("UPDATE liability_valuations SET outstanding_minor = 10000000 WHERE id = @lv1")),
               "posted mortgage valuation is locked");
-    EXPECT_EQ(db.exec(with_ids("DELETE FROM liability_valuations WHERE id = @lv1")),
+    EXPECT_EQ(db.exec(with_uuids("DELETE FROM liability_valuations WHERE id = @lv1")),
               "posted mortgage valuation is locked");
 }
 

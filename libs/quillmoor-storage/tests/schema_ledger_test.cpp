@@ -9,21 +9,20 @@
 #include <string>
 #include <string_view>
 
-#include "schema_support.hpp"
+#include "quillmoor/testing/schema_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
 
-using testing::TempDir;
-using testing::TestDb;
 using testing::case_name;
 using testing::GuardCase;
 using testing::kCheck;
 using testing::kForeignKey;
 using testing::kOk;
 using testing::kUnique;
-using testing::with_ids;
-
+using testing::TempDir;
+using testing::TestDb;
+using testing::with_uuids;
 
 constexpr const char* kBase = R"sql(
 INSERT INTO households (id, name) VALUES (@home, 'Home');

@@ -11,21 +11,20 @@
 #include <string>
 #include <string_view>
 
-#include "schema_support.hpp"
+#include "quillmoor/testing/schema_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
 
-using testing::TempDir;
-using testing::TestDb;
 using testing::case_name;
 using testing::GuardCase;
 using testing::kCheck;
 using testing::kForeignKey;
 using testing::kOk;
 using testing::kUnique;
-using testing::with_ids;
-
+using testing::TempDir;
+using testing::TestDb;
+using testing::with_uuids;
 
 constexpr const char* kBase = R"sql(
 INSERT INTO households (id, name) VALUES (@home, 'Home');
@@ -484,50 +483,53 @@ protected:
 
 TEST_F(StandardCorrectionWindow, TheAuditedChangePassesInsideTheWindowAndNothingElseOutside) {
     TestDb db = open_copy(dir);
-    ASSERT_EQ(db.exec(with_ids("BEGIN IMMEDIATE;" + kAppliedCorrection + "COMMIT;")), "");
+    ASSERT_EQ(db.exec(with_uuids("BEGIN IMMEDIATE;" + kAppliedCorrection + "COMMIT;")), "");
 
-    EXPECT_EQ(db.rows(with_ids("SELECT t.transaction_date, e.amount_minor, s1.amount_minor, s2.amount_minor "
-                               "FROM transactions AS t JOIN transaction_entries AS e ON e.transaction_id = t.id "
-                               "JOIN transaction_splits AS s1 ON s1.id = @rent_mar_s1 "
-                               "JOIN transaction_splits AS s2 ON s2.id = @rent_mar_s2 WHERE t.id = @rent_mar")),
+    EXPECT_EQ(db.rows(with_uuids("SELECT t.transaction_date, e.amount_minor, s1.amount_minor, s2.amount_minor "
+                                 "FROM transactions AS t JOIN transaction_entries AS e ON e.transaction_id = t.id "
+                                 "JOIN transaction_splits AS s1 ON s1.id = @rent_mar_s1 "
+                                 "JOIN transaction_splits AS s2 ON s2.id = @rent_mar_s2 WHERE t.id = @rent_mar")),
               (std::vector<std::vector<std::string>>{{"2024-03-12", "-85000", "-65000", "-20000"}}));
     EXPECT_EQ(db.value("SELECT count(*) FROM recurring_standard_correction_context"), "0");
 
     // Outside the window, even the values just audited cannot be written again.
-    EXPECT_EQ(db.exec(with_ids("UPDATE transactions SET transaction_date = '2024-03-12' WHERE id = @rent_mar")),
+    EXPECT_EQ(db.exec(with_uuids("UPDATE transactions SET transaction_date = '2024-03-12' WHERE id = @rent_mar")),
               kTransactionLocked);
-    EXPECT_EQ(db.exec(with_ids("UPDATE transaction_entries SET amount_minor = -90000 WHERE id = @rent_mar_e")),
+    EXPECT_EQ(db.exec(with_uuids("UPDATE transaction_entries SET amount_minor = -90000 WHERE id = @rent_mar_e")),
               kEntryLocked);
-    EXPECT_EQ(db.exec(with_ids("UPDATE transaction_splits SET amount_minor = -70000 WHERE id = @rent_mar_s1")),
+    EXPECT_EQ(db.exec(with_uuids("UPDATE transaction_splits SET amount_minor = -70000 WHERE id = @rent_mar_s1")),
               kSplitLocked);
 }
 
 TEST_F(StandardCorrectionWindow, AChangeOtherThanTheLatestAuditIsRefusedInsideTheWindow) {
     TestDb db = open_copy(dir);
-    ASSERT_EQ(db.exec(with_ids("BEGIN IMMEDIATE;" + kAppliedCorrection + "COMMIT;")), "");
+    ASSERT_EQ(db.exec(with_uuids("BEGIN IMMEDIATE;" + kAppliedCorrection + "COMMIT;")), "");
 
     // A second correction, -850.00 to -900.00, keeping the 12th.
-    ASSERT_EQ(db.exec(with_ids("BEGIN IMMEDIATE;" +
-                               insert(Correction{.id = "@fix2", .old_amount = "-85000", .new_amount = "-90000",
-                                                 .old_date = "'2024-03-12'", .new_date = "'2024-03-12'",
-                                                 .version = "2"}) +
-                               kMarker)),
+    ASSERT_EQ(db.exec(with_uuids("BEGIN IMMEDIATE;" +
+                                 insert(Correction{.id = "@fix2",
+                                                   .old_amount = "-85000",
+                                                   .new_amount = "-90000",
+                                                   .old_date = "'2024-03-12'",
+                                                   .new_date = "'2024-03-12'",
+                                                   .version = "2"}) +
+                                 kMarker)),
               "");
-    EXPECT_EQ(db.exec(with_ids("UPDATE transaction_entries SET amount_minor = -80000 WHERE id = @rent_mar_e")),
+    EXPECT_EQ(db.exec(with_uuids("UPDATE transaction_entries SET amount_minor = -80000 WHERE id = @rent_mar_e")),
               "recurring entry correction requires matching audit");
-    EXPECT_EQ(db.exec(with_ids("UPDATE transactions SET transaction_date = '2024-03-10' WHERE id = @rent_mar")),
+    EXPECT_EQ(db.exec(with_uuids("UPDATE transactions SET transaction_date = '2024-03-10' WHERE id = @rent_mar")),
               kTransactionLocked);
-    EXPECT_EQ(db.exec(with_ids("UPDATE transaction_splits SET amount_minor = -70000 WHERE id = @rent_mar_s1")),
+    EXPECT_EQ(db.exec(with_uuids("UPDATE transaction_splits SET amount_minor = -70000 WHERE id = @rent_mar_s1")),
               "recurring split correction requires matching audit");
-    EXPECT_EQ(db.exec(with_ids("UPDATE transaction_entries SET amount_minor = -90000 WHERE id = @rent_mar_e;"
-                               "DELETE FROM recurring_standard_correction_context; COMMIT;")),
+    EXPECT_EQ(db.exec(with_uuids("UPDATE transaction_entries SET amount_minor = -90000 WHERE id = @rent_mar_e;"
+                                 "DELETE FROM recurring_standard_correction_context; COMMIT;")),
               "");
 
-    EXPECT_EQ(db.rows(with_ids("SELECT version, old_amount_minor, new_amount_minor, old_transaction_date, "
-                               "new_transaction_date FROM recurring_standard_corrections ORDER BY version")),
+    EXPECT_EQ(db.rows(with_uuids("SELECT version, old_amount_minor, new_amount_minor, old_transaction_date, "
+                                 "new_transaction_date FROM recurring_standard_corrections ORDER BY version")),
               (std::vector<std::vector<std::string>>{{"1", "-80000", "-85000", "2024-03-10", "2024-03-12"},
                                                      {"2", "-85000", "-90000", "2024-03-12", "2024-03-12"}}));
-    EXPECT_EQ(db.value(with_ids("SELECT amount_minor FROM transaction_entries WHERE id = @rent_mar_e")), "-90000");
+    EXPECT_EQ(db.value(with_uuids("SELECT amount_minor FROM transaction_entries WHERE id = @rent_mar_e")), "-90000");
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "transaction_page_fixture.hpp"
+#include "quillmoor/storage/transaction_repository.hpp"
+#include "quillmoor/testing/ledger_rows_fixture.hpp"
 
 namespace quillmoor::storage {
 namespace {
@@ -463,6 +464,28 @@ TEST_F(TransactionPageTest, PageStatementsUseTheIndexes) {
             << plan;
         EXPECT_EQ(plan.find("transaction_splits_category_id_index"), std::string::npos) << plan;
     }
+}
+
+// The balance of one account at a date reads only that account's entries.
+using PostedBalanceTest = LedgerRowsTest;
+
+TEST_F(PostedBalanceTest, ReachesTheAccountsEntriesThroughItsIndex) {
+    const std::string plan =
+        "EXPLAIN QUERY PLAN " + std::string{transaction_repository::POSTED_ENTRY_AMOUNTS_UNTIL_SQL};
+    auto statement = raw->connection().prepare(plan);
+    ASSERT_TRUE(statement) << statement.error().debug();
+    statement->bind_all(id(kMain).to_string(), id(kHome).to_string(), std::string{"2024-12-31"});
+    std::vector<std::string> steps;
+    while (true) {
+        auto more = statement->step();
+        ASSERT_TRUE(more) << more.error().debug();
+        if (!*more) break;
+        steps.push_back(*statement->row().text("detail"));
+    }
+    ASSERT_FALSE(steps.empty());
+    // The entries are the outer loop, searched by account through the index.
+    EXPECT_NE(steps.front().find("transaction_entries_account_transaction_index (account_id=?)"), std::string::npos)
+        << steps.front();
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
-#include "repository_support.hpp"
-#include "test_support.hpp"
+#include "quillmoor/testing/repository_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
@@ -79,17 +79,16 @@ protected:
                     "FROM planned_provenance_audit WHERE transaction_id = @" + std::string{name} + " ORDER BY rowid");
     }
     // Records on a write transaction of its own, committed when the record succeeds.
-    RepositoryResult<void> record(std::string_view name, const PlannedProvenance& provenance) {
+    Result<void> record(std::string_view name, const PlannedProvenance& provenance) {
         auto connection = database->acquire();
-        if (!connection) return std::unexpected(ApplicationError{connection.error()});
+        if (!connection) return fail(repository_error(connection.error()));
         auto guard = TransactionGuard::immediate(connection->get());
-        if (!guard) return std::unexpected(ApplicationError{guard.error()});
+        if (!guard) return fail(repository_error(guard.error()));
         auto recorded = transaction_repository::record_planned_provenance(*guard, id(name), provenance);
-        if (recorded && !guard->commit()) return std::unexpected(ApplicationError{Kind::Repository});
+        if (recorded && !guard->commit()) return fail(Kind::Repository);
         return recorded;
     }
-    RepositoryResult<void> set(std::string_view name, const PlannedProvenance& provenance,
-                               std::string_view household = "home") {
+    Result<void> set(std::string_view name, const PlannedProvenance& provenance, std::string_view household = "home") {
         return transaction_repository::set_planned_provenance(*database, id(household), id(name), provenance);
     }
 };

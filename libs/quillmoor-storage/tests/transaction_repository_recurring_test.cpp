@@ -15,7 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "test_support.hpp"
+#include "quillmoor/testing/repository_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
@@ -111,21 +112,8 @@ public:  // the case tables build their transactions through these
 
     // Replaces every "@name" by the quoted text of id(name).
     std::string sql(std::string_view script) {
-        std::string out;
-        for (std::size_t i = 0; i < script.size();) {
-            if (script[i] != '@') {
-                out += script[i++];
-                continue;
-            }
-            std::size_t end = i + 1;
-            while (end < script.size() &&
-                   (std::isalnum(static_cast<unsigned char>(script[end])) != 0 || script[end] == '_')) {
-                ++end;
-            }
-            out += '\'' + text(std::string(script.substr(i + 1, end - i - 1))) + '\'';
-            i = end;
-        }
-        return out;
+        return testing::expand_names(script,
+                                     [&](std::string_view name) { return '\'' + text(std::string{name}) + '\''; });
     }
     void arrange_sql(std::string_view script) { arrange(sql(script)); }
     std::string value(std::string_view query) { return raw->value(sql(query)); }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <expected>
-#include <string_view>
 
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/money.hpp"
-#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/executor.hpp"
 
 namespace quillmoor::application {
 
@@ -20,13 +19,12 @@ public:
 
     // HouseholdNotFound without a household; AccountNotInHousehold when the
     // account is missing or another household's.
-    [[nodiscard]] virtual std::expected<domain::Account, ApplicationError> household_account(
-        const domain::EntityId& account_id) const = 0;
+    [[nodiscard]] virtual Result<domain::Account> household_account(const domain::EntityId& account_id) const = 0;
     // The posted balance up to and including `until`, in the account's currency;
     // 0 without entries. An entry in another currency is Repository; a total
     // beyond 64 bits is MoneyOverflow.
-    [[nodiscard]] virtual std::expected<domain::Money, ApplicationError> entry_amounts_until(
-        const domain::EntityId& account_id, domain::CalendarDate until) const = 0;
+    [[nodiscard]] virtual Result<domain::Money> entry_amounts_until(const domain::EntityId& account_id,
+                                                                    domain::CalendarDate until) const = 0;
 
 protected:
     AccountBalanceSource() = default;
@@ -34,30 +32,17 @@ protected:
     AccountBalanceSource& operator=(const AccountBalanceSource&) = default;
 };
 
-namespace balance_query {
-
-// The one account's entries reached through the (account_id, transaction_id)
-// index with the entries as the outer loop, so the work grows with that account's
-// entries, not with the household's ledger.
-inline constexpr std::string_view ENTRY_AMOUNTS_UNTIL_SQL =
-    "SELECT e.amount_minor, e.currency_code FROM transaction_entries e INDEXED BY "
-    "transaction_entries_account_transaction_index CROSS JOIN effective_transactions t ON t.id = e.transaction_id "
-    "WHERE e.account_id = ? AND t.household_id = ? AND t.status = 'posted' AND t.transaction_date <= ?";
-
-}  // namespace balance_query
-
-// The balance query over the open data file's pool. It only reads.
+// The balance query over the open data file. It only reads.
 class BalanceQuery final : public AccountBalanceSource {
 public:
-    explicit BalanceQuery(const storage::Database& database) noexcept : database_(&database) {}
+    explicit BalanceQuery(storage::Executor executor) noexcept : executor_(executor) {}
 
-    [[nodiscard]] std::expected<domain::Account, ApplicationError> household_account(
-        const domain::EntityId& account_id) const override;
-    [[nodiscard]] std::expected<domain::Money, ApplicationError> entry_amounts_until(
-        const domain::EntityId& account_id, domain::CalendarDate until) const override;
+    [[nodiscard]] Result<domain::Account> household_account(const domain::EntityId& account_id) const override;
+    [[nodiscard]] Result<domain::Money> entry_amounts_until(const domain::EntityId& account_id,
+                                                            domain::CalendarDate until) const override;
 
 private:
-    const storage::Database* database_;
+    storage::Executor executor_;
 };
 
 }  // namespace quillmoor::application

@@ -9,7 +9,7 @@
 #include "quillmoor/domain/budget.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/money.hpp"
-#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/executor.hpp"
 
 namespace quillmoor::application {
 
@@ -23,7 +23,7 @@ struct MonthDateRange {
 
 // Day 1 to the month's last day by the Gregorian rules; Repository for a month
 // outside 1..12 or a year the calendar does not hold.
-[[nodiscard]] std::expected<MonthDateRange, ApplicationError> month_date_range(std::int32_t year, std::uint32_t month);
+[[nodiscard]] Result<MonthDateRange> month_date_range(std::int32_t year, std::uint32_t month);
 
 // How much of one group line's planned amount was spent in its month.
 struct BudgetGroupProgress {
@@ -48,15 +48,16 @@ namespace budget_service {
 // month without days or a failed read; InvalidBudgetSplitSign for a positive
 // split of a budgeted category; Domain CurrencyMismatch for a split in another
 // currency than its line; Domain MoneyOverflow.
-[[nodiscard]] std::expected<std::vector<domain::BudgetLineProgress>, ApplicationError> spending_by_category(
-    const storage::Database& database, std::int32_t year, std::uint32_t month);
+[[nodiscard]] Result<std::vector<domain::BudgetLineProgress>> spending_by_category(storage::Executor executor,
+                                                                                   std::int32_t year,
+                                                                                   std::uint32_t month);
 
 // One progress per group line of the month, ordered by group key, then line id.
 // Every group's spending is checked, with a line or not: a positive total in
 // one currency is InvalidBudgetSplitSign, spending in two currencies or in
 // another currency than the group's line is Domain CurrencyMismatch.
-[[nodiscard]] std::expected<std::vector<BudgetGroupProgress>, ApplicationError> spending_by_group(
-    const storage::Database& database, std::int32_t year, std::uint32_t month);
+[[nodiscard]] Result<std::vector<BudgetGroupProgress>> spending_by_group(storage::Executor executor, std::int32_t year,
+                                                                         std::uint32_t month);
 
 }  // namespace budget_service
 }  // namespace quillmoor::application

@@ -7,7 +7,7 @@
 
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/category.hpp"
-#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/executor.hpp"
 
 namespace quillmoor::application {
 
@@ -45,20 +45,17 @@ namespace category_service {
 
 // The current household's categories: grouped ones first, then by slug of the
 // group, slug of the name and id text; ties keep the stored order.
-[[nodiscard]] std::expected<std::vector<domain::Category>, ApplicationError> list_categories(
-    const storage::Database& database);
+[[nodiscard]] Result<std::vector<domain::Category>> list_categories(storage::Executor executor);
 
 // The distinct group names with their kind, ordered by slug, then text, then first
 // appearance. Two kinds under one group name is CategoryGroupKindConflict.
-[[nodiscard]] std::expected<std::vector<CategoryGroup>, ApplicationError> group_categories(
-    const std::vector<domain::Category>& categories);
+[[nodiscard]] Result<std::vector<CategoryGroup>> group_categories(const std::vector<domain::Category>& categories);
 
 // Merges the built-in catalogue into the household: keys already present are
 // skipped, a lone user category of the same kind and name slug adopts its entry,
-// the rest are created. Each entry is written in its own transaction. Returns the
+// the rest are created, all in one write: a failure leaves the catalogue as it was. Returns the
 // categories as read with adopted ones replaced and new ones appended.
-[[nodiscard]] std::expected<std::vector<domain::Category>, ApplicationError> ensure_preset_categories(
-    const storage::Database& database);
+[[nodiscard]] Result<std::vector<domain::Category>> ensure_preset_categories(storage::Executor executor);
 
 }  // namespace category_service
 

@@ -13,16 +13,14 @@ namespace quillmoor::application {
 // `currency`: two decimals at most, none for "JPY". The caller decides the sign.
 // Anything malformed, too precise, too large or (unless allowed) zero is
 // InvalidDecimalAmount. Integers only: no locale, no floating point.
-[[nodiscard]] std::expected<domain::Money, ApplicationError> parse_decimal_amount(
-    std::string_view text, domain::Currency currency, bool allow_zero);
+[[nodiscard]] Result<domain::Money> parse_decimal_amount(std::string_view text, domain::Currency currency,
+                                                         bool allow_zero);
 
-[[nodiscard]] inline std::expected<domain::Money, ApplicationError> parse_amount(
-    std::string_view text, domain::Currency currency) {
+[[nodiscard]] inline Result<domain::Money> parse_amount(std::string_view text, domain::Currency currency) {
     return parse_decimal_amount(text, std::move(currency), false);
 }
 
-[[nodiscard]] inline std::expected<domain::Money, ApplicationError> parse_amount_allow_zero(
-    std::string_view text, domain::Currency currency) {
+[[nodiscard]] inline Result<domain::Money> parse_amount_allow_zero(std::string_view text, domain::Currency currency) {
     return parse_decimal_amount(text, std::move(currency), true);
 }
 

@@ -81,15 +81,13 @@ struct CsvFileLayout {
 
 // Drops a leading byte order mark, requires UTF-8 (else InvalidCsvEncoding) and
 // splits into records; malformed quoting is InvalidCsvImport. An empty file gives no record.
-[[nodiscard]] std::expected<std::vector<CsvRow>, ApplicationError> split_rows(std::span<const std::uint8_t> bytes,
-                                                                              CsvDelimiter delimiter);
-[[nodiscard]] std::expected<std::vector<CsvRow>, ApplicationError> split_rows(std::string_view bytes,
-                                                                              CsvDelimiter delimiter);
+[[nodiscard]] Result<std::vector<CsvRow>> split_rows(std::span<const std::uint8_t> bytes, CsvDelimiter delimiter);
+[[nodiscard]] Result<std::vector<CsvRow>> split_rows(std::string_view bytes, CsvDelimiter delimiter);
 
 // Guesses the delimiter and the header and proposes the column mapping. A file
 // without any record is InvalidCsvImport.
-[[nodiscard]] std::expected<CsvFileLayout, ApplicationError> read_csv_file(std::span<const std::uint8_t> bytes);
-[[nodiscard]] std::expected<CsvFileLayout, ApplicationError> read_csv_file(std::string_view bytes);
+[[nodiscard]] Result<CsvFileLayout> read_csv_file(std::span<const std::uint8_t> bytes);
+[[nodiscard]] Result<CsvFileLayout> read_csv_file(std::string_view bytes);
 
 // Lower-cased and reduced to letters and digits with French accents folded:
 // "Date opération" gives "dateoperation".
@@ -157,8 +155,7 @@ using DetectedDateFormat = std::optional<CsvDateFormat>;
 
 // Reads "-1 234,56", "+7", "1.234,56", "12.50" (U+2212 minus and no-break spaces
 // too). Anything else is InvalidDecimalAmount; zero is accepted.
-[[nodiscard]] std::expected<domain::Money, ApplicationError> parse_csv_amount(std::string_view text,
-                                                                              domain::Currency currency);
+[[nodiscard]] Result<domain::Money> parse_csv_amount(std::string_view text, domain::Currency currency);
 
 // The one category of the wanted kind (expense for zero or less) the cell names,
 // or a warning "Ligne N : catégorie non reconnue".

@@ -10,7 +10,7 @@
 #include "quillmoor/domain/household.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/domain/recurring.hpp"
-#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
 #include "quillmoor/storage/transaction_repository_provenance.hpp"
 
@@ -42,26 +42,30 @@ struct OccurrenceCandidate {
 };
 
 // The provenance of every transaction of the current household that has one.
-[[nodiscard]] std::expected<PlannedProvenanceMap, ApplicationError> list(const storage::Database& database);
+[[nodiscard]] Result<PlannedProvenanceMap> list(storage::Executor executor);
 
 // The household's standard transaction (not cancelled), else its transfer, with
 // that id, whatever its status; none when neither exists.
-[[nodiscard]] std::expected<std::optional<PlannedTransaction>, ApplicationError> load_planned(
-    const storage::Database& database, const domain::Household& household, const domain::EntityId& transaction_id);
+[[nodiscard]] Result<std::optional<PlannedTransaction>> load_planned(storage::Executor executor,
+                                                                     const domain::Household& household,
+                                                                     const domain::EntityId& transaction_id);
 
 // The free occurrences from `first` to `last` (both included) matching the stored
 // transaction, by date then rule id; the occurrence it is linked to itself is
 // offered again. A posted transaction has none. DashboardDateRangeOutOfBounds
 // when `last` is before `first`, before anything is read; TransactionNotFound.
-[[nodiscard]] std::expected<std::vector<OccurrenceCandidate>, ApplicationError> link_candidates(
-    const storage::Database& database, const domain::EntityId& transaction_id, domain::CalendarDate first,
-    domain::CalendarDate last);
+[[nodiscard]] Result<std::vector<OccurrenceCandidate>> link_candidates(storage::Executor executor,
+                                                                       const domain::EntityId& transaction_id,
+                                                                       domain::CalendarDate first,
+                                                                       domain::CalendarDate last);
 
 // The free occurrences on `date` for a transaction still being entered, matched
 // on its account, kind (with a transfer's destination) and currency only; by rule id.
-[[nodiscard]] std::expected<std::vector<OccurrenceCandidate>, ApplicationError> unsaved_link_candidates(
-    const storage::Database& database, const domain::EntityId& account_id, const domain::RecurringRuleKind& kind,
-    const domain::Currency& currency, domain::CalendarDate date);
+[[nodiscard]] Result<std::vector<OccurrenceCandidate>> unsaved_link_candidates(storage::Executor executor,
+                                                                               const domain::EntityId& account_id,
+                                                                               const domain::RecurringRuleKind& kind,
+                                                                               const domain::Currency& currency,
+                                                                               domain::CalendarDate date);
 
 // Checks the link chosen for a new planned transaction before its insert: the
 // rule has a matching occurrence on that date (the transaction's own date may
@@ -69,17 +73,15 @@ struct OccurrenceCandidate {
 // another transaction. Any of these is InvalidPlannedProvenance. The household is
 // the transaction's; HouseholdNotFound / HouseholdNotCurrent when it is not the
 // data file's. Nothing is written: the insert records the provenance.
-[[nodiscard]] std::expected<void, ApplicationError> resolve_for_save(const storage::Database& database,
-                                                                   const PlannedTransaction& transaction,
-                                                                   const domain::EntityId& recurring_rule_id,
-                                                                   domain::CalendarDate occurrence_date);
+[[nodiscard]] Result<void> resolve_for_save(storage::Executor executor, const PlannedTransaction& transaction,
+                                            const domain::EntityId& recurring_rule_id,
+                                            domain::CalendarDate occurrence_date);
 
 // Sets the provenance of a stored planned transaction: Unknown is refused before
 // any read; a posted transaction, or a link that is not among its candidates on
 // that date, is InvalidPlannedProvenance. The write re-checks inside its own
 // transaction and records the audit; the same provenance again changes nothing.
-[[nodiscard]] std::expected<void, ApplicationError> set_provenance(const storage::Database& database,
-                                                                  const domain::EntityId& transaction_id,
-                                                                  const PlannedProvenance& provenance);
+[[nodiscard]] Result<void> set_provenance(storage::Executor executor, const domain::EntityId& transaction_id,
+                                          const PlannedProvenance& provenance);
 
 }  // namespace quillmoor::application::planned_provenance

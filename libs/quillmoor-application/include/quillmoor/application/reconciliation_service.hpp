@@ -29,9 +29,10 @@ namespace reconciliation_service {
 // Compares without recording anything: a difference other than 0 is no error,
 // only `balanced` false. A statement in another currency than the account is
 // CurrencyMismatch (account's code left), refused before any balance is read.
-[[nodiscard]] std::expected<ReconciliationCheck, ApplicationError> reconciliation_check(
-    const AccountBalanceSource& balances, const domain::EntityId& account_id, domain::CalendarDate statement_date,
-    const domain::Money& statement_balance);
+[[nodiscard]] Result<ReconciliationCheck> reconciliation_check(const AccountBalanceSource& balances,
+                                                               const domain::EntityId& account_id,
+                                                               domain::CalendarDate statement_date,
+                                                               const domain::Money& statement_balance);
 
 }  // namespace reconciliation_service
 }  // namespace quillmoor::application

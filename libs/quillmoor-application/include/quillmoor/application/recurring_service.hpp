@@ -12,7 +12,7 @@
 #include "quillmoor/domain/household.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/domain/recurring.hpp"
-#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/executor.hpp"
 
 // The layer between the scheduled-payment screens and the recurring rule
 // storage: household checks, the validated transfer rule before it is saved,
@@ -33,35 +33,26 @@ struct TransferRuleRequest {
     domain::RecurringFrequency frequency = domain::RecurringFrequency::Monthly;
 };
 
-// The household of the data file; HouseholdNotFound without one.
-[[nodiscard]] std::expected<domain::Household, ApplicationError> current_household(const storage::Database& database);
-
-// The household's account with that id; AccountNotInHousehold otherwise.
-[[nodiscard]] std::expected<domain::Account, ApplicationError> check_account(const storage::Database& database,
-                                                                            const domain::Household& household,
-                                                                            const domain::EntityId& account_id);
-
 // No category (without reading anything) when none is given; otherwise the
 // household's category with that id, or CategoryNotInHousehold.
-[[nodiscard]] std::expected<std::optional<domain::Category>, ApplicationError> check_category(
-    const storage::Database& database, const domain::Household& household,
-    const std::optional<domain::EntityId>& category_id);
+[[nodiscard]] Result<std::optional<domain::Category>> check_category(
+    storage::Executor executor, const domain::Household& household, const std::optional<domain::EntityId>& category_id);
 
 // The household, both accounts, then the rule's own checks and the transfer's,
 // in that order; the rule is returned unsaved.
-[[nodiscard]] std::expected<domain::RecurringRule, ApplicationError> build_transfer_rule(
-    const storage::Database& database, const TransferRuleRequest& request);
+[[nodiscard]] Result<domain::RecurringRule> build_transfer_rule(storage::Executor executor,
+                                                                const TransferRuleRequest& request);
 
 // The current household's rule, archived or not; RecurringRuleNotFound otherwise.
-[[nodiscard]] std::expected<domain::RecurringRule, ApplicationError> get_rule(const storage::Database& database,
-                                                                             const domain::EntityId& rule_id);
+[[nodiscard]] Result<domain::RecurringRule> get_rule(storage::Executor executor, const domain::EntityId& rule_id);
 
 // The occurrences from `first` to `last` (both included) of the household's
 // rules that are not archived and not yet posted (for a mortgage rule: no
 // payment of that rule in the occurrence's calendar month), by date then rule
 // id. HouseholdNotCurrent when `household_id` is not the data file's household.
-[[nodiscard]] std::expected<std::vector<domain::RecurringOccurrence>, ApplicationError> schedule_overview(
-    const storage::Database& database, const domain::EntityId& household_id, domain::CalendarDate first,
-    domain::CalendarDate last);
+[[nodiscard]] Result<std::vector<domain::RecurringOccurrence>> schedule_overview(storage::Executor executor,
+                                                                                 const domain::EntityId& household_id,
+                                                                                 domain::CalendarDate first,
+                                                                                 domain::CalendarDate last);
 
 }  // namespace quillmoor::application::recurring_service

@@ -45,27 +45,24 @@ struct UpdateTransactionRequest {
     StandardTransactionRequest transaction;
 };
 
-// The household's account with that id; AccountNotInHousehold when there is
-// none (missing, or another household's).
-[[nodiscard]] std::expected<domain::Account, ApplicationError> account_in_household(
-    storage::Executor executor, const domain::Household& household, const domain::EntityId& account_id);
-
 // Checks the request against the household's account and categories and builds
 // the aggregate; writes nothing. Every split gets a new id on every call; the
 // entry gets `entry_id`. Rules in order: account, non-zero amount, currency,
 // header, each split (category of the household, sign of its kind), then the
 // whole aggregate.
-[[nodiscard]] std::expected<domain::StandardTransaction, ApplicationError> create_transaction(
-    storage::Executor executor, const domain::Household& household, const domain::EntityId& entry_id,
-    const StandardTransactionRequest& request);
+[[nodiscard]] Result<domain::StandardTransaction> create_transaction(storage::Executor executor,
+                                                                     const domain::Household& household,
+                                                                     const domain::EntityId& entry_id,
+                                                                     const StandardTransactionRequest& request);
 
 // Replaces a stored standard transaction of the current household with the
-// editor's content. An ordinary transaction is rewritten in one write
-// transaction (splits get new ids, the entry keeps its id; turning a posted one
+// editor's content. Every check and the write run in one write scope, so a rule
+// cannot post the transaction between them. An ordinary transaction is rewritten
+// whole (splits get new ids, the entry keeps its id; turning a posted one
 // into a planned one without provenance records it "independent"). A posted
 // recurring one only takes a new date, amount and split amounts, through the
 // audited correction. Returns the transaction as stored or as corrected.
-[[nodiscard]] std::expected<domain::StandardTransaction, ApplicationError> update_transaction(
-    const storage::Database& database, const UpdateTransactionRequest& request);
+[[nodiscard]] Result<domain::StandardTransaction> update_transaction(storage::Executor executor,
+                                                                     const UpdateTransactionRequest& request);
 
 }  // namespace quillmoor::application::transaction_service

@@ -4,7 +4,7 @@
 
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/money.hpp"
-#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/executor.hpp"
 
 // Voiding a posted occurrence of a recurring rule whose payment did not happen.
 namespace quillmoor::application::transaction_service {
@@ -17,7 +17,7 @@ namespace quillmoor::application::transaction_service {
 // that is not planned (RecurringTransactionLocked). Then the cancellation is
 // written; it checks everything again under the write lock, and its errors come
 // back unchanged.
-[[nodiscard]] std::expected<void, ApplicationError> cancel_recurring_occurrence(const storage::Database& database,
-                                                                               const domain::EntityId& transaction_id);
+[[nodiscard]] Result<void> cancel_recurring_occurrence(storage::Executor executor,
+                                                       const domain::EntityId& transaction_id);
 
 }  // namespace quillmoor::application::transaction_service

@@ -7,7 +7,7 @@
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/money.hpp"
-#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
 #include "quillmoor/storage/transaction_page_balances.hpp"
 
@@ -27,17 +27,12 @@ struct TransactionListRequest {
 
 // One page of the current household's list, without a period filter and with
 // the probe for a further page. The page reader's failures come back unchanged.
-[[nodiscard]] std::expected<storage::transaction_page::TransactionPage, ApplicationError> list_page(
-    const storage::Database& database, const TransactionListRequest& request);
+[[nodiscard]] Result<storage::transaction_page::TransactionPage> list_page(storage::Executor executor,
+                                                                           const TransactionListRequest& request);
 
 // The posted balance of every account of the current household. When the
 // database's own sum overflows, the entries are summed in 128 bits, so only a
 // final balance beyond 64 bits fails, with MoneyOverflow.
-[[nodiscard]] std::expected<AccountBalances, ApplicationError> account_balances(const storage::Database& database);
-
-// The account of the current household: HouseholdNotFound without one,
-// AccountNotInHousehold when the account is missing or another household's.
-[[nodiscard]] std::expected<domain::Account, ApplicationError> household_account(const storage::Database& database,
-                                                                                const domain::EntityId& account_id);
+[[nodiscard]] Result<AccountBalances> account_balances(storage::Executor executor);
 
 }  // namespace quillmoor::application::transaction_service

@@ -33,8 +33,7 @@ struct TransferIds {
 // the transfer (the giving entry carries the negated amount); writes nothing.
 // Rules in order: two different accounts and a positive amount (before any
 // query), the household, both accounts of it, one currency, then the aggregate.
-[[nodiscard]] std::expected<domain::Transfer, ApplicationError> create_transfer(storage::Executor executor,
-                                                                                const TransferRequest& request,
-                                                                                const TransferIds& ids);
+[[nodiscard]] Result<domain::Transfer> create_transfer(storage::Executor executor, const TransferRequest& request,
+                                                       const TransferIds& ids);
 
 }  // namespace quillmoor::application::transfer_service

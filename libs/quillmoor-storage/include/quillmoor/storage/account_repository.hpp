@@ -41,33 +41,30 @@ struct AccountRow {
 // read transaction, so they come from one state of the data file; on a
 // connection that is already inside a transaction, that transaction serves. One
 // row that does not decode fails the whole list.
-[[nodiscard]] RepositoryResult<std::vector<domain::Account>> list_accounts(Executor executor,
-                                                                           const domain::EntityId& household_id);
+[[nodiscard]] Result<std::vector<domain::Account>> list_accounts(Executor executor,
+                                                                 const domain::EntityId& household_id);
 
 // True when at least one transaction entry names the account.
-[[nodiscard]] RepositoryResult<bool> has_entries(Executor executor, const domain::EntityId& account_id);
+[[nodiscard]] Result<bool> has_entries(Executor executor, const domain::EntityId& account_id);
 
 // Entries, recurring rules (as source or destination, archived ones included),
 // reconciliations and import batches of the account, counted in that order; the
 // first failure ends it.
-[[nodiscard]] RepositoryResult<AccountUsageCounts> usage_counts(Executor executor,
-                                                                const domain::EntityId& account_id);
+[[nodiscard]] Result<AccountUsageCounts> usage_counts(Executor executor, const domain::EntityId& account_id);
 
 // Runs a COUNT statement whose single parameter ?1 is the account's identifier
 // and returns its one value; a negative value is Repository.
-[[nodiscard]] RepositoryResult<std::uint64_t> count_for_account(Executor executor, std::string_view sql,
-                                                                const domain::EntityId& account_id);
+[[nodiscard]] Result<std::uint64_t> count_for_account(Executor executor, std::string_view sql,
+                                                      const domain::EntityId& account_id);
 
 // Reads the columns id, household_id, name, account_type, currency_code (text)
 // and iban (text or NULL); a missing column or a NULL text is Repository.
-[[nodiscard]] RepositoryResult<AccountRow> read_account_row(const Row& row);
+[[nodiscard]] Result<AccountRow> read_account_row(const Row& row);
 
 // Decodes, in this order: the identifiers (Repository), the account type
 // (Repository unless an exact stored word), the currency (Domain), the account
 // through Account::create with `owners` (Domain), then the IBAN (Domain).
-[[nodiscard]] RepositoryResult<domain::Account> account_from_row(const AccountRow& row,
-                                                                 std::vector<domain::EntityId> owners);
-[[nodiscard]] RepositoryResult<domain::Account> account_from_row(const Row& row,
-                                                                 std::vector<domain::EntityId> owners);
+[[nodiscard]] Result<domain::Account> account_from_row(const AccountRow& row, std::vector<domain::EntityId> owners);
+[[nodiscard]] Result<domain::Account> account_from_row(const Row& row, std::vector<domain::EntityId> owners);
 
 }  // namespace quillmoor::storage::account_repository

@@ -22,40 +22,37 @@ namespace quillmoor::storage::asset_repository {
 // rewrites its owners at positions 0, 1, 2 ... in list order, and stores the first
 // valuation when one is given (Repository when it belongs to another asset).
 // Nothing is left behind on failure.
-[[nodiscard]] RepositoryResult<void> save_asset(const Database& database, const domain::Asset& asset,
-                                                const std::optional<domain::AssetValuation>& first_valuation,
-                                                bool is_new);
+[[nodiscard]] Result<void> save_asset(const Database& database, const domain::Asset& asset,
+                                      const std::optional<domain::AssetValuation>& first_valuation, bool is_new);
 
 // One asset of the household with its owners in position order; none when the
 // household has no such asset.
-[[nodiscard]] RepositoryResult<std::optional<domain::Asset>> get_asset(Executor executor,
-                                                                      const domain::EntityId& household,
-                                                                      const domain::EntityId& asset);
+[[nodiscard]] Result<std::optional<domain::Asset>> get_asset(Executor executor, const domain::EntityId& household,
+                                                             const domain::EntityId& asset);
 
 // Every asset of the household: active before archived, then by name (byte
 // order), then by id.
-[[nodiscard]] RepositoryResult<std::vector<domain::Asset>> list_assets(Executor executor,
-                                                                      const domain::EntityId& household);
+[[nodiscard]] Result<std::vector<domain::Asset>> list_assets(Executor executor, const domain::EntityId& household);
 
 // For the household's assets (as list_assets gives them), the latest valuation of
 // each on or before `as_of` (no limit when none): latest date, then the one
 // recorded last. An asset without such a valuation is absent; rows come in no
 // promised order. An empty list reads nothing.
-[[nodiscard]] RepositoryResult<std::vector<domain::AssetValuation>> list_valuations(
-    Executor executor, std::span<const domain::Asset> assets, std::optional<domain::CalendarDate> as_of);
+[[nodiscard]] Result<std::vector<domain::AssetValuation>> list_valuations(Executor executor,
+                                                                          std::span<const domain::Asset> assets,
+                                                                          std::optional<domain::CalendarDate> as_of);
 
 // The history lines of a financial asset in history order (date, then event
 // order). Run on the caller's transaction, it sees that transaction's own rows.
 // Another kind of asset is Domain (FinancialAssetEventMismatch).
-[[nodiscard]] RepositoryResult<std::vector<domain::AssetEvent>> fetch_asset_events(Executor executor,
-                                                                                  const domain::Asset& asset);
+[[nodiscard]] Result<std::vector<domain::AssetEvent>> fetch_asset_events(Executor executor, const domain::Asset& asset);
 
 // fetch_asset_events on a connection borrowed from the pool.
-[[nodiscard]] RepositoryResult<std::vector<domain::AssetEvent>> asset_events(const Database& database,
-                                                                            const domain::Asset& asset);
+[[nodiscard]] Result<std::vector<domain::AssetEvent>> asset_events(const Database& database,
+                                                                   const domain::Asset& asset);
 
 // Row readers shared with other asset reads.
-[[nodiscard]] RepositoryResult<domain::Asset> asset_from_row(const Row& row, std::vector<domain::EntityId> owners);
-[[nodiscard]] RepositoryResult<domain::AssetEvent> asset_event_from_row(const Row& row, const domain::Asset& asset);
+[[nodiscard]] Result<domain::Asset> asset_from_row(const Row& row, std::vector<domain::EntityId> owners);
+[[nodiscard]] Result<domain::AssetEvent> asset_event_from_row(const Row& row, const domain::Asset& asset);
 
 }  // namespace quillmoor::storage::asset_repository

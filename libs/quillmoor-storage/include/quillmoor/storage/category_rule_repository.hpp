@@ -11,12 +11,12 @@
 namespace quillmoor::storage::category_rule_repository {
 
 // Ordered by pattern, then id. One row that cannot be rebuilt fails the whole list.
-[[nodiscard]] RepositoryResult<std::vector<domain::CategoryRule>> list_rules(Executor executor,
-                                                                            const domain::EntityId& household_id);
+[[nodiscard]] Result<std::vector<domain::CategoryRule>> list_rules(Executor executor,
+                                                                   const domain::EntityId& household_id);
 
 // A row with the columns id, household_id, pattern, category_id. The pattern is
 // normalised again; a stored pattern the domain refuses is Repository, like
 // every other failure of the row.
-[[nodiscard]] RepositoryResult<domain::CategoryRule> category_rule_from_row(const Row& row);
+[[nodiscard]] Result<domain::CategoryRule> category_rule_from_row(const Row& row);
 
 }  // namespace quillmoor::storage::category_rule_repository

@@ -18,51 +18,51 @@
 // is ApplicationError::Repository; the cause never reaches a caller.
 namespace quillmoor::storage {
 
-template <typename T>
-using Decoded = std::expected<T, application::ApplicationError>;
+using application::fail;
+using application::Result;
 
 // UUID text in any standard form: 36 characters hyphenated 8-4-4-4-12, 32 plain
 // hexadecimal digits, the hyphenated form in braces, or "urn:uuid:" followed by
 // it; either letter case; version and variant are not checked.
 [[nodiscard]] std::optional<domain::EntityId> parse_uuid_text(std::string_view text) noexcept;
 
-[[nodiscard]] Decoded<domain::EntityId> decode_id_column(const Row& row, std::string_view column);
+[[nodiscard]] Result<domain::EntityId> decode_id_column(const Row& row, std::string_view column);
 // NULL gives none; text is parsed as in decode_id_column.
-[[nodiscard]] Decoded<std::optional<domain::EntityId>> decode_optional_id_column(const Row& row,
-                                                                                 std::string_view column);
-[[nodiscard]] Decoded<domain::EntityId> parse_entity_id(std::string text);
+[[nodiscard]] Result<std::optional<domain::EntityId>> decode_optional_id_column(const Row& row,
+                                                                                std::string_view column);
+[[nodiscard]] Result<domain::EntityId> parse_entity_id(std::string text);
 
 // Strict "%Y-%m-%d": a real calendar day, nothing around it.
-[[nodiscard]] Decoded<domain::CalendarDate> parse_stored_date(std::string text);
-[[nodiscard]] Decoded<domain::CalendarDate> decode_date_column(const Row& row, std::string_view column);
-[[nodiscard]] Decoded<std::optional<domain::CalendarDate>> decode_optional_date_column(const Row& row,
-                                                                                       std::string_view column);
+[[nodiscard]] Result<domain::CalendarDate> parse_stored_date(std::string text);
+[[nodiscard]] Result<domain::CalendarDate> decode_date_column(const Row& row, std::string_view column);
+[[nodiscard]] Result<std::optional<domain::CalendarDate>> decode_optional_date_column(const Row& row,
+                                                                                      std::string_view column);
 // The stored text form of a date.
 [[nodiscard]] inline std::string stored_date_text(domain::CalendarDate date) { return date.to_iso(); }
 
 // A currency code rebuilt through Currency::parse; its refusal comes back as the
 // Domain error unchanged.
-[[nodiscard]] Decoded<domain::Currency> decode_currency_column(const Row& row, std::string_view column);
+[[nodiscard]] Result<domain::Currency> decode_currency_column(const Row& row, std::string_view column);
 
 // An enumeration word matched exactly against its variants; an unknown word is a
 // decoding failure.
 template <typename E>
-[[nodiscard]] Decoded<E> match_word(std::string_view word, std::span<const std::pair<std::string_view, E>> words) {
+[[nodiscard]] Result<E> match_word(std::string_view word, std::span<const std::pair<std::string_view, E>> words) {
     for (const auto& [text, value] : words) {
         if (text == word) return value;
     }
-    return std::unexpected(application::ApplicationError{application::ApplicationError::Kind::Repository});
+    return fail(application::ApplicationError::Kind::Repository);
 }
 template <typename E, std::size_t N>
-[[nodiscard]] Decoded<E> decode_word_column(const Row& row, std::string_view column,
-                                            const std::pair<std::string_view, E> (&words)[N]) {
+[[nodiscard]] Result<E> decode_word_column(const Row& row, std::string_view column,
+                                           const std::pair<std::string_view, E> (&words)[N]) {
     auto text = row.text(column);
-    if (!text) return std::unexpected(application::ApplicationError{text.error()});
+    if (!text) return fail(repository_error(text.error()));
     return match_word<E>(*text, std::span<const std::pair<std::string_view, E>>(words, N));
 }
 
 // A 0/1 flag; any other value is a decoding failure.
-[[nodiscard]] Decoded<bool> decode_flag_column(const Row& row, std::string_view column);
+[[nodiscard]] Result<bool> decode_flag_column(const Row& row, std::string_view column);
 
 // Shared conversion and comparison functions.
 [[nodiscard]] std::optional<std::string> optional_id_text(const std::optional<domain::EntityId>& id);

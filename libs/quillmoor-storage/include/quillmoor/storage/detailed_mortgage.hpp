@@ -64,19 +64,19 @@ struct MortgagePlanRevision {
 // caller's transaction (normally the mortgage's creation) it writes there under a
 // savepoint and never commits; otherwise it runs in its own BEGIN IMMEDIATE
 // transaction. Any storage failure is Repository.
-[[nodiscard]] RepositoryResult<void> insert_amortization_terms(Executor executor, const AmortizationTerms& terms);
+[[nodiscard]] Result<void> insert_amortization_terms(Executor executor, const AmortizationTerms& terms);
 
 // Revision 1 of the liability, or none for a simplified mortgage. A stored row
 // that cannot be decoded is Repository; one whose terms give no schedule is
 // Amortization.
-[[nodiscard]] RepositoryResult<std::optional<AmortizationTerms>> load_amortization_terms(
-    Executor executor, const domain::EntityId& liability_id);
+[[nodiscard]] Result<std::optional<AmortizationTerms>> load_amortization_terms(Executor executor,
+                                                                               const domain::EntityId& liability_id);
 
 // Revision 1 of every mortgage of the household that has detailed terms, in no
 // particular order. The first mortgage whose terms cannot be read fails the whole
 // list.
-[[nodiscard]] RepositoryResult<std::vector<AmortizationTerms>> liabilities_with_terms(
-    Executor executor, const domain::EntityId& household_id);
+[[nodiscard]] Result<std::vector<AmortizationTerms>> liabilities_with_terms(Executor executor,
+                                                                            const domain::EntityId& household_id);
 
 // The whole plan in revision order (revision 1 first); empty for a simplified
 // mortgage. The revisions must chain into one schedule: a revision whose terms
@@ -84,7 +84,7 @@ struct MortgagePlanRevision {
 // out of sequence, a revision that does not take over right after the
 // installments kept from the earlier ones, another liability, rule or currency)
 // is DetailedMortgageConflict.
-[[nodiscard]] RepositoryResult<std::vector<MortgagePlanRevision>> load_plan(Executor executor,
-                                                                          const domain::EntityId& liability_id);
+[[nodiscard]] Result<std::vector<MortgagePlanRevision>> load_plan(Executor executor,
+                                                                  const domain::EntityId& liability_id);
 
 }  // namespace quillmoor::storage::detailed_mortgage

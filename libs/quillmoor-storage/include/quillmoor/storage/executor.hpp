@@ -1,7 +1,10 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <expected>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -18,23 +21,16 @@ namespace quillmoor::storage {
 
 using application::fail;
 using application::Result;
-template <typename T>
-using RepositoryResult = Result<T>;
 
-// The one error of a storage failure, as a return value of any RepositoryResult.
-[[nodiscard]] inline std::unexpected<application::ApplicationError> repository() {
-    return std::unexpected(application::ApplicationError{application::ApplicationError::Kind::Repository});
-}
-
-// Runs `work(Connection&)` (returning a RepositoryResult) as one all-or-nothing
+// Runs `work(Connection&)` (returning a Result) as one all-or-nothing
 // write. Outside a transaction it is a BEGIN IMMEDIATE transaction of its own, so
 // the write lock is held from the first statement to the commit. Inside the
 // caller's transaction it runs under a savepoint that undoes this write alone on
 // failure; the caller commits or abandons the whole.
 template <typename Work>
 auto write_atomically(Connection& connection, Work&& work) -> std::invoke_result_t<Work, Connection&> {
-    using Result = std::invoke_result_t<Work, Connection&>;
-    const auto failed = [](const SqlError& error) { return Result{std::unexpect, application::ApplicationError{error}}; };
+    using Out = std::invoke_result_t<Work, Connection&>;
+    const auto failed = [](const SqlError& error) { return Out{std::unexpect, repository_error(error)}; };
     if (connection.in_autocommit()) {
         auto transaction = TransactionGuard::immediate(connection);
         if (!transaction) return failed(transaction.error());
@@ -51,21 +47,21 @@ auto write_atomically(Connection& connection, Work&& work) -> std::invoke_result
     // Best effort: when SQLite has already ended the transaction there is nothing left to undo.
     (void)connection.execute_script("ROLLBACK TO quillmoor_write; RELEASE quillmoor_write");
     if (!result) return result;
-    return Result{std::unexpect, application::ApplicationError{application::ApplicationError::Kind::Repository}};
+    return Out{std::unexpect, application::ApplicationError::Kind::Repository};
 }
 
 // Runs `work(Connection&)`, whose statements must see one state of the file, in a
 // read transaction of its own, or in the caller's transaction when one is open.
 template <typename Work>
 auto read_consistently(Connection& connection, Work&& work) -> std::invoke_result_t<Work, Connection&> {
-    using Result = std::invoke_result_t<Work, Connection&>;
+    using Out = std::invoke_result_t<Work, Connection&>;
     if (!connection.in_autocommit()) return std::forward<Work>(work)(connection);
     auto read = TransactionGuard::deferred(connection);
-    if (!read) return Result{std::unexpect, application::ApplicationError{read.error()}};
+    if (!read) return Out{std::unexpect, repository_error(read.error())};
     auto result = std::forward<Work>(work)(connection);
     if (!result) return result;
     if (auto committed = read->commit(); !committed) {
-        return Result{std::unexpect, application::ApplicationError{committed.error()}};
+        return Out{std::unexpect, repository_error(committed.error())};
     }
     return result;
 }
@@ -77,13 +73,13 @@ public:
     Executor(const TransactionGuard& transaction) noexcept  // NOLINT: implicit on purpose
         : connection_(&transaction.connection()) {}
 
-    // Runs `work(Connection&)`, which returns a RepositoryResult. A connection that
+    // Runs `work(Connection&)`, which returns a Result. A connection that
     // cannot be borrowed is Repository, like every other storage failure.
     template <typename Work>
     auto run(Work&& work) const -> std::invoke_result_t<Work, Connection&> {
         if (connection_) return std::forward<Work>(work)(*connection_);
         auto borrowed = database_->acquire();
-        if (!borrowed) return std::unexpected(application::ApplicationError{borrowed.error()});
+        if (!borrowed) return fail(repository_error(borrowed.error()));
         return std::forward<Work>(work)(borrowed->get());
     }
 
@@ -103,22 +99,22 @@ private:
 };
 
 // Prepares `sql`, binds `args` to ?1, ?2, ... and decodes every row with
-// `decode(const Row&)` (which returns a RepositoryResult<T>). The first failure,
+// `decode(const Row&)` (which returns a Result<T>). The first failure,
 // of a step or of a row, ends the read: never a partial list.
 template <typename Decode, typename... Args>
 auto query_all(Connection& connection, std::string_view sql, Decode&& decode, const Args&... args)
-    -> RepositoryResult<std::vector<typename std::invoke_result_t<Decode, const Row&>::value_type>> {
+    -> Result<std::vector<typename std::invoke_result_t<Decode, const Row&>::value_type>> {
     using T = typename std::invoke_result_t<Decode, const Row&>::value_type;
     auto statement = connection.prepare(sql);
-    if (!statement) return std::unexpected(application::ApplicationError{statement.error()});
+    if (!statement) return fail(repository_error(statement.error()));
     statement->bind_all(args...);
     std::vector<T> out;
     while (true) {
         auto has_row = statement->step();
-        if (!has_row) return std::unexpected(application::ApplicationError{has_row.error()});
+        if (!has_row) return fail(repository_error(has_row.error()));
         if (!*has_row) break;
         auto value = decode(statement->row());
-        if (!value) return std::unexpected(std::move(value.error()));
+        if (!value) return fail(std::move(value.error()));
         out.push_back(std::move(*value));
     }
     return out;
@@ -127,28 +123,76 @@ auto query_all(Connection& connection, std::string_view sql, Decode&& decode, co
 // As query_all, for a statement that yields at most one row: none when it yields none.
 template <typename Decode, typename... Args>
 auto query_optional(Connection& connection, std::string_view sql, Decode&& decode, const Args&... args)
-    -> RepositoryResult<std::optional<typename std::invoke_result_t<Decode, const Row&>::value_type>> {
+    -> Result<std::optional<typename std::invoke_result_t<Decode, const Row&>::value_type>> {
     using T = typename std::invoke_result_t<Decode, const Row&>::value_type;
     auto statement = connection.prepare(sql);
-    if (!statement) return std::unexpected(application::ApplicationError{statement.error()});
+    if (!statement) return fail(repository_error(statement.error()));
     statement->bind_all(args...);
     auto has_row = statement->step();
-    if (!has_row) return std::unexpected(application::ApplicationError{has_row.error()});
+    if (!has_row) return fail(repository_error(has_row.error()));
     if (!*has_row) return std::optional<T>{};
     auto value = decode(statement->row());
-    if (!value) return std::unexpected(std::move(value.error()));
+    if (!value) return fail(std::move(value.error()));
     return std::optional<T>{std::move(*value)};
+}
+
+// The value of a one-column row, whatever SQLite names the column, as T: an
+// integer, a flag (any integer, true when not 0), a text, or an optional of the
+// integer or the text for a column that may be NULL. More than one column, or a
+// value that does not decode, is Repository. A decoder for query_all and query_optional.
+template <typename T>
+Result<T> single_column(const Row& row) {
+    if (row.column_count() != 1) return fail(application::ApplicationError::Kind::Repository);
+    const std::string column = row.column_name(0);
+    const auto decoded = [](auto value) -> Result<T> {
+        if (!value) return fail(repository_error(value.error()));
+        return T(std::move(*value));
+    };
+    if constexpr (std::is_same_v<T, bool>) {
+        auto value = row.int64(column);
+        if (!value) return fail(repository_error(value.error()));
+        return *value != 0;
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        return decoded(row.int64(column));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return decoded(row.text(column));
+    } else if constexpr (std::is_same_v<T, std::optional<std::int64_t>>) {
+        return decoded(row.optional_int64(column));
+    } else {
+        static_assert(std::is_same_v<T, std::optional<std::string>>, "query_scalar reads integers, flags and texts");
+        return decoded(row.optional_text(column));
+    }
+}
+
+// The one value of a statement built to yield exactly one row of one column:
+// COUNT(*), EXISTS(...), an aggregate, or a look-up whose row must be there.
+// "No row" here is never an answer: a statement that yields none, a row of more
+// than one column or a value that does not decode as T is Repository. A row that
+// may rightly be missing is read with query_optional instead.
+template <typename T, typename... Args>
+Result<T> query_scalar(Connection& connection, std::string_view sql, const Args&... args) {
+    auto value = query_optional(connection, sql, single_column<T>, args...);
+    if (!value) return fail(std::move(value.error()));
+    if (!*value) return fail(application::ApplicationError::Kind::Repository);
+    return std::move(**value);
+}
+
+// Whether the "SELECT EXISTS(...)" (or any one-row, one-integer statement) `sql`
+// answers true: query_scalar<bool>, with its meaning of "no row".
+template <typename... Args>
+Result<bool> query_exists(Connection& connection, std::string_view sql, const Args&... args) {
+    return query_scalar<bool>(connection, sql, args...);
 }
 
 // Runs a statement that yields no row (or whose rows are ignored); the number of
 // rows it changed.
 template <typename... Args>
-RepositoryResult<std::int64_t> execute(Connection& connection, std::string_view sql, const Args&... args) {
+Result<std::int64_t> execute(Connection& connection, std::string_view sql, const Args&... args) {
     auto statement = connection.prepare(sql);
-    if (!statement) return std::unexpected(application::ApplicationError{statement.error()});
+    if (!statement) return fail(repository_error(statement.error()));
     statement->bind_all(args...);
     auto changed = statement->execute();
-    if (!changed) return std::unexpected(application::ApplicationError{changed.error()});
+    if (!changed) return fail(repository_error(changed.error()));
     return *changed;
 }
 

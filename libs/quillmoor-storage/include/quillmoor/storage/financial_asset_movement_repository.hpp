@@ -17,16 +17,19 @@ namespace quillmoor::storage::financial_asset_movement_repository {
 // One movement of `asset` whose `column` equals `value`: `column` is "id" or
 // "operation_key" and picks one of two fixed statements (any other name is
 // Repository, no query is run). None when the asset has no such movement.
-[[nodiscard]] RepositoryResult<std::optional<domain::FinancialAssetMovement>> fetch_movement(
-    Executor executor, const domain::Asset& asset, std::string_view column, std::string_view value);
+[[nodiscard]] Result<std::optional<domain::FinancialAssetMovement>> fetch_movement(Executor executor,
+                                                                                   const domain::Asset& asset,
+                                                                                   std::string_view column,
+                                                                                   std::string_view value);
 
 // fetch_movement by id on a connection borrowed from the pool.
-[[nodiscard]] RepositoryResult<std::optional<domain::FinancialAssetMovement>> find_movement(
-    const Database& database, const domain::Asset& asset, const domain::EntityId& movement);
+[[nodiscard]] Result<std::optional<domain::FinancialAssetMovement>> find_movement(const Database& database,
+                                                                                  const domain::Asset& asset,
+                                                                                  const domain::EntityId& movement);
 
 // Rebuilds a movement of `asset` from a row of financial_asset_movements; the
 // stored asset_id is not read: the movement belongs to the asset given.
-[[nodiscard]] RepositoryResult<domain::FinancialAssetMovement> financial_asset_movement_from_row(
-    const Row& row, const domain::Asset& asset);
+[[nodiscard]] Result<domain::FinancialAssetMovement> financial_asset_movement_from_row(const Row& row,
+                                                                                       const domain::Asset& asset);
 
 }  // namespace quillmoor::storage::financial_asset_movement_repository

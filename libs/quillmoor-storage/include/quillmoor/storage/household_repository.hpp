@@ -10,10 +10,10 @@
 // is an empty result, which every service turns into HouseholdNotFound itself.
 namespace quillmoor::storage::household_repository {
 
-[[nodiscard]] RepositoryResult<std::optional<domain::Household>> current_household(Executor executor);
+[[nodiscard]] Result<std::optional<domain::Household>> current_household(Executor executor);
 
 // A row with the columns `id` and `name`. An unreadable column or an identifier
 // that is no UUID is Repository; a name the constructor refuses is Domain.
-[[nodiscard]] RepositoryResult<domain::Household> household_from_row(const Row& row);
+[[nodiscard]] Result<domain::Household> household_from_row(const Row& row);
 
 }  // namespace quillmoor::storage::household_repository

@@ -38,25 +38,24 @@ struct ClosingRule {
 // order, replacing the previous ones. A person or linked asset of another
 // household, or a currency change once valuations exist, is refused by the
 // schema (Repository).
-[[nodiscard]] RepositoryResult<void> save_liability(Executor executor, const domain::Liability& liability,
-                                                    bool insert);
+[[nodiscard]] Result<void> save_liability(Executor executor, const domain::Liability& liability, bool insert);
 
 // The liability with its owners in position order; none when the household has
 // no such liability.
-[[nodiscard]] RepositoryResult<std::optional<domain::Liability>> get_liability(Executor executor,
-                                                                              const domain::EntityId& household,
-                                                                              const domain::EntityId& liability);
+[[nodiscard]] Result<std::optional<domain::Liability>> get_liability(Executor executor,
+                                                                     const domain::EntityId& household,
+                                                                     const domain::EntityId& liability);
 
 // Every liability of the household, archived ones included: active first, then
 // by name (byte order), then by id.
-[[nodiscard]] RepositoryResult<std::vector<domain::Liability>> list_liabilities(Executor executor,
-                                                                               const domain::EntityId& household);
+[[nodiscard]] Result<std::vector<domain::Liability>> list_liabilities(Executor executor,
+                                                                      const domain::EntityId& household);
 
 // One liability's valuations with their effective amounts, by date then id.
 // LiabilityNotFound when no liability has that id. The household is the
 // liability's own: callers confined to the current household check it first.
-[[nodiscard]] RepositoryResult<std::vector<domain::LiabilityValuation>> list_valuations(
-    Executor executor, const domain::EntityId& liability);
+[[nodiscard]] Result<std::vector<domain::LiabilityValuation>> list_valuations(Executor executor,
+                                                                              const domain::EntityId& liability);
 
 // For the liabilities of one household (all of them, as list_liabilities gives
 // them; the household is the first one's), the valuation with the greatest
@@ -64,7 +63,7 @@ struct ClosingRule {
 // A liability without one is absent; no order is promised. A valuation of a
 // liability missing from the list fails the call (Repository). An empty list
 // reads nothing.
-[[nodiscard]] RepositoryResult<std::vector<domain::LiabilityValuation>> latest_valuation(
+[[nodiscard]] Result<std::vector<domain::LiabilityValuation>> latest_valuation(
     Executor executor, std::span<const domain::Liability> liabilities, std::optional<domain::CalendarDate> as_of);
 
 // Deletes the liability with its owners, valuations and mortgage details (rate
@@ -74,22 +73,21 @@ struct ClosingRule {
 // is kept. Any mismatch is InvalidMortgageDeletion; LiabilityNotFound when the
 // household has no such liability. A mortgage with posted payments or plan
 // revisions is refused by the schema (Repository). Nothing changes on failure.
-[[nodiscard]] RepositoryResult<void> delete_liability(Executor executor, const domain::EntityId& household,
-                                                      const domain::EntityId& liability,
-                                                      const std::optional<ClosingRule>& closing_rule);
+[[nodiscard]] Result<void> delete_liability(Executor executor, const domain::EntityId& household,
+                                            const domain::EntityId& liability,
+                                            const std::optional<ClosingRule>& closing_rule);
 
 // Row readers. A liability row holds the columns of `liabilities`; an unknown
 // kind or undecodable column is Repository, a stored currency that is not a
 // code Domain (InvalidCurrency).
-[[nodiscard]] RepositoryResult<domain::Liability> liability_from_row(const Row& row,
-                                                                     std::vector<domain::EntityId> owners);
+[[nodiscard]] Result<domain::Liability> liability_from_row(const Row& row, std::vector<domain::EntityId> owners);
 // A row with `id`, `valuation_date`, `outstanding_minor` and `currency`, checked
 // against its liability (sign, then currency).
-[[nodiscard]] RepositoryResult<domain::LiabilityValuation> liability_valuation_from_row(
-    const Row& row, const domain::Liability& liability);
+[[nodiscard]] Result<domain::LiabilityValuation> liability_valuation_from_row(const Row& row,
+                                                                              const domain::Liability& liability);
 // As liability_valuation_from_row, the liability found by the row's
 // `liability_id` among `liabilities`; Repository when it is not there.
-[[nodiscard]] RepositoryResult<domain::LiabilityValuation> latest_valuation_from_row(
+[[nodiscard]] Result<domain::LiabilityValuation> latest_valuation_from_row(
     const Row& row, const std::unordered_map<domain::EntityId, const domain::Liability*>& liabilities);
 
 }  // namespace quillmoor::storage::liability_repository

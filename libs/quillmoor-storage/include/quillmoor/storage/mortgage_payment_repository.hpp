@@ -39,7 +39,7 @@ struct MortgagePaymentRecord {
 
     // Reads a row of the payment query by column name. A currency code the domain
     // refuses is Domain(InvalidCurrency); any other decoding failure is Repository.
-    [[nodiscard]] static RepositoryResult<MortgagePaymentRecord> from_row(const Row& row);
+    [[nodiscard]] static Result<MortgagePaymentRecord> from_row(const Row& row);
 
     friend bool operator==(const MortgagePaymentRecord&, const MortgagePaymentRecord&) = default;
 };
@@ -51,19 +51,19 @@ struct MortgagePaymentRecord {
 namespace mortgage_payment_repository {
 
 // The household's posted, not cancelled mortgage payment of that transaction, or none.
-[[nodiscard]] RepositoryResult<std::optional<MortgagePaymentRecord>> load_payment(
-    Executor executor, const domain::EntityId& household_id, const domain::EntityId& transaction_id);
+[[nodiscard]] Result<std::optional<MortgagePaymentRecord>> load_payment(Executor executor,
+                                                                        const domain::EntityId& household_id,
+                                                                        const domain::EntityId& transaction_id);
 
 // True when the household's transaction is a cancelled mortgage payment.
-[[nodiscard]] RepositoryResult<bool> is_cancelled(Executor executor, const domain::EntityId& household_id,
-                                                  const domain::EntityId& transaction_id);
+[[nodiscard]] Result<bool> is_cancelled(Executor executor, const domain::EntityId& household_id,
+                                        const domain::EntityId& transaction_id);
 
 // The stored category of each given transaction that is a posted, not cancelled
 // mortgage payment of the household (none when it has no stored category); the
 // other ids are absent. Ids go 500 to a statement.
-[[nodiscard]] RepositoryResult<std::unordered_map<domain::EntityId, std::optional<domain::EntityId>>>
-payment_categories(Executor executor, const domain::EntityId& household_id,
-                   std::span<const domain::EntityId> transaction_ids);
+[[nodiscard]] Result<std::unordered_map<domain::EntityId, std::optional<domain::EntityId>>> payment_categories(
+    Executor executor, const domain::EntityId& household_id, std::span<const domain::EntityId> transaction_ids);
 
 // Stores the change from `expected` (the payment as the caller read it) to
 // `replacement` (the same payment with its new split, total, closing principal,
@@ -77,9 +77,9 @@ payment_categories(Executor executor, const domain::EntityId& household_id,
 // change, a category removed), MortgagePaymentHistoryConflict,
 // RecurringTransactionReconciled, CategoryNotInHousehold, TransactionNotFound,
 // Domain for the amount arithmetic, Repository for every storage failure.
-[[nodiscard]] RepositoryResult<void> save_correction(Executor executor, const domain::EntityId& household_id,
-                                                     const MortgagePaymentRecord& expected,
-                                                     const MortgagePaymentRecord& replacement);
+[[nodiscard]] Result<void> save_correction(Executor executor, const domain::EntityId& household_id,
+                                           const MortgagePaymentRecord& expected,
+                                           const MortgagePaymentRecord& replacement);
 
 // Steps that run on the connection of the caller's open transaction (a connection
 // outside any transaction is refused with Repository); they never commit.
@@ -87,9 +87,8 @@ payment_categories(Executor executor, const domain::EntityId& household_id,
 // Takes the write lock through a no-op update of the payment's rule; meant as
 // the transaction's first statement. TransactionNotFound when the transaction
 // is not posted by a rule of the household.
-[[nodiscard]] RepositoryResult<void> lock_recurring_rule(Connection& transaction,
-                                                         const domain::EntityId& household_id,
-                                                         const domain::EntityId& transaction_id);
+[[nodiscard]] Result<void> lock_recurring_rule(Connection& transaction, const domain::EntityId& household_id,
+                                               const domain::EntityId& transaction_id);
 
 // Checks, against the data before the change, that `payment` may change and that
 // giving it `new_principal_minor` (0 for a cancellation) leaves a valid debt
@@ -98,15 +97,13 @@ payment_categories(Executor executor, const domain::EntityId& household_id,
 // debt would fall below zero, a payment would be left with neither principal nor
 // debt, or the payment's own valuation is not found; MortgagePaymentConflict when
 // the mortgage's stored outstanding principal no longer matches its effective debt.
-[[nodiscard]] RepositoryResult<void> load_payment_debt_state(Connection& transaction,
-                                                             const MortgagePaymentRecord& payment,
-                                                             std::int64_t new_principal_minor);
+[[nodiscard]] Result<void> load_payment_debt_state(Connection& transaction, const MortgagePaymentRecord& payment,
+                                                   std::int64_t new_principal_minor);
 
 // After the correction or cancellation row is written: stores the liability's
 // latest effective debt as the mortgage's outstanding principal, guarded by the
 // value read just before (MortgagePaymentConflict when it changed meanwhile).
-[[nodiscard]] RepositoryResult<void> update_outstanding_principal(Connection& transaction,
-                                                                  const MortgagePaymentRecord& payment);
+[[nodiscard]] Result<void> update_outstanding_principal(Connection& transaction, const MortgagePaymentRecord& payment);
 
 }  // namespace mortgage_payment_repository
 }  // namespace quillmoor::storage

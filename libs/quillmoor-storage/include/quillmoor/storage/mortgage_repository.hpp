@@ -27,25 +27,23 @@ namespace quillmoor::storage::mortgage_repository {
 // payment account of another household or currency. On the caller's open
 // transaction it writes there and never commits; otherwise in one immediate
 // transaction of its own. A failure leaves nothing written.
-[[nodiscard]] RepositoryResult<void> create_mortgage(Executor executor,
-                                                     const std::optional<domain::RecurringRule>& rule,
-                                                     const std::optional<detailed_mortgage::AmortizationTerms>& terms,
-                                                     const domain::Liability& liability,
-                                                     const domain::MortgageDetails& details,
-                                                     const domain::LiabilityValuation& valuation);
+[[nodiscard]] Result<void> create_mortgage(Executor executor, const std::optional<domain::RecurringRule>& rule,
+                                           const std::optional<detailed_mortgage::AmortizationTerms>& terms,
+                                           const domain::Liability& liability, const domain::MortgageDetails& details,
+                                           const domain::LiabilityValuation& valuation);
 
 // The details of those given liabilities (all of one household, else
 // HouseholdNotCurrent before any read) that have them, in the order the rows
 // come; a car loan contributes nothing. An empty list reads nothing. One row
 // that cannot be rebuilt fails the whole list.
-[[nodiscard]] RepositoryResult<std::vector<domain::MortgageDetails>> list_mortgages(
+[[nodiscard]] Result<std::vector<domain::MortgageDetails>> list_mortgages(
     Executor executor, std::span<const domain::Liability> liabilities);
 
 // The details of the liability, in whatever household it is (callers confined
 // to the current household check the liability first); none when it has none.
 // LiabilityNotFound when its liability cannot be read back.
-[[nodiscard]] RepositoryResult<std::optional<domain::MortgageDetails>> get_mortgage(
-    Executor executor, const domain::EntityId& liability_id);
+[[nodiscard]] Result<std::optional<domain::MortgageDetails>> get_mortgage(Executor executor,
+                                                                          const domain::EntityId& liability_id);
 
 // A row with the columns of `mortgage_details` (its `liability_id` is not read:
 // the liability gives it). A missing, NULL, mistyped, unparsable or
@@ -53,7 +51,7 @@ namespace quillmoor::storage::mortgage_repository {
 // day 8 and the rate 32, unsigned); a stored currency that is not a code is
 // Domain (InvalidCurrency); details their constructor refuses are Domain with
 // its error.
-[[nodiscard]] RepositoryResult<domain::MortgageDetails> mortgage_details_from_row(
-    const Row& row, const domain::Liability& liability);
+[[nodiscard]] Result<domain::MortgageDetails> mortgage_details_from_row(const Row& row,
+                                                                        const domain::Liability& liability);
 
 }  // namespace quillmoor::storage::mortgage_repository

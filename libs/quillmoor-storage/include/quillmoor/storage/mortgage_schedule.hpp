@@ -39,7 +39,7 @@ struct ScheduleInstallment {
 // does not follow the last kept installment (nothing kept, numbering, anchor
 // principal other than its closing principal, or starting in or before its month).
 // Never a partial schedule.
-[[nodiscard]] RepositoryResult<std::vector<ScheduleInstallment>> build_schedule_from_revisions(
+[[nodiscard]] Result<std::vector<ScheduleInstallment>> build_schedule_from_revisions(
     const std::vector<detailed_mortgage::MortgagePlanRevision>& revisions);
 
 }  // namespace quillmoor::storage::mortgage_schedule

@@ -48,7 +48,7 @@ struct NetWorthHistoryRow {
 // archived, event_order. Repository for an unknown part, an id or date that does
 // not parse, a negative event order, a missing or NULL column; Domain
 // (InvalidCurrency) for a currency code Currency::parse refuses.
-[[nodiscard]] RepositoryResult<NetWorthHistoryRow> net_worth_history_row_from_row(const Row& row);
+[[nodiscard]] Result<NetWorthHistoryRow> net_worth_history_row_from_row(const Row& row);
 
 namespace net_worth_history {
 
@@ -57,19 +57,20 @@ namespace net_worth_history {
 // posted entry of a non-cancelled transaction, one per valuation and movement
 // of an asset (archived ones included, flagged), one per effective debt
 // valuation. One bad row fails the whole read.
-[[nodiscard]] RepositoryResult<std::vector<NetWorthHistoryRow>> load_history_rows(Executor executor,
-                                                                                  const domain::EntityId& household,
-                                                                                  domain::CalendarDate through);
+[[nodiscard]] Result<std::vector<NetWorthHistoryRow>> load_history_rows(Executor executor,
+                                                                        const domain::EntityId& household,
+                                                                        domain::CalendarDate through);
 
 // The account's posted entries dated on or before `through`, ordered by date,
 // then transaction id, then entry id; empty for an account without entries.
-[[nodiscard]] RepositoryResult<std::vector<NetWorthHistoryRow>> account_history_rows(
-    Executor executor, const domain::EntityId& household, const domain::EntityId& account,
-    domain::CalendarDate through);
+[[nodiscard]] Result<std::vector<NetWorthHistoryRow>> account_history_rows(Executor executor,
+                                                                           const domain::EntityId& household,
+                                                                           const domain::EntityId& account,
+                                                                           domain::CalendarDate through);
 
 // The date of each account's posted (non-cancelled) opening; accounts without
 // one are absent.
-[[nodiscard]] RepositoryResult<std::unordered_map<domain::EntityId, domain::CalendarDate>> account_opening_dates(
+[[nodiscard]] Result<std::unordered_map<domain::EntityId, domain::CalendarDate>> account_opening_dates(
     Executor executor, const domain::EntityId& household);
 
 // The statement of load_history_rows, with its nine parameters (household,

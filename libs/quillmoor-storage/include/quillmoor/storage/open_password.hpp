@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/executor.hpp"
 
 // The opening password of a data file. Only an Argon2id hash of it is stored, as
 // a PHC string in row 1 of `open_password`; no row means no password. It guards
@@ -55,6 +56,13 @@ inline constexpr std::size_t max_password_chars = 128;
 [[nodiscard]] std::expected<std::optional<std::string>, OpeningPasswordError> prepare_opening_password_change(
     const std::optional<std::string>& stored_hash, std::string_view current_password,
     std::optional<std::string_view> new_password, std::string_view confirmation);
+
+// Stores the hash in row 1, replacing one already there and stamping `updated_at`. The
+// hash is bound, never logged; a failure carries no SQL text or value.
+[[nodiscard]] Result<void> store_password_hash(Executor executor, std::string_view phc_hash);
+
+// Removes the row; the data file then opens without a password. No row is not a failure.
+[[nodiscard]] Result<void> remove_password_hash(Executor executor);
 
 }  // namespace open_password
 

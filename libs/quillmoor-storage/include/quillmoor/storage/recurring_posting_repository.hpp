@@ -82,16 +82,15 @@ struct MortgagePosting {
 // - MortgageValuationHistoryConflict: no effective valuation, or one dated on
 //   or after the occurrence;
 // - Domain: the mortgage arithmetic overflows or mixes currencies.
-[[nodiscard]] RepositoryResult<void> post_occurrence(const Database& database,
-                                                     const RecurringPostingPreview& preview,
-                                                     const RecurringPostingTransaction& transaction,
-                                                     const std::optional<MortgagePosting>& mortgage);
+[[nodiscard]] Result<void> post_occurrence(const Database& database, const RecurringPostingPreview& preview,
+                                           const RecurringPostingTransaction& transaction,
+                                           const std::optional<MortgagePosting>& mortgage);
 
 // Writes one entry row on the caller's open transaction, which it never commits.
 // A connection outside any transaction, and every storage failure, is Repository.
-[[nodiscard]] RepositoryResult<void> insert_entry(Connection& transaction, const domain::TransactionEntry& entry);
-[[nodiscard]] inline RepositoryResult<void> insert_entry(const TransactionGuard& transaction,
-                                                         const domain::TransactionEntry& entry) {
+[[nodiscard]] Result<void> insert_entry(Connection& transaction, const domain::TransactionEntry& entry);
+[[nodiscard]] inline Result<void> insert_entry(const TransactionGuard& transaction,
+                                               const domain::TransactionEntry& entry) {
     return insert_entry(transaction.connection(), entry);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/money.hpp"
@@ -57,12 +58,12 @@ enum class RuleRemovalOutcome : std::uint8_t {
 // kind checks; a refusal of the domain is Domain with its error unchanged.
 
 // A row with the columns of `recurring_rules` ("SELECT *"); `archived` is not read.
-[[nodiscard]] RepositoryResult<domain::RecurringRule> recurring_rule_from_row(const Row& row);
+[[nodiscard]] Result<domain::RecurringRule> recurring_rule_from_row(const Row& row);
 // A row of the effective-rules statement: `revision_effective_from` first, the
 // rule's id from `logical_id`, `start_date` holding the revision's anchor.
-[[nodiscard]] RepositoryResult<EffectiveRule> effective_rule_from_row(const Row& row);
+[[nodiscard]] Result<EffectiveRule> effective_rule_from_row(const Row& row);
 // A row with `recurring_rule_id` and `occurrence_date`.
-[[nodiscard]] RepositoryResult<PostedOccurrence> posted_occurrence_from_row(const Row& row);
+[[nodiscard]] Result<PostedOccurrence> posted_occurrence_from_row(const Row& row);
 
 // The direct writers run on the caller's connection. Handed an open transaction
 // they neither begin nor commit, and the caller rolls back on failure; handed
@@ -71,27 +72,27 @@ enum class RuleRemovalOutcome : std::uint8_t {
 
 // One revision of `rule` effective `effective_from`, with a new id and the
 // rule's start date as its schedule anchor.
-[[nodiscard]] RepositoryResult<void> insert_revision(Executor executor, const domain::RecurringRule& rule,
-                                                     domain::CalendarDate effective_from);
+[[nodiscard]] Result<void> insert_revision(Executor executor, const domain::RecurringRule& rule,
+                                           domain::CalendarDate effective_from);
 
 // The rule's row (`archived` 0) and its first revision effective `effective_from`.
-[[nodiscard]] RepositoryResult<void> insert_rule(Executor executor, const domain::RecurringRule& rule,
-                                                 domain::CalendarDate effective_from);
+[[nodiscard]] Result<void> insert_rule(Executor executor, const domain::RecurringRule& rule,
+                                       domain::CalendarDate effective_from);
 
 // Records new values from `change_day` on: the revisions dated on or after that
 // day are replaced by one revision dated that day, and the row takes the
 // values. RecurringRuleNotFound when no rule has that id in the rule's
 // household; a rule id that does not exist at all is refused earlier, by the
 // revision's insert, as Repository. `archived` and `household_id` never change.
-[[nodiscard]] RepositoryResult<void> update_rule(Executor executor, const domain::RecurringRule& rule,
-                                                 domain::CalendarDate change_day);
+[[nodiscard]] Result<void> update_rule(Executor executor, const domain::RecurringRule& rule,
+                                       domain::CalendarDate change_day);
 
 // A new rule with one revision effective on its start date, in one transaction.
-[[nodiscard]] RepositoryResult<void> create_rule(const Database& database, const domain::RecurringRule& rule);
+[[nodiscard]] Result<void> create_rule(const Database& database, const domain::RecurringRule& rule);
 
 // update_rule in one transaction of its own.
-[[nodiscard]] RepositoryResult<void> save_rule_change(const Database& database, const domain::RecurringRule& rule,
-                                                      domain::CalendarDate change_day);
+[[nodiscard]] Result<void> save_rule_change(const Database& database, const domain::RecurringRule& rule,
+                                            domain::CalendarDate change_day);
 
 // Removes a rule the user deleted, in one transaction: deleted when nothing
 // depends on it; otherwise made inactive (with `deactivation_day`, as a change
@@ -100,8 +101,58 @@ enum class RuleRemovalOutcome : std::uint8_t {
 // pays a mortgage, which is only deactivated. History is a posting, a planned provenance or an audited
 // correction naming the rule. The rule's id and household select the row;
 // RecurringRuleNotFound when it is not in that household, and nothing changes.
-[[nodiscard]] RepositoryResult<RuleRemovalOutcome> delete_or_archive_rule(
-    const Database& database, const domain::RecurringRule& rule,
-    std::optional<domain::CalendarDate> deactivation_day);
+[[nodiscard]] Result<RuleRemovalOutcome> delete_or_archive_rule(const Database& database,
+                                                                const domain::RecurringRule& rule,
+                                                                std::optional<domain::CalendarDate> deactivation_day);
+
+}  // namespace quillmoor::storage::recurring_rule_repository
+
+// The reads of recurring rules: the rule lists, one rule, every revision in
+// effect (with the installments of detailed mortgages), the occurrences already
+// posted and the archived rules. Each read runs on pooled connections without a
+// transaction; a row that does not decode fails the whole read with its error.
+namespace quillmoor::storage::recurring_rule_repository {
+
+// The household's rules by start date, then id text; archived rules left out.
+[[nodiscard]] Result<std::vector<domain::RecurringRule>> list_rules(Executor executor,
+                                                                    const domain::EntityId& household_id);
+
+// As list_rules, archived rules included.
+[[nodiscard]] Result<std::vector<domain::RecurringRule>> list_all_rules(Executor executor,
+                                                                        const domain::EntityId& household_id);
+
+// The rule, archived or not, when it belongs to the household; none otherwise.
+[[nodiscard]] Result<std::optional<domain::RecurringRule>> get_rule(Executor executor,
+                                                                    const domain::EntityId& household_id,
+                                                                    const domain::EntityId& rule_id);
+
+// One row per stored revision of every rule of the household (archived ones
+// included), by rule id text, then effective date. For a rule that pays a
+// detailed mortgage, its revisions dated on or after the first payment date are
+// replaced by one row per installment of the mortgage's schedule, appended after
+// the stored rows: the values of the rule's last revision dated on or before the
+// first payment date (the template), the installment's payment account, its total
+// payment negated, no category, and the installment's date as start, end and
+// effective date. No template is DetailedMortgageConflict; the mortgage reads and
+// the schedule fail with their own errors, the amount checks as Domain
+// (MoneyOverflow, MortgageCurrencyMismatch, InvalidMortgageDetails).
+[[nodiscard]] Result<std::vector<EffectiveRule>> effective_rules(Executor executor,
+                                                                 const domain::EntityId& household_id);
+
+// The household's postings dated from `first` to `last`, both included.
+[[nodiscard]] Result<PostedOccurrences> posted_occurrences_between(Executor executor,
+                                                                   const domain::EntityId& household_id,
+                                                                   domain::CalendarDate first,
+                                                                   domain::CalendarDate last);
+
+// The months of the household's mortgage-rule postings in the months of `first`
+// to `last` (whole months, both included); postings of other rules never count.
+[[nodiscard]] Result<PostedMortgageMonths> posted_mortgage_occurrences_between(Executor executor,
+                                                                               const domain::EntityId& household_id,
+                                                                               domain::CalendarDate first,
+                                                                               domain::CalendarDate last);
+
+[[nodiscard]] Result<std::set<domain::EntityId>> archived_rule_ids(Executor executor,
+                                                                   const domain::EntityId& household_id);
 
 }  // namespace quillmoor::storage::recurring_rule_repository

@@ -46,11 +46,6 @@ struct SqlError {
     [[nodiscard]] bool is_constraint() const noexcept;
     [[nodiscard]] bool is_busy() const noexcept;
     [[nodiscard]] std::string debug() const;
-
-    // Repositories propagate SQL failures as their one storage error.
-    operator application::ApplicationError() const noexcept {  // NOLINT: implicit on purpose
-        return application::ApplicationError::Kind::Repository;
-    }
     friend bool operator==(const SqlError&, const SqlError&) = default;
 };
 
@@ -64,10 +59,6 @@ struct DecodeError {
     std::string detail;
 
     [[nodiscard]] std::string debug() const;
-
-    operator application::ApplicationError() const noexcept {  // NOLINT: implicit on purpose
-        return application::ApplicationError::Kind::Repository;
-    }
     friend bool operator==(const DecodeError&, const DecodeError&) = default;
 };
 

@@ -20,13 +20,12 @@ using AccountBalances = std::unordered_map<domain::EntityId, domain::Money>;
 // No value when SQLite reports that its 64-bit SUM overflowed on the way (the
 // caller then sums another way). An account whose entries carry two currencies
 // is Repository; a stored code Currency::parse refuses is that Domain error.
-[[nodiscard]] RepositoryResult<std::optional<AccountBalances>> account_balances(
+[[nodiscard]] Result<std::optional<AccountBalances>> account_balances(
     Executor executor, const domain::EntityId& household_id, std::optional<domain::CalendarDate> until = std::nullopt);
 
 // The same balances summed entry by entry in 128 bits, so an intermediate total
 // beyond 64 bits does no harm; a final balance that does not fit 64 bits is
 // MoneyOverflow.
-[[nodiscard]] RepositoryResult<AccountBalances> posted_entry_balances(Executor executor,
-                                                                      const domain::EntityId& household_id);
+[[nodiscard]] Result<AccountBalances> posted_entry_balances(Executor executor, const domain::EntityId& household_id);
 
 }  // namespace quillmoor::storage::transaction_page

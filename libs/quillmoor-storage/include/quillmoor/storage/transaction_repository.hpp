@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/household.hpp"
 #include "quillmoor/domain/money.hpp"
@@ -50,23 +52,32 @@ struct TransactionHeaderRow {
 // transaction it never begins or commits, and the caller abandons its
 // transaction on failure. Every storage failure, a schema refusal included, is
 // Repository.
-[[nodiscard]] RepositoryResult<void> insert_transaction(Executor executor, const PlannedProvenance& provenance,
-                                                        const domain::StandardTransaction& transaction);
+[[nodiscard]] Result<void> insert_transaction(Executor executor, const PlannedProvenance& provenance,
+                                              const domain::StandardTransaction& transaction);
 // The same for a transfer: the header, then the source entry, then the
 // destination entry.
-[[nodiscard]] RepositoryResult<void> insert_transaction_without_splits(Executor executor,
-                                                                       const PlannedProvenance& provenance,
-                                                                       const domain::Transfer& transfer);
+[[nodiscard]] Result<void> insert_transaction_without_splits(Executor executor, const PlannedProvenance& provenance,
+                                                             const domain::Transfer& transfer);
+
+// Replaces header, entry and splits of the household's stored ordinary
+// standard transaction with `updated` (splits get the ids `updated` carries, the
+// entry keeps its id), as one write (or a savepoint inside the caller's
+// transaction). A posted transaction made planned without a provenance is
+// recorded "independent". No such standard transaction is TransactionNotFound; a
+// stored transaction without exactly one entry, and every storage failure, is
+// Repository.
+[[nodiscard]] Result<void> rewrite_standard(Executor executor, const domain::Household& household,
+                                            const domain::StandardTransaction& updated);
 
 // The household's standard transaction with that id unless a cancellation has
 // removed it from `effective_transactions`; none when there is no such row. Header,
 // entry and splits are read in one read transaction (or the caller's).
-[[nodiscard]] RepositoryResult<std::optional<domain::StandardTransaction>> get_standard_transaction(
+[[nodiscard]] Result<std::optional<domain::StandardTransaction>> get_standard_transaction(
     Executor executor, const domain::Household& household, const domain::EntityId& transaction_id);
 // The household's transfer with that id (cancelled or not); none when there is no such row.
-[[nodiscard]] RepositoryResult<std::optional<domain::Transfer>> get_transfer(Executor executor,
-                                                                             const domain::Household& household,
-                                                                             const domain::EntityId& transaction_id);
+[[nodiscard]] Result<std::optional<domain::Transfer>> get_transfer(Executor executor,
+                                                                   const domain::Household& household,
+                                                                   const domain::EntityId& transaction_id);
 
 // Rebuild the aggregate of a header row fetched by the caller: the header through
 // its constructor (Domain on refusal), the one entry (or, for a transfer, the two
@@ -74,41 +85,67 @@ struct TransactionHeaderRow {
 // aggregate check (Domain). A row the decoders cannot read, a missing entry or a
 // transfer of another shape is Repository. load_standard_transaction does not
 // look at the kind: the caller's query selected standard rows.
-[[nodiscard]] RepositoryResult<domain::StandardTransaction> load_standard_transaction(Executor executor,
-                                                                                      const Row& header);
-[[nodiscard]] RepositoryResult<domain::StandardTransaction> load_standard_transaction(
-    Executor executor, const TransactionHeaderRow& header);
-[[nodiscard]] RepositoryResult<domain::Transfer> load_transfer(Executor executor, const Row& header);
-[[nodiscard]] RepositoryResult<domain::Transfer> load_transfer(Executor executor, const TransactionHeaderRow& header);
+[[nodiscard]] Result<domain::StandardTransaction> load_standard_transaction(Executor executor, const Row& header);
+[[nodiscard]] Result<domain::StandardTransaction> load_standard_transaction(Executor executor,
+                                                                            const TransactionHeaderRow& header);
+[[nodiscard]] Result<domain::Transfer> load_transfer(Executor executor, const Row& header);
+[[nodiscard]] Result<domain::Transfer> load_transfer(Executor executor, const TransactionHeaderRow& header);
 
 // The household's standard transactions and transfers, posted or planned, that
 // have a "linked" provenance and are not cancelled, complete and checked, by date
 // then id text. Read in one read transaction (or the caller's); one transaction
 // that does not load fails the whole list.
-[[nodiscard]] RepositoryResult<std::vector<PlannedTransaction>> list_linked_planned(
-    Executor executor, const domain::EntityId& household_id);
+[[nodiscard]] Result<std::vector<PlannedTransaction>> list_linked_planned(Executor executor,
+                                                                          const domain::EntityId& household_id);
 
 // Posted, not cancelled standard transactions dated first..last (both included),
 // summed per month and account currency, by month then currency code. A mortgage
 // payment counts only its interest and insurance, as expense. A month without a
 // counted entry has no row. A sum beyond 64 bits is Repository.
-[[nodiscard]] RepositoryResult<std::vector<MonthlyTotal>> monthly_totals(Executor executor,
-                                                                         const domain::EntityId& household_id,
-                                                                         domain::CalendarDate first,
-                                                                         domain::CalendarDate last);
+[[nodiscard]] Result<std::vector<MonthlyTotal>> monthly_totals(Executor executor, const domain::EntityId& household_id,
+                                                               domain::CalendarDate first, domain::CalendarDate last);
+
+// The one account's entries reached through the (account_id, transaction_id)
+// index with the entries as the outer loop, so the work grows with that account's
+// entries, not with the household's ledger.
+inline constexpr std::string_view POSTED_ENTRY_AMOUNTS_UNTIL_SQL =
+    "SELECT e.amount_minor, e.currency_code FROM transaction_entries e INDEXED BY "
+    "transaction_entries_account_transaction_index CROSS JOIN effective_transactions t ON t.id = e.transaction_id "
+    "WHERE e.account_id = ? AND t.household_id = ? AND t.status = 'posted' AND t.transaction_date <= ?";
+
+// The posted balance of `account` up to and including `until`, in the account's
+// currency, summed in 128 bits; 0 without entries. An entry in another currency
+// is Repository, a code that is no currency Domain InvalidCurrency, a total
+// beyond 64 bits Domain MoneyOverflow.
+[[nodiscard]] Result<domain::Money> posted_balance_until(Executor executor, const domain::Account& account,
+                                                         domain::CalendarDate until);
 
 // Reads id, household_id, transaction_date, status, label (text) and, when
 // `with_kind`, transaction_kind; a missing or non-text column is Repository.
-[[nodiscard]] RepositoryResult<TransactionHeaderRow> read_transaction_header_row(const Row& row, bool with_kind);
+[[nodiscard]] Result<TransactionHeaderRow> read_transaction_header_row(const Row& row, bool with_kind);
 
-// Decode id, account_id, amount_minor and currency_code (or id, category_id, ...)
-// with the owning id given by the caller. Undecodable column: Repository; a
+// The decoded header columns of a TransactionHeaderRow: an id or date that does
+// not decode, or an unknown status, is Repository.
+struct TransactionHeaderFields {
+    domain::EntityId id;
+    domain::EntityId household_id;
+    domain::CalendarDate transaction_date;
+    domain::TransactionStatus status;
+};
+[[nodiscard]] Result<TransactionHeaderFields> decode_transaction_header(const TransactionHeaderRow& row);
+
+// The one reader of `transaction_entries` and of `transaction_splits` rows:
+// id, account_id, amount_minor and currency_code (or id, category_id, ...), with
+// the owning id given by the caller or, in the one-argument forms, read from the
+// row's transaction_id (transaction_entry_id). Undecodable column: Repository; a
 // currency refused by Currency::parse: Domain.
-[[nodiscard]] RepositoryResult<domain::TransactionEntry> transaction_entry_from_row(
-    const Row& row, const domain::EntityId& transaction_id);
-[[nodiscard]] RepositoryResult<domain::TransactionSplit> transaction_split_from_row(
-    const Row& row, const domain::EntityId& transaction_entry_id);
+[[nodiscard]] Result<domain::TransactionEntry> transaction_entry_from_row(const Row& row,
+                                                                          const domain::EntityId& transaction_id);
+[[nodiscard]] Result<domain::TransactionSplit> transaction_split_from_row(const Row& row,
+                                                                          const domain::EntityId& transaction_entry_id);
+[[nodiscard]] Result<domain::TransactionEntry> transaction_entry_from_row(const Row& row);
+[[nodiscard]] Result<domain::TransactionSplit> transaction_split_from_row(const Row& row);
 // Decodes month ("YYYY-MM"), currency, income_minor and expense_minor.
-[[nodiscard]] RepositoryResult<MonthlyTotal> monthly_totals_from_row(const Row& row);
+[[nodiscard]] Result<MonthlyTotal> monthly_totals_from_row(const Row& row);
 
 }  // namespace quillmoor::storage::transaction_repository

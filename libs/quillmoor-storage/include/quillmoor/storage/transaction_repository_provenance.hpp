@@ -70,12 +70,11 @@ using PlannedProvenanceMap = std::map<domain::EntityId, PlannedProvenance>;
 // statement; a refused provenance row (schema rule, existing row, any failure) is
 // InvalidPlannedProvenance; a refused audit row is Repository. A connection that
 // is not inside a transaction is Repository: the two rows must share one commit.
-[[nodiscard]] RepositoryResult<void> record_planned_provenance(Connection& transaction,
-                                                               const domain::EntityId& transaction_id,
-                                                               const PlannedProvenance& provenance);
-[[nodiscard]] inline RepositoryResult<void> record_planned_provenance(const TransactionGuard& transaction,
-                                                                      const domain::EntityId& transaction_id,
-                                                                      const PlannedProvenance& provenance) {
+[[nodiscard]] Result<void> record_planned_provenance(Connection& transaction, const domain::EntityId& transaction_id,
+                                                     const PlannedProvenance& provenance);
+[[nodiscard]] inline Result<void> record_planned_provenance(const TransactionGuard& transaction,
+                                                            const domain::EntityId& transaction_id,
+                                                            const PlannedProvenance& provenance) {
     return record_planned_provenance(transaction.connection(), transaction_id, provenance);
 }
 
@@ -85,26 +84,26 @@ using PlannedProvenanceMap = std::map<domain::EntityId, PlannedProvenance>;
 // caller's when the executor's connection is already inside one.
 // InvalidPlannedProvenance: unknown, no such planned transaction in the household,
 // or a refused upsert (occurrence taken or posted, rule of another household).
-[[nodiscard]] RepositoryResult<void> set_planned_provenance(Executor executor, const domain::EntityId& household_id,
-                                                            const domain::EntityId& transaction_id,
-                                                            const PlannedProvenance& provenance);
+[[nodiscard]] Result<void> set_planned_provenance(Executor executor, const domain::EntityId& household_id,
+                                                  const domain::EntityId& transaction_id,
+                                                  const PlannedProvenance& provenance);
 
 // The provenance rows of the household's transactions that are not cancelled.
 // Transactions without a row are absent. One row that does not decode fails the
 // whole read with Repository.
-[[nodiscard]] RepositoryResult<PlannedProvenanceMap> list_planned_provenance(Executor executor,
-                                                                             const domain::EntityId& household_id);
+[[nodiscard]] Result<PlannedProvenanceMap> list_planned_provenance(Executor executor,
+                                                                   const domain::EntityId& household_id);
 
 // True when a transaction of the household (cancelled ones included) other than
 // `excluded_transaction_id` is linked to the rule's occurrence on that date.
-[[nodiscard]] RepositoryResult<bool> occurrence_linked_elsewhere(
-    Executor executor, const domain::EntityId& household_id, const domain::EntityId& recurring_rule_id,
-    domain::CalendarDate occurrence_date, const std::optional<domain::EntityId>& excluded_transaction_id);
+[[nodiscard]] Result<bool> occurrence_linked_elsewhere(Executor executor, const domain::EntityId& household_id,
+                                                       const domain::EntityId& recurring_rule_id,
+                                                       domain::CalendarDate occurrence_date,
+                                                       const std::optional<domain::EntityId>& excluded_transaction_id);
 
 // Decodes the columns transaction_id, provenance and, for "linked",
 // recurring_rule_id and occurrence_date (both required then). Any other
 // provenance text or an undecodable column is Repository.
-[[nodiscard]] RepositoryResult<std::pair<domain::EntityId, PlannedProvenance>> planned_provenance_from_row(
-    const Row& row);
+[[nodiscard]] Result<std::pair<domain::EntityId, PlannedProvenance>> planned_provenance_from_row(const Row& row);
 
 }  // namespace quillmoor::storage::transaction_repository

@@ -33,23 +33,23 @@ struct CorrectionVersion {
 };
 
 // True when a posting names the transaction, whatever its household.
-[[nodiscard]] RepositoryResult<bool> is_recurring_posting(Executor executor, const domain::EntityId& transaction_id);
+[[nodiscard]] Result<bool> is_recurring_posting(Executor executor, const domain::EntityId& transaction_id);
 
 // The reconciliation test comes first, so a reconciled mortgage payment or
 // transfer answers Reconciled. For a transfer the first entry SQLite returns is
 // the one whose account is tested.
-[[nodiscard]] RepositoryResult<PostedOccurrenceState> posted_occurrence_context(
-    Executor executor, const domain::EntityId& household_id, const domain::EntityId& transaction_id);
+[[nodiscard]] Result<PostedOccurrenceState> posted_occurrence_context(Executor executor,
+                                                                      const domain::EntityId& household_id,
+                                                                      const domain::EntityId& transaction_id);
 
 // True when the household's transaction has a cancellation row.
-[[nodiscard]] RepositoryResult<bool> is_cancelled_occurrence(Executor executor, const domain::EntityId& household_id,
-                                                             const domain::EntityId& transaction_id);
+[[nodiscard]] Result<bool> is_cancelled_occurrence(Executor executor, const domain::EntityId& household_id,
+                                                   const domain::EntityId& transaction_id);
 
 // RecurringTransactionLocked unless the transaction is a posted standard
 // occurrence of the household without debt valuation or mortgage breakdown.
-[[nodiscard]] RepositoryResult<CorrectionVersion> correction_version(Executor executor,
-                                                                     const domain::EntityId& household_id,
-                                                                     const domain::EntityId& transaction_id);
+[[nodiscard]] Result<CorrectionVersion> correction_version(Executor executor, const domain::EntityId& household_id,
+                                                           const domain::EntityId& transaction_id);
 
 // Corrects the amounts and the date of a posted standard occurrence from
 // `loaded` (the transaction as the caller read it, at `expected_version`
@@ -62,17 +62,16 @@ struct CorrectionVersion {
 // Failures: RecurringTransactionLocked, RecurringTransactionConflict,
 // RecurringTransactionReconciled, RecurringTransactionAlreadyCancelled, and
 // Repository for every storage failure, including the schema's refusals.
-[[nodiscard]] RepositoryResult<void> correct_recurring_standard(Executor executor, std::int64_t expected_version,
-                                                                const domain::StandardTransaction& loaded,
-                                                                const domain::StandardTransaction& corrected);
+[[nodiscard]] Result<void> correct_recurring_standard(Executor executor, std::int64_t expected_version,
+                                                      const domain::StandardTransaction& loaded,
+                                                      const domain::StandardTransaction& corrected);
 
 // Cancels a posted standard occurrence of the household: writes its cancellation
 // row with the rule, occurrence, amount and currency as stored now (so the
 // amount as last corrected). Same transaction handling as the correction.
 // Failures: RecurringTransactionAlreadyCancelled, RecurringTransactionLocked,
 // RecurringTransactionReconciled, Repository.
-[[nodiscard]] RepositoryResult<void> cancel_recurring_standard(Executor executor,
-                                                               const domain::EntityId& household_id,
-                                                               const domain::EntityId& transaction_id);
+[[nodiscard]] Result<void> cancel_recurring_standard(Executor executor, const domain::EntityId& household_id,
+                                                     const domain::EntityId& transaction_id);
 
 }  // namespace quillmoor::storage::transaction_repository

@@ -1,8 +1,9 @@
 #pragma once
 
-// Shared helpers of the storage tests: a temporary folder removed afterwards, and
-// a migrated connection on a fresh data file in it, with plain text access to
-// results for the schema tests.
+// Shared helpers of the storage and service tests: a temporary folder removed
+// afterwards, a migrated connection on a fresh data file in it, with plain text
+// access to results, and the repository fixture on a copy of the data file
+// migrated once per process.
 
 #include <gtest/gtest.h>
 
@@ -177,10 +178,22 @@ inline TestDb open_test_db(const TempDir& dir, std::optional<std::int64_t> stop_
                            std::string_view name = "test.sqlite") {
     const auto path = create_empty_file(dir.file(name));
     TestDb db = TestDb::open_raw(path);
-    if (auto error = db.migrate(stop_after); !error.empty()) {
+    // What the migrations leave is under test, not its durability: no disk syncs.
+    if (auto error = db.exec("PRAGMA synchronous = OFF;") + db.migrate(stop_after); !error.empty()) {
         ADD_FAILURE() << "migrations failed: " << error;
     }
     return db;
+}
+
+// The data file every repository and service test starts from: all embedded
+// migrations applied without disk syncs (its durability does not matter), made
+// by the build once per change of the migrations. Never written; copy it.
+[[nodiscard]] const std::filesystem::path& migrated_template();
+
+// A copy of the migrated template at `path`, replacing any file there.
+inline std::filesystem::path copy_migrated_template(const std::filesystem::path& path) {
+    std::filesystem::copy_file(migrated_template(), path, std::filesystem::copy_options::overwrite_existing);
+    return path;
 }
 
 // A fixture with its own temporary folder.
@@ -189,13 +202,14 @@ protected:
     TempDir dir;
 };
 
-// A fixture for repository tests: a fully migrated data file opened the way the
-// program opens it (lock and pool), plus a plain connection on the same file for
-// arranging rows and reading them back.
+// A fixture for repository tests: a fully migrated data file (a copy of the
+// template) opened the way the program opens it (lock, migration check and
+// pool), plus a plain connection on the same file for arranging rows and
+// reading them back.
 class RepositoryTest : public StorageTest {
 protected:
     void SetUp() override {
-        const auto path = create_empty_file(dir.file("repository.sqlite"));
+        const auto path = copy_migrated_template(dir.file("repository.sqlite"));
         auto opened = Database::lock_and_open(path);
         ASSERT_TRUE(opened) << opened.error().debug();
         database.emplace(std::move(*opened));

@@ -1,4 +1,4 @@
-#include "quillmoor/storage/recurring_rule_queries.hpp"
+#include "quillmoor/storage/recurring_rule_repository.hpp"
 
 #include <algorithm>
 #include <string>
@@ -42,22 +42,20 @@ constexpr std::string_view kPostedMortgageOccurrences =
     "WHERE r.household_id = ? AND substr(p.occurrence_date, 1, 7) BETWEEN substr(?, 1, 7) AND substr(?, 1, 7)";
 constexpr std::string_view kArchivedRuleIds = "SELECT id FROM recurring_rules WHERE household_id = ? AND archived = 1";
 
-
-RepositoryResult<std::vector<RecurringRule>> read_rules(Executor executor, std::string_view sql,
-                                                        const EntityId& household_id) {
+Result<std::vector<RecurringRule>> read_rules(Executor executor, std::string_view sql, const EntityId& household_id) {
     return executor.run([&](Connection& connection) {
         return query_all(connection, sql, recurring_rule_from_row, household_id.to_string());
     });
 }
 
 // The date is read before the rule id, so a damaged date decides the error.
-RepositoryResult<PostedMortgageMonth> posted_mortgage_month_from_row(const Row& row) {
+Result<PostedMortgageMonth> posted_mortgage_month_from_row(const Row& row) {
     auto date_text = row.text("occurrence_date");
-    if (!date_text) return fail(date_text.error());
+    if (!date_text) return fail(repository_error(date_text.error()));
     auto date = parse_stored_date(std::move(*date_text));
     if (!date) return fail(date.error());
     auto rule_text = row.text("recurring_rule_id");
-    if (!rule_text) return fail(rule_text.error());
+    if (!rule_text) return fail(repository_error(rule_text.error()));
     auto rule_id = parse_entity_id(std::move(*rule_text));
     if (!rule_id) return fail(rule_id.error());
     return PostedMortgageMonth{*rule_id, date->year(), static_cast<std::uint8_t>(date->month())};
@@ -65,8 +63,8 @@ RepositoryResult<PostedMortgageMonth> posted_mortgage_month_from_row(const Row& 
 
 // One installment as a revision of the template's rule that yields exactly one
 // occurrence, on the installment's date, when the template is active.
-RepositoryResult<EffectiveRule> installment_row(const RecurringRule& template_rule,
-                                                const mortgage_schedule::ScheduleInstallment& installment) {
+Result<EffectiveRule> installment_row(const RecurringRule& template_rule,
+                                      const mortgage_schedule::ScheduleInstallment& installment) {
     auto payment = Money::checked_neg(installment.total_payment());
     if (!payment) return fail(payment.error());
     auto checked = template_rule.check_mortgage_terms(*payment);
@@ -81,11 +79,11 @@ RepositoryResult<EffectiveRule> installment_row(const RecurringRule& template_ru
 
 // Replaces the revisions of the terms' rule from the first payment date on by
 // the installments of the mortgage's schedule, appended at the end of `rows`.
-RepositoryResult<void> apply_mortgage(Executor executor, const detailed_mortgage::AmortizationTerms& terms,
-                                      std::vector<EffectiveRule>& rows) {
+Result<void> apply_mortgage(Executor executor, const detailed_mortgage::AmortizationTerms& terms,
+                            std::vector<EffectiveRule>& rows) {
     auto rule_found = executor.run([&](Connection& connection) {
         return query_optional(
-            connection, kRuleExists, [](const Row&) { return RepositoryResult<bool>{true}; },
+            connection, kRuleExists, [](const Row&) { return Result<bool>{true}; },
             terms.recurring_rule_id.to_string());
     });
     if (!rule_found) return fail(rule_found.error());
@@ -118,23 +116,23 @@ RepositoryResult<void> apply_mortgage(Executor executor, const detailed_mortgage
 
 }  // namespace
 
-RepositoryResult<std::vector<RecurringRule>> list_rules(Executor executor, const EntityId& household_id) {
+Result<std::vector<RecurringRule>> list_rules(Executor executor, const EntityId& household_id) {
     return read_rules(executor, kListRules, household_id);
 }
 
-RepositoryResult<std::vector<RecurringRule>> list_all_rules(Executor executor, const EntityId& household_id) {
+Result<std::vector<RecurringRule>> list_all_rules(Executor executor, const EntityId& household_id) {
     return read_rules(executor, kListAllRules, household_id);
 }
 
-RepositoryResult<std::optional<RecurringRule>> get_rule(Executor executor, const EntityId& household_id,
-                                                        const EntityId& rule_id) {
+Result<std::optional<RecurringRule>> get_rule(Executor executor, const EntityId& household_id,
+                                              const EntityId& rule_id) {
     return executor.run([&](Connection& connection) {
         return query_optional(connection, kGetRule, recurring_rule_from_row, household_id.to_string(),
                               rule_id.to_string());
     });
 }
 
-RepositoryResult<std::vector<EffectiveRule>> effective_rules(Executor executor, const EntityId& household_id) {
+Result<std::vector<EffectiveRule>> effective_rules(Executor executor, const EntityId& household_id) {
     auto rows = executor.run([&](Connection& connection) {
         return query_all(connection, kEffectiveRules, effective_rule_from_row, household_id.to_string());
     });
@@ -148,8 +146,8 @@ RepositoryResult<std::vector<EffectiveRule>> effective_rules(Executor executor, 
     return rows;
 }
 
-RepositoryResult<PostedOccurrences> posted_occurrences_between(Executor executor, const EntityId& household_id,
-                                                               CalendarDate first, CalendarDate last) {
+Result<PostedOccurrences> posted_occurrences_between(Executor executor, const EntityId& household_id,
+                                                     CalendarDate first, CalendarDate last) {
     auto rows = executor.run([&](Connection& connection) {
         return query_all(connection, kPostedOccurrences, posted_occurrence_from_row, household_id.to_string(),
                          stored_date_text(first), stored_date_text(last));
@@ -158,9 +156,8 @@ RepositoryResult<PostedOccurrences> posted_occurrences_between(Executor executor
     return PostedOccurrences(rows->begin(), rows->end());
 }
 
-RepositoryResult<PostedMortgageMonths> posted_mortgage_occurrences_between(Executor executor,
-                                                                           const EntityId& household_id,
-                                                                           CalendarDate first, CalendarDate last) {
+Result<PostedMortgageMonths> posted_mortgage_occurrences_between(Executor executor, const EntityId& household_id,
+                                                                 CalendarDate first, CalendarDate last) {
     auto rows = executor.run([&](Connection& connection) {
         return query_all(connection, kPostedMortgageOccurrences, posted_mortgage_month_from_row,
                          household_id.to_string(), stored_date_text(first), stored_date_text(last));
@@ -169,7 +166,7 @@ RepositoryResult<PostedMortgageMonths> posted_mortgage_occurrences_between(Execu
     return PostedMortgageMonths(rows->begin(), rows->end());
 }
 
-RepositoryResult<std::set<EntityId>> archived_rule_ids(Executor executor, const EntityId& household_id) {
+Result<std::set<EntityId>> archived_rule_ids(Executor executor, const EntityId& household_id) {
     auto ids = executor.run([&](Connection& connection) {
         return query_all(
             connection, kArchivedRuleIds, [](const Row& row) { return decode_id_column(row, "id"); },

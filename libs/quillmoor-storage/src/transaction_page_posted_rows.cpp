@@ -1,4 +1,4 @@
-#include "quillmoor/storage/posted_transaction_rows.hpp"
+#include "quillmoor/storage/transaction_page.hpp"
 
 #include <optional>
 #include <string>
@@ -28,7 +28,7 @@ struct MortgagePaymentRow {
     std::optional<std::string> category_id;
 };
 
-RepositoryResult<MortgagePaymentRow> read_mortgage_row(const Row& row) {
+Result<MortgagePaymentRow> read_mortgage_row(const Row& row) {
     MortgagePaymentRow out;
     const std::pair<std::string_view, std::string*> texts[] = {
         {"id", &out.id},           {"transaction_date", &out.transaction_date}, {"label", &out.label},
@@ -36,15 +36,15 @@ RepositoryResult<MortgagePaymentRow> read_mortgage_row(const Row& row) {
     };
     for (const auto& [name, target] : texts) {
         auto value = row.text(name);
-        if (!value) return std::unexpected(ApplicationError{value.error()});
+        if (!value) return fail(repository_error(value.error()));
         *target = std::move(*value);
     }
     auto interest = row.int64("interest_minor");
-    if (!interest) return std::unexpected(ApplicationError{interest.error()});
+    if (!interest) return fail(repository_error(interest.error()));
     auto insurance = row.int64("insurance_minor");
-    if (!insurance) return std::unexpected(ApplicationError{insurance.error()});
+    if (!insurance) return fail(repository_error(insurance.error()));
     auto category = row.optional_text("category_id");
-    if (!category) return std::unexpected(ApplicationError{category.error()});
+    if (!category) return fail(repository_error(category.error()));
     out.interest_minor = *interest;
     out.insurance_minor = *insurance;
     out.category_id = std::move(*category);
@@ -53,40 +53,40 @@ RepositoryResult<MortgagePaymentRow> read_mortgage_row(const Row& row) {
 
 // The synthetic transaction of one payment; none when it carries no interest or
 // insurance.
-RepositoryResult<std::optional<StandardTransaction>> mortgage_transaction(const MortgagePaymentRow& row,
-                                                                          const EntityId& household_id) {
+Result<std::optional<StandardTransaction>> mortgage_transaction(const MortgagePaymentRow& row,
+                                                                const EntityId& household_id) {
     const auto total = domain::checked_add(row.interest_minor, row.insurance_minor);
-    if (!total) return std::unexpected(ApplicationError{domain::DomainError::Kind::MoneyOverflow});
+    if (!total) return fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
     if (*total == 0) return std::optional<StandardTransaction>{};
     const auto amount = domain::checked_neg(*total);
-    if (!amount) return std::unexpected(ApplicationError{domain::DomainError::Kind::MoneyOverflow});
+    if (!amount) return fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
 
     auto id = parse_entity_id(row.id);
-    if (!id) return std::unexpected(std::move(id.error()));
+    if (!id) return fail(std::move(id.error()));
     auto date = parse_stored_date(row.transaction_date);
-    if (!date) return std::unexpected(std::move(date.error()));
+    if (!date) return fail(std::move(date.error()));
     auto header = domain::Transaction::new_standard(*id, household_id, *date, domain::TransactionStatus::Posted,
                                                     row.label);
-    if (!header) return std::unexpected(ApplicationError{std::move(header.error())});
+    if (!header) return fail(std::move(header.error()));
 
     auto entry_id = parse_entity_id(row.entry_id);
-    if (!entry_id) return std::unexpected(std::move(entry_id.error()));
+    if (!entry_id) return fail(std::move(entry_id.error()));
     auto currency = domain::Currency::parse(row.currency);
-    if (!currency) return std::unexpected(ApplicationError{std::move(currency.error())});
+    if (!currency) return fail(std::move(currency.error()));
     auto account_id = parse_entity_id(row.account_id);
-    if (!account_id) return std::unexpected(std::move(account_id.error()));
+    if (!account_id) return fail(std::move(account_id.error()));
     const domain::Money money{std::move(*currency), *amount};
 
     std::vector<domain::TransactionSplit> splits;
     if (row.category_id) {
         auto category_id = parse_entity_id(*row.category_id);
-        if (!category_id) return std::unexpected(std::move(category_id.error()));
+        if (!category_id) return fail(std::move(category_id.error()));
         // The split has no row of its own: it reuses the entry's id.
         splits.push_back(domain::TransactionSplit{*entry_id, *entry_id, *category_id, money});
     }
     auto checked = domain::Transaction::check_standard(
         std::move(*header), domain::TransactionEntry{*entry_id, *id, *account_id, money}, std::move(splits));
-    if (!checked) return std::unexpected(ApplicationError{std::move(checked.error())});
+    if (!checked) return fail(std::move(checked.error()));
     return std::optional<StandardTransaction>{std::move(*checked)};
 }
 
@@ -101,10 +101,8 @@ constexpr std::string_view kMortgagePaymentsSql =
 
 }  // namespace
 
-RepositoryResult<std::vector<StandardTransaction>> mortgage_payment_rows(Executor executor,
-                                                                         const EntityId& household_id,
-                                                                         domain::CalendarDate from,
-                                                                         domain::CalendarDate to) {
+Result<std::vector<StandardTransaction>> mortgage_payment_rows(Executor executor, const EntityId& household_id,
+                                                               domain::CalendarDate from, domain::CalendarDate to) {
     std::vector<StandardTransaction> out;
     TransactionPageQuery query{
         .household_id = household_id,
@@ -117,7 +115,7 @@ RepositoryResult<std::vector<StandardTransaction>> mortgage_payment_rows(Executo
     };
     while (true) {
         auto page = load_page(executor, query);
-        if (!page) return std::unexpected(std::move(page.error()));
+        if (!page) return fail(std::move(page.error()));
         for (auto& item : page->items) {
             // A posted period yields standard transactions only.
             if (auto* standard = std::get_if<PagedTransaction::Standard>(&item.value)) {
@@ -135,10 +133,10 @@ RepositoryResult<std::vector<StandardTransaction>> mortgage_payment_rows(Executo
         return query_all(connection, kMortgagePaymentsSql, read_mortgage_row, MORTGAGE_CATEGORY_PRESET_KEY, household,
                          from_text, to_text);
     });
-    if (!rows) return std::unexpected(std::move(rows.error()));
+    if (!rows) return fail(std::move(rows.error()));
     for (const auto& row : *rows) {
         auto synthetic = mortgage_transaction(row, household_id);
-        if (!synthetic) return std::unexpected(std::move(synthetic.error()));
+        if (!synthetic) return fail(std::move(synthetic.error()));
         if (*synthetic) out.push_back(std::move(**synthetic));
     }
     return out;

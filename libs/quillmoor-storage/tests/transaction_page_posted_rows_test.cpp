@@ -1,12 +1,11 @@
-#include "quillmoor/storage/posted_transaction_rows.hpp"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "transaction_page_fixture.hpp"
+#include "quillmoor/storage/transaction_page.hpp"
+#include "quillmoor/testing/ledger_rows_fixture.hpp"
 
 namespace quillmoor::storage {
 namespace {
@@ -18,8 +17,8 @@ using domain::StandardTransaction;
 
 class PostedTransactionRowsTest : public LedgerRowsTest {
 protected:
-    RepositoryResult<std::vector<StandardTransaction>> rows(std::string_view from = "2024-01-01",
-                                                            std::string_view to = "2024-12-31") {
+    Result<std::vector<StandardTransaction>> rows(std::string_view from = "2024-01-01",
+                                                  std::string_view to = "2024-12-31") {
         return transaction_page::mortgage_payment_rows(*database, id(kHome), date(from), date(to));
     }
     static std::vector<int> numbers(const std::vector<StandardTransaction>& list) {

@@ -1,4 +1,4 @@
-#include "quillmoor/storage/budget_spending_queries.hpp"
+#include "quillmoor/storage/budget_repository.hpp"
 
 #include <cstdint>
 #include <utility>
@@ -12,36 +12,36 @@ namespace {
 using application::ApplicationError;
 using domain::DomainError;
 
-RepositoryResult<domain::Money> decode_amount(const Row& row) {
+Result<domain::Money> decode_amount(const Row& row) {
     auto amount = row.int64("amount_minor");
-    if (!amount) return std::unexpected(ApplicationError{amount.error()});
+    if (!amount) return fail(repository_error(amount.error()));
     auto currency = decode_currency_column(row, "currency_code");
-    if (!currency) return std::unexpected(std::move(currency.error()));
+    if (!currency) return fail(std::move(currency.error()));
     return domain::Money{*currency, *amount};
 }
 
-RepositoryResult<CategorySpendingRow> decode_category_row(const Row& row) {
+Result<CategorySpendingRow> decode_category_row(const Row& row) {
     auto day = decode_date_column(row, "transaction_date");
-    if (!day) return std::unexpected(std::move(day.error()));
+    if (!day) return fail(std::move(day.error()));
     auto category = decode_id_column(row, "category_id");
-    if (!category) return std::unexpected(std::move(category.error()));
+    if (!category) return fail(std::move(category.error()));
     auto amount = decode_amount(row);
-    if (!amount) return std::unexpected(std::move(amount.error()));
+    if (!amount) return fail(std::move(amount.error()));
     return CategorySpendingRow{*day, *category, std::move(*amount)};
 }
 
-RepositoryResult<GroupSpendingRow> decode_group_split(const Row& row) {
+Result<GroupSpendingRow> decode_group_split(const Row& row) {
     auto group = row.text("group_name");
-    if (!group) return std::unexpected(ApplicationError{group.error()});
+    if (!group) return fail(repository_error(group.error()));
     auto amount = decode_amount(row);
-    if (!amount) return std::unexpected(std::move(amount.error()));
+    if (!amount) return fail(std::move(amount.error()));
     return GroupSpendingRow{std::move(*group), std::move(*amount)};
 }
 
 // One finished (group, currency) total, appended when it fits 64 bits.
-RepositoryResult<void> close_total(std::vector<GroupSpendingRow>& totals, GroupSpendingRow key, domain::int128 sum) {
+Result<void> close_total(std::vector<GroupSpendingRow>& totals, GroupSpendingRow key, domain::int128 sum) {
     auto amount = domain::narrow_to_i64(sum);
-    if (!amount) return std::unexpected(ApplicationError{DomainError{DomainError::Kind::MoneyOverflow}});
+    if (!amount) return fail(DomainError{DomainError::Kind::MoneyOverflow});
     key.amount.amount_minor = *amount;
     totals.push_back(std::move(key));
     return {};
@@ -49,10 +49,8 @@ RepositoryResult<void> close_total(std::vector<GroupSpendingRow>& totals, GroupS
 
 }  // namespace
 
-RepositoryResult<std::vector<CategorySpendingRow>> category_spending(Executor executor,
-                                                                     const domain::EntityId& household_id,
-                                                                     domain::CalendarDate first,
-                                                                     domain::CalendarDate last) {
+Result<std::vector<CategorySpendingRow>> category_spending(Executor executor, const domain::EntityId& household_id,
+                                                           domain::CalendarDate first, domain::CalendarDate last) {
     const std::string household = household_id.to_string();
     const std::string from = stored_date_text(first);
     const std::string to = stored_date_text(last);
@@ -61,17 +59,15 @@ RepositoryResult<std::vector<CategorySpendingRow>> category_spending(Executor ex
     });
 }
 
-RepositoryResult<std::vector<GroupSpendingRow>> group_spending(Executor executor,
-                                                               const domain::EntityId& household_id,
-                                                               domain::CalendarDate first,
-                                                               domain::CalendarDate last) {
+Result<std::vector<GroupSpendingRow>> group_spending(Executor executor, const domain::EntityId& household_id,
+                                                     domain::CalendarDate first, domain::CalendarDate last) {
     const std::string household = household_id.to_string();
     const std::string from = stored_date_text(first);
     const std::string to = stored_date_text(last);
     auto splits = executor.run([&](Connection& connection) {
         return query_all(connection, GROUP_SPENDING_SQL, decode_group_split, household, from, to);
     });
-    if (!splits) return std::unexpected(std::move(splits.error()));
+    if (!splits) return fail(std::move(splits.error()));
 
     // The rows come ordered by group and currency, so each total is one run of rows.
     std::vector<GroupSpendingRow> totals;
@@ -82,7 +78,7 @@ RepositoryResult<std::vector<GroupSpendingRow>> group_spending(Executor executor
             auto& previous = (*splits)[i - 1];
             if (previous.group_name != split.group_name || previous.amount.currency != split.amount.currency) {
                 auto closed = close_total(totals, std::move(previous), sum);
-                if (!closed) return std::unexpected(std::move(closed.error()));
+                if (!closed) return fail(std::move(closed.error()));
                 sum = 0;
             }
         }
@@ -90,7 +86,7 @@ RepositoryResult<std::vector<GroupSpendingRow>> group_spending(Executor executor
     }
     if (!splits->empty()) {
         auto closed = close_total(totals, std::move(splits->back()), sum);
-        if (!closed) return std::unexpected(std::move(closed.error()));
+        if (!closed) return fail(std::move(closed.error()));
     }
     return totals;
 }

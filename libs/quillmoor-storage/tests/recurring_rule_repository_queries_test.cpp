@@ -1,5 +1,3 @@
-#include "quillmoor/storage/recurring_rule_queries.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +10,9 @@
 #include <vector>
 
 #include "quillmoor/storage/detailed_mortgage.hpp"
-#include "repository_support.hpp"
-#include "test_support.hpp"
+#include "quillmoor/storage/recurring_rule_repository.hpp"
+#include "quillmoor/testing/repository_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
 namespace {
@@ -40,7 +39,7 @@ Money eur(std::int64_t minor) { return Money{*Currency::parse("EUR"), minor}; }
 
 // The failure's variant name, the domain's for a Domain error; "ok" on success.
 template <typename T>
-std::string outcome_of(const RepositoryResult<T>& result) {
+std::string outcome_of(const Result<T>& result) {
     if (result) return "ok";
     if (const auto* domain_error = result.error().domain_error()) {
         return std::string{DomainError::name(domain_error->kind())};
@@ -60,7 +59,7 @@ protected:
         raw.reset();
         if (database) std::move(*database).close();
         database.reset();
-        const auto path = testing::create_empty_file(dir.file(name + ".sqlite"));
+        const auto path = testing::copy_migrated_template(dir.file(name + ".sqlite"));
         auto opened = Database::lock_and_open(path);
         ASSERT_TRUE(opened) << opened.error().debug();
         database.emplace(std::move(*opened));

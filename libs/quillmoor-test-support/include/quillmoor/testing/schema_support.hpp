@@ -1,7 +1,7 @@
 #pragma once
 
 // Shared helpers of the schema and migration tests: scripts that name their rows
-// with "@name" identifiers, a migrated template data file with base rows, and the
+// with "@name" identifiers (with_uuids), a migrated template data file with base rows, and the
 // table-driven guard case (one statement on a copy of the template, its expected
 // outcome).
 
@@ -13,29 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "test_support.hpp"
+#include "quillmoor/testing/repository_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage::testing {
-
-// "@name" in a script stands for a 36-character identifier made from the name, so
-// that the cases read as names while the rows pass the identifier CHECKs.
-inline std::string with_ids(std::string_view sql) {
-    std::string out;
-    for (std::size_t i = 0; i < sql.size();) {
-        if (sql[i] != '@') {
-            out += sql[i++];
-            continue;
-        }
-        std::size_t end = i + 1;
-        while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) != 0 || sql[end] == '_')) {
-            ++end;
-        }
-        const std::string name(sql.substr(i + 1, end - i - 1));
-        out += '\'' + name + '-' + std::string(35 - name.size(), '0') + '\'';
-        i = end;
-    }
-    return out;
-}
 
 inline constexpr const char* kOk = "";
 inline constexpr const char* kCheck = "CHECK constraint failed";
@@ -44,9 +25,9 @@ inline constexpr const char* kForeignKey = "FOREIGN KEY constraint failed";
 
 struct GuardCase {
     std::string name;
-    std::string setup;      // rows the case needs beyond the base rows
-    std::string statement;  // the write under test
-    std::string expected;   // "" for success, a trigger's message, or a constraint kind
+    std::string setup;          // rows the case needs beyond the base rows
+    std::string statement;      // the write under test
+    std::string expected;       // "" for success, a trigger's message, or a constraint kind
     std::string check{};        // optional query after the statement
     std::string check_value{};  // its first value
 };
@@ -61,11 +42,9 @@ class SchemaTemplate {
 public:
     explicit SchemaTemplate(std::string_view base_sql) {
         // The template's durability does not matter; skipping the syncs keeps each case quick.
-        TestDb db = TestDb::open_raw(create_empty_file(dir_.file("base.sqlite")));
-        if (const auto error = db.exec("PRAGMA synchronous = OFF;") + db.migrate(); !error.empty()) {
-            ADD_FAILURE() << "migrations: " << error;
-        }
-        const std::string error = db.exec("BEGIN IMMEDIATE;" + with_ids(base_sql) + "COMMIT;");
+        TestDb db = TestDb::open_raw(copy_migrated_template(dir_.file("base.sqlite")));
+        if (const auto error = db.exec("PRAGMA synchronous = OFF;"); !error.empty()) ADD_FAILURE() << error;
+        const std::string error = db.exec("BEGIN IMMEDIATE;" + with_uuids(base_sql) + "COMMIT;");
         if (!error.empty()) ADD_FAILURE() << "base rows: " << error;
         path_ = db.path();
     }
@@ -88,8 +67,8 @@ inline TestDb open_copy(const std::filesystem::path& base, const TempDir& dir,
 inline void run_guard_case(const std::filesystem::path& base, const GuardCase& c) {
     const TempDir dir;
     TestDb db = open_copy(base, dir, "case.sqlite");
-    ASSERT_EQ(db.exec("PRAGMA synchronous = OFF; BEGIN IMMEDIATE;" + with_ids(c.setup) + "COMMIT;"), "") << "setup";
-    const std::string got = db.exec(with_ids(c.statement));
+    ASSERT_EQ(db.exec("PRAGMA synchronous = OFF; BEGIN IMMEDIATE;" + with_uuids(c.setup) + "COMMIT;"), "") << "setup";
+    const std::string got = db.exec(with_uuids(c.statement));
     const std::string_view expected = c.expected;
     if (expected.ends_with("constraint failed")) {
         EXPECT_TRUE(got.starts_with(expected)) << "expected " << expected << ", got \"" << got << "\"";
@@ -97,7 +76,7 @@ inline void run_guard_case(const std::filesystem::path& base, const GuardCase& c
         EXPECT_EQ(got, expected);
     }
     if (!c.check.empty()) {
-        EXPECT_EQ(db.value(with_ids(c.check)), c.check_value);
+        EXPECT_EQ(db.value(with_uuids(c.check)), c.check_value);
     }
 }
 

@@ -29,15 +29,16 @@ inline std::string uuid_text(std::string_view name) {
     char buffer[37];
     std::snprintf(buffer, sizeof buffer, "%08x-%04x-4%03x-8%03x-%012llx", static_cast<unsigned>(high >> 32),
                   static_cast<unsigned>((high >> 16) & 0xffff), static_cast<unsigned>(high & 0xfff),
-                  static_cast<unsigned>((low >> 48) & 0xfff),
-                  static_cast<unsigned long long>(low & 0xffffffffffffULL));
+                  static_cast<unsigned>((low >> 48) & 0xfff), static_cast<unsigned long long>(low & 0xffffffffffffULL));
     return buffer;
 }
 
 inline domain::EntityId id(std::string_view name) { return *parse_uuid_text(uuid_text(name)); }
 
-// "@name" in a script stands for the quoted identifier of that name.
-inline std::string with_uuids(std::string_view sql) {
+// The one reader of "@name" in a script: every "@" followed by letters, digits
+// and "_" is replaced by what `replace(name)` gives for that name.
+template <typename Replace>
+std::string expand_names(std::string_view sql, Replace&& replace) {
     std::string out;
     for (std::size_t i = 0; i < sql.size();) {
         if (sql[i] != '@') {
@@ -46,15 +47,20 @@ inline std::string with_uuids(std::string_view sql) {
         }
         std::size_t end = i + 1;
         while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) != 0 || sql[end] == '_')) ++end;
-        out += '\'' + uuid_text(sql.substr(i + 1, end - i - 1)) + '\'';
+        out += replace(sql.substr(i + 1, end - i - 1));
         i = end;
     }
     return out;
 }
 
+// "@name" in a script stands for the quoted identifier of that name.
+inline std::string with_uuids(std::string_view sql) {
+    return expand_names(sql, [](std::string_view name) { return '\'' + uuid_text(name) + '\''; });
+}
+
 // The error of a result, none when it succeeded (safe to compare either way).
 template <typename T>
-std::optional<application::ApplicationError> error_of(const RepositoryResult<T>& result) {
+std::optional<application::ApplicationError> error_of(const Result<T>& result) {
     if (result) return std::nullopt;
     return result.error();
 }

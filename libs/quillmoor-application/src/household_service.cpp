@@ -1,0 +1,68 @@
+#include "quillmoor/application/household_service.hpp"
+
+#include <utility>
+
+#include "quillmoor/storage/household_repository.hpp"
+#include "quillmoor/storage/person_repository.hpp"
+
+namespace quillmoor::application {
+
+using Kind = ApplicationError::Kind;
+
+Result<domain::Household> household_service::current_household(storage::Executor executor) {
+    auto household = storage::household_repository::current_household(executor);
+    if (!household) return fail(std::move(household.error()));
+    if (!*household) return fail(Kind::HouseholdNotFound);
+    return std::move(**household);
+}
+
+Result<domain::Household> household_service::require_current_household(storage::Executor executor,
+                                                                       const domain::EntityId& household_id) {
+    auto household = current_household(executor);
+    if (!household) return household;
+    if (household->id() != household_id) return fail(Kind::HouseholdNotCurrent);
+    return household;
+}
+
+Result<std::vector<domain::Person>> household_service::list_persons(storage::Executor executor) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<std::vector<domain::Person>> {
+        auto household = current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        return storage::person_repository::list_persons(connection, household->id());
+    });
+}
+
+Result<domain::Person> household_service::add_person(storage::Executor executor, std::string_view display_name) {
+    return executor.write_atomically([&](storage::Connection& connection) -> Result<domain::Person> {
+        auto household = current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        auto person = domain::Person::create(domain::EntityId::generate(), household->id(), display_name);
+        if (!person) return fail(std::move(person.error()));
+        if (auto inserted = storage::person_repository::insert_person(connection, *person); !inserted) {
+            return fail(std::move(inserted.error()));
+        }
+        return std::move(*person);
+    });
+}
+
+Result<void> household_service::delete_person(storage::Executor executor, const domain::EntityId& person_id) {
+    namespace persons = storage::person_repository;
+    return executor.write_atomically([&](storage::Connection& connection) -> Result<void> {
+        auto household = current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        auto deleted = persons::delete_person(connection, person_id, household->id());
+        if (!deleted) {
+            // The owner tables' foreign keys refuse the deletion of a person who owns something.
+            auto owns = persons::person_owns_anything(connection, person_id);
+            return fail(owns && *owns ? Kind::PersonInUse : Kind::Repository);
+        }
+        if (*deleted == 1) return {};
+        auto presence = persons::person_presence(connection, person_id, household->id());
+        if (!presence) return fail(std::move(presence.error()));
+        if (!presence->person_in_household) return fail(Kind::PersonNotFound);
+        if (presence->household_persons < 2) return fail(Kind::LastPerson);
+        return fail(Kind::Repository);
+    });
+}
+
+}  // namespace quillmoor::application
