@@ -6,6 +6,7 @@
 
 #include "platform/data_folder.hpp"
 #include "quillmoor/application/category_service.hpp"
+#include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/category_repository.hpp"
 #include "quillmoor/storage/household_repository.hpp"
 #include "platform/files.hpp"
@@ -33,17 +34,6 @@ using application::fail;
 using application::Result;
 
 // The one read of the household here, none when the file has none yet.
-Result<std::optional<domain::Household>> read_household(storage::Executor executor) {
-    return storage::household_repository::current_household(executor);
-}
-
-Result<domain::Household> require_household(storage::Executor executor) {
-    auto household = read_household(executor);
-    if (!household) return fail(std::move(household.error()));
-    if (!*household) return fail(ApplicationError::Kind::HouseholdNotFound);
-    return std::move(**household);
-}
-
 bool present(const std::filesystem::path& data_file) {
     return platform::is_existing_non_folder(data_file) || pending_restore_exists(data_file);
 }
@@ -95,50 +85,20 @@ std::string database_error_text(BackupErrorKind kind) {
     }
 }
 
-Result<domain::Household> create_household(storage::Executor executor, std::string_view name) {
-    auto existing = read_household(executor);
-    if (!existing) return fail(std::move(existing.error()));
-    if (*existing) return fail(ApplicationError::Kind::HouseholdAlreadyExists);
-    auto household = domain::Household::create(domain::EntityId::generate(), name);
-    if (!household) return fail(household.error());
-    auto inserted = executor.run([&](storage::Connection& connection) {
-        return storage::execute(connection, "INSERT INTO households (id, name) VALUES (?, ?)",
-                                household->id().to_string(), household->name());
+Result<void> ensure_household_and_categories(storage::Executor executor) {
+    return executor.write_atomically([](storage::Connection& connection) -> Result<void> {
+        auto household = storage::household_repository::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        if (!*household) {
+            auto created = application::household_service::create_household(
+                connection, application::household_service::default_household_name);
+            if (!created) return fail(std::move(created.error()));
+            if (auto merged = application::category_service::ensure_preset_categories(connection); !merged) {
+                return fail(std::move(merged.error()));
+            }
+        }
+        return application::category_service::ensure_mortgage_preset(connection);
     });
-    if (!inserted) return fail(ApplicationError::Kind::Repository);
-    return std::move(*household);
-}
-
-Result<void> ensure_mortgage_preset(storage::Executor executor) {
-    auto household = require_household(executor);
-    if (!household) return fail(std::move(household.error()));
-    auto categories = storage::category_repository::list_categories(executor, *household);
-    if (!categories) return fail(std::move(categories.error()));
-    for (const auto& category : *categories) {
-        if (category.preset_key() && *category.preset_key() == mortgage_preset_key) return {};
-    }
-    const auto& catalogue = application::category_service::default_catalogue();
-    const auto entry = std::find_if(catalogue.begin(), catalogue.end(),
-                                    [](const auto& e) { return e.preset_key == mortgage_preset_key; });
-    if (entry == catalogue.end()) return fail(ApplicationError::Kind::Repository);
-    auto category = domain::Category::create(domain::EntityId::generate(), household->id(), entry->label, entry->kind);
-    if (!category) return fail(category.error());
-    return storage::category_repository::upsert_preset_category(
-        executor, entry->preset_key, category->with_preset(entry->group_label, entry->preset_key));
-}
-
-Result<void> ensure_household_and_categories(const storage::Database& database) {
-    auto household = read_household(database);
-    if (!household) return fail(std::move(household.error()));
-    if (!*household) {
-        if (auto created = create_household(database, default_household_name); !created) {
-            return fail(std::move(created.error()));
-        }
-        if (auto merged = application::category_service::ensure_preset_categories(database); !merged) {
-            return fail(std::move(merged.error()));
-        }
-    }
-    return ensure_mortgage_preset(database);
 }
 
 IoError household_error() {

@@ -67,26 +67,11 @@ inline constexpr std::string_view state_file_unreadable =
 [[nodiscard]] std::string database_error_text(BackupErrorKind kind);
 
 // The household of every new data file.
-inline constexpr std::string_view default_household_name = "Foyer par défaut";
-// The built-in category under which posted mortgage payments without a classification of
-// their own are reported: every data file must have it.
-inline constexpr std::string_view mortgage_preset_key = "credits_et_emprunts.credit_immobilier";
-
-// Creates the household; HouseholdAlreadyExists when the file has one, Domain for a name
-// the household refuses.
-[[nodiscard]] application::Result<domain::Household> create_household(storage::Executor executor,
-                                                                       std::string_view name);
-
-// Adds the built-in mortgage category when no category of the household has its preset
-// key. It never adopts a user category of the same name: the key must name the built-in
-// one. HouseholdNotFound without a household.
-[[nodiscard]] application::Result<void> ensure_mortgage_preset(storage::Executor executor);
-
 // Run once per start on the open data file, and on a file just created: a file without a
-// household gets "Foyer par défaut" with the whole built-in catalogue; every file then
-// gets the mortgage category when it lacks it. A second run writes nothing. Each write
-// commits on its own, so a failure keeps what was written before it.
-[[nodiscard]] application::Result<void> ensure_household_and_categories(const storage::Database& database);
+// household gets "Foyer par défaut" with the whole built-in catalogue, in one write, so a
+// failure leaves no household without its categories; every file then gets the mortgage
+// category when it lacks it. A second run writes nothing.
+[[nodiscard]] application::Result<void> ensure_household_and_categories(storage::Executor executor);
 
 // The error that ends the start when the step above fails; its cause is dropped.
 [[nodiscard]] IoError household_error();

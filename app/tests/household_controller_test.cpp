@@ -5,7 +5,7 @@
 
 #include "controller_support.hpp"
 #include "controllers/household_controller.hpp"
-#include "startup.hpp"
+#include "quillmoor/application/household_service.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -18,7 +18,7 @@ class HouseholdControllerTest : public testing::ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();
-        auto household = startup::create_household(database(), "Foyer");
+        auto household = application::household_service::create_household(database(), "Foyer");
         ASSERT_TRUE(household.has_value());
         household_id_ = household->id().to_string();
         controller_.emplace(context(), database());

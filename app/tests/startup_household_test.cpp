@@ -5,6 +5,7 @@
 
 #include "platform/files.hpp"
 #include "quillmoor/application/category_service.hpp"
+#include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/executor.hpp"
 #include "startup.hpp"
 #include "temp_app_data.hpp"
@@ -89,7 +90,7 @@ TEST_F(StartupHouseholdTest, ANewDataFileGetsTheHouseholdAndTheWholeCatalogueOnc
         EXPECT_EQ(row->group_name, entry.group_label);
         EXPECT_EQ(row->kind, entry.kind == domain::CategoryKind::Income ? "income" : "expense");
     }
-    const auto* mortgage = with_key(rows, startup::mortgage_preset_key);
+    const auto* mortgage = with_key(rows, application::category_service::mortgage_preset_key);
     ASSERT_NE(mortgage, nullptr);
     EXPECT_EQ(mortgage->name, "Crédit immobilier");
 
@@ -110,7 +111,7 @@ TEST_F(StartupHouseholdTest, AnOlderFileGainsOnlyTheMortgageCategory) {
     ASSERT_EQ(after.size(), 2u);
     // The user's category of the same name is left as it was: the key names the built-in one.
     EXPECT_NE(std::find(after.begin(), after.end(), before.front()), after.end());
-    const auto* added = with_key(after, startup::mortgage_preset_key);
+    const auto* added = with_key(after, application::category_service::mortgage_preset_key);
     ASSERT_NE(added, nullptr);
     EXPECT_NE(added->id, before.front().id);
     EXPECT_EQ(added->name, "Crédit immobilier");
@@ -123,20 +124,20 @@ TEST_F(StartupHouseholdTest, AnOlderFileGainsOnlyTheMortgageCategory) {
 }
 
 TEST_F(StartupHouseholdTest, HouseholdCreationAndMortgageCheckRefusals) {
-    const auto no_household = startup::ensure_mortgage_preset(database());
+    const auto no_household = application::category_service::ensure_mortgage_preset(database());
     ASSERT_FALSE(no_household.has_value());
     EXPECT_EQ(no_household.error().kind(), ApplicationError::Kind::HouseholdNotFound);
 
-    const auto blank = startup::create_household(database(), " \t ");
+    const auto blank = application::household_service::create_household(database(), " \t ");
     ASSERT_FALSE(blank.has_value());
     EXPECT_EQ(blank.error().kind(), ApplicationError::Kind::Domain);
     EXPECT_TRUE(household_names().empty());
 
-    const auto created = startup::create_household(database(), "  Chez nous  ");
+    const auto created = application::household_service::create_household(database(), "  Chez nous  ");
     ASSERT_TRUE(created.has_value());
     EXPECT_EQ(created->name(), "Chez nous");
     EXPECT_EQ(household_names(), std::vector<std::string>{"Chez nous"});
-    const auto second = startup::create_household(database(), "Autre");
+    const auto second = application::household_service::create_household(database(), "Autre");
     ASSERT_FALSE(second.has_value());
     EXPECT_EQ(second.error().kind(), ApplicationError::Kind::HouseholdAlreadyExists);
 }
@@ -147,9 +148,15 @@ TEST_F(StartupHouseholdTest, AFailedStepIsRepositoryAndTheStartEndsWithItsOwnMes
     const auto failed = startup::ensure_household_and_categories(database());
     ASSERT_FALSE(failed.has_value());
     EXPECT_EQ(failed.error().kind(), ApplicationError::Kind::Repository);
-    // The household insert committed on its own and stays.
-    EXPECT_EQ(household_names(), std::vector<std::string>{"Foyer par défaut"});
+    // Nothing stays: a household kept without its catalogue would never get it, since the
+    // next start only seeds a file that has no household.
+    EXPECT_TRUE(household_names().empty());
     EXPECT_EQ(startup::household_error().message, "Impossible d'initialiser les utilisateurs et catégories.");
+
+    run_sql("DROP TRIGGER refuse_categories");
+    ASSERT_TRUE(startup::ensure_household_and_categories(database()).has_value());
+    EXPECT_EQ(household_names(), std::vector<std::string>{"Foyer par défaut"});
+    EXPECT_FALSE(categories().empty());
 }
 
 }  // namespace

@@ -167,7 +167,6 @@ constexpr std::string_view catalogue_text =
 
 // Its mortgage payment rows look this entry up by key, so a user category of the
 // same name must not take it over.
-constexpr std::string_view mortgage_credit_key = "credits_et_emprunts.credit_immobilier";
 
 // The catalogue is compiled in; a malformed line is a fault of the program.
 [[noreturn]] void catalogue_fault(const char* what) {
@@ -357,7 +356,7 @@ Result<std::vector<Category>> ensure_preset_categories(storage::Executor executo
             // Index of the user category that adopts the entry, or none.
             constexpr std::size_t none = static_cast<std::size_t>(-1);
             std::size_t attached = none;
-            if (same_label == 1 && entry.preset_key != mortgage_credit_key) {
+            if (same_label == 1 && entry.preset_key != category_service::mortgage_preset_key) {
                 std::size_t matches = 0;
                 for (std::size_t i = 0; i < categories.size(); ++i) {
                     const Category& c = categories[i];
@@ -388,6 +387,23 @@ Result<std::vector<Category>> ensure_preset_categories(storage::Executor executo
             used.insert(entry.preset_key);
         }
         return categories;
+    });
+}
+
+Result<void> ensure_mortgage_preset(storage::Executor executor) {
+    return executor.write_atomically([&](storage::Connection& connection) -> Result<void> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        auto stored_keys = storage::category_repository::stored_preset_keys(connection, household->id());
+        if (!stored_keys) return fail(std::move(stored_keys.error()));
+        if (std::ranges::find(*stored_keys, mortgage_preset_key) != stored_keys->end()) return {};
+        const auto& catalogue = default_catalogue();
+        const auto entry = std::ranges::find(catalogue, mortgage_preset_key, &CatalogueEntry::preset_key);
+        if (entry == catalogue.end()) return fail(ApplicationError::Kind::Repository);
+        auto category = Category::create(domain::EntityId::generate(), household->id(), entry->label, entry->kind);
+        if (!category) return fail(category.error());
+        return storage::category_repository::upsert_preset_category(
+            connection, entry->preset_key, category->with_preset(entry->group_label, entry->preset_key));
     });
 }
 

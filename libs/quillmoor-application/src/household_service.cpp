@@ -32,6 +32,20 @@ Result<std::vector<domain::Person>> household_service::list_persons(storage::Exe
     });
 }
 
+Result<domain::Household> household_service::create_household(storage::Executor executor, std::string_view name) {
+    return executor.write_atomically([&](storage::Connection& connection) -> Result<domain::Household> {
+        auto existing = storage::household_repository::current_household(connection);
+        if (!existing) return fail(std::move(existing.error()));
+        if (*existing) return fail(Kind::HouseholdAlreadyExists);
+        auto household = domain::Household::create(domain::EntityId::generate(), name);
+        if (!household) return fail(std::move(household.error()));
+        if (auto inserted = storage::household_repository::insert_household(connection, *household); !inserted) {
+            return fail(std::move(inserted.error()));
+        }
+        return std::move(*household);
+    });
+}
+
 Result<domain::Person> household_service::add_person(storage::Executor executor, std::string_view display_name) {
     return executor.write_atomically([&](storage::Connection& connection) -> Result<domain::Person> {
         auto household = current_household(connection);

@@ -25,4 +25,13 @@ Result<domain::Household> household_from_row(const Row& row) {
     return std::move(*household);
 }
 
+Result<void> insert_household(Executor executor, const domain::Household& household) {
+    return executor.run([&](Connection& connection) -> Result<void> {
+        auto inserted = execute(connection, "INSERT INTO households (id, name) VALUES (?1, ?2)",
+                                household.id().to_string(), household.name());
+        if (!inserted) return fail(std::move(inserted.error()));
+        return {};
+    });
+}
+
 }  // namespace quillmoor::storage::household_repository

@@ -57,6 +57,15 @@ namespace category_service {
 // categories as read with adopted ones replaced and new ones appended.
 [[nodiscard]] Result<std::vector<domain::Category>> ensure_preset_categories(storage::Executor executor);
 
+// The built-in category under which posted mortgage payments without a classification of
+// their own are reported: every data file must have it.
+inline constexpr std::string_view mortgage_preset_key = "credits_et_emprunts.credit_immobilier";
+
+// Adds the built-in mortgage category when no category of the household has its preset
+// key. It never adopts a user category of the same name: the key must name the built-in
+// one. HouseholdNotFound without a household.
+[[nodiscard]] Result<void> ensure_mortgage_preset(storage::Executor executor);
+
 }  // namespace category_service
 
 // The slug under the name the sort keys use.

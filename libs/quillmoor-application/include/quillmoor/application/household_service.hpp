@@ -41,6 +41,13 @@ namespace quillmoor::application::household_service {
     return list_persons(executor);
 }
 
+// The name a new data file's household gets.
+inline constexpr std::string_view default_household_name = "Foyer par défaut";
+
+// Creates the data file's household; HouseholdAlreadyExists when the file has one,
+// Domain for a name the household refuses.
+[[nodiscard]] Result<domain::Household> create_household(storage::Executor executor, std::string_view name);
+
 // Adds a person with a new identifier and the typed name, trimmed. HouseholdNotFound
 // without a household; Domain(InvalidPersonName) for a name of no or more than 100
 // characters. Names need not be unique.

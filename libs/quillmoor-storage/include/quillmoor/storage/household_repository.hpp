@@ -16,4 +16,7 @@ namespace quillmoor::storage::household_repository {
 // that is no UUID is Repository; a name the constructor refuses is Domain.
 [[nodiscard]] Result<domain::Household> household_from_row(const Row& row);
 
+// Stores the data file's household (the schema refuses a second one).
+[[nodiscard]] Result<void> insert_household(Executor executor, const domain::Household& household);
+
 }  // namespace quillmoor::storage::household_repository
