@@ -38,6 +38,7 @@
 #include "main_window_properties_window.hpp"
 #include "main_window_records.hpp"
 #include "record_list_model.hpp"
+#include "window_interface.hpp"
 
 // The pages of the page area, as MainWindow.current_page holds them. PAGE(name, value).
 // QML reads them through the Pages singleton (page_values.hpp), made from this list.
@@ -89,31 +90,6 @@
     QUILLMOOR_MW_CALLBACKS_BACKUPS(CALLBACK)            \
     QUILLMOOR_MW_CALLBACKS_HOUSEHOLD(CALLBACK)          \
     QUILLMOOR_MW_CALLBACKS_WINDOW(CALLBACK)
-
-#define QUILLMOOR_MW_DECLARE_VALUE(type, name, init)                                 \
-    Q_PROPERTY(type name READ get_##name WRITE set_##name NOTIFY name##_changed)     \
-                                                                                     \
-public:                                                                              \
-    [[nodiscard]] type get_##name() const;                                           \
-    void set_##name(const type& value);                                              \
-    Q_SIGNAL void name##_changed();                                                  \
-                                                                                     \
-private:                                                                             \
-    type m_##name = init;
-
-#define QUILLMOOR_MW_DECLARE_LIST(record, name, init)                                 \
-    Q_PROPERTY(quillmoor::app::RecordListModel* name READ get_##name WRITE set_##name \
-                   NOTIFY name##_changed)                                             \
-                                                                                      \
-public:                                                                               \
-    [[nodiscard]] RecordListModel* get_##name() const;                                \
-    void set_##name(RecordListModel* model);                                          \
-    void set_##name(std::unique_ptr<RecordListModel> model);                          \
-    void set_##name(std::vector<record> rows);                                        \
-    Q_SIGNAL void name##_changed();                                                   \
-                                                                                      \
-private:                                                                              \
-    RecordListModel* m_##name = nullptr;
 
 #define QUILLMOOR_MW_DECLARE_CALLBACK(result, name, params, args) \
 public:                                                           \
@@ -180,11 +156,9 @@ public:
                                            const QString& description, const QString& category_id,
                                            const QString& first_date);
 
-    QUILLMOOR_MW_PROPERTIES(QUILLMOOR_MW_DECLARE_VALUE, QUILLMOOR_MW_DECLARE_LIST)
+    QUILLMOOR_MW_PROPERTIES(QUILLMOOR_IFACE_DECLARE_VALUE, QUILLMOOR_IFACE_DECLARE_LIST)
     QUILLMOOR_MW_CALLBACKS(QUILLMOOR_MW_DECLARE_CALLBACK)
 
-private:
-    void install_model(RecordListModel*& slot, RecordListModel* model);
 };
 
 using MainWindowWeak = QPointer<MainWindow>;
