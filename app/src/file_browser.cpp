@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app_state.hpp"
 #include "quillmoor/domain/text.hpp"
 
 namespace quillmoor::app::file_browser {
@@ -313,6 +314,12 @@ std::optional<BrowseRequest> begin_browse(SharedChooser& chooser, BrowseAction a
 
 std::expected<BrowseResult, IoError> run_browse(const BrowseRequest& request, ChooserMode mode,
                                                 const std::optional<fs::path>& data_folder) {
+    if (request.action == BrowseAction::AddFavorite || request.action == BrowseAction::RemoveFavorite) {
+        // A favourite that cannot be stored still holds for this chooser: the failure is ignored.
+        if (const auto state_file = app_state::app_state_path()) {
+            (void)app_state::set_favorite_directories(*state_file, request.favorites);
+        }
+    }
     auto listing = list_folder(request.target.native(), mode, request.search_text, request.show_hidden);
     if (!listing) return std::unexpected(std::move(listing.error()));
     BrowseResult result;
@@ -320,6 +327,14 @@ std::expected<BrowseResult, IoError> run_browse(const BrowseRequest& request, Ch
     result.places = default_places(request.favorites, data_folder);
     result.listing = std::move(*listing);
     return result;
+}
+
+std::vector<fs::path> load_favorites() {
+    const auto state_file = app_state::app_state_path();
+    if (!state_file) return {};
+    auto state = app_state::read(*state_file);
+    if (!state) return {};
+    return std::move(state->favorite_directories);
 }
 
 bool is_latest(const SharedChooser& chooser, const BrowseRequest& request) noexcept {

@@ -179,10 +179,14 @@ struct NavigationFlags {
 [[nodiscard]] std::optional<BrowseRequest> begin_browse(SharedChooser& chooser, BrowseAction action,
                                                         std::string_view path_text);
 
-// Blocking pool: the listing with its path bar and places (the data-folder place
-// only when the chooser shows it).
+// Blocking pool: for an added or removed favourite, first stores the favourites in the
+// state file (a failure is ignored); then the listing with its path bar and places (the
+// data-folder place only when the chooser shows it).
 [[nodiscard]] std::expected<BrowseResult, IoError> run_browse(const BrowseRequest& request, ChooserMode mode,
                                                               const std::optional<std::filesystem::path>& data_folder);
+
+// The favourite folders of the state file; none when it cannot be located, read or parsed.
+[[nodiscard]] std::vector<std::filesystem::path> load_favorites();
 
 // UI thread: true while no newer request was made.
 [[nodiscard]] bool is_latest(const SharedChooser& chooser, const BrowseRequest& request) noexcept;

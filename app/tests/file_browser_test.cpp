@@ -28,8 +28,16 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         root_ = fs::canonical(pattern);
         if (const char* home = std::getenv("HOME")) saved_home_ = home;
+        // Favourites are stored in the state file: never the real one.
+        if (const char* app_data = std::getenv("LOCALAPPDATA")) saved_app_data_ = app_data;
+        ::setenv("LOCALAPPDATA", (root_ / "appdata").c_str(), 1);
     }
     void TearDown() override {
+        if (saved_app_data_) {
+            ::setenv("LOCALAPPDATA", saved_app_data_->c_str(), 1);
+        } else {
+            ::unsetenv("LOCALAPPDATA");
+        }
         if (saved_home_) {
             ::setenv("HOME", saved_home_->c_str(), 1);
         } else {
@@ -64,6 +72,7 @@ protected:
     }
 
     fs::path root_;
+    std::optional<std::string> saved_app_data_;
     std::optional<std::string> saved_home_;
 };
 
@@ -358,6 +367,14 @@ TEST_F(FileBrowserTest, OnlyTheLatestRequestIsApplied) {
     EXPECT_EQ(added->places.back(), (fb::Place{"second", second.string(), true}));
     EXPECT_TRUE(fb::commit_browse(chooser, *add, added->listing).folder_is_favorite);
     EXPECT_EQ(chooser.state.history.size(), 2u);
+
+    // The favourites are kept in the state file for the next chooser, and go again on removal.
+    EXPECT_EQ(fb::load_favorites(), (std::vector<fs::path>{second}));
+    const auto remove = fb::begin_browse(chooser, BrowseAction::RemoveFavorite, "");
+    ASSERT_TRUE(remove && fb::run_browse(*remove, 2, std::nullopt));
+    EXPECT_TRUE(fb::load_favorites().empty());
+    std::ofstream{root_ / "appdata" / "Quillmoor" / "app-state.json", std::ios::trunc} << "{not json";
+    EXPECT_TRUE(fb::load_favorites().empty());
 
     // An action that leads nowhere makes no request.
     const auto counter = chooser.request_counter.load();

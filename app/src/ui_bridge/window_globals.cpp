@@ -1,5 +1,6 @@
 #include "window_globals.hpp"
 
+#include "calendar_support.hpp"
 #include "regional_format.hpp"
 #include "style_palette.hpp"
 #include "theme.hpp"
@@ -31,7 +32,8 @@ WindowGlobals::WindowGlobals(QQmlEngine* engine)
       theme_(owned_by_window(new Theme(this))),
       style_palette_(owned_by_window(new StylePalette(this))),
       regional_format_(owned_by_window(new RegionalFormat(this))),
-      ui_language_(owned_by_window(new UiLanguage(this))) {
+      ui_language_(owned_by_window(new UiLanguage(this))),
+      calendar_support_(owned_by_window(new CalendarSupport(this))) {
     connect(theme_, &Theme::theme_index_changed, this, &WindowGlobals::apply_color_scheme);
     TranslationContext::instance().attach_engine(engine);
 }

@@ -5,6 +5,7 @@
 
 namespace quillmoor::app {
 
+class CalendarSupport;
 class RegionalFormat;
 class StylePalette;
 class Theme;
@@ -24,6 +25,7 @@ public:
     StylePalette* style_palette() const { return style_palette_; }
     RegionalFormat* regional_format() const { return regional_format_; }
     UiLanguage* ui_language() const { return ui_language_; }
+    CalendarSupport* calendar_support() const { return calendar_support_; }
 
     // Sets the palette's colour scheme from the theme: dark for the Dark theme, else light.
     void apply_color_scheme();
@@ -35,6 +37,7 @@ private:
     StylePalette* style_palette_;
     RegionalFormat* regional_format_;
     UiLanguage* ui_language_;
+    CalendarSupport* calendar_support_;
 };
 
 }  // namespace quillmoor::app

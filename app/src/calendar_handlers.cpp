@@ -1,0 +1,36 @@
+#include "calendar_handlers.hpp"
+
+#include <QtCore/qvariantlist.h>
+
+#include <thread>
+
+#include "calendar_support.hpp"
+#include "platform/local_time.hpp"
+
+namespace quillmoor::app::calendar {
+
+QVariantMap to_variant(const MonthViewData& view) {
+    QVariantList days;
+    days.reserve(static_cast<qsizetype>(view.days.size()));
+    for (const int day : view.days) days.append(day);
+    return {{QStringLiteral("title"), QString::fromStdString(view.title)},
+            {QStringLiteral("days"), days},
+            {QStringLiteral("month"), view.month},
+            {QStringLiteral("year"), view.year}};
+}
+
+void install_month_view_handlers(CalendarSupport& support, MainWindowWeak window) {
+    const auto ui_thread = std::this_thread::get_id();
+    const auto language = [ui_thread, window] {
+        if (std::this_thread::get_id() != ui_thread) return 0;
+        const MainWindow* const main_window = window.data();
+        return main_window != nullptr ? main_window->get_language_index() : 0;
+    };
+    support.on_month_view_for_month(
+        [language](int year, int month) { return to_variant(month_view(year, month, language())); });
+    support.on_month_view_for_date([language](const QString& text) {
+        return to_variant(month_view_for_text(text.toStdString(), language(), platform::local_today()));
+    });
+}
+
+}  // namespace quillmoor::app::calendar
