@@ -4,6 +4,7 @@
 #include <QtCore/qstringlist.h>
 #include <QtCore/qtimer.h>
 #include <QtGui/qaccessible.h>
+#include <QtGui/qevent.h>
 #include <QtGui/qguiapplication.h>
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickitem.h>
@@ -20,6 +21,7 @@
 #include "theme.hpp"
 #include "ui_language.hpp"
 #include "window_globals.hpp"
+#include "window_test_support.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -352,6 +354,67 @@ TEST_F(MainWindowViewTest, WindowLevelHostsFollowTheirConditions) {
     EXPECT_TRUE(read("net_worth_delete_host", "active").toBool());
     mw_.set_current_page(Page::settings);
     EXPECT_FALSE(read("net_worth_delete_host", "active").toBool());
+}
+
+// Keys the user presses reach the item that has the window's focus.
+void press(QQuickWindow& window, int key, const QString& text) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&window, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&window, &up);
+}
+
+TEST_F(MainWindowViewTest, BlockingOverlayCoversTheWindowAndAnswersItsKeys) {
+    fill_accounts(mw_);
+    int dismissed = 0;
+    mw_.on_dismiss_blocking_message([&dismissed] { ++dismissed; });
+    ASSERT_TRUE(view_->show().has_value());
+    mw_.set_backup_progress_text(QStringLiteral("Préparation de la restauration…"));
+    mw_.set_restore_in_progress(true);
+    settle();
+    QQuickItem* const overlay = item<QQuickItem>("blocking_overlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->width(), view_->window().width());
+    EXPECT_EQ(overlay->height(), view_->window().height());
+    EXPECT_EQ(read("overlay_message", "text").toString(), QStringLiteral("Préparation de la restauration…"));
+    EXPECT_FALSE(read("BlockingOverlayCloseButton", "active").toBool());
+    EXPECT_TRUE(view_->window().activeFocusItem() != nullptr &&
+                view_->window().activeFocusItem()->objectName() == QStringLiteral("overlay_focus_scope"));
+
+    // Opaque over the side bar, in both kinds of theme; the text in the body colour.
+    for (const int theme : {0, 4}) {
+        mw_.set_theme_index(theme);
+        settle();
+        const QImage picture = view_->grab();
+        int covered = 0;
+        for (int y = 0; y < 150; ++y) {
+            for (int x = 0; x < 220; ++x) covered += testing::near_colour(picture.pixelColor(x, y), view_->theme().surface());
+        }
+        EXPECT_EQ(covered, 220 * 150) << "the side bar's logo and entries are hidden, theme " << theme;
+        EXPECT_EQ(read("overlay_message", "color").value<QColor>(), view_->theme().text()) << theme;
+        save_screenshot(QStringLiteral("blocking_overlay_progress_%1").arg(theme));
+    }
+    press(view_->window(), Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_EQ(dismissed, 0) << "nothing to dismiss while a restore is prepared";
+
+    mw_.set_blocking_message(QStringLiteral("Le fichier est introuvable."));
+    settle();
+    EXPECT_EQ(read("overlay_message", "text").toString(), QStringLiteral("Le fichier est introuvable."));
+    EXPECT_EQ(read("overlay_message", "color").value<QColor>(), view_->theme().error());
+    EXPECT_TRUE(read("BlockingOverlayCloseButton", "active").toBool());
+    press(view_->window(), Qt::Key_Escape, QStringLiteral("\x1b"));
+    press(view_->window(), Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_EQ(dismissed, 2) << "once per press";
+    EXPECT_NE(item<QQuickItem>("blocking_overlay"), nullptr) << "the overlay stays until the message is emptied";
+
+    // Back to the progress without a new overlay, then gone with the restore.
+    mw_.set_blocking_message(QString());
+    settle();
+    EXPECT_EQ(item<QQuickItem>("blocking_overlay"), overlay);
+    EXPECT_FALSE(read("BlockingOverlayCloseButton", "active").toBool());
+    mw_.set_restore_in_progress(false);
+    testing::settle();
+    EXPECT_EQ(item<QQuickItem>("blocking_overlay"), nullptr);
 }
 
 TEST_F(MainWindowViewTest, GlobalsBelongToTheWindow) {
