@@ -16,6 +16,8 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtQuick/QQuickWindow>
 #include <unistd.h>
 
 #include "main_window.hpp"
@@ -112,6 +114,16 @@ void drive_unlock(UnlockWindow& window) {
 }
 
 void drive_main(MainWindow& window) {
+    // The first frame of the main window: what the cold-start benchmark waits for.
+    for (QWindow* const shown : QGuiApplication::topLevelWindows()) {
+        if (auto* const quick = qobject_cast<QQuickWindow*>(shown); quick != nullptr && quick->isVisible()) {
+            auto connection = std::make_shared<QMetaObject::Connection>();
+            *connection = QObject::connect(quick, &QQuickWindow::frameSwapped, quick, [connection] {
+                QObject::disconnect(*connection);
+                report(QStringLiteral("first-frame"));
+            });
+        }
+    }
     report(QStringLiteral("main-window|%1|%2|%3|%4")
                .arg(window.get_data_file_path())
                .arg(static_cast<int>(window.get_current_page()))
