@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
@@ -75,6 +76,27 @@ std::vector<std::string> column(const fs::path& file, const char* sql) {
     return values;
 }
 
+// This process's environment with `overrides` ("NAME=value") in place of its own values.
+std::vector<std::string> environment_with(const std::vector<std::string>& overrides) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        const bool replaced = std::ranges::any_of(overrides, [&](const std::string& change) {
+            return text.substr(0, text.find('=') + 1) == change.substr(0, change.find('=') + 1);
+        });
+        if (!replaced) environment.push_back(text);
+    }
+    environment.insert(environment.end(), overrides.begin(), overrides.end());
+    return environment;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+    std::vector<char*> result;
+    for (auto& text : texts) result.push_back(text.data());
+    result.push_back(nullptr);
+    return result;
+}
+
 class EndToEndTest : public testing::TempAppData {
 protected:
     void SetUp() override {
@@ -96,18 +118,12 @@ protected:
     }
 
     int start(const char* program, std::vector<std::string> arguments = {}, const std::string& steps = {}) {
-        std::vector<std::string> environment;
-        for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
-        environment.push_back("QT_QPA_PLATFORM=offscreen");
-        environment.push_back("QUILLMOOR_E2E_REPORT=" + report_.string());
-        environment.push_back("QUILLMOOR_E2E_STEPS=" + steps);
-        environment.push_back("LANG=fr_FR.UTF-8");
+        auto environment = environment_with({"QT_QPA_PLATFORM=offscreen", "QUILLMOOR_E2E_REPORT=" + report_.string(),
+                                             "QUILLMOOR_E2E_STEPS=" + steps, "LANG=fr_FR.UTF-8", "LC_ALL=",
+                                             "LC_MESSAGES="});
         arguments.insert(arguments.begin(), program);
-        std::vector<char*> argv, envp;
-        for (auto& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        for (auto& entry : environment) envp.push_back(entry.data());
-        envp.push_back(nullptr);
+        auto argv = pointers(arguments);
+        auto envp = pointers(environment);
         pid_t pid = 0;
         EXPECT_EQ(::posix_spawn(&pid, program, nullptr, nullptr, argv.data(), envp.data()), 0);
         own_.insert(pid);
@@ -307,7 +323,64 @@ TEST_F(EndToEndTest, ARestorePreparedForTheDataFileIsAppliedAtTheNextStart) {
     EXPECT_EQ(terminate(pid), 0);
 }
 
-// The program itself, no hooks: SIGTERM ends it as closing the main window does.
+TEST_F(EndToEndTest, ABackupChosenAtTheFirstStartIsRestoredIntoANewDataFile) {
+    const fs::path source = make_data_file();
+    const fs::path backup = root() / "sauvegarde.qmbackup";
+    {
+        auto database = storage::Database::lock_and_open(source);
+        ASSERT_TRUE(database.has_value());
+        ASSERT_TRUE(storage::backup_repository::create_backup(*database, backup).has_value());
+        std::move(*database).close();
+    }
+    fs::remove(source);
+    const std::string backup_bytes = read_bytes(backup);
+    const fs::path restored = root() / "restaurée.sqlite";
+
+    const int first = start_driven({}, "restore\t" + backup.string() + "\t" + restored.string());
+    wait_for_report("startup-status", first, "Choisissez où enregistrer la base restaurée.");
+    EXPECT_EQ(wait_exit(first), 0);
+    const ReportLine main_window = wait_for_report("main-window");
+    EXPECT_EQ(main_window.fields.at(1), fs::canonical(restored).string());
+    EXPECT_EQ(terminate(main_window.pid), 0);
+    EXPECT_EQ(read_bytes(backup), backup_bytes) << "the backup is never changed";
+    EXPECT_EQ(column(restored, "SELECT name FROM households"), std::vector<std::string>{"Foyer par défaut"});
+}
+
+// The program itself, no hooks.
+TEST_F(EndToEndTest, AFatalToolkitMessageEndsTheProgramWithAnErrorLine) {
+    const fs::path errors = root() / "stderr.txt";
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    auto environment = environment_with({"QT_QPA_PLATFORM=no-such-platform"});
+    auto envp = pointers(environment);
+    std::string program = QUILLMOOR_PROGRAM;
+    char* argv[] = {program.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
+    ::posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(wait_exit(pid), 1);
+    const std::string text = read_bytes(errors);
+    EXPECT_NE(text.find("Error: "), std::string::npos) << text;
+    EXPECT_FALSE(fs::exists(folder_ / "app-state.json")) << "nothing happened before the toolkit stood";
+}
+
+TEST_F(EndToEndTest, TerminationSignalClosesTheStartUpWindowQuietly) {
+    const int pid = start(QUILLMOOR_PROGRAM);
+    // The start-up window stores the language it guessed once it is up.
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!fs::exists(folder_ / "app-state.json") && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(fs::exists(folder_ / "app-state.json"));
+    EXPECT_EQ(terminate(pid), 0);
+    EXPECT_FALSE(fs::exists(folder_ / "quillmoor.sqlite")) << "nothing is created without the user";
+    auto state = app_state::read(folder_ / "app-state.json");
+    ASSERT_TRUE(state.has_value());
+    EXPECT_EQ(state->last_database_path, std::nullopt);
+}
+
+// SIGTERM ends the program as closing the main window does.
 TEST_F(EndToEndTest, TerminationSignalClosesTheMainWindowStoresItsGeometryAndReleasesTheFile) {
     const fs::path data_file = make_data_file();
     ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file));
