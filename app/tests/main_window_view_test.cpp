@@ -81,6 +81,29 @@ protected:
         }
     }
 
+    // Known pixels of the shell in the current theme: the side bar's edge and divider, and
+    // the marker of the selected entry (the dashboard).
+    void expect_shell_pixels(int theme) const {
+        const QImage picture = view_->grab();
+        ASSERT_FALSE(picture.isNull());
+        const Theme& colours = view_->theme();
+        QQuickItem* const bar = item<QQuickItem>("sidebar");
+        QQuickItem* const divider = item<QQuickItem>("divider");
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(divider, nullptr);
+        const QRect edge = testing::scene_rect(*bar);
+        EXPECT_TRUE(testing::near_colour(picture.pixelColor(edge.right(), edge.center().y()), colours.border()))
+            << "edge, theme " << theme << ": " << picture.pixelColor(edge.right(), edge.center().y()).name().toStdString();
+        const QRect line = testing::scene_rect(*divider);
+        EXPECT_TRUE(testing::near_colour(picture.pixelColor(line.center()), colours.border())) << "divider, theme " << theme;
+        QQuickItem* const dashboard = item<QQuickItem>("nav_dashboard");
+        ASSERT_NE(dashboard, nullptr);
+        QQuickItem* const marker = dashboard->findChild<QQuickItem*>(QStringLiteral("selection_marker"));
+        ASSERT_NE(marker, nullptr);
+        EXPECT_TRUE(testing::near_colour(picture.pixelColor(testing::scene_rect(*marker).center()), colours.accent()))
+            << "marker, theme " << theme;
+    }
+
     MainWindow mw_;
     std::unique_ptr<MainWindowView> view_;
 
@@ -144,6 +167,7 @@ TEST_F(MainWindowViewTest, PagesThemesAndLanguagesWithScreenshots) {
         settle();
         EXPECT_EQ(view_->theme().theme_index(), index);
         EXPECT_EQ(view_->window().color(), view_->theme().background());
+        expect_shell_pixels(index);
         save_screenshot(QStringLiteral("main_window_%1").arg(QLatin1String(name)));
     }
 
