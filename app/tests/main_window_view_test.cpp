@@ -222,6 +222,14 @@ TEST_F(MainWindowViewTest, SideBarTextsInTheFiveLanguages) {
                 << language.code << " " << names[i];
         }
         EXPECT_EQ(view_->window().title(), QStringLiteral("Quillmoor")) << language.code;
+        // Every label fits its box, also in bold when its entry is selected.
+        for (const Page page : {Page::dashboard, Page::scheduled_payments, Page::net_worth, Page::settings}) {
+            mw_.set_current_page(page);
+            settle();
+            const QStringList overflowing = testing::texts_wider_than_their_box(view_->window());
+            EXPECT_TRUE(overflowing.isEmpty()) << language.code << ": " << overflowing.join(u'\n').toStdString();
+        }
+        mw_.set_current_page(Page::dashboard);
     }
     ASSERT_TRUE(select_ui_language(QStringLiteral("en")));
     EXPECT_EQ(mw_.get_donation_title(), QStringLiteral("Donate"));
