@@ -449,6 +449,43 @@ TEST_F(MainWindowViewTest, BlockingOverlayCoversTheWindowAndAnswersItsKeys) {
     EXPECT_EQ(item<QQuickItem>("blocking_overlay"), nullptr);
 }
 
+// The vertical bar of the side bar's accounts list.
+QQuickItem* accounts_scroll_bar(QQuickItem& list) {
+    for (QQuickItem* const child : list.findChildren<QQuickItem*>()) {
+        if (child->inherits("QQuickScrollBar") && child->property("orientation").toInt() == Qt::Vertical) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(MainWindowViewTest, TheAccountsScrollBarShowsWhileRowsAreHidden) {
+    mw_.set_window_preferred_width(1280);
+    mw_.set_window_preferred_height(800);
+    mw_.set_accounts(std::vector<AccountData>{account("a1", "Compte courant", "2 481,07", "EUR", 1, 0),
+                                              account("a2", "Livret A", "12 500,00", "EUR", 1, 1)});
+    ASSERT_TRUE(view_->show().has_value());
+    testing::settle();
+    QQuickItem* const list = item<QQuickItem>("accounts_list");
+    ASSERT_NE(list, nullptr);
+    QQuickItem* bar = accounts_scroll_bar(*list);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->property("policy").toInt(), Qt::ScrollBarAlwaysOn)
+        << "two rows fit: no bar forced; content " << list->property("contentHeight").toDouble() << " in "
+        << list->height() << ", window " << view_->window().height();
+
+    std::vector<AccountData> many;
+    for (int i = 0; i < 7; ++i) many.push_back(account("a", "Compte", "10,00", "EUR", 1, 0));
+    mw_.set_accounts(std::move(many));
+    testing::settle();
+    bar = accounts_scroll_bar(*list);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GT(list->property("contentHeight").toDouble(), list->height()) << "seven rows do not fit at 800 px";
+    EXPECT_EQ(bar->property("policy").toInt(), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->opacity(), 0.0);
+}
+
 TEST_F(MainWindowViewTest, GlobalsBelongToTheWindow) {
     EXPECT_EQ(view_->window().title(), QStringLiteral("Quillmoor"));
     StylePalette& palette = *WindowGlobals::of(&view_->engine())->style_palette();
