@@ -32,6 +32,19 @@ void apply_initial_window_size(MainWindow& window, const std::optional<WindowGeo
     window.set_window_min_height(main_minimum_height / scale);
 }
 
+void restore_position(QQuickWindow& window, const std::optional<WindowGeometry>& stored) {
+    if (!stored || !stored->position) return;
+    for (QScreen* const screen : QGuiApplication::screens()) {
+        const double scale = screen->devicePixelRatio() > 0 ? screen->devicePixelRatio() : 1.0;
+        const QPoint logical(static_cast<int>(std::lround(stored->position->first / scale)),
+                             static_cast<int>(std::lround(stored->position->second / scale)));
+        if (screen->geometry().contains(logical)) {
+            window.setPosition(logical);
+            return;
+        }
+    }
+}
+
 struct GeometryTracker::State {
     QPointer<QQuickWindow> window;
     WindowGeometry live;

@@ -28,6 +28,10 @@ inline constexpr std::uint32_t main_minimum_height = 720;
 // Sets the window's preferred and minimum size (logical pixels at `scale`).
 void apply_initial_window_size(MainWindow& window, const std::optional<WindowGeometry>& stored, double scale);
 
+// Puts the window back where it was when the stored position still lies on a screen;
+// otherwise the platform places it.
+void restore_position(QQuickWindow& window, const std::optional<WindowGeometry>& stored);
+
 // The scale factor of the screen a new window opens on (1 without a screen).
 [[nodiscard]] double primary_scale();
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "desktop_window.hpp"
 #include "main_window.hpp"
 #include "main_window_view.hpp"
 #include "regional_format.hpp"
@@ -484,6 +485,17 @@ TEST_F(MainWindowViewTest, TheAccountsScrollBarShowsWhileRowsAreHidden) {
     EXPECT_EQ(bar->property("policy").toInt(), Qt::ScrollBarAlwaysOn);
     EXPECT_TRUE(bar->isVisible());
     EXPECT_GT(bar->opacity(), 0.0);
+}
+
+TEST_F(MainWindowViewTest, AStoredPositionIsRestoredOnlyWhenItLiesOnAScreen) {
+    const double scale = view_->window().devicePixelRatio();
+    const QPoint before = view_->window().position();
+    desktop_window::restore_position(view_->window(), WindowGeometry{std::pair{1000000, 1000000}, 1280, 720, false});
+    EXPECT_EQ(view_->window().position(), before) << "off every screen: left to the platform";
+    desktop_window::restore_position(view_->window(), WindowGeometry{std::pair{static_cast<int>(40 * scale),
+                                                                               static_cast<int>(30 * scale)},
+                                                                     1280, 720, false});
+    EXPECT_EQ(view_->window().position(), QPoint(40, 30));
 }
 
 TEST_F(MainWindowViewTest, GlobalsBelongToTheWindow) {
