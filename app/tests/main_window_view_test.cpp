@@ -4,6 +4,7 @@
 #include <QtCore/qstringlist.h>
 #include <QtCore/qtimer.h>
 #include <QtGui/qaccessible.h>
+#include <QtGui/qevent.h>
 #include <QtGui/qguiapplication.h>
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickitem.h>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "desktop_window.hpp"
 #include "main_window.hpp"
 #include "main_window_view.hpp"
 #include "regional_format.hpp"
@@ -20,6 +22,7 @@
 #include "theme.hpp"
 #include "ui_language.hpp"
 #include "window_globals.hpp"
+#include "window_test_support.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -77,6 +80,29 @@ protected:
         for (int i = 0; i < 3; ++i) {
             QCoreApplication::processEvents();
         }
+    }
+
+    // Known pixels of the shell in the current theme: the side bar's edge and divider, and
+    // the marker of the selected entry (the dashboard).
+    void expect_shell_pixels(int theme) const {
+        const QImage picture = view_->grab();
+        ASSERT_FALSE(picture.isNull());
+        const Theme& colours = view_->theme();
+        QQuickItem* const bar = item<QQuickItem>("sidebar");
+        QQuickItem* const divider = item<QQuickItem>("divider");
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(divider, nullptr);
+        const QRect edge = testing::scene_rect(*bar);
+        EXPECT_TRUE(testing::near_colour(picture.pixelColor(edge.right(), edge.center().y()), colours.border()))
+            << "edge, theme " << theme << ": " << picture.pixelColor(edge.right(), edge.center().y()).name().toStdString();
+        const QRect line = testing::scene_rect(*divider);
+        EXPECT_TRUE(testing::near_colour(picture.pixelColor(line.center()), colours.border())) << "divider, theme " << theme;
+        QQuickItem* const dashboard = item<QQuickItem>("nav_dashboard");
+        ASSERT_NE(dashboard, nullptr);
+        QQuickItem* const marker = dashboard->findChild<QQuickItem*>(QStringLiteral("selection_marker"));
+        ASSERT_NE(marker, nullptr);
+        EXPECT_TRUE(testing::near_colour(picture.pixelColor(testing::scene_rect(*marker).center()), colours.accent()))
+            << "marker, theme " << theme;
     }
 
     MainWindow mw_;
@@ -142,6 +168,7 @@ TEST_F(MainWindowViewTest, PagesThemesAndLanguagesWithScreenshots) {
         settle();
         EXPECT_EQ(view_->theme().theme_index(), index);
         EXPECT_EQ(view_->window().color(), view_->theme().background());
+        expect_shell_pixels(index);
         save_screenshot(QStringLiteral("main_window_%1").arg(QLatin1String(name)));
     }
 
@@ -196,6 +223,14 @@ TEST_F(MainWindowViewTest, SideBarTextsInTheFiveLanguages) {
                 << language.code << " " << names[i];
         }
         EXPECT_EQ(view_->window().title(), QStringLiteral("Quillmoor")) << language.code;
+        // Every label fits its box, also in bold when its entry is selected.
+        for (const Page page : {Page::dashboard, Page::scheduled_payments, Page::net_worth, Page::settings}) {
+            mw_.set_current_page(page);
+            settle();
+            const QStringList overflowing = testing::texts_wider_than_their_box(view_->window());
+            EXPECT_TRUE(overflowing.isEmpty()) << language.code << ": " << overflowing.join(u'\n').toStdString();
+        }
+        mw_.set_current_page(Page::dashboard);
     }
     ASSERT_TRUE(select_ui_language(QStringLiteral("en")));
     EXPECT_EQ(mw_.get_donation_title(), QStringLiteral("Donate"));
@@ -352,6 +387,115 @@ TEST_F(MainWindowViewTest, WindowLevelHostsFollowTheirConditions) {
     EXPECT_TRUE(read("net_worth_delete_host", "active").toBool());
     mw_.set_current_page(Page::settings);
     EXPECT_FALSE(read("net_worth_delete_host", "active").toBool());
+}
+
+// Keys the user presses reach the item that has the window's focus.
+void press(QQuickWindow& window, int key, const QString& text) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&window, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&window, &up);
+}
+
+TEST_F(MainWindowViewTest, BlockingOverlayCoversTheWindowAndAnswersItsKeys) {
+    fill_accounts(mw_);
+    int dismissed = 0;
+    mw_.on_dismiss_blocking_message([&dismissed] { ++dismissed; });
+    ASSERT_TRUE(view_->show().has_value());
+    mw_.set_backup_progress_text(QStringLiteral("Préparation de la restauration…"));
+    mw_.set_restore_in_progress(true);
+    settle();
+    QQuickItem* const overlay = item<QQuickItem>("blocking_overlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->width(), view_->window().width());
+    EXPECT_EQ(overlay->height(), view_->window().height());
+    EXPECT_EQ(read("overlay_message", "text").toString(), QStringLiteral("Préparation de la restauration…"));
+    EXPECT_FALSE(read("BlockingOverlayCloseButton", "active").toBool());
+    EXPECT_TRUE(view_->window().activeFocusItem() != nullptr &&
+                view_->window().activeFocusItem()->objectName() == QStringLiteral("overlay_focus_scope"));
+
+    // Opaque over the side bar, in both kinds of theme; the text in the body colour.
+    for (const int theme : {0, 4}) {
+        mw_.set_theme_index(theme);
+        settle();
+        const QImage picture = view_->grab();
+        int covered = 0;
+        for (int y = 0; y < 150; ++y) {
+            for (int x = 0; x < 220; ++x) covered += testing::near_colour(picture.pixelColor(x, y), view_->theme().surface());
+        }
+        EXPECT_EQ(covered, 220 * 150) << "the side bar's logo and entries are hidden, theme " << theme;
+        EXPECT_EQ(read("overlay_message", "color").value<QColor>(), view_->theme().text()) << theme;
+        save_screenshot(QStringLiteral("blocking_overlay_progress_%1").arg(theme));
+    }
+    press(view_->window(), Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_EQ(dismissed, 0) << "nothing to dismiss while a restore is prepared";
+
+    mw_.set_blocking_message(QStringLiteral("Le fichier est introuvable."));
+    settle();
+    EXPECT_EQ(read("overlay_message", "text").toString(), QStringLiteral("Le fichier est introuvable."));
+    EXPECT_EQ(read("overlay_message", "color").value<QColor>(), view_->theme().error());
+    EXPECT_TRUE(read("BlockingOverlayCloseButton", "active").toBool());
+    press(view_->window(), Qt::Key_Escape, QStringLiteral("\x1b"));
+    press(view_->window(), Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_EQ(dismissed, 2) << "once per press";
+    EXPECT_NE(item<QQuickItem>("blocking_overlay"), nullptr) << "the overlay stays until the message is emptied";
+
+    // Back to the progress without a new overlay, then gone with the restore.
+    mw_.set_blocking_message(QString());
+    settle();
+    EXPECT_EQ(item<QQuickItem>("blocking_overlay"), overlay);
+    EXPECT_FALSE(read("BlockingOverlayCloseButton", "active").toBool());
+    mw_.set_restore_in_progress(false);
+    testing::settle();
+    EXPECT_EQ(item<QQuickItem>("blocking_overlay"), nullptr);
+}
+
+// The vertical bar of the side bar's accounts list.
+QQuickItem* accounts_scroll_bar(QQuickItem& list) {
+    for (QQuickItem* const child : list.findChildren<QQuickItem*>()) {
+        if (child->inherits("QQuickScrollBar") && child->property("orientation").toInt() == Qt::Vertical) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(MainWindowViewTest, TheAccountsScrollBarShowsWhileRowsAreHidden) {
+    mw_.set_window_preferred_width(1280);
+    mw_.set_window_preferred_height(800);
+    mw_.set_accounts(std::vector<AccountData>{account("a1", "Compte courant", "2 481,07", "EUR", 1, 0),
+                                              account("a2", "Livret A", "12 500,00", "EUR", 1, 1)});
+    ASSERT_TRUE(view_->show().has_value());
+    testing::settle();
+    QQuickItem* const list = item<QQuickItem>("accounts_list");
+    ASSERT_NE(list, nullptr);
+    QQuickItem* bar = accounts_scroll_bar(*list);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->property("policy").toInt(), Qt::ScrollBarAlwaysOn)
+        << "two rows fit: no bar forced; content " << list->property("contentHeight").toDouble() << " in "
+        << list->height() << ", window " << view_->window().height();
+
+    std::vector<AccountData> many;
+    for (int i = 0; i < 7; ++i) many.push_back(account("a", "Compte", "10,00", "EUR", 1, 0));
+    mw_.set_accounts(std::move(many));
+    testing::settle();
+    bar = accounts_scroll_bar(*list);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GT(list->property("contentHeight").toDouble(), list->height()) << "seven rows do not fit at 800 px";
+    EXPECT_EQ(bar->property("policy").toInt(), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->opacity(), 0.0);
+}
+
+TEST_F(MainWindowViewTest, AStoredPositionIsRestoredOnlyWhenItLiesOnAScreen) {
+    const double scale = view_->window().devicePixelRatio();
+    const QPoint before = view_->window().position();
+    desktop_window::restore_position(view_->window(), WindowGeometry{std::pair{1000000, 1000000}, 1280, 720, false});
+    EXPECT_EQ(view_->window().position(), before) << "off every screen: left to the platform";
+    desktop_window::restore_position(view_->window(), WindowGeometry{std::pair{static_cast<int>(40 * scale),
+                                                                               static_cast<int>(30 * scale)},
+                                                                     1280, 720, false});
+    EXPECT_EQ(view_->window().position(), QPoint(40, 30));
 }
 
 TEST_F(MainWindowViewTest, GlobalsBelongToTheWindow) {

@@ -241,4 +241,11 @@
         <translation>Dateiname</translation>
     </message>
 </context>
+<context>
+    <name>BlockingOverlay</name>
+    <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
 </TS>

@@ -241,4 +241,11 @@
         <translation>File name</translation>
     </message>
 </context>
+<context>
+    <name>BlockingOverlay</name>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
 </TS>

@@ -241,4 +241,11 @@
         <translation>Nombre del archivo</translation>
     </message>
 </context>
+<context>
+    <name>BlockingOverlay</name>
+    <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
 </TS>

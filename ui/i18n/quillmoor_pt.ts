@@ -241,4 +241,11 @@
         <translation>Nome do ficheiro</translation>
     </message>
 </context>
+<context>
+    <name>BlockingOverlay</name>
+    <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
 </TS>

@@ -2,8 +2,20 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// Shows nothing until its own screen lands; the main window already creates and destroys
-// it under its condition.
+// The window-level overlay: a message of the window, or the progress of a restore.
 Item {
+    id: host
     required property MainWindow mw
+
+    BlockingOverlay {
+        id: overlay
+        objectName: "blocking_overlay"
+        width: host.width
+        height: host.height
+        has_message: host.mw.blocking_message !== ""
+        message: host.mw.blocking_message !== "" ? host.mw.blocking_message : host.mw.backup_progress_text
+        onDismiss: host.mw.dismiss_blocking_message()
+    }
+
+    Component.onCompleted: overlay.take_focus()
 }

@@ -24,7 +24,7 @@ Rectangle {
     implicitWidth: 220
     color: Theme.sidebar_background
     border.width: 1
-    border.color: Theme.border_subtle
+    border.color: Theme.border
 
     ColumnLayout {
         id: column
@@ -179,7 +179,7 @@ Rectangle {
             Layout.preferredWidth: 200
             Layout.minimumHeight: 1
             Layout.maximumHeight: 1
-            color: Theme.border_subtle
+            color: Theme.border
         }
 
         SidebarNavItem {

@@ -31,16 +31,22 @@ Rectangle {
     Accessible.name: root.account.name ?? ""
     Accessible.onPressAction: root.show_account_transactions(String(root.account.id))
 
+    FontMetrics {
+        id: name_metrics
+        font: name.font
+    }
+
+    // Beside the texts, centred on the name's first line.
     Item {
         id: icon_cell
         x: 11
-        y: 0
+        y: texts.y
         width: 20
         height: name.implicitHeight + 3 + balance.implicitHeight
 
         AccountTypeIcon {
             objectName: "type_icon"
-            y: (name.implicitHeight - 20) / 2
+            y: (name_metrics.height - 20) / 2
             width: 20
             height: 20
             account_type: root.account.account_type ?? 0
@@ -75,7 +81,9 @@ Rectangle {
             font.pixelSize: 13
             font.weight: 700
             maximumLineCount: 1
-            elide: Text.ElideRight
+            // Digits and the currency are never hidden: a long balance shrinks to fit.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 7
             color: root.account.balance_sign > 0 ? Theme.success
                  : root.account.balance_sign < 0 ? Theme.error
                  : Theme.text_muted

@@ -43,6 +43,9 @@ ColumnLayout {
         contentHeight: rows.implicitHeight
         clip: true
         QQC.ScrollBar.horizontal.policy: QQC.ScrollBar.AlwaysOff
+        // Fusion's bars fade out: while rows are hidden below, the bar stays visible.
+        QQC.ScrollBar.vertical.policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn
+                                                                        : QQC.ScrollBar.AsNeeded
 
         Column {
             id: rows

@@ -49,6 +49,13 @@ Rectangle {
         Accessible.role: Accessible.Graphic
     }
 
+    TextMetrics {
+        id: label_metrics
+        font.pixelSize: 14
+        font.weight: root.selected ? 600 : 500
+        text: root.text
+    }
+
     Text {
         id: label
         objectName: "label"
@@ -56,8 +63,11 @@ Rectangle {
         width: Math.max(0, root.width - 51)
         height: 42
         text: root.text
-        font.pixelSize: 14
+        // A label longer than its cell in some language is drawn smaller until it fits.
+        font.pixelSize: label_metrics.advanceWidth > label.width && label.width > 0
+                        ? Math.max(9, Math.floor(14 * label.width / label_metrics.advanceWidth)) : 14
         font.weight: root.selected ? 600 : 500
+        elide: Text.ElideRight
         color: root.selected ? Theme.accent : Theme.text
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignLeft

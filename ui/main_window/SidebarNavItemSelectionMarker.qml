@@ -2,10 +2,8 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// The accent bar at the left edge of the selected side-bar entry.
+// The accent bar at the left edge of the selected side-bar entry; its Loader places it.
 Rectangle {
-    x: 0
-    y: 10
     width: 3
     height: 20
     radius: 2

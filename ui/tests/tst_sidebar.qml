@@ -295,6 +295,36 @@ Item {
             compare(long_row.height, name.implicitHeight + balance.implicitHeight + 16)
         }
 
+        function test_side_bar_edge_and_divider_use_the_border_colour() {
+            const bar = createTemporaryObject(sidebar_component, scene)
+            same_colour(bar.border.color, Theme.border, "edge")
+            same_colour(findChild(bar, "divider").color, Theme.border, "divider")
+        }
+
+        function test_row_icon_is_centred_on_the_first_line_of_the_name_inside_the_row() {
+            for (const name of ["Livret A", "Compte joint des dépenses courantes du foyer et des vacances d'été"]) {
+                const row = createTemporaryObject(row_component, scene, { account: account({ name: name }) })
+                const icon = findChild(row, "type_icon")
+                const text = findChild(row, "name")
+                const icon_top = icon.mapToItem(row, 0, 0).y
+                const name_top = text.mapToItem(row, 0, 0).y
+                verify(icon_top >= 0, name + ": icon inside its row")
+                const first_line = text.implicitHeight / text.lineCount
+                fuzzyCompare(icon_top + 10, name_top + first_line / 2, 1.5)
+            }
+        }
+
+        function test_row_balance_shrinks_instead_of_being_cut() {
+            const row = createTemporaryObject(row_component, scene, {
+                account: account({ balance_text: "123 456 789 012 345,67", currency: "CHF" }) })
+            row.width = 160
+            const balance = findChild(row, "balance")
+            compare(balance.elide, Text.ElideNone)
+            compare(balance.fontSizeMode, Text.HorizontalFit)
+            verify(balance.contentWidth <= balance.width + 0.5, "the whole figure fits its box")
+            verify(balance.truncated === false)
+        }
+
         function test_row_icon_by_account_type() {
             const row = createTemporaryObject(row_component, scene, { account: account({ account_type: 9 }) })
             const icon = findChild(row, "type_icon")

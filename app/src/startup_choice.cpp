@@ -1,0 +1,85 @@
+#include "startup_choice.hpp"
+
+#include "app_state.hpp"
+#include "platform/files.hpp"
+#include "quillmoor/storage/backup_error.hpp"
+#include "quillmoor/storage/backup_inspection.hpp"
+#include "quillmoor/storage/backup_restore.hpp"
+#include "quillmoor/storage/backup_snapshot.hpp"
+#include "startup.hpp"
+
+namespace quillmoor::app::startup {
+
+namespace {
+
+StartupOutcome failed(std::string_view text) { return {StartupOutcome::Kind::Failed, std::string(text), {}}; }
+
+std::optional<StartupOutcome> create_data_file(const std::filesystem::path& chosen) {
+    if (auto created = platform::create_new_file(chosen); !created) {
+        return failed(created.error().kind == IoError::Kind::AlreadyExists ? file_exists_text : cannot_create_text);
+    }
+    // The empty file is not a database yet, so the check of an existing file would
+    // refuse it: it is opened directly, which builds the whole schema.
+    auto database = storage::Database::lock_and_open(chosen);
+    if (!database) return failed(cannot_create_text);
+    const auto seeded = ensure_household_and_categories(*database);
+    storage::backup_gate::close_database(std::move(*database));
+    if (!seeded) return failed(household_failed_text);
+    return std::nullopt;
+}
+
+std::optional<StartupOutcome> restore_into(const std::filesystem::path& destination,
+                                           const std::optional<std::filesystem::path>& selected_backup) {
+    if (!selected_backup) return failed(choose_valid_backup_text);
+    if (auto inspected = storage::backup_repository::inspect_backup_file(*selected_backup); !inspected) {
+        return failed(database_error_text(inspected.error()));
+    }
+    if (platform::exists_following_links(destination)) {
+        return failed(database_error_text(storage::BackupErrorKind::DestinationExists));
+    }
+    if (auto copied = storage::backup_repository::restore_backup_to(*selected_backup, destination); !copied) {
+        return failed(database_error_text(copied.error()));
+    }
+    if (auto problem = check_existing_data_file(destination)) return failed(*problem);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> check_existing_data_file(const std::filesystem::path& path) {
+    if (auto valid = storage::backup_repository::validate_backup_file(path); !valid) {
+        return database_error_text(valid.error());
+    }
+    auto opened = storage::backup_restore::apply_pending_restore(path);
+    if (!opened) return database_error_text(opened.error());
+    storage::backup_gate::close_database(std::move(opened->database));
+    return std::nullopt;
+}
+
+StartupOutcome open_data_file(int choice, const std::filesystem::path& chosen, const std::filesystem::path& state_file,
+                              const std::optional<std::filesystem::path>& selected_backup) {
+    std::optional<StartupOutcome> refusal;
+    switch (choice) {
+        case static_cast<int>(StartupChoice::Create):
+            refusal = create_data_file(chosen);
+            break;
+        case static_cast<int>(StartupChoice::Open):
+            if (auto problem = check_existing_data_file(chosen)) refusal = failed(*problem);
+            break;
+        case static_cast<int>(StartupChoice::ImportBackup):
+            if (auto inspected = storage::backup_repository::inspect_backup_file(chosen); !inspected) {
+                return failed(database_error_text(inspected.error()));
+            }
+            return {StartupOutcome::Kind::RestoreSourceAccepted, {}, chosen};
+        case static_cast<int>(StartupChoice::RestoreLocation):
+            refusal = restore_into(chosen, selected_backup);
+            break;
+        default:
+            return failed(invalid_choice_text);
+    }
+    if (refusal) return std::move(*refusal);
+    if (!app_state::set_last_database_path(state_file, chosen)) return failed(cannot_record_text);
+    return {StartupOutcome::Kind::Ready, {}, {}};
+}
+
+}  // namespace quillmoor::app::startup

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// What the start-up window does with the file the user designated: create it, check it,
+// or restore a backup into it, and remember it for the next start. The database is
+// never kept open: the program starts again and opens the remembered file itself.
+namespace quillmoor::app::startup {
+
+enum class StartupChoice : int { Create = 0, Open = 1, ImportBackup = 2, RestoreLocation = 3 };
+
+struct StartupOutcome {
+    enum class Kind { Ready, RestoreSourceAccepted, Failed };
+    Kind kind = Kind::Failed;
+    // Failed: the French message the window shows.
+    std::string message;
+    // RestoreSourceAccepted: the backup, unchanged.
+    std::filesystem::path backup;
+};
+
+inline constexpr std::string_view file_exists_text = "Ce fichier existe déjà.";
+inline constexpr std::string_view cannot_create_text = "Impossible de créer le fichier de données.";
+inline constexpr std::string_view household_failed_text = "Impossible d'initialiser les utilisateurs et catégories.";
+inline constexpr std::string_view choose_valid_backup_text = "Choisissez une sauvegarde valide.";
+inline constexpr std::string_view cannot_record_text = "Impossible de mémoriser le fichier de données.";
+inline constexpr std::string_view invalid_choice_text = "Choix invalide.";
+
+// Checks a data file without keeping it: validated read-only first (a file that is not
+// one of ours is refused before anything writes to it), then opened as the start would
+// open it (lock, pending restore, migrations) and closed. None on success, else the text
+// the window shows.
+[[nodiscard]] std::optional<std::string> check_existing_data_file(const std::filesystem::path& path);
+
+// The whole check of one choice, blocking: run it on the runtime. `selected_backup` is
+// the backup accepted by an earlier ImportBackup (RestoreLocation reads it).
+[[nodiscard]] StartupOutcome open_data_file(int choice, const std::filesystem::path& chosen,
+                                            const std::filesystem::path& state_file,
+                                            const std::optional<std::filesystem::path>& selected_backup);
+
+}  // namespace quillmoor::app::startup

@@ -1,0 +1,269 @@
+#include "startup_sequence.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtQuick/QQuickWindow>
+
+#include "app_state.hpp"
+#include "appearance.hpp"
+#include "controllers/controller_context.hpp"
+#include "controllers/household_controller.hpp"
+#include "controllers/international_preferences_controller.hpp"
+#include "controllers/open_password_controller.hpp"
+#include "controllers/shell_callbacks.hpp"
+#include "desktop_window.hpp"
+#include "format.hpp"
+#include "main_window.hpp"
+#include "main_window_view.hpp"
+#include "platform/process.hpp"
+#include "quillmoor/storage/backup_automatic.hpp"
+#include "quillmoor/storage/backup_error.hpp"
+#include "quillmoor/storage/backup_restore.hpp"
+#include "quillmoor/storage/household_repository.hpp"
+#include "quillmoor/storage/international_preferences.hpp"
+#include "quillmoor/storage/open_password.hpp"
+#include "quillmoor/storage/person_repository.hpp"
+#include "startup.hpp"
+#include "startup_window_controller.hpp"
+#include "ui_language.hpp"
+#include "unlock.hpp"
+
+namespace quillmoor::app {
+
+namespace {
+
+using Exit = std::expected<void, std::string>;
+using storage::backup_restore::PendingRestoreOutcome;
+
+constexpr std::string_view cannot_open_file_text = "Impossible d’ouvrir ce fichier.";
+constexpr std::string_view rolled_back_text = "La restauration a échoué. Vos données précédentes ont été restaurées.";
+constexpr std::string_view not_prepared_text =
+    "La restauration n’a pas pu être préparée ou la sauvegarde est invalide. Vos données précédentes sont inchangées.";
+constexpr std::array<std::string_view, 5> restored_prefixes{
+    "Restauration terminée. Sauvegarde de secours : ", "Restore complete. Recovery backup: ",
+    "Restauración completada. Copia de recuperación: ", "Restauro concluído. Cópia de recuperação: ",
+    "Wiederherstellung abgeschlossen. Sicherheitskopie: "};
+
+QString qt_text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::unexpected<std::string> toolkit_error(const QString& message) {
+    return std::unexpected("Toolkit(\"" + message.toStdString() + "\")");
+}
+
+Exit relaunch(bool with_chooser) {
+    if (auto started = platform::relaunch(with_chooser); !started) return std::unexpected(started.error().debug());
+    return {};
+}
+
+struct Start {
+    std::shared_ptr<task_runtime::TaskRuntime> runtime;
+    std::filesystem::path state_file;
+    const WindowHooks& hooks;
+
+    // The start-up window, then a new instance when it asks for one.
+    Exit choose(const std::filesystem::path& folder, std::string message, bool chooser_requested) const {
+        startup::StartupWindowRequest request{state_file, startup::startup_folder_for(folder), std::move(message),
+                                              chooser_requested};
+        auto relaunch_requested = startup::run_startup_window(runtime, request, hooks);
+        if (!relaunch_requested) return toolkit_error(relaunch_requested.error());
+        if (*relaunch_requested) return relaunch(false);
+        return {};
+    }
+};
+
+void show_restore_outcome(MainWindow& window, const PendingRestoreOutcome& opened) {
+    using Kind = PendingRestoreOutcome::Kind;
+    if (opened.kind == Kind::Opened) return;
+    window.set_current_page(MainWindow::Page::settings);
+    window.set_settings_section(MainWindow::SettingsSection::backups);
+    switch (opened.kind) {
+        case Kind::Restored: {
+            const int language = window.get_language_index();
+            const std::string_view prefix =
+                restored_prefixes[language >= 0 && language < 5 ? static_cast<std::size_t>(language) : 0];
+            window.set_backup_success_text(
+                qt_text(prefix) +
+                QString::fromStdString(opened.recovery_snapshot ? opened.recovery_snapshot->string() : std::string()));
+            break;
+        }
+        case Kind::RolledBack:
+            window.set_backup_status_text(qt_text(rolled_back_text));
+            break;
+        case Kind::Abandoned:
+            window.set_backup_status_text(qt_text(not_prepared_text));
+            break;
+        case Kind::OpenedWithLegacyJournal:
+            window.set_restore_journal_kept(true);
+            break;
+        case Kind::Opened:
+            break;
+    }
+}
+
+// Steps from the opened data file to the end of the main window's event loop; true when
+// the user asked to choose another data file. The data file is closed by the caller.
+std::expected<bool, std::string> run_main_window(const Start& start, const std::filesystem::path& chosen, const PendingRestoreOutcome& opened) {
+    const storage::Database& database = opened.database;
+    auto& runtime = *start.runtime;
+
+    if (!runtime.block_on([&] { return startup::ensure_household_and_categories(database); })) {
+        return std::unexpected(startup::household_error().debug());
+    }
+    auto state = app_state::read(start.state_file);
+    if (!state) return std::unexpected(state.error().debug());
+    if (!state->last_database_path) {
+        if (auto recorded = app_state::set_last_database_path(start.state_file, chosen); !recorded) {
+            return std::unexpected(recorded.error().debug());
+        }
+    }
+    auto persons = runtime.block_on([&]() -> std::expected<std::size_t, std::string> {
+        auto household = storage::household_repository::current_household(database);
+        if (!household) return std::unexpected(household.error().debug());
+        if (!*household) return std::size_t{0};
+        auto listed = storage::person_repository::list_persons(database, (*household)->id());
+        if (!listed) return std::unexpected(listed.error().debug());
+        return listed->size();
+    });
+    if (!persons) return std::unexpected(persons.error());
+
+    MainWindow window;
+    auto preferences = runtime.block_on([&] { return storage::international_preferences::load(database); });
+    if (!preferences) return std::unexpected(preferences.error().debug());
+    state = app_state::read(start.state_file);
+    if (!state) return std::unexpected(state.error().debug());
+    if (state->language && state->language->size() == 2 &&
+        std::ranges::find(app_state::languages, *state->language) != app_state::languages.end() &&
+        *state->language != preferences->language()) {
+        auto replaced = storage::InternationalPreferences::create(*state->language, preferences->locale(),
+                                                                  preferences->main_currency().code());
+        if (replaced) {
+            if (auto saved = runtime.block_on([&] { return storage::international_preferences::save(database, *replaced); });
+                !saved) {
+                return std::unexpected(saved.error().debug());
+            }
+            preferences = std::move(*replaced);
+        }
+    }
+    if (!select_ui_language(QString::fromStdString(preferences->language()))) {
+        return std::unexpected("Io { kind: InvalidInput, message: \"unsupported language\" }");
+    }
+    namespace prefs = controllers::international_preferences;
+    const int locale_index = prefs::index_of(prefs::locale_codes, preferences->locale());
+    const std::string currency(preferences->main_currency().code());
+    format::set_current_locale(static_cast<std::uint8_t>(locale_index));
+    window.set_language_index(app_state::language_index(preferences->language()));
+    window.set_currency_index(prefs::index_of(prefs::main_currency_codes, currency));
+    window.set_main_currency(QString::fromStdString(currency));
+
+    auto view = MainWindowView::create(window);
+    if (!view) return toolkit_error(view.error());
+    (*view)->set_locale_index(locale_index);
+    MainWindowView* const shown = view->get();
+
+    const auto context = controllers::program_context(window, start.runtime);
+    controllers::InternationalPreferencesController(
+        context, database, start.state_file,
+        prefs::program_hooks([shown](int index) { shown->set_locale_index(index); }))
+        .register_callbacks();
+    const std::filesystem::path appearance_file = appearance::appearance_path_for(chosen);
+    const auto theme = appearance::theme_at_start(appearance_file);
+    window.set_theme_index(theme.theme_index);
+    if (!theme.notice.empty()) window.set_theme_error(QString::fromStdString(theme.notice));
+    const auto stored_geometry = appearance::load_window_geometry(appearance_file);
+    controllers::shell::install_window_callbacks(context, appearance_file, controllers::shell::program_hooks());
+
+    window.set_app_version(QString::fromLatin1(program_version));
+    window.set_data_file_path(QString::fromStdString(chosen.string()));
+    auto restart_with_chooser = std::make_shared<std::atomic<bool>>(false);
+    controllers::shell::install_exit_callbacks(window, restart_with_chooser, [] { QCoreApplication::quit(); });
+    const auto folder = chosen.parent_path();
+    window.set_data_folder_path(folder.empty() ? QStringLiteral(".") : QString::fromStdString(folder.string()));
+    show_restore_outcome(window, opened);
+    if (*persons == 0) {
+        window.set_persons_required(true);
+        window.set_current_page(MainWindow::Page::settings);
+        window.set_settings_section(MainWindow::SettingsSection::users);
+    }
+
+    const controllers::HouseholdController household(context, database);
+    household.register_callbacks();
+    household.load_persons();
+    controllers::OpenPasswordController(context, database).register_callbacks();
+
+    // Closing the window ends the program as quitting does.
+    QQuickWindow& platform_window = shown->window();
+    QObject::connect(&platform_window, &QWindow::visibleChanged, &platform_window, [](bool visible) {
+        if (!visible) QCoreApplication::quit();
+    });
+    desktop_window::apply_initial_window_size(window, stored_geometry, platform_window.devicePixelRatio());
+    desktop_window::restore_position(platform_window, stored_geometry);
+    if (auto visible = shown->show(); !visible) return toolkit_error(visible.error());
+    desktop_window::GeometryTracker geometry(platform_window, stored_geometry);
+
+    auto schedule = storage::automatic_backup::AutomaticBackupSchedule::start(
+        database, [](const storage::automatic_backup::ScheduleReport&) {}, [] {});
+    if (start.hooks.main_window) start.hooks.main_window(window);
+    const int code = QGuiApplication::exec();
+
+    (void)appearance::save_window_geometry(appearance_file, geometry.current());
+    schedule.backup_at_exit();
+    if (code != 0) return std::unexpected("Toolkit(\"the event loop ended with code " + std::to_string(code) + "\")");
+    return restart_with_chooser->load();
+}
+
+}  // namespace
+
+Exit app_main(std::span<const std::string> arguments, const WindowHooks& hooks) {
+    auto runtime = std::make_shared<task_runtime::TaskRuntime>();
+    auto default_path = app_paths::default_database_path();
+    if (!default_path) return std::unexpected(default_path.error().debug());
+    auto state_file = app_state::app_state_path();
+    if (!state_file) return std::unexpected(state_file.error().debug());
+    const Start start{runtime, *state_file, hooks};
+
+    const DataFileChoice choice = startup::choose_database_path_at_start(app_state::read(*state_file), *default_path);
+    const bool chooser_requested = std::ranges::any_of(
+        arguments, [](const std::string& argument) { return argument == platform::choose_database_argument; });
+    if (!choice.path || chooser_requested) {
+        std::string message = !choice.path && choice.message ? std::string(*choice.message) : std::string();
+        return start.choose(default_path->parent_path(), std::move(message), chooser_requested);
+    }
+
+    const std::filesystem::path chosen = *choice.path;
+    const auto back_to_chooser = [&](std::string_view message) {
+        return start.choose(chosen.parent_path(), std::string(message), false);
+    };
+    auto opened = runtime->block_on([&] { return storage::backup_restore::apply_pending_restore(chosen); });
+    if (!opened) return back_to_chooser(startup::database_error_text(opened.error()));
+
+    auto hash = runtime->block_on([&] { return storage::open_password::load_password_hash(opened->database); });
+    if (!hash) {
+        storage::backup_gate::close_database(std::move(opened->database));
+        return back_to_chooser(cannot_open_file_text);
+    }
+    if (*hash) {
+        auto outcome = unlock::run_unlock_window(runtime, *state_file, chosen, std::move(**hash), hooks);
+        if (!outcome || *outcome != unlock::UnlockOutcome::Unlocked) {
+            storage::backup_gate::close_database(std::move(opened->database));
+            if (!outcome) return toolkit_error(outcome.error());
+            if (*outcome == unlock::UnlockOutcome::ChooseAnotherFile) return relaunch(true);
+            return {};
+        }
+    }
+
+    // Whatever the main window's run gives, the data file is closed before the program
+    // ends or starts again, so the next instance can take its lock.
+    auto ran = run_main_window(start, chosen, *opened);
+    storage::backup_gate::close_database(std::move(opened->database));
+    if (!ran) return std::unexpected(ran.error());
+    if (*ran) return relaunch(true);
+    return {};
+}
+
+}  // namespace quillmoor::app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <expected>
+#include <span>
+#include <string>
+
+#include "window_hooks.hpp"
+
+namespace quillmoor::app {
+
+// The program from its first step to its last, on the main thread of a running
+// QGuiApplication: choose the data file (or show the start-up window), open it, unlock
+// it, seed it, run the main window, then store its geometry, run the automatic-backup
+// exit step, close the data file, and start again when asked. `arguments` excludes the
+// program name. The error is the debug form the entry prints after "Error: ".
+[[nodiscard]] std::expected<void, std::string> app_main(std::span<const std::string> arguments,
+                                                        const WindowHooks& hooks = {});
+
+// The version text the main window shows.
+inline constexpr const char* program_version = "1.26.12";
+
+}  // namespace quillmoor::app

@@ -1,0 +1,285 @@
+#include "startup_window_controller.hpp"
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
+#include <QtQuick/QQuickWindow>
+
+#include "app_state.hpp"
+#include "desktop_window.hpp"
+#include "file_browser.hpp"
+#include "file_browser_records.hpp"
+#include "platform/data_folder.hpp"
+#include "quillmoor/domain/text.hpp"
+#include "startup_choice.hpp"
+#include "startup_window.hpp"
+#include "startup_window_view.hpp"
+#include "ui_language.hpp"
+
+namespace quillmoor::app::startup {
+
+namespace {
+
+constexpr std::string_view checking_text = "Vérification du fichier…";
+constexpr std::string_view folder_unreadable_text = "Impossible d’ouvrir ce dossier.";
+constexpr std::string_view bad_file_name_text = "Choisissez un nom de fichier simple, sans chemin.";
+constexpr std::string_view bad_extension_text = "Utilisez l’extension .sqlite ou .db.";
+constexpr std::string_view choose_destination_text = "Choisissez où enregistrer la base restaurée.";
+constexpr std::string_view language_not_stored_text = "Impossible de mémoriser la langue.";
+constexpr auto default_file_name = "quillmoor.sqlite";
+
+QString qt_text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+std::string std_text(const QString& text) { return text.toUtf8().toStdString(); }
+std::filesystem::path path_of(const QString& text) { return std::filesystem::path(std_text(text)); }
+
+// Runs `apply` on the UI thread while the window exists.
+void post(QPointer<StartupWindow> window, std::function<void(StartupWindow&)> apply) {
+    QCoreApplication* const application = QCoreApplication::instance();
+    if (application == nullptr) return;
+    QMetaObject::invokeMethod(
+        application,
+        [window, apply = std::move(apply)] {
+            if (StartupWindow* const target = window.data()) apply(*target);
+        },
+        Qt::QueuedConnection);
+}
+
+// What every handler of one start-up window shares.
+struct Context {
+    std::shared_ptr<task_runtime::TaskRuntime> runtime;
+    std::filesystem::path state_file;
+    std::optional<std::filesystem::path> data_folder;
+    QPointer<StartupWindow> window;
+    std::thread::id ui_thread = std::this_thread::get_id();
+    std::shared_ptr<file_browser::SharedChooser> chooser;
+    std::shared_ptr<std::mutex> backup_mutex = std::make_shared<std::mutex>();
+    std::shared_ptr<std::optional<std::filesystem::path>> selected_backup =
+        std::make_shared<std::optional<std::filesystem::path>>();
+    std::shared_ptr<std::atomic<bool>> relaunch_requested = std::make_shared<std::atomic<bool>>(false);
+    // Ends the window's own event loop (the window is hidden).
+    std::shared_ptr<std::function<void()>> end_loop = std::make_shared<std::function<void()>>();
+
+    [[nodiscard]] StartupWindow* here() const {
+        return std::this_thread::get_id() == ui_thread ? window.data() : nullptr;
+    }
+};
+
+void apply_listing(StartupWindow& window, const file_browser::BrowseResult& result,
+                   const file_browser::NavigationFlags& flags) {
+    window.set_entries(file_browser::entry_records(result.listing.entries));
+    window.set_places(file_browser::place_records(result.places));
+    window.set_path_segments(file_browser::segment_records(result.segments));
+    window.set_folder_path(QString::fromStdString(result.listing.folder.string()));
+    window.set_can_go_back(flags.can_go_back);
+    window.set_can_go_forward(flags.can_go_forward);
+    window.set_folder_is_favorite(flags.folder_is_favorite);
+}
+
+void browse(const Context& context, file_browser::BrowseAction action, const QString& path) {
+    StartupWindow* const window = context.here();
+    if (window == nullptr) return;
+    const int kind = window->get_choice_kind();
+    auto request = file_browser::begin_browse(*context.chooser, action, std_text(path));
+    if (!request) return;
+    window->set_busy(true);
+    const file_browser::ChooserMode mode = kind == static_cast<int>(StartupChoice::ImportBackup)
+                                               ? file_browser::backup_mode
+                                               : file_browser::data_file_mode;
+    context.runtime->spawn_blocking([context, request = std::move(*request), mode] {
+        auto result = file_browser::run_browse(request, mode, context.data_folder);
+        if (request.action == file_browser::BrowseAction::AddFavorite ||
+            request.action == file_browser::BrowseAction::RemoveFavorite) {
+            (void)app_state::set_favorite_directories(context.state_file, request.favorites);
+        }
+        post(context.window, [context, request, result = std::move(result)](StartupWindow& target) {
+            if (!file_browser::is_latest(*context.chooser, request) || !target.get_chooser_open()) return;
+            target.set_busy(false);
+            if (!result) {
+                target.set_status_message(qt_text(folder_unreadable_text));
+                return;
+            }
+            apply_listing(target, *result, file_browser::commit_browse(*context.chooser, request, result->listing));
+        });
+    });
+}
+
+void apply_outcome(const Context& context, StartupWindow& window, StartupOutcome outcome) {
+    window.set_busy(false);
+    switch (outcome.kind) {
+        case StartupOutcome::Kind::Failed:
+            window.set_chooser_open(true);
+            window.set_status_message(QString::fromStdString(outcome.message));
+            break;
+        case StartupOutcome::Kind::Ready:
+            context.relaunch_requested->store(true);
+            window.set_chooser_open(false);
+            if (*context.end_loop) (*context.end_loop)();
+            break;
+        case StartupOutcome::Kind::RestoreSourceAccepted: {
+            std::lock_guard lock(*context.backup_mutex);
+            *context.selected_backup = std::move(outcome.backup);
+        }
+            window.set_choice_kind(static_cast<int>(StartupChoice::RestoreLocation));
+            window.set_entered_file_name(QString::fromLatin1(default_file_name));
+            window.set_status_message(qt_text(choose_destination_text));
+            window.set_chooser_open(true);
+            break;
+    }
+}
+
+void check_choice(const Context& context, int kind, std::filesystem::path path) {
+    StartupWindow* const window = context.here();
+    if (window == nullptr || window->get_busy()) return;
+    window->set_busy(true);
+    window->set_status_message(qt_text(checking_text));
+    std::optional<std::filesystem::path> backup;
+    {
+        std::lock_guard lock(*context.backup_mutex);
+        backup = *context.selected_backup;
+    }
+    context.runtime->spawn([context, kind, path = std::move(path), backup = std::move(backup)] {
+        auto outcome = open_data_file(kind, path, context.state_file, backup);
+        post(context.window, [context, outcome = std::move(outcome)](StartupWindow& target) mutable {
+            apply_outcome(context, target, std::move(outcome));
+        });
+    });
+}
+
+void begin_choice(const Context& context, int kind) {
+    StartupWindow* const window = context.here();
+    if (window == nullptr || window->get_busy()) return;
+    window->set_choice_kind(kind);
+    {
+        std::lock_guard lock(context.chooser->mutex);
+        context.chooser->state.search_text.clear();
+        context.chooser->state.show_hidden = false;
+    }
+    window->set_entered_file_name(QString::fromLatin1(default_file_name));
+    window->set_status_message(QString());
+    window->set_chooser_open(true);
+    browse(context, file_browser::BrowseAction::Refresh, QString());
+}
+
+void choose_entry(const Context& context, const QString& path, bool is_folder) {
+    StartupWindow* const window = context.here();
+    if (window == nullptr) return;
+    if (is_folder) {
+        browse(context, file_browser::BrowseAction::Open, path);
+        return;
+    }
+    const int kind = window->get_choice_kind();
+    if (kind != static_cast<int>(StartupChoice::Create) && kind != static_cast<int>(StartupChoice::RestoreLocation)) {
+        check_choice(context, kind, path_of(path));
+        return;
+    }
+    window->set_entered_file_name(QString::fromStdString(path_of(path).filename().string()));
+}
+
+void submit_file_name(const Context& context, const QString& typed) {
+    StartupWindow* const window = context.here();
+    if (window == nullptr) return;
+    std::string name(domain::trim_whitespace(std_text(typed)));
+    if (!file_browser::is_valid_file_name(name)) {
+        window->set_status_message(qt_text(bad_file_name_text));
+        return;
+    }
+    const auto dot = name.find('.', 1);
+    if (dot == std::string::npos) name += ".sqlite";
+    std::string extension = name.substr(name.rfind('.') + 1);
+    for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (extension != "sqlite" && extension != "db") {
+        window->set_status_message(qt_text(bad_extension_text));
+        return;
+    }
+    check_choice(context, window->get_choice_kind(), path_of(window->get_folder_path()) / name);
+}
+
+void select_language(const Context& context, int index) {
+    StartupWindow* const window = context.here();
+    if (window == nullptr) return;
+    const auto code = app_state::language_code(index);
+    if (!code) return;
+    window->set_language_index(index);
+    select_ui_language(qt_text(*code));
+    if (!app_state::set_language(context.state_file, *code)) {
+        window->set_status_message(qt_text(language_not_stored_text));
+    }
+}
+
+void install(const Context& context, StartupWindow& window) {
+    window.on_begin_choice([context](int kind) { begin_choice(context, kind); });
+    window.on_select_language([context](int index) { select_language(context, index); });
+    window.on_choose_file([context](const QString& path, bool is_folder) { choose_entry(context, path, is_folder); });
+    window.on_submit_file_name([context](const QString& name) { submit_file_name(context, name); });
+    window.on_browse_parent([context](int action, const QString& path) {
+        if (action >= 0 && action < 7) browse(context, static_cast<file_browser::BrowseAction>(action), path);
+    });
+    window.on_chooser_closed([context] {
+        if (StartupWindow* const target = context.here()) {
+            target->set_chooser_open(false);
+            target->set_status_message(QString());
+        }
+    });
+    window.on_quit([context] {
+        if (context.here() == nullptr) return;
+        context.relaunch_requested->store(true);
+        if (*context.end_loop) (*context.end_loop)();
+    });
+    window.on_browse_place(
+        [context](const QString& path) { browse(context, file_browser::BrowseAction::Open, path); });
+    window.on_browse_path([context](const QString& path) { browse(context, file_browser::BrowseAction::Open, path); });
+    window.on_browse_refresh([context](bool) { browse(context, file_browser::BrowseAction::Refresh, QString()); });
+}
+
+}  // namespace
+
+std::filesystem::path startup_folder_for(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!folder.empty() && std::filesystem::is_directory(folder, error)) return folder;
+    auto current = std::filesystem::current_path(error);
+    if (error) return ".";
+    return current;
+}
+
+std::expected<bool, QString> run_startup_window(std::shared_ptr<task_runtime::TaskRuntime> runtime,
+                                                const StartupWindowRequest& request, const WindowHooks& hooks) {
+    const auto state = app_state::read(request.state_file);
+    const app_state::AppState known = state ? *state : app_state::AppState{};
+    const std::string_view language = app_state::system_language(known);
+    if (known.language != std::string(language)) (void)app_state::set_language(request.state_file, language);
+    select_ui_language(qt_text(language));
+
+    StartupWindow window;
+    window.set_language_index(app_state::language_index(language));
+    window.set_status_message(QString::fromStdString(request.message));
+    window.set_can_return(request.chooser_requested);
+    window.set_folder_path(QString::fromStdString(request.first_folder.string()));
+
+    Context context;
+    context.runtime = std::move(runtime);
+    context.state_file = request.state_file;
+    if (auto folder = platform::data_folder()) context.data_folder = std::move(*folder);
+    context.window = &window;
+    context.chooser = std::make_shared<file_browser::SharedChooser>(
+        file_browser::new_state(request.first_folder, known.favorite_directories));
+    install(context, window);
+
+    desktop_window::size_fixed_window(window);
+
+    auto view = StartupWindowView::create(window);
+    if (!view) return std::unexpected(view.error());
+    *context.end_loop = [shown = QPointer<QQuickWindow>(&(*view)->view().window())] {
+        if (shown) shown->hide();
+    };
+    if (hooks.startup_window) hooks.startup_window(window);
+    auto ran = (*view)->run();
+    if (!ran) return std::unexpected(ran.error());
+    return context.relaunch_requested->load();
+}
+
+}  // namespace quillmoor::app::startup

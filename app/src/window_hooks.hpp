@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+namespace quillmoor::app {
+
+class MainWindow;
+class StartupWindow;
+class UnlockWindow;
+
+// Called on the UI thread once each window of the start is built, just before its event
+// loop runs. The program installs none; the end-to-end tests' build of the program uses
+// them to act as the user.
+struct WindowHooks {
+    std::function<void(StartupWindow&)> startup_window;
+    std::function<void(UnlockWindow&)> unlock_window;
+    std::function<void(MainWindow&)> main_window;
+};
+
+}  // namespace quillmoor::app

@@ -1,0 +1,141 @@
+// The program as the end-to-end tests start it: the real entry with window hooks that
+// act as the user. Offscreen windows cannot be clicked from outside, so the hooks read
+// the steps from QUILLMOOR_E2E_STEPS (one per line) and write what each window shows to
+// the file QUILLMOOR_E2E_REPORT, one line per event, prefixed with the process id (a
+// relaunched instance reports to the same file). This file is built into the tests only.
+//
+// Steps, fields separated by tabs: "create <path>", "open <path>", "restore <backup>
+// <destination>" for the start-up window; "password <text>" (one attempt each, in
+// order) for the unlock window; "quit" for the main window.
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtQuick/QQuickWindow>
+#include <unistd.h>
+
+#include "main_window.hpp"
+#include "program_entry.hpp"
+#include "startup_window.hpp"
+#include "unlock_window.hpp"
+
+namespace {
+
+using namespace quillmoor::app;
+
+void report(const QString& line) {
+    const char* const path = std::getenv("QUILLMOOR_E2E_REPORT");
+    if (path == nullptr) return;
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::Append | QIODevice::Text)) return;
+    file.write((QString::number(::getpid()) + QLatin1Char('|') + line + QLatin1Char('\n')).toUtf8());
+}
+
+std::deque<QString> steps_with(const QString& prefix) {
+    std::deque<QString> steps;
+    const char* const text = std::getenv("QUILLMOOR_E2E_STEPS");
+    if (text == nullptr) return steps;
+    for (const QString& line : QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(prefix + QLatin1Char('\t')) || line == prefix) steps.push_back(line);
+    }
+    return steps;
+}
+
+// Fields of a step are separated by tabs, so paths may hold spaces.
+QString argument(const QString& step, int index) { return step.section(QLatin1Char('\t'), index, index); }
+
+// Runs `tick` every 50 ms while `window` lives; `tick` returns false once it is done.
+template <typename Window, typename Tick>
+void every_tick(Window& window, Tick tick) {
+    auto* const timer = new QTimer(&window);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, tick]() mutable {
+        if (!tick()) timer->stop();
+    });
+    timer->start(50);
+}
+
+void drive_startup(StartupWindow& window) {
+    report(QStringLiteral("startup-window|%1|%2").arg(window.get_status_message()).arg(window.get_can_return() ? "true" : "false"));
+    QObject::connect(&window, &StartupWindow::status_message_changed, &window,
+                     [&window] { report(QStringLiteral("startup-status|") + window.get_status_message()); });
+    auto steps = steps_with(QStringLiteral("create")), opens = steps_with(QStringLiteral("open")),
+         restores = steps_with(QStringLiteral("restore"));
+    steps.insert(steps.end(), opens.begin(), opens.end());
+    steps.insert(steps.end(), restores.begin(), restores.end());
+    if (steps.empty()) return;
+    const QString step = steps.front();
+    const QString verb = argument(step, 0);
+    auto phase = std::make_shared<int>(0);
+    every_tick(window, [&window, step, verb, phase] {
+        if (window.get_busy()) return true;
+        const auto submit_into = [&window](const QString& path) {
+            const std::filesystem::path target(path.toStdString());
+            window.set_folder_path(QString::fromStdString(target.parent_path().string()));
+            window.submit_file_name(QString::fromStdString(target.filename().string()));
+        };
+        switch ((*phase)++) {
+            case 0:
+                window.begin_choice(verb == QLatin1String("create") ? 0 : verb == QLatin1String("open") ? 1 : 2);
+                return true;
+            case 1:
+                if (verb == QLatin1String("create")) {
+                    submit_into(argument(step, 1));
+                    return false;
+                }
+                window.choose_file(argument(step, 1), false);
+                return verb == QLatin1String("restore");
+            default:
+                if (window.get_choice_kind() != 3) return true;
+                submit_into(argument(step, 2));
+                return false;
+        }
+    });
+}
+
+void drive_unlock(UnlockWindow& window) {
+    report(QStringLiteral("unlock-window|") + window.get_file_label());
+    QObject::connect(&window, &UnlockWindow::error_kind_changed, &window,
+                     [&window] { report(QStringLiteral("unlock-error|%1").arg(window.get_error_kind())); });
+    auto steps = std::make_shared<std::deque<QString>>(steps_with(QStringLiteral("password")));
+    every_tick(window, [&window, steps] {
+        if (window.get_checking()) return true;
+        if (steps->empty()) return false;
+        window.set_password(argument(steps->front(), 1));
+        steps->pop_front();
+        window.submit_password();
+        return true;
+    });
+}
+
+void drive_main(MainWindow& window) {
+    // The first frame of the main window: what the cold-start benchmark waits for.
+    for (QWindow* const shown : QGuiApplication::topLevelWindows()) {
+        if (auto* const quick = qobject_cast<QQuickWindow*>(shown); quick != nullptr && quick->isVisible()) {
+            auto connection = std::make_shared<QMetaObject::Connection>();
+            *connection = QObject::connect(quick, &QQuickWindow::frameSwapped, quick, [connection] {
+                QObject::disconnect(*connection);
+                report(QStringLiteral("first-frame"));
+            });
+        }
+    }
+    report(QStringLiteral("main-window|%1|%2|%3|%4")
+               .arg(window.get_data_file_path())
+               .arg(static_cast<int>(window.get_current_page()))
+               .arg(window.get_persons_required() ? "true" : "false")
+               .arg(window.get_app_version()));
+    if (!steps_with(QStringLiteral("quit")).empty()) {
+        QTimer::singleShot(100, &window, [&window] { window.quit(); });
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return run_program(argc, argv, WindowHooks{drive_startup, drive_unlock, drive_main});
+}

@@ -1,0 +1,413 @@
+// The program started as a user starts it, with a temporary LOCALAPPDATA under the
+// offscreen platform. QUILLMOOR_PROGRAM is the program itself; QUILLMOOR_DRIVEN_PROGRAM
+// is the same entry with window hooks that act as the user and report what each window
+// shows (driven_program.cpp).
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app_state.hpp"
+#include "platform/files.hpp"
+#include "quillmoor/storage/backup_error.hpp"
+#include "quillmoor/storage/backup_inspection.hpp"
+#include "quillmoor/storage/backup_restore.hpp"
+#include "quillmoor/storage/backup_snapshot.hpp"
+#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/migrations.hpp"
+#include "quillmoor/storage/open_password.hpp"
+#include "quillmoor/storage/open_password_store.hpp"
+#include "startup.hpp"
+#include "temp_app_data.hpp"
+
+extern char** environ;
+
+namespace quillmoor::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ReportLine {
+    int pid = 0;
+    std::vector<std::string> fields;
+};
+
+// Long enough for a slow machine; a test waits only for what must happen.
+constexpr auto patience = std::chrono::seconds(60);
+
+std::string read_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// The first column of every row, as text, read without the program's own code.
+std::vector<std::string> column(const fs::path& file, const char* sql) {
+    std::vector<std::string> values;
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                const auto* text = sqlite3_column_text(statement, 0);
+                values.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "");
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(handle);
+    return values;
+}
+
+// This process's environment with `overrides` ("NAME=value") in place of its own values.
+std::vector<std::string> environment_with(const std::vector<std::string>& overrides) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        const bool replaced = std::ranges::any_of(overrides, [&](const std::string& change) {
+            return text.substr(0, text.find('=') + 1) == change.substr(0, change.find('=') + 1);
+        });
+        if (!replaced) environment.push_back(text);
+    }
+    environment.insert(environment.end(), overrides.begin(), overrides.end());
+    return environment;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+    std::vector<char*> result;
+    for (auto& text : texts) result.push_back(text.data());
+    result.push_back(nullptr);
+    return result;
+}
+
+class EndToEndTest : public testing::TempAppData {
+protected:
+    void SetUp() override {
+        TempAppData::SetUp();
+        // Instances the program starts itself become our children once their parent
+        // ends, so each can be waited for and none is left behind.
+        ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+        folder_ = root() / "Quillmoor";
+        report_ = root() / "report.txt";
+    }
+    void TearDown() override {
+        for (const int pid : started_pids()) {
+            if (::kill(pid, 0) == 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+        TempAppData::TearDown();
+    }
+
+    int start(const char* program, std::vector<std::string> arguments = {}, const std::string& steps = {}) {
+        auto environment = environment_with({"QT_QPA_PLATFORM=offscreen", "QUILLMOOR_E2E_REPORT=" + report_.string(),
+                                             "QUILLMOOR_E2E_STEPS=" + steps, "LANG=fr_FR.UTF-8", "LC_ALL=",
+                                             "LC_MESSAGES="});
+        arguments.insert(arguments.begin(), program);
+        auto argv = pointers(arguments);
+        auto envp = pointers(environment);
+        pid_t pid = 0;
+        EXPECT_EQ(::posix_spawn(&pid, program, nullptr, nullptr, argv.data(), envp.data()), 0);
+        own_.insert(pid);
+        return pid;
+    }
+    int start_driven(std::vector<std::string> arguments = {}, const std::string& steps = {}) {
+        return start(QUILLMOOR_DRIVEN_PROGRAM, std::move(arguments), steps);
+    }
+
+    std::vector<ReportLine> report() const {
+        std::vector<ReportLine> lines;
+        std::istringstream in(read_bytes(report_));
+        for (std::string line; std::getline(in, line);) {
+            ReportLine parsed;
+            std::istringstream fields(line);
+            std::string field;
+            std::getline(fields, field, '|');
+            parsed.pid = std::stoi(field);
+            while (std::getline(fields, field, '|')) parsed.fields.push_back(field);
+            lines.push_back(std::move(parsed));
+        }
+        return lines;
+    }
+
+    // The first report line of `kind` (from `pid` when given) once it is written.
+    ReportLine wait_for_report(const std::string& kind, int pid = 0, const std::string& second = {}) const {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            for (auto& line : report()) {
+                if (!line.fields.empty() && line.fields[0] == kind && (pid == 0 || line.pid == pid) &&
+                    (second.empty() || (line.fields.size() > 1 && line.fields[1] == second))) {
+                    return line;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ADD_FAILURE() << "no report of " << kind << " " << second << "; report:\n" << read_bytes(report_);
+        return {};
+    }
+
+    std::set<int> started_pids() const {
+        std::set<int> pids = own_;
+        for (const auto& line : report()) pids.insert(line.pid);
+        return pids;
+    }
+
+    // Sends SIGTERM and gives the exit code (-1 when the process did not exit normally).
+    static int terminate(int pid) {
+        if (pid <= 0) return -1;
+        ::kill(pid, SIGTERM);
+        return wait_exit(pid);
+    }
+    static int wait_exit(int pid) {
+        int status = 0;
+        if (::waitpid(pid, &status, 0) != pid) return -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // A seeded data file, recorded as the one to open, optionally protected.
+    fs::path make_data_file(const std::string& password = {}) {
+        EXPECT_TRUE(platform_folder());
+        const fs::path path = folder_ / "quillmoor.sqlite";
+        EXPECT_TRUE(platform::create_new_file(path).has_value());
+        auto database = storage::Database::lock_and_open(path);
+        EXPECT_TRUE(database.has_value());
+        EXPECT_TRUE(startup::ensure_household_and_categories(*database).has_value());
+        if (!password.empty()) {
+            auto hash = storage::open_password::hash_opening_password(password);
+            EXPECT_TRUE(hash.has_value());
+            EXPECT_TRUE(storage::open_password::store_password_hash(*database, *hash).has_value());
+        }
+        std::move(*database).close();
+        return path;
+    }
+    bool platform_folder() const {
+        std::error_code error;
+        fs::create_directories(folder_, error);
+        return !error;
+    }
+
+    fs::path folder_;
+    fs::path report_;
+    std::set<int> own_;
+};
+
+TEST_F(EndToEndTest, FirstStartShowsTheStartUpWindowAndCreatingAFileOpensTheMainWindowOnIt) {
+    const fs::path created = root() / "Mes comptes.sqlite";
+    const int first = start_driven({}, "create\t" + created.string());
+    const ReportLine window = wait_for_report("startup-window", first);
+    ASSERT_EQ(window.fields.size(), 3u);
+    EXPECT_EQ(window.fields[1], "") << "a first start shows no message";
+    EXPECT_EQ(window.fields[2], "false") << "nothing to return to";
+
+    // The window ends and the program starts again, this time on the new file.
+    EXPECT_EQ(wait_exit(first), 0);
+    const ReportLine main_window = wait_for_report("main-window");
+    EXPECT_NE(main_window.pid, first);
+    EXPECT_EQ(main_window.fields.at(1), fs::canonical(created).string());
+    EXPECT_EQ(main_window.fields.at(4), "1.26.12");
+
+    auto state = app_state::read(folder_ / "app-state.json");
+    ASSERT_TRUE(state.has_value());
+    EXPECT_EQ(state->last_database_path, fs::canonical(created));
+    EXPECT_EQ(terminate(main_window.pid), 0);
+
+    // Migrated and seeded, and closed again (its lock is free).
+    auto database = storage::Database::lock_and_open(created);
+    ASSERT_TRUE(database.has_value());
+    std::move(*database).close();
+    EXPECT_EQ(column(created, "SELECT name FROM households"), std::vector<std::string>{"Foyer par défaut"});
+    EXPECT_GT(column(created, "SELECT id FROM categories").size(), 100u);
+    EXPECT_EQ(column(created, "SELECT version FROM _quillmoor_migrations").size(), storage::migrations().size());
+}
+
+TEST_F(EndToEndTest, AKnownFileOpensDirectlyASecondInstanceIsRefusedAndTheChooserCanBeAskedFor) {
+    make_data_file();
+    ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", folder_ / "quillmoor.sqlite"));
+
+    const int first = start_driven();
+    const ReportLine main_window = wait_for_report("main-window", first);
+    EXPECT_EQ(main_window.fields.at(3), "true") << "a seeded file has no person yet";
+
+    const int second = start_driven();
+    const ReportLine refused = wait_for_report("startup-window", second);
+    EXPECT_EQ(refused.fields.at(1), "Ce fichier de données est déjà utilisé par une autre instance de Quillmoor.");
+    EXPECT_EQ(terminate(second), 0);
+    EXPECT_EQ(terminate(first), 0);
+
+    const int chooser = start_driven({"--choose-database"});
+    const ReportLine shown = wait_for_report("startup-window", chooser);
+    EXPECT_EQ(shown.fields.at(1), "") << "a valid remembered file gives no message";
+    EXPECT_EQ(shown.fields.at(2), "true") << "the window offers to return to the application";
+    EXPECT_EQ(terminate(chooser), 0);
+}
+
+TEST_F(EndToEndTest, AProtectedFileAsksForThePasswordAndOpensOnceItMatches) {
+    make_data_file("un mot de passe solide");
+    ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", folder_ / "quillmoor.sqlite"));
+
+    const int pid = start_driven({}, "password\tfaux\npassword\tun mot de passe solide");
+    EXPECT_EQ(wait_for_report("unlock-window", pid).fields.at(1), "quillmoor.sqlite");
+    wait_for_report("unlock-error", pid, "1");
+    wait_for_report("main-window", pid);
+    EXPECT_EQ(terminate(pid), 0);
+}
+
+TEST_F(EndToEndTest, AFileThatIsNotADataFileOfTheProgramIsRefusedAndLeftUnchanged) {
+    const fs::path text_file = root() / "notes.sqlite";
+    write(text_file, "ceci n'est pas une base de données\n");
+    const fs::path foreign = root() / "autre.db";
+    // A plain SQLite database that is not one of ours.
+    {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open(foreign.c_str(), &handle), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(handle, "CREATE TABLE t(x); INSERT INTO t VALUES (1);", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(handle);
+    }
+    const std::pair<fs::path, std::string> cases[] = {
+        {text_file, "Le fichier sélectionné est endommagé."},
+        {foreign, "Ce fichier n’est pas une base Quillmoor valide."},
+    };
+    for (const auto& [chosen, message] : cases) {
+        const std::string before = read_bytes(chosen);
+        fs::remove(report_);
+        const int pid = start_driven({}, "open\t" + chosen.string());
+        wait_for_report("startup-window", pid);
+        wait_for_report("startup-status", pid, message);
+        EXPECT_EQ(terminate(pid), 0);
+        EXPECT_EQ(read_bytes(chosen), before) << chosen;
+        EXPECT_FALSE(fs::exists(chosen.string() + ".lock")) << "nothing was opened for writing";
+    }
+}
+
+TEST_F(EndToEndTest, ARestorePreparedForTheDataFileIsAppliedAtTheNextStart) {
+    const fs::path data_file = make_data_file();
+    ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file));
+    const fs::path backup = root() / "sauvegarde.qmbackup";
+    {
+        auto database = storage::Database::lock_and_open(data_file);
+        ASSERT_TRUE(database.has_value());
+        ASSERT_TRUE(storage::backup_repository::create_backup(*database, backup).has_value());
+        storage::BackupService service(*database);
+        auto inspection = storage::backup_repository::inspect_backup_file(backup);
+        ASSERT_TRUE(inspection.has_value());
+        ASSERT_TRUE(storage::backup_repository::prepare_restore(service, backup, *inspection).has_value());
+        storage::backup_gate::close_database(std::move(*database));
+    }
+    auto journal = storage::backup_restore::pending_restore_dir(data_file);
+    ASSERT_TRUE(journal.has_value());
+    ASSERT_TRUE(fs::exists(*journal));
+
+    const int pid = start_driven();
+    const ReportLine main_window = wait_for_report("main-window", pid);
+    EXPECT_EQ(main_window.fields.at(2), "7") << "the restore outcome is shown in the settings";
+    EXPECT_FALSE(fs::exists(*journal)) << "the journal is done with";
+    EXPECT_EQ(terminate(pid), 0);
+}
+
+TEST_F(EndToEndTest, ABackupChosenAtTheFirstStartIsRestoredIntoANewDataFile) {
+    const fs::path source = make_data_file();
+    const fs::path backup = root() / "sauvegarde.qmbackup";
+    {
+        auto database = storage::Database::lock_and_open(source);
+        ASSERT_TRUE(database.has_value());
+        ASSERT_TRUE(storage::backup_repository::create_backup(*database, backup).has_value());
+        std::move(*database).close();
+    }
+    fs::remove(source);
+    const std::string backup_bytes = read_bytes(backup);
+    const fs::path restored = root() / "restaurée.sqlite";
+
+    const int first = start_driven({}, "restore\t" + backup.string() + "\t" + restored.string());
+    wait_for_report("startup-status", first, "Choisissez où enregistrer la base restaurée.");
+    EXPECT_EQ(wait_exit(first), 0);
+    const ReportLine main_window = wait_for_report("main-window");
+    EXPECT_EQ(main_window.fields.at(1), fs::canonical(restored).string());
+    EXPECT_EQ(terminate(main_window.pid), 0);
+    EXPECT_EQ(read_bytes(backup), backup_bytes) << "the backup is never changed";
+    EXPECT_EQ(column(restored, "SELECT name FROM households"), std::vector<std::string>{"Foyer par défaut"});
+}
+
+// The program itself, no hooks.
+TEST_F(EndToEndTest, AFatalToolkitMessageEndsTheProgramWithAnErrorLine) {
+    const fs::path errors = root() / "stderr.txt";
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    auto environment = environment_with({"QT_QPA_PLATFORM=no-such-platform"});
+    auto envp = pointers(environment);
+    std::string program = QUILLMOOR_PROGRAM;
+    char* argv[] = {program.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
+    ::posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(wait_exit(pid), 1);
+    const std::string text = read_bytes(errors);
+    EXPECT_NE(text.find("Error: "), std::string::npos) << text;
+    EXPECT_FALSE(fs::exists(folder_ / "app-state.json")) << "nothing happened before the toolkit stood";
+}
+
+TEST_F(EndToEndTest, TerminationSignalClosesTheStartUpWindowQuietly) {
+    const int pid = start(QUILLMOOR_PROGRAM);
+    // The start-up window stores the language it guessed once it is up.
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!fs::exists(folder_ / "app-state.json") && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(fs::exists(folder_ / "app-state.json"));
+    EXPECT_EQ(terminate(pid), 0);
+    EXPECT_FALSE(fs::exists(folder_ / "quillmoor.sqlite")) << "nothing is created without the user";
+    auto state = app_state::read(folder_ / "app-state.json");
+    ASSERT_TRUE(state.has_value());
+    EXPECT_EQ(state->last_database_path, std::nullopt);
+}
+
+// SIGTERM ends the program as closing the main window does.
+TEST_F(EndToEndTest, TerminationSignalClosesTheMainWindowStoresItsGeometryAndReleasesTheFile) {
+    const fs::path data_file = make_data_file();
+    ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file));
+    const int pid = start(QUILLMOOR_PROGRAM);
+
+    // The data file is open once its lock is held.
+    const fs::path lock_file = data_file.string() + ".lock";
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    bool held = false;
+    while (!held && std::chrono::steady_clock::now() < deadline) {
+        const int fd = ::open(lock_file.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd >= 0) {
+            held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+            ::close(fd);
+        }
+        if (!held) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(held);
+    EXPECT_EQ(terminate(pid), 0);
+
+    const std::string appearance = read_bytes(folder_ / "appearance.theme");
+    EXPECT_NE(appearance.find("window-size=1920x1080\n"), std::string::npos) << appearance;
+    EXPECT_NE(appearance.find("window-maximized=false\n"), std::string::npos) << appearance;
+    auto reopened = storage::Database::lock_and_open(data_file);
+    EXPECT_TRUE(reopened.has_value()) << "the lock was released";
+    if (reopened) std::move(*reopened).close();
+}
+
+}  // namespace
+}  // namespace quillmoor::app
