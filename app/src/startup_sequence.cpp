@@ -11,6 +11,8 @@
 #include <QtQuick/QQuickWindow>
 
 #include "app_state.hpp"
+#include "calendar_handlers.hpp"
+#include "calendar_support.hpp"
 #include "appearance.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/household_controller.hpp"
@@ -33,6 +35,7 @@
 #include "startup_window_controller.hpp"
 #include "ui_language.hpp"
 #include "unlock.hpp"
+#include "window_globals.hpp"
 
 namespace quillmoor::app {
 
@@ -177,6 +180,7 @@ std::expected<bool, std::string> run_main_window(const Start& start, const std::
     if (!theme.notice.empty()) window.set_theme_error(QString::fromStdString(theme.notice));
     const auto stored_geometry = appearance::load_window_geometry(appearance_file);
     controllers::shell::install_window_callbacks(context, appearance_file, controllers::shell::program_hooks());
+    calendar::install_month_view_handlers(*WindowGlobals::of(&shown->engine())->calendar_support(), &window);
 
     window.set_app_version(QString::fromLatin1(program_version));
     window.set_data_file_path(QString::fromStdString(chosen.string()));

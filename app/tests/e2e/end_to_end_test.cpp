@@ -32,7 +32,7 @@
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/migrations.hpp"
 #include "quillmoor/storage/open_password.hpp"
-#include "quillmoor/storage/open_password_store.hpp"
+#include "quillmoor/storage/open_password.hpp"
 #include "startup.hpp"
 #include "temp_app_data.hpp"
 
