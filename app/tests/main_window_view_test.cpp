@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "desktop_window.hpp"
@@ -522,6 +523,192 @@ TEST_F(MainWindowViewTest, GlobalsBelongToTheWindow) {
     mw_.set_theme_index(4);
     EXPECT_EQ((*other)->theme().theme_index(), 0) << "two windows never share a theme";
     EXPECT_EQ((*other)->regional_settings().locale_index(), 0);
+}
+
+// A folder and a file, the rows every chooser test lists.
+std::vector<FileEntryData> folder_and_file(const QString& file_name) {
+    FileEntryData folder;
+    folder.name = QStringLiteral("Archives");
+    folder.path = QStringLiteral("/home/u/Archives");
+    folder.is_folder = true;
+    FileEntryData file;
+    file.name = file_name;
+    file.path = QStringLiteral("/home/u/") + file_name;
+    file.kind = 3;
+    return {folder, file};
+}
+
+// The listing's row at `index`, through which the user clicks or activates an entry.
+QQuickItem* listing_row(QQuickItem& dialog, int index) {
+    auto* listing = dialog.findChild<QQuickItem*>(QStringLiteral("listing"));
+    QQuickItem* row = nullptr;
+    if (listing != nullptr) {
+        QMetaObject::invokeMethod(listing, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+    }
+    return row;
+}
+
+void activate(QQuickItem* row) {
+    ASSERT_NE(row, nullptr);
+    QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(row);
+    ASSERT_NE(entry, nullptr);
+    entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+void press_escape(QQuickWindow& window) { press(window, Qt::Key_Escape, QString()); }
+
+TEST_F(MainWindowViewTest, CsvChooserShowsTheImportFolderAndClosesItself) {
+    std::vector<std::string> calls;
+    mw_.on_csv_browse_parent([&](int kind, const QString& path) {
+        calls.push_back("browse " + std::to_string(kind) + " " + path.toStdString());
+    });
+    mw_.on_csv_choose_file([&](const QString& path, bool is_folder) {
+        calls.push_back("choose " + path.toStdString() + (is_folder ? " folder" : " file"));
+    });
+    mw_.on_close_backup_dialog([&] { calls.push_back("backup closed"); });
+    mw_.on_close_transactions_export([&] { calls.push_back("export closed"); });
+    ASSERT_TRUE(view_->show().has_value());
+    mw_.set_import_entries(folder_and_file(QStringLiteral("releve.csv")));
+    mw_.set_import_places(std::vector<PlaceData>{{QStringLiteral("Accueil"), QStringLiteral("/home/u"), false}});
+    mw_.set_import_path_parts(std::vector<PathSegmentData>{{QStringLiteral("u"), QStringLiteral("/home/u")}});
+    mw_.set_csv_chooser_folder_path(QStringLiteral("/home/u"));
+    mw_.set_import_status_text(QStringLiteral("Permission denied"));
+    EXPECT_EQ(item("csv_chooser"), nullptr);
+    mw_.set_csv_chooser_open(true);
+    settle();
+    auto* const dialog = item<QQuickItem>("csv_chooser");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->width(), view_->window().width());
+    EXPECT_EQ(dialog->height(), view_->window().height());
+    EXPECT_EQ(dialog->property("title").toString(), QStringLiteral("Choisir un fichier CSV local"));
+    EXPECT_FALSE(dialog->property("save_mode").toBool());
+    EXPECT_EQ(dialog->property("extension_hint").toString(), QStringLiteral(".csv"));
+    EXPECT_EQ(dialog->property("entries_count").toInt(), 2);
+    EXPECT_EQ(dialog->property("places_count").toInt(), 1);
+    EXPECT_EQ(dialog->property("current_folder").toString(), QStringLiteral("/home/u"));
+    EXPECT_EQ(dialog->property("status_text").toString(), QStringLiteral("Permission denied"))
+        << "a text the translation does not know is shown as it is";
+    QQuickItem* const file_row = listing_row(*dialog, 1);
+    ASSERT_NE(file_row, nullptr);
+    EXPECT_EQ(file_row->property("name").toString(), QStringLiteral("releve.csv"));
+
+    QAccessible::setActive(true);
+    activate(file_row);
+    activate(listing_row(*dialog, 0));
+    QAccessible::setActive(false);
+    QMetaObject::invokeMethod(dialog, "navigate", Q_ARG(int, 3), Q_ARG(QString, QString()));
+    EXPECT_EQ(calls, (std::vector<std::string>{"choose /home/u/releve.csv file", "choose /home/u/Archives folder",
+                                               "browse 3 "}));
+
+    // Escape closes the chooser by its own flag; no controller hears of it.
+    calls.clear();
+    press_escape(view_->window());
+    settle();
+    EXPECT_FALSE(mw_.get_csv_chooser_open());
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(item("csv_chooser"), nullptr);
+}
+
+TEST_F(MainWindowViewTest, BackupChooserFollowsItsModeAndIgnoresCancelWhileBusy) {
+    std::vector<std::string> calls;
+    mw_.on_backup_browse_parent([&](int kind, const QString& path) {
+        calls.push_back("browse " + std::to_string(kind) + " " + path.toStdString());
+    });
+    mw_.on_backup_choose_file([&](const QString& path, bool is_folder) {
+        calls.push_back("choose " + path.toStdString() + (is_folder ? " folder" : " file"));
+    });
+    mw_.on_create_backup([&](const QString& name) { calls.push_back("create " + name.toStdString()); });
+    mw_.on_close_backup_dialog([&] { calls.push_back("closed"); });
+    ASSERT_TRUE(view_->show().has_value());
+    mw_.set_backup_entries(folder_and_file(QStringLiteral("ancienne.qmbackup")));
+    mw_.set_backup_folder_path(QStringLiteral("/home/u"));
+    mw_.set_backup_chooser_mode(true);
+    mw_.set_backup_file_name(QStringLiteral("quillmoor-2026.qmbackup"));
+    mw_.set_backup_dialog_open(true);
+    settle();
+    QQuickItem* const dialog = item<QQuickItem>("backup_chooser");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->property("title").toString(), QStringLiteral("Créer une sauvegarde"));
+    EXPECT_TRUE(dialog->property("save_mode").toBool());
+    EXPECT_EQ(dialog->property("file_name_placeholder").toString(), QStringLiteral("quillmoor.qmbackup"));
+    EXPECT_EQ(dialog->property("extension_hint").toString(), QStringLiteral(".qmbackup / .sqlite"));
+    EXPECT_EQ(dialog->property("entries_count").toInt(), 2);
+    EXPECT_EQ(read("file_name_input", "text").toString(), QStringLiteral("quillmoor-2026.qmbackup"));
+
+    // A click on a file in create mode names the backup after it, in the window too.
+    QQuickItem* const file_row = listing_row(*dialog, 1);
+    ASSERT_NE(file_row, nullptr);
+    QMetaObject::invokeMethod(file_row, "click");
+    EXPECT_EQ(mw_.get_backup_file_name(), QStringLiteral("ancienne.qmbackup"));
+    QMetaObject::invokeMethod(item("confirm_action"), "clicked");
+    QMetaObject::invokeMethod(dialog, "navigate", Q_ARG(int, 0), Q_ARG(QString, QStringLiteral("/home")));
+
+    // The mode switches in place: the same dialog becomes an open dialog.
+    mw_.set_backup_chooser_mode(false);
+    settle();
+    EXPECT_EQ(item<QQuickItem>("backup_chooser"), dialog);
+    EXPECT_EQ(dialog->property("title").toString(), QStringLiteral("Choisir une sauvegarde"));
+    EXPECT_FALSE(dialog->property("save_mode").toBool());
+    QAccessible::setActive(true);
+    activate(listing_row(*dialog, 1));
+    QAccessible::setActive(false);
+
+    mw_.set_backup_state(true);
+    settle();
+    EXPECT_TRUE(dialog->property("busy").toBool());
+    press_escape(view_->window());
+    mw_.set_backup_state(false);
+    settle();
+    press_escape(view_->window());
+    EXPECT_EQ(calls, (std::vector<std::string>{"create ancienne.qmbackup", "browse 0 /home",
+                                               "choose /home/u/ancienne.qmbackup file", "closed"}));
+    EXPECT_TRUE(mw_.get_backup_dialog_open()) << "the controller closes it";
+
+    ASSERT_TRUE(select_ui_language(QStringLiteral("pt")));
+    mw_.set_backup_chooser_mode(true);
+    settle();
+    EXPECT_EQ(dialog->property("title").toString(), QStringLiteral("Criar uma cópia de segurança"));
+}
+
+TEST_F(MainWindowViewTest, ExportChooserTakesItsNameFromTheFieldOnly) {
+    std::vector<std::string> calls;
+    mw_.on_export_browse_parent([&](int kind, const QString& path) {
+        calls.push_back("browse " + std::to_string(kind) + " " + path.toStdString());
+    });
+    mw_.on_export_transactions([&](const QString& name) { calls.push_back("export [" + name.toStdString() + "]"); });
+    mw_.on_close_transactions_export([&] { calls.push_back("closed"); });
+    ASSERT_TRUE(view_->show().has_value());
+    mw_.set_export_entries(folder_and_file(QStringLiteral("old.csv")));
+    mw_.set_export_folder_path(QStringLiteral("/home/u"));
+    mw_.set_export_dialog_open(true);
+    settle();
+    QQuickItem* const dialog = item<QQuickItem>("export_chooser");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->property("title").toString(), QStringLiteral("Exporter les transactions"));
+    EXPECT_TRUE(dialog->property("save_mode").toBool());
+    EXPECT_EQ(dialog->property("confirm_label").toString(), QStringLiteral("Exporter"));
+    EXPECT_EQ(read("file_name_input", "placeholderText").toString(), QStringLiteral("quillmoor-transactions.csv"));
+    EXPECT_EQ(dialog->property("entries_count").toInt(), 2);
+
+    // An empty name is still passed on: the controller refuses it.
+    QMetaObject::invokeMethod(item("confirm_action"), "clicked");
+    QAccessible::setActive(true);
+    activate(listing_row(*dialog, 1));
+    activate(listing_row(*dialog, 0));
+    QAccessible::setActive(false);
+    QMetaObject::invokeMethod(listing_row(*dialog, 1), "click");
+    EXPECT_EQ(mw_.get_export_file_name(), QStringLiteral("old.csv"));
+    QMetaObject::invokeMethod(item("confirm_action"), "clicked");
+    mw_.set_export_status_text(QStringLiteral("Nom de fichier invalide."));
+    settle();
+    EXPECT_EQ(dialog->property("status_text").toString(), QStringLiteral("Nom de fichier invalide."));
+    QMetaObject::invokeMethod(item("cancel_button"), "clicked");
+    EXPECT_EQ(calls, (std::vector<std::string>{"export []", "browse 0 /home/u/Archives", "export [old.csv]", "closed"}));
+
+    ASSERT_TRUE(select_ui_language(QStringLiteral("en")));
+    settle();
+    EXPECT_EQ(dialog->property("title").toString(), QStringLiteral("Export transactions"));
+    EXPECT_EQ(dialog->property("confirm_label").toString(), QStringLiteral("Export"));
 }
 
 }  // namespace

@@ -248,4 +248,33 @@
         <translation>Schließen</translation>
     </message>
 </context>
+<context>
+    <name>CsvFileChooserHost</name>
+    <message>
+        <source>Choisir un fichier CSV local</source>
+        <translation>Lokale CSV-Datei auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFileChooserHost</name>
+    <message>
+        <source>Créer une sauvegarde</source>
+        <translation>Sicherung erstellen</translation>
+    </message>
+    <message>
+        <source>Choisir une sauvegarde</source>
+        <translation>Sicherung auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFileChooserHost</name>
+    <message>
+        <source>Exporter les transactions</source>
+        <translation>Buchungen exportieren</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Exportieren</translation>
+    </message>
+</context>
 </TS>

@@ -248,4 +248,33 @@
         <translation>Close</translation>
     </message>
 </context>
+<context>
+    <name>CsvFileChooserHost</name>
+    <message>
+        <source>Choisir un fichier CSV local</source>
+        <translation>Choose a local CSV file</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFileChooserHost</name>
+    <message>
+        <source>Créer une sauvegarde</source>
+        <translation>Create a backup</translation>
+    </message>
+    <message>
+        <source>Choisir une sauvegarde</source>
+        <translation>Choose a backup</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFileChooserHost</name>
+    <message>
+        <source>Exporter les transactions</source>
+        <translation>Export transactions</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+</context>
 </TS>

@@ -248,4 +248,33 @@
         <translation>Cerrar</translation>
     </message>
 </context>
+<context>
+    <name>CsvFileChooserHost</name>
+    <message>
+        <source>Choisir un fichier CSV local</source>
+        <translation>Elegir un archivo CSV local</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFileChooserHost</name>
+    <message>
+        <source>Créer une sauvegarde</source>
+        <translation>Crear una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Choisir une sauvegarde</source>
+        <translation>Elegir una copia de seguridad</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFileChooserHost</name>
+    <message>
+        <source>Exporter les transactions</source>
+        <translation>Exportar transacciones</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
 </TS>

@@ -248,4 +248,33 @@
         <translation>Fechar</translation>
     </message>
 </context>
+<context>
+    <name>CsvFileChooserHost</name>
+    <message>
+        <source>Choisir un fichier CSV local</source>
+        <translation>Escolher um ficheiro CSV local</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFileChooserHost</name>
+    <message>
+        <source>Créer une sauvegarde</source>
+        <translation>Criar uma cópia de segurança</translation>
+    </message>
+    <message>
+        <source>Choisir une sauvegarde</source>
+        <translation>Escolher uma cópia de segurança</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFileChooserHost</name>
+    <message>
+        <source>Exporter les transactions</source>
+        <translation>Exportar transações</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
 </TS>
