@@ -555,16 +555,25 @@ void activate(QQuickItem* row) {
     entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
+// Handlers that write a navigation or an entry activation into `calls`.
+auto browse_recorder(std::vector<std::string>& calls) {
+    return [&calls](int kind, const QString& path) {
+        calls.push_back("browse " + std::to_string(kind) + " " + path.toStdString());
+    };
+}
+
+auto choose_recorder(std::vector<std::string>& calls) {
+    return [&calls](const QString& path, bool is_folder) {
+        calls.push_back("choose " + path.toStdString() + (is_folder ? " folder" : " file"));
+    };
+}
+
 void press_escape(QQuickWindow& window) { press(window, Qt::Key_Escape, QString()); }
 
 TEST_F(MainWindowViewTest, CsvChooserShowsTheImportFolderAndClosesItself) {
     std::vector<std::string> calls;
-    mw_.on_csv_browse_parent([&](int kind, const QString& path) {
-        calls.push_back("browse " + std::to_string(kind) + " " + path.toStdString());
-    });
-    mw_.on_csv_choose_file([&](const QString& path, bool is_folder) {
-        calls.push_back("choose " + path.toStdString() + (is_folder ? " folder" : " file"));
-    });
+    mw_.on_csv_browse_parent(browse_recorder(calls));
+    mw_.on_csv_choose_file(choose_recorder(calls));
     mw_.on_close_backup_dialog([&] { calls.push_back("backup closed"); });
     mw_.on_close_transactions_export([&] { calls.push_back("export closed"); });
     ASSERT_TRUE(view_->show().has_value());
@@ -611,12 +620,8 @@ TEST_F(MainWindowViewTest, CsvChooserShowsTheImportFolderAndClosesItself) {
 
 TEST_F(MainWindowViewTest, BackupChooserFollowsItsModeAndIgnoresCancelWhileBusy) {
     std::vector<std::string> calls;
-    mw_.on_backup_browse_parent([&](int kind, const QString& path) {
-        calls.push_back("browse " + std::to_string(kind) + " " + path.toStdString());
-    });
-    mw_.on_backup_choose_file([&](const QString& path, bool is_folder) {
-        calls.push_back("choose " + path.toStdString() + (is_folder ? " folder" : " file"));
-    });
+    mw_.on_backup_browse_parent(browse_recorder(calls));
+    mw_.on_backup_choose_file(choose_recorder(calls));
     mw_.on_create_backup([&](const QString& name) { calls.push_back("create " + name.toStdString()); });
     mw_.on_close_backup_dialog([&] { calls.push_back("closed"); });
     ASSERT_TRUE(view_->show().has_value());
@@ -672,9 +677,7 @@ TEST_F(MainWindowViewTest, BackupChooserFollowsItsModeAndIgnoresCancelWhileBusy)
 
 TEST_F(MainWindowViewTest, ExportChooserTakesItsNameFromTheFieldOnly) {
     std::vector<std::string> calls;
-    mw_.on_export_browse_parent([&](int kind, const QString& path) {
-        calls.push_back("browse " + std::to_string(kind) + " " + path.toStdString());
-    });
+    mw_.on_export_browse_parent(browse_recorder(calls));
     mw_.on_export_transactions([&](const QString& name) { calls.push_back("export [" + name.toStdString() + "]"); });
     mw_.on_close_transactions_export([&] { calls.push_back("closed"); });
     ASSERT_TRUE(view_->show().has_value());
