@@ -7,10 +7,11 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Lists every "#RGB", "#RRGGBB" or "#AARRGGBB"-like string in the QML and JavaScript files
-# under $1 (tests excluded: they assert known colour values) and fails if there is one.
+# under $1, tests included (they compare with Theme roles, whose values the C++ tests pin),
+# and fails if there is one.
 check_colour_literals() {
   local folder=$1 found
-  found=$(find "$folder" \( -name '*.qml' -o -name '*.js' \) -not -path "$folder/tests/*" -print0 | sort -z |
+  found=$(find "$folder" \( -name '*.qml' -o -name '*.js' \) -print0 | sort -z |
           xargs -0 -r grep -nHE "[\"']#[0-9A-Fa-f]{3,12}[\"']" || true)
   if [[ -n "$found" ]]; then
     echo "$found" | sed 's/$/  <- colour literal, use a Theme role (add one to the theme table if none has the value)/' >&2

@@ -49,9 +49,9 @@ Item {
             verify(Qt.colorEqual(button.color, "transparent"))
             mouseMove(button, 17, 17)
             tryVerify(() => button.hovered)
-            verify(Qt.colorEqual(button.color, "#E7EEFB"))
+            verify(Qt.colorEqual(button.color, Theme.hover))
             Theme.theme_index = 4
-            verify(Qt.colorEqual(button.color, "#292F3A"))
+            verify(Qt.colorEqual(button.color, Theme.hover))
         }
 
         function test_click_focuses_and_keys_activate() {
@@ -115,7 +115,7 @@ Item {
             verify(bubble.width >= 18)
             compare(bubble.x, 9)
             compare(bubble.y, 11 + 8)
-            verify(Qt.colorEqual(bubble.background.color, "#F0F0F0"), "light scheme fill")
+            verify(Qt.colorEqual(bubble.background.color, StylePalette.alternate_background), "light scheme fill")
         }
 
         function test_tooltip_still_shows_when_disabled() {

@@ -47,24 +47,24 @@ Item {
 
         function test_fill_by_look_and_state_data() {
             return [
-                { tag: "secondary", look: {}, normal: "#FFFFFF", hovered: "#EAF1FF", pressed: "#EAF1FF" },
-                { tag: "primary", look: { primary: true }, normal: "#2563EB", hovered: "#1D4ED8", pressed: "#1E40AF" },
-                { tag: "danger", look: { danger: true }, normal: "#FBE9E7", hovered: "#FBE9E7", pressed: "#FBE9E7" },
-                { tag: "subtle", look: { subtle: true }, normal: "#EEF3FB", hovered: "#EAF1FF", pressed: "#EAF1FF" },
+                { tag: "secondary", look: {}, normal: "button_secondary_fill", hovered: "accent_soft", pressed: "accent_soft" },
+                { tag: "primary", look: { primary: true }, normal: "button_primary", hovered: "button_primary_hovered", pressed: "button_primary_pressed" },
+                { tag: "danger", look: { danger: true }, normal: "button_danger_fill", hovered: "button_danger_fill", pressed: "button_danger_fill" },
+                { tag: "subtle", look: { subtle: true }, normal: "surface_muted", hovered: "accent_soft", pressed: "accent_soft" },
                 { tag: "primary wins over danger", look: { primary: true, danger: true },
-                  normal: "#2563EB", hovered: "#1D4ED8", pressed: "#1E40AF" },
+                  normal: "button_primary", hovered: "button_primary_hovered", pressed: "button_primary_pressed" },
             ]
         }
 
         function test_fill_by_look_and_state(data) {
             const made = make(data.look)
             const button = made.button
-            same_colour(button.color, data.normal, "normal")
+            same_colour(button.color, Theme[data.normal], "normal")
             mouseMove(button, 10, 10)
             tryVerify(() => button.hovered)
-            same_colour(button.color, data.hovered, "hovered")
+            same_colour(button.color, Theme[data.hovered], "hovered")
             mousePress(button, 10, 10)
-            same_colour(button.color, data.pressed, "pressed")
+            same_colour(button.color, Theme[data.pressed], "pressed")
             mouseRelease(button, 10, 10)
             compare(made.spy.count, 1)
         }
@@ -72,26 +72,26 @@ Item {
         function test_border_and_label_colours() {
             const secondary = make({}).button
             compare(secondary.border.width, 1)
-            same_colour(secondary.border.color, "#C3D2E6")
-            same_colour(findChild(secondary, "label").color, "#202B3A")
+            same_colour(secondary.border.color, Theme.border)
+            same_colour(findChild(secondary, "label").color, Theme.button_label)
             const primary = make({ primary: true }).button
             compare(primary.border.width, 0)
-            same_colour(primary.label_color, "#FFFFFF")
+            same_colour(primary.label_color, Theme.button_primary_label)
             const danger = make({ danger: true }).button
-            same_colour(danger.border.color, "#BD413E")
-            same_colour(findChild(danger, "label").color, "#BD413E")
+            same_colour(danger.border.color, Theme.error)
+            same_colour(findChild(danger, "label").color, Theme.error)
             const disabled = make({ enabled: false }).button
-            same_colour(findChild(disabled, "label").color, "#737F8E")
+            same_colour(findChild(disabled, "label").color, Theme.button_disabled)
         }
 
         function test_disabled_button_ignores_pointer_and_keys() {
             const made = make({ primary: true, enabled: false })
             const button = made.button
-            same_colour(button.color, "#EEF3FB", "muted surface")
+            same_colour(button.color, Theme.surface_muted, "muted surface")
             compare(button.border.width, 0)
             mouseMove(button, 10, 10)
             mouseClick(button, 10, 10)
-            same_colour(button.color, "#EEF3FB", "no hover look")
+            same_colour(button.color, Theme.surface_muted, "no hover look")
             const scope = findChild(button, "focus_scope")
             scope.forceActiveFocus()
             verify(!scope.activeFocus)
@@ -111,15 +111,15 @@ Item {
             keyClick(Qt.Key_Tab)
             verify(button.focused)
             verify(ring.active)
-            same_colour(ring.item.border.color, "#2563EB")
+            same_colour(ring.item.border.color, Theme.accent)
             Theme.theme_index = 4
-            same_colour(ring.item.border.color, "#1689F7", "ring follows the theme")
+            same_colour(ring.item.border.color, Theme.accent, "ring follows the theme")
         }
 
         function test_primary_focus_ring_is_white() {
             const button = make({ primary: true }).button
             findChild(button, "focus_scope").forceActiveFocus(Qt.TabFocusReason)
-            same_colour(findChild(button, "focus_ring").item.border.color, "#FFFFFF")
+            same_colour(findChild(button, "focus_ring").item.border.color, Theme.button_primary_label)
         }
 
         function test_return_and_space_activate_other_keys_pass_on() {
@@ -136,10 +136,10 @@ Item {
         function test_dark_theme_recolours() {
             const button = make({}).button
             Theme.theme_index = 4
-            same_colour(button.color, "#171A21")
-            same_colour(button.label_color, "#F5F7FA")
+            same_colour(button.color, Theme.button_secondary_fill)
+            same_colour(button.label_color, Theme.button_label)
             Theme.theme_index = 7
-            same_colour(button.color, "#FFFFFF", "an unknown theme is light")
+            same_colour(button.color, Theme.button_secondary_fill, "an unknown theme is light")
         }
 
         function test_icon_cell_and_ellipsis() {

@@ -79,22 +79,22 @@ Item {
             same_colour(entry.color, "transparent")
             mouseMove(entry, 50, 20)
             tryVerify(() => entry.hovered)
-            same_colour(entry.color, "#E7EEFB", "hover")
+            same_colour(entry.color, Theme.hover_background, "hover")
             Theme.theme_index = 4
-            same_colour(entry.color, "#202B38", "hover repaints with the theme")
+            same_colour(entry.color, Theme.hover_background, "hover repaints with the theme")
             Theme.theme_index = 0
             entry.selected = true
-            same_colour(entry.color, "#EAF1FF", "selection wins over hover")
+            same_colour(entry.color, Theme.accent_soft, "selection wins over hover")
             verify(findChild(entry, "selection_marker").active)
             const label = findChild(entry, "label")
-            same_colour(label.color, "#2563EB")
+            same_colour(label.color, Theme.accent)
             compare(label.font.weight, 600)
             mouseMove(scene, 590, 790)
             tryVerify(() => !entry.hovered)
-            same_colour(entry.color, "#EAF1FF")
+            same_colour(entry.color, Theme.accent_soft)
             entry.selected = false
             verify(!findChild(entry, "selection_marker").active)
-            same_colour(label.color, "#202B3A")
+            same_colour(label.color, Theme.text)
             compare(label.font.weight, 500)
         }
 
@@ -219,13 +219,13 @@ Item {
 
         function test_dark_side_bar_colours() {
             const sidebar = createTemporaryObject(sidebar_component, scene)
-            same_colour(sidebar.color, "#FFFFFF")
-            same_colour(findChild(sidebar, "nav_transactions").icon_color, "#148D78")
-            same_colour(findChild(sidebar, "nav_dashboard").icon_color, "#2563EB")
+            same_colour(sidebar.color, Theme.sidebar_background)
+            same_colour(findChild(sidebar, "nav_transactions").icon_color, Theme.teal)
+            same_colour(findChild(sidebar, "nav_dashboard").icon_color, Theme.accent)
             Theme.theme_index = 4
-            same_colour(sidebar.color, "#0B0E13")
-            same_colour(findChild(sidebar, "nav_transactions").icon_color, "#55C3AA")
-            same_colour(findChild(sidebar, "nav_dashboard").icon_color, "#1689F7")
+            same_colour(sidebar.color, Theme.sidebar_background)
+            same_colour(findChild(sidebar, "nav_transactions").icon_color, Theme.teal)
+            same_colour(findChild(sidebar, "nav_dashboard").icon_color, Theme.accent)
             compare(findChild(sidebar, "logo").source, Qt.resolvedUrl("qrc:/qt/qml/Quillmoor/images/theme_dark.png"))
         }
 
@@ -246,10 +246,10 @@ Item {
 
         function test_row_balance_text_and_colour_data() {
             return [
-                { tag: "euro, positive", fields: { currency: "EUR", balance_sign: 1 }, text: "1 234,56 €", colour: "#14805A" },
+                { tag: "euro, positive", fields: { currency: "EUR", balance_sign: 1 }, text: "1 234,56 €", colour: "success" },
                 { tag: "dollar, negative", fields: { currency: "USD", balance_sign: -1, balance_text: "−12,00" },
-                  text: "−12,00 USD", colour: "#BD413E" },
-                { tag: "zero", fields: { currency: "CHF", balance_sign: 0, balance_text: "0,00" }, text: "0,00 CHF", colour: "#596575" },
+                  text: "−12,00 USD", colour: "error" },
+                { tag: "zero", fields: { currency: "CHF", balance_sign: 0, balance_text: "0,00" }, text: "0,00 CHF", colour: "text_muted" },
             ]
         }
 
@@ -257,28 +257,28 @@ Item {
             const row = createTemporaryObject(row_component, scene, { account: account(data.fields) })
             const balance = findChild(row, "balance")
             compare(balance.text, data.text)
-            same_colour(balance.color, data.colour)
+            same_colour(balance.color, Theme[data.colour])
         }
 
         function test_row_dark_colours() {
             const row = createTemporaryObject(row_component, scene, { account: account({ balance_sign: -1 }) })
             Theme.theme_index = 4
-            same_colour(findChild(row, "balance").color, "#F1847E")
-            same_colour(findChild(row, "name").color, "#F5F7FA")
+            same_colour(findChild(row, "balance").color, Theme.error)
+            same_colour(findChild(row, "name").color, Theme.text)
         }
 
         function test_row_selected_only_on_the_filtered_transactions_page() {
             const row = createTemporaryObject(row_component, scene,
                                               { account: account({ id: "a1" }), current_page: 2, account_filter_id: "a1" })
-            same_colour(row.color, "#EAF1FF")
+            same_colour(row.color, Theme.accent_soft)
             mouseMove(row, 60, 20)
             tryVerify(() => row.hovered)
-            same_colour(row.color, "#EAF1FF", "hover keeps the selection")
+            same_colour(row.color, Theme.accent_soft, "hover keeps the selection")
             row.current_page = 1
-            same_colour(row.color, "#E7EEFB", "no selection on another page")
+            same_colour(row.color, Theme.hover_background, "no selection on another page")
             row.current_page = 2
             row.account_filter_id = ""
-            same_colour(row.color, "#E7EEFB")
+            same_colour(row.color, Theme.hover_background)
             mouseMove(scene, 590, 790)
             tryVerify(() => !row.hovered)
             same_colour(row.color, "transparent")
