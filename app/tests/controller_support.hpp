@@ -19,27 +19,18 @@ namespace quillmoor::app::testing {
 
 // A controller under test: the bare interface object, a manual runner whose jobs and UI
 // closures wait until the test runs them, and a real data file in a temporary folder.
-class ControllerTest : public TempAppData {
+class ControllerTest : public TempDataFile {
 protected:
     void SetUp() override {
-        TempAppData::SetUp();
-        const auto path = root() / "data.sqlite";
-        ASSERT_TRUE(platform::create_new_file(path).has_value());
-        auto opened = storage::Database::lock_and_open(path);
-        ASSERT_TRUE(opened.has_value()) << opened.error().debug();
-        database_.emplace(std::move(*opened));
+        TempDataFile::SetUp();
         window_ = std::make_unique<MainWindow>();
     }
     void TearDown() override {
         runner_->jobs().drop_all();
         runner_->ui().drop_all();
         window_.reset();
-        std::move(*database_).close();
-        database_.reset();
-        TempAppData::TearDown();
+        TempDataFile::TearDown();
     }
-
-    [[nodiscard]] const storage::Database& database() const { return *database_; }
     [[nodiscard]] MainWindow& window() { return *window_; }
     [[nodiscard]] task_runtime::ManualRunner& runner() { return *runner_; }
     [[nodiscard]] controllers::ControllerContext context() {
@@ -68,7 +59,6 @@ protected:
     }
 
 private:
-    std::optional<storage::Database> database_;
     std::unique_ptr<MainWindow> window_;
     std::shared_ptr<task_runtime::ManualRunner> runner_ = std::make_shared<task_runtime::ManualRunner>();
 };

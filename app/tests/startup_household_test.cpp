@@ -21,22 +21,8 @@ struct CategoryRow {
     friend bool operator==(const CategoryRow&, const CategoryRow&) = default;
 };
 
-class StartupHouseholdTest : public testing::TempAppData {
+class StartupHouseholdTest : public testing::TempDataFile {
 protected:
-    void SetUp() override {
-        TempAppData::SetUp();
-        const auto path = root() / "data.sqlite";
-        ASSERT_TRUE(platform::create_new_file(path).has_value());
-        auto opened = storage::Database::lock_and_open(path);
-        ASSERT_TRUE(opened.has_value()) << opened.error().debug();
-        database_.emplace(std::move(*opened));
-    }
-    void TearDown() override {
-        std::move(*database_).close();
-        database_.reset();
-        TempAppData::TearDown();
-    }
-    [[nodiscard]] const storage::Database& database() const { return *database_; }
 
     void run_sql(const std::string& sql) {
         auto done = storage::Executor{database()}.run(
@@ -70,9 +56,6 @@ protected:
         const auto found = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.preset_key == key; });
         return found == rows.end() ? nullptr : &*found;
     }
-
-private:
-    std::optional<storage::Database> database_;
 };
 
 constexpr const char* home_id = "11111111-1111-4111-8111-111111111111";

@@ -9,6 +9,9 @@
 #include <sstream>
 #include <string>
 
+#include "platform/files.hpp"
+#include "quillmoor/storage/database.hpp"
+
 namespace quillmoor::app::testing {
 
 // A temporary folder set as LOCALAPPDATA for one test, with the previous value put back.
@@ -48,6 +51,28 @@ protected:
 private:
     std::filesystem::path root_;
     std::optional<std::string> previous_;
+};
+
+// TempAppData with a new, migrated data file "data.sqlite" in it, open under its lock.
+class TempDataFile : public TempAppData {
+protected:
+    void SetUp() override {
+        TempAppData::SetUp();
+        const auto path = root() / "data.sqlite";
+        ASSERT_TRUE(platform::create_new_file(path).has_value());
+        auto opened = storage::Database::lock_and_open(path);
+        ASSERT_TRUE(opened.has_value()) << opened.error().debug();
+        database_.emplace(std::move(*opened));
+    }
+    void TearDown() override {
+        if (database_) std::move(*database_).close();
+        database_.reset();
+        TempAppData::TearDown();
+    }
+    [[nodiscard]] const storage::Database& database() const { return *database_; }
+
+private:
+    std::optional<storage::Database> database_;
 };
 
 // Sets or unsets one environment variable for the life of the value.

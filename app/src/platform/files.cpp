@@ -57,9 +57,10 @@ bool is_existing_non_folder(const std::filesystem::path& path) {
 }
 
 IoResult<void> create_new_file(const std::filesystem::path& path) {
-    Descriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)};
-    if (file.get() < 0) return std::unexpected(IoError::from_errno(errno, "cannot create " + path.string()));
-    if (file.close() != 0) return std::unexpected(IoError::from_errno(errno, "cannot create " + path.string()));
+    // The same exclusive, private creation as the backups' own files.
+    if (const auto error = storage::backup_file_system::create_exclusive(path)) {
+        return std::unexpected(IoError::from_errno(error.value(), "cannot create " + path.string()));
+    }
     return {};
 }
 
