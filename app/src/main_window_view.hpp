@@ -6,6 +6,8 @@
 #include <QtCore/qstring.h>
 #include <QtGui/qimage.h>
 
+#include "top_level_window_view.hpp"
+
 class QQmlEngine;
 class QQuickWindow;
 
@@ -24,7 +26,7 @@ public:
     // no GUI application or the root cannot be created.
     static std::expected<std::unique_ptr<MainWindowView>, QString> create(MainWindow& mw);
 
-    ~MainWindowView();
+    ~MainWindowView() = default;
     MainWindowView(const MainWindowView&) = delete;
     MainWindowView& operator=(const MainWindowView&) = delete;
 
@@ -39,17 +41,16 @@ public:
     RegionalFormat& regional_settings() const;
     Theme& theme() const;
 
-    QQuickWindow& window() const { return *window_; }
-    QQmlEngine& engine() const { return *engine_; }
+    QQuickWindow& window() const { return view_->window(); }
+    QQmlEngine& engine() const { return view_->engine(); }
 
     // What the window shows now, as drawn by the scene graph.
-    QImage grab() const;
+    QImage grab() const { return view_->grab(); }
 
 private:
-    MainWindowView(std::unique_ptr<QQmlEngine> engine, std::unique_ptr<QQuickWindow> window, MainWindow& mw);
+    MainWindowView(std::unique_ptr<TopLevelWindowView> view, MainWindow& mw);
 
-    std::unique_ptr<QQmlEngine> engine_;
-    std::unique_ptr<QQuickWindow> window_;
+    std::unique_ptr<TopLevelWindowView> view_;
     MainWindow& mw_;
 };
 
