@@ -488,13 +488,13 @@ Result<void> insert_entry(Connection& transaction, const TransactionEntry& entry
                            entry.account_id.to_string(), entry.amount.amount_minor, entry.amount.currency.code()));
 }
 
-Result<void> post_occurrence(const Database& database, const RecurringPostingPreview& preview,
+Result<void> post_occurrence(Executor executor, const RecurringPostingPreview& preview,
                              const RecurringPostingTransaction& transaction,
                              const std::optional<MortgagePosting>& mortgage) {
     if (!realises_preview(preview, transaction, mortgage)) return fail(ApplicationError::Kind::Repository);
-    // A connection of the pool is never inside a transaction, so this is one
-    // BEGIN IMMEDIATE transaction for the whole posting.
-    return Executor{database}.write_atomically(
+    // One BEGIN IMMEDIATE transaction for the whole posting, or a savepoint in
+    // the caller's, whose checks then stand under the same write lock.
+    return executor.write_atomically(
         [&](Connection& connection) { return post_on(connection, preview, transaction, mortgage); });
 }
 

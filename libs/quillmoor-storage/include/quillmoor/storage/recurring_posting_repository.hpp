@@ -62,8 +62,9 @@ struct MortgagePosting {
     friend bool operator==(const MortgagePosting&, const MortgagePosting&) = default;
 };
 
-// Posts the occurrence in one BEGIN IMMEDIATE transaction on a pooled
-// connection, re-reading under the write lock everything the preview rests on.
+// Posts the occurrence in one BEGIN IMMEDIATE transaction (on a connection
+// inside the caller's transaction, under a savepoint of it), re-reading under
+// the write lock everything the preview rests on.
 // `mortgage` is given exactly when the preview has a mortgage part. Nothing is
 // left behind on failure. Failures, first one wins:
 // - Repository: the transaction (date, status, label, entries, accounts,
@@ -82,7 +83,7 @@ struct MortgagePosting {
 // - MortgageValuationHistoryConflict: no effective valuation, or one dated on
 //   or after the occurrence;
 // - Domain: the mortgage arithmetic overflows or mixes currencies.
-[[nodiscard]] Result<void> post_occurrence(const Database& database, const RecurringPostingPreview& preview,
+[[nodiscard]] Result<void> post_occurrence(Executor executor, const RecurringPostingPreview& preview,
                                            const RecurringPostingTransaction& transaction,
                                            const std::optional<MortgagePosting>& mortgage);
 

@@ -1,0 +1,250 @@
+#include "quillmoor/application/recurring_posting_service.hpp"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "quillmoor/application/household_service.hpp"
+#include "quillmoor/application/transaction_service.hpp"
+#include "quillmoor/application/transfer_service.hpp"
+#include "quillmoor/domain/liability.hpp"
+#include "quillmoor/domain/mortgage.hpp"
+#include "quillmoor/domain/recurring.hpp"
+#include "quillmoor/storage/detailed_mortgage.hpp"
+#include "quillmoor/storage/liability_repository.hpp"
+#include "quillmoor/storage/mortgage_repository.hpp"
+#include "quillmoor/storage/recurring_rule_repository.hpp"
+
+namespace quillmoor::application::recurring_posting_service {
+
+namespace rules = storage::recurring_rule_repository;
+namespace posting = storage::recurring_posting_repository;
+using domain::CalendarDate;
+using domain::EntityId;
+using domain::Money;
+using domain::RecurringOccurrence;
+using storage::mortgage_schedule::ScheduleInstallment;
+using Kind = ApplicationError::Kind;
+
+namespace {
+
+// The occurrence of the rule on the date, with the values of the revision in force then.
+Result<RecurringOccurrence> occurrence_on(storage::Connection& connection, const EntityId& household_id,
+                                          const PreviewRequest& request) {
+    auto effective = rules::effective_rules(connection, household_id);
+    if (!effective) return fail(std::move(effective.error()));
+    std::vector<rules::EffectiveRule> revisions;
+    for (auto& row : *effective) {
+        if (row.rule.id() == request.rule_id) revisions.push_back(std::move(row));
+    }
+    auto occurrences = domain::recurring_occurrences_between(std::move(revisions), request.occurrence_date,
+                                                             request.occurrence_date);
+    for (auto& occurrence : occurrences) {
+        if (occurrence.recurring_rule_id == request.rule_id) return std::move(occurrence);
+    }
+    return fail(Kind::RecurringOccurrenceNotDue);
+}
+
+Result<void> check_not_posted(storage::Connection& connection, const EntityId& household_id,
+                              const RecurringOccurrence& occurrence) {
+    const CalendarDate day = occurrence.occurrence_date;
+    auto posted = rules::posted_occurrences_between(connection, household_id, day, day);
+    if (!posted) return fail(std::move(posted.error()));
+    if (posted->contains(rules::PostedOccurrence{occurrence.recurring_rule_id, day})) {
+        return fail(Kind::RecurringOccurrenceAlreadyPosted);
+    }
+    auto months = rules::posted_mortgage_occurrences_between(connection, household_id, day, day);
+    if (!months) return fail(std::move(months.error()));
+    if (months->contains(rules::PostedMortgageMonth{occurrence.recurring_rule_id, static_cast<std::int32_t>(day.year()),
+                                                    static_cast<std::uint8_t>(day.month())})) {
+        return fail(Kind::MortgageMonthAlreadyPosted);
+    }
+    return {};
+}
+
+// What the plan in force expects of the occurrence: the account debited, the
+// total paid and, for a detailed plan, the installment due that day.
+struct ExpectedPayment {
+    EntityId account_id;
+    Money total;
+    std::optional<domain::AmortizationRow> installment;
+};
+
+Result<ExpectedPayment> expected_payment(storage::Connection& connection, const domain::MortgageDetails& mortgage,
+                                         CalendarDate day) {
+    auto terms = storage::detailed_mortgage::load_amortization_terms(connection, mortgage.liability_id());
+    if (!terms) return fail(std::move(terms.error()));
+    if (!*terms || day < (*terms)->first_payment_date) {
+        return ExpectedPayment{mortgage.payment_account_id(), mortgage.monthly_payment(), std::nullopt};
+    }
+    auto schedule = mortgage_plan_revisions(connection, mortgage.liability_id());
+    if (!schedule) return fail(std::move(schedule.error()));
+    for (const ScheduleInstallment& installment : *schedule) {
+        if (installment.row.date == day) {
+            return ExpectedPayment{installment.payment_account_id, installment.row.payment, installment.row};
+        }
+    }
+    return fail(Kind::MortgageScheduleMismatch);
+}
+
+// The latest effective valuation; of two on one date the later in the list.
+Result<domain::LiabilityValuation> latest_valuation(storage::Connection& connection, const EntityId& liability_id) {
+    auto valuations = storage::liability_repository::list_valuations(connection, liability_id);
+    if (!valuations) return fail(std::move(valuations.error()));
+    const domain::LiabilityValuation* latest = nullptr;
+    for (const auto& valuation : *valuations) {
+        if (!latest || latest->valuation_date() <= valuation.valuation_date()) latest = &valuation;
+    }
+    if (!latest) return fail(Kind::MortgagePaymentConflict);
+    return *latest;
+}
+
+Result<MortgagePaymentPreview> mortgage_part(storage::Connection& connection, const domain::Liability& liability,
+                                             const domain::MortgageDetails& mortgage,
+                                             const RecurringOccurrence& occurrence) {
+    auto expected = expected_payment(connection, mortgage, occurrence.occurrence_date);
+    if (!expected) return fail(std::move(expected.error()));
+    if (liability.archived() || occurrence.account_id != expected->account_id || occurrence.rule_kind.is_transfer()) {
+        return fail(Kind::MortgageScheduleMismatch);
+    }
+    auto total = Money::checked_neg(occurrence.amount);
+    if (!total) return fail(std::move(total.error()));
+    if (*total != expected->total) return fail(Kind::MortgageScheduleMismatch);
+
+    auto latest = latest_valuation(connection, liability.id());
+    if (!latest) return fail(std::move(latest.error()));
+    if (latest->valuation_date() >= occurrence.occurrence_date) return fail(Kind::MortgageValuationHistoryConflict);
+    const Money& opening = latest->outstanding();
+    if (opening != mortgage.outstanding_principal() || opening.amount_minor <= 0) {
+        return fail(Kind::MortgageOutstandingMismatch);
+    }
+
+    const Money& principal = expected->installment ? expected->installment->principal : *total;
+    if (principal.amount_minor > opening.amount_minor) return fail(Kind::MortgagePaymentExceedsOutstanding);
+    auto closing = Money::checked_sub(opening, principal);
+    if (!closing) return fail(std::move(closing.error()));
+    return MortgagePaymentPreview{opening, std::move(*closing), liability, std::move(expected->installment)};
+}
+
+Result<RecurringPostingPreview> preview_on(storage::Connection& connection, const PreviewRequest& request) {
+    auto household = household_service::current_household(connection);
+    if (!household) return fail(std::move(household.error()));
+    const EntityId& household_id = household->id();
+
+    auto occurrence = occurrence_on(connection, household_id, request);
+    if (!occurrence) return fail(std::move(occurrence.error()));
+    if (auto unposted = check_not_posted(connection, household_id, *occurrence); !unposted) {
+        return fail(std::move(unposted.error()));
+    }
+
+    auto liabilities = storage::liability_repository::list_liabilities(connection, household_id);
+    if (!liabilities) return fail(std::move(liabilities.error()));
+    auto mortgages = storage::mortgage_repository::list_mortgages(connection, *liabilities);
+    if (!mortgages) return fail(std::move(mortgages.error()));
+    const domain::MortgageDetails* mortgage = nullptr;
+    for (const auto& details : *mortgages) {
+        if (details.recurring_rule_id() == request.rule_id) {
+            mortgage = &details;
+            break;
+        }
+    }
+    if (!mortgage) return RecurringPostingPreview{std::move(*occurrence), std::nullopt};
+
+    const domain::Liability* liability = nullptr;
+    for (const auto& candidate : *liabilities) {
+        if (candidate.id() == mortgage->liability_id()) {
+            liability = &candidate;
+            break;
+        }
+    }
+    if (!liability) return fail(Kind::MortgageNotFound);
+    auto part = mortgage_part(connection, *liability, *mortgage, *occurrence);
+    if (!part) return fail(std::move(part.error()));
+    return RecurringPostingPreview{std::move(*occurrence), std::move(*part)};
+}
+
+// The liability record is shown, not posted: it takes no part in the comparison.
+bool same_preview(const RecurringPostingPreview& shown, const RecurringPostingPreview& now) {
+    if (shown.occurrence != now.occurrence) return false;
+    if (shown.mortgage.has_value() != now.mortgage.has_value()) return false;
+    if (!shown.mortgage) return true;
+    return shown.mortgage->opening_principal == now.mortgage->opening_principal &&
+           shown.mortgage->closing_principal == now.mortgage->closing_principal &&
+           shown.mortgage->installment == now.mortgage->installment;
+}
+
+Result<posting::MortgagePosting> mortgage_posting(const MortgagePaymentPreview& part, CalendarDate day) {
+    auto valuation = domain::LiabilityValuation::create(EntityId::generate(), part.liability, day,
+                                                        part.closing_principal);
+    if (!valuation) return fail(std::move(valuation.error()));
+    const bool paid_off = part.installment ? part.installment->remaining_principal.amount_minor == 0
+                                           : part.closing_principal.amount_minor == 0;
+    return posting::MortgagePosting{std::move(*valuation), part.opening_principal, part.installment, paid_off};
+}
+
+Result<posting::RecurringPostingTransaction> build_transaction(storage::Connection& connection,
+                                                               const domain::Household& household,
+                                                               const RecurringOccurrence& occurrence) {
+    if (const auto& destination = occurrence.rule_kind.destination_account_id()) {
+        const transfer_service::TransferRequest request{occurrence.amount,           occurrence.label,
+                                                        household.id(),              occurrence.account_id,
+                                                        *destination,                occurrence.occurrence_date,
+                                                        domain::TransactionStatus::Posted};
+        auto transfer = transfer_service::create_transfer(
+            connection, request, {EntityId::generate(), EntityId::generate(), EntityId::generate()});
+        if (!transfer) return fail(std::move(transfer.error()));
+        return posting::RecurringPostingTransaction{std::move(*transfer)};
+    }
+    transaction_service::StandardTransactionRequest request{occurrence.label,
+                                                            occurrence.amount,
+                                                            {},
+                                                            EntityId::generate(),
+                                                            occurrence.account_id,
+                                                            occurrence.occurrence_date,
+                                                            domain::TransactionStatus::Posted};
+    if (occurrence.category_id) request.splits.push_back({occurrence.amount, *occurrence.category_id});
+    auto standard = transaction_service::create_transaction(connection, household, EntityId::generate(), request);
+    if (!standard) return fail(std::move(standard.error()));
+    return posting::RecurringPostingTransaction{std::move(*standard)};
+}
+
+}  // namespace
+
+Result<RecurringPostingPreview> preview_occurrence(storage::Executor executor, const PreviewRequest& request) {
+    if (request.occurrence_date > request.today) return fail(Kind::RecurringOccurrenceNotDue);
+    return executor.read_consistently(
+        [&](storage::Connection& connection) { return preview_on(connection, request); });
+}
+
+Result<void> confirm_posting(storage::Executor executor, const ConfirmRequest& request) {
+    const RecurringPostingPreview& shown = request.preview;
+    // Under the write lock from the first statement on: nothing can change
+    // between the recomputed preview and the rows that realise it.
+    return executor.write_atomically([&](storage::Connection& connection) -> Result<void> {
+        auto now = preview_occurrence(
+            connection, {shown.occurrence.recurring_rule_id, shown.occurrence.occurrence_date, request.today});
+        if (!now) return fail(std::move(now.error()));
+        if (!same_preview(shown, *now)) return fail(Kind::RecurringPostingChanged);
+
+        std::optional<posting::MortgagePosting> mortgage;
+        if (now->mortgage) {
+            auto built = mortgage_posting(*now->mortgage, now->occurrence.occurrence_date);
+            if (!built) return fail(std::move(built.error()));
+            mortgage = std::move(*built);
+        }
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        auto transaction = build_transaction(connection, *household, now->occurrence);
+        if (!transaction) return fail(std::move(transaction.error()));
+        return posting::post_occurrence(connection, *now, *transaction, mortgage);
+    });
+}
+
+Result<std::vector<ScheduleInstallment>> mortgage_plan_revisions(storage::Executor executor,
+                                                                 const EntityId& liability_id) {
+    auto plan = storage::detailed_mortgage::load_plan(executor, liability_id);
+    if (!plan) return fail(std::move(plan.error()));
+    return storage::mortgage_schedule::build_schedule_from_revisions(*plan);
+}
+
+}  // namespace quillmoor::application::recurring_posting_service
