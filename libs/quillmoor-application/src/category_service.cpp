@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "quillmoor/application/category_order.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/domain/household.hpp"
 #include "quillmoor/domain/text.hpp"
@@ -277,23 +278,7 @@ Result<std::vector<Category>> list_categories(storage::Executor executor) {
 
         auto categories = storage::category_repository::list_categories(connection, *household);
         if (!categories) return fail(std::move(categories.error()));
-
-        using Key = std::tuple<bool, std::string, std::string, std::string>;
-        std::vector<std::pair<Key, std::size_t>> keys;
-        keys.reserve(categories->size());
-        for (std::size_t i = 0; i < categories->size(); ++i) {
-            const Category& c = (*categories)[i];
-            const auto& group = c.group_name();
-            keys.emplace_back(Key{!group.has_value(), group ? category_slug(*group) : std::string{},
-                                  category_slug(c.name()), c.id().to_string()},
-                              i);
-        }
-        std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-
-        std::vector<Category> ordered;
-        ordered.reserve(keys.size());
-        for (const auto& [key, index] : keys) ordered.push_back(std::move((*categories)[index]));
-        return ordered;
+        return category_order::sort_for_display(std::move(*categories));
     });
 }
 
@@ -310,17 +295,9 @@ Result<std::vector<CategoryGroup>> group_categories(const std::vector<Category>&
         }
     }
 
-    std::vector<std::pair<std::string, std::size_t>> slugs;
-    slugs.reserve(groups.size());
-    for (std::size_t i = 0; i < groups.size(); ++i) slugs.emplace_back(category_slug(groups[i].group_name), i);
-    std::stable_sort(slugs.begin(), slugs.end(), [&](const auto& a, const auto& b) {
-        return std::tie(a.first, groups[a.second].group_name) < std::tie(b.first, groups[b.second].group_name);
-    });
-
-    std::vector<CategoryGroup> ordered;
-    ordered.reserve(groups.size());
-    for (const auto& [slug, index] : slugs) ordered.push_back(groups[index]);
-    return ordered;
+    auto keys = category_order::category_group_sort_keys(groups);
+    domain::sort_by_name_then_key(keys);
+    return domain::apply_order(std::move(groups), keys);
 }
 
 Result<std::vector<Category>> ensure_preset_categories(storage::Executor executor) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "quillmoor/application/category_service.hpp"
+#include "quillmoor/application/csv_columns.hpp"
 #include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/digest.hpp"
 
@@ -25,13 +26,6 @@ constexpr std::array<std::string_view, 1> credit_aliases{"credit"};
 constexpr std::array<std::string_view, 1> category_aliases{"categorie"};
 constexpr std::array<std::string_view, 2> reference_aliases{"reference", "identifiant"};
 constexpr std::array<std::string_view, 5> header_words{"date", "libelle", "montant", "debit", "credit"};
-
-// Number of fields of the first record with this delimiter, 0 when none or refused.
-std::size_t delimiter_score(std::string_view bytes, CsvDelimiter delimiter) {
-    auto rows = split_rows(bytes, delimiter);
-    if (!rows || rows->empty()) return 0;
-    return rows->front().fields.size();
-}
 
 }  // namespace
 
@@ -130,15 +124,7 @@ std::optional<std::size_t> find_column(std::span<const std::string> columns,
 Result<CsvFileLayout> read_csv_file(std::span<const std::uint8_t> bytes) { return read_csv_file(as_text(bytes)); }
 
 Result<CsvFileLayout> read_csv_file(std::string_view bytes) {
-    CsvDelimiter chosen = CsvDelimiter::Semicolon;
-    std::size_t best = 0;
-    for (const CsvDelimiter candidate : {CsvDelimiter::Semicolon, CsvDelimiter::Comma, CsvDelimiter::Tab}) {
-        // ">=": on equal scores the later candidate wins.
-        if (const std::size_t score = delimiter_score(bytes, candidate); score >= best) {
-            best = score;
-            chosen = candidate;
-        }
-    }
+    const CsvDelimiter chosen = csv_columns::detect_csv_delimiter(bytes).delimiter;
 
     auto rows = split_rows(bytes, chosen);
     if (!rows) return fail(std::move(rows.error()));
@@ -159,7 +145,7 @@ Result<CsvFileLayout> read_csv_file(std::string_view bytes) {
     if (has_header) {
         layout.columns = first;
     } else {
-        for (std::size_t i = 0; i < first.size(); ++i) layout.columns.push_back("Colonne " + std::to_string(i + 1));
+        layout.columns = csv_columns::default_column_names(1, first.size());
     }
     const std::size_t n = layout.columns.size();
     const std::span<const std::string> columns{layout.columns};

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "quillmoor/application/household_service.hpp"
+#include "quillmoor/domain/sort_orders.hpp"
 #include "quillmoor/storage/recurring_rule_repository.hpp"
 
 namespace quillmoor::application::planned_provenance {
@@ -87,10 +88,7 @@ Result<std::vector<OccurrenceCandidate>> free_matching_occurrences(
                                   occurrence.recurring_rule_id});
         }
     }
-    std::ranges::sort(candidates, [](const OccurrenceCandidate& left, const OccurrenceCandidate& right) {
-        if (left.occurrence_date != right.occurrence_date) return left.occurrence_date < right.occurrence_date;
-        return left.recurring_rule_id < right.recurring_rule_id;
-    });
+    domain::sort_occurrences_by_date_then_rule(candidates);
     return candidates;
 }
 

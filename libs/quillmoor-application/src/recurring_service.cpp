@@ -8,6 +8,7 @@
 
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
+#include "quillmoor/domain/sort_orders.hpp"
 #include "quillmoor/storage/account_repository.hpp"
 #include "quillmoor/storage/category_repository.hpp"
 #include "quillmoor/storage/household_repository.hpp"
@@ -98,10 +99,7 @@ Result<std::vector<RecurringOccurrence>> schedule_overview(storage::Executor exe
                                                                         static_cast<std::int32_t>(day.year()),
                                                                         static_cast<std::uint8_t>(day.month())});
         });
-        std::ranges::sort(occurrences, [](const RecurringOccurrence& left, const RecurringOccurrence& right) {
-            if (left.occurrence_date != right.occurrence_date) return left.occurrence_date < right.occurrence_date;
-            return left.recurring_rule_id < right.recurring_rule_id;
-        });
+        domain::sort_occurrences_by_date_then_rule(occurrences);
         return occurrences;
     });
 }

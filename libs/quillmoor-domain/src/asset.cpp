@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "quillmoor/domain/household.hpp"
+#include "quillmoor/domain/sort_orders.hpp"
 
 namespace quillmoor::domain {
 
@@ -103,10 +104,7 @@ std::expected<TrackedValue, DomainError> financial_asset_tracked_value(const Ass
     std::vector<const AssetEvent*> ordered;
     ordered.reserve(events.size());
     for (const auto& event : events) ordered.push_back(&event);
-    std::stable_sort(ordered.begin(), ordered.end(), [](const AssetEvent* a, const AssetEvent* b) {
-        if (a->effective_date() != b->effective_date()) return a->effective_date() < b->effective_date();
-        return a->event_order() < b->event_order();
-    });
+    sort_asset_events_by_date_then_order(ordered);
 
     TrackedValue value;
     for (const auto* event : ordered) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "quillmoor/domain/collection_routines.hpp"
 #include "quillmoor/domain/text.hpp"
 
 namespace quillmoor::domain {
@@ -56,18 +57,9 @@ std::string normalize_match_text(std::string_view text) {
     while (pos < text.size()) folded.push_back(fold_match_char(next_code_point(text, pos)));
 
     std::string out;
-    std::size_t start = 0;
-    while (start < folded.size()) {
-        const auto begin = folded.find_first_not_of(' ', start);
-        if (begin == std::string::npos) break;
-        auto end = folded.find(' ', begin);
-        if (end == std::string::npos) end = folded.size();
-        const std::string_view word{folded.data() + begin, end - begin};
-        if (keep_match_word(word)) {
-            if (!out.empty()) out.push_back(' ');
-            out.append(word);
-        }
-        start = end;
+    for (const std::string_view word : meaningful_words(folded)) {
+        if (!out.empty()) out.push_back(' ');
+        out.append(word);
     }
     return out;
 }

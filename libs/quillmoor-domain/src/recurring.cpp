@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "quillmoor/domain/collection_routines.hpp"
 #include "quillmoor/domain/household.hpp"
 #include "quillmoor/domain/transaction.hpp"
 
@@ -178,11 +179,7 @@ std::vector<CalendarDate> RecurringRule::dates_between(CalendarDate from, Calend
 }
 
 std::vector<RecurringOccurrence> RecurringRule::occurrences_between(CalendarDate from, CalendarDate to) const {
-    std::vector<RecurringOccurrence> occurrences;
-    for (const auto date : dates_between(from, to))
-        occurrences.push_back(
-            RecurringOccurrence{id_, date, account_id_, label_, amount_, rule_kind_, category_id_});
-    return occurrences;
+    return occurrences_on_dates(*this, dates_between(from, to));
 }
 
 std::optional<CalendarDate> RecurringRule::first_occurrence_from(CalendarDate date) const {
@@ -199,7 +196,7 @@ std::optional<CalendarDate> RecurringRule::first_occurrence_from(CalendarDate da
 
 std::vector<RecurringOccurrence> recurring_occurrences_between(std::vector<RecurringRuleRevision> revisions,
                                                                CalendarDate from, CalendarDate to) {
-    std::ranges::stable_sort(revisions, {}, &RecurringRuleRevision::effective_from);
+    sort_revisions_by_effective_date(revisions);
     std::vector<RecurringOccurrence> occurrences;
     for (std::size_t i = 0; i < revisions.size(); ++i) {
         const auto& revision = revisions[i];
@@ -216,10 +213,7 @@ std::vector<RecurringOccurrence> recurring_occurrences_between(std::vector<Recur
         occurrences.insert(occurrences.end(), std::make_move_iterator(part.begin()),
                            std::make_move_iterator(part.end()));
     }
-    std::ranges::stable_sort(occurrences, [](const RecurringOccurrence& a, const RecurringOccurrence& b) {
-        if (a.occurrence_date != b.occurrence_date) return a.occurrence_date < b.occurrence_date;
-        return a.recurring_rule_id < b.recurring_rule_id;
-    });
+    sort_occurrences_by_date_then_rule(occurrences);
     return occurrences;
 }
 

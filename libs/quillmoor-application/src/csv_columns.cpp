@@ -1,0 +1,27 @@
+#include "quillmoor/application/csv_columns.hpp"
+
+namespace quillmoor::application::csv_columns {
+
+using import_csv::CsvDelimiter;
+
+DelimiterGuess detect_csv_delimiter(std::string_view bytes) {
+    DelimiterGuess best;
+    for (const CsvDelimiter candidate : {CsvDelimiter::Semicolon, CsvDelimiter::Comma, CsvDelimiter::Tab}) {
+        auto rows = import_csv::split_rows(bytes, candidate);
+        const std::size_t fields = rows && !rows->empty() ? rows->front().fields.size() : 0;
+        // ">=": on equal counts the later candidate wins.
+        if (fields >= best.fields) best = DelimiterGuess{candidate, fields};
+    }
+    return best;
+}
+
+std::vector<std::string> default_column_names(std::size_t first, std::size_t last) {
+    std::vector<std::string> names;
+    if (last < first) return names;
+    for (std::size_t column = first;; ++column) {
+        names.push_back("Colonne " + std::to_string(column));
+        if (column == last) return names;  // `last` may be the largest value
+    }
+}
+
+}  // namespace quillmoor::application::csv_columns
