@@ -24,4 +24,15 @@ std::vector<std::string> default_column_names(std::size_t first, std::size_t las
     }
 }
 
+std::vector<const domain::Category*> categories_matching_import_text(std::span<const domain::Category> categories,
+                                                                    const CategoryMatchRequest& request) {
+    std::vector<const domain::Category*> matching;
+    for (const domain::Category& category : categories) {
+        if (import_csv::category_matches_import_text(category, request.kind, request.text)) {
+            matching.push_back(&category);
+        }
+    }
+    return matching;
+}
+
 }  // namespace quillmoor::application::csv_columns

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "quillmoor/application/csv_columns.hpp"
 #include "quillmoor/application/decimal_amount.hpp"
 #include "quillmoor/application/import_csv.hpp"
 #include "quillmoor/domain/text.hpp"
@@ -156,14 +157,8 @@ CategoryCellResolution resolve_category_cell(std::span<const std::string> fields
 
     const domain::CategoryKind wanted =
         amount.amount_minor <= 0 ? domain::CategoryKind::Expense : domain::CategoryKind::Income;
-    const domain::Category* found = nullptr;
-    std::size_t matches = 0;
-    for (const domain::Category& category : categories) {
-        if (!category_matches_import_text(category, wanted, text)) continue;
-        ++matches;
-        found = &category;
-    }
-    if (matches == 1) return {*found, std::nullopt};
+    const auto matching = csv_columns::categories_matching_import_text(categories, {wanted, text});
+    if (matching.size() == 1) return {*matching.front(), std::nullopt};
     return {std::nullopt, "Ligne " + std::to_string(line) + " : catégorie non reconnue"};
 }
 

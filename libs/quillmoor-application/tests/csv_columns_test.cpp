@@ -40,5 +40,24 @@ TEST(CsvColumns, DefaultNamesNumberTheColumns) {
     EXPECT_EQ(csv_columns::default_column_names(last, last), (std::vector<std::string>{"Colonne " + std::to_string(last)}));
 }
 
+TEST(CsvColumns, CategoryTextMatchesByKindNameOrGroupAndName) {
+    using domain::CategoryKind;
+    const auto category = [](std::string_view name, CategoryKind kind, std::optional<std::string> group) {
+        auto made = *domain::Category::create(domain::EntityId::generate(), domain::EntityId::generate(), name, kind);
+        return group ? made.with_group_name(*group) : made;
+    };
+    const std::vector<domain::Category> categories{category("Courses", CategoryKind::Expense, "Maison"),
+                                                   category("Loyer", CategoryKind::Expense, std::nullopt),
+                                                   category("Courses", CategoryKind::Expense, "Voiture")};
+    const auto matched = [&](CategoryKind kind, std::string_view text) {
+        return csv_columns::categories_matching_import_text(categories, {kind, text});
+    };
+    EXPECT_TRUE(matched(CategoryKind::Income, "Loyer").empty());  // a positive amount wants an income category
+    ASSERT_EQ(matched(CategoryKind::Expense, "Maison > Courses").size(), 1u);
+    EXPECT_EQ(matched(CategoryKind::Expense, "Maison > Courses").front(), &categories[0]);
+    EXPECT_EQ(matched(CategoryKind::Expense, "courses"),
+              (std::vector<const domain::Category*>{&categories[0], &categories[2]}));
+}
+
 }  // namespace
 }  // namespace quillmoor::application

@@ -216,4 +216,75 @@ TEST(CollectionRoutines, FirstReconciliationTheEntriesNoLongerSatisfy) {
               DomainError::currency_mismatch("EUR", "USD"));
 }
 
+struct Event {
+    std::vector<CalendarEventEntry> entries;
+    CalendarEventKind kind;
+    CalendarEventStatus status;
+};
+
+TEST(CollectionRoutines, CalendarFilterByAccountKindAndStatusGroup) {
+    using S = CalendarEventStatus;
+    using Kd = CalendarEventKind;
+    const std::vector<Event> events{
+        {{{eur(-10), id_of(1)}, {eur(10), id_of(2)}}, Kd::Transfer, S::Posted},
+        {{}, Kd::Expense, S::Posted},
+        {{{eur(-5), id_of(3)}}, Kd::Expense, S::SourceToVerify},
+        {{{eur(7), id_of(3)}}, Kd::Income, S::Cancelled},
+    };
+    const auto kept = [&](const CalendarFilter& filter) {
+        std::vector<std::size_t> out;
+        for (const Event* e : calendar_filtered_events<Event>(events, filter)) out.push_back(e - events.data());
+        return out;
+    };
+    EXPECT_EQ(kept({}), (std::vector<std::size_t>{0, 1, 2, 3}));
+    EXPECT_EQ(kept({id_of(2), {true, true, true, true, true}, {true, true, true}}), (std::vector<std::size_t>{0}));
+    EXPECT_EQ(kept({std::nullopt, {true, false, true, true, true}, {true, true, true}}),
+              (std::vector<std::size_t>{0, 3}));
+    // Source to verify is pending, not posted.
+    EXPECT_EQ(kept({std::nullopt, {true, true, true, true, true}, {true, false, true}}),
+              (std::vector<std::size_t>{0, 1, 3}));
+
+    EXPECT_EQ(calendar_event_shown_amount(events[0], std::nullopt), std::nullopt);
+    EXPECT_EQ(calendar_event_shown_amount(events[0], id_of(2)), eur(10));
+    EXPECT_EQ(calendar_event_shown_amount(events[1], std::nullopt), std::nullopt);
+    EXPECT_EQ(calendar_event_shown_amount(events[2], id_of(1)), std::nullopt);
+}
+
+TEST(CollectionRoutines, CalendarTotalsPerCurrency) {
+    using S = CalendarEventStatus;
+    using Kd = CalendarEventKind;
+    const std::vector<Event> events{
+        {{{eur(100), id_of(1)}}, Kd::Income, S::Posted},
+        {{{eur(-30), id_of(1)}}, Kd::Expense, S::Planned},
+        {{{eur(0), id_of(1)}}, Kd::Expense, S::Posted},
+        {{{eur(500), id_of(1)}}, Kd::OtherBankMovement, S::Posted},
+        {{{eur(-9), id_of(1)}}, Kd::Expense, S::SourceToVerify},
+        {{{eur(-8), id_of(1)}}, Kd::Expense, S::Cancelled},
+        {{{usd(-1), id_of(4)}}, Kd::Expense, S::Posted},
+    };
+    const auto totals = calendar_currency_totals<Event>(events, {}, cur("EUR"));
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(*totals, (CalendarCurrencyTotals{cur("EUR"), eur(100), eur(-30), 6, true}));
+
+    // A later entry in another currency breaks the sum.
+    const std::vector<Event> mixed{{{{eur(-1), id_of(1)}, {usd(1), id_of(4)}}, Kd::Expense, S::Posted}};
+    EXPECT_EQ(calendar_currency_totals<Event>(mixed, {id_of(4), {true, true, true, true, true}, {true, true, true}},
+                                              cur("EUR"))
+                  .error(),
+              DomainError::currency_mismatch("EUR", "USD"));
+}
+
+TEST(CollectionRoutines, SplitRowsStopAtTheFirstRefusal) {
+    const std::vector<int> rows{1, 5, 0};
+    const auto map_row = [](int index) -> std::expected<std::pair<EntityId, Money>, std::string> {
+        if (index == 0) return std::unexpected(std::string{"Une catégorie est requise pour chaque ligne ventilée."});
+        if (index > 2) return std::unexpected(std::string{"Catégorie invalide."});
+        return std::pair{id_of(static_cast<std::uint8_t>(index)), eur(-index)};
+    };
+    EXPECT_EQ(collect_split_rows<int>(rows, map_row).error(), "Catégorie invalide.");
+    const std::vector<int> good{2, 1};
+    EXPECT_EQ(*collect_split_rows<int>(good, map_row),
+              (std::vector<std::pair<EntityId, Money>>{{id_of(2), eur(-2)}, {id_of(1), eur(-1)}}));
+}
+
 }  // namespace

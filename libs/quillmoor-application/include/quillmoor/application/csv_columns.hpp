@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "quillmoor/application/import_csv.hpp"
+#include "quillmoor/domain/category.hpp"
 
-// The guesses made about a CSV file before its columns are mapped: its field
-// delimiter, and the names of its columns when it has no header row.
+// The guesses made about a CSV file before its columns are mapped (its field
+// delimiter, the names of its columns when it has no header row) and the
+// categories the text of a row's category cell names.
 namespace quillmoor::application::csv_columns {
 
 struct DelimiterGuess {
@@ -26,5 +29,15 @@ struct DelimiterGuess {
 
 // "Colonne 1" ... for the columns `first` to `last`, none when `last` < `first`.
 [[nodiscard]] std::vector<std::string> default_column_names(std::size_t first, std::size_t last);
+
+struct CategoryMatchRequest {
+    domain::CategoryKind kind;  // expense for an amount of zero or less, income otherwise
+    std::string_view text;      // the row's category cell
+};
+
+// The categories, in list order, that `category_matches_import_text` finds for
+// the request; a row takes its category only when there is exactly one.
+[[nodiscard]] std::vector<const domain::Category*> categories_matching_import_text(
+    std::span<const domain::Category> categories, const CategoryMatchRequest& request);
 
 }  // namespace quillmoor::application::csv_columns

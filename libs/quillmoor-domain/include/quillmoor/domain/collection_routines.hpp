@@ -55,6 +55,128 @@ using UpcomingItem = std::variant<UpcomingOccurrence, UpcomingPlannedTransaction
 // Date, rank, id text, each computed once per item; for `sort_upcoming_items`.
 [[nodiscard]] std::vector<Keyed<UpcomingSortKey>> upcoming_sort_keys(std::span<const UpcomingItem> items);
 
+// ---- Sums of amounts
+
+// One Money of `expected`, summed in 128 bits and narrowed once at the end
+// (MoneyOverflow when the total leaves 64 bits); the first amount in another
+// currency is CurrencyMismatch. An empty list gives zero.
+[[nodiscard]] std::expected<Money, DomainError> sum_money_values(std::span<const Money> values, Currency expected);
+[[nodiscard]] std::expected<Money, DomainError> sum_referenced_money(std::span<const Money* const> values,
+                                                                     Currency expected);
+
+// ---- Financial calendar
+
+enum class CalendarEventKind : std::uint8_t { Income, Expense, Mortgage, Transfer, OtherBankMovement };
+enum class CalendarEventStatus : std::uint8_t {
+    Posted,
+    FutureDatedPosting,
+    Planned,
+    ScheduledByRule,
+    Cancelled,
+    SourceToVerify,
+};
+
+// One account line of a calendar event; negative amounts leave the account.
+struct CalendarEventEntry {
+    Money amount;
+    EntityId account_id;
+
+    friend bool operator==(const CalendarEventEntry&, const CalendarEventEntry&) = default;
+};
+
+struct CalendarFilter {
+    std::optional<EntityId> account;
+    // Income, expense, mortgage, transfer, other bank movement.
+    std::array<bool, 5> kind_shown{true, true, true, true, true};
+    // Posted (with future-dated postings), pending (planned, by rule, source to
+    // verify), cancelled.
+    std::array<bool, 3> status_group_shown{true, true, true};
+};
+
+[[nodiscard]] constexpr std::size_t calendar_status_group(CalendarEventStatus status) noexcept {
+    switch (status) {
+        case CalendarEventStatus::Posted:
+        case CalendarEventStatus::FutureDatedPosting: return 0;
+        case CalendarEventStatus::Cancelled: return 2;
+        default: return 1;
+    }
+}
+
+// Events (with `entries`, `kind`, `status`) that pass the filter: one entry on
+// its account when one is set, a kind shown, a status group shown; in order.
+template <typename Event>
+[[nodiscard]] std::vector<const Event*> calendar_filtered_events(std::span<const Event> events,
+                                                                 const CalendarFilter& filter) {
+    std::vector<const Event*> kept;
+    for (const Event& event : events) {
+        if (filter.account) {
+            bool on_account = false;
+            for (const auto& entry : event.entries) on_account = on_account || entry.account_id == *filter.account;
+            if (!on_account) continue;
+        }
+        if (!filter.kind_shown[static_cast<std::size_t>(event.kind)]) continue;
+        if (!filter.status_group_shown[calendar_status_group(event.status)]) continue;
+        kept.push_back(&event);
+    }
+    return kept;
+}
+
+// The amount shown for an event: with an account, its first entry on it;
+// without, nothing for a transfer of exactly two entries, else the first entry.
+template <typename Event>
+[[nodiscard]] std::optional<Money> calendar_event_shown_amount(const Event& event,
+                                                               const std::optional<EntityId>& account) {
+    if (account) {
+        for (const auto& entry : event.entries) {
+            if (entry.account_id == *account) return entry.amount;
+        }
+        return std::nullopt;
+    }
+    if (event.kind == CalendarEventKind::Transfer && event.entries.size() == 2) return std::nullopt;
+    if (event.entries.empty()) return std::nullopt;
+    return event.entries.front().amount;
+}
+
+struct CalendarCurrencyTotals {
+    Currency currency;
+    Money incoming;
+    Money outgoing;
+    std::uint64_t count = 0;
+    bool source_to_verify = false;
+
+    friend bool operator==(const CalendarCurrencyTotals&, const CalendarCurrencyTotals&) = default;
+};
+
+// Over the events that pass the filter and whose first entry is in `currency`:
+// their count, whether one has a source to verify, and the sums of their shown
+// amounts above zero and at or below zero, leaving out other bank movements and
+// cancelled or unverified events.
+template <typename Event>
+[[nodiscard]] std::expected<CalendarCurrencyTotals, DomainError> calendar_currency_totals(
+    std::span<const Event> events, const CalendarFilter& filter, const Currency& currency) {
+    std::uint64_t count = 0;
+    bool source_to_verify = false;
+    std::vector<Money> incoming;
+    std::vector<Money> outgoing;
+    for (const Event* event : calendar_filtered_events(events, filter)) {
+        if (event->entries.empty() || event->entries.front().amount.currency != currency) continue;
+        ++count;
+        source_to_verify = source_to_verify || event->status == CalendarEventStatus::SourceToVerify;
+        if (event->kind == CalendarEventKind::OtherBankMovement || event->status == CalendarEventStatus::Cancelled ||
+            event->status == CalendarEventStatus::SourceToVerify) {
+            continue;
+        }
+        auto shown = calendar_event_shown_amount(*event, filter.account);
+        if (!shown) continue;
+        (shown->amount_minor > 0 ? incoming : outgoing).push_back(std::move(*shown));
+    }
+    auto in = sum_money_values(incoming, currency);
+    if (!in) return std::unexpected(std::move(in.error()));
+    auto out = sum_money_values(outgoing, currency);
+    if (!out) return std::unexpected(std::move(out.error()));
+    return CalendarCurrencyTotals{currency, std::move(*in), std::move(*out), count, source_to_verify};
+}
+
 // ---- Net worth
 
 // The entities of `currency_code` that are not archived and have a valuation
@@ -72,8 +194,6 @@ template <typename Entity>
     }
     return rows;
 }
-
-// ---- Sums of amounts
 
 // Adds each row's money (taken by `money_of`) to `total` in 128 bits; a row in
 // another currency is CurrencyMismatch (expected, row's), an overflow of the
@@ -97,13 +217,6 @@ template <typename Range, typename MoneyOf>
 // CurrencyMismatch); MoneyOverflow when the 128-bit sum overflows.
 [[nodiscard]] std::expected<int128, DomainError> sum_money_in_currency(int128 start, std::span<const Money> amounts,
                                                                        const Currency& expected);
-
-// One Money of `expected`, summed in 128 bits and narrowed once at the end
-// (MoneyOverflow when the total leaves 64 bits); the first amount in another
-// currency is CurrencyMismatch. An empty list gives zero.
-[[nodiscard]] std::expected<Money, DomainError> sum_referenced_money(std::span<const Money* const> values,
-                                                                     Currency expected);
-[[nodiscard]] std::expected<Money, DomainError> sum_money_values(std::span<const Money> values, Currency expected);
 
 // The same sum over rows with a `total`.
 template <typename Range>
@@ -186,6 +299,24 @@ using CategoryUsageByLabel =
 // One occurrence of `rule` per date, in the order given; the dates are taken.
 [[nodiscard]] std::vector<RecurringOccurrence> occurrences_on_dates(const RecurringRule& rule,
                                                                     std::vector<CalendarDate> dates);
+
+// ---- Transaction editor
+
+// The (category id, amount) of each split row, in row order, through the
+// editor's `map_row` (which returns that pair or the message refusing the
+// row); the first refusal is the result and the rows after it are not looked at.
+template <typename Row, typename MapRow>
+[[nodiscard]] std::expected<std::vector<std::pair<EntityId, Money>>, std::string> collect_split_rows(
+    std::span<const Row> rows, MapRow&& map_row) {
+    std::vector<std::pair<EntityId, Money>> pairs;
+    pairs.reserve(rows.size());
+    for (const Row& row : rows) {
+        std::expected<std::pair<EntityId, Money>, std::string> mapped = map_row(row);
+        if (!mapped) return std::unexpected(std::move(mapped.error()));
+        pairs.push_back(std::move(*mapped));
+    }
+    return pairs;
+}
 
 // ---- Label matching
 
