@@ -37,7 +37,8 @@ TEST(CsvColumns, DefaultNamesNumberTheColumns) {
               (std::vector<std::string>{"Colonne 1", "Colonne 2", "Colonne 3"}));
     EXPECT_TRUE(csv_columns::default_column_names(1, 0).empty());
     constexpr auto last = std::numeric_limits<std::size_t>::max();
-    EXPECT_EQ(csv_columns::default_column_names(last, last), (std::vector<std::string>{"Colonne " + std::to_string(last)}));
+    EXPECT_EQ(csv_columns::default_column_names(last, last),
+              (std::vector<std::string>{"Colonne " + std::to_string(last)}));
 }
 
 TEST(CsvColumns, CategoryTextMatchesByKindNameOrGroupAndName) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "schedule_fixture.hpp"
@@ -31,6 +32,10 @@ SELECT (SELECT count(*) FROM transactions) || '|' || (SELECT count(*) FROM trans
     || (SELECT group_concat(outstanding_principal_minor, ',') FROM mortgage_details) || '|'
     || (SELECT group_concat(active, ',') FROM recurring_rule_revisions)
 )sql";
+
+// A standard rule with a category, a transfer and a detailed mortgage, each with an occurrence due.
+constexpr std::pair<const char*, const char*> kOneOfEachKind[] = {
+    {"rent", "2024-02-10"}, {"save", "2024-02-01"}, {"plan", "2024-02-20"}};
 
 class RecurringPostingServiceTest : public ScheduleTest {
 protected:
@@ -70,7 +75,8 @@ protected:
 
     Result<RecurringPostingPreview> preview(std::string_view rule, std::string_view day,
                                             std::string_view today = "2024-06-30") {
-        return recurring_posting_service::preview_occurrence(*database, PreviewRequest{id(rule), date(day), date(today)});
+        return recurring_posting_service::preview_occurrence(*database,
+                                                             PreviewRequest{id(rule), date(day), date(today)});
     }
 
     Result<void> confirm(const RecurringPostingPreview& shown, std::string_view today = "2024-06-30") {
@@ -221,7 +227,8 @@ TEST_F(RecurringPostingServiceTest, PreviewRefusalsComeInOrder) {
         {"a day the plan has no payment", "", "plan", "2024-02-21", "RecurringOccurrenceNotDue"},
         {"valuation on the date",
          "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
-         "VALUES (@house_v1, @house, '2024-02-05', 500000, 'EUR')", "loan", "2024-02-05", "MortgageValuationHistoryConflict"},
+         "VALUES (@house_v1, @house, '2024-02-05', 500000, 'EUR')",
+         "loan", "2024-02-05", "MortgageValuationHistoryConflict"},
         {"outstanding differs", "UPDATE mortgage_details SET outstanding_principal_minor = 499999 "
                                 "WHERE liability_id = @house", "loan", "2024-02-05", "MortgageOutstandingMismatch"},
         {"exceeds outstanding",
@@ -297,11 +304,9 @@ TEST_F(RecurringPostingServiceTest, ASecondConfirmationPostsNothing) {
 }
 
 TEST_F(RecurringPostingServiceTest, TwoConfirmationsAtOnceYieldOnePosting) {
-    for (const char* rule : {"rent", "save", "plan"}) {
+    for (const auto& [rule, day] : kOneOfEachKind) {
         SCOPED_TRACE(rule);
-        const RecurringPostingPreview shown = previewed(rule, std::string_view{rule} == "save"   ? "2024-02-01"
-                                                              : std::string_view{rule} == "rent" ? "2024-02-10"
-                                                                                                 : "2024-02-20");
+        const RecurringPostingPreview shown = previewed(rule, day);
         std::string outcomes[2];
         {
             std::jthread first([&] { outcomes[0] = outcome_of(confirm(shown)); });
@@ -318,8 +323,9 @@ TEST_F(RecurringPostingServiceTest, TwoConfirmationsAtOnceYieldOnePosting) {
 TEST_F(RecurringPostingServiceTest, AFailureInsideTheWriteLeavesNoRowOfIt) {
     // The link is the last row written: refusing it must undo the transaction,
     // its entry, the new valuation, the breakdown and the new outstanding principal.
-    arrange("CREATE TRIGGER refuse_link BEFORE INSERT ON recurring_postings BEGIN SELECT RAISE(ABORT, 'refused'); END;");
-    for (const auto& [rule, day] : {std::pair{"rent", "2024-02-10"}, {"save", "2024-02-01"}, {"plan", "2024-02-20"}}) {
+    arrange("CREATE TRIGGER refuse_link BEFORE INSERT ON recurring_postings BEGIN "
+            "SELECT RAISE(ABORT, 'refused'); END;");
+    for (const auto& [rule, day] : kOneOfEachKind) {
         SCOPED_TRACE(rule);
         const RecurringPostingPreview shown = previewed(rule, day);
         const std::string before = state();

@@ -21,6 +21,10 @@ std::expected<Money, DomainError> narrowed(std::expected<int128, DomainError> to
 
 bool in_window(CalendarDate date, CalendarDate first, CalendarDate end) noexcept { return first <= date && date < end; }
 
+bool planned_in_window(const Transaction& header, CalendarDate first, CalendarDate end) noexcept {
+    return header.status() == TransactionStatus::Planned && in_window(header.transaction_date(), first, end);
+}
+
 // Higher is better: more uses, then a later date (a date above none), then the smaller id.
 bool ranks_above(const std::pair<const EntityId, CategoryUsage>& a, const std::pair<const EntityId, CategoryUsage>& b) {
     if (a.second.uses != b.second.uses) return a.second.uses > b.second.uses;
@@ -42,14 +46,12 @@ std::vector<UpcomingItem> upcoming_candidates(std::span<const RecurringOccurrenc
         items.emplace_back(UpcomingOccurrence{occurrence});
     }
     for (const StandardTransaction& transaction : standard) {
-        const Transaction& header = transaction.header();
-        if (header.status() != TransactionStatus::Planned || !in_window(header.transaction_date(), first, end)) continue;
-        items.emplace_back(UpcomingPlannedTransaction{transaction});
+        if (planned_in_window(transaction.header(), first, end)) {
+            items.emplace_back(UpcomingPlannedTransaction{transaction});
+        }
     }
     for (const Transfer& transfer : transfers) {
-        const Transaction& header = transfer.header();
-        if (header.status() != TransactionStatus::Planned || !in_window(header.transaction_date(), first, end)) continue;
-        items.emplace_back(UpcomingPlannedTransfer{transfer});
+        if (planned_in_window(transfer.header(), first, end)) items.emplace_back(UpcomingPlannedTransfer{transfer});
     }
     return items;
 }
