@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "quillmoor/application/household_service.hpp"
+#include "quillmoor/domain/collection_routines.hpp"
 #include "quillmoor/domain/sort_orders.hpp"
 #include "quillmoor/storage/recurring_rule_repository.hpp"
 
@@ -171,13 +172,9 @@ Result<void> resolve_for_save(storage::Executor executor, const PlannedTransacti
 
         auto effective = rules::effective_rules(connection, household_id);
         if (!effective) return fail(effective.error());
-        std::vector<rules::EffectiveRule> revisions;
-        for (auto& row : *effective) {
-            if (row.rule.id() == recurring_rule_id) revisions.push_back(std::move(row));
-        }
         const auto target = target_of(transaction);
-        const auto occurrences =
-            domain::recurring_occurrences_between(std::move(revisions), occurrence_date, occurrence_date);
+        const auto occurrences = domain::recurring_occurrences_between(
+            domain::rule_revisions(*effective, recurring_rule_id), occurrence_date, occurrence_date);
         const bool due = std::ranges::any_of(occurrences, [&](const RecurringOccurrence& occurrence) {
             return occurrence.recurring_rule_id == recurring_rule_id && matches(occurrence, target);
         });

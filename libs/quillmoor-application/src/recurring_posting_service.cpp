@@ -7,6 +7,7 @@
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/transaction_service.hpp"
 #include "quillmoor/application/transfer_service.hpp"
+#include "quillmoor/domain/collection_routines.hpp"
 #include "quillmoor/domain/liability.hpp"
 #include "quillmoor/domain/mortgage.hpp"
 #include "quillmoor/domain/recurring.hpp"
@@ -33,12 +34,8 @@ Result<RecurringOccurrence> occurrence_on(storage::Connection& connection, const
                                           const PreviewRequest& request) {
     auto effective = rules::effective_rules(connection, household_id);
     if (!effective) return fail(std::move(effective.error()));
-    std::vector<rules::EffectiveRule> revisions;
-    for (auto& row : *effective) {
-        if (row.rule.id() == request.rule_id) revisions.push_back(std::move(row));
-    }
-    auto occurrences = domain::recurring_occurrences_between(std::move(revisions), request.occurrence_date,
-                                                             request.occurrence_date);
+    auto occurrences = domain::recurring_occurrences_between(domain::rule_revisions(*effective, request.rule_id),
+                                                             request.occurrence_date, request.occurrence_date);
     for (auto& occurrence : occurrences) {
         if (occurrence.recurring_rule_id == request.rule_id) return std::move(occurrence);
     }
@@ -218,6 +215,8 @@ Result<RecurringPostingPreview> preview_occurrence(storage::Executor executor, c
 
 Result<void> confirm_posting(storage::Executor executor, const ConfirmRequest& request) {
     const RecurringPostingPreview& shown = request.preview;
+    // Not due: refused before the write lock is asked for.
+    if (shown.occurrence.occurrence_date > request.today) return fail(Kind::RecurringOccurrenceNotDue);
     // Under the write lock from the first statement on: nothing can change
     // between the recomputed preview and the rows that realise it.
     return executor.write_atomically([&](storage::Connection& connection) -> Result<void> {

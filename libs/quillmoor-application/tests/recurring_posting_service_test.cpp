@@ -295,6 +295,13 @@ TEST_F(RecurringPostingServiceTest, ConfirmationOfAChangedPreviewWritesNothing) 
     }
 }
 
+TEST_F(RecurringPostingServiceTest, AConfirmationBeforeTheDueDateWritesNothing) {
+    const RecurringPostingPreview shown = previewed("gym", "2024-02-15");
+    const std::string before = state();
+    EXPECT_EQ(outcome_of(confirm(shown, "2024-02-14")), "RecurringOccurrenceNotDue");
+    EXPECT_EQ(state(), before);
+}
+
 TEST_F(RecurringPostingServiceTest, ASecondConfirmationPostsNothing) {
     const RecurringPostingPreview shown = previewed("loan", "2024-02-05");
     ASSERT_TRUE(confirm(shown));
