@@ -118,6 +118,8 @@ TEST(StartupStatusTexts, KnownMessagesAreTranslatedAndOthersShowTheGenericText) 
         {"Impossible d’ouvrir ce dossier.", 3, "No se puede abrir esta carpeta."},
         {"Impossible de mémoriser la langue.", 5, "Não é possível guardar a língua escolhida."},
         {"Ce fichier n’est pas une base Quillmoor valide.", 2, "This file is not a valid Quillmoor database."},
+        {"Ce fichier de données est en lecture seule : Quillmoor ne peut pas y écrire.", 2,
+         "This data file is read-only: Quillmoor cannot write to it."},
         // Three full stops instead of the ellipsis, an ASCII apostrophe, a trailing space,
         // the generic text itself and another layer's message are all unknown.
         {"Vérification du fichier...", 2, "Cannot open this file."},
