@@ -488,15 +488,34 @@ TEST_F(MainWindowViewTest, TheAccountsScrollBarShowsWhileRowsAreHidden) {
     EXPECT_GT(bar->opacity(), 0.0);
 }
 
-TEST_F(MainWindowViewTest, AStoredPositionIsRestoredOnlyWhenItLiesOnAScreen) {
-    const double scale = view_->window().devicePixelRatio();
-    const QPoint before = view_->window().position();
-    desktop_window::restore_position(view_->window(), WindowGeometry{std::pair{1000000, 1000000}, 1280, 720, false});
-    EXPECT_EQ(view_->window().position(), before) << "off every screen: left to the platform";
-    desktop_window::restore_position(view_->window(), WindowGeometry{std::pair{static_cast<int>(40 * scale),
-                                                                               static_cast<int>(30 * scale)},
-                                                                     1280, 720, false});
-    EXPECT_EQ(view_->window().position(), QPoint(40, 30));
+// On the test platform's one screen: once the loop runs, the shown window is moved to
+// its stored position when that lies on the screen, centred otherwise, and its size
+// properties follow the screen's scale.
+TEST_F(MainWindowViewTest, ThePlacementRunsOnceShownAndUsesTheScreenItIsOn) {
+    QQuickWindow& window = view_->window();
+    const double scale = window.devicePixelRatio();
+    desktop_window::apply_initial_window_size(mw_, std::nullopt, scale);
+    ASSERT_TRUE(view_->show().has_value());
+    const std::optional<WindowGeometry> on_screen =
+        WindowGeometry{std::pair{static_cast<int>(40 * scale), static_cast<int>(30 * scale)}, 1280, 720, false};
+    const QPoint before = window.framePosition();
+    desktop_window::place_main_window(window, mw_, on_screen);
+    EXPECT_EQ(window.framePosition(), before) << "nothing happens before the loop runs";
+    testing::settle();
+    EXPECT_EQ(window.framePosition(), QPoint(40, 30));
+    EXPECT_DOUBLE_EQ(mw_.get_window_min_width(), 1280 / scale);
+    EXPECT_DOUBLE_EQ(mw_.get_window_min_height(), 720 / scale);
+
+    const std::optional<WindowGeometry> off_screen = WindowGeometry{std::pair{1000000, 1000000}, 1280, 720, false};
+    desktop_window::place_main_window(window, mw_, off_screen);
+    testing::settle();
+    const QRect screen = window.screen()->geometry();
+    const double width = mw_.get_window_preferred_width();
+    const double height = mw_.get_window_preferred_height();
+    EXPECT_LE(width * scale, screen.width() * scale);
+    EXPECT_EQ(window.framePosition(),
+              QPoint(screen.x() + static_cast<int>(std::lround(std::max(0.0, (screen.width() - width) / 2))),
+                     screen.y() + static_cast<int>(std::lround(std::max(0.0, (screen.height() - height) / 2)))));
 }
 
 TEST_F(MainWindowViewTest, GlobalsBelongToTheWindow) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "desktop_window.hpp"
 #include "startup_status_texts.hpp"
 #include "startup_window.hpp"
 #include "startup_window_view.hpp"
@@ -220,8 +221,7 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        sw_.set_preferred_width(760);
-        sw_.set_preferred_height(640);
+        desktop_window::size_fixed_window(sw_);
         auto view = StartupWindowView::create(sw_);
         ASSERT_TRUE(view.has_value()) << view.error().toStdString();
         view_ = std::move(*view);
@@ -238,6 +238,26 @@ protected:
     StartupWindow sw_;
     std::unique_ptr<StartupWindowView> view_;
 };
+
+// On the test platform's 800 by 600 screen a 760 by 640 window is centred across and
+// starts at the top edge; its size properties are set at the window's scale.
+TEST_F(StartupWindowViewTest, ThePlacementCentresTheWindowOnItsScreenOnceTheLoopRuns) {
+    const double scale = window().devicePixelRatio();
+    const QRect screen = window().screen()->geometry();
+    desktop_window::place_fixed(window(), sw_);
+    settle();
+    const auto expected = desktop_window::centred_position(
+        {std::llround(screen.x() * scale), std::llround(screen.y() * scale), std::llround(screen.width() * scale),
+         std::llround(screen.height() * scale)},
+        desktop_window::fixed_width, desktop_window::fixed_height);
+    ASSERT_TRUE(expected.has_value());
+    EXPECT_EQ(window().framePosition(), QPoint(static_cast<int>(std::lround(expected->first / scale)),
+                                               static_cast<int>(std::lround(expected->second / scale))));
+    EXPECT_DOUBLE_EQ(sw_.get_minimum_width(), 680 / scale);
+    EXPECT_DOUBLE_EQ(sw_.get_minimum_height(), 620 / scale);
+    EXPECT_DOUBLE_EQ(sw_.get_preferred_width(), 760 / scale);
+    EXPECT_DOUBLE_EQ(sw_.get_preferred_height(), 640 / scale);
+}
 
 TEST_F(StartupWindowViewTest, ShowsTheCopperCardWithTheCardLayout) {
     EXPECT_EQ(view_->view().theme().theme_index(), 3);
