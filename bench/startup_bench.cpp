@@ -2,7 +2,9 @@
 // transactions, run by hand: quillmoor-bench-startup <program>, where <program> is the
 // build's app/quillmoor-driven (the program with the test hooks, which reports the first
 // frame; the hooks do nothing else without steps). The floor is what SQLite itself takes
-// to open the same file and read every transaction row.
+// to open the same file and read every transaction row. Two starts are measured: after a
+// clean close (the ordinary start), and after a close that left no mark in the lock file,
+// as a crash does, where the whole file is checked.
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
@@ -101,17 +103,24 @@ double floor_seconds(const std::filesystem::path& path) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// What the check of the data file at every start costs SQLite alone: the whole-file
-// integrity and foreign-key checks.
-double check_seconds(const std::filesystem::path& path) {
+// What a check of the data file costs SQLite alone.
+double check_seconds(const std::filesystem::path& path, const char* checks) {
     const auto start = Clock::now();
     sqlite3* handle = nullptr;
     must(sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "check open");
-    must(sqlite3_exec(handle, "PRAGMA integrity_check; PRAGMA foreign_key_check;", nullptr, nullptr, nullptr) ==
-             SQLITE_OK,
-         "checks");
+    must(sqlite3_exec(handle, checks, nullptr, nullptr, nullptr) == SQLITE_OK, "checks");
     sqlite3_close(handle);
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// What a crash leaves: a lock file without the clean-close mark.
+void forget_clean_close(const std::filesystem::path& data_file) {
+    std::filesystem::resize_file(storage::DatabaseLock::lock_path(data_file), 0);
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
 }
 
 bool reported_first_frame(const std::filesystem::path& report) {
@@ -172,22 +181,28 @@ int main(int argc, char** argv) {
     // The first start seeds the categories and writes the appearance file: not cold.
     cold_start_seconds(argv[1], app_data);
 
-    std::vector<double> starts, floors, checks;
+    std::vector<double> starts, unclean_starts, floors, full_checks, quick_checks;
     for (int i = 0; i < kRuns; ++i) {
         starts.push_back(cold_start_seconds(argv[1], app_data));
+        forget_clean_close(data_file);
+        unclean_starts.push_back(cold_start_seconds(argv[1], app_data));
         floors.push_back(floor_seconds(data_file));
-        checks.push_back(check_seconds(data_file));
+        full_checks.push_back(check_seconds(data_file, "PRAGMA integrity_check; PRAGMA foreign_key_check;"));
+        quick_checks.push_back(check_seconds(data_file, "PRAGMA quick_check;"));
     }
-    std::ranges::sort(starts);
-    std::ranges::sort(floors);
-    std::ranges::sort(checks);
-    const double start = starts[kRuns / 2], floor = floors[kRuns / 2], check = checks[kRuns / 2];
-    std::printf("cold start to first frame, %d transactions: median %.0f ms (min %.0f, max %.0f)\n", kTransactions,
-                start * 1000, starts.front() * 1000, starts.back() * 1000);
+    const double floor = median(floors);
+    for (const auto& [name, runs] : {std::pair{"after a clean close", starts},
+                                     std::pair{"after a close without its mark", unclean_starts}}) {
+        const auto [low, high] = std::ranges::minmax(runs);
+        std::printf("cold start to first frame %s, %d transactions: median %.0f ms (min %.0f, max %.0f), "
+                    "ratio %.1f\n",
+                    name, kTransactions, median(runs) * 1000, low * 1000, high * 1000, median(runs) / floor);
+    }
     std::printf("floor (SQLite opens the file and reads every transaction): median %.1f ms\n", floor * 1000);
-    std::printf("ratio: %.1f\n", start / floor);
-    std::printf("of which SQLite's integrity and foreign-key checks alone: median %.0f ms (ratio %.1f)\n",
-                check * 1000, check / floor);
+    std::printf("SQLite alone: quick check median %.0f ms (ratio %.1f); integrity and foreign-key checks median "
+                "%.0f ms (ratio %.1f)\n",
+                median(quick_checks) * 1000, median(quick_checks) / floor, median(full_checks) * 1000,
+                median(full_checks) / floor);
     std::error_code ignored;
     std::filesystem::remove_all(app_data, ignored);
     return 0;

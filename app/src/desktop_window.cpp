@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtQuick/QQuickWindow>
@@ -32,17 +34,128 @@ void apply_initial_window_size(MainWindow& window, const std::optional<WindowGeo
     window.set_window_min_height(main_minimum_height / scale);
 }
 
-void restore_position(QQuickWindow& window, const std::optional<WindowGeometry>& stored) {
-    if (!stored || !stored->position) return;
-    for (QScreen* const screen : QGuiApplication::screens()) {
-        const double scale = screen->devicePixelRatio() > 0 ? screen->devicePixelRatio() : 1.0;
-        const QPoint logical(static_cast<int>(std::lround(stored->position->first / scale)),
-                             static_cast<int>(std::lround(stored->position->second / scale)));
-        if (screen->geometry().contains(logical)) {
-            window.setPosition(logical);
-            return;
+std::optional<Position> centred_position(const MonitorRect& monitor, std::uint32_t width, std::uint32_t height) {
+    constexpr std::int64_t largest = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t smallest = std::numeric_limits<std::int32_t>::min();
+    const std::int64_t x = monitor.x + std::max<std::int64_t>(0, monitor.width - width) / 2;
+    const std::int64_t y = monitor.y + std::max<std::int64_t>(0, monitor.height - height) / 2;
+    if (x > largest || y > largest || x < smallest || y < smallest) return std::nullopt;
+    return Position{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+}
+
+MainPlacement main_window_placement(const MonitorRect& monitor, const std::vector<MonitorRect>& monitors,
+                                    const std::optional<WindowGeometry>& stored, std::uint32_t initial_width,
+                                    std::uint32_t initial_height) {
+    // A first start takes three quarters of the monitor; a stored size may use all of it.
+    const std::int64_t cap_width = stored ? monitor.width : monitor.width * 75 / 100;
+    const std::int64_t cap_height = stored ? monitor.height : monitor.height * 75 / 100;
+    const auto fit = [](std::int64_t monitor_size, std::int64_t minimum, std::int64_t initial, std::int64_t cap) {
+        return static_cast<std::uint32_t>(
+            std::clamp<std::int64_t>(std::max(std::min(monitor_size, minimum), std::min(initial, cap)), 0,
+                                     std::numeric_limits<std::uint32_t>::max()));
+    };
+    MainPlacement placement;
+    placement.width = fit(monitor.width, main_minimum_width, initial_width, cap_width);
+    placement.height = fit(monitor.height, main_minimum_height, initial_height, cap_height);
+    if (stored && stored->position) {
+        // The point where the title bar would be grabbed must lie on a monitor.
+        const auto [x, y] = *stored->position;
+        const std::int64_t px = std::int64_t{x} + placement.width / 2;
+        const std::int64_t py = std::int64_t{y} + 16;
+        if (std::ranges::any_of(monitors, [&](const MonitorRect& m) { return m.contains(px, py); })) {
+            placement.position = stored->position;
         }
     }
+    if (!placement.position) placement.position = centred_position(monitor, placement.width, placement.height);
+    placement.maximize = stored && stored->maximized;
+    return placement;
+}
+
+namespace {
+
+double scale_of(const QWindow& window) {
+    const double scale = window.devicePixelRatio();
+    return scale > 0 ? scale : 1.0;
+}
+
+MonitorRect physical_rect(const QScreen& screen) {
+    const double scale = screen.devicePixelRatio() > 0 ? screen.devicePixelRatio() : 1.0;
+    const QRect logical = screen.geometry();
+    return MonitorRect{std::llround(logical.x() * scale), std::llround(logical.y() * scale),
+                       std::llround(logical.width() * scale), std::llround(logical.height() * scale)};
+}
+
+// The monitor the window is on, as the platform reports it.
+MonitorRect current_monitor(const QWindow& window) {
+    const QScreen* const screen = window.screen();
+    return screen != nullptr ? physical_rect(*screen) : MonitorRect{};
+}
+
+void move_outer_corner(QWindow& window, const Position& position, double scale) {
+    window.setFramePosition(QPoint(static_cast<int>(std::lround(position.first / scale)),
+                                   static_cast<int>(std::lround(position.second / scale))));
+}
+
+// Runs `job` once the UI loop runs, if the window still exists and has its native
+// window by then.
+void when_shown(QQuickWindow& window, std::function<void(QQuickWindow&)> job) {
+    QMetaObject::invokeMethod(
+        &window,
+        [target = QPointer<QQuickWindow>(&window), job = std::move(job)] {
+            if (!target || target->handle() == nullptr) return;
+            job(*target);
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
+
+void place_main_window(QQuickWindow& window, MainWindow& main_window, const std::optional<WindowGeometry>& stored) {
+    const auto [initial_width, initial_height] = initial_size(stored);
+    when_shown(window, [target = QPointer<MainWindow>(&main_window), stored, initial_width,
+                        initial_height](QQuickWindow& shown) {
+        const double scale = scale_of(shown);
+        std::vector<MonitorRect> monitors;
+        for (const QScreen* const screen : QGuiApplication::screens()) monitors.push_back(physical_rect(*screen));
+        const MainPlacement placement =
+            main_window_placement(current_monitor(shown), monitors, stored, initial_width, initial_height);
+        if (placement.position) move_outer_corner(shown, *placement.position, scale);
+        if (placement.maximize) shown.showMaximized();
+        if (target) {
+            target->set_window_preferred_width(placement.width / scale);
+            target->set_window_preferred_height(placement.height / scale);
+            target->set_window_min_width(main_minimum_width / scale);
+            target->set_window_min_height(main_minimum_height / scale);
+        }
+        if (placement.width != initial_width || placement.height != initial_height) {
+            shown.resize(static_cast<int>(std::lround(placement.width / scale)),
+                         static_cast<int>(std::lround(placement.height / scale)));
+        }
+        QTimer::singleShot(50, &shown, [window = QPointer<QQuickWindow>(&shown), placement] {
+            if (window) recheck_window_size(*window, placement.width, placement.height, main_minimum_height);
+        });
+    });
+}
+
+void place_fixed_window(QQuickWindow& window, std::function<void(double, double, double, double)> set_sizes) {
+    when_shown(window, [set_sizes = std::move(set_sizes)](QQuickWindow& shown) {
+        const double scale = scale_of(shown);
+        if (const auto position = centred_position(current_monitor(shown), fixed_width, fixed_height)) {
+            move_outer_corner(shown, *position, scale);
+        }
+        set_sizes(fixed_width / scale, fixed_height / scale, fixed_minimum_width / scale,
+                  fixed_minimum_height / scale);
+    });
+}
+
+void recheck_window_size(QQuickWindow& window, std::uint32_t width, std::uint32_t height,
+                         std::uint32_t expected_height) {
+    if (window.handle() == nullptr) return;
+    if ((window.windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) return;
+    const double scale = scale_of(window);
+    const auto physical = [scale](int logical) { return static_cast<std::int64_t>(std::lround(logical * scale)); };
+    if (physical(window.width()) != width || physical(window.height()) != expected_height) return;
+    window.resize(static_cast<int>(std::lround(width / scale)), static_cast<int>(std::lround(height / scale)));
 }
 
 struct GeometryTracker::State {
@@ -57,10 +170,15 @@ struct GeometryTracker::State {
         live.maximized = maximized;
         if (maximized || (states & (Qt::WindowFullScreen | Qt::WindowMinimized)) != 0) return;
         const double scale = window->devicePixelRatio();
-        live.width = static_cast<std::uint32_t>(std::lround(window->width() * scale));
-        live.height = static_cast<std::uint32_t>(std::lround(window->height() * scale));
-        live.position = std::pair{static_cast<std::int32_t>(std::lround(window->x() * scale)),
-                                  static_cast<std::int32_t>(std::lround(window->y() * scale))};
+        // A zero-sized report keeps the size before it.
+        if (window->width() > 0 && window->height() > 0) {
+            live.width = static_cast<std::uint32_t>(std::lround(window->width() * scale));
+            live.height = static_cast<std::uint32_t>(std::lround(window->height() * scale));
+        }
+        // The outer corner, which is what the placement moves.
+        const QPoint corner = window->framePosition();
+        live.position = std::pair{static_cast<std::int32_t>(std::lround(corner.x() * scale)),
+                                  static_cast<std::int32_t>(std::lround(corner.y() * scale))};
     }
 };
 
@@ -76,7 +194,6 @@ GeometryTracker::GeometryTracker(QQuickWindow& window, const std::optional<Windo
                            QObject::connect(&window, &QWindow::widthChanged, follow),
                            QObject::connect(&window, &QWindow::heightChanged, follow),
                            QObject::connect(&window, &QWindow::windowStateChanged, follow)};
-    if (stored && stored->maximized) window.showMaximized();
     state_->update();
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
+
+#include <QtCore/QPointer>
 
 #include "appearance.hpp"
 
@@ -28,23 +32,84 @@ inline constexpr std::uint32_t main_minimum_height = 720;
 // Sets the window's preferred and minimum size (logical pixels at `scale`).
 void apply_initial_window_size(MainWindow& window, const std::optional<WindowGeometry>& stored, double scale);
 
-// Puts the window back where it was when the stored position still lies on a screen;
-// otherwise the platform places it.
-void restore_position(QQuickWindow& window, const std::optional<WindowGeometry>& stored);
+// A monitor's rectangle in physical pixels.
+struct MonitorRect {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+
+    // Left and top edges included, right and bottom excluded.
+    [[nodiscard]] bool contains(std::int64_t px, std::int64_t py) const {
+        return px >= x && px < x + width && py >= y && py < y + height;
+    }
+};
+
+using Position = std::pair<std::int32_t, std::int32_t>;
+
+// The outer top-left corner that centres a w by h window on the monitor (a window larger
+// than the monitor starts at its edge); none beyond the signed 32-bit range.
+[[nodiscard]] std::optional<Position> centred_position(const MonitorRect& monitor, std::uint32_t width,
+                                                       std::uint32_t height);
+
+// Where and how large the main window opens, from the size it was given before it was
+// shown: fitted to the monitor it is on, at its stored position when that position's
+// title bar lies on a connected monitor, else centred.
+struct MainPlacement {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::optional<Position> position;
+    bool maximize = false;
+    friend bool operator==(const MainPlacement&, const MainPlacement&) = default;
+};
+[[nodiscard]] MainPlacement main_window_placement(const MonitorRect& monitor, const std::vector<MonitorRect>& monitors,
+                                                  const std::optional<WindowGeometry>& stored,
+                                                  std::uint32_t initial_width, std::uint32_t initial_height);
+
+// Queued on the UI thread's loop once the main window is shown: sizes and places it on
+// its monitor, maximizes it when it was, sets its four size properties, and checks the
+// size again 50 ms later.
+void place_main_window(QQuickWindow& window, MainWindow& main_window, const std::optional<WindowGeometry>& stored);
+
+// Queued once a start-up or unlock window is shown: centres it at 760 by 640 on its
+// monitor and hands the four size properties, in logical pixels, to `set_sizes`
+// (preferred width and height, minimum width and height).
+void place_fixed_window(QQuickWindow& window, std::function<void(double, double, double, double)> set_sizes);
+
+// Asks a window that the platform left at width by `expected_height` (neither maximized
+// nor full-screen) for width by height again; anything else is left alone.
+void recheck_window_size(QQuickWindow& window, std::uint32_t width, std::uint32_t height,
+                         std::uint32_t expected_height);
 
 // The scale factor of the screen a new window opens on (1 without a screen).
 [[nodiscard]] double primary_scale();
 
+inline constexpr std::uint32_t fixed_width = 760;
+inline constexpr std::uint32_t fixed_height = 640;
+inline constexpr std::uint32_t fixed_minimum_width = 680;
+inline constexpr std::uint32_t fixed_minimum_height = 620;
+
 // The start-up and unlock windows open at 760 by 640 physical pixels, at least 680 by
 // 620, whatever the main window's size: their four size properties at the primary
-// screen's scale.
+// screen's scale, set again by place_fixed_window at the scale of their monitor.
 template <typename Window>
 void size_fixed_window(Window& window) {
     const double scale = primary_scale();
-    window.set_preferred_width(760 / scale);
-    window.set_preferred_height(640 / scale);
-    window.set_minimum_width(680 / scale);
-    window.set_minimum_height(620 / scale);
+    window.set_preferred_width(fixed_width / scale);
+    window.set_preferred_height(fixed_height / scale);
+    window.set_minimum_width(fixed_minimum_width / scale);
+    window.set_minimum_height(fixed_minimum_height / scale);
+}
+
+template <typename Window>
+void place_fixed(QQuickWindow& shown, Window& window) {
+    place_fixed_window(shown, [target = QPointer<Window>(&window)](double pw, double ph, double mw, double mh) {
+        if (!target) return;
+        target->set_preferred_width(pw);
+        target->set_preferred_height(ph);
+        target->set_minimum_width(mw);
+        target->set_minimum_height(mh);
+    });
 }
 
 // Follows the shown window's position, size and maximized state. A maximized or

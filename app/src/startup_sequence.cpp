@@ -206,9 +206,9 @@ std::expected<bool, std::string> run_main_window(const Start& start, const std::
         if (!visible) QCoreApplication::quit();
     });
     desktop_window::apply_initial_window_size(window, stored_geometry, platform_window.devicePixelRatio());
-    desktop_window::restore_position(platform_window, stored_geometry);
     if (auto visible = shown->show(); !visible) return toolkit_error(visible.error());
     desktop_window::GeometryTracker geometry(platform_window, stored_geometry);
+    desktop_window::place_main_window(platform_window, window, stored_geometry);
 
     auto schedule = storage::automatic_backup::AutomaticBackupSchedule::start(
         database, [](const storage::automatic_backup::ScheduleReport&) {}, [] {});

@@ -276,6 +276,7 @@ std::expected<bool, QString> run_startup_window(std::shared_ptr<task_runtime::Ta
     *context.end_loop = [shown = QPointer<QQuickWindow>(&(*view)->view().window())] {
         if (shown) shown->hide();
     };
+    desktop_window::place_fixed((*view)->view().window(), window);
     if (hooks.startup_window) hooks.startup_window(window);
     auto ran = (*view)->run();
     if (!ran) return std::unexpected(ran.error());

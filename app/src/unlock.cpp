@@ -102,6 +102,7 @@ std::expected<UnlockOutcome, QString> run_unlock_window(std::shared_ptr<task_run
     window.on_unlock([context](const QString& typed) { attempt(context, typed); });
     window.on_open_other_file([context] { context.finish(UnlockOutcome::ChooseAnotherFile); });
 
+    desktop_window::place_fixed((*view)->view().window(), window);
     if (hooks.unlock_window) hooks.unlock_window(window);
     auto ran = (*view)->run();
     if (!ran) return std::unexpected(ran.error());

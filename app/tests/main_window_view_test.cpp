@@ -155,6 +155,166 @@ TEST_F(MainWindowViewTest, OnlyTheCurrentPageHostExists) {
     }
 }
 
+// The settings page's host: the page keeps nothing of its own, so what it edits lives in
+// the window, what it shows follows the window, and what it raises reaches the window's
+// handlers; showing the page asks for its lists.
+class SettingsPageHostTest : public MainWindowViewTest {
+protected:
+    void SetUp() override {
+        MainWindowViewTest::SetUp();
+        mw_.on_load_categories([this] { raised_ << QStringLiteral("load_categories"); });
+        mw_.on_load_household_persons([this] { raised_ << QStringLiteral("load_household_persons"); });
+        ASSERT_TRUE(view_->show().has_value());
+    }
+    QObject* page() const { return read("settings_host", "item").value<QObject*>(); }
+    void show_page(Page page) {
+        mw_.set_current_page(page);
+        settle();
+    }
+    std::string raised() {
+        const std::string text = raised_.join(QLatin1Char(',')).toStdString();
+        raised_.clear();
+        return text;
+    }
+
+    QStringList raised_;
+};
+
+TEST_F(SettingsPageHostTest, ShowingThePageAsksForItsListsOncePerVisit) {
+    show_page(Page::settings);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->objectName(), QStringLiteral("settings_page"));
+    EXPECT_EQ(raised(), "load_categories,load_household_persons");
+    QObject* const shown = page();
+    show_page(Page::settings);
+    EXPECT_EQ(page(), shown) << "the same page again keeps the page";
+    EXPECT_EQ(raised(), "");
+    show_page(Page::dashboard);
+    EXPECT_EQ(page(), nullptr);
+    show_page(Page::settings);
+    EXPECT_EQ(raised(), "load_categories,load_household_persons");
+}
+
+TEST_F(SettingsPageHostTest, LinkedFieldsTakeTheWindowsValueAndSurviveAChangeOfPage) {
+    mw_.set_settings_section(MainWindow::SettingsSection::backups);
+    mw_.set_new_person_name(QStringLiteral("Ana"));
+    view_->regional_settings().set_locale_index(3);
+    show_page(Page::settings);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->property("settings_section").toInt(), 4) << "the window's value wins at creation";
+    EXPECT_EQ(page()->property("new_person_name").toString(), QStringLiteral("Ana"));
+    EXPECT_EQ(page()->property("locale_index").toInt(), 3);
+
+    page()->setProperty("new_person_name", QStringLiteral("Ana Lima"));
+    page()->setProperty("settings_section", 2);
+    page()->setProperty("locale_index", 1);
+    EXPECT_EQ(mw_.get_new_person_name(), QStringLiteral("Ana Lima"));
+    EXPECT_EQ(mw_.get_settings_section(), MainWindow::SettingsSection::categories);
+    EXPECT_EQ(view_->regional_settings().locale_index(), 1) << "linked to the window's global, no callback";
+
+    mw_.set_category_editor_open(true);
+    EXPECT_TRUE(page()->property("category_editor_open").toBool()) << "a controller's write reaches the page";
+
+    show_page(Page::accounts);
+    show_page(Page::settings);
+    EXPECT_EQ(page()->property("new_person_name").toString(), QStringLiteral("Ana Lima"));
+    EXPECT_EQ(page()->property("settings_section").toInt(), 2);
+    EXPECT_TRUE(page()->property("category_editor_open").toBool());
+}
+
+TEST_F(SettingsPageHostTest, ShownValuesFollowTheWindowAndMessagesTheLanguage) {
+    mw_.set_persons(std::vector<PersonData>{PersonData{QStringLiteral("p1"), QStringLiteral("Ana")}});
+    mw_.set_categories_status_text(QStringLiteral("Impossible d’ajouter les catégories par défaut."));
+    show_page(Page::settings);
+    ASSERT_NE(page(), nullptr);
+    auto* persons = page()->property("persons").value<QObject*>();
+    ASSERT_NE(persons, nullptr);
+    EXPECT_EQ(persons->property("count").toInt(), 1);
+    EXPECT_EQ(page()->property("categories_status_text").toString(),
+              QStringLiteral("Impossible d’ajouter les catégories par défaut."));
+    ASSERT_TRUE(select_ui_language(QStringLiteral("en")));
+    settle();
+    EXPECT_EQ(page()->property("categories_status_text").toString(), QStringLiteral("Unable to add the default categories."));
+    mw_.set_persons_state(false);
+    mw_.set_backup_success_text(QStringLiteral("Restore complete. Recovery backup: /x"));
+    EXPECT_FALSE(page()->property("persons_state").toBool());
+    EXPECT_EQ(page()->property("backup_success_text").toString(), QStringLiteral("Restore complete. Recovery backup: /x"))
+        << "a text outside the table comes through unchanged";
+
+    // The page fills the area beside the side bar and follows the window's size.
+    auto* const item = qobject_cast<QQuickItem*>(page());
+    ASSERT_NE(item, nullptr);
+    EXPECT_DOUBLE_EQ(item->width(), view_->window().width() - 220);
+    EXPECT_DOUBLE_EQ(item->height(), view_->window().height());
+    view_->window().resize(1500, 900);
+    settle();
+    EXPECT_DOUBLE_EQ(item->width(), 1500 - 220);
+    EXPECT_DOUBLE_EQ(item->height(), 900);
+}
+
+TEST_F(SettingsPageHostTest, RaisedCallbacksReachTheWindowsHandlersUnchanged) {
+    show_page(Page::settings);
+    ASSERT_NE(page(), nullptr);
+    raised();
+    // No handler yet: nothing happens, and nothing is reported.
+    QMetaObject::invokeMethod(page(), "add_person", Q_ARG(QString, QStringLiteral("Ana")));
+    QMetaObject::invokeMethod(page(), "save_international_preferences", Q_ARG(int, 1), Q_ARG(int, 2), Q_ARG(int, 3));
+
+    mw_.on_add_person([this](const QString& name) { raised_ << QStringLiteral("add_person %1").arg(name); });
+    mw_.on_save_international_preferences([this](int language, int format, int currency) {
+        raised_ << QStringLiteral("save %1 %2 %3").arg(language).arg(format).arg(currency);
+    });
+    mw_.on_add_category_rule([this](const QString& label, int category) {
+        raised_ << QStringLiteral("rule %1 %2").arg(label).arg(category);
+    });
+    QMetaObject::invokeMethod(page(), "add_person", Q_ARG(QString, QStringLiteral("Ana")));
+    QMetaObject::invokeMethod(page(), "save_international_preferences", Q_ARG(int, 1), Q_ARG(int, 2), Q_ARG(int, 3));
+    QMetaObject::invokeMethod(page(), "add_category_rule", Q_ARG(QString, QStringLiteral("LOYER")), Q_ARG(int, 7));
+    EXPECT_EQ(raised(), "add_person Ana,save 1 2 3,rule LOYER 7");
+}
+
+TEST_F(SettingsPageHostTest, TheAddButtonsOfTheCategoriesOpenTheEditorFilledByTheHost) {
+    show_page(Page::settings);
+    ASSERT_NE(page(), nullptr);
+    const auto edited_subcategory = [this] {
+        mw_.set_category_editor_open(false);
+        mw_.set_category_editor_new_subcategory(true);
+        mw_.set_category_editor_is_group_head(true);
+        mw_.set_category_editor_id(QStringLiteral("c1"));
+        mw_.set_category_editor_name(QStringLiteral("Loyer"));
+        mw_.set_category_editor_parent_index(3);
+        mw_.set_category_editor_group_key(QStringLiteral("Logement"));
+        mw_.set_category_editor_group_label(QStringLiteral("Logement"));
+        mw_.set_category_editor_kind_index(1);
+        mw_.set_category_editor_in_use(true);
+        mw_.set_categories_status_text(QStringLiteral("Erreur"));
+    };
+    // The editor's fields in the order the handlers write them.
+    const auto editor = [this] {
+        const auto flag = [](bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); };
+        return QStringList{flag(mw_.get_category_editor_new_subcategory()),
+                           flag(mw_.get_category_editor_is_group_head()),
+                           mw_.get_category_editor_id(),
+                           mw_.get_category_editor_name(),
+                           QString::number(mw_.get_category_editor_parent_index()),
+                           mw_.get_category_editor_group_key(),
+                           mw_.get_category_editor_group_label(),
+                           QString::number(mw_.get_category_editor_kind_index()),
+                           flag(mw_.get_category_editor_in_use()),
+                           mw_.get_categories_status_text(),
+                           flag(mw_.get_category_editor_open())}
+            .join(QLatin1Char('|'))
+            .toStdString();
+    };
+    edited_subcategory();
+    QMetaObject::invokeMethod(page(), "new_category");
+    EXPECT_EQ(editor(), "no|no|||-1|||0|no||yes");
+    // A new subcategory keeps the parent, the group and the in-use flag last chosen.
+    edited_subcategory();
+    QMetaObject::invokeMethod(page(), "new_subcategory");
+    EXPECT_EQ(editor(), "yes|no|||3|Logement|Logement|0|yes||yes");
+}
+
 TEST_F(MainWindowViewTest, PagesThemesAndLanguagesWithScreenshots) {
     fill_accounts(mw_);
     ASSERT_TRUE(view_->show().has_value());
@@ -488,15 +648,34 @@ TEST_F(MainWindowViewTest, TheAccountsScrollBarShowsWhileRowsAreHidden) {
     EXPECT_GT(bar->opacity(), 0.0);
 }
 
-TEST_F(MainWindowViewTest, AStoredPositionIsRestoredOnlyWhenItLiesOnAScreen) {
-    const double scale = view_->window().devicePixelRatio();
-    const QPoint before = view_->window().position();
-    desktop_window::restore_position(view_->window(), WindowGeometry{std::pair{1000000, 1000000}, 1280, 720, false});
-    EXPECT_EQ(view_->window().position(), before) << "off every screen: left to the platform";
-    desktop_window::restore_position(view_->window(), WindowGeometry{std::pair{static_cast<int>(40 * scale),
-                                                                               static_cast<int>(30 * scale)},
-                                                                     1280, 720, false});
-    EXPECT_EQ(view_->window().position(), QPoint(40, 30));
+// On the test platform's one screen: once the loop runs, the shown window is moved to
+// its stored position when that lies on the screen, centred otherwise, and its size
+// properties follow the screen's scale.
+TEST_F(MainWindowViewTest, ThePlacementRunsOnceShownAndUsesTheScreenItIsOn) {
+    QQuickWindow& window = view_->window();
+    const double scale = window.devicePixelRatio();
+    desktop_window::apply_initial_window_size(mw_, std::nullopt, scale);
+    ASSERT_TRUE(view_->show().has_value());
+    const std::optional<WindowGeometry> on_screen =
+        WindowGeometry{std::pair{static_cast<int>(40 * scale), static_cast<int>(30 * scale)}, 1280, 720, false};
+    const QPoint before = window.framePosition();
+    desktop_window::place_main_window(window, mw_, on_screen);
+    EXPECT_EQ(window.framePosition(), before) << "nothing happens before the loop runs";
+    testing::settle();
+    EXPECT_EQ(window.framePosition(), QPoint(40, 30));
+    EXPECT_DOUBLE_EQ(mw_.get_window_min_width(), 1280 / scale);
+    EXPECT_DOUBLE_EQ(mw_.get_window_min_height(), 720 / scale);
+
+    const std::optional<WindowGeometry> off_screen = WindowGeometry{std::pair{1000000, 1000000}, 1280, 720, false};
+    desktop_window::place_main_window(window, mw_, off_screen);
+    testing::settle();
+    const QRect screen = window.screen()->geometry();
+    const double width = mw_.get_window_preferred_width();
+    const double height = mw_.get_window_preferred_height();
+    EXPECT_LE(width * scale, screen.width() * scale);
+    EXPECT_EQ(window.framePosition(),
+              QPoint(screen.x() + static_cast<int>(std::lround(std::max(0.0, (screen.width() - width) / 2))),
+                     screen.y() + static_cast<int>(std::lround(std::max(0.0, (screen.height() - height) / 2)))));
 }
 
 TEST_F(MainWindowViewTest, GlobalsBelongToTheWindow) {

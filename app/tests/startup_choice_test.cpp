@@ -110,6 +110,8 @@ TEST(StartupErrorText, BackupWordingIsReplacedForDataFiles) {
         {BackupErrorKind::DestinationExists, "Ce fichier existe déjà. Choisissez un autre nom."},
         {BackupErrorKind::RecoveryRequired,
          "Récupération nécessaire : les fichiers de secours ont été conservés dans le dossier de données."},
+        {BackupErrorKind::DataFileReadOnly,
+         "Ce fichier de données est en lecture seule : Quillmoor ne peut pas y écrire."},
     };
     for (const auto& c : cases) EXPECT_EQ(startup::database_error_text(c.kind), c.text);
 }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "desktop_window.hpp"
 #include "startup_status_texts.hpp"
 #include "startup_window.hpp"
 #include "startup_window_view.hpp"
@@ -118,6 +119,8 @@ TEST(StartupStatusTexts, KnownMessagesAreTranslatedAndOthersShowTheGenericText) 
         {"Impossible d’ouvrir ce dossier.", 3, "No se puede abrir esta carpeta."},
         {"Impossible de mémoriser la langue.", 5, "Não é possível guardar a língua escolhida."},
         {"Ce fichier n’est pas une base Quillmoor valide.", 2, "This file is not a valid Quillmoor database."},
+        {"Ce fichier de données est en lecture seule : Quillmoor ne peut pas y écrire.", 2,
+         "This data file is read-only: Quillmoor cannot write to it."},
         // Three full stops instead of the ellipsis, an ASCII apostrophe, a trailing space,
         // the generic text itself and another layer's message are all unknown.
         {"Vérification du fichier...", 2, "Cannot open this file."},
@@ -218,8 +221,7 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        sw_.set_preferred_width(760);
-        sw_.set_preferred_height(640);
+        desktop_window::size_fixed_window(sw_);
         auto view = StartupWindowView::create(sw_);
         ASSERT_TRUE(view.has_value()) << view.error().toStdString();
         view_ = std::move(*view);
@@ -236,6 +238,26 @@ protected:
     StartupWindow sw_;
     std::unique_ptr<StartupWindowView> view_;
 };
+
+// On the test platform's 800 by 600 screen a 760 by 640 window is centred across and
+// starts at the top edge; its size properties are set at the window's scale.
+TEST_F(StartupWindowViewTest, ThePlacementCentresTheWindowOnItsScreenOnceTheLoopRuns) {
+    const double scale = window().devicePixelRatio();
+    const QRect screen = window().screen()->geometry();
+    desktop_window::place_fixed(window(), sw_);
+    settle();
+    const auto expected = desktop_window::centred_position(
+        {std::llround(screen.x() * scale), std::llround(screen.y() * scale), std::llround(screen.width() * scale),
+         std::llround(screen.height() * scale)},
+        desktop_window::fixed_width, desktop_window::fixed_height);
+    ASSERT_TRUE(expected.has_value());
+    EXPECT_EQ(window().framePosition(), QPoint(static_cast<int>(std::lround(expected->first / scale)),
+                                               static_cast<int>(std::lround(expected->second / scale))));
+    EXPECT_DOUBLE_EQ(sw_.get_minimum_width(), 680 / scale);
+    EXPECT_DOUBLE_EQ(sw_.get_minimum_height(), 620 / scale);
+    EXPECT_DOUBLE_EQ(sw_.get_preferred_width(), 760 / scale);
+    EXPECT_DOUBLE_EQ(sw_.get_preferred_height(), 640 / scale);
+}
 
 TEST_F(StartupWindowViewTest, ShowsTheCopperCardWithTheCardLayout) {
     EXPECT_EQ(view_->view().theme().theme_index(), 3);

@@ -8,7 +8,7 @@ namespace {
 
 // The French messages of the controllers and services, with their translations, in the
 // order they are compared: French, German, English, Spanish, Portuguese.
-constexpr std::array<MessageTranslation, 196> backend_messages{{
+constexpr std::array<MessageTranslation, 197> backend_messages{{
     {"Une opération de sauvegarde est déjà en cours.",
      "Ein Sicherungsvorgang läuft bereits.",
      "A backup operation is already in progress.",
@@ -89,6 +89,11 @@ constexpr std::array<MessageTranslation, 196> backend_messages{{
      "Recovery required: rescue files have been retained in the data folder.",
      "Se requiere recuperación: los archivos de rescate se han conservado en la carpeta de datos.",
      "É necessária uma recuperação: os ficheiros de recuperação foram mantidos na pasta de dados."},
+    {"Ce fichier de données est en lecture seule : Quillmoor ne peut pas y écrire.",
+     "Diese Datendatei ist schreibgeschützt: Quillmoor kann nicht in sie schreiben.",
+     "This data file is read-only: Quillmoor cannot write to it.",
+     "Este archivo de datos es de solo lectura: Quillmoor no puede escribir en él.",
+     "Este ficheiro de dados é só de leitura: o Quillmoor não pode escrever nele."},
     {"Paiement introuvable. Actualisez la liste.",
      "Zahlung nicht gefunden. Liste aktualisieren.",
      "Payment not found. Refresh the list.",

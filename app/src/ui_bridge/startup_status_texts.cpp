@@ -8,7 +8,7 @@ namespace quillmoor::app {
 
 namespace {
 
-constexpr std::array<MessageTranslation, 16> known_messages{{
+constexpr std::array<MessageTranslation, 17> known_messages{{
     {"Le fichier de données précédemment utilisé est introuvable.",
      "Die zuvor verwendete Datendatei wurde nicht gefunden.", "The previously used data file cannot be found.",
      "No se encuentra el archivo de datos usado anteriormente.",
@@ -53,6 +53,11 @@ constexpr std::array<MessageTranslation, 16> known_messages{{
     {"Le fichier sélectionné est endommagé.", "Die ausgewählte Datei ist beschädigt.",
      "The selected file is damaged.", "El archivo seleccionado está dañado.",
      "O ficheiro selecionado está danificado."},
+    {"Ce fichier de données est en lecture seule : Quillmoor ne peut pas y écrire.",
+     "Diese Datendatei ist schreibgeschützt: Quillmoor kann nicht in sie schreiben.",
+     "This data file is read-only: Quillmoor cannot write to it.",
+     "Este archivo de datos es de solo lectura: Quillmoor no puede escribir en él.",
+     "Este ficheiro de dados é só de leitura: o Quillmoor não pode escrever nele."},
     {"Impossible de mémoriser la langue.", "Die Sprache konnte nicht gespeichert werden.",
      "Cannot save the language choice.", "No se puede guardar el idioma elegido.",
      "Não é possível guardar a língua escolhida."},

@@ -118,7 +118,7 @@ protected:
     }
 
     int start(const char* program, std::vector<std::string> arguments = {}, const std::string& steps = {}) {
-        auto environment = environment_with({"QT_QPA_PLATFORM=offscreen", "QUILLMOOR_E2E_REPORT=" + report_.string(),
+        auto environment = environment_with({"QT_QPA_PLATFORM=" + platform_, "QUILLMOOR_E2E_REPORT=" + report_.string(),
                                              "QUILLMOOR_E2E_STEPS=" + steps, "LANG=fr_FR.UTF-8", "LC_ALL=",
                                              "LC_MESSAGES="});
         arguments.insert(arguments.begin(), program);
@@ -206,6 +206,7 @@ protected:
 
     fs::path folder_;
     fs::path report_;
+    std::string platform_ = "offscreen";
     std::set<int> own_;
 };
 
@@ -382,6 +383,11 @@ TEST_F(EndToEndTest, TerminationSignalClosesTheStartUpWindowQuietly) {
 
 // SIGTERM ends the program as closing the main window does.
 TEST_F(EndToEndTest, TerminationSignalClosesTheMainWindowStoresItsGeometryAndReleasesTheFile) {
+    // A monitor on which the first start's size, three quarters of it, is the default
+    // 1920 by 1080, so the size stored does not depend on whether the placement has run.
+    std::ofstream(root() / "screens.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 2560, )"
+                                              R"("height": 1440, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
     const fs::path data_file = make_data_file();
     ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file));
     const int pid = start(QUILLMOOR_PROGRAM);

@@ -36,6 +36,8 @@ std::string_view message(BackupErrorKind kind) noexcept {
             return "Impossible de préparer la restauration. Les données actuelles sont inchangées.";
         case BackupErrorKind::RecoveryRequired:
             return "Récupération nécessaire : les fichiers de secours ont été conservés dans le dossier de données.";
+        case BackupErrorKind::DataFileReadOnly:
+            return "Ce fichier de données est en lecture seule : Quillmoor ne peut pas y écrire.";
     }
     return "Impossible de créer la sauvegarde.";
 }
@@ -58,6 +60,7 @@ std::string_view debug_name(BackupErrorKind kind) noexcept {
         case BackupErrorKind::BackupCreationFailed: return "BackupCreationFailed";
         case BackupErrorKind::RestorePreparationFailed: return "RestorePreparationFailed";
         case BackupErrorKind::RecoveryRequired: return "RecoveryRequired";
+        case BackupErrorKind::DataFileReadOnly: return "DataFileReadOnly";
     }
     return "Unknown";
 }

@@ -148,21 +148,33 @@ BackupResult<std::unique_ptr<Connection>> open_backup(const fs::path& path) {
     return std::move(*connection);
 }
 
-BackupResult<void> check_integrity(Connection& connection) {
-    {
-        auto statement = connection.prepare("PRAGMA integrity_check");
-        if (!statement) return backup_fail(Kind::BackupDamaged);
-        std::vector<std::string> rows;
-        while (true) {
-            auto more = statement->step();
-            if (!more) return backup_fail(Kind::BackupDamaged);
-            if (!*more) break;
-            auto text = statement->row().optional_bytes("integrity_check");
-            if (!text || !*text) return backup_fail(Kind::BackupDamaged);
-            rows.emplace_back((*text)->begin(), (*text)->end());
-        }
-        if (rows.size() != 1 || rows.front() != "ok") return backup_fail(Kind::BackupDamaged);
+namespace {
+
+// Both pragmas answer one row "ok" for a sound file, else one row per problem.
+BackupResult<void> answers_ok(Connection& connection, std::string_view pragma, std::string_view column) {
+    auto statement = connection.prepare(pragma);
+    if (!statement) return backup_fail(Kind::BackupDamaged);
+    std::vector<std::string> rows;
+    while (true) {
+        auto more = statement->step();
+        if (!more) return backup_fail(Kind::BackupDamaged);
+        if (!*more) break;
+        auto text = statement->row().optional_bytes(column);
+        if (!text || !*text) return backup_fail(Kind::BackupDamaged);
+        rows.emplace_back((*text)->begin(), (*text)->end());
     }
+    if (rows.size() != 1 || rows.front() != "ok") return backup_fail(Kind::BackupDamaged);
+    return {};
+}
+
+}  // namespace
+
+BackupResult<void> check_structure(Connection& connection) {
+    return answers_ok(connection, "PRAGMA quick_check", "quick_check");
+}
+
+BackupResult<void> check_integrity(Connection& connection) {
+    if (auto sound = answers_ok(connection, "PRAGMA integrity_check", "integrity_check"); !sound) return sound;
     auto statement = connection.prepare("PRAGMA foreign_key_check");
     if (!statement) return backup_fail(Kind::InvalidReferences);
     auto row = statement->step();
@@ -201,8 +213,10 @@ BackupResult<std::vector<SchemaEntry>> schema_listing(Connection& connection) {
     return entries;
 }
 
-BackupResult<SchemaFigures> inspect(Connection& connection) {
-    if (auto sound = check_integrity(connection); !sound) return std::unexpected(sound.error());
+BackupResult<SchemaFigures> inspect(Connection& connection, ContentCheck depth) {
+    if (auto sound = depth == ContentCheck::Full ? check_integrity(connection) : check_structure(connection); !sound) {
+        return std::unexpected(sound.error());
+    }
     auto records = read_records(connection);
     if (!records) return std::unexpected(records.error());
     const std::int64_t version = records->last_version;
@@ -293,12 +307,12 @@ BackupResult<BackupInspection> inspect_backup(const Database& database, const fs
     return inspect_backup_file(*resolved);
 }
 
-BackupResult<std::int64_t> validate_backup_file(const fs::path& path) {
+BackupResult<std::int64_t> validate_backup_file(const fs::path& path, ContentCheck depth) {
     BackupResult<SchemaFigures> figures;
     {
         auto connection = open_backup(path);
         if (!connection) return std::unexpected(connection.error());
-        figures = inspect(**connection);
+        figures = inspect(**connection, depth);
     }
     if (!figures) return std::unexpected(figures.error());
     return figures->schema_version;

@@ -157,7 +157,9 @@ BackupResult<Database> reopen_database(Context& context) {
     auto opened = Database::open(context.data_file, context.lock.lock(), context.options);
     if (!opened) {
         context.lock.retake(context.data_file);
-        return backup_fail(Kind::IncompatibleMigrations);
+        // Said as it is: a file that cannot be written is no question of migrations.
+        return backup_fail(opened.error().is_read_only_file() ? Kind::DataFileReadOnly
+                                                              : Kind::IncompatibleMigrations);
     }
     return std::move(*opened);
 }
@@ -317,7 +319,13 @@ BackupResult<Outcome> open_without_journal(Context& context) {
     if (type == fs::file_type::none || type == fs::file_type::not_found || type == fs::file_type::directory) {
         return backup_fail(Kind::FileInaccessible);
     }
-    auto version = backup_repository::validate_backup_file(context.data_file);
+    // The whole-file checks cost seconds per hundred thousand transactions. After a
+    // clean close the file is as this program's own transactions left it, so the
+    // start reads its structure only; after a crash, a kill or a copy made by
+    // another program (no mark in the lock file) it is checked in full.
+    const ContentCheck depth =
+        context.lock.lock().last_holder_closed_cleanly() ? ContentCheck::Quick : ContentCheck::Full;
+    auto version = backup_repository::validate_backup_file(context.data_file, depth);
     if (!version) return std::unexpected(version.error());
     const auto all = context.options.migrations;
     if (!all.empty() && *version < all.back().version) {

@@ -1,12 +1,17 @@
 #include "quillmoor/storage/database.hpp"
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <optional>
+#include <string>
 
 namespace quillmoor::storage {
 
@@ -45,11 +50,59 @@ std::string StorageError::debug() const {
 
 // ---- DatabaseLock
 
+namespace {
+
+// What a holder that closed the data file cleanly leaves in the lock file: the data
+// file's identity as the close left it, so that a file changed or replaced since
+// (by another program, a copy, a restore by hand) does not count as cleanly closed.
+std::string clean_close_mark(const fs::path& data_file) {
+    struct stat info {};
+    if (::lstat(data_file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    return "closed cleanly " + std::to_string(info.st_dev) + " " + std::to_string(info.st_ino) + " " +
+           std::to_string(info.st_size) + " " + std::to_string(info.st_mtim.tv_sec) + "." +
+           std::to_string(info.st_mtim.tv_nsec) + " " + std::to_string(info.st_ctim.tv_sec) + "." +
+           std::to_string(info.st_ctim.tv_nsec) + "\n";
+}
+
+constexpr std::size_t longest_mark = 256;
+
+// Reads the mark and clears it, so that a holder that never closes cleanly leaves
+// none. Any other content (a file that is not ours) is left untouched and counts
+// as no mark.
+bool take_clean_close_mark(int fd, const fs::path& data_file) {
+    std::array<char, longest_mark> content{};
+    ssize_t size = 0;
+    do {
+        size = ::pread(fd, content.data(), content.size(), 0);
+    } while (size < 0 && errno == EINTR);
+    if (size <= 0 || static_cast<std::size_t>(size) == content.size()) return false;
+    const std::string_view stored(content.data(), static_cast<std::size_t>(size));
+    if (!stored.starts_with("closed cleanly ")) return false;
+    const bool same_file = stored == clean_close_mark(data_file);
+    // The clearing must be on disk before the file is used: a crash would otherwise
+    // leave the mark of the previous holder.
+    return ::ftruncate(fd, 0) == 0 && ::fdatasync(fd) == 0 && same_file;
+}
+
+// Only an empty lock file gets the mark; a failed write leaves no mark, which
+// costs the next start a full check and nothing else.
+void leave_clean_close_mark(int fd, const fs::path& data_file) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_size != 0) return;
+    const std::string mark = clean_close_mark(data_file);
+    if (mark.empty() || mark.size() >= longest_mark) return;
+    const ssize_t written = ::pwrite(fd, mark.data(), mark.size(), 0);
+    if (written != static_cast<ssize_t>(mark.size())) (void)::ftruncate(fd, 0);
+}
+
+}  // namespace
+
 struct DatabaseLock::State {
     std::mutex mutex;
     std::optional<int> fd;
+    bool last_holder_closed_cleanly = false;
 
-    explicit State(int descriptor) : fd(descriptor) {}
+    State(int descriptor, bool closed_cleanly) : fd(descriptor), last_holder_closed_cleanly(closed_cleanly) {}
     State(const State&) = delete;
     State& operator=(const State&) = delete;
     ~State() {
@@ -64,9 +117,10 @@ fs::path DatabaseLock::lock_path(const fs::path& database_path) {
 }
 
 std::expected<DatabaseLock, StorageError> DatabaseLock::acquire(const fs::path& database_path) {
-    // Never truncated: the file's content is not ours to reset. Close-on-exec, so a
-    // new process of the program started later does not inherit the lock.
-    const int fd = ::open(lock_path(database_path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Never truncated on open: only the clean-close mark is ever cleared. Close-on-exec,
+    // so a new process of the program started later does not inherit the lock; a link
+    // planted at the lock file's path must not make us create or write another file.
+    const int fd = ::open(lock_path(database_path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return std::unexpected(StorageError::database_lock_unavailable());
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
@@ -74,7 +128,22 @@ std::expected<DatabaseLock, StorageError> DatabaseLock::acquire(const fs::path& 
         if (error == EWOULDBLOCK) return std::unexpected(StorageError::database_already_in_use());
         return std::unexpected(StorageError::database_lock_unavailable());
     }
-    return DatabaseLock{std::make_shared<State>(fd)};
+    const bool closed_cleanly = take_clean_close_mark(fd, database_path);
+    return DatabaseLock{std::make_shared<State>(fd, closed_cleanly)};
+}
+
+bool DatabaseLock::last_holder_closed_cleanly() const { return state_ && state_->last_holder_closed_cleanly; }
+
+void DatabaseLock::release_after_clean_close(const fs::path& database_path) const {
+    if (!state_) return;
+    std::optional<int> fd;
+    {
+        std::lock_guard lock{state_->mutex};
+        fd.swap(state_->fd);
+    }
+    if (!fd) return;
+    leave_clean_close_mark(*fd, database_path);
+    ::close(*fd);
 }
 
 bool DatabaseLock::is_held() const {
@@ -122,6 +191,20 @@ std::expected<fs::path, StorageError> Database::resolve_path(const fs::path& pat
     return canonical / name;
 }
 
+namespace {
+
+// SQLite falls back to reading only when the file cannot be opened for writing, and
+// a header may forbid writing; a folder without write access lets it open the file
+// but refuses every write, since the journal beside the file cannot be created.
+bool writable(const fs::path& path, Connection& connection) {
+    if (sqlite3_db_readonly(connection.handle(), "main") != 0) return false;
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return false;
+    const fs::path folder = path.parent_path();
+    return ::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+}  // namespace
+
 std::expected<Database, StorageError> Database::lock_and_open(const fs::path& path, const OpenOptions& options) {
     auto resolved = resolve_path(path);
     if (!resolved) return std::unexpected(resolved.error());
@@ -135,10 +218,16 @@ std::expected<Database, StorageError> Database::open(fs::path resolved_path, Dat
     ConnectionPool pool = ConnectionPool::create(resolved_path, ConnectionSettings{}, options.pool);
     // The first connection proves the file opens as a database, within the
     // acquire timeout; it then waits idle in the pool.
+    std::expected<void, StorageError> usable;
     if (auto first = pool.acquire(); !first) {
+        usable = std::unexpected(StorageError::database(first.error()));
+    } else if (!writable(resolved_path, **first)) {
+        usable = std::unexpected(StorageError::read_only_file());
+    }
+    if (!usable) {
         pool.close();
         lock.release();
-        return std::unexpected(StorageError::database(first.error()));
+        return std::unexpected(usable.error());
     }
 
     auto state = std::make_shared<State>(pool, std::move(resolved_path), lock);
@@ -164,7 +253,7 @@ void Database::close() && {
     const std::shared_ptr<State> state = std::move(state_);
     std::lock_guard gate{state->close_gate};
     state->pool.close();
-    state->lock.release();
+    state->lock.release_after_clean_close(state->path);
 }
 
 void Database::close_pool() const {

@@ -33,6 +33,7 @@ std::string MigrationError::debug() const {
         case Kind::UnknownVersion: name = "UnknownVersion"; break;
         case Kind::ChecksumMismatch: name = "ChecksumMismatch"; break;
         case Kind::Statement: name = "Statement"; break;
+        case Kind::ForeignDatabase: name = "ForeignDatabase"; break;
     }
     name += "(version " + std::to_string(version);
     if (sql_error) name += ", " + sql_error->debug();
@@ -96,6 +97,23 @@ std::expected<void, MigrationError> run_migrations(Connection& connection, std::
         if (list[i].version != static_cast<std::int64_t>(i) + 1) {
             return fail(MigrationError::Kind::InvalidList, list[i].version);
         }
+    }
+
+    // A file with a schema but without our record table belongs to another program:
+    // migrating it would turn it into a data file, or leave it half-migrated. It is
+    // refused before the record table is created, so nothing is written.
+    {
+        auto foreign = connection.prepare(
+            "SELECT EXISTS (SELECT 1 FROM sqlite_schema) AND NOT EXISTS "
+            "(SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1) AS foreign_schema");
+        if (!foreign) return fail(MigrationError::Kind::Sql, 0, foreign.error());
+        foreign->bind(1, migration_table_name);
+        auto found = foreign->step();
+        if (!found) return fail(MigrationError::Kind::Sql, 0, found.error());
+        if (!*found) return fail(MigrationError::Kind::Sql, 0);
+        auto is_foreign = foreign->row().int64("foreign_schema");
+        if (!is_foreign) return fail(MigrationError::Kind::Sql, 0);
+        if (*is_foreign != 0) return fail(MigrationError::Kind::ForeignDatabase, 0);
     }
 
     if (auto created = connection.execute_script(record_table_sql("CREATE TABLE IF NOT EXISTS ", R"( (

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "quillmoor/domain/random.hpp"
 #include "quillmoor/domain/text.hpp"
@@ -62,10 +63,57 @@ std::expected<std::string, OpeningPasswordError> hash_opening_password(std::stri
     return encoded;
 }
 
+namespace {
+
+// An unsigned decimal number of at most 32 bits; advances `text` past it.
+std::optional<std::uint32_t> take_number(std::string_view& text) {
+    std::size_t digits = 0;
+    std::uint64_t value = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') {
+        value = value * 10 + static_cast<std::uint64_t>(text[digits] - '0');
+        if (value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+        ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    text.remove_prefix(digits);
+    return static_cast<std::uint32_t>(value);
+}
+
+bool take(std::string_view& text, std::string_view expected) {
+    if (!text.starts_with(expected)) return false;
+    text.remove_prefix(expected.size());
+    return true;
+}
+
+}  // namespace
+
+std::optional<HashCost> stored_hash_cost(std::string_view stored_hash) {
+    std::string_view rest = stored_hash;
+    if (!take(rest, "$argon2id$")) return std::nullopt;
+    // The version field is optional in the library's form.
+    if (take(rest, "v=")) {
+        if (!take_number(rest) || !take(rest, "$")) return std::nullopt;
+    }
+    HashCost cost;
+    std::optional<std::uint32_t> value;
+    if (!take(rest, "m=") || !(value = take_number(rest))) return std::nullopt;
+    cost.memory_kib = *value;
+    if (!take(rest, ",t=") || !(value = take_number(rest))) return std::nullopt;
+    cost.passes = *value;
+    if (!take(rest, ",p=") || !(value = take_number(rest))) return std::nullopt;
+    cost.lanes = *value;
+    if (!take(rest, "$")) return std::nullopt;
+    return cost;
+}
+
 bool verify_opening_password(std::string_view password, std::string_view stored_hash) {
     // argon2 reads a terminated string; an embedded terminator would cut the
     // stored text short, so such a text cannot be a PHC string.
     if (stored_hash.find('\0') != std::string_view::npos) return false;
+    const auto cost = stored_hash_cost(stored_hash);
+    if (!cost || cost->memory_kib > max_memory_kib || cost->passes > max_passes || cost->lanes > max_lanes) {
+        return false;
+    }
     const std::string encoded{stored_hash};
     return argon2id_verify(encoded.c_str(), password.data(), password.size()) == ARGON2_OK;
 }

@@ -268,6 +268,41 @@ TEST_F(BackupRestoreTest, WithoutAJournalTheStartChecksCopiesOlderFilesAndNotesT
     EXPECT_EQ(outcome_kind(apply_pending_restore(dir.file("chosen.qmbackup-missing"))), "FileInaccessible");
 }
 
+// The whole-file checks cost seconds at every start on a large file: they run when
+// the file is not known to be as a clean close of this program left it.
+TEST_F(BackupRestoreTest, WithoutAJournalTheReferencesAreCheckedUnlessTheLastCloseWasClean) {
+    {
+        // A broken reference written inside one of our own sessions, which only the
+        // whole-file check sees.
+        auto database = Database::lock_and_open(data_file);
+        ASSERT_TRUE(database);
+        {
+            auto connection = database->acquire();
+            ASSERT_TRUE(connection);
+            must_run(connection->get(), "PRAGMA foreign_keys = OFF; DELETE FROM categories; PRAGMA foreign_keys = ON;");
+        }
+        std::move(*database).close();
+    }
+    auto after_clean_close = apply_pending_restore(data_file);
+    EXPECT_EQ(outcome_kind(after_clean_close), "Opened");
+    finish(after_clean_close);
+
+    // As a killed process leaves it: the lock released without the clean close.
+    DatabaseLock::acquire(data_file)->release();
+    EXPECT_EQ(outcome_kind(apply_pending_restore(data_file)), "InvalidReferences");
+    EXPECT_EQ(outcome_kind(apply_pending_restore(data_file)), "InvalidReferences") << "and at every start after";
+}
+
+TEST_F(BackupRestoreTest, ADataFileThatCanOnlyBeReadIsRefusedAsSuch) {
+    auto bytes = read_bytes(data_file);
+    bytes[18] = 3;  // a write version SQLite does not know: it reads such a file only
+    write_bytes(data_file, std::string_view{bytes.data(), bytes.size()});
+    EXPECT_EQ(outcome_kind(apply_pending_restore(data_file)), "DataFileReadOnly");
+    EXPECT_EQ(read_bytes(data_file), bytes);
+    EXPECT_EQ(message(BackupErrorKind::DataFileReadOnly),
+              "Ce fichier de données est en lecture seule : Quillmoor ne peut pas y écrire.");
+}
+
 }  // namespace
 }  // namespace quillmoor::storage::testing
 

@@ -16,6 +16,7 @@ namespace quillmoor::storage {
 namespace {
 
 using testing::StorageTest;
+namespace fs = std::filesystem;
 
 constexpr std::string_view in_use_text = "Database is already in use by another Quillmoor instance";
 
@@ -163,6 +164,93 @@ TEST_F(LockTest, AStartedProcessDoesNotInheritTheLock) {
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     EXPECT_TRUE(again) << again.error().debug();
+}
+
+TEST_F(LockTest, ALinkAtTheLockFilePathIsNeverFollowed) {
+    const fs::path lock = DatabaseLock::lock_path(data);
+    const fs::path target = dir.file("elsewhere.txt");
+    testing::write_bytes(target, "someone else's file");
+    fs::create_symlink(target, lock);
+    auto refused = DatabaseLock::acquire(data);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().kind(), StorageError::Kind::DatabaseLockUnavailable);
+    const auto kept = testing::read_bytes(target);
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "someone else's file");
+
+    // A dangling link: nothing is created where it points.
+    fs::remove(lock);
+    fs::create_symlink(dir.file("created-through-the-link"), lock);
+    EXPECT_FALSE(DatabaseLock::acquire(data));
+    EXPECT_FALSE(fs::exists(dir.file("created-through-the-link")));
+}
+
+// Whether the next holder sees a clean close, by how the last one ended.
+TEST_F(LockTest, OnlyACleanCloseOfAnUnchangedFileIsSeenByTheNextHolder) {
+    testing::copy_migrated_template(data);
+    const auto clean_close = [&] {
+        auto database = Database::lock_and_open(data);
+        ASSERT_TRUE(database);
+        std::move(*database).close();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> last_session;
+        bool seen_clean;
+    };
+    const Case cases[] = {
+        {"a clean close", clean_close, true},
+        // What a crash or a kill leaves: the lock file closed by the system, no mark.
+        {"released without closing",
+         [&] {
+             auto database = Database::lock_and_open(data);
+             ASSERT_TRUE(database);
+             database->close_pool();
+             database->lock().release();
+         },
+         false},
+        {"a clean close, then the file changed by another program",
+         [&] {
+             clean_close();
+             auto other = testing::TestDb::open_raw(data);
+             ASSERT_EQ(other.exec("CREATE TABLE added_elsewhere (x)"), "");
+         },
+         false},
+        {"a clean close, then the file replaced by a copy",
+         [&] {
+             clean_close();
+             const fs::path copy = dir.file("copy.sqlite");
+             fs::copy_file(data, copy);
+             fs::rename(copy, data);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.last_session();
+        auto lock = DatabaseLock::acquire(data);
+        ASSERT_TRUE(lock);
+        EXPECT_EQ(lock->last_holder_closed_cleanly(), c.seen_clean);
+        lock->release();
+        // The mark is read once: a second holder after a plain release sees none.
+        auto again = DatabaseLock::acquire(data);
+        ASSERT_TRUE(again);
+        EXPECT_FALSE(again->last_holder_closed_cleanly());
+        again->release();
+    }
+}
+
+TEST_F(LockTest, ALockFileHoldingSomethingElseIsNeverRewritten) {
+    const fs::path lock = DatabaseLock::lock_path(data);
+    testing::copy_migrated_template(data);
+    testing::write_bytes(lock, "notes kept by someone\n");
+    for (int session = 0; session < 2; ++session) {
+        auto database = Database::lock_and_open(data);
+        ASSERT_TRUE(database);
+        EXPECT_FALSE(database->lock().last_holder_closed_cleanly());
+        std::move(*database).close();
+    }
+    const auto kept = testing::read_bytes(lock);
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "notes kept by someone\n");
 }
 
 }  // namespace

@@ -113,6 +113,24 @@ TEST_F(StorageTest, AFileThatCannotBeOpenedIsADatabaseErrorAndTheLockIsReleased)
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "plain text, not a database\n");
 }
 
+TEST_F(StorageTest, AFileSQLiteCanOnlyReadIsRefusedBeforeAnythingIsWritten) {
+    // A header whose write version SQLite does not know: SQLite opens such a file
+    // for reading only, and every save would fail later.
+    const auto path = testing::copy_migrated_template(dir.file("quillmoor.sqlite"));
+    auto bytes = testing::read_bytes(path);
+    ASSERT_GT(bytes.size(), 100U);
+    bytes[18] = 3;
+    testing::write_bytes(path, std::string_view{bytes.data(), bytes.size()});
+
+    auto refused = Database::lock_and_open(path);
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().is_read_only_file());
+    EXPECT_EQ(refused.error().debug(), "File(the data file cannot be written)");
+    EXPECT_EQ(testing::read_bytes(path), bytes);
+    EXPECT_TRUE(DatabaseLock::acquire(path)) << "the lock is released";
+    EXPECT_FALSE(StorageError::database(SqlError::misuse("x")).is_read_only_file());
+}
+
 class OpenDatabaseTest : public StorageTest {
 protected:
     fs::path path = testing::create_empty_file(dir.file("quillmoor.sqlite"));

@@ -61,6 +61,62 @@ TEST(OpeningPasswordHash, VerifiesWithTheParametersTheStoredStringCarries) {
     EXPECT_FALSE(verify_opening_password("older cost!", stored));
 }
 
+TEST(OpeningPasswordHash, StoredCostsAreReadFromTheParameterField) {
+    using open_password::HashCost;
+    using open_password::stored_hash_cost;
+    struct Case {
+        const char* stored;
+        std::optional<HashCost> cost;
+    };
+    const Case cases[] = {
+        {"$argon2id$v=19$m=19456,t=2,p=1$c2FsdA$aGFzaA", HashCost{19456, 2, 1}},
+        {"$argon2id$m=1048576,t=10,p=8$c2FsdA$aGFzaA", HashCost{1048576, 10, 8}},
+        {"$argon2id$v=19$m=4294967295,t=1,p=1$c2FsdA$aGFzaA", HashCost{4294967295U, 1, 1}},
+        {"$argon2id$v=19$m=4294967296,t=1,p=1$c2FsdA$aGFzaA", std::nullopt},
+        {"$argon2id$v=19$m=,t=1,p=1$c2FsdA$aGFzaA", std::nullopt},
+        {"$argon2id$v=19$t=1,m=8,p=1$c2FsdA$aGFzaA", std::nullopt},
+        {"$argon2id$v=19$m=-8,t=1,p=1$c2FsdA$aGFzaA", std::nullopt},
+        {"$argon2id$v=19$m=8,t=1,p=1", std::nullopt},
+        {"$argon2i$v=19$m=8,t=1,p=1$c2FsdA$aGFzaA", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(stored_hash_cost(c.stored), c.cost) << c.stored;
+}
+
+// The bounds hold even for a genuine hash of the right password: beyond them the
+// stored string is not trusted with the cost of a check.
+TEST(OpeningPasswordHash, AHashAskingForMoreThanTheBoundsIsInvalid) {
+    const std::array<std::uint8_t, 16> salt{9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6};
+    const std::string password = "bounded";
+    struct Case {
+        std::uint32_t passes, memory_kib, lanes;
+        bool verifies;
+    };
+    const Case cases[] = {
+        {open_password::max_passes, 64, 1, true},
+        {open_password::max_passes + 1, 64, 1, false},
+        {1, 8 * open_password::max_lanes, open_password::max_lanes, true},
+        {1, 8 * (open_password::max_lanes + 1), open_password::max_lanes + 1, false},
+    };
+    for (const Case& c : cases) {
+        std::array<char, 160> encoded{};
+        ASSERT_EQ(argon2id_hash_encoded(c.passes, c.memory_kib, c.lanes, password.data(), password.size(),
+                                        salt.data(), salt.size(), 32, encoded.data(), encoded.size()),
+                  ARGON2_OK);
+        EXPECT_EQ(verify_opening_password(password, encoded.data()), c.verifies)
+            << "t=" << c.passes << " p=" << c.lanes;
+    }
+    // A memory cost above 1 GiB is refused from the string alone; hashing it here
+    // would take that memory.
+    const std::string& good = stored_hash_of_secret();
+    std::string huge = good;
+    huge.replace(huge.find("m=19456"), 7, "m=1048577");
+    EXPECT_FALSE(verify_opening_password("s3cret word", huge));
+    std::string at_bound = good;
+    at_bound.replace(at_bound.find("m=19456"), 7, "m=1048576");
+    EXPECT_EQ(open_password::stored_hash_cost(at_bound)->memory_kib, open_password::max_memory_kib);
+}
+
 TEST(OpeningPasswordHash, AStoredTextThatIsNoPhcStringMatchesNothing) {
     const std::string& good = stored_hash_of_secret();
     std::string other_hash = good;

@@ -196,7 +196,19 @@ INSTANTIATE_TEST_SUITE_P(
                     ASSERT_EQ(db.exec("UPDATE _quillmoor_migrations SET checksum = hex(checksum) WHERE version = 1"),
                               "");
                 },
-                MigrationError::Kind::ChecksumMismatch, 1}),
+                MigrationError::Kind::ChecksumMismatch, 1},
+        // Another program's database: tables, no record table. Migrating it would
+        // make it look like a data file of ours.
+        Refusal{"ForeignDatabase",
+                [](TestDb& db) { ASSERT_EQ(db.exec("DROP TABLE _quillmoor_migrations"), ""); },
+                MigrationError::Kind::ForeignDatabase, 0},
+        Refusal{"ForeignDatabaseWithOnlyAView",
+                [](TestDb& db) {
+                    ASSERT_EQ(db.exec("DROP TABLE _quillmoor_migrations; DROP TABLE widgets; "
+                                      "CREATE VIEW answer AS SELECT 42 AS n"),
+                              "");
+                },
+                MigrationError::Kind::ForeignDatabase, 0}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -34,6 +34,8 @@ enum class BackupErrorKind : std::uint8_t {
     BackupCreationFailed,
     RestorePreparationFailed,
     RecoveryRequired,
+    // The data file could only be opened for reading: every save would fail.
+    DataFileReadOnly,
 };
 
 // The French text shown to the user (the main window translates it).

@@ -46,6 +46,17 @@ struct SchemaFigures {
     std::uint64_t transaction_count = 0;
 };
 
+// How much of a file's content is read before it is accepted. Both levels check
+// the header, the recorded migrations and the schema.
+enum class ContentCheck : std::uint8_t {
+    // SQLite's integrity and foreign-key checks over the whole file: every backup,
+    // every file being restored, a chosen file, a data file not known to be sound.
+    Full,
+    // SQLite's quick check of the file's structure, without the cross-checks of
+    // indexes and references: the data file at a start after a clean close.
+    Quick,
+};
+
 namespace backup_repository {
 
 // Refuses the open data file, then inspects the chosen file.
@@ -55,12 +66,15 @@ namespace backup_repository {
 // would fold that into the file first), then checks everything.
 [[nodiscard]] BackupResult<BackupInspection> inspect_backup_file(const std::filesystem::path& path);
 // The lighter check of the data file at start: content only; its schema version.
-[[nodiscard]] BackupResult<std::int64_t> validate_backup_file(const std::filesystem::path& path);
+[[nodiscard]] BackupResult<std::int64_t> validate_backup_file(const std::filesystem::path& path,
+                                                              ContentCheck depth = ContentCheck::Full);
 // A connection with the program's settings (defensive, untrusted schema) on a
 // file that starts like an SQLite database.
 [[nodiscard]] BackupResult<std::unique_ptr<Connection>> open_backup(const std::filesystem::path& path);
-[[nodiscard]] BackupResult<SchemaFigures> inspect(Connection& connection);
+[[nodiscard]] BackupResult<SchemaFigures> inspect(Connection& connection, ContentCheck depth = ContentCheck::Full);
 [[nodiscard]] BackupResult<void> check_integrity(Connection& connection);
+// The quick check of the structure: BackupDamaged unless SQLite answers "ok".
+[[nodiscard]] BackupResult<void> check_structure(Connection& connection);
 [[nodiscard]] BackupResult<std::vector<SchemaEntry>> schema_listing(Connection& connection);
 [[nodiscard]] BackupResult<Sha256Digest> file_fingerprint(const std::filesystem::path& path);
 

@@ -38,6 +38,16 @@ public:
     [[nodiscard]] static StorageError migration(MigrationError error) {
         return StorageError{Kind::Migration, std::move(error)};
     }
+    // SQLite could open the data file for reading only (a read-only file, folder or file
+    // system, or a header that forbids writing): every later save would fail.
+    [[nodiscard]] static StorageError read_only_file() {
+        return file(
+            FileFailure{std::make_error_code(std::errc::read_only_file_system), "the data file cannot be written"});
+    }
+    [[nodiscard]] bool is_read_only_file() const noexcept {
+        const auto* failure = file_failure();
+        return failure != nullptr && failure->code == std::errc::read_only_file_system;
+    }
 
     [[nodiscard]] Kind kind() const noexcept { return kind_; }
     [[nodiscard]] std::string_view message() const noexcept;
@@ -62,17 +72,30 @@ private:
 // The lock belongs to the open file description, so a second acquire fails even
 // inside the same process. Copies share one holder; the lock is released by
 // release() or when the last copy goes away. The lock file is never deleted.
+//
+// The lock file also says whether its last holder closed the data file cleanly:
+// a holder that closed it through Database::close leaves a mark with the data
+// file's identity (device, inode, size, times), which the next acquire reads and
+// clears, so a holder that crashed or was killed leaves none, and a data file
+// changed since does not match it.
 class DatabaseLock {
 public:
     // DatabaseAlreadyInUse when another holder has the lock, DatabaseLockUnavailable
-    // for every other failure.
+    // for every other failure. A symbolic link at the lock file's path is refused.
     [[nodiscard]] static std::expected<DatabaseLock, StorageError> acquire(const std::filesystem::path& database_path);
     // The whole file name with ".lock" appended: quillmoor.sqlite -> quillmoor.sqlite.lock.
     [[nodiscard]] static std::filesystem::path lock_path(const std::filesystem::path& database_path);
 
     [[nodiscard]] bool is_held() const;
+    // True when the holder before this one closed the data file cleanly and the file
+    // is still as it left it; false for a new lock file, after a crash, for a data
+    // file changed since, and for a lock file holding anything but the mark.
+    [[nodiscard]] bool last_holder_closed_cleanly() const;
     // Closes the lock file, which releases the lock. Harmless when already released.
     void release() const;
+    // Leaves the clean-close mark of the data file at `database_path`, then releases.
+    // Only for a data file that no connection has open any more.
+    void release_after_clean_close(const std::filesystem::path& database_path) const;
 
     struct State;
 
@@ -101,13 +124,14 @@ public:
     [[nodiscard]] static std::expected<Database, StorageError> lock_and_open(const std::filesystem::path& path,
                                                                              const OpenOptions& options = {});
     // Opens an already resolved path with the lock taken on it. Never creates the
-    // file. Any failure releases the lock before returning.
+    // file. A file that can only be read is refused (StorageError::read_only_file)
+    // before anything is written. Any failure releases the lock before returning.
     [[nodiscard]] static std::expected<Database, StorageError> open(std::filesystem::path resolved_path,
                                                                     DatabaseLock lock,
                                                                     const OpenOptions& options = {});
 
     // Closes the pool (waiting for every borrowed connection to come back), then
-    // releases the lock; consumes this copy. Concurrent closes run one after the
+    // releases the lock with the clean-close mark; consumes this copy. Concurrent closes run one after the
     // other; closing again through another copy is harmless.
     void close() &&;
     // Closes the pool and waits for every connection, keeping the lock.

@@ -56,6 +56,7 @@ struct MigrationError {
         UnknownVersion,    // a recorded version is not in the list
         ChecksumMismatch,  // a recorded checksum differs from the list's
         Statement,         // a statement of a migration failed; its transaction rolled back
+        ForeignDatabase,   // the file holds a schema but no record table: another program's database
     };
 
     Kind kind;

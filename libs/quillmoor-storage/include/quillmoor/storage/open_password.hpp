@@ -43,9 +43,28 @@ inline constexpr std::size_t max_password_chars = 128;
 // over the password's UTF-8 bytes and 16 fresh random salt bytes.
 [[nodiscard]] std::expected<std::string, OpeningPasswordError> hash_opening_password(std::string_view password);
 
+// The highest costs a stored hash may ask for. The stored string sets the cost of
+// every check, and the data file can be crafted: beyond these a check could take
+// gigabytes of memory or minutes of work at each unlock attempt.
+inline constexpr std::uint32_t max_memory_kib = 1024 * 1024;
+inline constexpr std::uint32_t max_passes = 10;
+inline constexpr std::uint32_t max_lanes = 8;
+
+struct HashCost {
+    std::uint32_t memory_kib = 0;
+    std::uint32_t passes = 0;
+    std::uint32_t lanes = 0;
+    friend bool operator==(const HashCost&, const HashCost&) = default;
+};
+
+// The cost parameters of an Argon2id PHC string ("$argon2id$v=19$m=..,t=..,p=..$..."),
+// or none when the string does not have that form.
+[[nodiscard]] std::optional<HashCost> stored_hash_cost(std::string_view stored_hash);
+
 // True when the password matches the stored PHC string, recomputed with the
 // parameters and salt that the string carries and compared in constant time. A
-// string that does not parse answers false, like a wrong password.
+// string that does not parse, or whose costs exceed the bounds above, answers
+// false like a wrong password, before any hashing.
 [[nodiscard]] bool verify_opening_password(std::string_view password, std::string_view stored_hash);
 
 // Decides a change from what the user typed: the new hash to store, or none when
