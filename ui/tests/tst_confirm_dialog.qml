@@ -139,6 +139,9 @@ Item {
             const card = findChild(made.dialog, "card")
             mouseClick(made.dialog, card.x + 30, card.y + 10)
             compare(scene.presses_below, 0)
+            scene.forceActiveFocus()
+            mouseClick(made.dialog, 20, 20)
+            verify(findChild(made.dialog, "focus_scope").activeFocus, "a press brings the focus back")
             compare(made.confirms.count + made.cancels.count, 0)
         }
 

@@ -175,6 +175,31 @@ Item {
             compare(title.x, 36)
             compare(title.width, 210)
             compare(findChild(popup.contentItem, "next_month").x, 250)
+            // Items at 12, 48, 76, 112, ... 292 with 32 px buttons: 336 high.
+            compare(findChild(popup.contentItem, "previous_month").height, 32)
+            compare(first.mapToItem(popup.contentItem, 0, 0).y, 76)
+            compare(close.mapToItem(popup.contentItem, 0, 0).y, 292)
+            compare(popup.height, 336)
+        }
+
+        function test_an_empty_month_shows_nothing_to_pick() {
+            const made = make({})
+            const popup = open(made.field)
+            made.field.displayed_month = CalendarSupport.month_view_for_month(0, 1)
+            compare(made.field.displayed_month.month, 0)
+            compare(findChild(popup.contentItem, "month_title").text, "")
+            for (let i = 0; i < 42; ++i) {
+                compare(cell(popup, i).day, 0)
+                verify(!findChild(cell(popup, i), "day_focus").enabled)
+                compare(cell(popup, i).Accessible.name, "")
+            }
+            verify(!findChild(popup.contentItem, "previous_month").enabled)
+            const next = findChild(popup.contentItem, "next_month")
+            verify(next.enabled)
+            mouseClick(next)
+            compare(made.field.displayed_month.year, 0, "the next month of nothing is nothing")
+            mouseClick(cell(popup, 10))
+            compare(made.spy.count, 0)
         }
 
         function test_month_buttons_cross_years_and_stop_at_the_ends() {

@@ -188,7 +188,11 @@ Item {
             const made = make({ items: five_options })
             made.dropdown.current_index = 2
             compare(made.spy.count, 0)
+            const popup = open(made.dropdown)
             made.dropdown.enabled = false
+            mouseClick(findChild(rows_of(popup)[0], "option_button").item)
+            compare(made.dropdown.current_index, 1, "a list already open stays usable")
+            compare(made.spy.count, 1)
             mouseClick(findChild(made.dropdown, "field_button"))
             compare(made.dropdown.popup_id, null)
         }

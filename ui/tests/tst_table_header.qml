@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
 
 Item {
     id: scene
@@ -83,6 +84,15 @@ Item {
                 fuzzyCompare(cell.width, data.widths[i] - 12, 0.01, "width of " + i)
                 compare(cell.height, 38)
             }
+        }
+
+        function test_least_width_of_the_columns() {
+            compare(TableColumns.table_columns_metric_total(TableColumns.default_layout()), 144)
+            compare(TableColumns.table_columns_metric_total(scene.transactions_layout), 878)
+            compare(TableColumns.table_columns_metric_total({}), 24)
+            compare(TableColumns.table_columns_metric_total(null), 24)
+            compare(TableColumns.table_columns_metric_total({ min_widths: [10, 10, 10, 10, 10, 10, 500] }), 84,
+                    "only six columns count")
         }
 
         function test_actions_title_over_the_actions_column() {

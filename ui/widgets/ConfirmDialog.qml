@@ -30,10 +30,13 @@ Item {
         color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, (Theme.dark ? 170 : 136) / 255)
     }
 
+    // Swallows every press that no button takes; a press only brings the keyboard focus
+    // back to the dialog, so that Escape keeps answering.
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.AllButtons
+        onPressed: scope.forceActiveFocus(Qt.MouseFocusReason)
         onWheel: (wheel) => wheel.accepted = true
     }
 

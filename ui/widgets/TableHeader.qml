@@ -36,8 +36,8 @@ Rectangle {
             id: cell
             required property int index
             required property string modelData
-            readonly property real column_x: TableColumns.column_start(root.columns, root.available_width, cell.index)
-            readonly property real column_width: TableColumns.column_width(root.columns, root.available_width,
+            readonly property real column_x: TableColumns.table_column_metric(root.columns, root.available_width, cell.index)
+            readonly property real column_width: TableColumns.table_column_metric_b(root.columns, root.available_width,
                                                                            cell.index)
             objectName: "title_" + cell.index
             x: cell.column_x + Math.min(cell.column_width / 2, 6)

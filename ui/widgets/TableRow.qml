@@ -108,8 +108,8 @@ Rectangle {
             required property string modelData
             readonly property bool shows_status_badge: cell.index === 4 && root.show_status_badge
             objectName: "cell_" + cell.index
-            x: TableColumns.column_start(root.columns, root.width, cell.index)
-            width: TableColumns.column_width(root.columns, root.width, cell.index)
+            x: TableColumns.table_column_metric(root.columns, root.width, cell.index)
+            width: TableColumns.table_column_metric_b(root.columns, root.width, cell.index)
             height: root.row_height
 
             Loader {

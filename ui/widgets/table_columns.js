@@ -30,8 +30,9 @@ function actions_width(layout) {
     return layout ? entry([layout.actions_width], 0) : 0
 }
 
-// Reserved width: the actions column, both 12 px margins and every base width.
-function total(layout) {
+// The width the columns need at the least: the actions column, both 12 px margins and
+// every base width.
+function table_columns_metric_total(layout) {
     let sum = actions_width(layout) + 24
     for (let i = 0; i < 6; ++i) {
         sum += entry(layout ? layout.min_widths : null, i)
@@ -39,21 +40,23 @@ function total(layout) {
     return sum
 }
 
-function column_width(layout, available, index) {
+// The width of column `index` in `available` px: its base width and its share of the rest.
+function table_column_metric_b(layout, available, index) {
     let flex_sum = 0
     for (let i = 0; i < 6; ++i) {
         flex_sum += entry(layout ? layout.flex : null, i)
     }
     // The free width is shared out as a single-precision length.
-    const free = Math.fround(Math.max(0, available - total(layout)))
+    const free = Math.fround(Math.max(0, available - table_columns_metric_total(layout)))
     return entry(layout ? layout.min_widths : null, index)
            + entry(layout ? layout.flex : null, index) * free / Math.max(flex_sum, 1)
 }
 
-function column_start(layout, available, index) {
+// The left edge of column `index`: the 12 px margin and the widths of the columns before it.
+function table_column_metric(layout, available, index) {
     let start = 12
     for (let i = 0; i < index; ++i) {
-        start += column_width(layout, available, i)
+        start += table_column_metric_b(layout, available, i)
     }
     return start
 }
