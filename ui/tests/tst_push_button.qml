@@ -152,6 +152,7 @@ Item {
             button.accessible_label = "Mois suivant"
             compare(button.Accessible.name, "Mois suivant")
             compare(findChild(button, "label").Accessible.name, "Valider", "the text item keeps its text")
+            compare(findChild(button, "label").textFormat, Text.PlainText)
             button.Accessible.pressAction()
             compare(made.spy.count, 1)
         }

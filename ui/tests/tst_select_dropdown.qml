@@ -24,6 +24,12 @@ Item {
 
     ListModel { id: many }
 
+    ListModel {
+        id: markup
+        ListElement { text: "<img src='file:///nowhere/picture.png'>"; value: 1; is_header: false }
+        ListElement { text: "<b>Groupe</b>"; value: -1; is_header: true }
+    }
+
     Component {
         id: dropdown_component
         SelectDropdown {
@@ -225,6 +231,21 @@ Item {
             same_colour(rows[0].color, Theme.surface_muted, "header row")
             same_colour(rows[1].color, Theme.surface, "option row")
             same_colour(findChild(rows[0], "header_caption").item.color, Theme.text_muted, "caption")
+        }
+
+        // Category names come from the data file: a name written as markup is shown as
+        // typed, never rendered (the toolkit's own label would try to load the picture).
+        function test_names_are_shown_as_they_are() {
+            const dropdown = make({ items: markup, labels: ["<i>Aucune</i>", "<img src='file:///nowhere/picture.png'>"],
+                                    current_index: 1 }).dropdown
+            const field_label = findChild(findChild(dropdown, "field_button"), "label")
+            compare(field_label.textFormat, Text.PlainText)
+            compare(field_label.text, "<img src='file:///nowhere/picture.png'>")
+            const popup = open(dropdown)
+            compare(findChild(findChild(popup.contentItem, "first_entry"), "label").textFormat, Text.PlainText)
+            const rows = rows_of(popup)
+            compare(findChild(findChild(rows[0], "option_button").item, "label").textFormat, Text.PlainText)
+            compare(findChild(rows[1], "header_caption").item.textFormat, Text.PlainText)
         }
 
         function test_accessibility() {

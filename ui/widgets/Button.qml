@@ -84,6 +84,7 @@ Rectangle {
         width: content.label_width
         height: root.height
         text: root.text
+        textFormat: Text.PlainText
         font.pixelSize: 14
         font.weight: 600
         verticalAlignment: Text.AlignVCenter

@@ -80,7 +80,7 @@ Item {
         border.color: Theme.border_subtle
         radius: 6
 
-        QQC.Button {
+        PlainTextButton {
             objectName: "field_button"
             width: root.width
             height: 38
@@ -132,7 +132,7 @@ Item {
                         width: root.popup_width
                         y: Math.max(0, (root.popup_height - list.height) / 2)
 
-                        QQC.Button {
+                        PlainTextButton {
                             objectName: "first_entry"
                             width: Math.max(root.popup_width, implicitWidth)
                             height: 36

@@ -55,7 +55,7 @@ Rectangle {
         x: 14
         width: root.list_width - 18
         height: 36
-        sourceComponent: QQC.Button {
+        sourceComponent: PlainTextButton {
             text: root.text
             Accessible.name: root.text
             onClicked: root.chosen(root.value)
