@@ -137,6 +137,32 @@ TEST(ThemeTest, SideBarAndPrimaryLabelRoles) {
     }
 }
 
+TEST(ThemeTest, TableToneAndDialogRoles) {
+    struct Row {
+        int index;
+        const char* warning;
+        const char* success_soft;
+        const char* warning_soft;
+        const char* backdrop;
+        const char* card_shadow;
+    };
+    const Row rows[] = {
+        {0, "#a96818", "#e5f4ed", "#fdf1dd", "#000000", "#1a2b45"},
+        {3, "#a96818", "#e5f4ed", "#fdf1dd", "#000000", "#1a2b45"},
+        {4, "#edbd69", "#19392e", "#42331d", "#000000", "#000000"},
+        {9, "#a96818", "#e5f4ed", "#fdf1dd", "#000000", "#1a2b45"},
+    };
+    for (const Row& row : rows) {
+        Theme theme(nullptr);
+        theme.set_theme_index(row.index);
+        EXPECT_EQ(theme.warning().name().toStdString(), row.warning) << row.index;
+        EXPECT_EQ(theme.success_soft().name().toStdString(), row.success_soft) << row.index;
+        EXPECT_EQ(theme.warning_soft().name().toStdString(), row.warning_soft) << row.index;
+        EXPECT_EQ(theme.backdrop().name().toStdString(), row.backdrop) << row.index;
+        EXPECT_EQ(theme.card_shadow().name().toStdString(), row.card_shadow) << row.index;
+    }
+}
+
 TEST(ThemeTest, PushButtonConstants) {
     struct Row {
         int index;

@@ -277,4 +277,233 @@
         <translation>Exportieren</translation>
     </message>
 </context>
+<context>
+    <name>TableHeader</name>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+</context>
+<context>
+    <name>TableRowEditButton</name>
+    <message>
+        <source>✎ Modifier</source>
+        <translation>✎ Bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>TableRow</name>
+    <message>
+        <source>Historique de valorisation</source>
+        <translation>Bewertungsverlauf</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Comptabiliser cette échéance</source>
+        <translation>Diese Fälligkeit buchen</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Supprimer définitivement</source>
+        <translation>Endgültig löschen</translation>
+    </message>
+</context>
+<context>
+    <name>DateField</name>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Kalender öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>DatePickerPopup</name>
+    <message>
+        <source>Mois précédent</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Mois suivant</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Choisir le </source>
+        <translation>Auswählen: </translation>
+    </message>
+    <message>
+        <source>Lu</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Ma</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Je</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Ve</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Di</source>
+        <translation>So</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthDeleteConfirmHost</name>
+    <message>
+        <source>Supprimer l’actif</source>
+        <translation>Vermögenswert löschen</translation>
+    </message>
+    <message>
+        <source>Supprimer le crédit immobilier</source>
+        <translation>Immobilienkredit löschen</translation>
+    </message>
+    <message>
+        <source>Supprimer le passif</source>
+        <translation>Verbindlichkeit löschen</translation>
+    </message>
+    <message>
+        <source>L’actif et son historique de valorisation seront supprimés définitivement.</source>
+        <translation>Der Vermögenswert und sein Bewertungsverlauf werden endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>Le passif, son historique de valorisation et ses futures échéances liées seront supprimés.</source>
+        <translation>Die Verbindlichkeit, ihr Bewertungsverlauf und verknüpfte künftige Fälligkeiten werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Le passif et son historique de valorisation seront supprimés définitivement.</source>
+        <translation>Die Verbindlichkeit und ihr Bewertungsverlauf werden endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>Les transactions déjà comptabilisées ne seront pas supprimées.</source>
+        <translation>Bereits gebuchte Buchungen werden nicht gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarDayCell</name>
+    <message>
+        <source>Événements</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>Plusieurs devises</source>
+        <translation>Mehrere Währungen</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarEventRow</name>
+    <message>
+        <source>Échéance contractuelle</source>
+        <translation>Vertraglicher Fälligkeitstag</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarDayDetail</name>
+    <message>
+        <source>Aucune opération financière pour cette date.</source>
+        <translation>Keine Finanzbuchung an diesem Tag.</translation>
+    </message>
+</context>
+<context>
+    <name>FinancialCalendarMonthGrid</name>
+    <message>
+        <source>Mois précédent</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Mois suivant</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Aujourd'hui</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Aktualisieren…</translation>
+    </message>
+    <message>
+        <source>Lun</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Mer</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Jeu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Ven</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sam</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Dim</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>+ Recette</source>
+        <translation>+ Einnahme</translation>
+    </message>
+    <message>
+        <source>− Dépense</source>
+        <translation>− Ausgabe</translation>
+    </message>
+    <message>
+        <source>◆ Crédit</source>
+        <translation>◆ Darlehen</translation>
+    </message>
+    <message>
+        <source>↔ Virement</source>
+        <translation>↔ Überweisung</translation>
+    </message>
+    <message>
+        <source>× Annulé</source>
+        <translation>× Storniert</translation>
+    </message>
+    <message>
+        <source>? Provenance à vérifier</source>
+        <translation>? Herkunft prüfen</translation>
+    </message>
+    <message>
+        <source>¤ Plusieurs devises</source>
+        <translation>¤ Mehrere Währungen</translation>
+    </message>
+</context>
 </TS>

@@ -277,4 +277,233 @@
         <translation>Export</translation>
     </message>
 </context>
+<context>
+    <name>TableHeader</name>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+</context>
+<context>
+    <name>TableRowEditButton</name>
+    <message>
+        <source>✎ Modifier</source>
+        <translation>✎ Edit</translation>
+    </message>
+</context>
+<context>
+    <name>TableRow</name>
+    <message>
+        <source>Historique de valorisation</source>
+        <translation>Valuation history</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Comptabiliser cette échéance</source>
+        <translation>Post this scheduled payment</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Supprimer définitivement</source>
+        <translation>Delete permanently</translation>
+    </message>
+</context>
+<context>
+    <name>DateField</name>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Open calendar</translation>
+    </message>
+</context>
+<context>
+    <name>DatePickerPopup</name>
+    <message>
+        <source>Mois précédent</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>Mois suivant</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Choisir le </source>
+        <translation>Choose </translation>
+    </message>
+    <message>
+        <source>Lu</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Ma</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>Je</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>Ve</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Di</source>
+        <translation>Su</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthDeleteConfirmHost</name>
+    <message>
+        <source>Supprimer l’actif</source>
+        <translation>Delete asset</translation>
+    </message>
+    <message>
+        <source>Supprimer le crédit immobilier</source>
+        <translation>Delete mortgage</translation>
+    </message>
+    <message>
+        <source>Supprimer le passif</source>
+        <translation>Delete liability</translation>
+    </message>
+    <message>
+        <source>L’actif et son historique de valorisation seront supprimés définitivement.</source>
+        <translation>The asset and its valuation history will be permanently deleted.</translation>
+    </message>
+    <message>
+        <source>Le passif, son historique de valorisation et ses futures échéances liées seront supprimés.</source>
+        <translation>The liability, its valuation history and linked future payments will be deleted.</translation>
+    </message>
+    <message>
+        <source>Le passif et son historique de valorisation seront supprimés définitivement.</source>
+        <translation>The liability and its valuation history will be permanently deleted.</translation>
+    </message>
+    <message>
+        <source>Les transactions déjà comptabilisées ne seront pas supprimées.</source>
+        <translation>Previously posted transactions will not be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarDayCell</name>
+    <message>
+        <source>Événements</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Plusieurs devises</source>
+        <translation>Multiple currencies</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarEventRow</name>
+    <message>
+        <source>Échéance contractuelle</source>
+        <translation>Contractual due date</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarDayDetail</name>
+    <message>
+        <source>Aucune opération financière pour cette date.</source>
+        <translation>No financial transaction on this date.</translation>
+    </message>
+</context>
+<context>
+    <name>FinancialCalendarMonthGrid</name>
+    <message>
+        <source>Mois précédent</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>Mois suivant</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Aujourd'hui</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Refreshing…</translation>
+    </message>
+    <message>
+        <source>Lun</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>Mer</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>Jeu</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>Ven</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>Sam</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>Dim</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>+ Recette</source>
+        <translation>+ Income</translation>
+    </message>
+    <message>
+        <source>− Dépense</source>
+        <translation>− Expense</translation>
+    </message>
+    <message>
+        <source>◆ Crédit</source>
+        <translation>◆ Mortgage</translation>
+    </message>
+    <message>
+        <source>↔ Virement</source>
+        <translation>↔ Transfer</translation>
+    </message>
+    <message>
+        <source>× Annulé</source>
+        <translation>× Cancelled</translation>
+    </message>
+    <message>
+        <source>? Provenance à vérifier</source>
+        <translation>? Verify source</translation>
+    </message>
+    <message>
+        <source>¤ Plusieurs devises</source>
+        <translation>¤ Multiple currencies</translation>
+    </message>
+</context>
 </TS>

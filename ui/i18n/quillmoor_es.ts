@@ -277,4 +277,233 @@
         <translation>Exportar</translation>
     </message>
 </context>
+<context>
+    <name>TableHeader</name>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+</context>
+<context>
+    <name>TableRowEditButton</name>
+    <message>
+        <source>✎ Modifier</source>
+        <translation>✎ Editar</translation>
+    </message>
+</context>
+<context>
+    <name>TableRow</name>
+    <message>
+        <source>Historique de valorisation</source>
+        <translation>Historial de valoraciones</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Comptabiliser cette échéance</source>
+        <translation>Contabilizar este vencimiento</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Supprimer définitivement</source>
+        <translation>Eliminar definitivamente</translation>
+    </message>
+</context>
+<context>
+    <name>DateField</name>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Abrir calendario</translation>
+    </message>
+</context>
+<context>
+    <name>DatePickerPopup</name>
+    <message>
+        <source>Mois précédent</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Mois suivant</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Choisir le </source>
+        <translation>Elegir </translation>
+    </message>
+    <message>
+        <source>Lu</source>
+        <translation>Lu</translation>
+    </message>
+    <message>
+        <source>Ma</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Je</source>
+        <translation>Ju</translation>
+    </message>
+    <message>
+        <source>Ve</source>
+        <translation>Vi</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sá</translation>
+    </message>
+    <message>
+        <source>Di</source>
+        <translation>Do</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthDeleteConfirmHost</name>
+    <message>
+        <source>Supprimer l’actif</source>
+        <translation>Eliminar el activo</translation>
+    </message>
+    <message>
+        <source>Supprimer le crédit immobilier</source>
+        <translation>Eliminar la hipoteca</translation>
+    </message>
+    <message>
+        <source>Supprimer le passif</source>
+        <translation>Eliminar el pasivo</translation>
+    </message>
+    <message>
+        <source>L’actif et son historique de valorisation seront supprimés définitivement.</source>
+        <translation>El activo y su historial de valoraciones se eliminarán definitivamente.</translation>
+    </message>
+    <message>
+        <source>Le passif, son historique de valorisation et ses futures échéances liées seront supprimés.</source>
+        <translation>Se eliminarán el pasivo, su historial de valoraciones y los próximos vencimientos vinculados.</translation>
+    </message>
+    <message>
+        <source>Le passif et son historique de valorisation seront supprimés définitivement.</source>
+        <translation>El pasivo y su historial de valoraciones se eliminarán definitivamente.</translation>
+    </message>
+    <message>
+        <source>Les transactions déjà comptabilisées ne seront pas supprimées.</source>
+        <translation>No se eliminarán las operaciones ya contabilizadas.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarDayCell</name>
+    <message>
+        <source>Événements</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Plusieurs devises</source>
+        <translation>Varias monedas</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarEventRow</name>
+    <message>
+        <source>Échéance contractuelle</source>
+        <translation>Vencimiento contractual</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarDayDetail</name>
+    <message>
+        <source>Aucune opération financière pour cette date.</source>
+        <translation>Ninguna operación financiera en esta fecha.</translation>
+    </message>
+</context>
+<context>
+    <name>FinancialCalendarMonthGrid</name>
+    <message>
+        <source>Mois précédent</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Mois suivant</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Aujourd'hui</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Actualizando…</translation>
+    </message>
+    <message>
+        <source>Lun</source>
+        <translation>Lun</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Mer</source>
+        <translation>Mié</translation>
+    </message>
+    <message>
+        <source>Jeu</source>
+        <translation>Jue</translation>
+    </message>
+    <message>
+        <source>Ven</source>
+        <translation>Vie</translation>
+    </message>
+    <message>
+        <source>Sam</source>
+        <translation>Sáb</translation>
+    </message>
+    <message>
+        <source>Dim</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
+        <source>+ Recette</source>
+        <translation>+ Ingreso</translation>
+    </message>
+    <message>
+        <source>− Dépense</source>
+        <translation>− Gasto</translation>
+    </message>
+    <message>
+        <source>◆ Crédit</source>
+        <translation>◆ Hipoteca</translation>
+    </message>
+    <message>
+        <source>↔ Virement</source>
+        <translation>↔ Transferencia</translation>
+    </message>
+    <message>
+        <source>× Annulé</source>
+        <translation>× Cancelado</translation>
+    </message>
+    <message>
+        <source>? Provenance à vérifier</source>
+        <translation>? Verificar origen</translation>
+    </message>
+    <message>
+        <source>¤ Plusieurs devises</source>
+        <translation>¤ Varias monedas</translation>
+    </message>
+</context>
 </TS>

@@ -277,4 +277,233 @@
         <translation>Exportar</translation>
     </message>
 </context>
+<context>
+    <name>TableHeader</name>
+    <message>
+        <source>Actions</source>
+        <translation>Ações</translation>
+    </message>
+</context>
+<context>
+    <name>TableRowEditButton</name>
+    <message>
+        <source>✎ Modifier</source>
+        <translation>✎ Editar</translation>
+    </message>
+</context>
+<context>
+    <name>TableRow</name>
+    <message>
+        <source>Historique de valorisation</source>
+        <translation>Histórico de avaliações</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Comptabiliser cette échéance</source>
+        <translation>Registar esta prestação</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Supprimer définitivement</source>
+        <translation>Eliminar permanentemente</translation>
+    </message>
+</context>
+<context>
+    <name>DateField</name>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Abrir calendário</translation>
+    </message>
+</context>
+<context>
+    <name>DatePickerPopup</name>
+    <message>
+        <source>Mois précédent</source>
+        <translation>Mês anterior</translation>
+    </message>
+    <message>
+        <source>Mois suivant</source>
+        <translation>Mês seguinte</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Choisir le </source>
+        <translation>Escolher </translation>
+    </message>
+    <message>
+        <source>Lu</source>
+        <translation>Se</translation>
+    </message>
+    <message>
+        <source>Ma</source>
+        <translation>Te</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>Qu</translation>
+    </message>
+    <message>
+        <source>Je</source>
+        <translation>Qu</translation>
+    </message>
+    <message>
+        <source>Ve</source>
+        <translation>Se</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sá</translation>
+    </message>
+    <message>
+        <source>Di</source>
+        <translation>Do</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthDeleteConfirmHost</name>
+    <message>
+        <source>Supprimer l’actif</source>
+        <translation>Eliminar o ativo</translation>
+    </message>
+    <message>
+        <source>Supprimer le crédit immobilier</source>
+        <translation>Eliminar o crédito imobiliário</translation>
+    </message>
+    <message>
+        <source>Supprimer le passif</source>
+        <translation>Eliminar o passivo</translation>
+    </message>
+    <message>
+        <source>L’actif et son historique de valorisation seront supprimés définitivement.</source>
+        <translation>O ativo e o seu histórico de avaliações serão eliminados permanentemente.</translation>
+    </message>
+    <message>
+        <source>Le passif, son historique de valorisation et ses futures échéances liées seront supprimés.</source>
+        <translation>O passivo, o seu histórico de avaliações e os pagamentos futuros associados serão eliminados.</translation>
+    </message>
+    <message>
+        <source>Le passif et son historique de valorisation seront supprimés définitivement.</source>
+        <translation>O passivo e o seu histórico de avaliações serão eliminados permanentemente.</translation>
+    </message>
+    <message>
+        <source>Les transactions déjà comptabilisées ne seront pas supprimées.</source>
+        <translation>As operações já contabilizadas não serão eliminadas.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarDayCell</name>
+    <message>
+        <source>Événements</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Plusieurs devises</source>
+        <translation>Várias moedas</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarEventRow</name>
+    <message>
+        <source>Échéance contractuelle</source>
+        <translation>Vencimento contratual</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarDayDetail</name>
+    <message>
+        <source>Aucune opération financière pour cette date.</source>
+        <translation>Nenhuma operação financeira nesta data.</translation>
+    </message>
+</context>
+<context>
+    <name>FinancialCalendarMonthGrid</name>
+    <message>
+        <source>Mois précédent</source>
+        <translation>Mês anterior</translation>
+    </message>
+    <message>
+        <source>Mois suivant</source>
+        <translation>Mês seguinte</translation>
+    </message>
+    <message>
+        <source>Aujourd'hui</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>A atualizar…</translation>
+    </message>
+    <message>
+        <source>Lun</source>
+        <translation>Seg</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Ter</translation>
+    </message>
+    <message>
+        <source>Mer</source>
+        <translation>Qua</translation>
+    </message>
+    <message>
+        <source>Jeu</source>
+        <translation>Qui</translation>
+    </message>
+    <message>
+        <source>Ven</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Sam</source>
+        <translation>Sáb</translation>
+    </message>
+    <message>
+        <source>Dim</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
+        <source>+ Recette</source>
+        <translation>+ Receita</translation>
+    </message>
+    <message>
+        <source>− Dépense</source>
+        <translation>− Despesa</translation>
+    </message>
+    <message>
+        <source>◆ Crédit</source>
+        <translation>◆ Crédito</translation>
+    </message>
+    <message>
+        <source>↔ Virement</source>
+        <translation>↔ Transferência</translation>
+    </message>
+    <message>
+        <source>× Annulé</source>
+        <translation>× Cancelado</translation>
+    </message>
+    <message>
+        <source>? Provenance à vérifier</source>
+        <translation>? Verificar origem</translation>
+    </message>
+    <message>
+        <source>¤ Plusieurs devises</source>
+        <translation>¤ Várias moedas</translation>
+    </message>
+</context>
 </TS>

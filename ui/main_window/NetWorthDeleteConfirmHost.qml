@@ -2,8 +2,39 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// Shows nothing until its own screen lands; the main window already creates and destroys
-// it under its condition.
+// The confirmation before an asset, a liability or a mortgage is deleted. The net-worth page
+// asks for it through the window's pending kind; confirming raises the deletion and both
+// answers close the dialog by resetting the kind. The outcome is the controller's.
 Item {
+    id: host
     required property MainWindow mw
+
+    readonly property bool is_asset: host.mw.net_worth_delete_kind === 1
+    readonly property bool is_mortgage: !host.is_asset && host.mw.net_worth_delete_is_mortgage
+
+    ConfirmDialog {
+        id: dialog
+        objectName: "net_worth_delete_dialog"
+        width: host.width
+        height: host.height
+        // The closing quotation mark and question mark read the same in every language.
+        title: (host.is_asset ? qsTr("Supprimer l’actif")
+                : host.is_mortgage ? qsTr("Supprimer le crédit immobilier") : qsTr("Supprimer le passif"))
+               + " \"" + host.mw.net_worth_delete_name + "\" ?"
+        message: host.is_asset ? qsTr("L’actif et son historique de valorisation seront supprimés définitivement.")
+                 : host.is_mortgage
+                   ? qsTr("Le passif, son historique de valorisation et ses futures échéances liées seront supprimés.")
+                   : qsTr("Le passif et son historique de valorisation seront supprimés définitivement.")
+        note: host.mw.net_worth_delete_kind === 2 && host.mw.net_worth_delete_is_mortgage
+              ? qsTr("Les transactions déjà comptabilisées ne seront pas supprimées.") : ""
+        onConfirm: {
+            if (host.is_asset) {
+                host.mw.delete_asset(host.mw.net_worth_delete_asset_id)
+            } else {
+                host.mw.delete_liability(host.mw.net_worth_delete_liability_id)
+            }
+            host.mw.net_worth_delete_kind = 0
+        }
+        onCancel: host.mw.net_worth_delete_kind = 0
+    }
 }

@@ -3,14 +3,24 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
+#include "calendar_handlers.hpp"
+#include "calendar_support.hpp"
+#include "window_globals.hpp"
+
 Q_IMPORT_QML_PLUGIN(QuillmoorPlugin)
 
-// Qt 6.4 does not search the resource prefix of compiled-in modules by itself.
 class Setup : public QObject {
     Q_OBJECT
 
 public slots:
-    void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        // Qt 6.4 does not search the resource prefix of compiled-in modules by itself.
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // The date fields ask the program for their months, as in the running program
+        // (without a main window the month names are French).
+        quillmoor::app::calendar::install_month_view_handlers(
+            *quillmoor::app::WindowGlobals::of(engine)->calendar_support(), {});
+    }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(quillmoor, Setup)

@@ -142,6 +142,21 @@ Item {
             same_colour(button.color, Theme.button_secondary_fill, "an unknown theme is light")
         }
 
+        function test_accessible_label_follows_the_text_until_a_host_names_it() {
+            const made = make({})
+            const button = made.button
+            compare(button.Accessible.role, Accessible.Button)
+            compare(button.Accessible.name, "Enregistrer")
+            button.text = "Valider"
+            compare(button.Accessible.name, "Valider")
+            button.accessible_label = "Mois suivant"
+            compare(button.Accessible.name, "Mois suivant")
+            compare(findChild(button, "label").Accessible.name, "Valider", "the text item keeps its text")
+            compare(findChild(button, "label").textFormat, Text.PlainText)
+            button.Accessible.pressAction()
+            compare(made.spy.count, 1)
+        }
+
         function test_icon_cell_and_ellipsis() {
             const plain = make({ width: 300 }).button
             const with_icon = make({ width: 300, show_icon: true }).button

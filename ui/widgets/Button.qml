@@ -15,6 +15,9 @@ Rectangle {
     property bool danger: false
     property bool subtle: false
     property real horizontal_padding: 12
+    // What assistive technology reads for the button; its visible text unless a host names
+    // the action more fully.
+    property string accessible_label: root.text
     readonly property color label_color: root.primary ? Theme.button_primary_label : Theme.button_label
 
     // Exposed for tests and for screens that need to know the state.
@@ -38,7 +41,7 @@ Rectangle {
     border.color: root.primary ? Theme.accent : root.danger ? Theme.error : Theme.border
 
     Accessible.role: Accessible.Button
-    Accessible.name: root.text
+    Accessible.name: root.accessible_label
     Accessible.onPressAction: if (root.enabled) root.clicked()
 
     // The content row: icon cell and label centred between the paddings, the label
@@ -81,6 +84,7 @@ Rectangle {
         width: content.label_width
         height: root.height
         text: root.text
+        textFormat: Text.PlainText
         font.pixelSize: 14
         font.weight: 600
         verticalAlignment: Text.AlignVCenter
@@ -101,21 +105,12 @@ Rectangle {
 
     // Zero-wide so that a click never gives the button focus: the ring shows only after
     // keyboard navigation.
-    Item {
+    KeyActivator {
         id: focus_scope
         objectName: "focus_scope"
-        width: 0
         height: root.height
         enabled: root.enabled
-        activeFocusOnTab: true
-        Keys.onPressed: (event) => {
-            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                event.accepted = true
-                root.clicked()
-            } else {
-                event.accepted = false
-            }
-        }
+        onActivated: root.clicked()
     }
 
     Loader {

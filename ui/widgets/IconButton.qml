@@ -46,21 +46,12 @@ Rectangle {
         onClicked: root.clicked()
     }
 
-    Item {
+    KeyActivator {
         id: focus_scope
         objectName: "focus_scope"
-        width: 0
         height: 34
         enabled: root.enabled
-        activeFocusOnTab: true
-        Keys.onPressed: (event) => {
-            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                event.accepted = true
-                root.clicked()
-            } else {
-                event.accepted = false
-            }
-        }
+        onActivated: root.clicked()
     }
 
     Loader {

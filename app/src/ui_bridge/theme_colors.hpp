@@ -63,6 +63,11 @@ constexpr ThemeRow with_dark(const ThemeRow& light, std::uint32_t dark) {
     COLOUR(text_muted, two_way(0x596575, 0xB5BDC9)) /* secondary text */                                            \
     COLOUR(hover_background, with_dark(hover, 0x202B38)) /* side bar hover: the hover tint, deeper in Dark */       \
     COLOUR(sidebar_background, two_way(0xFFFFFF, 0x0B0E13)) /* side bar fill, darker than surfaces in Dark */       \
+    COLOUR(warning, two_way(0xA96818, 0xEDBD69)) /* warning tone of table texts, badges and bars */                \
+    COLOUR(success_soft, two_way(0xE5F4ED, 0x19392E)) /* fill behind a good-tone badge */                          \
+    COLOUR(warning_soft, two_way(0xFDF1DD, 0x42331D)) /* fill behind a warning-tone badge */                       \
+    COLOUR(backdrop, two_way(0x000000, 0x000000)) /* dimming layer of modal dialogs (drawn translucent) */         \
+    COLOUR(card_shadow, two_way(0x1A2B45, 0x000000)) /* shadow under modal cards (drawn translucent) */            \
     /* The push button's own constants (not bound to the roles above even where the values agree). */              \
     COLOUR(button_primary, per_theme(0x2563EB, 0x059669, 0x7C3AED, 0xC5652D, 0x1689F7)) /* primary fill */          \
     COLOUR(button_primary_hovered, per_theme(0x1D4ED8, 0x047857, 0x6D28D9, 0xAA4E1F, 0x43A2FF)) /* its hover */     \

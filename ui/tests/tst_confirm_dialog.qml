@@ -1,0 +1,202 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+Item {
+    id: scene
+    width: 1000
+    height: 600
+
+    property int presses_below: 0
+
+    MouseArea {
+        anchors.fill: parent
+        onPressed: scene.presses_below += 1
+    }
+
+    Component {
+        id: dialog_component
+        ConfirmDialog {
+            width: scene.width
+            height: scene.height
+            title: "Annuler cette opération ?"
+            message: "Le paiement sera marqué comme annulé."
+        }
+    }
+
+    Component {
+        id: spy_component
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "ConfirmDialog"
+        when: windowShown
+
+        function same_colour(actual, expected, message) {
+            verify(Qt.colorEqual(actual, expected), (message || "") + ": " + actual + " is not " + expected)
+        }
+
+        function make(properties) {
+            const dialog = createTemporaryObject(dialog_component, scene, properties || {})
+            verify(dialog)
+            return {
+                dialog: dialog,
+                confirms: createTemporaryObject(spy_component, scene, { target: dialog, signalName: "confirm" }),
+                cancels: createTemporaryObject(spy_component, scene, { target: dialog, signalName: "cancel" })
+            }
+        }
+
+        function cleanup() {
+            Theme.theme_index = 0
+            UiLanguage.select("")
+            scene.presses_below = 0
+        }
+
+        function test_card_size_and_place_data() {
+            return [
+                { tag: "wide host", width: 1000, card: 460, x: 270 },
+                { tag: "narrow host", width: 400, card: 368, x: 16 },
+            ]
+        }
+
+        function test_card_size_and_place(data) {
+            const dialog = make({}).dialog
+            dialog.width = data.width
+            const card = findChild(dialog, "card")
+            compare(card.width, data.card)
+            compare(card.x, data.x)
+            const title = findChild(dialog, "title")
+            const message = findChild(dialog, "message")
+            compare(title.width, data.card - 40)
+            compare(card.height, 20 + title.height + 12 + message.height + 12 + 34 + 20)
+            compare(card.y, (600 - card.height) / 2)
+            compare(title.font.pixelSize, 17)
+            compare(title.font.weight, 700)
+        }
+
+        function test_optional_lines_come_and_go() {
+            const dialog = make({}).dialog
+            const card = findChild(dialog, "card")
+            const base = card.height
+            const base_y = card.y
+            verify(!findChild(dialog, "note_line").active)
+            dialog.status_text = "Paiement introuvable. Actualisez la liste."
+            const status = findChild(dialog, "status_line")
+            verify(status.active)
+            verify(status.height > 0)
+            tryCompare(card, "height", base + status.height + 12)
+            compare(card.y, base_y - (status.height + 12) / 2)
+            dialog.note = "   "
+            verify(findChild(dialog, "note_line").active, "a blank note is a line")
+            const buttons = findChild(dialog, "buttons_row")
+            tryCompare(card, "height", buttons.y + buttons.height + 40)
+            dialog.note = ""
+            dialog.status_text = ""
+            tryCompare(card, "height", base)
+            compare(card.y, base_y)
+        }
+
+        function test_buttons_sit_at_the_right_end() {
+            const dialog = make({}).dialog
+            const cancel = findChild(dialog, "cancel_button")
+            const confirm = findChild(dialog, "confirm_button")
+            compare(confirm.x + confirm.width, 420)
+            compare(cancel.x + cancel.width + 8, confirm.x)
+            compare(cancel.width, cancel.implicitWidth)
+            verify(confirm.danger)
+            verify(!cancel.danger)
+            compare(confirm.height, 34)
+        }
+
+        function test_answers() {
+            const made = make({})
+            mouseClick(findChild(made.dialog, "confirm_button"), 10, 10)
+            mouseClick(findChild(made.dialog, "confirm_button"), 10, 10)
+            compare(made.confirms.count, 2, "the dialog never closes itself")
+            mouseClick(findChild(made.dialog, "cancel_button"), 10, 10)
+            compare(made.cancels.count, 1)
+            findChild(made.dialog, "cancel_button").Accessible.pressAction()
+            findChild(made.dialog, "confirm_button").Accessible.pressAction()
+            compare(made.cancels.count, 2)
+            compare(made.confirms.count, 3)
+        }
+
+        function test_keys_escape_cancels_and_nothing_else_acts() {
+            const made = make({})
+            verify(findChild(made.dialog, "focus_scope").activeFocus, "focused without a click")
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_A)
+            compare(made.confirms.count, 0)
+            compare(made.cancels.count, 0)
+            keyClick(Qt.Key_Escape)
+            compare(made.cancels.count, 1)
+        }
+
+        function test_clicks_outside_the_buttons_reach_nothing() {
+            const made = make({})
+            mouseClick(made.dialog, 20, 20)
+            const card = findChild(made.dialog, "card")
+            mouseClick(made.dialog, card.x + 30, card.y + 10)
+            compare(scene.presses_below, 0)
+            scene.forceActiveFocus()
+            mouseClick(made.dialog, 20, 20)
+            verify(findChild(made.dialog, "focus_scope").activeFocus, "a press brings the focus back")
+            compare(made.confirms.count + made.cancels.count, 0)
+        }
+
+        function test_colours_data() {
+            return [{ tag: "Blue", index: 0, alpha: 136, shadow: 51 }, { tag: "Purple", index: 2, alpha: 136, shadow: 51 },
+                    { tag: "Dark", index: 4, alpha: 170, shadow: 170 }]
+        }
+
+        function test_colours(data) {
+            const dialog = make({ note: "Une note", status_text: "Un échec" }).dialog
+            Theme.theme_index = data.index
+            const backdrop = findChild(dialog, "backdrop")
+            same_colour(Qt.rgba(backdrop.color.r, backdrop.color.g, backdrop.color.b, 1), Theme.backdrop, "backdrop")
+            fuzzyCompare(backdrop.color.a * 255, data.alpha, 0.5)
+            const card = findChild(dialog, "card")
+            same_colour(card.color, Theme.surface, "card")
+            same_colour(card.border.color, Theme.border_subtle, "card border")
+            same_colour(findChild(dialog, "title").color, Theme.text, "title")
+            same_colour(findChild(dialog, "message").color, Theme.text_muted, "message")
+            same_colour(findChild(dialog, "note_line").item.color, Theme.text_muted, "note")
+            same_colour(findChild(dialog, "status_line").item.color, Theme.error, "status")
+        }
+
+        function test_texts_in_the_five_languages_data() {
+            return [
+                { tag: "fr", code: "", cancel: "Annuler", confirm: "Supprimer définitivement" },
+                { tag: "de", code: "de", cancel: "Abbrechen", confirm: "Endgültig löschen" },
+                { tag: "en", code: "en", cancel: "Cancel", confirm: "Delete permanently" },
+                { tag: "es", code: "es", cancel: "Cancelar", confirm: "Eliminar definitivamente" },
+                { tag: "pt", code: "pt", cancel: "Cancelar", confirm: "Eliminar permanentemente" },
+            ]
+        }
+
+        function test_texts_in_the_five_languages(data) {
+            const dialog = make({}).dialog
+            verify(UiLanguage.select(data.code))
+            const cancel = findChild(dialog, "cancel_button")
+            const confirm = findChild(dialog, "confirm_button")
+            compare(cancel.text, data.cancel)
+            compare(confirm.text, data.confirm)
+            compare(cancel.Accessible.name, data.cancel)
+            compare(confirm.Accessible.name, data.confirm)
+            verify(cancel.x >= 0, "both buttons fit the card")
+            dialog.confirm_text = "Confirmer l'annulation"
+            compare(confirm.text, "Confirmer l'annulation")
+        }
+
+        function test_texts_are_plain_and_accessible() {
+            const dialog = make({ title: "<b>Maison</b>", note: "<i>n</i>" }).dialog
+            const title = findChild(dialog, "title")
+            compare(title.textFormat, Text.PlainText)
+            compare(title.Accessible.role, Accessible.StaticText)
+            compare(title.Accessible.name, "<b>Maison</b>")
+            compare(findChild(dialog, "message").Accessible.name, "Le paiement sera marqué comme annulé.")
+            compare(findChild(dialog, "note_line").item.textFormat, Text.PlainText)
+        }
+    }
+}

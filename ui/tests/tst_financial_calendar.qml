@@ -1,0 +1,462 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+Item {
+    id: scene
+    width: 1000
+    height: 700
+
+    property int escapes: 0
+    Keys.onEscapePressed: scene.escapes += 1
+
+    // June 2025 as the controller sends it: Monday 26 May to Sunday 6 July, the 14th selected,
+    // the 10th today.
+    function june_days() {
+        const days = []
+        for (let i = 0; i < 42; ++i) {
+            const date = new Date(2025, 4, 26 + i)
+            const key = date.getFullYear() + "-" + String(date.getMonth() + 1).padStart(2, "0") + "-"
+                        + String(date.getDate()).padStart(2, "0")
+            days.push({ markers: [], date_key: key, cancelled_count: 0, event_count: 0, expense_count: 0,
+                        income_count: 0, hidden_count: 0, mortgage_count: 0, day_number: date.getDate(),
+                        transfer_count: 0, in_month: date.getMonth() === 5, multi_currency: false,
+                        selected: key === "2025-06-14", today: key === "2025-06-10",
+                        needs_source_check: false, weekend: i % 7 >= 5 })
+        }
+        return days
+    }
+
+    function entry(fields) {
+        return Object.assign({ accounts_text: "Compte courant", amount_text: "−42,00 €", breakdown_text: "",
+                               date_text: "14/06/2025", reference_text: "", kind_text: "Dépense",
+                               label: "Boulangerie", due_date_text: "", origin_text: "Transaction",
+                               status_label: "Comptabilisé", amount_sign: -1, needs_source_check: false,
+                               cancelled: false }, fields)
+    }
+
+    Component {
+        id: grid_component
+        FinancialCalendarMonthGrid {
+            width: 1000
+            height: 700
+            month_title: "Juin 2025"
+            day_heading: "Samedi 14 juin 2025"
+        }
+    }
+
+    Component {
+        id: cell_component
+        CalendarDayCell {
+            x: 20
+            y: 20
+            width: 124
+            height: 95
+        }
+    }
+
+    Component {
+        id: spy_component
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "FinancialCalendar"
+        when: windowShown
+
+        function same_colour(actual, expected, message) {
+            verify(Qt.colorEqual(actual, expected), (message || "") + ": " + actual + " is not " + expected)
+        }
+
+        function make_grid(properties) {
+            const grid = createTemporaryObject(grid_component, scene, properties || {})
+            verify(grid)
+            return grid
+        }
+
+        function make_cell(day, properties) {
+            const cell = createTemporaryObject(cell_component, scene, Object.assign({ day: day }, properties || {}))
+            verify(cell)
+            return cell
+        }
+
+        function spy(target, signal_name) {
+            return createTemporaryObject(spy_component, scene, { target: target, signalName: signal_name })
+        }
+
+        function day_record(fields) {
+            return Object.assign(scene.june_days()[19], fields)
+        }
+
+        function rows_of(grid) {
+            const rows = findChild(findChild(grid, "day_detail"), "event_rows")
+            const found = []
+            for (let i = 0; i < rows.count; ++i) {
+                found.push(rows.itemAt(i))
+            }
+            return found
+        }
+
+        function cleanup() {
+            Theme.theme_index = 0
+            UiLanguage.select("")
+            scene.escapes = 0
+        }
+
+        function test_geometry_of_a_1000_by_700_grid() {
+            const grid = make_grid({ days: scene.june_days() })
+            fuzzyCompare(grid.column_width, 628.46, 0.001)
+            fuzzyCompare(grid.cell_width, 86.351425, 0.0001)
+            fuzzyCompare(grid.row_height, 95.666664, 0.0001)
+            const body = findChild(grid, "body")
+            compare(body.x, 24)
+            compare(body.y, 52)
+            compare(body.height, 640)
+            const detail = findChild(grid, "day_detail")
+            fuzzyCompare(detail.x, 642.46, 0.001)
+            fuzzyCompare(detail.width, 309.54, 0.001)
+            compare(detail.height, 640)
+            compare(findChild(grid, "legend").y, 622)
+            compare(findChild(grid, "week_rows").y, 24)
+            const last_row = findChild(grid, "week_5")
+            fuzzyCompare(last_row.y, 498.33, 0.01)
+            fuzzyCompare(last_row.y + last_row.height, 594, 0.001)
+            const seventh = findChild(grid, "day_6")
+            fuzzyCompare(seventh.x, 542.11, 0.01)
+            fuzzyCompare(seventh.x + seventh.width, grid.column_width, 0.001)
+            const list = findChild(detail, "entry_list")
+            compare(list.x, 8)
+            compare(list.y, 45)
+            fuzzyCompare(list.width, 293.54, 0.001)
+            compare(list.height, 587)
+        }
+
+        function test_header_places_and_callbacks() {
+            const grid = make_grid({ days: scene.june_days(), refreshing: true })
+            const steps = spy(grid, "step_month")
+            const todays = spy(grid, "show_today")
+            compare(findChild(grid, "previous_month").x, 0)
+            compare(findChild(grid, "previous_month").width, 34)
+            compare(findChild(grid, "month_title").x, 42)
+            compare(findChild(grid, "next_month").x, 255)
+            compare(findChild(grid, "today").x, 297)
+            compare(findChild(grid, "today").width, 118)
+            const notice = findChild(grid, "refreshing_notice")
+            verify(notice.active)
+            compare(notice.x + notice.width, 952)
+            mouseClick(findChild(grid, "previous_month"))
+            mouseClick(findChild(grid, "next_month"))
+            mouseClick(findChild(grid, "today"))
+            compare(steps.count, 2, "the buttons work while a month loads")
+            compare(steps.signalArguments[0][0], -1)
+            compare(steps.signalArguments[1][0], 1)
+            compare(todays.count, 1)
+            grid.refreshing = false
+            verify(!notice.active)
+        }
+
+        function test_a_day_click_sends_its_key_unchanged() {
+            const grid = make_grid({ days: scene.june_days() })
+            const selections = spy(grid, "select_date")
+            mouseClick(findChild(grid, "day_33"))
+            compare(selections.count, 1)
+            compare(selections.signalArguments[0][0], "2025-06-28")
+        }
+
+        function test_fewer_days_leave_the_grid_empty_below() {
+            const grid = make_grid({ days: scene.june_days().slice(0, 10) })
+            verify(findChild(grid, "week_1"))
+            verify(!findChild(grid, "week_2"))
+            verify(findChild(grid, "day_9"))
+            verify(!findChild(grid, "day_10"))
+            const empty = make_grid({ days: [] })
+            verify(!findChild(empty, "week_0"))
+            verify(findChild(empty, "legend").text !== "")
+        }
+
+        function test_texts_in_the_five_languages_data() {
+            return [
+                { tag: "fr", code: "", days: ["Lun", "Mar", "Mer", "Jeu", "Ven", "Sam", "Dim"], today: "Aujourd'hui",
+                  refreshing: "Actualisation…", previous: "Mois précédent",
+                  legend: "+ Recette  − Dépense  ◆ Crédit  ↔ Virement  × Annulé  ? Provenance à vérifier  ¤ Plusieurs devises",
+                  empty: "Aucune opération financière pour cette date." },
+                { tag: "de", code: "de", days: ["Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"], today: "Heute",
+                  refreshing: "Aktualisieren…", previous: "Vorheriger Monat",
+                  legend: "+ Einnahme  − Ausgabe  ◆ Darlehen  ↔ Überweisung  × Storniert  ? Herkunft prüfen  ¤ Mehrere Währungen",
+                  empty: "Keine Finanzbuchung an diesem Tag." },
+                { tag: "en", code: "en", days: ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"], today: "Today",
+                  refreshing: "Refreshing…", previous: "Previous month",
+                  legend: "+ Income  − Expense  ◆ Mortgage  ↔ Transfer  × Cancelled  ? Verify source  ¤ Multiple currencies",
+                  empty: "No financial transaction on this date." },
+                { tag: "es", code: "es", days: ["Lun", "Mar", "Mié", "Jue", "Vie", "Sáb", "Dom"], today: "Hoy",
+                  refreshing: "Actualizando…", previous: "Mes anterior",
+                  legend: "+ Ingreso  − Gasto  ◆ Hipoteca  ↔ Transferencia  × Cancelado  ? Verificar origen  ¤ Varias monedas",
+                  empty: "Ninguna operación financiera en esta fecha." },
+                { tag: "pt", code: "pt", days: ["Seg", "Ter", "Qua", "Qui", "Sex", "Sáb", "Dom"], today: "Hoje",
+                  refreshing: "A atualizar…", previous: "Mês anterior",
+                  legend: "+ Receita  − Despesa  ◆ Crédito  ↔ Transferência  × Cancelado  ? Verificar origem  ¤ Várias moedas",
+                  empty: "Nenhuma operação financeira nesta data." },
+            ]
+        }
+
+        function test_texts_in_the_five_languages(data) {
+            const grid = make_grid({ days: scene.june_days(), refreshing: true })
+            verify(UiLanguage.select(data.code))
+            const labels = findChild(grid, "weekday_labels")
+            for (let i = 0; i < 7; ++i) {
+                compare(labels.itemAt(i).text, data.days[i])
+            }
+            compare(findChild(grid, "today").text, data.today)
+            compare(findChild(grid, "today").Accessible.name, data.today)
+            compare(findChild(grid, "previous_month").Accessible.name, data.previous)
+            compare(findChild(grid, "refreshing_notice").item.text, data.refreshing)
+            compare(findChild(grid, "legend").text, data.legend)
+            grid.refreshing = false
+            compare(findChild(findChild(grid, "day_detail"), "empty_state").item.text, data.empty)
+        }
+
+        function test_grid_and_card_colours_data() {
+            return [{ tag: "Blue", index: 0 }, { tag: "Green", index: 1 }, { tag: "Dark", index: 4 }]
+        }
+
+        function test_grid_and_card_colours(data) {
+            const grid = make_grid({ days: scene.june_days() })
+            Theme.theme_index = data.index
+            same_colour(grid.color, Theme.background, "background")
+            const card = findChild(findChild(grid, "day_detail"), "card")
+            same_colour(card.color, Theme.surface, "card")
+            same_colour(card.border.color, Theme.separator, "card border")
+            same_colour(findChild(grid, "month_title").color, Theme.text, "title")
+            same_colour(findChild(grid, "legend").color, Theme.text_muted, "legend")
+            same_colour(findChild(grid, "weekday_labels").itemAt(0).color, Theme.text_muted, "weekday")
+        }
+
+        // Background and outline by selection, today, month and weekend.
+        function test_day_cell_looks_data() {
+            return [
+                { tag: "weekday of the month", fields: {}, fill: "surface", border: 1, outline: "border_subtle",
+                  weight: 400, number: "text" },
+                { tag: "weekend of the month", fields: { weekend: true }, fill: "surface_muted", border: 1,
+                  outline: "border_subtle", weight: 400, number: "text" },
+                { tag: "another month", fields: { in_month: false }, fill: "surface_muted", border: 1,
+                  outline: "border_subtle", weight: 400, number: "button_disabled" },
+                { tag: "today of another month", fields: { in_month: false, today: true }, fill: "surface_muted",
+                  border: 2, outline: "border", weight: 700, number: "button_disabled" },
+                { tag: "selected weekend", fields: { selected: true, weekend: true }, fill: "accent_soft", border: 2,
+                  outline: "accent", weight: 700, number: "text" },
+                { tag: "selected today", fields: { selected: true, today: true }, fill: "accent_soft", border: 2,
+                  outline: "accent", weight: 700, number: "text" },
+            ]
+        }
+
+        function test_day_cell_looks(data) {
+            const cell = make_cell(day_record(Object.assign({ selected: false, today: false, weekend: false,
+                                                              in_month: true }, data.fields)))
+            for (const theme of [3, 4]) {
+                Theme.theme_index = theme
+                same_colour(cell.color, Theme[data.fill], "fill " + theme)
+                same_colour(cell.border.color, Theme[data.outline], "outline " + theme)
+                same_colour(findChild(cell, "day_number").color, Theme[data.number], "number " + theme)
+            }
+            compare(cell.border.width, data.border)
+            compare(findChild(cell, "day_number").font.weight, data.weight)
+            compare(cell.radius, 6)
+        }
+
+        function test_markers_short_or_full_by_width() {
+            const markers = [
+                { short_text: "+ 3", full_text: "+ Salaire 3 200,00 €", kind: 1, prefer_short: false },
+                { short_text: "− 1", full_text: "− Loyer 900,00 €", kind: 2, prefer_short: false },
+                { short_text: "◆ 1", full_text: "◆ Crédit maison", kind: 3, prefer_short: true },
+                { short_text: "↔ 1", full_text: "↔ Épargne", kind: 4, prefer_short: false },
+            ]
+            const cell = make_cell(day_record({ markers: markers }))
+            const lines = findChild(cell, "marker_lines")
+            compare(lines.count, 4)
+            compare(lines.itemAt(0).text, "+ 3")
+            compare(lines.itemAt(2).y, 28 + 2 * 17)
+            compare(lines.itemAt(1).width, 112)
+            cell.width = 125
+            compare(lines.itemAt(0).text, "+ Salaire 3 200,00 €")
+            compare(lines.itemAt(2).text, "◆ 1", "a marker that prefers its short form keeps it")
+            const colours = ["success", "error", "accent", "violet"]
+            for (const theme of [2, 4]) {
+                Theme.theme_index = theme
+                for (let i = 0; i < 4; ++i) {
+                    same_colour(lines.itemAt(i).color, Theme[colours[i]], "kind " + (i + 1) + " theme " + theme)
+                }
+            }
+            compare(lines.itemAt(0).textFormat, Text.PlainText)
+        }
+
+        function test_flags_line_data() {
+            return [
+                { tag: "none", fields: {}, text: "", colour: "text_muted" },
+                { tag: "everything", fields: { needs_source_check: true, cancelled_count: 1, multi_currency: true,
+                                               hidden_count: 3 }, text: "?×¤+3", colour: "warning" },
+                { tag: "cancelled and hidden", fields: { cancelled_count: 2, hidden_count: 12 }, text: "×+12",
+                  colour: "text_muted" },
+            ]
+        }
+
+        function test_flags_line(data) {
+            const cell = make_cell(day_record(data.fields))
+            const flags = findChild(cell, "flags")
+            compare(flags.text, data.text)
+            compare(flags.x, 124 - 69)
+            compare(flags.width, 63)
+            compare(flags.horizontalAlignment, Text.AlignRight)
+            for (const theme of [0, 4]) {
+                Theme.theme_index = theme
+                same_colour(flags.color, Theme[data.colour], "theme " + theme)
+            }
+        }
+
+        function test_day_cell_accessible_label_data() {
+            return [
+                { tag: "fr, no entry", code: "", fields: {}, label: "2025-06-14 · 0 Événements" },
+                { tag: "en, one entry", code: "en", fields: { event_count: 1 }, label: "2025-06-14 · 1 Events" },
+                { tag: "de, currencies", code: "de", fields: { event_count: 4, multi_currency: true },
+                  label: "2025-06-14 · 4 Ereignisse · Mehrere Währungen" },
+                { tag: "es", code: "es", fields: { event_count: 2, multi_currency: true },
+                  label: "2025-06-14 · 2 Eventos · Varias monedas" },
+                { tag: "pt", code: "pt", fields: { event_count: 2, multi_currency: true },
+                  label: "2025-06-14 · 2 Eventos · Várias moedas" },
+            ]
+        }
+
+        function test_day_cell_accessible_label(data) {
+            verify(UiLanguage.select(data.code))
+            const cell = make_cell(day_record(Object.assign({ date_key: "2025-06-14" }, data.fields)))
+            compare(cell.Accessible.role, Accessible.Button)
+            compare(cell.Accessible.name, data.label)
+        }
+
+        function test_day_cell_keys_and_focus_ring() {
+            const cell = make_cell(day_record({ date_key: "2025-06-20" }))
+            const chosen = spy(cell, "chosen")
+            findChild(cell, "focus_scope").forceActiveFocus(Qt.TabFocusReason)
+            const ring = findChild(cell, "focus_ring")
+            verify(ring.active)
+            compare(ring.item.x, 0)
+            compare(ring.x, 3)
+            compare(ring.width, 118)
+            same_colour(ring.item.border.color, Theme.accent)
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_Return)
+            compare(chosen.count, 2)
+            compare(chosen.signalArguments[0][0], "2025-06-20")
+            keyClick(Qt.Key_Left)
+            compare(chosen.count, 2, "arrows do nothing")
+            keyClick(Qt.Key_Escape)
+            compare(scene.escapes, 1, "other keys pass on")
+            cell.Accessible.pressAction()
+            compare(chosen.count, 3)
+        }
+
+        function test_day_detail_notices_data() {
+            return [
+                { tag: "quiet day", refreshing: false, status: "", events: 0, empty: true, status_line: false },
+                { tag: "loading", refreshing: true, status: "", events: 0, empty: false, status_line: false },
+                { tag: "error without entries", refreshing: false, status: "Impossible de charger le calendrier.",
+                  events: 0, empty: false, status_line: true },
+                { tag: "error over entries", refreshing: false, status: "Totaux indisponibles : dépassement monétaire",
+                  events: 2, empty: false, status_line: true },
+                { tag: "entries", refreshing: false, status: "", events: 2, empty: false, status_line: false },
+            ]
+        }
+
+        function test_day_detail_notices(data) {
+            const events = []
+            for (let i = 0; i < data.events; ++i) {
+                events.push(scene.entry({}))
+            }
+            const grid = make_grid({ days: scene.june_days(), refreshing: data.refreshing, status_text: data.status,
+                                     day_events: events })
+            const detail = findChild(grid, "day_detail")
+            compare(findChild(detail, "empty_state").active, data.empty)
+            const status = findChild(detail, "status_line")
+            compare(status.active, data.status_line)
+            if (data.status_line) {
+                compare(status.y, 96)
+                compare(status.item.text, data.status)
+                same_colour(status.item.color, Theme.error)
+            }
+            compare(rows_of(grid).length, data.events)
+            compare(findChild(detail, "heading").text, "Samedi 14 juin 2025")
+        }
+
+        function test_event_row_heights_data() {
+            return [
+                { tag: "plain", fields: {}, height: 100, breakdown_y: -1 },
+                { tag: "due date", fields: { due_date_text: "10/06/2025" }, height: 132, breakdown_y: -1 },
+                { tag: "breakdown", fields: { breakdown_text: "Capital: 500,00 € · Intérêts: 120,00 € · Assurance: 20,00 €" },
+                  height: 154, breakdown_y: 91 },
+                { tag: "both", fields: { due_date_text: "10/06/2025", breakdown_text: "Capital: 500,00 €" },
+                  height: 174, breakdown_y: 114 },
+            ]
+        }
+
+        function test_event_row_heights(data) {
+            const grid = make_grid({ days: scene.june_days(), day_events: [scene.entry(data.fields), scene.entry({})] })
+            const rows = rows_of(grid)
+            compare(rows[0].height, data.height)
+            compare(rows[1].y, data.height + 8)
+            const breakdown = findChild(rows[0], "breakdown")
+            compare(breakdown.active, data.breakdown_y >= 0)
+            if (data.breakdown_y >= 0) {
+                compare(breakdown.y, data.breakdown_y)
+            }
+            const due = findChild(rows[0], "due_date_line")
+            if (due.active) {
+                compare(due.item.text, "Échéance contractuelle 10/06/2025")
+            }
+            compare(findChild(rows[0], "detail").text, "Compte courant · Dépense · Comptabilisé")
+        }
+
+        function test_event_row_colours_data() {
+            return [
+                { tag: "expense", fields: {}, fill: "background", title: "text", amount: "error", origin: "text_muted" },
+                { tag: "income", fields: { amount_sign: 1 }, fill: "background", title: "text", amount: "success",
+                  origin: "text_muted" },
+                { tag: "zero", fields: { amount_sign: 0 }, fill: "background", title: "text", amount: "text",
+                  origin: "text_muted" },
+                { tag: "cancelled income", fields: { amount_sign: 1, cancelled: true }, fill: "surface_muted",
+                  title: "button_disabled", amount: "button_disabled", origin: "text_muted" },
+                { tag: "source to verify", fields: { needs_source_check: true }, fill: "background", title: "text",
+                  amount: "error", origin: "warning" },
+            ]
+        }
+
+        function test_event_row_colours(data) {
+            const grid = make_grid({ days: scene.june_days(), day_events: [scene.entry(data.fields)] })
+            const row = rows_of(grid)[0]
+            for (const theme of [0, 4]) {
+                Theme.theme_index = theme
+                same_colour(row.color, Theme[data.fill], "fill " + theme)
+                same_colour(row.border.color, Theme.border_subtle, "border " + theme)
+                same_colour(findChild(row, "title").color, Theme[data.title], "title " + theme)
+                same_colour(findChild(row, "amount").color, Theme[data.amount], "amount " + theme)
+                same_colour(findChild(row, "origin").color, Theme[data.origin], "origin " + theme)
+                same_colour(findChild(row, "detail").color, Theme.text_muted, "detail " + theme)
+            }
+        }
+
+        function test_event_row_boxes_and_plain_texts() {
+            const grid = make_grid({ days: scene.june_days(), day_events: [scene.entry({ label: "<b>Loyer</b>" })] })
+            const row = rows_of(grid)[0]
+            fuzzyCompare(row.width, 293.54, 0.001)
+            const title = findChild(row, "title")
+            compare(title.x, 8)
+            fuzzyCompare(title.width, 293.54 - 148, 0.001)
+            compare(title.height, 36)
+            compare(title.textFormat, Text.PlainText)
+            const amount = findChild(row, "amount")
+            fuzzyCompare(amount.x, 293.54 - 138, 0.001)
+            compare(amount.width, 130)
+            compare(amount.horizontalAlignment, Text.AlignRight)
+            compare(findChild(row, "origin").y, 69)
+            compare(findChild(row, "detail").y, 47)
+        }
+    }
+}

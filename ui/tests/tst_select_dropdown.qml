@@ -1,0 +1,258 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+Item {
+    id: scene
+    width: 800
+    height: 700
+
+    ListModel {
+        id: five_options
+        ListElement { text: "Alimentation"; value: 1; is_header: false }
+        ListElement { text: "Transport"; value: 2; is_header: false }
+        ListElement { text: "Logement"; value: 3; is_header: false }
+        ListElement { text: "Loisirs"; value: 4; is_header: false }
+        ListElement { text: "Santé"; value: 5; is_header: false }
+    }
+
+    ListModel {
+        id: grouped
+        ListElement { text: "Dépenses courantes"; value: -1; is_header: true }
+        ListElement { text: "Alimentation"; value: 1; is_header: false }
+    }
+
+    ListModel { id: many }
+
+    ListModel {
+        id: markup
+        ListElement { text: "<img src='file:///nowhere/picture.png'>"; value: 1; is_header: false }
+        ListElement { text: "<b>Groupe</b>"; value: -1; is_header: true }
+    }
+
+    Component {
+        id: dropdown_component
+        SelectDropdown {
+            x: 40
+            y: 300
+            width: 340
+            labels: ["Aucune catégorie", "Alimentation", "Transport", "Logement", "Loisirs", "Santé"]
+        }
+    }
+
+    Component {
+        id: spy_component
+        SignalSpy { signalName: "selected" }
+    }
+
+    TestCase {
+        name: "SelectDropdown"
+        when: windowShown
+
+        function same_colour(actual, expected, message) {
+            verify(Qt.colorEqual(actual, expected), (message || "") + ": " + actual + " is not " + expected)
+        }
+
+        function make(properties) {
+            const dropdown = createTemporaryObject(dropdown_component, scene, properties || {})
+            verify(dropdown)
+            const spy = createTemporaryObject(spy_component, scene, { target: dropdown })
+            return { dropdown: dropdown, spy: spy }
+        }
+
+        function open(dropdown) {
+            mouseClick(findChild(dropdown, "field_button"))
+            tryVerify(() => dropdown.popup_id !== null && dropdown.popup_id.opened)
+            return dropdown.popup_id
+        }
+
+        function rows_of(popup) {
+            const list = findChild(popup.contentItem, "list")
+            const rows = []
+            for (let i = 0; i < list.children.length; ++i) {
+                if (list.children[i].is_header !== undefined) {
+                    rows.push(list.children[i])
+                }
+            }
+            return rows
+        }
+
+        function cleanup() {
+            Theme.theme_index = 0
+            many.clear()
+        }
+
+        function test_field_shows_the_chosen_label() {
+            const dropdown = make({ current_index: 2 }).dropdown
+            compare(dropdown.height, 38)
+            const field = findChild(dropdown, "field_button")
+            compare(field.text, "Transport")
+            compare(field.width, 340)
+            compare(field.height, 38)
+            dropdown.current_index = -1
+            compare(field.text, "")
+            dropdown.current_index = 6
+            compare(field.text, "", "an index past the labels shows nothing and is kept")
+            compare(dropdown.current_index, 6)
+        }
+
+        function test_popup_geometry_data() {
+            return [
+                { tag: "no items", items: null, width: 340, upwards: false, popup_width: 340, height: 40, y: 42, list_y: 2 },
+                { tag: "five options", items: five_options, width: 340, upwards: false, popup_width: 340, height: 210,
+                  y: 42, list_y: 0 },
+                { tag: "header and option", items: grouped, width: 150, upwards: false, popup_width: 220, height: 108,
+                  y: 42, list_y: 2 },
+                { tag: "upwards", items: grouped, width: 340, upwards: true, popup_width: 340, height: 108, y: -112,
+                  list_y: 2 },
+            ]
+        }
+
+        function test_popup_geometry(data) {
+            const dropdown = make({ items: data.items, width: data.width, open_upwards: data.upwards }).dropdown
+            const popup = open(dropdown)
+            compare(popup.width, data.popup_width)
+            compare(popup.height, data.height)
+            compare(popup.x, 0)
+            compare(popup.y, data.y)
+            compare(findChild(popup.contentItem, "list").y, data.list_y)
+            compare(findChild(popup.contentItem, "first_entry").height, 36)
+        }
+
+        function test_eleven_entries_are_capped_and_scroll() {
+            for (let i = 0; i < 11; ++i) {
+                many.append({ text: "Catégorie " + i, value: i + 1, is_header: false })
+            }
+            const dropdown = make({ items: many }).dropdown
+            const popup = open(dropdown)
+            compare(popup.height, 400)
+            compare(findChild(popup.contentItem, "list").height, 36 * 12)
+        }
+
+        function test_rows_stack_by_kind() {
+            const dropdown = make({ items: grouped }).dropdown
+            const rows = rows_of(open(dropdown))
+            compare(rows.length, 2)
+            compare(rows[0].y, 36)
+            compare(rows[0].height, 32)
+            compare(rows[1].y, 68)
+            compare(rows[1].height, 36)
+            const caption = findChild(rows[0], "header_caption").item
+            compare(caption.x, 10)
+            compare(caption.width, 320)
+            compare(caption.font.weight, 700)
+            compare(caption.textFormat, Text.PlainText)
+            const option = findChild(rows[1], "option_button")
+            compare(option.x, 14)
+            compare(option.width, 322)
+            verify(!findChild(rows[1], "header_caption").active)
+        }
+
+        function test_choosing_an_option_writes_raises_and_closes() {
+            const made = make({ items: five_options })
+            const popup = open(made.dropdown)
+            const option = findChild(rows_of(popup)[2], "option_button").item
+            mouseClick(option)
+            compare(made.dropdown.current_index, 3)
+            compare(made.spy.count, 1)
+            compare(made.spy.signalArguments[0][0], 3)
+            tryVerify(() => made.dropdown.popup_id === null)
+            compare(findChild(made.dropdown, "field_button").text, "Logement")
+        }
+
+        function test_first_entry_and_the_same_choice_again() {
+            const made = make({ items: five_options, current_index: 0 })
+            let popup = open(made.dropdown)
+            compare(findChild(popup.contentItem, "first_entry").text, "Aucune catégorie")
+            mouseClick(findChild(popup.contentItem, "first_entry"))
+            compare(made.spy.count, 1)
+            compare(made.spy.signalArguments[0][0], 0)
+            compare(made.dropdown.popup_id, null)
+        }
+
+        function test_empty_labels_still_choose_zero() {
+            const made = make({ labels: [], current_index: 4 })
+            compare(findChild(made.dropdown, "field_button").text, "")
+            const popup = open(made.dropdown)
+            const first = findChild(popup.contentItem, "first_entry")
+            compare(first.text, "")
+            mouseClick(first)
+            compare(made.dropdown.current_index, 0)
+            compare(made.spy.count, 1)
+        }
+
+        function test_header_click_changes_nothing() {
+            const made = make({ items: grouped, current_index: 1 })
+            const popup = open(made.dropdown)
+            mouseClick(rows_of(popup)[0], 40, 16)
+            compare(made.dropdown.current_index, 1)
+            compare(made.spy.count, 0)
+            verify(popup.opened)
+        }
+
+        function test_host_change_raises_nothing_and_disabled_does_not_open() {
+            const made = make({ items: five_options })
+            made.dropdown.current_index = 2
+            compare(made.spy.count, 0)
+            const popup = open(made.dropdown)
+            made.dropdown.enabled = false
+            mouseClick(findChild(rows_of(popup)[0], "option_button").item)
+            compare(made.dropdown.current_index, 1, "a list already open stays usable")
+            compare(made.spy.count, 1)
+            mouseClick(findChild(made.dropdown, "field_button"))
+            compare(made.dropdown.popup_id, null)
+        }
+
+        function test_reopening_replaces_the_popup_and_outside_press_closes() {
+            const made = make({ items: five_options })
+            const first = open(made.dropdown)
+            mouseClick(scene, 700, 650)
+            tryVerify(() => !first.opened || first === null)
+            const second = open(made.dropdown)
+            verify(second !== first)
+            mouseClick(findChild(made.dropdown, "field_button"))
+            tryVerify(() => made.dropdown.popup_id !== null && made.dropdown.popup_id !== second)
+        }
+
+        function test_colours_follow_the_theme_data() {
+            return [{ tag: "Blue", index: 0 }, { tag: "Purple", index: 2 }, { tag: "Dark", index: 4 }]
+        }
+
+        function test_colours_follow_the_theme(data) {
+            const dropdown = make({ items: grouped }).dropdown
+            const popup = open(dropdown)
+            Theme.theme_index = data.index
+            const frame = findChild(dropdown, "frame")
+            same_colour(frame.color, Theme.surface, "field")
+            same_colour(frame.border.color, Theme.border_subtle, "field border")
+            same_colour(popup.background.color, Theme.surface, "popup")
+            same_colour(popup.background.border.color, Theme.border_subtle, "popup border")
+            const rows = rows_of(popup)
+            same_colour(rows[0].color, Theme.surface_muted, "header row")
+            same_colour(rows[1].color, Theme.surface, "option row")
+            same_colour(findChild(rows[0], "header_caption").item.color, Theme.text_muted, "caption")
+        }
+
+        // Category names come from the data file: a name written as markup is shown as
+        // typed, never rendered (the toolkit's own label would try to load the picture).
+        function test_names_are_shown_as_they_are() {
+            const dropdown = make({ items: markup, labels: ["<i>Aucune</i>", "<img src='file:///nowhere/picture.png'>"],
+                                    current_index: 1 }).dropdown
+            const field_label = findChild(findChild(dropdown, "field_button"), "label")
+            compare(field_label.textFormat, Text.PlainText)
+            compare(field_label.text, "<img src='file:///nowhere/picture.png'>")
+            const popup = open(dropdown)
+            compare(findChild(findChild(popup.contentItem, "first_entry"), "label").textFormat, Text.PlainText)
+            const rows = rows_of(popup)
+            compare(findChild(findChild(rows[0], "option_button").item, "label").textFormat, Text.PlainText)
+            compare(findChild(rows[1], "header_caption").item.textFormat, Text.PlainText)
+        }
+
+        function test_accessibility() {
+            const dropdown = make({ items: five_options, current_index: 1 }).dropdown
+            compare(findChild(dropdown, "field_button").Accessible.name, "Alimentation")
+            const popup = open(dropdown)
+            compare(findChild(rows_of(popup)[1], "option_button").item.Accessible.name, "Transport")
+        }
+    }
+}

@@ -1,0 +1,181 @@
+import QtQuick
+import QtTest
+import Quillmoor
+import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
+
+Item {
+    id: scene
+    width: 1100
+    height: 200
+
+    readonly property var transactions_layout: ({
+        centered: [false, false, false, false, false, false],
+        flex: [0, 3, 2, 2, 0, 0],
+        min_widths: [96, 150, 110, 110, 144, 144],
+        right_aligned: [false, false, false, false, true, true],
+        actions_width: 100
+    })
+
+    Component {
+        id: header_component
+        TableHeader {
+            width: 1000
+            first_title: "Date"
+            second_title: "Libellé"
+            third_title: "Catégorie"
+            fourth_title: "Compte"
+            fifth_title: "Crédit"
+            sixth_title: "Débit"
+        }
+    }
+
+    TestCase {
+        name: "TableHeader"
+        when: windowShown
+
+        function same_colour(actual, expected, message) {
+            verify(Qt.colorEqual(actual, expected), (message || "") + ": " + actual + " is not " + expected)
+        }
+
+        function make(properties) {
+            const header = createTemporaryObject(header_component, scene, properties || {})
+            verify(header)
+            return header
+        }
+
+        function title(header, index) {
+            return findChild(header, "title_" + index)
+        }
+
+        function cleanup() {
+            Theme.theme_index = 0
+            UiLanguage.select("")
+        }
+
+        // Starts and widths of the six columns under the column rule; each title keeps
+        // 6 px of room on both sides of its column.
+        function test_titles_stand_over_their_columns_data() {
+            return [
+                { tag: "default layout", layout: undefined, inset: 0,
+                  starts: [12, 107.11, 392.44, 487.56, 582.67, 677.78],
+                  widths: [95.11, 285.33, 95.11, 95.11, 95.11, 310.22] },
+                { tag: "transactions layout", layout: scene.transactions_layout, inset: 0,
+                  starts: [12, 108, 310.29, 455.14, 600, 744],
+                  widths: [96, 202.29, 144.86, 144.86, 144, 144] },
+                { tag: "transactions layout beside a scroll bar", layout: scene.transactions_layout, inset: 18,
+                  starts: [12, 108, 302.57, 442.29, 582, 726],
+                  widths: [96, 194.57, 139.71, 139.71, 144, 144] },
+                { tag: "narrower than the base widths", layout: scene.transactions_layout, inset: 300,
+                  starts: [12, 108, 258, 368, 478, 622],
+                  widths: [96, 150, 110, 110, 144, 144] },
+            ]
+        }
+
+        function test_titles_stand_over_their_columns(data) {
+            const properties = { trailing_inset: data.inset }
+            if (data.layout) {
+                properties.columns = data.layout
+            }
+            const header = make(properties)
+            compare(header.height, 38)
+            for (let i = 0; i < 6; ++i) {
+                const cell = title(header, i)
+                fuzzyCompare(cell.x, data.starts[i] + 6, 0.01, "x of " + i)
+                fuzzyCompare(cell.width, data.widths[i] - 12, 0.01, "width of " + i)
+                compare(cell.height, 38)
+            }
+        }
+
+        function test_least_width_of_the_columns() {
+            compare(TableColumns.table_columns_metric_total(TableColumns.default_layout()), 144)
+            compare(TableColumns.table_columns_metric_total(scene.transactions_layout), 878)
+            compare(TableColumns.table_columns_metric_total({}), 24)
+            compare(TableColumns.table_columns_metric_total(null), 24)
+            compare(TableColumns.table_columns_metric_total({ min_widths: [10, 10, 10, 10, 10, 10, 500] }), 84,
+                    "only six columns count")
+        }
+
+        function test_actions_title_over_the_actions_column() {
+            const header = make({ columns: scene.transactions_layout })
+            const actions = findChild(header, "actions_title")
+            compare(actions.x, 888)
+            compare(actions.width, 100)
+            compare(actions.text, "Actions")
+            header.trailing_inset = 18
+            compare(actions.x, 870)
+            const without = make({})
+            compare(findChild(without, "actions_title").text, "")
+        }
+
+        function test_actions_title_in_the_five_languages_data() {
+            return [
+                { tag: "fr", code: "", text: "Actions" },
+                { tag: "de", code: "de", text: "Aktionen" },
+                { tag: "en", code: "en", text: "Actions" },
+                { tag: "es", code: "es", text: "Acciones" },
+                { tag: "pt", code: "pt", text: "Ações" },
+            ]
+        }
+
+        function test_actions_title_in_the_five_languages(data) {
+            const header = make({ columns: scene.transactions_layout })
+            verify(UiLanguage.select(data.code))
+            const actions = findChild(header, "actions_title")
+            compare(actions.text, data.text)
+            verify(actions.implicitWidth <= actions.width, "fits its column")
+        }
+
+        function test_alignment_centred_beats_right() {
+            const layout = {
+                centered: [true, false, false, false, false, true],
+                flex: [1, 1, 1, 1, 1, 1],
+                min_widths: [],
+                right_aligned: [true, false, false, true, false, true],
+                actions_width: 0
+            }
+            const header = make({ columns: layout })
+            const expected = [Text.AlignHCenter, Text.AlignLeft, Text.AlignLeft, Text.AlignRight, Text.AlignLeft,
+                              Text.AlignHCenter]
+            for (let i = 0; i < 6; ++i) {
+                compare(title(header, i).horizontalAlignment, expected[i], "column " + i)
+            }
+        }
+
+        function test_missing_lists_and_entries_count_as_nothing() {
+            const header = make({ columns: { flex: [1] } })
+            fuzzyCompare(title(header, 0).width, 1000 - 24 - 12, 0.01)
+            compare(title(header, 1).width, 0)
+            compare(findChild(header, "actions_title").text, "")
+        }
+
+        function test_long_title_is_cut_and_empty_title_kept() {
+            const header = make({ first_title: "Une date d'opération beaucoup trop longue", second_title: "" })
+            const first = title(header, 0)
+            verify(first.truncated)
+            compare(first.lineCount, 1)
+            compare(title(header, 1).text, "")
+            header.second_title = "Libellé"
+            compare(title(header, 1).text, "Libellé")
+        }
+
+        function test_colours_follow_the_theme_data() {
+            return [{ tag: "Blue", index: 0 }, { tag: "Copper", index: 3 }, { tag: "Dark", index: 4 }]
+        }
+
+        function test_colours_follow_the_theme(data) {
+            const header = make({ columns: scene.transactions_layout })
+            Theme.theme_index = data.index
+            same_colour(header.color, Theme.surface_muted, "band")
+            same_colour(title(header, 2).color, Theme.text_muted, "title")
+            same_colour(findChild(header, "actions_title").color, Theme.text_muted, "actions")
+            compare(title(header, 2).font.weight, 600)
+            compare(title(header, 2).font.pixelSize, 12)
+        }
+
+        function test_titles_are_accessible_texts() {
+            const header = make({})
+            compare(title(header, 1).Accessible.role, Accessible.StaticText)
+            compare(title(header, 1).Accessible.name, "Libellé")
+        }
+    }
+}

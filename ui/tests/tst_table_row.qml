@@ -1,0 +1,483 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+Item {
+    id: scene
+    width: 1100
+    height: 300
+
+    property int escapes: 0
+    Keys.onEscapePressed: scene.escapes += 1
+
+    readonly property var transactions_layout: ({
+        centered: [false, false, false, false, false, false],
+        flex: [0, 3, 2, 2, 0, 0],
+        min_widths: [96, 150, 110, 110, 144, 144],
+        right_aligned: [false, false, false, false, true, true],
+        actions_width: 100
+    })
+
+    Component {
+        id: row_component
+        TableRow {
+            x: 0
+            y: 40
+            width: 1000
+            cell_1: "05/03/2025"
+            cell_2: "Boulangerie"
+            cell_3: "Alimentation"
+            cell_4: "Compte courant"
+            cell_5: "12,50"
+            cell_6: "3,20"
+        }
+    }
+
+    Component {
+        id: spy_component
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "TableRow"
+        when: windowShown
+
+        function same_colour(actual, expected, message) {
+            verify(Qt.colorEqual(actual, expected), (message || "") + ": " + actual + " is not " + expected)
+        }
+
+        function make(properties) {
+            const row = createTemporaryObject(row_component, scene, properties || {})
+            verify(row)
+            return row
+        }
+
+        function spy(target, signal_name) {
+            return createTemporaryObject(spy_component, scene, { target: target, signalName: signal_name })
+        }
+
+        function cell(row, index) {
+            return findChild(row, "cell_" + index)
+        }
+
+        function cell_text(row, index) {
+            const loader = findChild(cell(row, index), "cell_text")
+            return loader.item ? findChild(loader.item, "text") : null
+        }
+
+        function part(row, index, name) {
+            return findChild(cell(row, index), name)
+        }
+
+        function action(row, name) {
+            return findChild(row, name)
+        }
+
+        function cleanup() {
+            Theme.theme_index = 0
+            UiLanguage.select("")
+            scene.escapes = 0
+            mouseMove(scene, 1090, 290)
+        }
+
+        function test_default_row() {
+            const row = make({})
+            compare(row.height, 42)
+            for (let i = 0; i < 6; ++i) {
+                verify(cell_text(row, i), "text of " + i)
+                verify(!part(row, i, "status_badge").active)
+                verify(!part(row, i, "tone_badge").active)
+                verify(!part(row, i, "progress").active)
+            }
+            compare(cell_text(row, 3).text, "Compte courant")
+            const separator = findChild(row, "separator")
+            compare(separator.y, 41)
+            compare(separator.height, 1)
+            compare(separator.width, 1000)
+            for (const name of ["edit_action", "history_action", "delete_action", "post_action"]) {
+                verify(!action(row, name).active, name)
+            }
+        }
+
+        function test_cells_follow_the_column_rule() {
+            const row = make({ columns: scene.transactions_layout })
+            const starts = [12, 108, 310.29, 455.14, 600, 744]
+            const widths = [96, 202.29, 144.86, 144.86, 144, 144]
+            for (let i = 0; i < 6; ++i) {
+                fuzzyCompare(cell(row, i).x, starts[i], 0.01, "x of " + i)
+                fuzzyCompare(cell(row, i).width, widths[i], 0.01, "width of " + i)
+                fuzzyCompare(cell_text(row, i).x, 6, 0.01)
+                fuzzyCompare(cell_text(row, i).width, widths[i] - 12, 0.01)
+            }
+            compare(cell_text(row, 4).horizontalAlignment, Text.AlignRight)
+            compare(cell_text(row, 1).horizontalAlignment, Text.AlignLeft)
+            row.y = 200
+            fuzzyCompare(cell(row, 2).x, starts[2], 0.01, "moving the row moves nothing inside it")
+            compare(findChild(row, "separator").y, 41)
+        }
+
+        function test_compact_row() {
+            const row = make({ compact: true, emphasis_column: 0 })
+            compare(row.height, 32)
+            compare(findChild(row, "separator").y, 31)
+            same_colour(row.color, Theme.surface_muted)
+            compare(cell(row, 2).height, 32)
+            compare(cell_text(row, 0).font.weight, 700)
+            compare(cell_text(row, 0).font.pixelSize, 12)
+            mouseMove(row, 500, 16)
+            tryVerify(() => row.hovered)
+            same_colour(row.color, Theme.surface_muted, "a compact row shows no hover colour")
+        }
+
+        function test_weights_follow_the_emphasis_column() {
+            const row = make({})
+            compare(cell_text(row, 1).font.weight, 600)
+            compare(cell_text(row, 0).font.weight, 400)
+            compare(cell_text(row, 1).font.pixelSize, 14)
+            row.emphasis_column = 3
+            compare(cell_text(row, 3).font.weight, 600)
+            compare(cell_text(row, 1).font.weight, 400)
+        }
+
+        function test_hover_and_click() {
+            const row = make({})
+            const edits = spy(row, "edit")
+            same_colour(row.color, Theme.surface)
+            mouseMove(row, 500, 20)
+            tryVerify(() => row.hovered)
+            same_colour(row.color, Theme.hover)
+            Theme.theme_index = 4
+            same_colour(row.color, Theme.hover, "Dark hover")
+            mouseClick(row, 500, 20)
+            compare(edits.count, 1)
+        }
+
+        function test_interactive_badge_turns_the_row_click_off() {
+            const row = make({ show_status_badge: true, status_badge_interactive: true, show_edit: true,
+                               columns: scene.transactions_layout })
+            const edits = spy(row, "edit")
+            mouseMove(row, 300, 20)
+            mouseClick(row, 300, 20)
+            compare(edits.count, 0)
+            verify(!row.hovered)
+            same_colour(row.color, Theme.surface)
+            const edit = action(row, "edit_action").item
+            mouseClick(edit, 40, 15)
+            compare(edits.count, 1, "the edit action still raises edit")
+        }
+
+        // Text colour rules in their order: danger column, amount colours, tone, sign.
+        function test_text_colours_data() {
+            return [
+                { tag: "default", row: {}, colours: ["text", "text", "text", "text", "text", "text"] },
+                { tag: "amounts by sign", row: { color_amounts: true, amount_sign: 2 },
+                  colours: ["text", "text", "text", "text", "success", "error"] },
+                { tag: "amounts without sign are muted", row: { color_amounts: true, amount_sign: 0 },
+                  colours: ["text", "text", "text", "text", "text_muted", "text_muted"] },
+                { tag: "danger column wins over amounts", row: { color_amounts: true, amount_sign: 1, danger_column: 4 },
+                  colours: ["text", "text", "text", "text", "error", "error"] },
+                { tag: "warning tone", row: { status_tone: 1 }, colours: ["text", "text", "text", "text", "text", "warning"] },
+                { tag: "bad tone", row: { status_tone: 2, amount_sign: 1 },
+                  colours: ["text", "text", "text", "text", "text", "error"] },
+                { tag: "good tone", row: { status_tone: 0 }, colours: ["text", "text", "text", "text", "text", "success"] },
+                { tag: "amounts win over the tone", row: { status_tone: 1, color_amounts: true, amount_sign: 1 },
+                  colours: ["text", "text", "text", "text", "success", "error"] },
+                { tag: "sixth cell by sign without tone", row: { amount_sign: 1 },
+                  colours: ["text", "text", "text", "text", "text", "success"] },
+                { tag: "negative sixth cell", row: { amount_sign: 2, danger_column: 1 },
+                  colours: ["text", "error", "text", "text", "text", "error"] },
+            ]
+        }
+
+        function test_text_colours(data) {
+            const row = make(data.row)
+            for (const theme of [0, 2, 4]) {
+                Theme.theme_index = theme
+                for (let i = 0; i < 6; ++i) {
+                    same_colour(cell_text(row, i).color, Theme[data.colours[i]], "cell " + i + " theme " + theme)
+                }
+            }
+        }
+
+        function test_long_text_is_cut_on_one_line() {
+            const row = make({ columns: scene.transactions_layout,
+                               cell_2: "Un libellé d'opération bancaire beaucoup trop long pour sa colonne" })
+            const text = cell_text(row, 1)
+            verify(text.truncated)
+            compare(text.lineCount, 1)
+        }
+
+        function test_stored_texts_are_plain() {
+            const row = make({ cell_2: "<b>gras</b>", show_status_badge: true, cell_5: "<i>x</i>" })
+            compare(cell_text(row, 1).textFormat, Text.PlainText)
+            compare(findChild(part(row, 4, "status_badge").item, "status_badge_text").textFormat, Text.PlainText)
+        }
+
+        function test_changing_a_text_rebuilds_the_cells() {
+            const row = make({})
+            const before = cell(row, 0)
+            row.cell_3 = "Transport"
+            const after = cell(row, 0)
+            verify(before !== after, "a new set of cells")
+            compare(cell_text(row, 2).text, "Transport")
+            compare(cell_text(row, 0).text, "05/03/2025")
+        }
+
+        function test_cell_icon_takes_twenty_pixels() {
+            const row = make({ columns: scene.transactions_layout, show_cell_2_icon: true,
+                               cell_2_icon: "qrc:/qt/qml/Quillmoor/icons/nav_transactions.svg" })
+            const icon = part(row, 1, "cell_icon")
+            verify(icon.active)
+            compare(icon.x, 6)
+            compare(icon.item.children[0].y, 13)
+            compare(cell_text(row, 1).x, 26)
+            fuzzyCompare(cell_text(row, 1).width, 202.29 - 12 - 20, 0.01)
+            verify(!part(row, 0, "cell_icon").active)
+            row.show_cell_2_icon = false
+            compare(cell_text(row, 1).x, 6)
+        }
+
+        // Action placement in a 1000 px row: (W - 12) - A is the actions column's left end.
+        function test_action_positions_data() {
+            return [
+                { tag: "edit alone, centred", flags: { show_edit: true }, A: 100, compact: false,
+                  expected: { edit_action: [894, 6] } },
+                { tag: "edit and delete", flags: { show_edit: true, show_delete: true }, A: 132, compact: false,
+                  expected: { edit_action: [856, 6], delete_action: [950, 4] } },
+                { tag: "history and edit", flags: { show_edit: true, show_history: true }, A: 132, compact: false,
+                  expected: { history_action: [860, 4], edit_action: [900, 6] } },
+                { tag: "delete alone", flags: { show_delete: true }, A: 60, compact: false,
+                  expected: { delete_action: [950, 4] } },
+                { tag: "post, centred", flags: { show_post: true }, A: 100, compact: false,
+                  expected: { post_action: [921, 4] } },
+                { tag: "compact row", flags: { show_edit: true, show_delete: true }, A: 132, compact: true,
+                  expected: { edit_action: [856, 1], delete_action: [950, -1] } },
+            ]
+        }
+
+        function test_action_positions(data) {
+            const properties = Object.assign({ compact: data.compact, columns: {
+                flex: [1, 1, 1, 1, 1, 1], actions_width: data.A } }, data.flags)
+            const row = make(properties)
+            for (const name of ["edit_action", "history_action", "delete_action", "post_action"]) {
+                const loader = action(row, name)
+                const place = data.expected[name]
+                compare(loader.active, place !== undefined, name)
+                if (place) {
+                    compare(loader.x, place[0], name + " x")
+                    compare(loader.y, place[1], name + " y")
+                }
+            }
+        }
+
+        function test_actions_raise_their_callbacks_and_come_and_go() {
+            const row = make({ show_edit: true, show_history: true, show_delete: true, show_post: true,
+                               columns: { flex: [1, 1, 1, 1, 1, 1], actions_width: 200 } })
+            const signals = { edit: spy(row, "edit"), history: spy(row, "history"), remove: spy(row, "remove"),
+                              post: spy(row, "post") }
+            mouseClick(action(row, "history_action").item, 17, 17)
+            mouseClick(action(row, "delete_action").item, 17, 17)
+            mouseClick(action(row, "post_action").item, 17, 17)
+            // The post button is drawn over the middle of the edit button in so narrow a column.
+            mouseClick(action(row, "edit_action").item, 10, 15)
+            for (const name in signals) {
+                compare(signals[name].count, 1, name)
+            }
+            row.show_delete = false
+            verify(!action(row, "delete_action").item)
+            row.show_delete = true
+            verify(action(row, "delete_action").item)
+        }
+
+        function test_action_labels_and_tooltips_data() {
+            return [
+                { tag: "fr", code: "", edit: "Modifier", edit_text: "✎ Modifier", del: "Supprimer",
+                  post: "Comptabiliser cette échéance", history: "Historique de valorisation" },
+                { tag: "de", code: "de", edit: "Bearbeiten", edit_text: "✎ Bearbeiten", del: "Löschen",
+                  post: "Diese Fälligkeit buchen", history: "Bewertungsverlauf" },
+                { tag: "en", code: "en", edit: "Edit", edit_text: "✎ Edit", del: "Delete",
+                  post: "Post this scheduled payment", history: "Valuation history" },
+                { tag: "es", code: "es", edit: "Editar", edit_text: "✎ Editar", del: "Eliminar",
+                  post: "Contabilizar este vencimiento", history: "Historial de valoraciones" },
+                { tag: "pt", code: "pt", edit: "Editar", edit_text: "✎ Editar", del: "Eliminar",
+                  post: "Registar esta prestação", history: "Histórico de avaliações" },
+            ]
+        }
+
+        function test_action_labels_and_tooltips(data) {
+            verify(UiLanguage.select(data.code))
+            const row = make({ show_edit: true, show_history: true, show_delete: true, show_post: true,
+                               columns: { flex: [1, 1, 1, 1, 1, 1], actions_width: 200 } })
+            const edit = action(row, "edit_action").item
+            compare(edit.Accessible.name, data.edit)
+            compare(edit.text, data.edit_text)
+            compare(edit.Accessible.role, Accessible.Button)
+            // The label keeps its natural width centred between 4 px paddings, or is cut at 80.
+            const label = findChild(edit, "label")
+            const natural = Math.ceil(label.implicitWidth)
+            if (natural <= 80) {
+                compare(label.width, natural)
+                compare(label.x, 4 + (80 - natural) / 2)
+                verify(!label.truncated)
+            } else {
+                compare(label.width, 80)
+                compare(label.x, 4)
+                verify(label.truncated)
+            }
+            const history = action(row, "history_action").item
+            compare(history.Accessible.name, data.history)
+            compare(history.tooltip, data.history)
+            const remove = action(row, "delete_action").item
+            compare(remove.Accessible.name, data.del)
+            compare(remove.tooltip, "", "the delete button has no tooltip")
+            compare(action(row, "post_action").item.tooltip, data.post)
+            row.history_label = "Historique du solde"
+            compare(history.tooltip, "Historique du solde")
+        }
+
+        function test_status_badge_geometry_and_tones_data() {
+            return [
+                { tag: "warning", flags: {}, fill: "warning_soft", text: "warning" },
+                { tag: "danger", flags: { status_badge_danger: true }, fill: "button_danger_fill", text: "error" },
+                { tag: "success", flags: { status_badge_success: true }, fill: "success_soft", text: "success" },
+                { tag: "success wins", flags: { status_badge_success: true, status_badge_danger: true },
+                  fill: "success_soft", text: "success" },
+            ]
+        }
+
+        function test_status_badge_geometry_and_tones(data) {
+            // Column 5 of this layout is 60 px wide.
+            const row = make(Object.assign({ show_status_badge: true, cell_5: "Actif",
+                                             columns: { min_widths: [0, 0, 0, 0, 60, 0], flex: [1, 1, 1, 1, 0, 1] } },
+                                           data.flags))
+            verify(!part(row, 4, "cell_text").active, "no plain text under the badge")
+            verify(part(row, 3, "cell_text").active)
+            const badge = part(row, 4, "status_badge").item
+            compare(badge.width, 52)
+            compare(badge.x, 4)
+            compare(badge.y, 9)
+            compare(badge.height, 24)
+            for (const theme of [0, 4]) {
+                Theme.theme_index = theme
+                same_colour(badge.color, Theme[data.fill], "fill " + theme)
+                same_colour(findChild(badge, "status_badge_text").color, Theme[data.text], "text " + theme)
+            }
+            compare(badge.border.width, 0)
+            row.columns = { min_widths: [0, 0, 0, 0, 200, 0], flex: [1, 1, 1, 1, 0, 1] }
+            compare(badge.width, 104)
+            compare(badge.x, 48)
+            row.compact = true
+            compare(badge.y, 4)
+        }
+
+        function test_interactive_status_badge() {
+            const row = make({ show_status_badge: true, status_badge_interactive: true, cell_5: "Active",
+                               columns: { min_widths: [0, 0, 0, 0, 200, 0], flex: [1, 1, 1, 1, 0, 1] } })
+            const clicks = spy(row, "status_clicked")
+            const badge = part(row, 4, "status_badge").item
+            const touch = findChild(badge, "status_badge_touch")
+            verify(touch.active)
+            compare(touch.item.Accessible.role, Accessible.Button)
+            compare(touch.item.Accessible.name, "Active")
+            mouseClick(badge, 50, 12)
+            compare(clicks.count, 1)
+            verify(findChild(badge, "status_badge_focus").activeFocus)
+            compare(badge.border.width, 1)
+            same_colour(badge.border.color, Theme.accent)
+            keyClick(Qt.Key_Return)
+            compare(clicks.count, 2)
+            keyClick(Qt.Key_A)
+            compare(clicks.count, 2)
+            keyClick(Qt.Key_Escape)
+            compare(scene.escapes, 1, "other keys pass on")
+            row.status_badge_interactive = false
+            verify(!touch.active)
+            compare(badge.border.width, 0)
+        }
+
+        function test_plain_badge_leaves_the_click_to_the_row() {
+            const row = make({ show_status_badge: true, cell_5: "Actif",
+                               columns: { min_widths: [0, 0, 0, 0, 200, 0], flex: [1, 1, 1, 1, 0, 1] } })
+            const edits = spy(row, "edit")
+            const clicks = spy(row, "status_clicked")
+            const badge = part(row, 4, "status_badge").item
+            mouseClick(badge, 50, 12)
+            compare(edits.count, 1)
+            compare(clicks.count, 0)
+            verify(!findChild(badge, "status_badge_focus").enabled)
+        }
+
+        function test_tone_badge_data() {
+            return [
+                { tag: "good", tone: 0, fill: "success_soft" },
+                { tag: "warning", tone: 1, fill: "warning_soft" },
+                { tag: "bad", tone: 2, fill: "button_danger_fill" },
+                { tag: "above two", tone: 5, fill: "success_soft" },
+            ]
+        }
+
+        function test_tone_badge(data) {
+            const row = make({ status_tone: data.tone,
+                               columns: { min_widths: [0, 0, 0, 0, 0, 200], flex: [1, 1, 1, 1, 1, 0] } })
+            const badge = part(row, 5, "tone_badge").item
+            verify(badge)
+            verify(part(row, 5, "cell_text").active, "the text stays over the badge")
+            compare(badge.width, 120)
+            compare(badge.x, 40)
+            compare(badge.y, 9)
+            for (const theme of [1, 4]) {
+                Theme.theme_index = theme
+                same_colour(badge.color, Theme[data.fill], "theme " + theme)
+            }
+            row.columns = { min_widths: [0, 0, 0, 0, 0, 50], flex: [1, 1, 1, 1, 1, 0] }
+            compare(badge.width, 42)
+            compare(badge.x, 4)
+            row.compact = true
+            compare(badge.y, 4)
+            verify(!part(row, 4, "tone_badge").active)
+            row.status_tone = -1
+            verify(!part(row, 5, "tone_badge").active)
+        }
+
+        // A 112 px cell gives a 100 px track from x 6.
+        function test_progress_bar_data() {
+            return [
+                { tag: "empty", percent: 0, fill_x: 50, fill_width: 0, flags: {}, colour: "success" },
+                { tag: "half", percent: 50, fill_x: 25, fill_width: 50, flags: {}, colour: "success" },
+                { tag: "full", percent: 100, fill_x: 0, fill_width: 100, flags: {}, colour: "success" },
+                { tag: "over the track", percent: 150, fill_x: -25, fill_width: 150, flags: {}, colour: "success" },
+                { tag: "warning", percent: 80, fill_x: 10, fill_width: 80, flags: { progress_warning: true },
+                  colour: "warning" },
+                { tag: "over wins", percent: 120, fill_x: -10, fill_width: 120,
+                  flags: { progress_warning: true, progress_over: true }, colour: "error" },
+            ]
+        }
+
+        function test_progress_bar(data) {
+            const row = make(Object.assign({ progress_percent: data.percent,
+                                             columns: { min_widths: [0, 0, 0, 0, 112, 0], flex: [1, 1, 1, 1, 0, 1] } },
+                                           data.flags))
+            const track = part(row, 4, "progress").item
+            verify(track)
+            verify(part(row, 4, "cell_text").active, "the text stays")
+            compare(track.x, 6)
+            compare(track.y, 37)
+            compare(track.width, 100)
+            compare(track.height, 3)
+            const fill = findChild(track, "progress_fill")
+            compare(fill.x, data.fill_x)
+            compare(fill.width, data.fill_width)
+            for (const theme of [0, 4]) {
+                Theme.theme_index = theme
+                same_colour(track.color, Theme.border_subtle, "track " + theme)
+                same_colour(fill.color, Theme[data.colour], "fill " + theme)
+            }
+            row.compact = true
+            compare(track.y, 27)
+            row.columns = { min_widths: [0, 0, 0, 0, 10, 0], flex: [1, 1, 1, 1, 0, 1] }
+            compare(track.width, 0)
+            row.progress_percent = -1
+            verify(!part(row, 4, "progress").active)
+        }
+    }
+}

@@ -1,0 +1,129 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// One day of the financial calendar's month grid: its number, one coloured line per group
+// of entries, a line of flag symbols, and outlines for the selected day and today. A click,
+// or Space or Return while focused, selects the day; the cell computes nothing but texts
+// and colours from its record.
+Rectangle {
+    id: root
+
+    // The day's record: date_key, day_number, markers, counts and flags.
+    property var day: null
+
+    readonly property bool is_selected: !!root.day && !!root.day.selected
+    readonly property bool is_today: !!root.day && !!root.day.today
+    readonly property bool in_month: !!root.day && !!root.day.in_month
+    readonly property bool needs_source_check: !!root.day && !!root.day.needs_source_check
+    readonly property var markers: root.day && root.day.markers ? root.day.markers : []
+    readonly property string flags_text: (root.needs_source_check ? "?" : "")
+                                         + (root.day && root.day.cancelled_count >= 1 ? "×" : "")
+                                         + (root.day && root.day.multi_currency ? "¤" : "")
+                                         + (root.day && root.day.hidden_count >= 1 ? "+" + root.day.hidden_count : "")
+
+    signal chosen(string date_key)
+
+    function choose() {
+        if (root.day) {
+            root.chosen(root.day.date_key)
+        }
+    }
+
+    radius: 6
+    clip: true
+    color: root.is_selected ? Theme.accent_soft
+         : root.in_month && !(root.day && root.day.weekend) ? Theme.surface : Theme.surface_muted
+    border.width: root.is_selected || root.is_today ? 2 : 1
+    border.color: root.is_selected ? Theme.accent : root.is_today ? Theme.border : Theme.border_subtle
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.day
+                     ? root.day.date_key + " · " + root.day.event_count + " " + qsTr("Événements")
+                       + (root.day.multi_currency ? " · " + qsTr("Plusieurs devises") : "")
+                     : ""
+    Accessible.onPressAction: root.choose()
+
+    Text {
+        objectName: "day_number"
+        x: 6
+        y: 5
+        width: root.width - 12
+        height: 20
+        text: root.day ? String(root.day.day_number) : ""
+        font.pixelSize: 14
+        font.weight: root.is_selected || root.is_today ? 700 : 400
+        color: root.in_month ? Theme.text : Theme.button_disabled
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    Repeater {
+        objectName: "marker_lines"
+        model: root.markers.length
+
+        // qmllint disable unqualified
+        Text {
+            required property int index
+            readonly property var marker: root.markers[index]
+            x: 6
+            y: 28 + index * 17
+            width: root.width - 12
+            height: 17
+            text: root.width < 125 || marker.prefer_short ? marker.short_text : marker.full_text
+            textFormat: Text.PlainText
+            font.pixelSize: 13
+            font.weight: 600
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: marker.kind === 1 ? Theme.success : marker.kind === 2 ? Theme.error
+                 : marker.kind === 3 ? Theme.accent : Theme.violet
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        // qmllint enable unqualified
+    }
+
+    Text {
+        objectName: "flags"
+        x: root.width - 69
+        y: 5
+        width: 63
+        height: 18
+        text: root.flags_text
+        font.pixelSize: 12
+        horizontalAlignment: Text.AlignRight
+        color: root.needs_source_check ? Theme.warning : Theme.text_muted
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.choose()
+    }
+
+    KeyActivator {
+        id: focus_scope
+        objectName: "focus_scope"
+        height: root.height
+        onActivated: root.choose()
+    }
+
+    Loader {
+        objectName: "focus_ring"
+        active: focus_scope.activeFocus
+        x: 3
+        y: 3
+        width: root.width - 6
+        height: root.height - 6
+        // qmllint disable unqualified
+        sourceComponent: Rectangle {
+            color: "transparent"
+            radius: 6
+            border.width: 1
+            border.color: Theme.accent
+        }
+        // qmllint enable unqualified
+    }
+}

@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// One entry of the selected day: label and amount, the accounts, kind and status, the
+// origin, and, when given, the contractual due date and a loan payment's breakdown.
+Rectangle {
+    id: root
+
+    // The entry's record (label, amount_text, accounts_text, ..., cancelled).
+    property var entry: null
+
+    readonly property bool cancelled: !!root.entry && !!root.entry.cancelled
+    readonly property bool has_due_date: !!root.entry && root.entry.due_date_text !== ""
+    readonly property bool has_breakdown: !!root.entry && root.entry.breakdown_text !== ""
+
+    function field(name) {
+        return root.entry && root.entry[name] !== undefined ? String(root.entry[name]) : ""
+    }
+
+    height: root.has_breakdown ? (root.has_due_date ? 174 : 154) : (root.has_due_date ? 132 : 100)
+    radius: 6
+    clip: true
+    color: root.cancelled ? Theme.surface_muted : Theme.background
+    border.width: 1
+    border.color: Theme.border_subtle
+
+    Text {
+        objectName: "title"
+        x: 8
+        y: 8
+        width: root.width - 148
+        height: 36
+        text: root.field("label")
+        textFormat: Text.PlainText
+        font.pixelSize: 14
+        font.weight: 600
+        wrapMode: Text.Wrap
+        elide: Text.ElideRight
+        color: root.cancelled ? Theme.button_disabled : Theme.text
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    Text {
+        objectName: "amount"
+        x: root.width - 138
+        y: 8
+        width: 130
+        height: 36
+        clip: true
+        text: root.field("amount_text")
+        textFormat: Text.PlainText
+        font.pixelSize: 14
+        font.weight: 700
+        horizontalAlignment: Text.AlignRight
+        wrapMode: Text.Wrap
+        color: root.cancelled ? Theme.button_disabled
+             : root.entry && root.entry.amount_sign === 1 ? Theme.success
+             : root.entry && root.entry.amount_sign === -1 ? Theme.error : Theme.text
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    Text {
+        objectName: "detail"
+        x: 8
+        y: 47
+        width: root.width - 16
+        height: 19
+        text: root.field("accounts_text") + " · " + root.field("kind_text") + " · " + root.field("status_label")
+        textFormat: Text.PlainText
+        font.pixelSize: 13
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        color: Theme.text_muted
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    Text {
+        objectName: "origin"
+        x: 8
+        y: 69
+        width: root.width - 16
+        height: 18
+        text: root.field("origin_text")
+        textFormat: Text.PlainText
+        font.pixelSize: 13
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        color: root.entry && root.entry.needs_source_check ? Theme.warning : Theme.text_muted
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    // qmllint disable unqualified
+    Loader {
+        objectName: "due_date_line"
+        active: root.has_due_date
+        x: 8
+        y: 91
+        width: root.width - 16
+        height: 18
+        sourceComponent: Text {
+            text: qsTr("Échéance contractuelle") + " " + root.field("due_date_text")
+            textFormat: Text.PlainText
+            font.pixelSize: 13
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: Theme.text_muted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+
+    Loader {
+        objectName: "breakdown"
+        active: root.has_breakdown
+        x: 8
+        y: root.has_due_date ? 114 : 91
+        width: root.width - 16
+        height: 50
+        sourceComponent: Text {
+            text: root.field("breakdown_text")
+            textFormat: Text.PlainText
+            font.pixelSize: 13
+            wrapMode: Text.Wrap
+            color: Theme.text_muted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+    // qmllint enable unqualified
+}

@@ -1,0 +1,179 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The shared modal question before a destructive step: a dimmed layer over the host's area
+// that swallows every pointer event, and a centred card with a title, a message, an
+// optional note and status line, and Cancel and confirm buttons. It decides nothing and
+// never closes itself; Escape answers like Cancel, and no other key does anything.
+Item {
+    id: root
+
+    property string title: ""
+    property string message: ""
+    property string note: ""
+    property string status_text: ""
+    property string confirm_text: qsTr("Supprimer définitivement")
+
+    readonly property real card_width: Math.min(root.width - 32, 460)
+    readonly property real inner_width: root.card_width - 40
+
+    signal confirm()
+    signal cancel()
+
+    // Gives the dialog the keyboard focus; hosts call it once the dialog is created.
+    function take_focus() { scope.forceActiveFocus() }
+
+    Rectangle {
+        objectName: "backdrop"
+        anchors.fill: parent
+        color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, (Theme.dark ? 170 : 136) / 255)
+    }
+
+    // Swallows every press that no button takes; a press only brings the keyboard focus
+    // back to the dialog, so that Escape keeps answering.
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onPressed: scope.forceActiveFocus(Qt.MouseFocusReason)
+        onWheel: (wheel) => wheel.accepted = true
+    }
+
+    CardShadow {
+        x: card.x
+        y: card.y
+        width: card.width
+        height: card.height
+        radius: 12
+        blur: 32
+        offset_y: 8
+        color: Qt.rgba(Theme.card_shadow.r, Theme.card_shadow.g, Theme.card_shadow.b, (Theme.dark ? 170 : 51) / 255)
+    }
+
+    Rectangle {
+        id: card
+        objectName: "card"
+        x: (root.width - root.card_width) / 2
+        y: (root.height - card.height) / 2
+        width: root.card_width
+        height: content.implicitHeight + 40
+        radius: 12
+        color: Theme.surface
+        border.width: 1
+        border.color: Theme.border_subtle
+
+        Column {
+            id: content
+            x: 20
+            y: 20
+            width: root.inner_width
+            spacing: 12
+
+            Text {
+                objectName: "title"
+                width: root.inner_width
+                text: root.title
+                textFormat: Text.PlainText
+                font.pixelSize: 17
+                font.weight: 700
+                wrapMode: Text.Wrap
+                color: Theme.text
+                Accessible.role: Accessible.StaticText
+                Accessible.name: root.title
+            }
+
+            Text {
+                objectName: "message"
+                width: root.inner_width
+                text: root.message
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.text_muted
+                Accessible.role: Accessible.StaticText
+                Accessible.name: root.message
+            }
+
+            // A line that does not exist takes neither height nor spacing (a Column skips
+            // an inactive Loader of zero height but would count its spacing: so the line
+            // is only visible while present).
+            Loader {
+                objectName: "note_line"
+                active: root.note !== ""
+                visible: active
+                width: root.inner_width
+                // qmllint disable unqualified
+                sourceComponent: Text {
+                    width: root.inner_width
+                    text: root.note
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: Theme.text_muted
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: root.note
+                }
+                // qmllint enable unqualified
+            }
+
+            Loader {
+                objectName: "status_line"
+                active: root.status_text !== ""
+                visible: active
+                width: root.inner_width
+                // qmllint disable unqualified
+                sourceComponent: Text {
+                    width: root.inner_width
+                    text: root.status_text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: Theme.error
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: root.status_text
+                }
+                // qmllint enable unqualified
+            }
+
+            // Both buttons at their natural widths at the right end, Cancel first.
+            Item {
+                objectName: "buttons_row"
+                width: root.inner_width
+                height: 34
+
+                Button {
+                    id: cancel_button
+                    objectName: "cancel_button"
+                    x: confirm_button.x - 8 - cancel_button.width
+                    width: cancel_button.implicitWidth
+                    text: qsTr("Annuler")
+                    onClicked: root.cancel()
+                }
+
+                Button {
+                    id: confirm_button
+                    objectName: "confirm_button"
+                    x: root.inner_width - confirm_button.width
+                    width: confirm_button.implicitWidth
+                    text: root.confirm_text
+                    danger: true
+                    onClicked: root.confirm()
+                }
+            }
+        }
+    }
+
+    FocusScope {
+        id: scope
+        objectName: "focus_scope"
+        anchors.fill: parent
+        focus: true
+        activeFocusOnTab: true
+        Keys.onPressed: (event) => {
+            if (event.text === "\u001b" || event.key === Qt.Key_Escape) {
+                root.cancel()
+            }
+            event.accepted = true
+        }
+    }
+
+    Component.onCompleted: scope.forceActiveFocus()
+}

@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The one-line date input of every form: the date is the text the user types, never
+// checked or reformatted here (whoever reads it parses it), and a calendar button opens a
+// month popup under the field whose picked day is written in the regional format.
+Rectangle {
+    id: root
+
+    property alias text: line_edit.text
+
+    // Private: the placeholder and separator of the regional format, the month the popup
+    // shows, and the popup this field showed last.
+    readonly property string pattern_hint: RegionalFormat.locale_index === 0 ? "JJ/MM/AAAA"
+                                         : RegionalFormat.locale_index === 1 ? "MM/DD/YYYY"
+                                         : RegionalFormat.locale_index === 4 ? "TT.MM.JJJJ" : "DD/MM/AAAA"
+    readonly property string separator: RegionalFormat.locale_index === 4 ? "." : "/"
+    property var displayed_month: ({ title: "", days: [], month: 0, year: 0 })
+    property QQC.Popup popup_handle: null
+
+    signal edited()
+
+    implicitWidth: 340
+    implicitHeight: 38
+    radius: 6
+    color: Theme.surface
+    border.width: 1
+    border.color: Theme.border_subtle
+
+    function open_calendar() {
+        if (!root.enabled) {
+            return
+        }
+        root.displayed_month = CalendarSupport.month_view_for_date(root.text)
+        const shown = root.popup_handle
+        root.popup_handle = popup_component.createObject(root)
+        if (shown) {
+            shown.close()
+        }
+        root.popup_handle.open()
+    }
+
+    function two_digits(number) {
+        return number < 10 ? "0" + number : String(number)
+    }
+
+    function apply_picked_date(day) {
+        if (day <= 0) {
+            return
+        }
+        const month = root.displayed_month.month
+        const year = root.displayed_month.year
+        if (RegionalFormat.locale_index === 1) {
+            root.text = root.two_digits(month) + "/" + root.two_digits(day) + "/" + year
+        } else {
+            root.text = root.two_digits(day) + root.separator + root.two_digits(month) + root.separator + year
+        }
+        root.close_calendar()
+        root.edited()
+    }
+
+    function close_calendar() {
+        const shown = root.popup_handle
+        root.popup_handle = null
+        if (shown) {
+            shown.close()
+        }
+    }
+
+    QQC.TextField {
+        id: line_edit
+        objectName: "line_edit"
+        x: 8
+        width: Math.max(0, root.width - 8 - 4 - 4 - 32)
+        height: Math.max(38, implicitHeight)
+        placeholderText: root.pattern_hint
+        enabled: root.enabled
+        onTextEdited: root.edited()
+    }
+
+    IconButton {
+        id: calendar_button
+        objectName: "calendar_button"
+        x: root.width - 4 - 32
+        width: 32
+        icon: "qrc:/qt/qml/Quillmoor/icons/calendar.svg"
+        accessible_label: qsTr("Ouvrir le calendrier")
+        enabled: root.enabled
+        onClicked: root.open_calendar()
+    }
+
+    Component {
+        id: popup_component
+        // qmllint disable unqualified
+        DatePickerPopup {
+            field: root
+        }
+        // qmllint enable unqualified
+    }
+
+    Component.onDestruction: root.close_calendar()
+}

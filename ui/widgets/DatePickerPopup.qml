@@ -1,0 +1,200 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The calendar under a date field: one month as six weeks of seven days, Monday first,
+// with buttons to the previous and next month. It keeps no date of its own: the month is
+// the field's `displayed_month`, and a picked day goes back to the field.
+QQC.Popup {
+    id: root
+
+    // The owning field (untyped: the field names this popup as its own component).
+    required property var field
+
+    readonly property var month: root.field ? root.field.displayed_month : null
+    readonly property int month_number: root.month ? root.month.month : 0
+    readonly property int year_number: root.month ? root.month.year : 0
+
+    objectName: "date_picker_popup"
+    x: 0
+    y: 42
+    width: 306
+    height: column.implicitHeight
+    padding: 0
+    margins: 0
+    closePolicy: QQC.Popup.CloseOnPressOutside
+    onClosed: root.destroy()
+
+    function day_at(cell) {
+        const days = root.month ? root.month.days : null
+        return days && cell < days.length ? Number(days[cell]) : 0
+    }
+
+    function step(delta) {
+        root.field.displayed_month = CalendarSupport.month_view_for_month(root.year_number, root.month_number + delta)
+    }
+
+    function cell_label(day) {
+        const separator = root.field ? root.field.separator : "/"
+        const date = RegionalFormat.locale_index === 1
+                     ? root.month_number + "/" + day + separator + root.year_number
+                     : day + separator + root.month_number + separator + root.year_number
+        return qsTr("Choisir le ") + date
+    }
+
+    background: Rectangle {
+        color: Theme.surface
+        border.width: 1
+        border.color: Theme.border_subtle
+        radius: 6
+    }
+
+    // The rows read the popup by id, which qmllint cannot see inside their delegates.
+    // qmllint disable unqualified
+    Item {
+        anchors.fill: parent
+
+        Column {
+            id: column
+            x: 12
+            topPadding: 12
+            bottomPadding: 12
+            spacing: 4
+
+            Item {
+                id: header
+                width: 282
+                height: Math.max(32, previous_button.implicitHeight, next_button.implicitHeight)
+
+                QQC.Button {
+                    id: previous_button
+                    objectName: "previous_month"
+                    width: 32
+                    height: header.height
+                    text: "‹"
+                    enabled: root.month_number > 1 || root.year_number > 1
+                    Accessible.name: qsTr("Mois précédent")
+                    onClicked: root.step(-1)
+                }
+
+                Text {
+                    objectName: "month_title"
+                    x: 36
+                    width: 210
+                    height: header.height
+                    text: root.month ? root.month.title : ""
+                    color: Theme.text
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+
+                QQC.Button {
+                    id: next_button
+                    objectName: "next_month"
+                    x: 250
+                    width: 32
+                    height: header.height
+                    text: "›"
+                    enabled: root.year_number < 9999 || root.month_number < 12
+                    Accessible.name: qsTr("Mois suivant")
+                    onClicked: root.step(1)
+                }
+            }
+
+            Item {
+                width: 282
+                height: 24
+                Repeater {
+                    objectName: "weekday_cells"
+                    model: [qsTr("Lu"), qsTr("Ma"), qsTr("Me"), qsTr("Je"), qsTr("Ve"), qsTr("Sa"), qsTr("Di")]
+                    Text {
+                        required property int index
+                        required property string modelData
+                        x: index * 40
+                        width: 36
+                        height: 24
+                        text: modelData
+                        color: Theme.text_muted
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: modelData
+                    }
+                }
+            }
+
+            Repeater {
+                objectName: "week_rows"
+                model: 6
+                Item {
+                    id: week
+                    required property int index
+                    width: 282
+                    height: 32
+
+                    Repeater {
+                        model: 7
+                        Rectangle {
+                            id: day_cell
+                            required property int index
+                            readonly property int day: root.day_at(week.index * 7 + day_cell.index)
+                            objectName: "day_" + (week.index * 7 + day_cell.index)
+                            x: day_cell.index * 40
+                            width: 36
+                            height: 32
+                            radius: 4
+                            color: touch.containsMouse && day_cell.day >= 1 ? Theme.accent_soft : "transparent"
+                            border.width: day_focus.activeFocus ? 1 : 0
+                            border.color: Theme.accent
+                            Accessible.role: Accessible.Button
+                            Accessible.name: day_cell.day >= 1 ? root.cell_label(day_cell.day) : ""
+                            Accessible.onPressAction: root.field.apply_picked_date(day_cell.day)
+
+                            Text {
+                                objectName: "day_text"
+                                anchors.centerIn: parent
+                                text: day_cell.day < 1 ? "" : String(day_cell.day)
+                                color: Theme.text
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                            }
+
+                            MouseArea {
+                                id: touch
+                                anchors.fill: parent
+                                enabled: day_cell.day > 0
+                                hoverEnabled: true
+                                onClicked: {
+                                    day_focus.forceActiveFocus(Qt.MouseFocusReason)
+                                    root.field.apply_picked_date(day_cell.day)
+                                }
+                            }
+
+                            KeyActivator {
+                                id: day_focus
+                                objectName: "day_focus"
+                                x: 18
+                                height: 32
+                                enabled: day_cell.day > 0
+                                onActivated: root.field.apply_picked_date(day_cell.day)
+                                Keys.onEscapePressed: root.field.close_calendar()
+                            }
+                        }
+                    }
+                }
+            }
+
+            QQC.Button {
+                objectName: "close_button"
+                width: Math.max(282, implicitWidth)
+                height: Math.max(32, implicitHeight)
+                text: qsTr("Fermer")
+                Accessible.name: text
+                onClicked: root.field.close_calendar()
+            }
+        }
+    }
+    // qmllint enable unqualified
+}

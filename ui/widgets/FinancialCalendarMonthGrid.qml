@@ -1,0 +1,210 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The month view of the financial calendar: navigation, weekday header, six week rows of
+// day cells, the legend of the markers' symbols, and the selected day's card beside the
+// grid. It owns no data; navigation leaves it as three signals.
+Rectangle {
+    id: root
+
+    property string month_title: ""
+    property bool refreshing: false
+    property string status_text: ""
+    property string day_heading: ""
+    // The displayed days, Monday first, week after week (seven records per week row).
+    property var days: null
+    property var day_events: null
+
+    readonly property real column_width: (root.width - 48 - 14) * 0.67
+    readonly property real card_width: (root.width - 48) - root.column_width - 14
+    readonly property real cell_width: (root.column_width - 24) / 7
+    readonly property real frame_height: root.height - 60 - 46
+    readonly property real row_height: (root.frame_height - 20) / 6
+    readonly property int day_count: root.row_count(root.days)
+
+    signal step_month(int delta)
+    signal select_date(string date)
+    signal show_today()
+
+    color: Theme.background
+
+    function row_count(model) {
+        if (!model) {
+            return 0
+        }
+        return Array.isArray(model) ? model.length : (model.count !== undefined ? model.count : 0)
+    }
+
+    function day_at(index) {
+        if (!root.days || index >= root.day_count) {
+            return null
+        }
+        return Array.isArray(root.days) ? root.days[index] : root.days.get(index)
+    }
+
+    Item {
+        objectName: "header"
+        x: 24
+        y: 8
+        width: root.width - 48
+        height: 36
+
+        Button {
+            objectName: "previous_month"
+            width: 34
+            horizontal_padding: 0
+            text: "‹"
+            accessible_label: qsTr("Mois précédent")
+            onClicked: root.step_month(-1)
+        }
+
+        Text {
+            objectName: "month_title"
+            x: 42
+            width: 205
+            height: 34
+            text: root.month_title
+            textFormat: Text.PlainText
+            font.pixelSize: 17
+            font.weight: 700
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: Theme.text
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        Button {
+            objectName: "next_month"
+            x: 255
+            width: 34
+            horizontal_padding: 0
+            text: "›"
+            accessible_label: qsTr("Mois suivant")
+            onClicked: root.step_month(1)
+        }
+
+        Button {
+            objectName: "today"
+            x: 297
+            width: 118
+            text: qsTr("Aujourd'hui")
+            onClicked: root.show_today()
+        }
+
+        Loader {
+            objectName: "refreshing_notice"
+            active: root.refreshing
+            x: root.width - 48 - 150
+            width: 150
+            height: 34
+            // qmllint disable unqualified
+            sourceComponent: Text {
+                text: qsTr("Actualisation…")
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                color: Theme.text_muted
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            // qmllint enable unqualified
+        }
+    }
+
+    Item {
+        objectName: "body"
+        x: 24
+        y: 52
+        width: root.width - 48
+        height: root.height - 60
+
+        Item {
+            width: root.column_width
+            height: 22
+
+            Repeater {
+                objectName: "weekday_labels"
+                model: [qsTr("Lun"), qsTr("Mar"), qsTr("Mer"), qsTr("Jeu"), qsTr("Ven"), qsTr("Sam"), qsTr("Dim")]
+                // qmllint disable unqualified
+                Text {
+                    required property int index
+                    required property string modelData
+                    x: index * (root.cell_width + 4)
+                    width: root.cell_width
+                    height: 20
+                    text: modelData
+                    font.weight: 600
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    color: Theme.text_muted
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                // qmllint enable unqualified
+            }
+        }
+
+        Item {
+            objectName: "week_rows"
+            y: 24
+            width: root.column_width
+            height: root.frame_height
+
+            Repeater {
+                model: Math.ceil(root.day_count / 7)
+                // qmllint disable unqualified
+                Item {
+                    id: week
+                    required property int index
+                    objectName: "week_" + index
+                    y: index * (root.row_height + 4)
+                    width: root.column_width
+                    height: root.row_height
+
+                    Repeater {
+                        model: Math.min(7, root.day_count - week.index * 7)
+                        CalendarDayCell {
+                            required property int index
+                            objectName: "day_" + (week.index * 7 + index)
+                            x: index * (root.cell_width + 4)
+                            width: root.cell_width
+                            height: root.row_height
+                            day: root.day_at(week.index * 7 + index)
+                            onChosen: (date_key) => root.select_date(date_key)
+                        }
+                    }
+                }
+                // qmllint enable unqualified
+            }
+        }
+
+        Text {
+            objectName: "legend"
+            y: root.frame_height + 28
+            width: root.column_width
+            height: 18
+            text: qsTr("+ Recette") + "  " + qsTr("− Dépense") + "  " + qsTr("◆ Crédit") + "  " + qsTr("↔ Virement")
+                  + "  " + qsTr("× Annulé") + "  " + qsTr("? Provenance à vérifier") + "  " + qsTr("¤ Plusieurs devises")
+            font.pixelSize: 12
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: Theme.text_muted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        CalendarDayDetail {
+            objectName: "day_detail"
+            x: root.column_width + 14
+            width: root.card_width
+            height: root.height - 60
+            day_heading: root.day_heading
+            day_events: root.day_events
+            status_text: root.status_text
+            refreshing: root.refreshing
+        }
+    }
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The toolkit's push button for texts that come from the data file: its own label would
+// render markup (and loads the pictures a text names), this one shows the text as it is.
+QQC.Button {
+    id: control
+
+    contentItem: Text {
+        objectName: "label"
+        text: control.text
+        textFormat: Text.PlainText
+        font: control.font
+        color: control.palette.buttonText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        maximumLineCount: 1
+    }
+}

@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+import "table_columns.js" as TableColumns
+
+// The column-title band over a table: six titles placed by the same column rule as the
+// cells of the table's rows, and "Actions" over the actions column when there is one.
+Rectangle {
+    id: root
+
+    property string first_title: ""
+    property string second_title: ""
+    property string third_title: ""
+    property string fourth_title: ""
+    property string fifth_title: ""
+    property string sixth_title: ""
+    property var columns: TableColumns.default_layout()
+    // Room at the right end that the columns leave free, so that the header lines up with
+    // rows narrower than itself (beside a vertical scroll bar).
+    property real trailing_inset: 0
+
+    readonly property real available_width: root.width - root.trailing_inset
+    readonly property real actions_width: TableColumns.actions_width(root.columns)
+
+    height: 38
+    color: Theme.surface_muted
+
+    Repeater {
+        objectName: "title_cells"
+        model: [root.first_title, root.second_title, root.third_title, root.fourth_title, root.fifth_title,
+                root.sixth_title]
+
+        // The delegate reads the header by id, which qmllint cannot see.
+        // qmllint disable unqualified
+        Text {
+            id: cell
+            required property int index
+            required property string modelData
+            readonly property real column_x: TableColumns.table_column_metric(root.columns, root.available_width, cell.index)
+            readonly property real column_width: TableColumns.table_column_metric_b(root.columns, root.available_width,
+                                                                           cell.index)
+            objectName: "title_" + cell.index
+            x: cell.column_x + Math.min(cell.column_width / 2, 6)
+            width: Math.max(0, cell.column_width - 12)
+            height: 38
+            text: cell.modelData
+            textFormat: Text.PlainText
+            font.pixelSize: 12
+            font.weight: 600
+            color: Theme.text_muted
+            horizontalAlignment: TableColumns.alignment(root.columns, cell.index)
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            Accessible.role: Accessible.StaticText
+            Accessible.name: cell.modelData
+        }
+        // qmllint enable unqualified
+    }
+
+    Text {
+        objectName: "actions_title"
+        x: root.width - root.trailing_inset - 12 - root.actions_width
+        width: root.actions_width
+        height: 38
+        text: root.actions_width > 0 ? qsTr("Actions") : ""
+        font.pixelSize: 12
+        color: Theme.text_muted
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+}

@@ -1,0 +1,336 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+import "table_columns.js" as TableColumns
+
+// The one row of every table: six cells placed by the table's column layout, a separator
+// on the last pixel line, a hover highlight, optional badges, icons and a progress bar, and
+// up to four actions at the right end. Callbacks carry nothing: the table knows the record.
+Rectangle {
+    id: root
+
+    property int amount_sign: 0
+    property bool color_amounts: false
+    property int emphasis_column: 1
+    property string cell_1: ""
+    property string cell_2: ""
+    property string cell_3: ""
+    property string cell_4: ""
+    property string cell_5: ""
+    property string cell_6: ""
+    property url cell_1_icon: ""
+    property url cell_2_icon: ""
+    property bool show_cell_1_icon: false
+    property bool show_cell_2_icon: false
+    property bool compact: false
+    property string history_label: qsTr("Historique de valorisation")
+    property var columns: TableColumns.default_layout()
+    property bool progress_warning: false
+    property int progress_percent: -1
+    property bool progress_over: false
+    property bool show_delete: false
+    property bool show_edit: false
+    property bool show_history: false
+    property bool show_post: false
+    property int status_tone: -1
+    property bool show_status_badge: false
+    property real status_badge_max_width: 104
+    property bool status_badge_interactive: false
+    property bool status_badge_danger: false
+    property bool status_badge_success: false
+    property int danger_column: -1
+
+    readonly property real row_height: root.compact ? 32 : 42
+    readonly property real actions_width: TableColumns.actions_width(root.columns)
+    readonly property real actions_start: root.width - 12 - root.actions_width
+    readonly property bool hovered: touch.containsMouse
+
+    signal edit()
+    // "delete" is a reserved word in QML: the delete action raises `remove`.
+    signal remove()
+    signal history()
+    signal post()
+    signal status_clicked()
+
+    height: root.row_height
+    color: root.compact ? Theme.surface_muted : touch.containsMouse ? Theme.hover : Theme.surface
+
+    // The text colour of a cell: the danger column first, then the amount colours of the
+    // fifth and sixth cells, then the sixth cell's tone, else the body text.
+    function text_colour(index) {
+        if (index === root.danger_column) {
+            return Theme.error
+        }
+        if (root.color_amounts && (index === 4 || index === 5)) {
+            if (root.amount_sign === 0) {
+                return Theme.text_muted
+            }
+            return index === 4 ? Theme.success : Theme.error
+        }
+        if (index === 5) {
+            if (root.status_tone === 2) {
+                return Theme.error
+            }
+            if (root.status_tone === 1) {
+                return Theme.warning
+            }
+            if (root.status_tone === 0) {
+                return Theme.success
+            }
+            if (root.amount_sign === 1) {
+                return Theme.success
+            }
+            if (root.amount_sign === 2) {
+                return Theme.error
+            }
+        }
+        return Theme.text
+    }
+
+    function text_weight(index) {
+        if (root.compact && index === 0) {
+            return 700
+        }
+        return index === root.emphasis_column ? 600 : 400
+    }
+
+    Repeater {
+        objectName: "cells"
+        model: [root.cell_1, root.cell_2, root.cell_3, root.cell_4, root.cell_5, root.cell_6]
+
+        // One cell: it draws nothing itself; its parts come and go with the row's flags.
+        // Loaded parts read the cell and the row by id (the bound-component pragma breaks
+        // Loader on Qt 6.4), which qmllint cannot see.
+        // qmllint disable unqualified
+        Item {
+            id: cell
+            required property int index
+            required property string modelData
+            readonly property bool shows_status_badge: cell.index === 4 && root.show_status_badge
+            objectName: "cell_" + cell.index
+            x: TableColumns.table_column_metric(root.columns, root.width, cell.index)
+            width: TableColumns.table_column_metric_b(root.columns, root.width, cell.index)
+            height: root.row_height
+
+            Loader {
+                objectName: "status_badge"
+                active: cell.shows_status_badge
+                sourceComponent: Rectangle {
+                    id: badge
+                    readonly property string tone: root.status_badge_success ? "success"
+                                                 : root.status_badge_danger ? "danger" : "warning"
+                    x: (cell.width - badge.width) / 2
+                    y: root.compact ? 4 : 9
+                    width: Math.min(root.status_badge_max_width, Math.max(0, cell.width - 8))
+                    height: 24
+                    radius: 4
+                    color: badge.tone === "success" ? Theme.success_soft
+                         : badge.tone === "danger" ? Theme.button_danger_fill : Theme.warning_soft
+                    border.width: badge_focus.activeFocus ? 1 : 0
+                    border.color: Theme.accent
+
+                    Text {
+                        objectName: "status_badge_text"
+                        x: 4
+                        y: (24 - height) / 2
+                        width: Math.max(0, badge.width - 8)
+                        text: cell.modelData
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        color: badge.tone === "success" ? Theme.success
+                             : badge.tone === "danger" ? Theme.error : Theme.warning
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: cell.modelData
+                    }
+
+                    Loader {
+                        objectName: "status_badge_touch"
+                        active: root.status_badge_interactive
+                        width: badge.width
+                        height: 24
+                        sourceComponent: MouseArea {
+                            Accessible.role: Accessible.Button
+                            Accessible.name: cell.modelData
+                            Accessible.onPressAction: root.status_clicked()
+                            onClicked: {
+                                root.status_clicked()
+                                badge_focus.forceActiveFocus(Qt.MouseFocusReason)
+                            }
+                        }
+                    }
+
+                    KeyActivator {
+                        id: badge_focus
+                        objectName: "status_badge_focus"
+                        width: badge.width
+                        height: 24
+                        enabled: root.status_badge_interactive
+                        onActivated: root.status_clicked()
+                    }
+                }
+            }
+
+            Loader {
+                objectName: "tone_badge"
+                active: cell.index === 5 && root.status_tone >= 0
+                sourceComponent: Rectangle {
+                    width: Math.min(cell.width - 8, 120)
+                    x: (cell.width - width) / 2
+                    y: root.compact ? 4 : 9
+                    height: 24
+                    radius: 4
+                    color: root.status_tone === 2 ? Theme.button_danger_fill
+                         : root.status_tone === 1 ? Theme.warning_soft : Theme.success_soft
+                }
+            }
+
+            Loader {
+                objectName: "cell_text"
+                active: !cell.shows_status_badge
+                width: cell.width
+                height: root.row_height
+                sourceComponent: Item {
+                    id: content
+                    readonly property real padding: Math.min(cell.width / 2, 6)
+                    readonly property bool has_icon: (cell.index === 0 && root.show_cell_1_icon)
+                                                     || (cell.index === 1 && root.show_cell_2_icon)
+
+                    Loader {
+                        objectName: "cell_icon"
+                        active: content.has_icon
+                        x: content.padding
+                        width: 16
+                        height: root.row_height
+                        sourceComponent: Item {
+                            ColorizedImage {
+                                y: (root.row_height - 16) / 2
+                                width: 16
+                                height: 16
+                                source: cell.index === 0 ? root.cell_1_icon : root.cell_2_icon
+                                color: Theme.text_muted
+                                Accessible.role: Accessible.Graphic
+                            }
+                        }
+                    }
+
+                    Text {
+                        objectName: "text"
+                        x: content.padding + (content.has_icon ? 20 : 0)
+                        width: Math.max(0, cell.width - 2 * content.padding - (content.has_icon ? 20 : 0))
+                        height: root.row_height
+                        text: cell.modelData
+                        textFormat: Text.PlainText
+                        font.pixelSize: root.compact ? 12 : 14
+                        font.weight: root.text_weight(cell.index)
+                        color: root.text_colour(cell.index)
+                        horizontalAlignment: TableColumns.alignment(root.columns, cell.index)
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: cell.modelData
+                    }
+                }
+            }
+
+            Loader {
+                objectName: "progress"
+                active: cell.index === 4 && root.progress_percent >= 0
+                sourceComponent: Rectangle {
+                    id: track
+                    readonly property real fill_width: Math.fround(track.width * root.progress_percent / 100)
+                    x: 6
+                    y: root.compact ? 27 : 37
+                    width: Math.max(cell.width - 12, 0)
+                    height: 3
+                    radius: 2
+                    color: Theme.border_subtle
+
+                    Rectangle {
+                        objectName: "progress_fill"
+                        x: (track.width - track.fill_width) / 2
+                        width: track.fill_width
+                        height: 3
+                        radius: 2
+                        color: root.progress_over ? Theme.error : root.progress_warning ? Theme.warning : Theme.success
+                    }
+                }
+            }
+        }
+        // qmllint enable unqualified
+    }
+
+    Rectangle {
+        objectName: "separator"
+        y: root.row_height - 1
+        width: root.width
+        height: 1
+        color: Theme.border_subtle
+    }
+
+    MouseArea {
+        id: touch
+        objectName: "touch"
+        width: root.width
+        height: root.row_height
+        enabled: !root.status_badge_interactive
+        hoverEnabled: true
+        onClicked: root.edit()
+    }
+
+    // The actions, each present while its flag is set.
+    // qmllint disable unqualified
+    Loader {
+        objectName: "edit_action"
+        active: root.show_edit
+        x: root.actions_start + (root.show_history ? 44 : root.show_delete ? 0 : (root.actions_width - 88) / 2)
+        y: root.compact ? 1 : 6
+        sourceComponent: TableRowEditButton {
+            accessible_label: qsTr("Modifier")
+            onClicked: root.edit()
+        }
+    }
+
+    Loader {
+        objectName: "history_action"
+        active: root.show_history
+        x: root.actions_start + 4
+        y: root.compact ? -1 : 4
+        sourceComponent: IconButton {
+            icon: "qrc:/qt/qml/Quillmoor/icons/line_chart.svg"
+            accessible_label: root.history_label
+            tooltip: root.history_label
+            onClicked: root.history()
+        }
+    }
+
+    Loader {
+        objectName: "delete_action"
+        active: root.show_delete
+        x: root.width - 50
+        y: root.compact ? -1 : 4
+        sourceComponent: IconButton {
+            icon: "qrc:/qt/qml/Quillmoor/icons/trash.svg"
+            accessible_label: qsTr("Supprimer")
+            onClicked: root.remove()
+        }
+    }
+
+    Loader {
+        objectName: "post_action"
+        active: root.show_post
+        x: root.actions_start + (root.actions_width - 34) / 2
+        y: root.compact ? -1 : 4
+        sourceComponent: IconButton {
+            icon: "qrc:/qt/qml/Quillmoor/icons/check_circle.svg"
+            accessible_label: qsTr("Comptabiliser cette échéance")
+            tooltip: qsTr("Comptabiliser cette échéance")
+            onClicked: root.post()
+        }
+    }
+    // qmllint enable unqualified
+}

@@ -1,0 +1,70 @@
+.pragma library
+
+// The column rule shared by table headers and table rows. A column layout is an object
+// with four lists of six entries (centered, flex, min_widths, right_aligned) and an
+// actions_width; a missing list or entry counts as 0 or false.
+
+function default_layout() {
+    return {
+        centered: [false, false, false, false, false, false],
+        flex: [1, 3, 1, 1, 1, 2],
+        min_widths: [0, 0, 0, 0, 0, 120],
+        right_aligned: [false, false, false, false, false, true],
+        actions_width: 0
+    }
+}
+
+function entry(list, index) {
+    if (!list || index >= list.length) {
+        return 0
+    }
+    const value = Number(list[index])
+    return isFinite(value) ? value : 0
+}
+
+function flag(list, index) {
+    return !!list && index < list.length && !!list[index]
+}
+
+function actions_width(layout) {
+    return layout ? entry([layout.actions_width], 0) : 0
+}
+
+// The width the columns need at the least: the actions column, both 12 px margins and
+// every base width.
+function table_columns_metric_total(layout) {
+    let sum = actions_width(layout) + 24
+    for (let i = 0; i < 6; ++i) {
+        sum += entry(layout ? layout.min_widths : null, i)
+    }
+    return sum
+}
+
+// The width of column `index` in `available` px: its base width and its share of the rest.
+function table_column_metric_b(layout, available, index) {
+    let flex_sum = 0
+    for (let i = 0; i < 6; ++i) {
+        flex_sum += entry(layout ? layout.flex : null, i)
+    }
+    // The free width is shared out as a single-precision length.
+    const free = Math.fround(Math.max(0, available - table_columns_metric_total(layout)))
+    return entry(layout ? layout.min_widths : null, index)
+           + entry(layout ? layout.flex : null, index) * free / Math.max(flex_sum, 1)
+}
+
+// The left edge of column `index`: the 12 px margin and the widths of the columns before it.
+function table_column_metric(layout, available, index) {
+    let start = 12
+    for (let i = 0; i < index; ++i) {
+        start += table_column_metric_b(layout, available, i)
+    }
+    return start
+}
+
+// Centred beats right-aligned; everything else is left-aligned.
+function alignment(layout, index) {
+    if (flag(layout ? layout.centered : null, index)) {
+        return Qt.AlignHCenter
+    }
+    return flag(layout ? layout.right_aligned : null, index) ? Qt.AlignRight : Qt.AlignLeft
+}
