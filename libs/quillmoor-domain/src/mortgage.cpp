@@ -1,5 +1,7 @@
 #include "quillmoor/domain/mortgage.hpp"
 
+#include <algorithm>
+
 #include "quillmoor/domain/text.hpp"
 
 namespace quillmoor::domain {
@@ -50,6 +52,29 @@ std::expected<MortgageDetails, DomainError> MortgageDetails::create(
 
 std::optional<CalendarDate> MortgageDetails::end_date() const noexcept {
     return start_date_.add_months(duration_months_);
+}
+
+std::expected<CalendarDate, DomainError> next_installment_date(CalendarDate date, std::uint8_t payment_day) {
+    const auto in_month = [&](CalendarDate month) {
+        return CalendarDate::from_ymd(month.year(), month.month(), std::min<unsigned>(payment_day, month.days_in_month()));
+    };
+    const auto candidate = in_month(date);
+    if (!candidate) return fail(DomainError::Kind::InvalidMortgageDetails);
+    if (*candidate >= date) return *candidate;
+    const auto next_month = date.add_months(1);
+    if (!next_month) return fail(DomainError::Kind::InvalidMortgageDetails);
+    const auto next = in_month(*next_month);
+    if (!next) return fail(DomainError::Kind::InvalidMortgageDetails);
+    return *next;
+}
+
+std::expected<CalendarDate, DomainError> installment_date_in_month(CalendarDate date, std::uint8_t payment_day) {
+    for (std::int64_t back = 0; back <= 2; ++back) {
+        const auto month = date.add_months(-back);
+        if (!month) break;
+        if (const auto exact = CalendarDate::from_ymd(month->year(), month->month(), payment_day)) return *exact;
+    }
+    return fail(DomainError::Kind::InvalidMortgageDetails);
 }
 
 std::expected<MortgagePaymentBreakdown, DomainError> MortgagePaymentBreakdown::create(const Money& total,

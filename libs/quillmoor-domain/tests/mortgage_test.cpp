@@ -197,3 +197,57 @@ TEST(MortgagePaymentBreakdown, RefusesInconsistentSplits) {
 }
 
 }  // namespace
+
+namespace {
+
+struct InstallmentDateCase {
+    const char* name;
+    const char* date;
+    std::uint8_t payment_day;
+    const char* expected;  // "" when the routine must refuse
+};
+
+std::string outcome(const std::expected<CalendarDate, DomainError>& result) {
+    if (result) return result->to_iso();
+    EXPECT_EQ(result.error(), DomainError{K::InvalidMortgageDetails});
+    return "";
+}
+
+}  // namespace
+
+TEST(InstallmentDates, NextInstallmentDateClampsAndMovesOnWhenTheDayHasPassed) {
+    const std::vector<InstallmentDateCase> cases{
+        {"same_day", "2024-01-31", 31, "2024-01-31"},
+        {"clamped_in_february", "2024-02-01", 31, "2024-02-29"},
+        {"passed_goes_to_next_month", "2024-01-20", 15, "2024-02-15"},
+        {"passed_and_clamped", "2024-01-31", 30, "2024-02-29"},
+        {"later_this_month", "2024-01-10", 25, "2024-01-25"},
+        {"over_the_new_year", "2024-12-20", 5, "2025-01-05"},
+        {"payment_day_zero", "2024-01-10", 0, ""},
+        {"past_the_calendar", "9999-12-20", 5, ""},
+        {"last_day_of_the_calendar", "9999-12-20", 31, "9999-12-31"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(outcome(next_installment_date(date(c.date), c.payment_day)), c.expected);
+    }
+}
+
+TEST(InstallmentDates, InstallmentDateInMonthKeepsTheExactDayGoingBackForShortMonths) {
+    const std::vector<InstallmentDateCase> cases{
+        {"february_gives_january", "2023-02-10", 30, "2023-01-30"},
+        {"thirty_day_month_gives_the_month_before", "2024-04-02", 31, "2024-03-31"},
+        {"before_the_given_day", "2024-04-20", 15, "2024-04-15"},
+        {"after_the_given_day", "2024-04-02", 15, "2024-04-15"},
+        {"leap_february_keeps_the_29th", "2024-02-10", 29, "2024-02-29"},
+        {"common_february_gives_january", "2023-02-10", 29, "2023-01-29"},
+        {"march_31_exists", "2024-03-01", 31, "2024-03-31"},
+        {"payment_day_zero", "2024-01-10", 0, ""},
+        {"payment_day_32", "2024-01-10", 32, ""},
+        {"first_month_of_the_calendar", "0001-02-10", 30, "0001-01-30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(outcome(installment_date_in_month(date(c.date), c.payment_day)), c.expected);
+    }
+}

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/liability_repository.hpp"
 #include "quillmoor/storage/mortgage_schedule.hpp"
 
 namespace quillmoor::storage::detailed_mortgage {
@@ -47,6 +48,13 @@ constexpr std::string_view kSelectHouseholdTerms =
     "SELECT d.liability_id FROM mortgage_amortization_terms d JOIN liabilities l ON l.id=d.liability_id "
     "WHERE l.household_id = ?";
 constexpr std::string_view kSelectPaymentAccount = "SELECT payment_account_id FROM mortgage_details WHERE liability_id=?";
+constexpr std::string_view kInsertRevision =
+    "INSERT INTO mortgage_plan_revisions (id,liability_id,revision_number,effective_from,first_installment_number,"
+    "payment_account_id,reference_valuation_id,anchor_principal_minor,currency,annual_rate_bps,duration_months,"
+    "first_payment_date,payment_day,first_period_kind,interest_start_date,first_interest_minor,insurance_kind,"
+    "insurance_fixed_minor,insurance_rate_bps) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+constexpr std::string_view kInsertRevisionInsurance =
+    "INSERT INTO mortgage_plan_revision_insurance (revision_id,installment_number,amount_minor) VALUES (?,?,?)";
 constexpr std::string_view kSelectRevisions =
     "SELECT * FROM mortgage_plan_revisions WHERE liability_id=? ORDER BY revision_number";
 
@@ -260,6 +268,19 @@ InsuranceColumns insurance_columns(const MortgageInsurance& insurance) {
     return columns;
 }
 
+// One row per amount of a schedule insurance, numbered from 1; nothing for the other kinds.
+Result<void> write_insurance_schedule(Connection& connection, std::string_view sql, const std::string& key,
+                                      const MortgageInsurance& insurance) {
+    const auto* schedule = std::get_if<domain::ScheduleInsurance>(&insurance);
+    if (schedule == nullptr) return {};
+    std::int64_t number = 0;
+    for (const Money& amount : schedule->amounts) {
+        auto row = execute(connection, sql, key, ++number, amount.amount_minor);
+        if (!row) return fail(std::move(row.error()));
+    }
+    return {};
+}
+
 }  // namespace
 
 Result<void> insert_amortization_terms(Executor executor, const AmortizationTerms& terms) {
@@ -276,14 +297,7 @@ Result<void> insert_amortization_terms(Executor executor, const AmortizationTerm
                                 period.interest_start_date, period.first_interest_minor, insurance.kind,
                                 insurance.fixed_minor, insurance.rate_bps);
         if (!inserted) return fail(std::move(inserted.error()));
-        if (const auto* schedule = std::get_if<domain::ScheduleInsurance>(&terms.insurance)) {
-            std::int64_t number = 0;
-            for (const Money& amount : schedule->amounts) {
-                auto row = execute(connection, kInsertInsurance, liability_id, ++number, amount.amount_minor);
-                if (!row) return fail(std::move(row.error()));
-            }
-        }
-        return {};
+        return write_insurance_schedule(connection, kInsertInsurance, liability_id, terms.insurance);
     });
 }
 
@@ -348,6 +362,43 @@ Result<std::vector<MortgagePlanRevision>> load_plan(Executor executor, const Ent
             return fail(std::move(chained.error()));
         }
         return plan;
+    });
+}
+
+Result<void> insert_plan_revision(Executor executor, const MortgagePlanRevision& revision) {
+    if (revision.revision_number < 2 || !revision.reference_valuation_id) return fail(Kind::DetailedMortgageConflict);
+    const auto& terms = revision.terms;
+    const FirstPeriodColumns period = first_period_columns(terms.first_period);
+    const InsuranceColumns insurance = insurance_columns(terms.insurance);
+    return executor.write_atomically([&](Connection& connection) -> Result<void> {
+        // The revision was prepared against a plan and a valuation that may have moved on since.
+        auto plan = load_plan(connection, revision.liability_id);
+        if (!plan) return fail(std::move(plan.error()));
+        if (plan->empty() || plan->back().revision_number + 1 != revision.revision_number) {
+            return fail(Kind::DetailedMortgageConflict);
+        }
+        auto valuations = liability_repository::list_valuations(connection, revision.liability_id);
+        if (!valuations) return fail(std::move(valuations.error()));
+        if (valuations->empty() || valuations->back().id() != *revision.reference_valuation_id) {
+            return fail(Kind::DetailedMortgageConflict);
+        }
+        plan->push_back(revision);
+        if (auto chained = mortgage_schedule::build_schedule_from_revisions(*plan); !chained) {
+            return fail(std::move(chained.error()));
+        }
+
+        const std::string id = revision.id.to_string();
+        auto inserted = execute(
+            connection, kInsertRevision, id, revision.liability_id.to_string(),
+            static_cast<std::int64_t>(revision.revision_number), stored_date_text(revision.effective_from),
+            static_cast<std::int64_t>(revision.first_installment_number), revision.payment_account_id.to_string(),
+            revision.reference_valuation_id->to_string(), terms.anchor_principal.amount_minor,
+            terms.anchor_principal.currency.code(), terms.annual_rate_bps,
+            static_cast<std::int64_t>(terms.duration_months), stored_date_text(terms.first_payment_date),
+            static_cast<std::int64_t>(terms.payment_day), period.kind, period.interest_start_date,
+            period.first_interest_minor, insurance.kind, insurance.fixed_minor, insurance.rate_bps);
+        if (!inserted) return fail(std::move(inserted.error()));
+        return write_insurance_schedule(connection, kInsertRevisionInsurance, id, terms.insurance);
     });
 }
 

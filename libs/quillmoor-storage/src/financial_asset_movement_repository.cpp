@@ -3,8 +3,12 @@
 #include <string>
 #include <utility>
 
+#include <algorithm>
+
+#include "quillmoor/storage/asset_repository.hpp"
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/recurring_posting_repository.hpp"
 
 namespace quillmoor::storage::financial_asset_movement_repository {
 
@@ -24,7 +28,140 @@ constexpr std::string_view kByOperationKeySql =
     "SELECT id, asset_id, transaction_id, entry_id, account_id, effective_date, amount_minor, currency, "
     "correction_of, operation_key FROM financial_asset_movements WHERE asset_id = ?1 AND operation_key = ?2";
 
+constexpr std::string_view kInsertTransactionSql =
+    "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+    "VALUES (?, ?, ?, 'posted', ?, 'asset_transfer')";
+constexpr std::string_view kKeyOwnerSql =
+    "SELECT m.asset_id, t.label FROM financial_asset_movements m JOIN transactions t ON t.id = m.transaction_id "
+    "WHERE m.operation_key = ?";
+constexpr std::string_view kAlreadyReversedSql =
+    "SELECT EXISTS(SELECT 1 FROM financial_asset_movements WHERE correction_of = ?)";
+constexpr std::string_view kReconciledSinceSql =
+    "SELECT EXISTS(SELECT 1 FROM account_reconciliations WHERE account_id = ? AND statement_date >= ?)";
+constexpr std::string_view kLaterSameDayValuationSql =
+    "SELECT EXISTS(SELECT 1 FROM asset_events valuation JOIN asset_events original ON original.movement_id = ? "
+    "WHERE valuation.asset_id = original.asset_id AND valuation.event_kind = 'valuation' "
+    "AND valuation.effective_date = original.effective_date AND valuation.event_order > original.event_order)";
+constexpr std::string_view kInsertMovementSql =
+    "INSERT INTO financial_asset_movements (id, asset_id, transaction_id, entry_id, account_id, effective_date, "
+    "amount_minor, currency, correction_of, operation_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+using Kind = ApplicationError::Kind;
+
+// The records the service built must describe one movement before any row is written.
+bool records_agree(const Asset& asset, const domain::Transaction& transaction, const domain::TransactionEntry& entry,
+                   const FinancialAssetMovement& movement) {
+    const auto negated = Money::checked_neg(movement.amount());
+    return movement.asset_id() == asset.id() && transaction.status() == domain::TransactionStatus::Posted &&
+           transaction.kind() == domain::TransactionKind::AssetTransfer &&
+           transaction.household_id() == asset.household_id() && movement.transaction_id() == transaction.id() &&
+           movement.entry_id() == entry.id && entry.transaction_id == transaction.id() &&
+           movement.account_id() == entry.account_id && movement.effective_date() == transaction.transaction_date() &&
+           negated && entry.amount == *negated;
+}
+
+bool same_request(const FinancialAssetMovement& stored, const FinancialAssetMovement& requested) {
+    return stored.asset_id() == requested.asset_id() && stored.account_id() == requested.account_id() &&
+           stored.effective_date() == requested.effective_date() && stored.amount() == requested.amount() &&
+           stored.correction_of() == requested.correction_of();
+}
+
+struct KeyOwner {
+    std::string asset_id;
+    std::string label;
+};
+
+Result<KeyOwner> key_owner_from_row(const Row& row) {
+    auto asset = row.text("asset_id");
+    if (!asset) return fail(repository_error(asset.error()));
+    auto label = row.text("label");
+    if (!label) return fail(repository_error(label.error()));
+    return KeyOwner{std::move(*asset), std::move(*label)};
+}
+
+// The movement a reversal names must still be open to reversal.
+Result<void> check_reversal(Connection& connection, const Asset& asset, const FinancialAssetMovement& movement) {
+    auto reversed = fetch_movement(connection, asset, "id", movement.correction_of()->to_string());
+    if (!reversed) return fail(std::move(reversed.error()));
+    if (!*reversed) return fail(Kind::FinancialAssetMovementNotFound);
+    const FinancialAssetMovement& original = **reversed;
+    const auto mirrored = Money::checked_neg(movement.amount());
+    if (original.correction_of() || original.account_id() != movement.account_id() ||
+        original.effective_date() != movement.effective_date() || !mirrored || original.amount() != *mirrored) {
+        return fail(Kind::FinancialAssetMovementAlreadyCorrected);
+    }
+    const std::string original_id = original.id().to_string();
+    auto again = query_exists(connection, kAlreadyReversedSql, original_id);
+    if (!again) return fail(std::move(again.error()));
+    if (*again) return fail(Kind::FinancialAssetMovementAlreadyCorrected);
+    auto reconciled = query_exists(connection, kReconciledSinceSql, original.account_id().to_string(),
+                                   stored_date_text(original.effective_date()));
+    if (!reconciled) return fail(std::move(reconciled.error()));
+    if (*reconciled) return fail(Kind::FinancialAssetMovementReconciled);
+    auto ambiguous = query_exists(connection, kLaterSameDayValuationSql, original_id);
+    if (!ambiguous) return fail(std::move(ambiguous.error()));
+    if (*ambiguous) return fail(Kind::FinancialAssetCorrectionAmbiguous);
+    return {};
+}
+
+// The history with the new movement must know a value at its date and never go
+// below zero afterwards.
+Result<void> check_history(Connection& connection, const Asset& asset, const FinancialAssetMovement& movement) {
+    auto events = asset_repository::fetch_asset_events(connection, asset);
+    if (!events) return fail(std::move(events.error()));
+    std::vector<domain::AssetEvent> until_movement;
+    for (const auto& event : *events) {
+        if (event.effective_date() <= movement.effective_date()) until_movement.push_back(event);
+    }
+    auto at_date = domain::financial_asset_tracked_value(asset, until_movement);
+    if (!at_date) return fail(at_date.error());
+    if (!at_date->is_known()) return fail(Kind::FinancialAssetValueUnknown);
+    auto whole = domain::financial_asset_tracked_value(asset, *events);
+    if (!whole) return fail(whole.error());
+    return {};
+}
+
 }  // namespace
+
+Result<FinancialAssetMovement> insert_movement(Executor executor, const Asset& asset,
+                                               const domain::Transaction& transaction,
+                                               const domain::TransactionEntry& entry,
+                                               const FinancialAssetMovement& movement) {
+    if (!records_agree(asset, transaction, entry, movement)) return fail(Kind::Repository);
+    return executor.write_atomically([&](Connection& connection) -> Result<FinancialAssetMovement> {
+        // A repeated request is answered before anything is written, so it leaves no row behind.
+        const std::string key = movement.operation_key().to_string();
+        auto owner = query_optional(connection, kKeyOwnerSql, key_owner_from_row, key);
+        if (!owner) return fail(std::move(owner.error()));
+        if (*owner) {
+            if ((*owner)->asset_id != asset.id().to_string() || (*owner)->label != transaction.label()) {
+                return fail(Kind::FinancialAssetOperationConflict);
+            }
+            auto stored = fetch_movement(connection, asset, "operation_key", key);
+            if (!stored) return fail(std::move(stored.error()));
+            if (!*stored || !same_request(**stored, movement)) return fail(Kind::FinancialAssetOperationConflict);
+            return std::move(**stored);
+        }
+        if (movement.correction_of()) {
+            if (auto open = check_reversal(connection, asset, movement); !open) return fail(std::move(open.error()));
+        }
+
+        const std::string date = stored_date_text(movement.effective_date());
+        auto header = execute(connection, kInsertTransactionSql, transaction.id().to_string(),
+                              transaction.household_id().to_string(), date, transaction.label());
+        if (!header) return fail(std::move(header.error()));
+        if (auto line = recurring_posting_repository::insert_entry(connection, entry); !line) {
+            return fail(std::move(line.error()));
+        }
+        auto inserted = execute(connection, kInsertMovementSql, movement.id().to_string(), asset.id().to_string(),
+                                transaction.id().to_string(), entry.id.to_string(), entry.account_id.to_string(), date,
+                                movement.amount().amount_minor, movement.amount().currency.code(),
+                                optional_id_text(movement.correction_of()), key);
+        if (!inserted) return fail(std::move(inserted.error()));
+        if (auto history = check_history(connection, asset, movement); !history) return fail(std::move(history.error()));
+        return movement;
+    });
+}
 
 Result<FinancialAssetMovement> financial_asset_movement_from_row(const Row& row, const Asset& asset) {
     auto date_text = row.text("effective_date");

@@ -10,6 +10,7 @@
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/liability_repository.hpp"
+#include "quillmoor/storage/recurring_rule_repository.hpp"
 
 namespace quillmoor::storage::mortgage_repository {
 
@@ -57,6 +58,28 @@ constexpr std::string_view kGetSql =
     "monthly_payment_minor, payment_day, payment_account_id, annual_interest_rate_bps, lender, recurring_rule_id "
     "FROM mortgage_details WHERE liability_id = ?";
 constexpr std::string_view kLiabilityHouseholdSql = "SELECT household_id FROM liabilities WHERE id = ?";
+constexpr std::string_view kUpdateLiabilitySql =
+    "UPDATE liabilities SET name = ?, start_date = ?, archived = ? WHERE id = ? AND household_id = ? AND name = ? "
+    "AND archived = ? AND start_date IS ?";
+constexpr std::string_view kUpdateDetailsSql =
+    "UPDATE mortgage_details SET outstanding_principal_minor=?, start_date=?, duration_months=?, "
+    "monthly_payment_minor=?, payment_day=?, payment_account_id=?, annual_interest_rate_bps=?, lender=?, "
+    "recurring_rule_id=? WHERE liability_id=? AND original_principal_minor=? AND outstanding_principal_minor=? "
+    "AND start_date=? AND duration_months=? AND monthly_payment_minor=? AND payment_day=? AND payment_account_id=? "
+    "AND annual_interest_rate_bps IS ? AND lender IS ? AND recurring_rule_id IS ?";
+constexpr std::string_view kUpsertRateRevisionSql =
+    "INSERT INTO mortgage_rate_revisions (liability_id, effective_from, annual_interest_rate_bps) VALUES (?, ?, ?) "
+    "ON CONFLICT(liability_id, effective_from) DO UPDATE SET annual_interest_rate_bps = excluded.annual_interest_rate_bps";
+constexpr std::string_view kAdjustedPaymentSql =
+    "SELECT EXISTS(SELECT 1 FROM recurring_postings p JOIN liability_valuations v ON v.id=p.liability_valuation_id "
+    "WHERE v.liability_id=? AND v.id=? AND EXISTS(SELECT 1 FROM recurring_postings adjusted JOIN liability_valuations "
+    "anchor ON anchor.id=adjusted.liability_valuation_id WHERE anchor.liability_id=v.liability_id AND "
+    "anchor.valuation_date<=v.valuation_date AND (EXISTS(SELECT 1 FROM mortgage_payment_corrections c WHERE "
+    "c.transaction_id=adjusted.transaction_id) OR EXISTS(SELECT 1 FROM mortgage_payment_cancellations c WHERE "
+    "c.transaction_id=adjusted.transaction_id)) AND NOT EXISTS(SELECT 1 FROM liability_valuations intervening WHERE "
+    "intervening.liability_id=v.liability_id AND intervening.valuation_date>anchor.valuation_date AND "
+    "intervening.valuation_date<=v.valuation_date AND NOT EXISTS(SELECT 1 FROM recurring_postings linked WHERE "
+    "linked.liability_valuation_id=intervening.id))))";
 
 std::optional<std::string> optional_date_text(const std::optional<CalendarDate>& date) {
     return date ? std::optional<std::string>{stored_date_text(*date)} : std::nullopt;
@@ -110,12 +133,23 @@ Result<void> write_liability(Connection& connection, const Liability& liability)
     return {};
 }
 
+std::optional<std::int64_t> rate_column(const MortgageDetails& details) {
+    const auto rate = details.annual_interest_rate_bps();
+    return rate ? std::optional<std::int64_t>{*rate} : std::nullopt;
+}
+
+Result<void> write_valuation(Connection& connection, const LiabilityValuation& valuation) {
+    auto valued = execute(connection, kInsertValuationSql, valuation.id().to_string(),
+                          valuation.liability_id().to_string(), stored_date_text(valuation.valuation_date()),
+                          valuation.outstanding().amount_minor, valuation.outstanding().currency.code());
+    if (!valued) return fail(std::move(valued.error()));
+    return {};
+}
+
 Result<void> write_details(Connection& connection, const MortgageDetails& details) {
     const std::string liability = details.liability_id().to_string();
     const std::string start = stored_date_text(details.start_date());
-    const std::optional<std::int64_t> rate =
-        details.annual_interest_rate_bps() ? std::optional<std::int64_t>{*details.annual_interest_rate_bps()}
-                                           : std::nullopt;
+    const std::optional<std::int64_t> rate = rate_column(details);
     auto inserted = execute(connection, kInsertDetailsSql, liability, details.original_principal().amount_minor,
                             details.outstanding_principal().amount_minor, details.original_principal().currency.code(),
                             start, static_cast<std::int64_t>(details.duration_months()),
@@ -128,7 +162,82 @@ Result<void> write_details(Connection& connection, const MortgageDetails& detail
     return {};
 }
 
+// The update changes the mortgage it was read from, never its identity.
+bool keeps_identity(const MortgageUpdateWrite& update) {
+    const Liability& stored = update.stored_liability;
+    return update.liability.id() == stored.id() && update.liability.household_id() == stored.household_id() &&
+           update.liability.currency() == stored.currency() && update.stored_details.liability_id() == stored.id() &&
+           update.details.liability_id() == stored.id() &&
+           update.details.original_principal() == update.stored_details.original_principal();
+}
+
+Result<void> rewrite_liability(Connection& connection, const Liability& stored, const Liability& liability) {
+    auto changed = execute(connection, kUpdateLiabilitySql, liability.name(), optional_date_text(liability.start_date()),
+                           liability.archived(), stored.id().to_string(), stored.household_id().to_string(),
+                           stored.name(), stored.archived(), optional_date_text(stored.start_date()));
+    if (!changed) return fail(std::move(changed.error()));
+    if (*changed != 1) return fail(ApplicationError::Kind::MortgageChanged);
+    return {};
+}
+
+Result<void> apply_rule_plan(Connection& connection, const MortgageUpdateWrite& update) {
+    const auto& stored_link = update.stored_details.recurring_rule_id();
+    if (const auto* insert = std::get_if<RuleInsert>(&update.rule_plan)) {
+        if (stored_link || update.details.recurring_rule_id() != insert->rule.id()) {
+            return fail(ApplicationError::Kind::MortgageChanged);
+        }
+        return recurring_rule_repository::insert_rule(connection, insert->rule, insert->effective_from);
+    }
+    if (const auto* revised = std::get_if<RuleUpdate>(&update.rule_plan)) {
+        if (stored_link != revised->rule.id()) return fail(ApplicationError::Kind::MortgageChanged);
+        return recurring_rule_repository::update_rule(connection, revised->rule, revised->change_date);
+    }
+    return {};
+}
+
+Result<void> rewrite_details(Connection& connection, const MortgageDetails& stored, const MortgageDetails& details) {
+    const auto changed = execute(
+        connection, kUpdateDetailsSql, details.outstanding_principal().amount_minor,
+        stored_date_text(details.start_date()), static_cast<std::int64_t>(details.duration_months()),
+        details.monthly_payment().amount_minor, static_cast<std::int64_t>(details.payment_day()),
+        details.payment_account_id().to_string(), rate_column(details), details.lender(),
+        optional_id_text(details.recurring_rule_id()), stored.liability_id().to_string(),
+        stored.original_principal().amount_minor, stored.outstanding_principal().amount_minor,
+        stored_date_text(stored.start_date()), static_cast<std::int64_t>(stored.duration_months()),
+        stored.monthly_payment().amount_minor, static_cast<std::int64_t>(stored.payment_day()),
+        stored.payment_account_id().to_string(), rate_column(stored), stored.lender(),
+        optional_id_text(stored.recurring_rule_id()));
+    if (!changed) return fail(std::move(changed.error()));
+    if (*changed != 1) return fail(ApplicationError::Kind::MortgageChanged);
+    return {};
+}
+
 }  // namespace
+
+Result<void> update_mortgage(Executor executor, const MortgageUpdateWrite& update) {
+    if (!keeps_identity(update)) return fail(ApplicationError::Kind::Repository);
+    return executor.write_atomically([&](Connection& connection) -> Result<void> {
+        if (auto done = rewrite_liability(connection, update.stored_liability, update.liability); !done) return done;
+        if (update.valuation) {
+            if (auto done = write_valuation(connection, *update.valuation); !done) return done;
+        }
+        if (auto done = apply_rule_plan(connection, update); !done) return done;
+        if (auto done = rewrite_details(connection, update.stored_details, update.details); !done) return done;
+        if (update.details.annual_interest_rate_bps() != update.stored_details.annual_interest_rate_bps()) {
+            auto revised = execute(connection, kUpsertRateRevisionSql, update.details.liability_id().to_string(),
+                                   stored_date_text(update.change_date), rate_column(update.details));
+            if (!revised) return fail(std::move(revised.error()));
+        }
+        return {};
+    });
+}
+
+Result<bool> valuation_follows_adjusted_payment(Executor executor, const EntityId& liability_id,
+                                                const EntityId& valuation_id) {
+    return executor.run([&](Connection& connection) {
+        return query_exists(connection, kAdjustedPaymentSql, liability_id.to_string(), valuation_id.to_string());
+    });
+}
 
 Result<MortgageDetails> mortgage_details_from_row(const Row& row, const Liability& liability) {
     auto currency = decode_currency_column(row, "currency");
@@ -183,10 +292,7 @@ Result<void> create_mortgage(Executor executor, const std::optional<RecurringRul
                 if (auto written = write_rule(c, *rule); !written) return written;
             }
             if (auto written = write_liability(c, liability); !written) return written;
-            auto valued = execute(c, kInsertValuationSql, valuation.id().to_string(),
-                                  valuation.liability_id().to_string(), stored_date_text(valuation.valuation_date()),
-                                  valuation.outstanding().amount_minor, valuation.outstanding().currency.code());
-            if (!valued) return fail(std::move(valued.error()));
+            if (auto written = write_valuation(c, valuation); !written) return written;
             if (auto written = write_details(c, details); !written) return written;
             if (terms) return detailed_mortgage::insert_amortization_terms(Executor{c}, *terms);
             return {};

@@ -193,6 +193,30 @@ TEST_P(MovementRowDecoder, ReadsOrRefuses) {
     EXPECT_EQ(result.error().kind(), *c.expected);
 }
 
+// The records of one movement must describe it the same way before anything is written.
+TEST_F(MovementRepositoryTest, InsertRefusesRecordsThatDisagree) {
+    arrange(with_uuids("INSERT INTO asset_valuations VALUES (@fund_v, @fund, '2024-03-01', 100000, 'EUR');"));
+    const auto header = *domain::Transaction::new_asset_transfer(id("tx"), id("home"), date("2024-03-21"), "Versement");
+    const domain::TransactionEntry entry{id("tx_e"), id("tx"), id("main"), eur(-1000)};
+    const auto movement = [&](std::string_view day, std::int64_t amount, std::string_view entry_id) {
+        return *FinancialAssetMovement::create(id("tx_m"), fund, id("tx"), id(entry_id), id("main"), date(day),
+                                               eur(amount), std::nullopt, id("op_tx"));
+    };
+    const std::string before = raw->value("SELECT count(*) FROM transactions");
+    EXPECT_EQ(error_of(movements::insert_movement(*database, fund, header, entry, movement("2024-03-22", 1000, "tx_e"))),
+              ApplicationError{ApplicationError::Kind::Repository});
+    EXPECT_EQ(error_of(movements::insert_movement(*database, fund, header, entry, movement("2024-03-21", 999, "tx_e"))),
+              ApplicationError{ApplicationError::Kind::Repository});
+    EXPECT_EQ(error_of(movements::insert_movement(*database, fund, header, entry, movement("2024-03-21", 1000, "x"))),
+              ApplicationError{ApplicationError::Kind::Repository});
+    EXPECT_EQ(error_of(movements::insert_movement(*database, asset("other"), header, entry,
+                                                  movement("2024-03-21", 1000, "tx_e"))),
+              ApplicationError{ApplicationError::Kind::Repository});
+    EXPECT_EQ(raw->value("SELECT count(*) FROM transactions"), before);
+    EXPECT_EQ(error_of(movements::insert_movement(*database, fund, header, entry, movement("2024-03-21", 1000, "tx_e"))),
+              std::nullopt);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, MovementRowDecoder, ::testing::ValuesIn(kRowCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

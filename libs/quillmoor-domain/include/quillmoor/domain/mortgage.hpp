@@ -76,6 +76,19 @@ private:
     std::optional<EntityId> recurring_rule_id_;
 };
 
+// The first payment date of a loan from `date` on: the payment day of that month,
+// lowered to the month's last day, or the same in the next month when that day
+// has passed. InvalidMortgageDetails when no such date exists.
+[[nodiscard]] std::expected<CalendarDate, DomainError> next_installment_date(CalendarDate date,
+                                                                            std::uint8_t payment_day);
+
+// The date whose day of month is exactly `payment_day` in the month of `date`,
+// else one month earlier, else two: a monthly rule anchored there keeps that day
+// in every month long enough. It may lie before `date`. InvalidMortgageDetails
+// when none of the three exists.
+[[nodiscard]] std::expected<CalendarDate, DomainError> installment_date_in_month(CalendarDate date,
+                                                                                std::uint8_t payment_day);
+
 // The split of one posted mortgage payment; the total and the opening principal
 // it was checked against are not kept.
 class MortgagePaymentBreakdown {

@@ -87,4 +87,12 @@ struct MortgagePlanRevision {
 [[nodiscard]] Result<std::vector<MortgagePlanRevision>> load_plan(Executor executor,
                                                                   const domain::EntityId& liability_id);
 
+// Appends a later revision (number 2 or more) with its insurance schedule, all or
+// nothing (its own immediate transaction, or a savepoint inside the caller's).
+// Checked again against the data the write sees: the revision must follow the
+// last stored one, name the liability's latest valuation and chain onto the plan
+// (DetailedMortgageConflict, or Amortization for terms that give no schedule).
+// Schema refusals are Repository.
+[[nodiscard]] Result<void> insert_plan_revision(Executor executor, const MortgagePlanRevision& revision);
+
 }  // namespace quillmoor::storage::detailed_mortgage

@@ -5,6 +5,7 @@
 
 #include "quillmoor/domain/asset.hpp"
 #include "quillmoor/domain/money.hpp"
+#include "quillmoor/domain/transaction.hpp"
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/sqlite.hpp"
@@ -21,6 +22,25 @@ namespace quillmoor::storage::financial_asset_movement_repository {
                                                                                    const domain::Asset& asset,
                                                                                    std::string_view column,
                                                                                    std::string_view value);
+
+// Records one movement of `asset` with its asset-transfer transaction and its one
+// entry, all or nothing (its own immediate transaction, or a savepoint inside the
+// caller's). The four records must agree before anything is written (Repository
+// otherwise). An operation key already used is answered before any row is
+// written: the same asset, label, account, date, amount and reversed movement
+// give back the movement stored then (nothing is written), anything else is
+// FinancialAssetOperationConflict. A reversal must name a movement of the asset
+// (FinancialAssetMovementNotFound) that mirrors it, is no reversal and was never
+// reversed (FinancialAssetMovementAlreadyCorrected), with no reconciliation of its
+// account on or after its date (FinancialAssetMovementReconciled) and no valuation
+// recorded after it on its day (FinancialAssetCorrectionAmbiguous). Then the
+// asset's history is replayed: no value known at the movement's date is
+// FinancialAssetValueUnknown; a value that would fall below zero at any later
+// point is Domain (NegativeFinancialAssetValue). Schema refusals are Repository.
+[[nodiscard]] Result<domain::FinancialAssetMovement> insert_movement(Executor executor, const domain::Asset& asset,
+                                                                     const domain::Transaction& transaction,
+                                                                     const domain::TransactionEntry& entry,
+                                                                     const domain::FinancialAssetMovement& movement);
 
 // fetch_movement by id on a connection borrowed from the pool.
 [[nodiscard]] Result<std::optional<domain::FinancialAssetMovement>> find_movement(const Database& database,

@@ -2,7 +2,10 @@
 
 #include <optional>
 #include <span>
+#include <variant>
 #include <vector>
+
+#include "quillmoor/domain/calendar_date.hpp"
 
 #include "quillmoor/domain/liability.hpp"
 #include "quillmoor/domain/money.hpp"
@@ -44,6 +47,54 @@ namespace quillmoor::storage::mortgage_repository {
 // LiabilityNotFound when its liability cannot be read back.
 [[nodiscard]] Result<std::optional<domain::MortgageDetails>> get_mortgage(Executor executor,
                                                                           const domain::EntityId& liability_id);
+
+// What an update does to the mortgage's payment rule.
+struct RuleUnchanged {
+    friend bool operator==(const RuleUnchanged&, const RuleUnchanged&) = default;
+};
+// A new rule, its first revision taking effect on `effective_from`.
+struct RuleInsert {
+    domain::RecurringRule rule;
+    domain::CalendarDate effective_from;
+    friend bool operator==(const RuleInsert&, const RuleInsert&) = default;
+};
+// New values of the linked rule from `change_date` on.
+struct RuleUpdate {
+    domain::RecurringRule rule;
+    domain::CalendarDate change_date;
+    friend bool operator==(const RuleUpdate&, const RuleUpdate&) = default;
+};
+using RulePlan = std::variant<RuleUnchanged, RuleInsert, RuleUpdate>;
+
+// The stored values and the new ones of one mortgage update.
+struct MortgageUpdateWrite {
+    domain::Liability stored_liability;
+    domain::MortgageDetails stored_details;
+    domain::Liability liability;
+    domain::MortgageDetails details;
+    std::optional<domain::LiabilityValuation> valuation;
+    RulePlan rule_plan = RuleUnchanged{};
+    // From when a changed rate applies: the later of the new start and today.
+    domain::CalendarDate change_date;
+};
+
+// Saves an update in one all-or-nothing write (its own immediate transaction, or
+// a savepoint inside the caller's). The new records must keep the stored
+// liability's id, household and currency and the original principal
+// (Repository otherwise, before any write). The liability's and the details'
+// rows are rewritten only where they still hold the stored values, and the rule
+// plan must still match the stored link: MortgageChanged otherwise. Then the
+// valuation, the rule (inserted with its first revision, or revised from its
+// change date) and, when the rate changed, the rate revision of the change date
+// (replacing one of the same day). Schema refusals are Repository.
+[[nodiscard]] Result<void> update_mortgage(Executor executor, const MortgageUpdateWrite& update);
+
+// Whether the valuation was produced by a posted payment of the liability and,
+// since the last observed valuation before it, some posted payment of the
+// liability up to it was corrected or cancelled: a debt that differs from the
+// plan for a reason the user recorded.
+[[nodiscard]] Result<bool> valuation_follows_adjusted_payment(Executor executor, const domain::EntityId& liability_id,
+                                                              const domain::EntityId& valuation_id);
 
 // A row with the columns of `mortgage_details` (its `liability_id` is not read:
 // the liability gives it). A missing, NULL, mistyped, unparsable or

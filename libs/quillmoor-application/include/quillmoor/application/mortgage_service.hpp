@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quillmoor/application/error.hpp"
+#include "quillmoor/domain/account.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/domain/category.hpp"
+#include "quillmoor/domain/household.hpp"
+#include "quillmoor/domain/liability.hpp"
+#include "quillmoor/domain/money.hpp"
+#include "quillmoor/domain/mortgage.hpp"
+#include "quillmoor/domain/mortgage_amortization.hpp"
+#include "quillmoor/storage/detailed_mortgage.hpp"
+#include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/mortgage_schedule.hpp"
+
+// Mortgages as the net-worth screen edits them: creation with the linked monthly
+// payment, the editor's read, the plan revisions of a detailed loan and the
+// update or archiving of a simple one. Each call checks and writes inside one
+// scope of the executor; the date of the request comes from the caller.
+namespace quillmoor::application::mortgage_service {
+
+// The linked payment's category is the household's first expense category with this key.
+inline constexpr std::string_view repayment_preset_key = "abonnement_factures.remb_pret_immobilier";
+
+// The label of a mortgage's linked payment, the mortgage's name appended.
+[[nodiscard]] std::string scheduled_payment_label(std::string_view mortgage_name);
+
+struct NewMortgage {
+    std::string name;
+    std::vector<domain::EntityId> owners;
+    std::optional<domain::EntityId> linked_asset_id;
+    domain::Money original_principal;
+    domain::Money outstanding_principal;
+    domain::Money monthly_payment;
+    // The date of the first valuation, the outstanding principal.
+    domain::CalendarDate valuation_date;
+    domain::CalendarDate start_date;
+    std::uint16_t duration_months = 0;
+    std::uint8_t payment_day = 0;
+    domain::EntityId payment_account_id;
+    std::optional<std::uint32_t> annual_interest_rate_bps;
+    std::optional<std::string> lender;
+    // Create the linked monthly payment; required with detailed terms.
+    bool create_scheduled_payment = false;
+    std::optional<domain::AmortizationTerms> terms;
+};
+
+// The household's account with that id (AccountNotInHousehold) in `currency`
+// (Domain MortgageCurrencyMismatch).
+[[nodiscard]] Result<domain::Account> check_payment_account(storage::Executor executor,
+                                                            const domain::Household& household,
+                                                            const domain::EntityId& account_id,
+                                                            const domain::Currency& currency);
+
+// The first category, in the given order, of kind expense with the repayment key.
+[[nodiscard]] std::optional<domain::Category> repayment_category(std::span<const domain::Category> categories);
+
+// Checks, in order: the household; the amounts (original at least 1 minor unit,
+// outstanding 0 up to it, payment at least 1: InvalidMortgageDetails); their
+// currencies (MortgageCurrencyMismatch); the payment account; the owners
+// (LiabilityOwnerNotInHousehold, also for none); the linked asset
+// (LinkedAssetNotInHousehold); the liability; the linked payment when asked for
+// (from the terms' first to their last payment without category, or from the first
+// payment date on or after the start to the start plus the duration, with the
+// repayment category; active while something is owed); the details; the
+// valuation; terms without a linked payment (DetailedMortgageConflict). Then
+// everything is written at once. Returns the new liability.
+[[nodiscard]] Result<domain::Liability> create_mortgage(storage::Executor executor, const NewMortgage& request);
+
+// The details of the household's liability (LiabilityNotFound), none when it is
+// no mortgage.
+[[nodiscard]] Result<std::optional<domain::MortgageDetails>> load_mortgage(storage::Executor executor,
+                                                                           const domain::EntityId& liability_id);
+
+struct PlanRevisionRequest {
+    domain::EntityId liability_id;
+    domain::EntityId payment_account_id;
+    // Their first payment date is the revision's effective date; an anchor
+    // principal of 0 is taken from the schedule.
+    domain::AmortizationTerms terms;
+    domain::CalendarDate today;
+};
+
+// The next revision of a detailed plan, checked against the schedule, the latest
+// valuation and the posted payments; nothing is written. Failures besides the
+// household, the liability (LiabilityNotFound, MortgageArchived), the payment
+// account and the schedule's own are DetailedMortgageConflict: no detailed plan,
+// another currency, an effective date before today or not after the last
+// revision's, a month the schedule does not reach, an anchor other than the
+// schedule's, no valuation, a latest valuation not before the revision's first
+// installment (or its month's installment, whose debt it would count twice), or
+// one the plan does not explain and no corrected or cancelled payment accounts for.
+[[nodiscard]] Result<storage::detailed_mortgage::MortgagePlanRevision> prepare_plan_revision(
+    storage::Executor executor, const PlanRevisionRequest& request);
+
+// prepare_plan_revision and the revision's insert in one write, so the checks
+// see the data the revision is stored on. Returns the stored revision.
+[[nodiscard]] Result<storage::detailed_mortgage::MortgagePlanRevision> save_plan_revision(
+    storage::Executor executor, const PlanRevisionRequest& request);
+
+// The first installment, in schedule order, due in the year and month of `date`.
+[[nodiscard]] std::optional<storage::mortgage_schedule::ScheduleInstallment> find_installment_in_month(
+    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate date);
+
+struct MortgageUpdate {
+    domain::EntityId liability_id;
+    std::string name;
+    domain::Money outstanding_principal;
+    // Used only when the outstanding principal changes.
+    domain::CalendarDate valuation_date;
+    domain::CalendarDate start_date;
+    std::uint16_t duration_months = 0;
+    domain::Money monthly_payment;
+    std::uint8_t payment_day = 0;
+    domain::EntityId payment_account_id;
+    std::optional<std::uint32_t> annual_interest_rate_bps;
+    std::optional<std::string> lender;
+    // Keep or create the linked monthly payment.
+    bool scheduled_payment_enabled = false;
+};
+
+// Saves a simple mortgage's new values, or archives any mortgage (`archive`; an
+// archived mortgage is never un-archived). Checks, in order: the household, the
+// liability (LiabilityNotFound), its details (MortgageNotFound), detailed terms
+// without `archive` (DetailedMortgageConflict), archived without `archive`
+// (MortgageArchived), the payment account, the liability, the details and their
+// end date (InvalidMortgageDetails), a new outstanding principal dated after the
+// latest valuation (MortgageValuationDateOutOfOrder), then the linked payment:
+// created, revised from the later of the start and `today`, or left alone. The
+// write is guarded by the values read: MortgageChanged when another save came first.
+[[nodiscard]] Result<domain::Liability> update_mortgage(storage::Executor executor, const MortgageUpdate& update,
+                                                        domain::CalendarDate today, bool archive);
+
+}  // namespace quillmoor::application::mortgage_service

@@ -1,0 +1,93 @@
+#include "quillmoor/application/mortgage_payment_service.hpp"
+
+#include <limits>
+#include <utility>
+
+#include "quillmoor/application/asset_service.hpp"
+#include "quillmoor/domain/mortgage.hpp"
+
+namespace quillmoor::application::mortgage_payment_service {
+
+using domain::EntityId;
+using domain::Money;
+using storage::MortgagePaymentRecord;
+namespace repo = storage::mortgage_payment_repository;
+using Kind = ApplicationError::Kind;
+
+namespace {
+
+Result<MortgagePaymentRecord> state_in(storage::Connection& connection, const EntityId& household,
+                                       const EntityId& transaction_id) {
+    auto payment = repo::load_payment(connection, household, transaction_id);
+    if (!payment) return fail(std::move(payment.error()));
+    if (*payment) return std::move(**payment);
+    auto cancelled = repo::is_cancelled(connection, household, transaction_id);
+    if (!cancelled) return fail(std::move(cancelled.error()));
+    return fail(*cancelled ? Kind::RecurringTransactionAlreadyCancelled : Kind::TransactionNotFound);
+}
+
+}  // namespace
+
+Result<EntityId> household_id(storage::Executor executor) { return asset_service::household_id(executor); }
+
+Result<MortgagePaymentRecord> payment_state(storage::Executor executor, const EntityId& transaction_id) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<MortgagePaymentRecord> {
+        auto household = household_id(connection);
+        if (!household) return fail(std::move(household.error()));
+        return state_in(connection, *household, transaction_id);
+    });
+}
+
+Result<std::unordered_map<EntityId, std::optional<EntityId>>> payment_categories(
+    storage::Executor executor, std::span<const EntityId> transaction_ids) {
+    using Map = std::unordered_map<EntityId, std::optional<EntityId>>;
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<Map> {
+        auto household = household_id(connection);
+        if (!household) return fail(std::move(household.error()));
+        return repo::payment_categories(connection, *household, transaction_ids);
+    });
+}
+
+Result<MortgagePaymentRecord> correct_payment(storage::Executor executor, const PaymentCorrection& correction) {
+    return executor.write_atomically([&](storage::Connection& connection) -> Result<MortgagePaymentRecord> {
+        auto household = household_id(connection);
+        if (!household) return fail(std::move(household.error()));
+        auto current = state_in(connection, *household, correction.transaction_id);
+        if (!current) return current;
+        if (current->version != correction.expected_version) return fail(Kind::MortgagePaymentConflict);
+
+        auto total = Money::checked_add(correction.principal, correction.interest);
+        if (total) total = Money::checked_add(*total, correction.insurance);
+        if (!total) return fail(total.error());
+        auto breakdown = domain::MortgagePaymentBreakdown::create(*total, current->opening_principal,
+                                                                  correction.interest, correction.principal,
+                                                                  correction.insurance);
+        if (!breakdown) return fail(breakdown.error());
+
+        const bool amounts_changed = correction.principal != current->principal ||
+                                     correction.interest != current->interest ||
+                                     correction.insurance != current->insurance;
+        const std::optional<EntityId> category = correction.category_id ? correction.category_id : current->category_id;
+        if (!amounts_changed && category == current->category_id) return current;
+
+        MortgagePaymentRecord replacement = *current;
+        replacement.principal = correction.principal;
+        replacement.interest = correction.interest;
+        replacement.insurance = correction.insurance;
+        replacement.total = *total;
+        replacement.closing_principal = breakdown->closing_principal();
+        replacement.category_id = category;
+        if (amounts_changed) {
+            if (current->version == std::numeric_limits<std::int64_t>::max()) {
+                return fail(Kind::MortgagePaymentConflict);
+            }
+            replacement.version = current->version + 1;
+        }
+        if (auto saved = repo::save_correction(connection, *household, *current, replacement); !saved) {
+            return fail(std::move(saved.error()));
+        }
+        return replacement;
+    });
+}
+
+}  // namespace quillmoor::application::mortgage_payment_service

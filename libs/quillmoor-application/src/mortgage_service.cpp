@@ -1,0 +1,286 @@
+#include "quillmoor/application/mortgage_service.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/household_service.hpp"
+#include "quillmoor/domain/recurring.hpp"
+#include "quillmoor/storage/asset_repository.hpp"
+#include "quillmoor/storage/category_repository.hpp"
+#include "quillmoor/storage/liability_repository.hpp"
+#include "quillmoor/storage/mortgage_repository.hpp"
+#include "quillmoor/storage/person_repository.hpp"
+
+namespace quillmoor::application::mortgage_service {
+
+using domain::CalendarDate;
+using domain::DomainError;
+using domain::EntityId;
+using domain::Money;
+using storage::detailed_mortgage::MortgagePlanRevision;
+using storage::mortgage_schedule::ScheduleInstallment;
+using Kind = ApplicationError::Kind;
+
+std::string scheduled_payment_label(std::string_view mortgage_name) {
+    std::string label = "Crédit immobilier · ";
+    label += mortgage_name;
+    return label;
+}
+
+Result<domain::Account> check_payment_account(storage::Executor executor, const domain::Household& household,
+                                              const EntityId& account_id, const domain::Currency& currency) {
+    auto account = account_service::household_account(executor, household, account_id);
+    if (!account) return fail(std::move(account.error()));
+    if (account->currency() != currency) return fail(DomainError{DomainError::Kind::MortgageCurrencyMismatch});
+    return std::move(*account);
+}
+
+std::optional<domain::Category> repayment_category(std::span<const domain::Category> categories) {
+    const auto found = std::ranges::find_if(categories, [](const domain::Category& category) {
+        return category.preset_key() == repayment_preset_key && category.kind() == domain::CategoryKind::Expense;
+    });
+    if (found == categories.end()) return std::nullopt;
+    return *found;
+}
+
+namespace {
+
+// The terms as a mortgage's plan stores them, starting from `anchor`.
+storage::detailed_mortgage::AmortizationTerms stored_terms(const domain::AmortizationTerms& given,
+                                                           const EntityId& liability_id, const EntityId& rule_id,
+                                                           const Money& anchor) {
+    return storage::detailed_mortgage::AmortizationTerms{.liability_id = liability_id,
+                                                         .recurring_rule_id = rule_id,
+                                                         .anchor_principal = anchor,
+                                                         .annual_rate_bps = given.annual_rate_bps,
+                                                         .duration_months = given.duration_months,
+                                                         .first_payment_date = given.first_payment_date,
+                                                         .payment_day = given.payment_day,
+                                                         .first_period = given.first_period,
+                                                         .insurance = given.insurance};
+}
+
+Result<void> check_owners(storage::Executor executor, const domain::Household& household,
+                          const std::vector<EntityId>& owners) {
+    auto persons = storage::person_repository::list_persons(executor, household.id());
+    if (!persons) return fail(std::move(persons.error()));
+    if (owners.empty()) return fail(Kind::LiabilityOwnerNotInHousehold);
+    for (const EntityId& owner : owners) {
+        const bool known = std::ranges::any_of(*persons, [&](const domain::Person& p) { return p.id() == owner; });
+        if (!known) return fail(Kind::LiabilityOwnerNotInHousehold);
+    }
+    return {};
+}
+
+// The dates and category of the linked payment at creation.
+struct RuleWindow {
+    CalendarDate start;
+    CalendarDate end;
+    std::optional<domain::Category> category;
+};
+
+Result<RuleWindow> creation_window(storage::Executor executor, const domain::Household& household,
+                                   const NewMortgage& request) {
+    auto categories = storage::category_repository::list_categories(executor, household);
+    if (!categories) return fail(std::move(categories.error()));
+    if (request.terms) {
+        // A detailed loan's payments follow its own schedule, never a category.
+        auto schedule = domain::amortization_schedule(*request.terms);
+        if (!schedule) return fail(schedule.error());
+        return RuleWindow{request.terms->first_payment_date, schedule->last_payment_date, std::nullopt};
+    }
+    auto start = domain::next_installment_date(request.start_date, request.payment_day);
+    if (!start) return fail(start.error());
+    auto end = request.start_date.add_months(request.duration_months);
+    if (!end) return fail(DomainError{DomainError::Kind::InvalidMortgageDetails});
+    return RuleWindow{*start, *end, repayment_category(*categories)};
+}
+
+Result<domain::Liability> create_in(storage::Connection& connection, const NewMortgage& request) {
+    auto household = household_service::current_household(connection);
+    if (!household) return fail(std::move(household.error()));
+
+    const Money& original = request.original_principal;
+    const Money& outstanding = request.outstanding_principal;
+    if (original.amount_minor < 1 || outstanding.amount_minor < 0 || outstanding.amount_minor > original.amount_minor ||
+        request.monthly_payment.amount_minor < 1) {
+        return fail(DomainError{DomainError::Kind::InvalidMortgageDetails});
+    }
+    if (outstanding.currency != original.currency || request.monthly_payment.currency != original.currency) {
+        return fail(DomainError{DomainError::Kind::MortgageCurrencyMismatch});
+    }
+    auto account = check_payment_account(connection, *household, request.payment_account_id, original.currency);
+    if (!account) return fail(std::move(account.error()));
+    if (auto owners = check_owners(connection, *household, request.owners); !owners) return fail(owners.error());
+    if (request.linked_asset_id) {
+        auto asset = storage::asset_repository::get_asset(connection, household->id(), *request.linked_asset_id);
+        if (!asset) return fail(std::move(asset.error()));
+        if (!*asset) return fail(Kind::LinkedAssetNotInHousehold);
+    }
+
+    auto liability = domain::Liability::create(EntityId::generate(), household->id(), request.name,
+                                               domain::LiabilityKind::Mortgage, original.currency, original,
+                                               request.start_date, false, request.owners, request.linked_asset_id);
+    if (!liability) return fail(liability.error());
+
+    std::optional<domain::RecurringRule> rule;
+    if (request.create_scheduled_payment) {
+        auto amount = Money::checked_neg(request.monthly_payment);
+        if (!amount) return fail(amount.error());
+        auto window = creation_window(connection, *household, request);
+        if (!window) return fail(std::move(window.error()));
+        auto built = domain::RecurringRule::create(EntityId::generate(), household->id(), *account,
+                                                   scheduled_payment_label(liability->name()), *amount,
+                                                   window->category, domain::RecurringFrequency::Monthly,
+                                                   window->start, window->end, outstanding.amount_minor > 0);
+        if (!built) return fail(built.error());
+        rule = std::move(*built);
+    }
+
+    const auto rule_id = rule ? std::optional<EntityId>{rule->id()} : std::nullopt;
+    const auto lender = request.lender ? std::optional<std::string_view>{*request.lender} : std::nullopt;
+    auto details = domain::MortgageDetails::create(*liability, original, outstanding, request.start_date,
+                                                   request.duration_months, request.monthly_payment,
+                                                   request.payment_day, request.payment_account_id,
+                                                   request.annual_interest_rate_bps, lender, rule_id);
+    if (!details) return fail(details.error());
+    auto valuation =
+        domain::LiabilityValuation::create(EntityId::generate(), *liability, request.valuation_date, outstanding);
+    if (!valuation) return fail(valuation.error());
+
+    std::optional<storage::detailed_mortgage::AmortizationTerms> terms;
+    if (request.terms) {
+        if (!rule) return fail(Kind::DetailedMortgageConflict);
+        terms = stored_terms(*request.terms, liability->id(), rule->id(), request.terms->principal);
+    }
+    auto stored = storage::mortgage_repository::create_mortgage(connection, rule, terms, *liability, *details,
+                                                                *valuation);
+    if (!stored) return fail(std::move(stored.error()));
+    return std::move(*liability);
+}
+
+Result<domain::Liability> household_liability(storage::Executor executor, const domain::Household& household,
+                                              const EntityId& liability_id) {
+    auto liability = storage::liability_repository::get_liability(executor, household.id(), liability_id);
+    if (!liability) return fail(std::move(liability.error()));
+    if (!*liability) return fail(Kind::LiabilityNotFound);
+    return std::move(**liability);
+}
+
+// Whether the plan alone accounts for the latest recorded debt.
+bool plan_explains(const std::vector<ScheduleInstallment>& schedule, const MortgagePlanRevision& first,
+                   const domain::LiabilityValuation& valuation) {
+    const auto on_day = std::ranges::find_if(schedule, [&](const ScheduleInstallment& installment) {
+        return installment.row.date == valuation.valuation_date();
+    });
+    if (on_day != schedule.end()) return on_day->row.remaining_principal == valuation.outstanding();
+    return valuation.valuation_date() < first.effective_from &&
+           valuation.outstanding() == first.terms.anchor_principal;
+}
+
+Result<MortgagePlanRevision> prepare_in(storage::Connection& connection, const PlanRevisionRequest& request) {
+    const auto conflict = [] { return fail(Kind::DetailedMortgageConflict); };
+    auto household = household_service::current_household(connection);
+    if (!household) return fail(std::move(household.error()));
+    auto liability = household_liability(connection, *household, request.liability_id);
+    if (!liability) return fail(std::move(liability.error()));
+    if (liability->archived()) return fail(Kind::MortgageArchived);
+    auto account =
+        check_payment_account(connection, *household, request.payment_account_id, liability->currency());
+    if (!account) return fail(std::move(account.error()));
+
+    auto plan = storage::detailed_mortgage::load_plan(connection, liability->id());
+    if (!plan) return fail(std::move(plan.error()));
+    if (plan->empty()) return conflict();
+    const CalendarDate effective = request.terms.first_payment_date;
+    if (request.terms.principal.currency != liability->currency()) return conflict();
+    if (effective < request.today) return conflict();
+    if (effective <= plan->back().effective_from) return conflict();
+
+    auto schedule = storage::mortgage_schedule::build_schedule_from_revisions(*plan);
+    if (!schedule) return fail(std::move(schedule.error()));
+    const auto reference = find_installment_in_month(*schedule, effective);
+    if (!reference) return conflict();
+    Money anchor = request.terms.principal;
+    if (anchor.amount_minor == 0) {
+        anchor = reference->row.opening_principal;
+    } else if (anchor != reference->row.opening_principal) {
+        return conflict();
+    }
+
+    auto valuations = storage::liability_repository::list_valuations(connection, liability->id());
+    if (!valuations) return fail(std::move(valuations.error()));
+    if (valuations->empty()) return conflict();
+    const auto latest = std::ranges::max_element(*valuations, {}, &domain::LiabilityValuation::valuation_date);
+    // A debt recorded on or after the month's installment already counts that
+    // installment's principal: the revision would repay it a second time, in a
+    // month whose payment can no longer be posted.
+    if (latest->valuation_date() >= effective || latest->valuation_date() >= reference->row.date) return conflict();
+    if (!plan_explains(*schedule, plan->front(), *latest)) {
+        auto adjusted =
+            storage::mortgage_repository::valuation_follows_adjusted_payment(connection, liability->id(), latest->id());
+        if (!adjusted) return fail(std::move(adjusted.error()));
+        if (!*adjusted) return conflict();
+    }
+
+    const MortgagePlanRevision& last = plan->back();
+    MortgagePlanRevision revision{
+        .id = EntityId::generate(),
+        .liability_id = liability->id(),
+        .recurring_rule_id = last.recurring_rule_id,
+        .payment_account_id = request.payment_account_id,
+        .effective_from = effective,
+        .revision_number = last.revision_number + 1,
+        .first_installment_number = reference->installment_number,
+        .reference_valuation_id = latest->id(),
+        .terms = stored_terms(request.terms, liability->id(), last.recurring_rule_id, anchor)};
+    plan->push_back(revision);
+    if (auto rebuilt = storage::mortgage_schedule::build_schedule_from_revisions(*plan); !rebuilt) {
+        return fail(std::move(rebuilt.error()));
+    }
+    return revision;
+}
+
+}  // namespace
+
+Result<domain::Liability> create_mortgage(storage::Executor executor, const NewMortgage& request) {
+    return executor.write_atomically([&](storage::Connection& connection) { return create_in(connection, request); });
+}
+
+Result<std::optional<domain::MortgageDetails>> load_mortgage(storage::Executor executor, const EntityId& liability_id) {
+    return executor.read_consistently(
+        [&](storage::Connection& connection) -> Result<std::optional<domain::MortgageDetails>> {
+            auto household = household_service::current_household(connection);
+            if (!household) return fail(std::move(household.error()));
+            auto liability = household_liability(connection, *household, liability_id);
+            if (!liability) return fail(std::move(liability.error()));
+            return storage::mortgage_repository::get_mortgage(connection, liability_id);
+        });
+}
+
+Result<MortgagePlanRevision> prepare_plan_revision(storage::Executor executor, const PlanRevisionRequest& request) {
+    return executor.read_consistently([&](storage::Connection& connection) { return prepare_in(connection, request); });
+}
+
+Result<MortgagePlanRevision> save_plan_revision(storage::Executor executor, const PlanRevisionRequest& request) {
+    return executor.write_atomically([&](storage::Connection& connection) -> Result<MortgagePlanRevision> {
+        auto revision = prepare_in(connection, request);
+        if (!revision) return revision;
+        if (auto stored = storage::detailed_mortgage::insert_plan_revision(connection, *revision); !stored) {
+            return fail(std::move(stored.error()));
+        }
+        return revision;
+    });
+}
+
+std::optional<ScheduleInstallment> find_installment_in_month(std::span<const ScheduleInstallment> installments,
+                                                             CalendarDate date) {
+    const auto found = std::ranges::find_if(installments, [&](const ScheduleInstallment& installment) {
+        return installment.row.date.year() == date.year() && installment.row.date.month() == date.month();
+    });
+    if (found == installments.end()) return std::nullopt;
+    return *found;
+}
+
+}  // namespace quillmoor::application::mortgage_service

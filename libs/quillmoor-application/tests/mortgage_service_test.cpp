@@ -1,0 +1,335 @@
+// Creating mortgages with their linked payment, reading one for its editor, and
+// preparing the plan revisions of a detailed loan against its schedule, its
+// valuations and its posted payments.
+
+#include "quillmoor/application/mortgage_service.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "mortgage_fixture.hpp"
+#include "quillmoor/application/mortgage_payment_service.hpp"
+
+namespace quillmoor::application {
+namespace {
+
+using domain::DomainError;
+using Kind = ApplicationError::Kind;
+using testing::date;
+using testing::error_of;
+using testing::eur;
+using testing::id;
+using testing::money;
+namespace ms = mortgage_service;
+
+class CreateMortgageTest : public testing::MortgageServiceTest {
+protected:
+    std::string written() {
+        return value("SELECT (SELECT count(*) FROM liabilities) || '|' || (SELECT count(*) FROM recurring_rules) || '|' "
+                     "|| (SELECT count(*) FROM liability_valuations) || '|' || (SELECT count(*) FROM mortgage_details)");
+    }
+};
+
+TEST_F(CreateMortgageTest, ChecksInTheirOrderAndWritesNothingOnFailure) {
+    using Edit = std::function<void(ms::NewMortgage&)>;
+    struct Case {
+        const char* name;
+        Edit edit;
+        ApplicationError error;
+    };
+    const DomainError invalid{DomainError::Kind::InvalidMortgageDetails};
+    const DomainError mismatch{DomainError::Kind::MortgageCurrencyMismatch};
+    const std::vector<Case> cases = {
+        // Amounts before currencies, currencies before the account and the owners.
+        {"no original principal", [](auto& r) { r.original_principal = eur(0); r.outstanding_principal = eur(0);
+                                                r.monthly_payment = money("USD", 1); }, invalid},
+        {"negative outstanding", [](auto& r) { r.outstanding_principal = eur(-1); }, invalid},
+        {"outstanding above original", [](auto& r) { r.outstanding_principal = eur(20000001); }, invalid},
+        {"no monthly payment", [](auto& r) { r.monthly_payment = eur(0); r.owners.clear(); }, invalid},
+        {"payment in dollars", [](auto& r) { r.monthly_payment = money("USD", 120000); r.owners.clear(); }, mismatch},
+        {"outstanding in dollars", [](auto& r) { r.outstanding_principal = money("USD", 1); }, mismatch},
+        {"account of another household", [](auto& r) { r.payment_account_id = id("foreign"); r.owners.clear(); },
+         Kind::AccountNotInHousehold},
+        {"account in francs", [](auto& r) { r.payment_account_id = id("swiss"); r.owners.clear(); }, mismatch},
+        // No owner is the service's own refusal, even with a name the liability refuses.
+        {"no owner", [](auto& r) { r.owners.clear(); r.name = "  "; }, Kind::LiabilityOwnerNotInHousehold},
+        {"owner of another household", [](auto& r) { r.owners = {id("ann"), id("stranger")}; },
+         Kind::LiabilityOwnerNotInHousehold},
+        {"house of another household", [](auto& r) { r.linked_asset_id = id("far_house"); r.name = ""; },
+         Kind::LinkedAssetNotInHousehold},
+        {"blank name", [](auto& r) { r.name = "  "; }, DomainError::too_long(DomainError::Kind::InvalidLiabilityName, 100)},
+        {"owner twice", [](auto& r) { r.owners = {id("ann"), id("ann")}; }, DomainError{DomainError::Kind::DuplicateLiabilityOwner}},
+        {"payment day 0", [](auto& r) { r.payment_day = 0; }, invalid},
+        // The payment is built before the details: a loan of no months ends before its first payment.
+        {"duration 0", [](auto& r) { r.duration_months = 0; }, DomainError{DomainError::Kind::InvalidRecurringDateRange}},
+        {"duration 0 without payment", [](auto& r) { r.duration_months = 0; r.create_scheduled_payment = false; },
+         invalid},
+        {"lender of 121 bytes", [](auto& r) { r.lender = std::string(121, 'x'); }, invalid},
+        {"rate above 1000 %", [](auto& r) { r.annual_interest_rate_bps = 100001; }, invalid},
+        {"terms that give no schedule", [](auto& r) { r.terms = testing::loan_terms(); r.terms->duration_months = 0; },
+         domain::AmortizationError{domain::AmortizationError::Kind::InvalidDuration}},
+        // Terms without the payment that follows them, once everything else holds.
+        {"terms without payment", [](auto& r) { r.terms = testing::loan_terms(); r.create_scheduled_payment = false; },
+         Kind::DetailedMortgageConflict},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto request = testing::simple_loan();
+        c.edit(request);
+        EXPECT_EQ(error_of(ms::create_mortgage(*database, request)), c.error);
+        EXPECT_EQ(written(), "0|0|0|0");
+    }
+}
+
+TEST_F(CreateMortgageTest, SimpleLoanGetsItsPaymentFromTheFirstPaymentDayOnOrAfterItsStart) {
+    const auto loan = create(testing::simple_loan());
+    EXPECT_EQ(loan.name(), "House loan");
+    EXPECT_EQ(loan.kind(), domain::LiabilityKind::Mortgage);
+    EXPECT_EQ(loan.original_amount(), eur(20000000));
+    EXPECT_EQ(loan.start_date(), date("2024-01-31"));
+    EXPECT_EQ(loan.owners(), (std::vector{id("ann"), id("bob")}));
+    EXPECT_EQ(loan.linked_asset_id(), id("house"));
+
+    const std::string rule = value("SELECT recurring_rule_id FROM mortgage_details");
+    EXPECT_EQ(rows("SELECT label, amount_minor, account_id = @main, category_id = @repayment, frequency, start_date, "
+                   "end_date, active FROM recurring_rules"),
+              (std::vector<std::vector<std::string>>{
+                  {"Crédit immobilier · House loan", "-120000", "1", "1", "monthly", "2024-02-29", "2044-01-31", "1"}}));
+    EXPECT_EQ(rows("SELECT recurring_rule_id = '" + rule + "', effective_from FROM recurring_rule_revisions"),
+              (std::vector<std::vector<std::string>>{{"1", "2024-02-29"}}));
+    EXPECT_EQ(rows("SELECT original_principal_minor, outstanding_principal_minor, start_date, duration_months, "
+                   "monthly_payment_minor, payment_day, annual_interest_rate_bps, lender FROM mortgage_details"),
+              (std::vector<std::vector<std::string>>{
+                  {"20000000", "15000000", "2024-01-31", "240", "120000", "30", "320", "Bank"}}));
+    EXPECT_EQ(rows("SELECT valuation_date, outstanding_minor FROM liability_valuations"),
+              (std::vector<std::vector<std::string>>{{"2024-01-10", "15000000"}}));
+    EXPECT_EQ(rows("SELECT effective_from, annual_interest_rate_bps FROM mortgage_rate_revisions"),
+              (std::vector<std::vector<std::string>>{{"2024-01-31", "320"}}));
+    EXPECT_EQ(value("SELECT group_concat(person_id = @ann) FROM (SELECT person_id FROM liability_owners "
+                    "ORDER BY owner_position)"),
+              "1,0");
+}
+
+TEST_F(CreateMortgageTest, LinkedPaymentFollowsWhatIsOwedAndTheHouseholdsCategories) {
+    arrange_sql("DELETE FROM categories WHERE id = @repayment;");
+    auto owing = testing::simple_loan();
+    owing.name = "A owing";
+    create(owing);
+    auto paid_off = testing::simple_loan();
+    paid_off.name = "B paid off";
+    paid_off.outstanding_principal = eur(0);
+    create(paid_off);
+    auto no_payment = testing::simple_loan();
+    no_payment.name = "C no payment";
+    no_payment.create_scheduled_payment = false;
+    create(no_payment);
+    EXPECT_EQ(rows("SELECT l.name, r.active, r.category_id FROM mortgage_details d JOIN liabilities l ON "
+                   "l.id = d.liability_id LEFT JOIN recurring_rules r ON r.id = d.recurring_rule_id ORDER BY l.name"),
+              (std::vector<std::vector<std::string>>{
+                  {"A owing", "1", "NULL"}, {"B paid off", "0", "NULL"}, {"C no payment", "NULL", "NULL"}}));
+}
+
+TEST_F(CreateMortgageTest, DetailedLoanPaysFromItsFirstToItsLastInstallmentWithoutCategory) {
+    const auto loan = create(testing::detailed_loan());
+    EXPECT_EQ(rows("SELECT start_date, end_date, category_id, amount_minor = -(SELECT monthly_payment_minor FROM "
+                   "mortgage_details) FROM recurring_rules"),
+              (std::vector<std::vector<std::string>>{{"2024-02-05", "2044-01-05", "NULL", "1"}}));
+    EXPECT_EQ(value("SELECT recurring_rule_id = (SELECT id FROM recurring_rules) FROM mortgage_amortization_terms"),
+              "1");
+    const auto installments = schedule(loan.id());
+    ASSERT_EQ(installments.size(), 240U);
+    EXPECT_EQ(installments.back().row.remaining_principal, eur(0));
+    EXPECT_EQ(installments.front().row.insurance, eur(2000));
+}
+
+TEST(RepaymentCategory, IsTheFirstExpenseCategoryWithTheExactKey) {
+    const auto household = id("home");
+    const auto category = [&](std::string_view name, domain::CategoryKind kind, std::string key) {
+        return domain::Category::create(id(name), household, name, kind)->with_preset("group", std::move(key));
+    };
+    const std::string key{ms::repayment_preset_key};
+    const std::vector<domain::Category> categories{
+        category("income", domain::CategoryKind::Income, key),
+        category("longer", domain::CategoryKind::Expense, key + "x"),
+        category("first", domain::CategoryKind::Expense, key),
+        category("second", domain::CategoryKind::Expense, key),
+    };
+    EXPECT_EQ(ms::repayment_category(categories)->id(), id("first"));
+    EXPECT_EQ(ms::repayment_category(std::span{categories}.first(2)), std::nullopt);
+    EXPECT_EQ(ms::repayment_category({}), std::nullopt);
+}
+
+TEST_F(CreateMortgageTest, LoadingReadsTheHouseholdsMortgageDetailsOnly) {
+    const auto loan = create(testing::simple_loan());
+    auto loaded = ms::load_mortgage(*database, loan.id());
+    ASSERT_TRUE(loaded && *loaded) << (loaded ? "none" : loaded.error().debug());
+    EXPECT_EQ((*loaded)->outstanding_principal(), eur(15000000));
+    EXPECT_EQ((*loaded)->payment_day(), 30);
+
+    arrange_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
+                "linked_asset_id, archived) VALUES (@car, @home, 'Car', 'car_loan', 'EUR', NULL, NULL, NULL, 0), "
+                "(@far, @elsewhere, 'Far', 'car_loan', 'EUR', NULL, NULL, NULL, 0);"
+                "INSERT INTO liability_owners VALUES (@car, @ann, 0), (@far, @stranger, 0);");
+    EXPECT_EQ(ms::load_mortgage(*database, id("car")).value(), std::nullopt);
+    EXPECT_EQ(error_of(ms::load_mortgage(*database, id("far"))), ApplicationError{Kind::LiabilityNotFound});
+    EXPECT_EQ(error_of(ms::load_mortgage(*database, id("nothing"))), ApplicationError{Kind::LiabilityNotFound});
+}
+
+TEST(FindInstallmentInMonth, MatchesYearAndMonthWhateverTheDay) {
+    const auto installment = [](std::string_view day, std::uint32_t number) {
+        return storage::mortgage_schedule::ScheduleInstallment{
+            domain::AmortizationRow{1, date(day), eur(1), eur(1), eur(0), eur(0), eur(1), eur(0)}, id("main"), number};
+    };
+    const std::vector installments{installment("2024-03-31", 1), installment("2025-03-05", 2),
+                                   installment("2025-03-20", 3)};
+    EXPECT_EQ(ms::find_installment_in_month(installments, date("2025-03-31"))->installment_number, 2U);
+    EXPECT_EQ(ms::find_installment_in_month(installments, date("2024-03-01"))->installment_number, 1U);
+    EXPECT_EQ(ms::find_installment_in_month(installments, date("2025-04-05")), std::nullopt);
+}
+
+// Plan revisions of the detailed loan, its installments posted as each case needs.
+class PlanRevisionTest : public testing::DetailedLoanTest {
+protected:
+    ms::PlanRevisionRequest request(std::string_view effective, std::uint8_t day, std::string_view today) {
+        auto terms = testing::loan_terms(effective, day, 0, 230, 250);
+        return ms::PlanRevisionRequest{loan->id(), id("main"), terms, date(today)};
+    }
+};
+
+TEST_F(PlanRevisionTest, ChecksTheRevisionAgainstThePlanTheValuationsAndThePostings) {
+    post(0, "feb");
+    post(1, "mar");
+    const auto april = installments[2];
+    struct Case {
+        const char* name;
+        std::function<void(ms::PlanRevisionRequest&)> edit;
+        std::optional<ApplicationError> error;
+    };
+    const ApplicationError conflict{Kind::DetailedMortgageConflict};
+    const std::vector<Case> cases = {
+        {"effective today", [](auto&) {}, std::nullopt},
+        {"anchor entered by hand", [&](auto& r) { r.terms.principal = april.row.opening_principal; }, std::nullopt},
+        {"anchor one cent off", [&](auto& r) { r.terms.principal.amount_minor = april.row.opening_principal.amount_minor + 1; },
+         conflict},
+        {"anchor in dollars", [](auto& r) { r.terms.principal = money("USD", 0); }, conflict},
+        {"effective yesterday", [](auto& r) { r.today = date("2024-04-11"); }, conflict},
+        {"month past the schedule", [](auto& r) { r.terms = testing::loan_terms("2044-02-10", 10, 0, 12, 250); }, conflict},
+        {"terms that give no schedule", [](auto& r) { r.terms.duration_months = 1201; },
+         domain::AmortizationError{domain::AmortizationError::Kind::InvalidDuration}},
+        {"account in francs", [](auto& r) { r.payment_account_id = id("swiss"); r.terms.principal = money("USD", 0); },
+         DomainError{DomainError::Kind::MortgageCurrencyMismatch}},
+        {"account of another household", [](auto& r) { r.payment_account_id = id("foreign"); },
+         Kind::AccountNotInHousehold},
+        {"liability of nobody", [](auto& r) { r.liability_id = id("nothing"); r.payment_account_id = id("foreign"); },
+         Kind::LiabilityNotFound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = request("2024-04-10", 10, "2024-04-10");
+        c.edit(r);
+        auto revision = ms::prepare_plan_revision(*database, r);
+        EXPECT_EQ(error_of(revision), c.error);
+        if (!revision) continue;
+        EXPECT_EQ(revision->revision_number, 2U);
+        EXPECT_EQ(revision->first_installment_number, 3U);
+        EXPECT_EQ(revision->effective_from, date("2024-04-10"));
+        EXPECT_EQ(revision->terms.anchor_principal, april.row.opening_principal);
+        EXPECT_EQ(revision->recurring_rule_id, rule);
+        EXPECT_EQ(revision->reference_valuation_id,
+                  storage::liability_repository::list_valuations(*database, loan->id())->back().id());
+    }
+    EXPECT_EQ(value("SELECT count(*) FROM mortgage_plan_revisions"), "0");
+}
+
+// A revision late in a month whose payment is posted would start again from the
+// debt before that payment, in a month that can take no second payment.
+TEST_F(PlanRevisionTest, RevisionInAMonthAlreadyPaidIsRefused) {
+    post(0, "feb");
+    post(1, "mar");
+    EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-03-28", 28, "2024-03-10"))),
+              ApplicationError{Kind::DetailedMortgageConflict});
+    // The next month starts from the debt the March payment left.
+    auto april = ms::prepare_plan_revision(*database, request("2024-04-28", 28, "2024-03-10"));
+    ASSERT_TRUE(april) << april.error().debug();
+    EXPECT_EQ(april->first_installment_number, 3U);
+    EXPECT_EQ(april->terms.anchor_principal, installments[1].row.remaining_principal);
+    // Earlier in the month than its installment, before it is posted, is fine.
+    auto early = ms::prepare_plan_revision(*database, request("2024-04-02", 2, "2024-03-10"));
+    EXPECT_EQ(error_of(early), std::nullopt);
+}
+
+TEST_F(PlanRevisionTest, TheLatestValuationMustBeExplained) {
+    // Before anything is posted the first valuation is the plan's own anchor.
+    EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-03-10", 10, "2024-01-20"))), std::nullopt);
+    // A revision in the plan's first month would leave nothing before it.
+    EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-02-10", 10, "2024-01-20"))),
+              ApplicationError{Kind::DetailedMortgageConflict});
+    // An effective date on the last revision's is too early.
+    EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-02-05", 5, "2024-01-20"))),
+              ApplicationError{Kind::DetailedMortgageConflict});
+
+    post(0, "feb");
+    // An observed debt the schedule does not show.
+    arrange_sql("INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
+                "VALUES (@seen, '" + loan->id().to_string() + "', '2024-02-20', 9000000, 'EUR');");
+    EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-03-01"))),
+              ApplicationError{Kind::DetailedMortgageConflict});
+    // A valuation on or after the effective date.
+    EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-02-20", 20, "2024-02-20"))),
+              ApplicationError{Kind::DetailedMortgageConflict});
+}
+
+TEST_F(PlanRevisionTest, ACorrectedPaymentExplainsADebtOffThePlan) {
+    post(0, "feb");
+    post(1, "mar");
+    // March paid 100.00 more principal than planned.
+    const auto march = installments[1].row;
+    auto corrected = mortgage_payment_service::correct_payment(
+        *database, {id("mar"), 0, eur(march.principal.amount_minor + 10000), march.interest, march.insurance,
+                    std::nullopt});
+    ASSERT_TRUE(corrected) << corrected.error().debug();
+    // The anchor is still the schedule's, which the new debt no longer matches.
+    EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-04-01"))), std::nullopt);
+
+    // An observed valuation after the corrected payment ends the explanation.
+    arrange_sql("INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
+                "VALUES (@seen, '" + loan->id().to_string() + "', '2024-03-20', 9000000, 'EUR');");
+    EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-04-01"))),
+              ApplicationError{Kind::DetailedMortgageConflict});
+}
+
+TEST_F(PlanRevisionTest, SimpleOrArchivedLoansTakeNoRevision) {
+    const auto simple = create(testing::simple_loan());
+    auto r = request("2024-04-10", 10, "2024-04-01");
+    r.liability_id = simple.id();
+    EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, r)), ApplicationError{Kind::DetailedMortgageConflict});
+    arrange_sql("UPDATE liabilities SET archived = 1 WHERE id = '" + loan->id().to_string() + "';");
+    EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-04-01"))),
+              ApplicationError{Kind::MortgageArchived});
+}
+
+TEST_F(PlanRevisionTest, SavingStoresTheRevisionTheScheduleThenFollows) {
+    post(0, "feb");
+    auto saved = ms::save_plan_revision(*database, request("2024-03-10", 10, "2024-03-01"));
+    ASSERT_TRUE(saved) << saved.error().debug();
+    auto plan = storage::detailed_mortgage::load_plan(*database, loan->id());
+    ASSERT_TRUE(plan) << plan.error().debug();
+    ASSERT_EQ(plan->size(), 2U);
+    EXPECT_EQ(plan->back(), *saved);
+
+    const auto revised = schedule(loan->id());
+    ASSERT_EQ(revised.size(), 1U + 230U);
+    EXPECT_EQ(revised[1].row.date, date("2024-03-10"));
+    EXPECT_EQ(revised[1].row.opening_principal, installments[0].row.remaining_principal);
+    EXPECT_EQ(revised.back().row.remaining_principal, eur(0));
+    // The same request again is one revision too many for the stored plan.
+    EXPECT_EQ(error_of(ms::save_plan_revision(*database, request("2024-03-10", 10, "2024-03-01"))),
+              ApplicationError{Kind::DetailedMortgageConflict});
+}
+
+}  // namespace
+}  // namespace quillmoor::application
