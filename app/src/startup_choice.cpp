@@ -50,7 +50,8 @@ std::optional<std::string> check_existing_data_file(const std::filesystem::path&
     if (auto valid = storage::backup_repository::validate_backup_file(path); !valid) {
         return database_error_text(valid.error());
     }
-    auto opened = storage::backup_restore::apply_pending_restore(path);
+    namespace restore = storage::backup_restore;
+    auto opened = restore::apply_pending_restore(path, {}, restore::CheckedByCaller::InFull);
     if (!opened) return database_error_text(opened.error());
     storage::backup_gate::close_database(std::move(opened->database));
     return std::nullopt;

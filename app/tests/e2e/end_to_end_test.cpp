@@ -299,6 +299,21 @@ TEST_F(EndToEndTest, AFileThatIsNotADataFileOfTheProgramIsRefusedAndLeftUnchange
     }
 }
 
+// A file SQLite would open for reading only is refused at once with its reason, rather
+// than opened for saves that would all fail.
+TEST_F(EndToEndTest, ADataFileThatCanOnlyBeReadIsRefusedWithItsReason) {
+    const fs::path data_file = make_data_file();
+    std::string bytes = read_bytes(data_file);
+    ASSERT_GT(bytes.size(), 100U);
+    bytes[18] = 3;  // a write version SQLite does not know
+    write(data_file, bytes);
+    const int pid = start_driven({}, "open\t" + data_file.string());
+    wait_for_report("startup-window", pid);
+    wait_for_report("startup-status", pid, "Ce fichier de données est en lecture seule : Quillmoor ne peut pas y écrire.");
+    EXPECT_EQ(terminate(pid), 0);
+    EXPECT_EQ(read_bytes(data_file), bytes);
+}
+
 TEST_F(EndToEndTest, ARestorePreparedForTheDataFileIsAppliedAtTheNextStart) {
     const fs::path data_file = make_data_file();
     ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file));

@@ -151,6 +151,7 @@ struct Context {
     fs::path journal;
     HeldLock& lock;
     const OpenOptions& options;
+    CheckedByCaller checked = CheckedByCaller::No;
 };
 
 BackupResult<Database> reopen_database(Context& context) {
@@ -322,9 +323,11 @@ BackupResult<Outcome> open_without_journal(Context& context) {
     // The whole-file checks cost seconds per hundred thousand transactions. After a
     // clean close the file is as this program's own transactions left it, so the
     // start reads its structure only; after a crash, a kill or a copy made by
-    // another program (no mark in the lock file) it is checked in full.
-    const ContentCheck depth =
-        context.lock.lock().last_holder_closed_cleanly() ? ContentCheck::Quick : ContentCheck::Full;
+    // another program (no mark in the lock file) it is checked in full, unless the
+    // caller has just done so.
+    const bool known_sound =
+        context.lock.lock().last_holder_closed_cleanly() || context.checked == CheckedByCaller::InFull;
+    const ContentCheck depth = known_sound ? ContentCheck::Quick : ContentCheck::Full;
     auto version = backup_repository::validate_backup_file(context.data_file, depth);
     if (!version) return std::unexpected(version.error());
     const auto all = context.options.migrations;
@@ -340,7 +343,8 @@ BackupResult<Outcome> open_without_journal(Context& context) {
 
 }  // namespace
 
-BackupResult<PendingRestoreOutcome> apply_pending_restore(const fs::path& data_file, const OpenOptions& options) {
+BackupResult<PendingRestoreOutcome> apply_pending_restore(const fs::path& data_file, const OpenOptions& options,
+                                                          CheckedByCaller checked) {
     auto canonical = backup_paths::canonical_target(data_file);
     if (!canonical) return std::unexpected(canonical.error());
     auto acquired = DatabaseLock::acquire(*canonical);
@@ -354,7 +358,7 @@ BackupResult<PendingRestoreOutcome> apply_pending_restore(const fs::path& data_f
     if (data_folder.empty()) return backup_fail(Kind::FileInaccessible);
     auto journal = pending_restore_dir(*canonical);
     if (!journal) return std::unexpected(journal.error());
-    Context context{*canonical, data_folder, *journal, lock, options};
+    Context context{*canonical, data_folder, *journal, lock, options, checked};
 
     const auto journal_exists = bfs::entry_exists(*journal);
     if (!journal_exists) return backup_fail(Kind::FileInaccessible);

@@ -291,6 +291,11 @@ TEST_F(BackupRestoreTest, WithoutAJournalTheReferencesAreCheckedUnlessTheLastClo
     DatabaseLock::acquire(data_file)->release();
     EXPECT_EQ(outcome_kind(apply_pending_restore(data_file)), "InvalidReferences");
     EXPECT_EQ(outcome_kind(apply_pending_restore(data_file)), "InvalidReferences") << "and at every start after";
+
+    // A caller that has just run the full check itself is not made to wait for a second one.
+    auto vouched = apply_pending_restore(data_file, {}, backup_restore::CheckedByCaller::InFull);
+    EXPECT_EQ(outcome_kind(vouched), "Opened");
+    finish(vouched);
 }
 
 TEST_F(BackupRestoreTest, ADataFileThatCanOnlyBeReadIsRefusedAsSuch) {

@@ -46,11 +46,17 @@ struct PendingRestoreOutcome {
     std::optional<std::filesystem::path> recovery_snapshot;
 };
 
+// Whether the caller has just run the full check of the data file itself (a file the
+// user chose is checked before anything is created beside it); the check without a
+// journal then need not be run in full a second time.
+enum class CheckedByCaller : std::uint8_t { No, InFull };
+
 // Locks the data file, finishes, rolls back or abandons a pending restore,
 // keeps a pre-migration copy of an older file, and opens the database. On
 // failure the lock is released and nothing is open.
-[[nodiscard]] BackupResult<PendingRestoreOutcome> apply_pending_restore(const std::filesystem::path& data_file,
-                                                                        const OpenOptions& options = {});
+[[nodiscard]] BackupResult<PendingRestoreOutcome> apply_pending_restore(
+    const std::filesystem::path& data_file, const OpenOptions& options = {},
+    CheckedByCaller checked = CheckedByCaller::No);
 
 }  // namespace backup_restore
 
