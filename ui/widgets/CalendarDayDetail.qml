@@ -29,6 +29,7 @@ Item {
     }
 
     CardShadow {
+        objectName: "card_shadow"
         anchors.fill: card
         radius: 12
         blur: Theme.dark ? 18 : 14
