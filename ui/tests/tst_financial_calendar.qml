@@ -229,6 +229,11 @@ Item {
             same_colour(findChild(grid, "month_title").color, Theme.text, "title")
             same_colour(findChild(grid, "legend").color, Theme.text_muted, "legend")
             same_colour(findChild(grid, "weekday_labels").itemAt(0).color, Theme.text_muted, "weekday")
+            const shadow = findChild(findChild(grid, "day_detail"), "card_shadow")
+            same_colour(Qt.rgba(shadow.color.r, shadow.color.g, shadow.color.b, 1), Theme.card_shadow, "shadow")
+            fuzzyCompare(shadow.color.a * 255, data.index === 4 ? 102 : 20, 0.5)
+            compare(shadow.blur, data.index === 4 ? 18 : 14)
+            compare(shadow.offset_y, 2)
         }
 
         // Background and outline by selection, today, month and weekend.

@@ -335,6 +335,42 @@ Item {
             compare(history.tooltip, "Historique du solde")
         }
 
+        function test_edit_button_look_and_keys() {
+            const row = make({ show_edit: true })
+            const edits = spy(row, "edit")
+            const button = action(row, "edit_action").item
+            compare(button.width, 88)
+            compare(button.height, 30)
+            compare(button.radius, 6)
+            for (const theme of [0, 4]) {
+                Theme.theme_index = theme
+                same_colour(button.color, Theme.surface_muted, "fill " + theme)
+                same_colour(button.border.color, Theme.border, "border " + theme)
+                same_colour(findChild(button, "label").color, Theme.text, "label " + theme)
+            }
+            mouseMove(button, 40, 15)
+            tryVerify(() => button.hovered)
+            same_colour(button.color, Theme.accent_soft, "hovered")
+            same_colour(button.border.color, Theme.border, "hover changes only the fill")
+            mouseClick(button, 40, 15)
+            compare(edits.count, 1)
+            verify(!button.focused, "a click does not focus")
+            verify(!findChild(button, "focus_ring").active)
+            findChild(button, "focus_scope").forceActiveFocus(Qt.TabFocusReason)
+            const ring = findChild(button, "focus_ring")
+            verify(ring.active)
+            compare(ring.x, 1)
+            compare(ring.width, 86)
+            same_colour(ring.item.border.color, Theme.accent)
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_Return)
+            compare(edits.count, 3)
+            keyClick(Qt.Key_Escape)
+            compare(scene.escapes, 1, "other keys pass on")
+            button.Accessible.pressAction()
+            compare(edits.count, 4)
+        }
+
         function test_status_badge_geometry_and_tones_data() {
             return [
                 { tag: "warning", flags: {}, fill: "warning_soft", text: "warning" },

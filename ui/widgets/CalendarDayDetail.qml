@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "list_models.js" as ListModels
 
 // The card beside the month grid listing the selected day's entries, with a note when the
 // day has none and the calendar's status line. It only displays; the list scrolls.
@@ -12,23 +13,14 @@ Item {
     property string status_text: ""
     property bool refreshing: false
 
-    readonly property int event_count: root.row_count(root.day_events)
-
-    function row_count(model) {
-        if (!model) {
-            return 0
-        }
-        return Array.isArray(model) ? model.length : (model.count !== undefined ? model.count : 0)
-    }
+    readonly property int event_count: ListModels.row_count(root.day_events)
 
     function event_at(index) {
-        if (!root.day_events || index >= root.event_count) {
-            return null
-        }
-        return Array.isArray(root.day_events) ? root.day_events[index] : root.day_events.get(index)
+        return ListModels.row_at(root.day_events, index)
     }
 
     CardShadow {
+        objectName: "card_shadow"
         anchors.fill: card
         radius: 12
         blur: Theme.dark ? 18 : 14

@@ -41,6 +41,7 @@ Item {
     }
 
     CardShadow {
+        objectName: "card_shadow"
         x: card.x
         y: card.y
         width: card.width

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "list_models.js" as ListModels
 
 // The month view of the financial calendar: navigation, weekday header, six week rows of
 // day cells, the legend of the markers' symbols, and the selected day's card beside the
@@ -21,7 +22,7 @@ Rectangle {
     readonly property real cell_width: (root.column_width - 24) / 7
     readonly property real frame_height: root.height - 60 - 46
     readonly property real row_height: (root.frame_height - 20) / 6
-    readonly property int day_count: root.row_count(root.days)
+    readonly property int day_count: ListModels.row_count(root.days)
 
     signal step_month(int delta)
     signal select_date(string date)
@@ -29,18 +30,8 @@ Rectangle {
 
     color: Theme.background
 
-    function row_count(model) {
-        if (!model) {
-            return 0
-        }
-        return Array.isArray(model) ? model.length : (model.count !== undefined ? model.count : 0)
-    }
-
     function day_at(index) {
-        if (!root.days || index >= root.day_count) {
-            return null
-        }
-        return Array.isArray(root.days) ? root.days[index] : root.days.get(index)
+        return ListModels.row_at(root.days, index)
     }
 
     Item {

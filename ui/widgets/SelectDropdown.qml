@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "list_models.js" as ListModels
 
 // The category choice field: a full-width push button showing the chosen label, which
 // opens a list of the first label and the options and headers of `items`. A choice writes
@@ -17,7 +18,7 @@ Item {
     // The list this field showed last (null: none).
     property QQC.Popup popup_id: null
 
-    readonly property int item_count: root.row_count(root.items)
+    readonly property int item_count: ListModels.row_count(root.items)
     readonly property real popup_width: Math.max(root.width, 220)
     readonly property real popup_height: Math.min(34 * root.item_count + 40, 400)
 
@@ -26,21 +27,8 @@ Item {
     implicitHeight: 38
     height: 38
 
-    function row_count(model) {
-        if (!model) {
-            return 0
-        }
-        if (Array.isArray(model)) {
-            return model.length
-        }
-        return model.count !== undefined ? model.count : 0
-    }
-
     function label_at(index) {
-        if (index < 0 || index >= root.row_count(root.labels)) {
-            return ""
-        }
-        const row = Array.isArray(root.labels) ? root.labels[index] : root.labels.get(index)
+        const row = ListModels.row_at(root.labels, index)
         if (row === undefined || row === null) {
             return ""
         }

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QtQml/qqmlcomponent.h>
+#include <QtQml/qqmlengine.h>
+#include <QtQuick/qquickitem.h>
+
+#include <memory>
+#include <vector>
+
+#include "main_window_records.hpp"
+#include "record_list_model.hpp"
+#include "ui_module.hpp"
+#include "window_globals.hpp"
+#include "window_test_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+// The shared widgets fed with the list models the window's interface object publishes
+// (the QML tests feed them plain arrays and ListModels).
+class WidgetModelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(testing::ensure_gui_application());
+        guard_ = std::make_unique<testing::WarningGuard>();
+        prepare_engine(engine_);
+        WindowGlobals::of(&engine_);
+    }
+
+    void TearDown() override {
+        root_.reset();
+        testing::settle();
+        guard_.reset();
+    }
+
+    QQuickItem* create(const char* component_url, const QVariantMap& properties) {
+        QQmlComponent component(&engine_, QUrl(QString::fromLatin1(component_url)));
+        root_.reset(component.createWithInitialProperties(properties));
+        EXPECT_NE(root_, nullptr) << component.errorString().toStdString();
+        return qobject_cast<QQuickItem*>(root_.get());
+    }
+
+    // Items a Repeater or a Loader made are children in the item tree, not QObject children.
+    static QObject* find(QObject* parent, const char* name) {
+        if (parent == nullptr) {
+            return nullptr;
+        }
+        if (QObject* const child = parent->findChild<QObject*>(QLatin1String(name)); child != nullptr) {
+            return child;
+        }
+        std::vector<QObject*> below;
+        for (QObject* const child : parent->children()) below.push_back(child);
+        if (auto* const item = qobject_cast<QQuickItem*>(parent); item != nullptr) {
+            for (QQuickItem* const child : item->childItems()) below.push_back(child);
+        }
+        for (QObject* const child : below) {
+            if (child->objectName() == QLatin1String(name)) return child;
+            if (QObject* const found = find(child, name); found != nullptr) return found;
+        }
+        return nullptr;
+    }
+
+    static QString text_of(QObject* parent, const char* name) {
+        QObject* const found = find(parent, name);
+        return found != nullptr ? found->property("text").toString() : QStringLiteral("<none>");
+    }
+
+    QQmlEngine engine_;
+    std::unique_ptr<QObject> root_;
+    std::unique_ptr<testing::WarningGuard> guard_;
+};
+
+TEST_F(WidgetModelsTest, CalendarReadsTheFlatDaysAndTheDayEntries) {
+    std::vector<CalendarDayData> days;
+    for (int i = 0; i < 42; ++i) {
+        CalendarDayData day;
+        day.date_key = QStringLiteral("2025-06-%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        day.day_number = i + 1;
+        day.in_month = true;
+        day.event_count = i == 9 ? 2 : 0;
+        if (i == 9) {
+            day.markers = {QVariant::fromValue(CalendarMarkerData{QStringLiteral("+ 1"), QStringLiteral("+ Salaire"), 1, false}),
+                           QVariant::fromValue(CalendarMarkerData{QStringLiteral("− 1"), QStringLiteral("− Loyer"), 2, true})};
+            day.hidden_count = 3;
+            day.needs_source_check = true;
+        }
+        days.push_back(day);
+    }
+    CalendarEventData entry;
+    entry.label = QStringLiteral("Salaire");
+    entry.amount_text = QStringLiteral("+3 200,00 €");
+    entry.accounts_text = QStringLiteral("Compte courant");
+    entry.kind_text = QStringLiteral("Recette");
+    entry.status_label = QStringLiteral("Comptabilisé");
+    entry.due_date_text = QStringLiteral("09/06/2025");
+    entry.amount_sign = 1;
+    std::unique_ptr<RecordListModel> day_model = make_model(std::move(days));
+    std::unique_ptr<RecordListModel> event_model = make_model(std::vector<CalendarEventData>{entry});
+
+    QQuickItem* const grid = create("qrc:/qt/qml/Quillmoor/widgets/FinancialCalendarMonthGrid.qml",
+                                    {{QStringLiteral("width"), 1400},
+                                     {QStringLiteral("height"), 700},
+                                     {QStringLiteral("days"), QVariant::fromValue(day_model.get())},
+                                     {QStringLiteral("day_events"), QVariant::fromValue(event_model.get())}});
+    ASSERT_NE(grid, nullptr);
+    QObject* const tenth = find(grid, "day_9");
+    ASSERT_NE(tenth, nullptr);
+    EXPECT_EQ(text_of(tenth, "day_number"), QStringLiteral("10"));
+    EXPECT_EQ(text_of(tenth, "flags"), QStringLiteral("?+3"));
+    auto* const lines = find(tenth, "marker_lines");
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->property("count").toInt(), 2);
+    EXPECT_NE(find(grid, "day_41"), nullptr);
+    EXPECT_EQ(find(grid, "day_42"), nullptr);
+
+    QObject* const detail = find(grid, "day_detail");
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(text_of(detail, "title"), QStringLiteral("Salaire"));
+    EXPECT_EQ(text_of(detail, "amount"), QStringLiteral("+3 200,00 €"));
+    EXPECT_EQ(text_of(detail, "detail"), QStringLiteral("Compte courant · Recette · Comptabilisé"));
+    QObject* const due = find(detail, "due_date_line");
+    ASSERT_NE(due, nullptr);
+    EXPECT_TRUE(due->property("active").toBool());
+    EXPECT_FALSE(find(detail, "empty_state")->property("active").toBool());
+}
+
+TEST_F(WidgetModelsTest, DropdownReadsTheWindowsLabelsAndChoices) {
+    std::unique_ptr<RecordListModel> labels = make_model(
+        std::vector<QString>{QStringLiteral("Aucune catégorie"), QStringLiteral("Alimentation"), QStringLiteral("Loyer")});
+    std::unique_ptr<RecordListModel> items = make_model(std::vector<ChoiceData>{
+        {QStringLiteral("Dépenses"), -1, true}, {QStringLiteral("Alimentation"), 1, false},
+        {QStringLiteral("Loyer"), 2, false}});
+    QQuickItem* const dropdown = create("qrc:/qt/qml/Quillmoor/widgets/SelectDropdown.qml",
+                                        {{QStringLiteral("width"), 340},
+                                         {QStringLiteral("current_index"), 2},
+                                         {QStringLiteral("labels"), QVariant::fromValue(labels.get())},
+                                         {QStringLiteral("items"), QVariant::fromValue(items.get())}});
+    ASSERT_NE(dropdown, nullptr);
+    EXPECT_EQ(dropdown->property("item_count").toInt(), 3);
+    EXPECT_EQ(dropdown->property("popup_height").toDouble(), 34 * 3 + 40);
+    EXPECT_EQ(text_of(dropdown, "field_button"), QStringLiteral("Loyer"));
+    dropdown->setProperty("current_index", 3);
+    EXPECT_EQ(text_of(dropdown, "field_button"), QString()) << "past the labels";
+}
+
+}  // namespace
+}  // namespace quillmoor::app
