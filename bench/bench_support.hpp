@@ -6,9 +6,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "quillmoor/domain/money.hpp"
+#include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/sqlite.hpp"
 
 namespace quillmoor::bench {
@@ -31,5 +34,31 @@ void run(storage::Connection& connection, const char* sql, const Args&... args) 
     if (!done) std::fprintf(stderr, "%s\n%s\n", sql, done.error().debug().c_str());
     must(done.has_value(), sql);
 }
+
+// A new data file, migrated, in a temporary folder removed with it.
+struct TemporaryDataFile {
+    std::filesystem::path dir;
+    std::optional<storage::Database> database;
+
+    TemporaryDataFile() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillmoor-bench-XXXXXX").string();
+        must(::mkdtemp(pattern.data()) != nullptr, "mkdtemp");
+        dir = pattern;
+        const auto path = dir / "bench.sqlite";
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        must(file != nullptr, "create");
+        std::fclose(file);
+        auto opened = storage::Database::lock_and_open(path);
+        must(opened.has_value(), "open");
+        database.emplace(std::move(*opened));
+    }
+    TemporaryDataFile(const TemporaryDataFile&) = delete;
+    TemporaryDataFile& operator=(const TemporaryDataFile&) = delete;
+    ~TemporaryDataFile() {
+        if (database) std::move(*database).close();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+};
 
 }  // namespace quillmoor::bench

@@ -18,7 +18,7 @@
 #include "quillmoor/storage/detailed_mortgage.hpp"
 #include "quillmoor/storage/liability_repository.hpp"
 #include "quillmoor/storage/mortgage_schedule.hpp"
-#include "quillmoor/storage/recurring_posting_repository.hpp"
+#include "quillmoor/testing/mortgage_posting.hpp"
 
 namespace quillmoor::application::testing {
 
@@ -116,38 +116,12 @@ protected:
         return out;
     }
 
-    // Posts the plan's installment as the scheduled-payment road does: the bank
-    // debit of its total, the new debt from the latest effective one.
     Result<void> post_installment(const domain::Liability& liability, const domain::EntityId& rule_id,
                                   const storage::mortgage_schedule::ScheduleInstallment& installment,
                                   const domain::EntityId& transaction_id) {
-        namespace posting = storage::recurring_posting_repository;
-        auto valuations = storage::liability_repository::list_valuations(*database, liability.id());
-        if (!valuations) return fail(valuations.error());
-        const domain::Money opening = valuations->back().outstanding();
-        auto closing = domain::Money::checked_sub(opening, installment.row.principal);
-        if (!closing) return fail(closing.error());
-        auto total = domain::Money::checked_neg(installment.row.payment);
-        const domain::RecurringOccurrence occurrence{rule_id,
-                                                     installment.row.date,
-                                                     installment.payment_account_id,
-                                                     ms::scheduled_payment_label(liability.name()),
-                                                     *total,
-                                                     domain::RecurringRuleKind::standard(),
-                                                     std::nullopt};
-        auto header = domain::Transaction::new_standard(transaction_id, liability.household_id(),
-                                                        installment.row.date, domain::TransactionStatus::Posted,
-                                                        occurrence.label);
-        const domain::TransactionEntry entry{domain::EntityId::generate(), transaction_id,
-                                             installment.payment_account_id, *total};
-        auto transaction = domain::Transaction::check_standard(*header, entry, {});
-        auto valuation = domain::LiabilityValuation::create(domain::EntityId::generate(), liability,
-                                                            installment.row.date, *closing);
-        const posting::RecurringPostingPreview preview{
-            occurrence, posting::MortgagePaymentPreview{opening, *closing, liability, installment.row}};
-        const posting::MortgagePosting mortgage{*valuation, opening, installment.row,
-                                                installment.row.remaining_principal.amount_minor == 0};
-        return posting::post_occurrence(*database, preview, *transaction, mortgage);
+        return storage::testing::post_installment(*database, liability, rule_id,
+                                                  ms::scheduled_payment_label(liability.name()), installment,
+                                                  transaction_id);
     }
 };
 

@@ -302,6 +302,37 @@ TEST_F(PlanRevisionTest, ACorrectedPaymentExplainsADebtOffThePlan) {
               ApplicationError{Kind::DetailedMortgageConflict});
 }
 
+// February corrected, then March posted on top: March's debt is off the plan by
+// February's correction, which explains it unless a debt was observed in between.
+class CorrectedFebruaryTest : public PlanRevisionTest {
+protected:
+    std::optional<ApplicationError> revise_after_march(bool observed_between) {
+        post(0, "feb");
+        const auto february = installments[0].row;
+        auto corrected = mortgage_payment_service::correct_payment(
+            *database, {id("feb"), 0, eur(february.principal.amount_minor + 10000), february.interest,
+                        february.insurance, std::nullopt});
+        EXPECT_TRUE(corrected) << corrected.error().debug();
+        if (observed_between) {
+            // The very debt the correction left, observed on 20 February.
+            const std::string debt = std::to_string(february.remaining_principal.amount_minor - 10000);
+            arrange_sql("INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, "
+                        "currency) VALUES (@seen, '" + loan->id().to_string() + "', '2024-02-20', " + debt +
+                        ", 'EUR');");
+        }
+        post(1, "mar");
+        return error_of(ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-04-01")));
+    }
+};
+
+TEST_F(CorrectedFebruaryTest, ExplainsTheDebtAfterTheNextPayment) {
+    EXPECT_EQ(revise_after_march(false), std::nullopt);
+}
+
+TEST_F(CorrectedFebruaryTest, NoLongerOnceADebtWasObservedInBetween) {
+    EXPECT_EQ(revise_after_march(true), ApplicationError{Kind::DetailedMortgageConflict});
+}
+
 TEST_F(PlanRevisionTest, SimpleOrArchivedLoansTakeNoRevision) {
     const auto simple = create(testing::simple_loan());
     auto r = request("2024-04-10", 10, "2024-04-01");

@@ -238,6 +238,10 @@ TEST_F(UpdateMortgageTest, NoRuleIsCreatedForALoanPaidOffEndedOrArchived) {
     values.valuation_date = date("2024-02-01");
     ASSERT_EQ(error_of(update(values)), std::nullopt);
     EXPECT_EQ(value("SELECT count(*) FROM recurring_rules"), "1");
+    // Switched off on a mortgage without a rule, nothing happens to rules either.
+    values.scheduled_payment_enabled = false;
+    ASSERT_EQ(error_of(update(values)), std::nullopt);
+    EXPECT_EQ(value("SELECT count(*) FROM recurring_rules"), "1");
 
     // A loan whose end has passed gets its rule inactive.
     request.name = "Old";
