@@ -92,7 +92,7 @@ Result<RuleWindow> creation_window(storage::Executor executor, const domain::Hou
     }
     auto start = domain::next_installment_date(request.start_date, request.payment_day);
     if (!start) return fail(start.error());
-    auto end = request.start_date.add_months(request.duration_months);
+    auto end = domain::mortgage_last_payment_day(request.start_date, request.duration_months);
     if (!end) return fail(DomainError{DomainError::Kind::InvalidMortgageDetails});
     return RuleWindow{*start, *end, repayment_category(*categories)};
 }

@@ -124,7 +124,7 @@ Result<domain::Liability> update_in(storage::Connection& connection, const Mortg
     };
     auto details = build_details(before.recurring_rule_id());
     if (!details) return fail(details.error());
-    const auto end = details->end_date();
+    const auto end = details->last_payment_day();
     if (!end) return fail(DomainError{DomainError::Kind::InvalidMortgageDetails});
 
     std::optional<domain::LiabilityValuation> valuation;

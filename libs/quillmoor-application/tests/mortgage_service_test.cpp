@@ -98,7 +98,7 @@ TEST_F(CreateMortgageTest, SimpleLoanGetsItsPaymentFromTheFirstPaymentDayOnOrAft
     EXPECT_EQ(rows("SELECT label, amount_minor, account_id = @main, category_id = @repayment, frequency, start_date, "
                    "end_date, active FROM recurring_rules"),
               (std::vector<std::vector<std::string>>{
-                  {"Crédit immobilier · House loan", "-120000", "1", "1", "monthly", "2024-02-29", "2044-01-31", "1"}}));
+                  {"Crédit immobilier · House loan", "-120000", "1", "1", "monthly", "2024-02-29", "2044-01-30", "1"}}));
     EXPECT_EQ(rows("SELECT recurring_rule_id = '" + rule + "', effective_from FROM recurring_rule_revisions"),
               (std::vector<std::vector<std::string>>{{"1", "2024-02-29"}}));
     EXPECT_EQ(rows("SELECT original_principal_minor, outstanding_principal_minor, start_date, duration_months, "

@@ -214,7 +214,7 @@ TEST_F(UpdateMortgageTest, EnablingThePaymentCreatesTheRuleAnchoredOnThePaymentD
     ASSERT_EQ(error_of(update(values, "2024-01-01")), std::nullopt);
     EXPECT_EQ(rows("SELECT label, amount_minor, frequency, start_date, end_date, category_id = @repayment, active "
                    "FROM recurring_rules WHERE label LIKE '%Barn%'"),
-              (Table{{"Crédit immobilier · Barn loan", "-120000", "monthly", "2024-01-05", "2044-01-10", "1", "1"}}));
+              (Table{{"Crédit immobilier · Barn loan", "-120000", "monthly", "2024-01-05", "2044-01-09", "1", "1"}}));
     EXPECT_EQ(value("SELECT effective_from FROM recurring_rule_revisions r JOIN recurring_rules u ON "
                     "u.id = r.recurring_rule_id WHERE u.label LIKE '%Barn%'"),
               "2024-01-10");
@@ -223,6 +223,27 @@ TEST_F(UpdateMortgageTest, EnablingThePaymentCreatesTheRuleAnchoredOnThePaymentD
     request.name = "Shed loan";
     request.create_scheduled_payment = true;
     const auto shed = create(request);
+    EXPECT_EQ(occurrences_of(rule_of(barn)), 240U);
+    EXPECT_EQ(occurrences_of(rule_of(shed)), 240U);
+}
+
+TEST_F(UpdateMortgageTest, ALoanStartingOnItsPaymentDayGetsExactlyItsNumberOfPayments) {
+    // The start day itself is the first payment, so the day start + duration is not one.
+    auto request = testing::simple_loan();
+    request.name = "Barn loan";
+    request.start_date = date("2024-01-05");
+    request.payment_day = 5;
+    request.create_scheduled_payment = false;
+    const auto barn = create(request);
+    auto values = unchanged(barn, request);
+    values.scheduled_payment_enabled = true;
+    ASSERT_EQ(error_of(update(values, "2024-01-01")), std::nullopt);
+
+    request.name = "Shed loan";
+    request.create_scheduled_payment = true;
+    const auto shed = create(request);
+    EXPECT_EQ(rows("SELECT start_date, end_date FROM recurring_rules WHERE label LIKE '%Barn%' OR label LIKE '%Shed%'"),
+              (Table{{"2024-01-05", "2044-01-04"}, {"2024-01-05", "2044-01-04"}}));
     EXPECT_EQ(occurrences_of(rule_of(barn)), 240U);
     EXPECT_EQ(occurrences_of(rule_of(shed)), 240U);
 }

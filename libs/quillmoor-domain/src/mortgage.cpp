@@ -54,6 +54,16 @@ std::optional<CalendarDate> MortgageDetails::end_date() const noexcept {
     return start_date_.add_months(duration_months_);
 }
 
+std::optional<CalendarDate> mortgage_last_payment_day(CalendarDate start_date, std::uint16_t duration_months) noexcept {
+    const auto end = start_date.add_months(duration_months);
+    if (!end) return std::nullopt;
+    return end->add_days(-1);
+}
+
+std::optional<CalendarDate> MortgageDetails::last_payment_day() const noexcept {
+    return mortgage_last_payment_day(start_date_, duration_months_);
+}
+
 std::expected<CalendarDate, DomainError> next_installment_date(CalendarDate date, std::uint8_t payment_day) {
     const auto in_month = [&](CalendarDate month) {
         return CalendarDate::from_ymd(month.year(), month.month(), std::min<unsigned>(payment_day, month.days_in_month()));

@@ -48,6 +48,11 @@ public:
     // month; no value outside the calendar's range.
     [[nodiscard]] std::optional<CalendarDate> end_date() const noexcept;
 
+    // The last day a monthly payment of the loan may fall on: the day before
+    // `end_date`, so that a loan starting on its own payment day gets exactly
+    // `duration_months` payments and not one more.
+    [[nodiscard]] std::optional<CalendarDate> last_payment_day() const noexcept;
+
     friend bool operator==(const MortgageDetails&, const MortgageDetails&) = default;
 
 private:
@@ -75,6 +80,11 @@ private:
     std::optional<std::string> lender_;
     std::optional<EntityId> recurring_rule_id_;
 };
+
+// The day before start + duration months: the last day a loan's monthly payment
+// may fall on. Nothing outside the calendar's range.
+[[nodiscard]] std::optional<CalendarDate> mortgage_last_payment_day(CalendarDate start_date,
+                                                                    std::uint16_t duration_months) noexcept;
 
 // The first payment date of a loan from `date` on: the payment day of that month,
 // lowered to the month's last day, or the same in the next month when that day
