@@ -69,11 +69,15 @@ Household fill(const std::filesystem::path& path, int transactions) {
         must(transaction.has_value(), "begin");
         h.home = new_id();
         run(c, "INSERT INTO households (id, name) VALUES (?, 'Foyer par défaut')", h.home);
+        const std::string person = new_id();
+        run(c, "INSERT INTO persons (id, household_id, display_name) VALUES (?, ?, 'Ana')", person, h.home);
         for (int i = 0; i < kAccounts; ++i) {
             h.accounts.push_back(new_id());
             run(c, "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, ?, "
                    "'checking', 'EUR')",
                 h.accounts.back(), h.home, "Compte " + std::to_string(i));
+            run(c, "INSERT INTO account_owners (account_id, person_id, owner_position) VALUES (?, ?, 0)",
+                h.accounts.back(), person);
         }
         for (int i = 0; i < kExpenseCategories; ++i) {
             h.expense.push_back(new_id());
@@ -188,8 +192,13 @@ double read_floor(const std::filesystem::path& path) {
             sqlite3_stmt* statement = nullptr;
             must(sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) == SQLITE_OK, "floor prepare");
             while (sqlite3_step(statement) == SQLITE_ROW) {
-                for (int i = 0; i < sqlite3_column_count(statement); ++i)
-                    bytes += static_cast<std::size_t>(sqlite3_column_bytes(statement, i));
+                for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                    if (sqlite3_column_type(statement, i) == SQLITE_INTEGER) {
+                        bytes += static_cast<std::size_t>(sqlite3_column_int64(statement, i) != 0);
+                    } else {
+                        bytes += static_cast<std::size_t>(sqlite3_column_bytes(statement, i));
+                    }
+                }
             }
             sqlite3_finalize(statement);
         }
@@ -268,6 +277,7 @@ double schema_floor(const std::filesystem::path& path, const std::vector<PlainRo
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int transactions = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int csv_rows = argc > 2 ? std::atoi(argv[2]) : 100000;
     std::string pattern = (std::filesystem::temp_directory_path() / "quillmoor-import-bench-XXXXXX").string();
@@ -313,6 +323,7 @@ int main(int argc, char** argv) {
         const import_csv::ImportRequest request{account, "releve.csv", bytes, mapping, *index};
         const double analysis = median_of(3, [&] {
             auto analysed = import_csv::analyze_import(*database, request);
+            if (!analysed) std::fprintf(stderr, "%s\n", analysed.error().debug().c_str());
             must(analysed.has_value(), "analyze_import");
             if (rows.empty()) rows = plain_rows(*analysed);
         });

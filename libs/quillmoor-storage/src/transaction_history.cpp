@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
 
 namespace quillmoor::storage::transaction_history {
@@ -47,9 +48,16 @@ Result<void> for_each_row(Connection& connection, std::string_view sql, Each&& e
     }
 }
 
+// The transaction (or entry) a row belongs to. A reference that does not decode
+// cannot name a listed row, whose ids all decoded: such a row is not ours to judge.
+std::optional<domain::EntityId> owner_id(const Row& row, std::string_view column) {
+    auto id = decode_id_column(row, column);
+    return id ? std::optional{*id} : std::nullopt;
+}
+
 Result<std::vector<StandardTransaction>> load(Connection& connection, const domain::Household& household) {
     std::vector<Pending> pending;
-    std::unordered_map<std::string, std::size_t> by_transaction;
+    std::unordered_map<domain::EntityId, std::size_t> by_transaction;
     auto headers = for_each_row(
         connection, kHeaders,
         [&](const Row& row) -> Result<void> {
@@ -60,27 +68,25 @@ Result<std::vector<StandardTransaction>> load(Connection& connection, const doma
             auto header = Transaction::new_standard(fields->id, fields->household_id, fields->transaction_date,
                                                     fields->status, header_row->label);
             if (!header) return fail(header.error());
-            by_transaction.emplace(std::move(header_row->id), pending.size());
+            by_transaction.emplace(fields->id, pending.size());
             pending.push_back(Pending{std::move(*header), {}, {}});
             return {};
         },
         household.id().to_string());
     if (!headers) return fail(std::move(headers.error()));
 
-    // Entry id text -> positions of its transaction and of the entry in it, for the splits.
-    std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> by_entry;
+    // Entry id -> position of its transaction, for the splits.
+    std::unordered_map<domain::EntityId, std::size_t> by_entry;
     by_entry.reserve(pending.size());
     auto entries = for_each_row(connection, kEntries, [&](const Row& row) -> Result<void> {
-        auto transaction_id = row.text("transaction_id");
-        if (!transaction_id) return fail(repository_error(transaction_id.error()));
+        const auto transaction_id = owner_id(row, "transaction_id");
+        if (!transaction_id) return {};
         const auto found = by_transaction.find(*transaction_id);
         if (found == by_transaction.end()) return {};
         Pending& owner = pending[found->second];
-        auto entry = transaction_repository::transaction_entry_from_row(row, owner.header.id());
+        auto entry = transaction_repository::transaction_entry_from_row(row, *transaction_id);
         if (!entry) return fail(std::move(entry.error()));
-        auto entry_id = row.text("id");
-        if (!entry_id) return fail(repository_error(entry_id.error()));
-        by_entry.emplace(std::move(*entry_id), std::pair{found->second, owner.entries.size()});
+        by_entry.emplace(entry->id, found->second);
         owner.entries.push_back(std::move(*entry));
         return {};
     });
@@ -88,18 +94,18 @@ Result<std::vector<StandardTransaction>> load(Connection& connection, const doma
     by_transaction = {};
 
     auto splits = for_each_row(connection, kSplits, [&](const Row& row) -> Result<void> {
-        auto entry_id = row.text("transaction_entry_id");
-        if (!entry_id) return fail(repository_error(entry_id.error()));
+        const auto entry_id = owner_id(row, "transaction_entry_id");
+        if (!entry_id) return {};
         const auto found = by_entry.find(*entry_id);
         if (found == by_entry.end()) return {};
-        const auto [transaction, entry] = found->second;
-        Pending& owner = pending[transaction];
-        auto split = transaction_repository::transaction_split_from_row(row, owner.entries[entry].id);
+        Pending& owner = pending[found->second];
+        auto split = transaction_repository::transaction_split_from_row(row, *entry_id);
         if (!split) return fail(std::move(split.error()));
         owner.splits.push_back(std::move(*split));
         return {};
     });
     if (!splits) return fail(std::move(splits.error()));
+    by_entry = {};
 
     std::vector<StandardTransaction> out;
     out.reserve(pending.size());
