@@ -283,6 +283,33 @@ TEST_F(ImportCsvTest, AnEmptyFileIsAnEmptyAnalysis) {
     EXPECT_EQ(analysis->net_amount, eur(0));
 }
 
+TEST_F(ImportCsvTest, SkipsTheHeaderAndBlankRowsAndPrefersASuggestionToAWarning) {
+    // Columns: date, label, amount, category; the first line is data but declared a header.
+    const std::string bytes =
+        "01/03/2024;Skipped;-1,00;\n"
+        " ; ; ;\n"
+        "05/03/2024;Grocery store;-2,00;Inconnue\n"
+        "06/03/2024;Unknown shop;-3,00;Inconnue\n";
+    ImportRequest wanted = request("main", bytes);
+    wanted.mapping = signed_mapping(true);
+    wanted.mapping.category_column = 3;
+    const auto analysis = analyze_import(*database, wanted);
+    ASSERT_TRUE(analysis) << analysis.error().debug();
+    ASSERT_EQ(analysis->rows.size(), 3u);
+    EXPECT_EQ(analysis->rows[0].line, 2u);
+    EXPECT_EQ(analysis->rows[0].note, "Ligne vide ignorée");
+    EXPECT_TRUE(analysis->rows[0].ignored);
+    EXPECT_EQ(analysis->rows[0].error, std::nullopt);
+    // The past label knows its category: the unrecognised cell leaves no note.
+    EXPECT_EQ(analysis->rows[1].category_name, "Food");
+    EXPECT_TRUE(analysis->rows[1].category_suggested);
+    EXPECT_EQ(analysis->rows[1].note, std::nullopt);
+    EXPECT_EQ(analysis->rows[2].category_name, "Non catégorisé");
+    EXPECT_EQ(analysis->rows[2].note, "Ligne 4 : catégorie non reconnue");
+    EXPECT_EQ(analysis->warning_count, 1u);
+    EXPECT_EQ(analysis->ignored_count(), 1u);
+}
+
 TEST_F(ImportCsvTest, ALabelTheDomainRefusesFailsTheWholeAnalysis) {
     const std::string bytes = "05/03/2024;" + std::string(201, 'a') + ";-1,00\n";
     ImportRequest wanted = request("main", bytes);
