@@ -26,11 +26,11 @@ std::vector<std::string> default_column_names(std::size_t first, std::size_t las
 
 std::vector<const domain::Category*> categories_matching_import_text(std::span<const domain::Category> categories,
                                                                     const CategoryMatchRequest& request) {
+    // One rule for what a category cell names: the import's own index.
+    const import_csv::CategoryCellIndex index{categories};
     std::vector<const domain::Category*> matching;
-    for (const domain::Category& category : categories) {
-        if (import_csv::category_matches_import_text(category, request.kind, request.text)) {
-            matching.push_back(&category);
-        }
+    for (const std::size_t position : index.positions_named(request.text, request.kind)) {
+        matching.push_back(&categories[position]);
     }
     return matching;
 }

@@ -165,12 +165,33 @@ std::string source_hash(std::span<const std::uint8_t> bytes) { return source_has
 
 std::string source_hash(std::string_view bytes) { return storage::to_hex(storage::sha256(bytes)); }
 
-bool category_matches_import_text(const domain::Category& category, domain::CategoryKind wanted_kind,
-                                  std::string_view text) {
-    if (category.kind() != wanted_kind) return false;
-    const std::string wanted = normalize_header(text);
-    if (normalize_header(category.name()) == wanted) return true;
-    return category.group_name() && normalize_header(*category.group_name() + " > " + category.name()) == wanted;
+CategoryCellIndex::CategoryCellIndex(std::span<const domain::Category> categories)
+    : categories_(categories.begin(), categories.end()) {
+    for (std::size_t i = 0; i < categories_.size(); ++i) {
+        const domain::Category& category = categories_[i];
+        auto& by_text = by_text_[static_cast<std::size_t>(domain::CategoryKind::Value{category.kind()})];
+        std::string name = normalize_header(category.name());
+        if (category.group_name()) {
+            std::string grouped = normalize_header(*category.group_name() + " > " + category.name());
+            // Counted once when both forms give the same text.
+            if (grouped != name) by_text[std::move(grouped)].push_back(i);
+        }
+        by_text[std::move(name)].push_back(i);
+    }
+}
+
+std::span<const std::size_t> CategoryCellIndex::positions_named(std::string_view text,
+                                                                domain::CategoryKind kind) const {
+    const auto& by_text = by_text_[static_cast<std::size_t>(domain::CategoryKind::Value{kind})];
+    const auto found = by_text.find(normalize_header(text));
+    if (found == by_text.end()) return {};
+    return found->second;
+}
+
+const domain::Category* CategoryCellIndex::find(std::string_view text, domain::CategoryKind kind) const {
+    const auto positions = positions_named(text, kind);
+    if (positions.size() != 1) return nullptr;
+    return &categories_[positions.front()];
 }
 
 }  // namespace quillmoor::application::import_csv

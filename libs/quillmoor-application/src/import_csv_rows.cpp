@@ -151,19 +151,18 @@ Result<Money> parse_csv_amount(std::string_view input, domain::Currency currency
 
 CategoryCellResolution resolve_category_cell(std::span<const std::string> fields,
                                              std::optional<std::size_t> category_column, const Money& amount,
-                                             std::span<const domain::Category> categories, std::size_t line) {
+                                             const CategoryCellIndex& categories, std::size_t line) {
     const std::string_view text = cell(fields, category_column);
     if (text.empty()) return {};
 
     const domain::CategoryKind wanted =
         amount.amount_minor <= 0 ? domain::CategoryKind::Expense : domain::CategoryKind::Income;
-    const auto matching = csv_columns::categories_matching_import_text(categories, {wanted, text});
-    if (matching.size() == 1) return {*matching.front(), std::nullopt};
+    if (const domain::Category* found = categories.find(text, wanted)) return {*found, std::nullopt};
     return {std::nullopt, "Ligne " + std::to_string(line) + " : catégorie non reconnue"};
 }
 
 CsvRowOutcome validate_row(std::size_t line, std::span<const std::string> fields, const CsvImportMapping& mapping,
-                           domain::Currency currency, std::span<const domain::Category> categories,
+                           domain::Currency currency, const CategoryCellIndex& categories,
                            DetectedDateFormat& detected) {
     const std::string_view date_text = cell(fields, mapping.date_column);
     if (date_text.empty()) return CsvRowOutcome::invalid(missing_date);

@@ -86,7 +86,7 @@ CsvImportMapping debit_credit_mapping() {
 class ValidateRowTest : public ::testing::Test {
 protected:
     CsvRowOutcome check(std::vector<std::string> fields, const CsvImportMapping& mapping, std::size_t line = 2) {
-        return validate_row(line, fields, mapping, eur(), categories, detected);
+        return validate_row(line, fields, mapping, eur(), CategoryCellIndex{categories}, detected);
     }
 
     std::vector<Category> categories{
@@ -196,7 +196,13 @@ TEST(ResolveCategoryCell, PicksTheOneCategoryOfTheAmountsKind) {
         category("Courses", "courses_in", CategoryKind::Income),
         category("Essence", "essence_auto", CategoryKind::Expense, "Auto"),
         category("Essence", "essence_moto", CategoryKind::Expense, "Moto"),
+        // "Sport vélo" and "Sport > Vélo" give the same text: two categories.
+        category("Vélo", "velo", CategoryKind::Expense, "Sport"),
+        category("Sport vélo", "sport_velo", CategoryKind::Expense),
+        // A group of punctuation only: both forms give "loyer", one category.
+        category("Loyer", "loyer", CategoryKind::Expense, "—"),
     };
+    const CategoryCellIndex index{categories};
     const Money expense{eur(), -100};
     const Money income{eur(), 100};
     const std::string unknown = "Ligne 7 : catégorie non reconnue";
@@ -215,16 +221,20 @@ TEST(ResolveCategoryCell, PicksTheOneCategoryOfTheAmountsKind) {
         {"auto/essence", expense, 2, false},
         {"Voyages", expense, std::nullopt, true},
         {"  ", expense, std::nullopt, false},
+        {"Sport > Vélo", expense, std::nullopt, true},
+        {"Vélo", expense, 4, false},
+        {"loyer", expense, 6, false},
+        {"— > Loyer", expense, 6, false},
     };
     for (const auto& c : cases) {
         const std::vector<std::string> fields{"d", "l", "a", c.cell};
-        const auto resolved = resolve_category_cell(fields, 3, c.amount, categories, 7);
+        const auto resolved = resolve_category_cell(fields, 3, c.amount, index, 7);
         const std::optional<Category> wanted =
             c.category ? std::optional<Category>{categories[*c.category]} : std::nullopt;
         EXPECT_EQ(resolved.category, wanted) << c.cell;
         EXPECT_EQ(resolved.warning, c.warned ? std::optional<std::string>{unknown} : std::nullopt) << c.cell;
     }
-    EXPECT_EQ(resolve_category_cell(std::vector<std::string>{"Courses"}, std::nullopt, expense, categories, 7),
+    EXPECT_EQ(resolve_category_cell(std::vector<std::string>{"Courses"}, std::nullopt, expense, index, 7),
               CategoryCellResolution{});
 }
 

@@ -35,8 +35,8 @@ struct CategoryMatchRequest {
     std::string_view text;      // the row's category cell
 };
 
-// The categories, in list order, that `category_matches_import_text` finds for
-// the request; a row takes its category only when there is exactly one.
+// The categories, in list order, that the category cell `request.text` names
+// (`import_csv::CategoryCellIndex`); a row takes its category only when there is exactly one.
 [[nodiscard]] std::vector<const domain::Category*> categories_matching_import_text(
     std::span<const domain::Category> categories, const CategoryMatchRequest& request);
 

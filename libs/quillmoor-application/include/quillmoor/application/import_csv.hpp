@@ -9,10 +9,17 @@
 #include <string_view>
 #include <vector>
 
+#include <array>
+#include <filesystem>
+#include <unordered_map>
+
+#include "quillmoor/application/category_suggestion.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/domain/money.hpp"
+#include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/import_repository.hpp"
 
 // Reading CSV files of account movements for import: decoding, records and
 // fields, the proposed column mapping, and the checks of single rows.
@@ -101,10 +108,24 @@ struct CsvFileLayout {
 [[nodiscard]] std::string source_hash(std::span<const std::uint8_t> bytes);
 [[nodiscard]] std::string source_hash(std::string_view bytes);
 
-// True when the category has the wanted kind and its name, or "group > name",
-// normalises to the same text as the row's category cell.
-[[nodiscard]] bool category_matches_import_text(const domain::Category& category, domain::CategoryKind wanted_kind,
-                                                std::string_view text);
+// The household's categories as a category cell names them: each one's name and,
+// with a group, "group > name", normalised once (normalize_header) per kind. Built
+// once per analysis, so each cell costs one normalisation and one look-up.
+class CategoryCellIndex {
+public:
+    explicit CategoryCellIndex(std::span<const domain::Category> categories);
+
+    // The one category of that kind the text names; none when it names none or several.
+    [[nodiscard]] const domain::Category* find(std::string_view text, domain::CategoryKind kind) const;
+
+    // Positions, in the order given, of every category of that kind the text names.
+    [[nodiscard]] std::span<const std::size_t> positions_named(std::string_view text, domain::CategoryKind kind) const;
+
+private:
+    std::vector<domain::Category> categories_;
+    // Per kind: normalised text -> positions in categories_ of the distinct categories it names.
+    std::array<std::unordered_map<std::string, std::vector<std::size_t>>, 2> by_text_;
+};
 
 // --- Rows ---
 
@@ -151,7 +172,7 @@ using DetectedDateFormat = std::optional<CsvDateFormat>;
 // problem is the row's note. `detected` is shared by the rows of one file.
 [[nodiscard]] CsvRowOutcome validate_row(std::size_t line, std::span<const std::string> fields,
                                          const CsvImportMapping& mapping, domain::Currency currency,
-                                         std::span<const domain::Category> categories, DetectedDateFormat& detected);
+                                         const CategoryCellIndex& categories, DetectedDateFormat& detected);
 
 // Reads "-1 234,56", "+7", "1.234,56", "12.50" (U+2212 minus and no-break spaces
 // too). Anything else is InvalidDecimalAmount; zero is accepted.
@@ -162,7 +183,102 @@ using DetectedDateFormat = std::optional<CsvDateFormat>;
 [[nodiscard]] CategoryCellResolution resolve_category_cell(std::span<const std::string> fields,
                                                            std::optional<std::size_t> category_column,
                                                            const domain::Money& amount,
-                                                           std::span<const domain::Category> categories,
-                                                           std::size_t line);
+                                                           const CategoryCellIndex& categories, std::size_t line);
+
+// --- Analysis and commit ---
+
+// One record after the header as the preview shows it.
+struct ImportPreviewRow {
+    std::size_t line = 0;
+    // Valid rows: the trimmed label; refused rows and rows without movement: the
+    // label cell as in the file (empty without one); empty rows: empty.
+    std::string label;
+    // Valid rows: the chosen category's name or "Non catégorisé"; others: empty.
+    std::string category_name;
+    std::optional<std::string> category_preset_key;
+    std::optional<domain::Money> amount;
+    std::optional<domain::CalendarDate> date;
+    std::optional<std::string> note;
+    // "Ligne N : <why>" for a refused row.
+    std::optional<std::string> error;
+    // Skipped without being an error (empty, or without movement).
+    bool ignored = false;
+    // The category comes from the suggestion index, not from the file.
+    bool category_suggested = false;
+
+    friend bool operator==(const ImportPreviewRow&, const ImportPreviewRow&) = default;
+};
+
+using ImportCandidate = storage::import_repository::CsvImportTransaction;
+using ImportBatch = storage::import_repository::ImportBatch;
+
+struct ImportAnalysis {
+    domain::EntityId account_id = domain::EntityId::from_bytes({});
+    std::string account_name;
+    domain::Currency currency = domain::Currency::default_currency();
+    std::string source_filename;
+    std::string source_hash;
+    std::vector<ImportPreviewRow> rows;
+    // One per valid row, in file order: what a commit writes.
+    std::vector<ImportCandidate> transactions;
+    domain::Money total_credits{domain::Currency::default_currency(), 0};
+    // The absolute value of the debits (never negative).
+    domain::Money total_debits{domain::Currency::default_currency(), 0};
+    domain::Money net_amount{domain::Currency::default_currency(), 0};
+    // Valid rows left without a category after their category cell was not recognised.
+    std::size_t warning_count = 0;
+    // Valid rows whose date, amount and currency equal a scheduled payment posted on the account.
+    std::size_t possible_duplicate_count = 0;
+
+    [[nodiscard]] std::size_t error_count() const noexcept;
+    [[nodiscard]] std::size_t ignored_count() const noexcept;
+};
+
+// What an analysis, and a commit, read: the target account, the chosen file (its
+// path only gives the source file name) and the user's mapping, with the
+// suggestion index loaded beforehand (category_suggestion::load_suggestions).
+struct ImportRequest {
+    domain::EntityId account_id;
+    std::string_view path;
+    // The file's bytes exactly as read.
+    std::string_view bytes;
+    CsvImportMapping mapping;
+    const category_suggestion::CategorySuggestionIndex& suggestions;
+};
+
+// The last component of the path; the whole text when it has none ("dir/").
+[[nodiscard]] std::string source_filename(std::string_view path);
+
+// Prepares the import of the file into the account and writes nothing:
+// ImportAlreadyExists when a batch of that account has the file's hash (before
+// the file is split), the file's own errors (InvalidCsvEncoding, InvalidCsvImport),
+// HouseholdNotFound, AccountNotInHousehold, Domain for a row whose transaction the
+// domain refuses, InvalidCsvImport for a total beyond 64 bits. Refused rows are
+// not failures: each carries its note. Read in one read transaction (or the caller's).
+[[nodiscard]] Result<ImportAnalysis> analyze_import(storage::Executor executor, const ImportRequest& request);
+
+// Analyses the file again and writes its valid rows as posted transactions of
+// the account with one batch record, all in one write: a file with nothing to
+// import, or with a row that repeats a posted scheduled payment, is
+// InvalidCsvImport and writes nothing; every failure of the write leaves none of it.
+[[nodiscard]] Result<ImportBatch> commit_import(storage::Executor executor, const ImportRequest& request);
+
+// --- Reading the chosen file ---
+
+// Import files are held whole in memory; larger ones are refused before any byte is read.
+inline constexpr std::uintmax_t max_import_file_bytes = 50ull * 1024 * 1024;
+
+// Why a chosen file was not read; message() is the text shown to the user.
+enum class ImportFileRefusal : std::uint8_t {
+    Inaccessible,  // "Fichier inaccessible."
+    TooLarge,      // "Fichier CSV trop volumineux (limite : 50 Mo)."
+    Unreadable,    // "Lecture du fichier impossible."
+};
+[[nodiscard]] std::string_view message(ImportFileRefusal refusal) noexcept;
+
+// The whole file, when its size is at most max_import_file_bytes. The size is
+// checked before the file is opened, and again while reading, so a file that
+// grows meanwhile is refused too.
+[[nodiscard]] std::expected<std::string, ImportFileRefusal> read_import_file(const std::filesystem::path& path);
 
 }  // namespace quillmoor::application::import_csv

@@ -1,0 +1,366 @@
+// The CSV import and the category suggestions on a generated household, run by hand:
+//   quillmoor-bench-import [transactions=100000] [csv rows=100000]
+// The household holds that many transactions over fifteen years (standard ones with
+// one or two splits, a transfer in ten) and about 120 categories; the CSV file has
+// the given number of French rows ("05/03/2024;Label;-12,50;Category"), a category
+// cell on half of them. With 0 csv rows only the suggestions are measured.
+//
+// Floors, measured in the same run on the same machine: for the suggestions, SQLite
+// stepping through the same three tables' rows; for the commit, SQLite inserting the
+// same rows into one plain table in one transaction, and into this schema's tables
+// with plain prepared statements (what the schema's indexes and triggers cost).
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench_support.hpp"
+#include "quillmoor/application/category_suggestion.hpp"
+#include "quillmoor/application/import_csv.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/executor.hpp"
+
+namespace {
+
+using namespace quillmoor;
+using bench::must;
+using bench::new_id;
+using bench::run;
+using Clock = std::chrono::steady_clock;
+namespace import_csv = application::import_csv;
+namespace category_suggestion = application::category_suggestion;
+
+constexpr int kAccounts = 5;
+constexpr int kExpenseCategories = 100;
+constexpr int kIncomeCategories = 20;
+constexpr int kLabels = 500;
+
+struct Household {
+    std::string home;
+    std::vector<std::string> accounts;
+    std::vector<std::string> expense;  // category ids
+    std::vector<std::string> income;
+};
+
+std::string expense_name(int i) { return "Dépense " + std::to_string(i); }
+std::string label(int i) { return "Magasin " + std::to_string(i); }
+
+Household fill(const std::filesystem::path& path, int transactions) {
+    std::FILE* const file = std::fopen(path.c_str(), "wb");
+    must(file != nullptr, "create");
+    std::fclose(file);
+    auto database = storage::Database::lock_and_open(path);
+    must(database.has_value(), "open");
+    Household h;
+    {
+        auto borrowed = database->acquire();
+        must(borrowed.has_value(), "acquire");
+        storage::Connection& c = borrowed->get();
+        auto transaction = storage::TransactionGuard::immediate(c);
+        must(transaction.has_value(), "begin");
+        h.home = new_id();
+        run(c, "INSERT INTO households (id, name) VALUES (?, 'Foyer par défaut')", h.home);
+        const std::string person = new_id();
+        run(c, "INSERT INTO persons (id, household_id, display_name) VALUES (?, ?, 'Ana')", person, h.home);
+        for (int i = 0; i < kAccounts; ++i) {
+            h.accounts.push_back(new_id());
+            run(c, "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, ?, "
+                   "'checking', 'EUR')",
+                h.accounts.back(), h.home, "Compte " + std::to_string(i));
+            run(c, "INSERT INTO account_owners (account_id, person_id, owner_position) VALUES (?, ?, 0)",
+                h.accounts.back(), person);
+        }
+        for (int i = 0; i < kExpenseCategories; ++i) {
+            h.expense.push_back(new_id());
+            run(c, "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, ?, 'expense', ?)",
+                h.expense.back(), h.home, expense_name(i), "Groupe " + std::to_string(i / 10));
+        }
+        for (int i = 0; i < kIncomeCategories; ++i) {
+            h.income.push_back(new_id());
+            run(c, "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, ?, 'income', ?)",
+                h.income.back(), h.home, "Revenu " + std::to_string(i), "Revenus");
+        }
+        for (int i = 0; i < 10; ++i) {
+            run(c, "INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES (?, ?, ?, ?)", new_id(),
+                h.home, "ENSEIGNE " + std::string(1, static_cast<char>('A' + i)), h.expense[static_cast<std::size_t>(i)]);
+        }
+        std::mt19937 random{20261227};
+        const auto first = *domain::CalendarDate::from_ymd(2011, 1, 1);
+        const std::int64_t days = 15 * 365;
+        for (int n = 0; n < transactions; ++n) {
+            const std::string id = new_id();
+            const std::string day = first.add_days(static_cast<std::int64_t>(n) * days / transactions)->to_iso();
+            const std::size_t from = random() % kAccounts;
+            const std::string& account = h.accounts[from];
+            const std::int64_t amount = 100 + random() % 20000;
+            if (n % 10 == 9) {
+                run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', 'Virement', 'transfer')", id, h.home, day);
+                run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", new_id(), id, account, -amount);
+                run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", new_id(), id,
+                    h.accounts[(from + 1 + random() % (kAccounts - 1)) % kAccounts], amount);
+                continue;
+            }
+            const bool earning = n % 25 == 0;
+            const std::string entry = new_id();
+            run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', ?, 'standard')", id, h.home, day,
+                label(static_cast<int>(random() % kLabels)));
+            run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", entry, id, account,
+                earning ? amount : -amount);
+            if (earning) {
+                run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, ?, 'EUR')", new_id(), entry,
+                    h.income[random() % h.income.size()], amount);
+            } else if (n % 3 == 0) {
+                const std::size_t k = random() % (h.expense.size() - 1);
+                run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, ?, 'EUR')", new_id(), entry, h.expense[k],
+                    -(amount / 2));
+                run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, ?, 'EUR')", new_id(), entry, h.expense[k + 1],
+                    -(amount - amount / 2));
+            } else {
+                run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, ?, 'EUR')", new_id(), entry,
+                    h.expense[random() % h.expense.size()], -amount);
+            }
+        }
+        must(transaction->commit().has_value(), "commit");
+    }
+    std::move(*database).close();
+    return h;
+}
+
+std::string csv_file(int rows) {
+    std::mt19937 random{20240305};
+    std::string out = "\xEF\xBB\xBF" "Date;Libellé;Montant;Catégorie\r\n";
+    const auto first = *domain::CalendarDate::from_ymd(2026, 1, 1);
+    for (int n = 0; n < rows; ++n) {
+        const auto day = first.add_days(n % 365)->ymd();
+        char date[16];
+        std::snprintf(date, sizeof date, "%02u/%02u/%04d", unsigned{day.day()}, unsigned{day.month()},
+                      int{day.year()});
+        const std::int64_t amount = 100 + random() % 20000;
+        char money[32];
+        std::snprintf(money, sizeof money, "-%lld,%02lld", static_cast<long long>(amount / 100),
+                      static_cast<long long>(amount % 100));
+        out += date;
+        out += ';';
+        out += n % 7 == 0 ? "CB ENSEIGNE " + std::string(1, static_cast<char>('A' + n % 10)) + " PARIS"
+                          : label(static_cast<int>(random() % (kLabels + 100)));
+        out += ';';
+        out += money;
+        out += ';';
+        if (n % 2 == 0) out += expense_name(static_cast<int>(random() % kExpenseCategories));
+        out += "\r\n";
+    }
+    return out;
+}
+
+double seconds_of(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+template <typename Work>
+double median_of(int runs, Work&& work) {
+    std::vector<double> values;
+    for (int i = 0; i < runs; ++i) values.push_back(seconds_of(work));
+    return median(values);
+}
+
+// SQLite stepping through every row of the three tables the suggestions read.
+double read_floor(const std::filesystem::path& path) {
+    sqlite3* handle = nullptr;
+    must(sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "floor open");
+    const double taken = seconds_of([&] {
+        std::size_t bytes = 0;
+        for (const char* sql :
+             {"SELECT id, household_id, transaction_date, status, label FROM transactions",
+              "SELECT id, transaction_id, account_id, amount_minor, currency_code FROM transaction_entries",
+              "SELECT id, transaction_entry_id, category_id, amount_minor, currency_code FROM transaction_splits"}) {
+            sqlite3_stmt* statement = nullptr;
+            must(sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) == SQLITE_OK, "floor prepare");
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                    if (sqlite3_column_type(statement, i) == SQLITE_INTEGER) {
+                        bytes += static_cast<std::size_t>(sqlite3_column_int64(statement, i) != 0);
+                    } else {
+                        bytes += static_cast<std::size_t>(sqlite3_column_bytes(statement, i));
+                    }
+                }
+            }
+            sqlite3_finalize(statement);
+        }
+        must(bytes > 0, "floor rows");
+    });
+    sqlite3_close(handle);
+    return taken;
+}
+
+// The rows the commit writes, as the analysis prepared them.
+struct PlainRow {
+    std::string transaction_id, entry_id, split_id, date, label, category_id;
+    std::int64_t amount;
+    std::int64_t line;
+};
+
+std::vector<PlainRow> plain_rows(const import_csv::ImportAnalysis& analysis) {
+    std::vector<PlainRow> out;
+    for (const auto& item : analysis.transactions) {
+        const auto& t = item.transaction;
+        out.push_back({t.header().id().to_string(), t.entry().id.to_string(), new_id(),
+                       t.header().transaction_date().to_iso(), t.header().label(),
+                       t.splits().empty() ? std::string{} : t.splits().front().category_id.to_string(),
+                       t.entry().amount.amount_minor, static_cast<std::int64_t>(item.source_row)});
+    }
+    return out;
+}
+
+// SQLite inserting the rows into one plain table, in one transaction, on a copy of the file.
+double plain_table_floor(const std::filesystem::path& path, const std::vector<PlainRow>& rows,
+                         const std::string& account) {
+    auto connection = storage::Connection::open(path);
+    must(connection.has_value(), "floor open");
+    storage::Connection& c = **connection;
+    must(c.execute_script("CREATE TABLE plain_rows (id TEXT, entry_id TEXT, account_id TEXT, transaction_date TEXT, "
+                          "label TEXT, amount_minor INTEGER, currency_code TEXT, category_id TEXT, source_row INTEGER)")
+             .has_value(),
+         "floor table");
+    return seconds_of([&] {
+        auto transaction = storage::TransactionGuard::immediate(c);
+        must(transaction.has_value(), "floor begin");
+        for (const PlainRow& row : rows) {
+            run(c, "INSERT INTO plain_rows VALUES (?, ?, ?, ?, ?, ?, 'EUR', ?, ?)", row.transaction_id, row.entry_id,
+                account, row.date, row.label, row.amount, row.category_id, row.line);
+        }
+        must(transaction->commit().has_value(), "floor commit");
+    });
+}
+
+// The same rows into this schema's tables with plain prepared statements, one transaction.
+double schema_floor(const std::filesystem::path& path, const std::vector<PlainRow>& rows, const Household& h) {
+    auto connection = storage::Connection::open(path);
+    must(connection.has_value(), "schema floor open");
+    storage::Connection& c = **connection;
+    return seconds_of([&] {
+        auto transaction = storage::TransactionGuard::immediate(c);
+        must(transaction.has_value(), "schema floor begin");
+        const std::string batch = new_id();
+        run(c, "INSERT INTO import_batches VALUES (?, ?, ?, '2026-12-27T00:00:00+00:00', 'f.csv', ?, ?)", batch, h.home,
+            h.accounts[0], std::string(64, 'f'), static_cast<std::int64_t>(rows.size()));
+        for (const PlainRow& row : rows) {
+            run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', ?, 'standard')", row.transaction_id, h.home,
+                row.date, row.label);
+            run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", row.entry_id, row.transaction_id,
+                h.accounts[0], row.amount);
+            if (!row.category_id.empty()) {
+                run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, ?, 'EUR')", row.split_id, row.entry_id,
+                    row.category_id, row.amount);
+            }
+            run(c, "INSERT INTO import_batch_transactions VALUES (?, ?, ?)", batch, row.line, row.transaction_id);
+        }
+        must(transaction->commit().has_value(), "schema floor commit");
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const int transactions = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int csv_rows = argc > 2 ? std::atoi(argv[2]) : 100000;
+    std::string pattern = (std::filesystem::temp_directory_path() / "quillmoor-import-bench-XXXXXX").string();
+    must(::mkdtemp(pattern.data()) != nullptr, "mkdtemp");
+    const std::filesystem::path dir = pattern;
+    const std::filesystem::path base = dir / "base.sqlite";
+
+    std::printf("household of %d transactions, CSV of %d rows\n", transactions, csv_rows);
+    Household h;
+    const double fill_seconds = seconds_of([&] { h = fill(base, transactions); });
+    std::printf("  fill: %.1f s\n", fill_seconds);
+
+    {
+        auto database = storage::Database::lock_and_open(base);
+        must(database.has_value(), "open");
+        const double suggestions = median_of(5, [&] {
+            auto index = category_suggestion::load_suggestions(*database);
+            must(index.has_value(), "load_suggestions");
+        });
+        std::move(*database).close();
+        const double floor = median_of(5, [&] { (void)read_floor(base); });
+        std::printf("load_suggestions: %.3f s; floor (SQLite stepping the same rows) %.3f s; ratio %.1fx\n",
+                    suggestions, floor, suggestions / floor);
+    }
+    if (csv_rows == 0) {
+        std::filesystem::remove_all(dir);
+        return 0;
+    }
+
+    const std::string bytes = csv_file(csv_rows);
+    const auto account = *storage::parse_uuid_text(h.accounts[0]);
+    import_csv::CsvImportMapping mapping;
+    mapping.label_column = 1;
+    mapping.amount_column = 2;
+    mapping.category_column = 3;
+    mapping.has_header = true;
+    std::vector<PlainRow> rows;
+    {
+        auto database = storage::Database::lock_and_open(base);
+        must(database.has_value(), "open");
+        const auto index = category_suggestion::load_suggestions(*database);
+        must(index.has_value(), "load_suggestions");
+        const import_csv::ImportRequest request{account, "releve.csv", bytes, mapping, *index};
+        const double analysis = median_of(3, [&] {
+            auto analysed = import_csv::analyze_import(*database, request);
+            if (!analysed) std::fprintf(stderr, "%s\n", analysed.error().debug().c_str());
+            must(analysed.has_value(), "analyze_import");
+            if (rows.empty()) rows = plain_rows(*analysed);
+        });
+        std::move(*database).close();
+        std::printf("analyze_import: %.3f s for %zu importable rows\n", analysis, rows.size());
+    }
+
+    std::vector<double> commits, plain, schema;
+    for (int k = 0; k < 3; ++k) {
+        const auto copy = dir / ("run-" + std::to_string(k) + ".sqlite");
+        std::filesystem::copy_file(base, copy, std::filesystem::copy_options::overwrite_existing);
+        auto database = storage::Database::lock_and_open(copy);
+        must(database.has_value(), "open copy");
+        const auto index = category_suggestion::load_suggestions(*database);
+        must(index.has_value(), "load_suggestions");
+        const import_csv::ImportRequest request{account, "releve.csv", bytes, mapping, *index};
+        commits.push_back(seconds_of([&] {
+            auto batch = import_csv::commit_import(*database, request);
+            if (!batch) std::fprintf(stderr, "%s\n", batch.error().debug().c_str());
+            must(batch.has_value(), "commit_import");
+        }));
+        std::move(*database).close();
+
+        const auto floor_copy = dir / ("floor-" + std::to_string(k) + ".sqlite");
+        std::filesystem::copy_file(base, floor_copy, std::filesystem::copy_options::overwrite_existing);
+        plain.push_back(plain_table_floor(floor_copy, rows, h.accounts[0]));
+        schema.push_back(schema_floor(floor_copy, rows, h));
+        std::filesystem::remove(copy);
+        std::filesystem::remove(floor_copy);
+    }
+    const double commit = median(commits);
+    std::printf("commit_import (analysis and write): %.3f s; floor (one plain table, one transaction) %.3f s; "
+                "ratio %.1fx\n",
+                commit, median(plain), commit / median(plain));
+    std::printf("  the same rows into the schema's tables with plain statements: %.3f s (%.1fx the plain table); "
+                "commit / that: %.2fx\n",
+                median(schema), median(schema) / median(plain), commit / median(schema));
+    std::filesystem::remove_all(dir);
+    return 0;
+}

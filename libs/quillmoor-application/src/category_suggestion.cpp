@@ -1,0 +1,135 @@
+#include "quillmoor/application/category_suggestion.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "quillmoor/application/household_service.hpp"
+#include "quillmoor/domain/matching.hpp"
+#include "quillmoor/storage/category_repository.hpp"
+#include "quillmoor/storage/category_rule_repository.hpp"
+#include "quillmoor/storage/transaction_history.hpp"
+
+namespace quillmoor::application::category_suggestion {
+
+using domain::CategoryKind;
+using domain::EntityId;
+
+namespace {
+
+std::size_t slot(CategoryKind kind) noexcept { return static_cast<std::size_t>(CategoryKind::Value{kind}); }
+
+CategoryKind kind_of_amount(std::int64_t amount_minor) noexcept {
+    return amount_minor <= 0 ? CategoryKind::Expense : CategoryKind::Income;
+}
+
+}  // namespace
+
+CategorySuggestionBuilder::CategorySuggestionBuilder(std::span<const domain::Category> categories,
+                                                     std::vector<domain::CategoryRule> rules) {
+    kinds_.reserve(categories.size());
+    for (const domain::Category& category : categories) kinds_.emplace(category.id(), category.kind());
+    for (domain::CategoryRule& rule : rules) {
+        const auto kind = kinds_.find(rule.category_id());
+        if (kind == kinds_.end()) continue;
+        rules_.push_back({std::move(rule), kind->second});
+    }
+    std::ranges::stable_sort(rules_, [](const auto& a, const auto& b) {
+        const std::string& left = a.rule.pattern();
+        const std::string& right = b.rule.pattern();
+        if (left.size() != right.size()) return left.size() > right.size();
+        return left < right;
+    });
+}
+
+void CategorySuggestionBuilder::learn(const domain::StandardTransaction& transaction) {
+    const domain::Transaction& header = transaction.header();
+    if (header.status() != domain::TransactionStatus::Posted) return;
+    const auto& splits = transaction.splits();
+    if (splits.empty()) return;
+    const EntityId& category_id = splits.front().category_id;
+    for (const auto& split : splits)
+        if (split.category_id != category_id) return;
+    const auto kind = kinds_.find(category_id);
+    if (kind == kinds_.end()) return;
+    if (kind->second != kind_of_amount(transaction.entry().amount.amount_minor)) return;
+    std::string label = domain::normalize_match_text(header.label());
+    if (label.empty()) return;
+
+    std::vector<Tally>& seen = tally_[slot(kind->second)][std::move(label)];
+    auto found = std::ranges::find(seen, category_id, &Tally::category_id);
+    if (found == seen.end()) found = seen.insert(seen.end(), Tally{category_id, 0, std::nullopt});
+    ++found->count;
+    const domain::CalendarDate date = header.transaction_date();
+    if (!found->last_date || found->last_date->sys_days() < date.sys_days()) found->last_date = date;
+}
+
+CategorySuggestionIndex CategorySuggestionBuilder::finish() && {
+    CategorySuggestionIndex index;
+    index.rules = std::move(rules_);
+    // Most uses first, then the later last use (a known date beats none), then the smaller id.
+    const auto beats = [](const Tally& a, const Tally& b) {
+        if (a.count != b.count) return a.count > b.count;
+        if (a.last_date.has_value() != b.last_date.has_value()) return a.last_date.has_value();
+        if (a.last_date && a.last_date->sys_days() != b.last_date->sys_days())
+            return a.last_date->sys_days() > b.last_date->sys_days();
+        return a.category_id < b.category_id;
+    };
+    for (std::size_t kind = 0; kind < tally_.size(); ++kind) {
+        auto& history = index.history[kind];
+        history.reserve(tally_[kind].size());
+        for (auto& [label, seen] : tally_[kind]) {
+            const Tally* best = &seen.front();
+            for (const Tally& candidate : seen)
+                if (beats(candidate, *best)) best = &candidate;
+            history.emplace(label, best->category_id);
+        }
+    }
+    return index;
+}
+
+CategorySuggestionIndex rank_category_suggestions(std::span<const domain::Category> categories,
+                                                  std::vector<domain::CategoryRule> rules,
+                                                  std::span<const domain::StandardTransaction> transactions) {
+    CategorySuggestionBuilder builder{categories, std::move(rules)};
+    for (const auto& transaction : transactions) builder.learn(transaction);
+    return std::move(builder).finish();
+}
+
+SuggestedCategory find_category_by_name_and_kind(const CategorySuggestionIndex& index, std::string_view label,
+                                                 CategoryKind kind) {
+    const std::string normalised = domain::normalize_match_text(label);
+    if (normalised.empty()) return {};
+    for (const auto& [rule, rule_kind] : index.rules) {
+        if (rule_kind == kind && domain::contains_words(rule.pattern(), normalised))
+            return {SuggestedCategory::Source::Rule, rule.category_id()};
+    }
+    const auto& history = index.history[slot(kind)];
+    if (const auto found = history.find(std::string_view{normalised}); found != history.end())
+        return {SuggestedCategory::Source::History, found->second};
+    return {};
+}
+
+std::optional<SuggestedCategory> suggestion_index_lookup(std::unique_lock<std::mutex> lock,
+                                                         const std::optional<CategorySuggestionIndex>& index,
+                                                         std::string_view label, CategoryKind kind) {
+    std::optional<SuggestedCategory> answer;
+    if (index) answer = find_category_by_name_and_kind(*index, label, kind);
+    lock.unlock();
+    return answer;
+}
+
+Result<CategorySuggestionIndex> load_suggestions(storage::Executor executor) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<CategorySuggestionIndex> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        auto categories = storage::category_repository::list_categories(connection, *household);
+        if (!categories) return fail(std::move(categories.error()));
+        auto rules = storage::category_rule_repository::list_rules(connection, household->id());
+        if (!rules) return fail(std::move(rules.error()));
+        auto history = storage::transaction_history::standard_transactions_newest_first(connection, *household);
+        if (!history) return fail(std::move(history.error()));
+        return rank_category_suggestions(*categories, std::move(*rules), *history);
+    });
+}
+
+}  // namespace quillmoor::application::category_suggestion

@@ -1,0 +1,223 @@
+#include <chrono>
+#include <filesystem>
+#include <unordered_map>
+#include <utility>
+
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/household_service.hpp"
+#include "quillmoor/application/import_csv.hpp"
+#include "quillmoor/domain/checked.hpp"
+#include "quillmoor/domain/text.hpp"
+#include "quillmoor/storage/category_repository.hpp"
+#include "quillmoor/storage/import_repository.hpp"
+
+namespace quillmoor::application::import_csv {
+namespace {
+
+using domain::CategoryKind;
+using domain::EntityId;
+using domain::Money;
+using Kind = ApplicationError::Kind;
+namespace import_repository = storage::import_repository;
+
+constexpr std::string_view empty_row_note = "Ligne vide ignorée";
+constexpr std::string_view no_movement_note = "Ligne sans mouvement ignorée";
+constexpr std::string_view duplicate_note = "Possible doublon avec une échéance déjà comptabilisée.";
+constexpr std::string_view uncategorised = "Non catégorisé";
+
+bool all_fields_blank(std::span<const std::string> fields) {
+    for (const std::string& field : fields)
+        if (!domain::trim_whitespace(field).empty()) return false;
+    return true;
+}
+
+std::string raw_label(const CsvRow& row, std::size_t column) {
+    return column < row.fields.size() ? row.fields[column] : std::string{};
+}
+
+Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportRequest& request) {
+    auto household = household_service::current_household(connection);
+    if (!household) return fail(std::move(household.error()));
+    auto account = account_service::household_account(connection, *household, request.account_id);
+    if (!account) return fail(std::move(account.error()));
+
+    std::string hash = source_hash(request.bytes);
+    auto imported = import_repository::source_hash_exists(connection, account->id(), hash);
+    if (!imported) return fail(std::move(imported.error()));
+    if (*imported) return fail(Kind::ImportAlreadyExists);
+
+    auto records = split_rows(request.bytes, request.mapping.delimiter);
+    if (!records) return fail(std::move(records.error()));
+    auto categories = storage::category_repository::list_categories(connection, *household);
+    if (!categories) return fail(std::move(categories.error()));
+    const CategoryCellIndex cells{*categories};
+    // A suggested id names the first category of the list with that id.
+    std::unordered_map<EntityId, const domain::Category*> by_id;
+    for (const domain::Category& category : *categories) by_id.try_emplace(category.id(), &category);
+
+    const domain::Currency& currency = account->currency();
+    ImportAnalysis analysis;
+    analysis.account_id = account->id();
+    analysis.account_name = account->name();
+    analysis.currency = currency;
+    analysis.source_filename = source_filename(request.path);
+    analysis.source_hash = std::move(hash);
+    DetectedDateFormat detected;
+    domain::int128 credits = 0;
+    domain::int128 debits = 0;
+    const CsvImportMapping& mapping = request.mapping;
+
+    const std::size_t first = mapping.has_header && !records->empty() ? 1 : 0;
+    analysis.rows.reserve(records->size() - first);
+    analysis.transactions.reserve(records->size() - first);
+    for (std::size_t r = first; r < records->size(); ++r) {
+        const CsvRow& record = (*records)[r];
+        ImportPreviewRow row;
+        row.line = record.line;
+        if (all_fields_blank(record.fields)) {
+            row.note = std::string{empty_row_note};
+            row.ignored = true;
+            analysis.rows.push_back(std::move(row));
+            continue;
+        }
+        CsvRowOutcome outcome = validate_row(record.line, record.fields, mapping, currency, cells, detected);
+        if (outcome.kind == CsvRowOutcome::Kind::Invalid) {
+            row.label = raw_label(record, mapping.label_column);
+            row.error = "Ligne " + std::to_string(record.line) + " : " + std::string{outcome.message};
+            analysis.rows.push_back(std::move(row));
+            continue;
+        }
+        if (outcome.kind == CsvRowOutcome::Kind::NoMovement) {
+            row.label = raw_label(record, mapping.label_column);
+            row.note = std::string{no_movement_note};
+            row.ignored = true;
+            analysis.rows.push_back(std::move(row));
+            continue;
+        }
+
+        ValidatedCsvRow& valid = *outcome.row;
+        std::optional<domain::Category> category = std::move(valid.category);
+        if (!category) {
+            const CategoryKind wanted = valid.amount.amount_minor <= 0 ? CategoryKind::Expense : CategoryKind::Income;
+            const auto suggested =
+                category_suggestion::find_category_by_name_and_kind(request.suggestions, valid.label, wanted);
+            const auto known = suggested.category_id ? by_id.find(*suggested.category_id) : by_id.end();
+            if (known != by_id.end() && known->second->kind() == wanted) {
+                category = *known->second;
+                row.category_suggested = true;
+            } else if (valid.warning) {
+                row.note = std::move(valid.warning);
+                ++analysis.warning_count;
+            }
+        }
+
+        if (valid.amount.amount_minor > 0) {
+            credits += valid.amount.amount_minor;
+        } else {
+            debits -= valid.amount.amount_minor;
+        }
+
+        auto header = domain::Transaction::new_standard(EntityId::generate(), household->id(), valid.date,
+                                                        domain::TransactionStatus::Posted, valid.label);
+        if (!header) return fail(header.error());
+        domain::TransactionEntry entry{EntityId::generate(), header->id(), account->id(), valid.amount};
+        std::vector<domain::TransactionSplit> splits;
+        if (category) splits.push_back({EntityId::generate(), entry.id, category->id(), valid.amount});
+        auto transaction = domain::Transaction::check_standard(std::move(*header), std::move(entry), std::move(splits));
+        if (!transaction) return fail(transaction.error());
+        analysis.transactions.push_back(ImportCandidate{std::move(*transaction), record.line});
+
+        row.label = std::move(valid.label);
+        row.category_name = category ? category->name() : std::string{uncategorised};
+        if (category) row.category_preset_key = category->preset_key();
+        row.amount = valid.amount;
+        row.date = valid.date;
+        analysis.rows.push_back(std::move(row));
+    }
+
+    if (!analysis.transactions.empty()) {
+        domain::CalendarDate earliest = analysis.transactions.front().transaction.header().transaction_date();
+        domain::CalendarDate latest = earliest;
+        for (const ImportCandidate& candidate : analysis.transactions) {
+            const domain::CalendarDate date = candidate.transaction.header().transaction_date();
+            if (date.sys_days() < earliest.sys_days()) earliest = date;
+            if (date.sys_days() > latest.sys_days()) latest = date;
+        }
+        auto posted = import_repository::posted_occurrence_amounts(connection, account->id(), earliest, latest);
+        if (!posted) return fail(std::move(posted.error()));
+        if (!posted->empty()) {
+            for (ImportPreviewRow& row : analysis.rows) {
+                if (!row.date || !row.amount) continue;
+                const import_repository::PostedOccurrenceAmount key{*row.date, row.amount->amount_minor,
+                                                                     row.amount->currency.code()};
+                if (!posted->contains(key)) continue;
+                row.note = std::string{duplicate_note};
+                ++analysis.possible_duplicate_count;
+            }
+        }
+    }
+
+    const auto total_credits = domain::narrow_to_i64(credits);
+    const auto total_debits = domain::narrow_to_i64(debits);
+    const auto net = domain::narrow_to_i64(credits - debits);
+    if (!total_credits || !total_debits || !net) return fail(Kind::InvalidCsvImport);
+    analysis.total_credits = Money{currency, *total_credits};
+    analysis.total_debits = Money{currency, *total_debits};
+    analysis.net_amount = Money{currency, *net};
+    return analysis;
+}
+
+}  // namespace
+
+std::size_t ImportAnalysis::error_count() const noexcept {
+    std::size_t count = 0;
+    for (const ImportPreviewRow& row : rows) count += row.error ? 1 : 0;
+    return count;
+}
+
+std::size_t ImportAnalysis::ignored_count() const noexcept {
+    std::size_t count = 0;
+    for (const ImportPreviewRow& row : rows) count += row.ignored ? 1 : 0;
+    return count;
+}
+
+std::string source_filename(std::string_view path) {
+    const std::filesystem::path name = std::filesystem::path{path}.filename();
+    if (name.empty() || name == "." || name == "..") return std::string{path};
+    return name.string();
+}
+
+Result<ImportAnalysis> analyze_import(storage::Executor executor, const ImportRequest& request) {
+    return executor.read_consistently([&](storage::Connection& connection) { return analyze_on(connection, request); });
+}
+
+Result<ImportBatch> commit_import(storage::Executor executor, const ImportRequest& request) {
+    // The analysis runs under the write lock, so no batch of the same file can
+    // slip in between its check and the write.
+    return executor.write_atomically([&](storage::Connection& connection) -> Result<ImportBatch> {
+        auto analysis = analyze_on(connection, request);
+        if (!analysis) return fail(std::move(analysis.error()));
+        // A row repeating a posted scheduled payment keeps the whole file out: the
+        // user removes it and analyses the file again.
+        if (analysis->transactions.empty() || analysis->possible_duplicate_count > 0)
+            return fail(Kind::InvalidCsvImport);
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        ImportBatch batch{
+            .id = EntityId::generate(),
+            .household_id = household->id(),
+            .account_id = analysis->account_id,
+            .imported_at = std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now()),
+            .source_filename = std::move(analysis->source_filename),
+            .source_hash = std::move(analysis->source_hash),
+            .row_count = analysis->transactions.size(),
+        };
+        if (auto written = import_repository::insert_import_batch(connection, batch, analysis->transactions);
+            !written) {
+            return fail(std::move(written.error()));
+        }
+        return batch;
+    });
+}
+
+}  // namespace quillmoor::application::import_csv

@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ledger_request_fixture.hpp"
+#include "quillmoor/application/category_suggestion.hpp"
+#include "quillmoor/application/import_csv.hpp"
+#include "quillmoor/storage/digest.hpp"
+
+namespace quillmoor::application::import_csv {
+namespace {
+
+using application::testing::eur;
+using application::testing::LedgerServiceTest;
+using application::testing::money;
+using category_suggestion::CategorySuggestionIndex;
+using storage::testing::error_of;
+using storage::testing::id;
+using Kind = ApplicationError::Kind;
+using Table = std::vector<std::vector<std::string>>;
+
+const std::filesystem::path fixtures{QUILLMOOR_APPLICATION_FIXTURES_DIR};
+
+std::string fixture(std::string_view name) {
+    auto bytes = read_import_file(fixtures / name);
+    EXPECT_TRUE(bytes.has_value()) << name;
+    return bytes.value_or(std::string{});
+}
+
+// The mapping the import form proposes for the file, as the user accepts it
+// (none for a file it cannot read).
+CsvImportMapping proposed_mapping(std::string_view bytes) {
+    const auto layout = read_csv_file(bytes);
+    if (!layout) return {};
+    return CsvImportMapping{layout->date_column,    layout->label_column,    layout->amount_column,
+                            layout->debit_column,   layout->credit_column,   layout->category_column,
+                            layout->reference_column, layout->has_header,    layout->delimiter,
+                            CsvDateFormat::Auto};
+}
+
+// Date, label and signed amount in the first three columns.
+CsvImportMapping signed_mapping(bool has_header) {
+    CsvImportMapping mapping;
+    mapping.date_column = 0;
+    mapping.label_column = 1;
+    mapping.amount_column = 2;
+    mapping.has_header = has_header;
+    return mapping;
+}
+
+// The household of the ledger fixture, with the categories a French bank file
+// names, a US account, a rule for rent and a past grocery purchase.
+constexpr const char* kImportRows = R"sql(
+INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES
+    (@checking, @home, 'Checking', 'checking', 'USD');
+INSERT INTO account_owners (account_id, person_id, owner_position) VALUES (@checking, @ann, 0);
+INSERT INTO categories (id, household_id, name, kind, group_name) VALUES
+    (@groceries, @home, 'Alimentation', 'expense', 'Maison'), (@pay, @home, 'Salaire', 'income', NULL);
+INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES (@rent_rule, @home, 'LOYER', @rent);
+INSERT INTO transactions VALUES (@past, @home, '2024-02-01', 'posted', 'Grocery store', 'standard');
+INSERT INTO transaction_entries VALUES (@past_e, @past, @checking, -3000, 'USD');
+INSERT INTO transaction_splits VALUES (@past_s, @past_e, @food, -3000, 'USD');
+)sql";
+
+// What an import writes, table by table, to show a refused one wrote nothing.
+constexpr const char* kWrittenRows =
+    "SELECT (SELECT COUNT(*) FROM import_batches), (SELECT COUNT(*) FROM import_batch_transactions), "
+    "(SELECT COUNT(*) FROM transactions), (SELECT COUNT(*) FROM transaction_entries), "
+    "(SELECT COUNT(*) FROM transaction_splits)";
+
+class ImportCsvTest : public LedgerServiceTest {
+protected:
+    void SetUp() override {
+        LedgerServiceTest::SetUp();
+        arrange_sql(kImportRows);
+        auto loaded = category_suggestion::load_suggestions(*database);
+        ASSERT_TRUE(loaded) << loaded.error().debug();
+        suggestions = std::move(*loaded);
+        french = fixture("banque-fr.csv");
+        us = fixture("bank-us.csv");
+    }
+
+    ImportRequest request(std::string_view account, std::string_view bytes, std::string_view path = "banque-fr.csv") {
+        return ImportRequest{id(account), path, bytes, proposed_mapping(bytes), suggestions};
+    }
+
+    // A scheduled payment of `amount` posted on the account that day.
+    void post_scheduled(std::string_view name, std::string_view day, std::int64_t amount) {
+        const std::string n{name};
+        const std::string d{day};
+        arrange_sql("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+                    "frequency, start_date, active) VALUES (@" + n + "_rule, @home, @main, 'Loyer', " +
+                    std::to_string(amount) + ", 'EUR', 'monthly', '" + d + "', 1);"
+                    "INSERT INTO transactions VALUES (@" + n + ", @home, '" + d + "', 'posted', 'Loyer', 'standard');"
+                    "INSERT INTO transaction_entries VALUES (@" + n + "_e, @" + n + ", @main, " +
+                    std::to_string(amount) + ", 'EUR');"
+                    "INSERT INTO recurring_postings VALUES (@" + n + "_rule, '" + d + "', @" + n + ", NULL);");
+    }
+
+    CategorySuggestionIndex suggestions;
+    std::string french;
+    std::string us;
+};
+
+TEST_F(ImportCsvTest, AnalysesAFrenchBankExport) {
+    const auto analysis = analyze_import(*database, request("main", french, "/home/ann/Téléchargements/banque-fr.csv"));
+    ASSERT_TRUE(analysis) << analysis.error().debug();
+    EXPECT_EQ(analysis->account_name, "Main");
+    EXPECT_EQ(analysis->source_filename, "banque-fr.csv");
+    EXPECT_EQ(analysis->source_hash, storage::to_hex(storage::sha256(french)));
+
+    struct Expected {
+        std::size_t line;
+        std::string label;
+        std::string category;
+        std::optional<std::int64_t> amount;
+        std::optional<std::string> note;
+        std::optional<std::string> error;
+        bool ignored;
+        bool suggested;
+    };
+    const Expected expected[] = {
+        {2, "CB BOULANGERIE DU COIN", "Alimentation", -1250, std::nullopt, std::nullopt, false, false},
+        {3, "VIREMENT SALAIRE MARS", "Salaire", 234567, std::nullopt, std::nullopt, false, false},
+        {4, "PRLV LOYER MARS", "Rent", -80000, std::nullopt, std::nullopt, false, true},
+        {5, "Remboursement annulé", "", std::nullopt, "Ligne sans mouvement ignorée", std::nullopt, true, false},
+        {6, "Pharmacie", "Non catégorisé", -123456, "Ligne 6 : catégorie non reconnue", std::nullopt, false, false},
+        {7, "", "", std::nullopt, std::nullopt, "Ligne 7 : libellé manquant", false, false},
+    };
+    ASSERT_EQ(analysis->rows.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const ImportPreviewRow& row = analysis->rows[i];
+        const Expected& want = expected[i];
+        EXPECT_EQ(row.line, want.line) << i;
+        EXPECT_EQ(row.label, want.label) << i;
+        EXPECT_EQ(row.category_name, want.category) << i;
+        EXPECT_EQ(row.amount, want.amount ? std::optional{eur(*want.amount)} : std::nullopt) << i;
+        EXPECT_EQ(row.note, want.note) << i;
+        EXPECT_EQ(row.error, want.error) << i;
+        EXPECT_EQ(row.ignored, want.ignored) << i;
+        EXPECT_EQ(row.category_suggested, want.suggested) << i;
+    }
+    EXPECT_EQ(analysis->rows[0].date, storage::testing::date("2024-03-05"));
+    EXPECT_EQ(analysis->transactions.size(), 4u);
+    EXPECT_EQ(analysis->total_credits, eur(234567));
+    EXPECT_EQ(analysis->total_debits, eur(1250 + 80000 + 123456));
+    EXPECT_EQ(analysis->net_amount, eur(234567 - 1250 - 80000 - 123456));
+    EXPECT_EQ(analysis->warning_count, 1u);
+    EXPECT_EQ(analysis->possible_duplicate_count, 0u);
+    EXPECT_EQ(analysis->error_count(), 1u);
+    EXPECT_EQ(analysis->ignored_count(), 1u);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM transactions"), "1");  // the analysis writes nothing
+}
+
+TEST_F(ImportCsvTest, CommitsAFrenchAndAUsExportIntoTheirAccounts) {
+    const auto french_batch = commit_import(*database, request("main", french));
+    ASSERT_TRUE(french_batch) << french_batch.error().debug();
+    const auto us_batch = commit_import(*database, request("checking", us, "bank-us.csv"));
+    ASSERT_TRUE(us_batch) << us_batch.error().debug();
+    EXPECT_EQ(french_batch->row_count, 4u);
+    EXPECT_EQ(us_batch->row_count, 3u);
+
+    EXPECT_EQ(rows("SELECT account_id = @main, source_filename, source_hash, row_count FROM import_batches "
+                   "WHERE id = '" + french_batch->id.to_string() + "'"),
+              (Table{{"1", "banque-fr.csv", storage::to_hex(storage::sha256(french)), "4"}}));
+    // Every imported row: its line, the posted transaction on the account, its one split.
+    const std::string written =
+        "SELECT l.source_row, t.transaction_date, t.status, t.label, e.amount_minor, e.currency_code, "
+        "COALESCE((SELECT c.name FROM transaction_splits s JOIN categories c ON c.id = s.category_id "
+        "WHERE s.transaction_entry_id = e.id AND s.amount_minor = e.amount_minor), '-') "
+        "FROM import_batch_transactions l JOIN transactions t ON t.id = l.transaction_id "
+        "JOIN transaction_entries e ON e.transaction_id = t.id WHERE l.import_batch_id = ? AND e.account_id = ? "
+        "ORDER BY l.source_row";
+    const auto batch_rows = [&](const ImportBatch& batch, std::string_view account) {
+        std::string sql = written;
+        sql.replace(sql.find('?'), 1, "'" + batch.id.to_string() + "'");
+        sql.replace(sql.find('?'), 1, "@" + std::string{account});
+        return rows(sql);
+    };
+    EXPECT_EQ(batch_rows(*french_batch, "main"),
+              (Table{{"2", "2024-03-05", "posted", "CB BOULANGERIE DU COIN", "-1250", "EUR", "Alimentation"},
+                     {"3", "2024-03-06", "posted", "VIREMENT SALAIRE MARS", "234567", "EUR", "Salaire"},
+                     {"4", "2024-03-07", "posted", "PRLV LOYER MARS", "-80000", "EUR", "Rent"},
+                     {"6", "2024-03-09", "posted", "Pharmacie", "-123456", "EUR", "-"}}));
+    EXPECT_EQ(batch_rows(*us_batch, "checking"),
+              (Table{{"2", "2024-03-05", "posted", "GROCERY STORE", "-4510", "USD", "Food"},
+                     {"3", "2024-03-06", "posted", "PAYROLL DEPOSIT", "150000", "USD", "-"},
+                     {"4", "2024-03-07", "posted", "RENT, MARCH", "-95000", "USD", "-"}}));
+}
+
+TEST_F(ImportCsvTest, RefusesAFileAlreadyImportedIntoTheAccount) {
+    ASSERT_TRUE(commit_import(*database, request("main", french)));
+    const auto before = raw->rows(kWrittenRows);
+
+    // Under another name too: the bytes identify the file.
+    EXPECT_EQ(error_of(analyze_import(*database, request("main", french, "copie.csv"))),
+              ApplicationError{Kind::ImportAlreadyExists});
+    EXPECT_EQ(error_of(commit_import(*database, request("main", french, "copie.csv"))),
+              ApplicationError{Kind::ImportAlreadyExists});
+    EXPECT_EQ(raw->rows(kWrittenRows), before);
+
+    // Another account may take the same file.
+    const auto other = analyze_import(*database, request("savings", french));
+    ASSERT_TRUE(other) << other.error().debug();
+    EXPECT_EQ(other->transactions.size(), 4u);
+}
+
+TEST_F(ImportCsvTest, AcceptsAFileThatDiffersByOneRow) {
+    ASSERT_TRUE(commit_import(*database, request("main", french)));
+    const std::string longer = french + "11/03/2024;Librairie;23,90;;\r\n";
+    const auto analysis = analyze_import(*database, request("main", longer));
+    ASSERT_TRUE(analysis) << analysis.error().debug();
+    EXPECT_EQ(analysis->transactions.size(), 5u);
+    const auto batch = commit_import(*database, request("main", longer));
+    ASSERT_TRUE(batch) << batch.error().debug();
+    EXPECT_EQ(batch->row_count, 5u);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM import_batches"), "2");
+}
+
+TEST_F(ImportCsvTest, FlagsRowsThatRepeatAPostedScheduledPaymentAndImportsNothing) {
+    post_scheduled("rent_march", "2024-03-07", -80000);
+    post_scheduled("rent_next_day", "2024-03-10", -123456);  // a day after the pharmacy row
+    const auto analysis = analyze_import(*database, request("main", french));
+    ASSERT_TRUE(analysis) << analysis.error().debug();
+    EXPECT_EQ(analysis->possible_duplicate_count, 1u);
+    EXPECT_EQ(analysis->rows[2].note, "Possible doublon avec une échéance déjà comptabilisée.");
+    EXPECT_EQ(analysis->rows[4].note, "Ligne 6 : catégorie non reconnue");
+    EXPECT_EQ(analysis->transactions.size(), 4u);  // the candidate stays; the commit refuses
+
+    const auto before = raw->rows(kWrittenRows);
+    EXPECT_EQ(error_of(commit_import(*database, request("main", french))), ApplicationError{Kind::InvalidCsvImport});
+    EXPECT_EQ(raw->rows(kWrittenRows), before);
+}
+
+TEST_F(ImportCsvTest, AFailureInsideTheCommitLeavesNoRowOfIt) {
+    // The schema refuses the third link, after two transactions and their links were written.
+    arrange("CREATE TRIGGER refuse_third_link BEFORE INSERT ON import_batch_transactions "
+            "WHEN (SELECT COUNT(*) FROM import_batch_transactions) = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    const auto before = raw->rows(kWrittenRows);
+    EXPECT_EQ(error_of(commit_import(*database, request("main", french))), ApplicationError{Kind::Repository});
+    EXPECT_EQ(raw->rows(kWrittenRows), before);
+    // Nothing half-done blocks the next attempt.
+    arrange("DROP TRIGGER refuse_third_link;");
+    EXPECT_TRUE(commit_import(*database, request("main", french)));
+}
+
+TEST_F(ImportCsvTest, RefusesWhatCannotBeImported) {
+    struct Case {
+        std::string_view name;
+        std::string account;
+        std::string bytes;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"account of another household", "foreign", french, Kind::AccountNotInHousehold},
+        {"unknown account", "nobody", french, Kind::AccountNotInHousehold},
+        {"not UTF-8", "main", "Date;Libell\xe9;Montant\n05/03/2024;Caf\xe9;-1,00\n", Kind::InvalidCsvEncoding},
+        {"open quote", "main", "Date;Libellé;Montant\n05/03/2024;\"Café;-1,00\n", Kind::InvalidCsvImport},
+        {"nothing to import", "main", "Date;Libellé;Montant\n05/03/2024;;-1,00\n", Kind::InvalidCsvImport},
+        {"empty file", "main", "", Kind::InvalidCsvImport},
+    };
+    const auto before = raw->rows(kWrittenRows);
+    for (const auto& c : cases) {
+        ImportRequest wanted = request(c.account, c.bytes);
+        wanted.mapping = signed_mapping(true);
+        EXPECT_EQ(error_of(commit_import(*database, wanted)), ApplicationError{c.kind}) << c.name;
+    }
+    EXPECT_EQ(raw->rows(kWrittenRows), before);
+}
+
+TEST_F(ImportCsvTest, AnEmptyFileIsAnEmptyAnalysis) {
+    ImportRequest empty = request("main", "");
+    empty.mapping = signed_mapping(false);
+    const auto analysis = analyze_import(*database, empty);
+    ASSERT_TRUE(analysis) << analysis.error().debug();
+    EXPECT_TRUE(analysis->rows.empty());
+    EXPECT_TRUE(analysis->transactions.empty());
+    EXPECT_EQ(analysis->net_amount, eur(0));
+}
+
+TEST_F(ImportCsvTest, SkipsTheHeaderAndBlankRowsAndPrefersASuggestionToAWarning) {
+    // Columns: date, label, amount, category; the first line is data but declared a header.
+    const std::string bytes =
+        "01/03/2024;Skipped;-1,00;\n"
+        " ; ; ;\n"
+        "05/03/2024;Grocery store;-2,00;Inconnue\n"
+        "06/03/2024;Unknown shop;-3,00;Inconnue\n";
+    ImportRequest wanted = request("main", bytes);
+    wanted.mapping = signed_mapping(true);
+    wanted.mapping.category_column = 3;
+    const auto analysis = analyze_import(*database, wanted);
+    ASSERT_TRUE(analysis) << analysis.error().debug();
+    ASSERT_EQ(analysis->rows.size(), 3u);
+    EXPECT_EQ(analysis->rows[0].line, 2u);
+    EXPECT_EQ(analysis->rows[0].note, "Ligne vide ignorée");
+    EXPECT_TRUE(analysis->rows[0].ignored);
+    EXPECT_EQ(analysis->rows[0].error, std::nullopt);
+    // The past label knows its category: the unrecognised cell leaves no note.
+    EXPECT_EQ(analysis->rows[1].category_name, "Food");
+    EXPECT_TRUE(analysis->rows[1].category_suggested);
+    EXPECT_EQ(analysis->rows[1].note, std::nullopt);
+    EXPECT_EQ(analysis->rows[2].category_name, "Non catégorisé");
+    EXPECT_EQ(analysis->rows[2].note, "Ligne 4 : catégorie non reconnue");
+    EXPECT_EQ(analysis->warning_count, 1u);
+    EXPECT_EQ(analysis->ignored_count(), 1u);
+}
+
+TEST_F(ImportCsvTest, ALabelTheDomainRefusesFailsTheWholeAnalysis) {
+    const std::string bytes = "05/03/2024;" + std::string(201, 'a') + ";-1,00\n";
+    ImportRequest wanted = request("main", bytes);
+    wanted.mapping = signed_mapping(false);
+    const auto analysis = analyze_import(*database, wanted);
+    ASSERT_FALSE(analysis);
+    EXPECT_EQ(analysis.error().kind(), Kind::Domain);
+}
+
+TEST_F(ImportCsvTest, TotalsBeyondSixtyFourBitsAreRefused) {
+    const std::string bytes = "05/03/2024;A;92233720368547758,07\n06/03/2024;B;0,01\n";
+    ImportRequest wanted = request("main", bytes);
+    wanted.mapping = signed_mapping(false);
+    EXPECT_EQ(error_of(analyze_import(*database, wanted)), ApplicationError{Kind::InvalidCsvImport});
+}
+
+TEST(SourceFilename, IsTheLastComponentOfThePath) {
+    EXPECT_EQ(source_filename("/home/ann/relevé.csv"), "relevé.csv");
+    EXPECT_EQ(source_filename("relevé.csv"), "relevé.csv");
+    EXPECT_EQ(source_filename("/home/ann/"), "/home/ann/");
+    EXPECT_EQ(source_filename(""), "");
+}
+
+TEST(ReadImportFile, RefusesAFileAboveTheLimitBeforeReadingIt) {
+    storage::testing::TempDir dir;
+    const auto sized = [&](std::string_view name, off_t size) {
+        const auto path = dir.file(name);
+        const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(::ftruncate(fd, size), 0);
+        ::close(fd);
+        return path;
+    };
+    const auto limit = static_cast<off_t>(max_import_file_bytes);
+    const auto at_limit = read_import_file(sized("at-limit.csv", limit));
+    ASSERT_TRUE(at_limit.has_value());
+    EXPECT_EQ(at_limit->size(), max_import_file_bytes);
+
+    EXPECT_EQ(read_import_file(sized("above.csv", limit + 1)).error(), ImportFileRefusal::TooLarge);
+    EXPECT_EQ(message(ImportFileRefusal::TooLarge), "Fichier CSV trop volumineux (limite : 50 Mo).");
+    EXPECT_EQ(read_import_file(dir.file("missing.csv")).error(), ImportFileRefusal::Inaccessible);
+    EXPECT_EQ(message(ImportFileRefusal::Inaccessible), "Fichier inaccessible.");
+    EXPECT_EQ(read_import_file(dir.path()).error(), ImportFileRefusal::Unreadable);
+    EXPECT_EQ(message(ImportFileRefusal::Unreadable), "Lecture du fichier impossible.");
+    // A device that never ends is cut at the limit, not read into memory.
+    EXPECT_EQ(read_import_file("/dev/zero").error(), ImportFileRefusal::TooLarge);
+}
+
+}  // namespace
+}  // namespace quillmoor::application::import_csv

@@ -1,0 +1,171 @@
+#include "quillmoor/storage/import_repository.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "quillmoor/testing/repository_support.hpp"
+#include "quillmoor/testing/test_support.hpp"
+
+namespace quillmoor::storage::import_repository {
+namespace {
+
+using domain::CalendarDate;
+using domain::EntityId;
+using testing::date;
+using testing::error_of;
+using testing::id;
+using testing::with_uuids;
+using Table = std::vector<std::vector<std::string>>;
+using namespace std::chrono;
+
+constexpr const char* kHousehold = R"sql(
+INSERT INTO households (id, name) VALUES (@home, 'Home');
+INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES
+    (@main, @home, 'Main', 'checking', 'EUR'), (@savings, @home, 'Savings', 'savings', 'EUR');
+INSERT INTO categories (id, household_id, name, kind) VALUES (@food, @home, 'Food', 'expense');
+INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, frequency,
+    start_date, active) VALUES (@rule, @home, @main, 'Rent', -80000, 'EUR', 'monthly', '2024-01-10', 1);
+)sql";
+
+class ImportRepositoryTest : public testing::RepositoryTest {
+protected:
+    void SetUp() override {
+        RepositoryTest::SetUp();
+        arrange(with_uuids(kHousehold));
+    }
+    void arrange_sql(std::string_view sql) { arrange(with_uuids(sql)); }
+    Table rows(std::string_view sql) { return raw->rows(with_uuids(sql)); }
+
+    // A posted occurrence of the rule on `day`, its entry on `account`.
+    void posting(std::string_view name, std::string_view day, std::int64_t amount, std::string_view account = "main") {
+        const std::string n{name};
+        arrange_sql("INSERT INTO transactions VALUES (@" + n + ", @home, '" + std::string{day} +
+                    "', 'posted', 'Rent', 'standard');"
+                    "INSERT INTO transaction_entries VALUES (@" + n + "_e, @" + n + ", @" + std::string{account} +
+                    ", " + std::to_string(amount) + ", 'EUR');"
+                    "INSERT INTO recurring_postings VALUES (@rule, '" + std::string{day} + "', @" + n + ", NULL);");
+    }
+
+    static CsvImportTransaction candidate(int n, std::int64_t amount, bool with_split) {
+        const std::string k = std::to_string(n);
+        auto header = domain::Transaction::new_standard(id("t" + k), id("home"), date("2024-03-0" + k),
+                                                        domain::TransactionStatus::Posted, "Row " + k)
+                          .value();
+        const domain::Money money{*domain::Currency::parse("EUR"), amount};
+        domain::TransactionEntry entry{id("e" + k), header.id(), id("main"), money};
+        std::vector<domain::TransactionSplit> splits;
+        if (with_split) splits.push_back({id("s" + k), entry.id, id("food"), money});
+        return {domain::Transaction::check_standard(std::move(header), std::move(entry), std::move(splits)).value(),
+                static_cast<std::size_t>(n + 1)};
+    }
+
+    static ImportBatch batch(std::size_t rows) {
+        return ImportBatch{id("batch"), id("home"), id("main"), sys_days{2026y / 3 / 1} + 8h + 15min,
+                           "relevé.csv", std::string(64, 'a'), rows};
+    }
+
+    std::string import_row_count() {
+        return raw->value(
+            "SELECT (SELECT COUNT(*) FROM import_batches) + (SELECT COUNT(*) FROM import_batch_transactions) + "
+            "(SELECT COUNT(*) FROM transactions) + (SELECT COUNT(*) FROM transaction_entries) + "
+            "(SELECT COUNT(*) FROM transaction_splits)");
+    }
+};
+
+TEST_F(ImportRepositoryTest, WritesTheBatchWithEveryTransactionAndLink) {
+    const std::vector<CsvImportTransaction> items{candidate(1, -1250, true), candidate(2, 5000, false)};
+    ASSERT_TRUE(insert_import_batch(*database, batch(2), items));
+    EXPECT_EQ(rows("SELECT id = @batch, household_id = @home, account_id = @main, imported_at, source_filename, "
+                   "row_count FROM import_batches"),
+              (Table{{"1", "1", "1", "2026-03-01T08:15:00+00:00", "relevé.csv", "2"}}));
+    EXPECT_EQ(rows("SELECT l.source_row, t.label, t.status, e.amount_minor, "
+                   "(SELECT COUNT(*) FROM transaction_splits s WHERE s.transaction_entry_id = e.id) "
+                   "FROM import_batch_transactions l JOIN transactions t ON t.id = l.transaction_id "
+                   "JOIN transaction_entries e ON e.transaction_id = t.id ORDER BY l.source_row"),
+              (Table{{"2", "Row 1", "posted", "-1250", "1"}, {"3", "Row 2", "posted", "5000", "0"}}));
+
+    EXPECT_TRUE(*source_hash_exists(*database, id("main"), std::string(64, 'a')));
+    EXPECT_FALSE(*source_hash_exists(*database, id("savings"), std::string(64, 'a')));
+    EXPECT_FALSE(*source_hash_exists(*database, id("main"), std::string(64, 'b')));
+}
+
+TEST_F(ImportRepositoryTest, AFailureAtAnyStepLeavesNothing) {
+    const std::string before = import_row_count();
+    struct Case {
+        std::string_view name;
+        std::string trigger;
+    };
+    const Case cases[] = {
+        {"the batch", "BEFORE INSERT ON import_batches"},
+        {"the third transaction", "BEFORE INSERT ON transactions WHEN NEW.label = 'Row 3'"},
+        {"the third entry", "BEFORE INSERT ON transaction_entries WHEN NEW.amount_minor = -3"},
+        {"the third split", "BEFORE INSERT ON transaction_splits WHEN NEW.amount_minor = -3"},
+        {"the third link", "BEFORE INSERT ON import_batch_transactions WHEN NEW.source_row = 4"},
+    };
+    const std::vector<CsvImportTransaction> items{candidate(1, -1, true), candidate(2, -2, true),
+                                                  candidate(3, -3, true), candidate(4, -4, true)};
+    for (const auto& c : cases) {
+        arrange("CREATE TRIGGER refuse_once " + c.trigger + " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+        EXPECT_EQ(error_of(insert_import_batch(*database, batch(4), items)),
+                  application::ApplicationError{application::ApplicationError::Kind::Repository})
+            << c.name;
+        EXPECT_EQ(import_row_count(), before) << c.name;
+        arrange("DROP TRIGGER refuse_once;");
+    }
+    // The schema's own refusal: a second batch of the same file into the account.
+    ASSERT_TRUE(insert_import_batch(*database, batch(4), items));
+    const std::string written = import_row_count();
+    ImportBatch again = batch(1);
+    again.id = id("again");
+    EXPECT_FALSE(insert_import_batch(*database, again, std::vector{candidate(5, -5, false)}));
+    EXPECT_EQ(import_row_count(), written);
+}
+
+TEST_F(ImportRepositoryTest, PostedOccurrenceAmountsAreTheAccountsEffectivePostingsInTheRange) {
+    posting("march", "2024-03-05", -80000);
+    posting("march_again", "2024-03-06", -80000);
+    posting("april", "2024-04-05", -80000);
+    posting("cancelled", "2024-03-07", -80000);
+    posting("elsewhere", "2024-03-08", -80000, "savings");
+    arrange_sql("INSERT INTO recurring_standard_cancellations VALUES (@cancel, @cancelled, @rule, '2024-03-07', "
+                "-80000, 'EUR', '2024-03-08 10:00:00');");
+    // A posted transfer out of the account counts by its entry on the account.
+    arrange_sql(R"sql(
+        INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, frequency,
+            start_date, active, rule_kind, destination_account_id)
+            VALUES (@saving_rule, @home, @main, 'Save', 1000, 'EUR', 'monthly', '2024-03-09', 1, 'transfer', @savings);
+        INSERT INTO transactions VALUES (@move, @home, '2024-03-09', 'posted', 'Save', 'transfer');
+        INSERT INTO transaction_entries VALUES (@move_out, @move, @main, -1000, 'EUR'),
+            (@move_in, @move, @savings, 1000, 'EUR');
+        INSERT INTO recurring_postings VALUES (@saving_rule, '2024-03-09', @move, NULL);
+    )sql");
+    const auto amounts = posted_occurrence_amounts(*database, id("main"), date("2024-03-05"), date("2024-03-31"));
+    ASSERT_TRUE(amounts) << amounts.error().debug();
+    const std::set<PostedOccurrenceAmount> expected{{date("2024-03-05"), -80000, "EUR"},
+                                                    {date("2024-03-06"), -80000, "EUR"},
+                                                    {date("2024-03-09"), -1000, "EUR"}};
+    EXPECT_EQ(*amounts, expected);
+    EXPECT_TRUE(posted_occurrence_amounts(*database, id("main"), date("2024-03-10"), date("2024-03-31"))->empty());
+}
+
+TEST(ImportedAtText, WritesTheShortestExactFraction) {
+    const auto at = sys_days{2026y / 3 / 1} + 8h + 15min;
+    struct Case {
+        ImportTime time;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {at, "2026-03-01T08:15:00+00:00"},
+        {at + 123ms, "2026-03-01T08:15:00.123+00:00"},
+        {at + 123456us, "2026-03-01T08:15:00.123456+00:00"},
+        {at + 123456700ns, "2026-03-01T08:15:00.123456700+00:00"},
+        {at + 1ns, "2026-03-01T08:15:00.000000001+00:00"},
+        {sys_days{1999y / 12 / 31} + 23h + 59min + 59s + 100ms, "1999-12-31T23:59:59.100+00:00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(imported_at_text(c.time), c.text);
+}
+
+}  // namespace
+}  // namespace quillmoor::storage::import_repository
