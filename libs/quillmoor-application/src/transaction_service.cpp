@@ -5,6 +5,7 @@
 
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
+#include "reconciliation_guard.hpp"
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/storage/account_repository.hpp"
 #include "quillmoor/storage/category_repository.hpp"
@@ -152,9 +153,29 @@ Result<StandardTransaction> update_transaction(storage::Executor executor, const
         auto updated = create_transaction(connection, *household, (*stored)->entry().id, content);
         if (!updated) return updated;
 
+        const auto& before = **stored;
+        auto unreconciled = reconciliation_guard::refuse_reconciled_change(
+            connection, reconciliation_guard::position_of(before.header(), {before.entry()}),
+            reconciliation_guard::position_of(updated->header(), {updated->entry()}));
+        if (!unreconciled) return fail(std::move(unreconciled.error()));
+
         auto written = repo::rewrite_standard(connection, *household, *updated);
         if (!written) return fail(std::move(written.error()));
         return updated;
+    });
+}
+
+Result<void> delete_transaction(storage::Executor executor, const EntityId& transaction_id) {
+    return executor.write_atomically([&](storage::Connection& connection) -> Result<void> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        auto recurring = repo::is_recurring_posting(connection, transaction_id);
+        if (!recurring) return fail(std::move(recurring.error()));
+        if (*recurring) return fail(Kind::RecurringTransactionLocked);
+        auto reconciled = repo::has_reconciled_entry(connection, household->id(), transaction_id);
+        if (!reconciled) return fail(std::move(reconciled.error()));
+        if (*reconciled) return fail(Kind::RecurringTransactionReconciled);
+        return repo::delete_transaction(connection, household->id(), transaction_id);
     });
 }
 
