@@ -178,6 +178,14 @@ Result<domain::CategoryRule> add_category_rule(storage::Executor executor, std::
     });
 }
 
+Result<std::vector<domain::CategoryRule>> list_category_rules(storage::Executor executor) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<std::vector<domain::CategoryRule>> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        return storage::category_rule_repository::list_rules(connection, household->id());
+    });
+}
+
 Result<void> delete_category_rule(storage::Executor executor, const EntityId& rule_id) {
     return executor.write_atomically([&](storage::Connection& connection) -> Result<void> {
         auto household = household_service::current_household(connection);

@@ -201,6 +201,12 @@ TEST_F(CategoryChangesTest, RulesAreAddedOnceByTheirNormalisedTextAndRemovedOnce
     }
     EXPECT_EQ(value("SELECT count(*) FROM category_rules"), "1");
 
+    auto second = cs::add_category_rule(*database, "abonnement", id("eau"));
+    ASSERT_TRUE(second);
+    auto listed = cs::list_category_rules(*database);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(*listed, (std::vector<domain::CategoryRule>{*second, *rule}));
+
     EXPECT_EQ(outcome_of(cs::delete_category_rule(*database, rule->id())), "ok");
     EXPECT_EQ(outcome_of(cs::delete_category_rule(*database, rule->id())), "CategoryRuleNotFound");
 }
@@ -214,6 +220,7 @@ TEST_F(CategoryChangesWithoutHouseholdTest, EveryChangeNeedsAHousehold) {
     EXPECT_EQ(outcome_of(cs::delete_category(*database, id("c"))), "HouseholdNotFound");
     EXPECT_EQ(outcome_of(cs::add_category_rule(*database, "XY", id("c"))), "HouseholdNotFound");
     EXPECT_EQ(outcome_of(cs::delete_category_rule(*database, id("r"))), "HouseholdNotFound");
+    EXPECT_EQ(outcome_of(cs::list_category_rules(*database)), "HouseholdNotFound");
 }
 
 }  // namespace

@@ -115,6 +115,9 @@ struct CategoryUpdate {
 [[nodiscard]] Result<domain::CategoryRule> add_category_rule(storage::Executor executor, std::string_view pattern,
                                                              const domain::EntityId& category_id);
 
+// The current household's rules, by pattern then id: HouseholdNotFound.
+[[nodiscard]] Result<std::vector<domain::CategoryRule>> list_category_rules(storage::Executor executor);
+
 // Removes the household's rule: HouseholdNotFound, CategoryRuleNotFound.
 [[nodiscard]] Result<void> delete_category_rule(storage::Executor executor, const domain::EntityId& rule_id);
 

@@ -1,0 +1,19 @@
+#include "controllers/transactions_controller.hpp"
+
+#include <utility>
+
+namespace quillmoor::app::controllers {
+
+TransactionsController::TransactionsController(ControllerContext context, storage::Database database)
+    : context_(std::move(context)), database_(std::move(database)) {}
+
+void TransactionsController::register_callbacks() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const TransactionsController self = *this;
+    window->on_load_category_rules([self] { self.load_category_rules(); });
+    window->on_add_category_rule([self](const QString& pattern, int choice) { self.add_category_rule(pattern, choice); });
+    window->on_delete_category_rule([self](const QString& id) { self.delete_category_rule(id); });
+}
+
+}  // namespace quillmoor::app::controllers
