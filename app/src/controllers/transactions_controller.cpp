@@ -11,6 +11,8 @@ void TransactionsController::register_callbacks() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const TransactionsController self = *this;
+    window->on_load_categories([self] { self.load_categories(); });
+    window->on_check_category_in_use([self](const QString& id) { self.check_category_in_use(id); });
     window->on_load_category_rules([self] { self.load_category_rules(); });
     window->on_add_category_rule([self](const QString& pattern, int choice) { self.add_category_rule(pattern, choice); });
     window->on_delete_category_rule([self](const QString& id) { self.delete_category_rule(id); });

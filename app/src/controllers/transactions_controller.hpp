@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "controllers/controller_context.hpp"
+#include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/storage/database.hpp"
 
 // The Transactions page, its editor, and the categories and automatic-rules
-// sections of the settings. Built here so far: the automatic category rules.
+// sections of the settings. Built here so far: the categories section's list and
+// its editor opening, and the automatic category rules.
 namespace quillmoor::app::controllers {
 
 namespace transactions_controller {
@@ -25,6 +27,28 @@ inline constexpr std::string_view rule_too_short_text = "Saisissez un texte d\u2
 inline constexpr std::string_view rule_not_saved_text = "Impossible d\u2019enregistrer la règle.";
 inline constexpr std::string_view category_missing_text = "Catégorie introuvable. Actualisez la liste.";
 inline constexpr std::string_view rule_conflict_text = "Une règle existe déjà pour ce texte.";
+
+inline constexpr std::string_view mixed_group_kinds_text = "Types incohérents dans une catégorie principale.";
+inline constexpr std::string_view category_not_listed_text = "Catégorie introuvable. Actualisez la liste.";
+inline constexpr std::string_view category_open_failed_text = "Impossible d’ouvrir cette catégorie.";
+inline constexpr std::string_view custom_group_text = "Personnalisées";
+
+// The kind as the categories section words it.
+[[nodiscard]] std::string section_kind_label(domain::CategoryKind kind, int language);
+
+// The rows of the categories section for `display` (the categories in display
+// order); group labels and subcategories are looked up in `loaded`.
+[[nodiscard]] std::vector<CategoryData> category_rows(const std::vector<domain::Category>& display,
+                                                      const std::vector<domain::Category>& loaded, int language);
+
+// The groups offered as parents, by group display name then key, with their labels
+// ("Maison · Dépense").
+struct ParentChoices {
+    std::vector<std::string> group_names;
+    std::vector<QString> labels;
+};
+[[nodiscard]] ParentChoices parent_choices(std::vector<application::CategoryGroup> groups,
+                                           const std::vector<domain::Category>& loaded, int language);
 
 // The line shown for a rule that could not be added or deleted.
 [[nodiscard]] std::string_view rule_error_text(const application::ApplicationError& error);
@@ -54,6 +78,13 @@ public:
     // Handlers share this controller's state, so it may be dropped after.
     void register_callbacks() const;
 
+    // Loads the categories section: rows, counts and parent choices, keeping the chosen
+    // parent by its group. Overlapping loads are shown in the order they arrive.
+    void load_categories() const;
+    // Opens the category editor on a listed category, its kind locked while stored
+    // data names it.
+    void check_category_in_use(const QString& category_id) const;
+
     // Loads the rules and the categories the rule form offers; overlapping loads each
     // replace the list in the order their results arrive.
     void load_category_rules() const;
@@ -65,11 +96,18 @@ public:
 
 private:
     struct Shared {
+        // The household's categories as last loaded, in the service's order.
+        std::mutex categories_mutex;
+        std::vector<domain::Category> categories;
+        // The group of each entry of `category_group_choices`, same order.
+        std::mutex category_group_keys_mutex;
+        std::vector<std::string> category_group_keys;
         // The category of each entry of `category_rule_choices`, same order.
         std::mutex rule_category_ids_mutex;
         std::vector<domain::EntityId> rule_category_ids;
     };
 
+    void apply_categories(MainWindow& window, const application::Result<std::vector<domain::Category>>& loaded) const;
     void apply_rules(MainWindow& window, const application::Result<transactions_controller::LoadedRules>& loaded) const;
     void apply_rule_changed(MainWindow& window, const application::Result<void>& outcome, bool added) const;
 

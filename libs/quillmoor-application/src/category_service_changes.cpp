@@ -34,6 +34,19 @@ Result<Category> with_keys_of(const Category& stored, Result<Category> renamed) 
     return renamed;
 }
 
+// The current household and its categories, read on the scope's connection.
+struct HouseholdCategories {
+    domain::Household household;
+    std::vector<Category> categories;
+};
+Result<HouseholdCategories> household_categories(storage::Connection& connection) {
+    auto household = household_service::current_household(connection);
+    if (!household) return fail(std::move(household.error()));
+    auto categories = repo::list_categories(connection, *household);
+    if (!categories) return fail(std::move(categories.error()));
+    return HouseholdCategories{std::move(*household), std::move(*categories)};
+}
+
 Result<Category> created(std::expected<Category, domain::DomainError> category) {
     if (!category) return fail(category.error());
     return std::move(*category);
@@ -52,25 +65,25 @@ bool subcategory_name_taken(const std::vector<Category>& categories, std::string
 
 Result<Category> update_category(storage::Executor executor, const CategoryUpdate& update) {
     return executor.write_atomically([&](storage::Connection& connection) -> Result<Category> {
-        auto household = household_service::current_household(connection);
-        if (!household) return fail(std::move(household.error()));
-        auto categories = repo::list_categories(connection, *household);
-        if (!categories) return fail(std::move(categories.error()));
-        const auto stored = std::ranges::find(*categories, update.category_id, &Category::id);
-        if (stored == categories->end()) return fail(Kind::CategoryNotInHousehold);
+        auto read = household_categories(connection);
+        if (!read) return fail(std::move(read.error()));
+        const domain::Household& household = read->household;
+        std::vector<Category>& categories = read->categories;
+        const auto stored = std::ranges::find(categories, update.category_id, &Category::id);
+        if (stored == categories.end()) return fail(Kind::CategoryNotInHousehold);
 
         // A group holds one kind, so only a category outside every group may change it.
         const CategoryKind kind = stored->group_name() ? stored->kind() : update.kind;
         auto updated = with_keys_of(
-            *stored, created(Category::create(stored->id(), household->id(), update.name, kind)));
+            *stored, created(Category::create(stored->id(), household.id(), update.name, kind)));
         if (!updated) return updated;
 
-        if (updated->is_group_root() && heads_taken(*categories, *updated)) {
+        if (updated->is_group_root() && heads_taken(categories, *updated)) {
             return fail(Kind::DuplicateCategoryInGroup);
         }
         if (updated->group_name()) {
             std::vector<Category> others;
-            std::ranges::copy_if(*categories, std::back_inserter(others),
+            std::ranges::copy_if(categories, std::back_inserter(others),
                                  [&](const Category& c) { return c.id() != updated->id(); });
             if (subcategory_name_taken(others, *updated->group_name(), kind, *updated)) {
                 return fail(Kind::DuplicateCategoryInGroup);
@@ -90,19 +103,19 @@ Result<Category> update_category(storage::Executor executor, const CategoryUpdat
 
 Result<Category> create_subcategory(storage::Executor executor, std::string_view name, std::string_view group_name) {
     return executor.write_atomically([&](storage::Connection& connection) -> Result<Category> {
-        auto household = household_service::current_household(connection);
-        if (!household) return fail(std::move(household.error()));
-        auto categories = repo::list_categories(connection, *household);
-        if (!categories) return fail(std::move(categories.error()));
-        auto groups = group_categories(*categories);
+        auto read = household_categories(connection);
+        if (!read) return fail(std::move(read.error()));
+        const domain::Household& household = read->household;
+        std::vector<Category>& categories = read->categories;
+        auto groups = group_categories(categories);
         if (!groups) return fail(std::move(groups.error()));
         const auto group = std::ranges::find(*groups, group_name, &CategoryGroup::group_name);
         if (group == groups->end()) return fail(Kind::CategoryGroupNotFound);
 
-        auto candidate = created(Category::create(EntityId::generate(), household->id(), name, group->kind));
+        auto candidate = created(Category::create(EntityId::generate(), household.id(), name, group->kind));
         if (!candidate) return candidate;
         Category subcategory = candidate->with_group_name(std::string{group_name});
-        if (subcategory_name_taken(*categories, group_name, group->kind, subcategory)) {
+        if (subcategory_name_taken(categories, group_name, group->kind, subcategory)) {
             return fail(Kind::DuplicateCategoryInGroup);
         }
         if (auto stored = repo::insert_category(connection, subcategory); !stored) return fail(std::move(stored.error()));
@@ -112,17 +125,28 @@ Result<Category> create_subcategory(storage::Executor executor, std::string_view
 
 Result<Category> add_category(storage::Executor executor, std::string_view name, CategoryKind kind) {
     return executor.write_atomically([&](storage::Connection& connection) -> Result<Category> {
-        auto household = household_service::current_household(connection);
-        if (!household) return fail(std::move(household.error()));
-        auto categories = repo::list_categories(connection, *household);
-        if (!categories) return fail(std::move(categories.error()));
-        auto candidate = created(Category::create(EntityId::generate(), household->id(), name, kind));
+        auto read = household_categories(connection);
+        if (!read) return fail(std::move(read.error()));
+        const domain::Household& household = read->household;
+        std::vector<Category>& categories = read->categories;
+        auto candidate = created(Category::create(EntityId::generate(), household.id(), name, kind));
         if (!candidate) return candidate;
-        if (heads_taken(*categories, *candidate)) return fail(Kind::DuplicateCategoryInGroup);
+        if (heads_taken(categories, *candidate)) return fail(Kind::DuplicateCategoryInGroup);
 
         Category main = candidate->with_group_name(candidate->id().to_string());
         if (auto stored = repo::insert_category(connection, main); !stored) return fail(std::move(stored.error()));
         return main;
+    });
+}
+
+Result<bool> category_in_use(storage::Executor executor, const EntityId& category_id) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<bool> {
+        auto read = household_categories(connection);
+        if (!read) return fail(std::move(read.error()));
+        if (std::ranges::find(read->categories, category_id, &Category::id) == read->categories.end()) {
+            return fail(Kind::CategoryNotInHousehold);
+        }
+        return repo::is_category_in_use(connection, category_id);
     });
 }
 
@@ -156,17 +180,17 @@ Result<void> delete_category(storage::Executor executor, const EntityId& categor
 Result<domain::CategoryRule> add_category_rule(storage::Executor executor, std::string_view pattern,
                                                const EntityId& category_id) {
     return executor.write_atomically([&](storage::Connection& connection) -> Result<domain::CategoryRule> {
-        auto household = household_service::current_household(connection);
-        if (!household) return fail(std::move(household.error()));
-        auto categories = repo::list_categories(connection, *household);
-        if (!categories) return fail(std::move(categories.error()));
-        if (std::ranges::find(*categories, category_id, &Category::id) == categories->end()) {
+        auto read = household_categories(connection);
+        if (!read) return fail(std::move(read.error()));
+        const domain::Household& household = read->household;
+        std::vector<Category>& categories = read->categories;
+        if (std::ranges::find(categories, category_id, &Category::id) == categories.end()) {
             return fail(Kind::CategoryNotInHousehold);
         }
-        auto rule = domain::CategoryRule::create(EntityId::generate(), household->id(), pattern, category_id);
+        auto rule = domain::CategoryRule::create(EntityId::generate(), household.id(), pattern, category_id);
         if (!rule) return fail(rule.error());
 
-        auto rules = storage::category_rule_repository::list_rules(connection, household->id());
+        auto rules = storage::category_rule_repository::list_rules(connection, household.id());
         if (!rules) return fail(std::move(rules.error()));
         if (std::ranges::find(*rules, rule->pattern(), &domain::CategoryRule::pattern) != rules->end()) {
             return fail(Kind::CategoryRuleConflict);

@@ -168,7 +168,11 @@ TEST_F(CategoryChangesTest, DeletionRefusalsComeInTheirOrder) {
     }
     EXPECT_EQ(categories(), before);
 
+    EXPECT_EQ(cs::category_in_use(*database, id("jardin")), true);
+    EXPECT_EQ(cs::category_in_use(*database, id("maison")), false);
+    EXPECT_EQ(outcome_of(cs::category_in_use(*database, id("nothing"))), "CategoryNotInHousehold");
     arrange("DELETE FROM transaction_splits");
+    EXPECT_EQ(cs::category_in_use(*database, id("jardin")), false);
     // Its rules go with it.
     ASSERT_TRUE(cs::add_category_rule(*database, "jardinerie", id("jardin")));
     EXPECT_EQ(outcome_of(cs::delete_category(*database, id("jardin"))), "ok");
@@ -221,6 +225,7 @@ TEST_F(CategoryChangesWithoutHouseholdTest, EveryChangeNeedsAHousehold) {
     EXPECT_EQ(outcome_of(cs::add_category_rule(*database, "XY", id("c"))), "HouseholdNotFound");
     EXPECT_EQ(outcome_of(cs::delete_category_rule(*database, id("r"))), "HouseholdNotFound");
     EXPECT_EQ(outcome_of(cs::list_category_rules(*database)), "HouseholdNotFound");
+    EXPECT_EQ(outcome_of(cs::category_in_use(*database, id("c"))), "HouseholdNotFound");
 }
 
 }  // namespace

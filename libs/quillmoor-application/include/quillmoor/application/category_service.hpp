@@ -103,6 +103,10 @@ struct CategoryUpdate {
 // or budgets; its rules go with it).
 [[nodiscard]] Result<void> delete_category(storage::Executor executor, const domain::EntityId& category_id);
 
+// Whether stored data other than rules names the household's category (so its
+// kind may not change): HouseholdNotFound, CategoryNotInHousehold.
+[[nodiscard]] Result<bool> category_in_use(storage::Executor executor, const domain::EntityId& category_id);
+
 // True when a category of the list has exactly the group key, the kind, and the
 // name slug of `candidate`.
 [[nodiscard]] bool subcategory_name_taken(const std::vector<domain::Category>& categories,
