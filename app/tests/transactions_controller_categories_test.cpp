@@ -7,26 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "controller_support.hpp"
-#include "controllers/transactions_controller.hpp"
 #include "quillmoor/application/category_service.hpp"
-#include "quillmoor/application/household_service.hpp"
+#include "transactions_controller_support.hpp"
 
 namespace quillmoor::app {
 namespace {
 
-using controllers::TransactionsController;
 namespace texts = controllers::transactions_controller;
 namespace cs = application::category_service;
 using domain::CategoryKind;
 
-class CategoriesSectionTest : public testing::ControllerTest {
+class CategoriesSectionTest : public testing::TransactionsControllerTest {
 protected:
-    void SetUp() override {
-        ControllerTest::SetUp();
-        controller_.emplace(context(), database());
-        controller_->register_callbacks();
-    }
     // "Maison" with "Jardin", "Primes" alone, "Divers" and "Bonus" outside any
     // group, and the built-in "Épicerie" of the group "Alimentation".
     void make_categories() {
@@ -60,13 +52,7 @@ protected:
         }
         return out;
     }
-    std::vector<std::string> parents() {
-        std::vector<std::string> out;
-        const RecordListModel* model = window().get_category_group_choices();
-        for (int i = 0; model != nullptr && i < model->count(); ++i) out.push_back(model->row<QString>(i).toStdString());
-        return out;
-    }
-    std::string status() { return window().get_categories_status_text().toStdString(); }
+    std::vector<std::string> parents() { return texts_of(window().get_category_group_choices()); }
     QString row_id(const std::string& name) {
         const RecordListModel* model = window().get_categories_rows();
         for (int i = 0; model != nullptr && i < model->count(); ++i) {
@@ -77,11 +63,10 @@ protected:
     }
 
     std::string maison_;
-    std::optional<TransactionsController> controller_;
 };
 
 TEST_F(CategoriesSectionTest, AnEmptyHouseholdShowsNothingAndNoParent) {
-    ASSERT_TRUE(application::household_service::create_household(database(), "Foyer"));
+    make_household();
     window().set_categories_status_text("old");
     load();
     EXPECT_EQ(rows(), std::vector<std::string>{});

@@ -7,27 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "controller_support.hpp"
-#include "controllers/transactions_controller.hpp"
 #include "quillmoor/application/category_service.hpp"
-#include "quillmoor/application/household_service.hpp"
+#include "transactions_controller_support.hpp"
 
 namespace quillmoor::app {
 namespace {
 
-using controllers::TransactionsController;
 namespace texts = controllers::transactions_controller;
 using domain::CategoryKind;
 
-class CategoryRulesControllerTest : public testing::ControllerTest {
+class CategoryRulesControllerTest : public testing::TransactionsControllerTest {
 protected:
-    void SetUp() override {
-        ControllerTest::SetUp();
-        controller_.emplace(context(), database());
-        controller_->register_callbacks();
-    }
-    void make_household() {
-        ASSERT_TRUE(application::household_service::create_household(database(), "Foyer"));
+    void make_categories() {
+        make_household();
         auto rent = application::category_service::add_category(database(), "Loyer", CategoryKind::Expense);
         auto pay = application::category_service::add_category(database(), "Salaire", CategoryKind::Income);
         ASSERT_TRUE(rent && pay);
@@ -36,12 +28,7 @@ protected:
         window().load_category_rules();
         runner().run_until_idle();
     }
-    std::vector<std::string> choices() {
-        std::vector<std::string> out;
-        const RecordListModel* model = window().get_category_rule_choices();
-        for (int i = 0; model != nullptr && i < model->count(); ++i) out.push_back(model->row<QString>(i).toStdString());
-        return out;
-    }
+    std::vector<std::string> choices() { return texts_of(window().get_category_rule_choices()); }
     std::vector<std::string> rules() {
         std::vector<std::string> out;
         const RecordListModel* model = window().get_category_rules();
@@ -52,21 +39,11 @@ protected:
         }
         return out;
     }
-    int choice_of(const std::string& label) {
-        const auto all = choices();
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            if (all[i] == label) return static_cast<int>(i);
-        }
-        ADD_FAILURE() << label;
-        return -1;
-    }
-    std::string status() { return window().get_categories_status_text().toStdString(); }
-
-    std::optional<TransactionsController> controller_;
+    int choice_of(const std::string& label) { return position_of(window().get_category_rule_choices(), label); }
 };
 
 TEST_F(CategoryRulesControllerTest, LoadingOffersTheCategoriesInDisplayOrderAndListsTheRules) {
-    make_household();
+    make_categories();
     window().set_language_index(1);
     const auto categories = application::category_service::list_categories(database());
     ASSERT_TRUE(categories);
@@ -80,7 +57,7 @@ TEST_F(CategoryRulesControllerTest, LoadingOffersTheCategoriesInDisplayOrderAndL
 }
 
 TEST_F(CategoryRulesControllerTest, AddingChecksTheChoiceThenShowsTheServicesRefusal) {
-    make_household();
+    make_categories();
     load();
     window().set_category_rule_pattern("Agence");
     // No category chosen, or one beyond the offered list: nothing starts.
@@ -122,7 +99,7 @@ TEST_F(CategoryRulesControllerTest, AddingChecksTheChoiceThenShowsTheServicesRef
 }
 
 TEST_F(CategoryRulesControllerTest, DeletingARuleAlreadyGoneReloadsWithoutMessage) {
-    make_household();
+    make_categories();
     load();
     window().add_category_rule("Agence", 0);
     runner().run_until_idle();
@@ -151,7 +128,7 @@ TEST_F(CategoryRulesControllerTest, AFailedLoadShowsItsLineAndKeepsTheList) {
 }
 
 TEST_F(CategoryRulesControllerTest, AResultForAClosedWindowIsDropped) {
-    make_household();
+    make_categories();
     window().load_category_rules();
     runner().jobs().run_all();
     close_window();

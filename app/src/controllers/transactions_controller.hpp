@@ -2,6 +2,9 @@
 
 #include <QtCore/QString>
 
+#include <functional>
+
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -15,8 +18,10 @@
 #include "quillmoor/storage/database.hpp"
 
 // The Transactions page, its editor, and the categories and automatic-rules
-// sections of the settings. Built here so far: the categories section's list and
-// its editor opening, and the automatic category rules.
+// sections of the settings. Built here so far: the categories section (list,
+// editor, default categories, creating, renaming and deleting) and the automatic
+// category rules. After a change of categories the list is asked to reload
+// through the window's reload_transactions, whose handler is the list's own.
 namespace quillmoor::app::controllers {
 
 namespace transactions_controller {
@@ -32,6 +37,34 @@ inline constexpr std::string_view mixed_group_kinds_text = "Types incohérents d
 inline constexpr std::string_view category_not_listed_text = "Catégorie introuvable. Actualisez la liste.";
 inline constexpr std::string_view category_open_failed_text = "Impossible d’ouvrir cette catégorie.";
 inline constexpr std::string_view custom_group_text = "Personnalisées";
+
+inline constexpr std::string_view category_invalid_text = "Catégorie invalide. Actualisez la liste.";
+inline constexpr std::string_view choose_main_category_text = "Choisissez une catégorie principale.";
+inline constexpr std::string_view defaults_failed_text = "Impossible d’ajouter les catégories par défaut.";
+inline constexpr std::string_view category_name_invalid_text = "Saisissez un nom de catégorie valide.";
+inline constexpr std::string_view subcategory_name_invalid_text = "Saisissez un nom de sous-catégorie valide.";
+inline constexpr std::string_view category_create_failed_text =
+    "Impossible de créer la catégorie. Vérifiez le nom et le foyer.";
+inline constexpr std::string_view main_category_exists_text = "Cette catégorie principale existe déjà.";
+inline constexpr std::string_view subcategory_exists_text =
+    "Cette sous-catégorie existe déjà dans la catégorie choisie.";
+inline constexpr std::string_view kind_locked_text = "Le type de cette catégorie ne peut plus être modifié.";
+inline constexpr std::string_view group_kinds_conflict_text = "Types incohérents dans cette catégorie principale.";
+inline constexpr std::string_view category_update_failed_text = "Impossible de modifier la catégorie.";
+inline constexpr std::string_view subcategory_create_failed_text = "Impossible de créer la sous-catégorie.";
+inline constexpr std::string_view category_protected_text = "Cette catégorie prédéfinie est protégée.";
+inline constexpr std::string_view category_has_children_text =
+    "Cette catégorie contient des sous-catégories. Supprimez-les d’abord.";
+inline constexpr std::string_view category_in_use_text =
+    "Suppression impossible : cette catégorie est utilisée par des opérations, budgets ou règles récurrentes.";
+inline constexpr std::string_view category_delete_failed_text = "Impossible de supprimer la catégorie.";
+
+// What a category change was, for the wording of its refusal.
+enum class CategoryChange : std::uint8_t { RenameMain, RenameOther, CreateSubcategory, CreateMain, Delete };
+
+// The line shown for a refused category change.
+[[nodiscard]] std::string_view category_change_error_text(CategoryChange change,
+                                                          const application::ApplicationError& error);
 
 // The kind as the categories section words it.
 [[nodiscard]] std::string section_kind_label(domain::CategoryKind kind, int language);
@@ -85,6 +118,15 @@ public:
     // data names it.
     void check_category_in_use(const QString& category_id) const;
 
+    // Adds the missing built-in categories, then refreshes every screen showing categories.
+    void sync_default_categories() const;
+    // Renames the category in the editor, or creates a subcategory under the chosen parent.
+    void save_category(const QString& name, int kind_index) const;
+    // Creates a main category (kind 1 income, any other expense).
+    void add_category(const QString& name, int kind_index) const;
+    // Deletes a category the user made.
+    void delete_category(const QString& category_id) const;
+
     // Loads the rules and the categories the rule form offers; overlapping loads each
     // replace the list in the order their results arrive.
     void load_category_rules() const;
@@ -108,6 +150,12 @@ private:
     };
 
     void apply_categories(MainWindow& window, const application::Result<std::vector<domain::Category>>& loaded) const;
+    // Runs a category change on the runtime; on success `done` updates the window before
+    // every screen showing categories reloads, on failure the refusal is shown.
+    void change_categories(transactions_controller::CategoryChange change,
+                           std::function<application::Result<void>(const storage::Database&)> work,
+                           std::function<void(MainWindow&)> done, bool categories_first) const;
+    void refresh_after_category_change(MainWindow& window, bool categories_first) const;
     void apply_rules(MainWindow& window, const application::Result<transactions_controller::LoadedRules>& loaded) const;
     void apply_rule_changed(MainWindow& window, const application::Result<void>& outcome, bool added) const;
 
