@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -18,9 +19,9 @@
 #include "quillmoor/storage/database.hpp"
 
 // The Transactions page, its editor, and the categories and automatic-rules
-// sections of the settings. Built here so far: the categories section (list,
-// editor, default categories, creating, renaming and deleting) and the automatic
-// category rules. After a change of categories the list is asked to reload
+// sections of the settings. Built here so far: deleting a transaction, the
+// categories section (list, editor, default categories, creating, renaming and
+// deleting) and the automatic category rules. After a change of categories the list is asked to reload
 // through the window's reload_transactions, whose handler is the list's own.
 namespace quillmoor::app::controllers {
 
@@ -58,6 +59,12 @@ inline constexpr std::string_view category_has_children_text =
 inline constexpr std::string_view category_in_use_text =
     "Suppression impossible : cette catégorie est utilisée par des opérations, budgets ou règles récurrentes.";
 inline constexpr std::string_view category_delete_failed_text = "Impossible de supprimer la catégorie.";
+
+inline constexpr std::string_view operation_invalid_text = "Opération invalide. Actualisez la liste.";
+
+// The line of the Transactions page for a refused save, deletion or cancellation:
+// a few refusals in the user's language, the others French for the window to translate.
+[[nodiscard]] std::string service_error_text(const application::ApplicationError& error, int language);
 
 // What a category change was, for the wording of its refusal.
 enum class CategoryChange : std::uint8_t { RenameMain, RenameOther, CreateSubcategory, CreateMain, Delete };
@@ -118,6 +125,9 @@ public:
     // data names it.
     void check_category_in_use(const QString& category_id) const;
 
+    // Deletes a transaction or transfer of the list; one write of the page at a time.
+    void delete_transaction(const QString& transaction_id) const;
+
     // Adds the missing built-in categories, then refreshes every screen showing categories.
     void sync_default_categories() const;
     // Renames the category in the editor, or creates a subcategory under the chosen parent.
@@ -138,6 +148,8 @@ public:
 
 private:
     struct Shared {
+        // A save or deletion of the page runs; another waits for its result.
+        std::atomic<bool> writing{false};
         // The household's categories as last loaded, in the service's order.
         std::mutex categories_mutex;
         std::vector<domain::Category> categories;
