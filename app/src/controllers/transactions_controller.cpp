@@ -12,6 +12,7 @@ void TransactionsController::register_callbacks() const {
     if (window == nullptr) return;
     const TransactionsController self = *this;
     window->on_delete_transaction([self](const QString& id) { self.delete_transaction(id); });
+    window->on_cancel_recurring_occurrence([self](const QString& id) { self.cancel_recurring_occurrence(id); });
     window->on_load_categories([self] { self.load_categories(); });
     window->on_check_category_in_use([self](const QString& id) { self.check_category_in_use(id); });
     window->on_sync_default_categories([self] { self.sync_default_categories(); });

@@ -19,7 +19,8 @@
 #include "quillmoor/storage/database.hpp"
 
 // The Transactions page, its editor, and the categories and automatic-rules
-// sections of the settings. Built here so far: deleting a transaction, the
+// sections of the settings. Built here so far: deleting a transaction and
+// cancelling a posted scheduled payment, the
 // categories section (list, editor, default categories, creating, renaming and
 // deleting) and the automatic category rules. After a change of categories the list is asked to reload
 // through the window's reload_transactions, whose handler is the list's own.
@@ -65,6 +66,12 @@ inline constexpr std::string_view operation_invalid_text = "Opération invalide.
 // The line of the Transactions page for a refused save, deletion or cancellation:
 // a few refusals in the user's language, the others French for the window to translate.
 [[nodiscard]] std::string service_error_text(const application::ApplicationError& error, int language);
+
+inline constexpr std::string_view cancellation_reconciled_text =
+    "Cette opération est protégée par un rapprochement confirmé. Son annulation est impossible.";
+
+// The line for a refused cancellation of a posted scheduled payment.
+[[nodiscard]] std::string cancellation_error_text(const application::ApplicationError& error, int language);
 
 // What a category change was, for the wording of its refusal.
 enum class CategoryChange : std::uint8_t { RenameMain, RenameOther, CreateSubcategory, CreateMain, Delete };
@@ -128,6 +135,10 @@ public:
     // Deletes a transaction or transfer of the list; one write of the page at a time.
     void delete_transaction(const QString& transaction_id) const;
 
+    // Cancels a posted occurrence of a scheduled payment that did not happen; the
+    // transaction stays for the audit and leaves the list.
+    void cancel_recurring_occurrence(const QString& transaction_id) const;
+
     // Adds the missing built-in categories, then refreshes every screen showing categories.
     void sync_default_categories() const;
     // Renames the category in the editor, or creates a subcategory under the chosen parent.
@@ -162,6 +173,13 @@ private:
     };
 
     void apply_categories(MainWindow& window, const application::Result<std::vector<domain::Category>>& loaded) const;
+    using PageWrite = std::function<application::Result<void>(const storage::Database&, const domain::EntityId&)>;
+    // A write of the page on one transaction: busy until its result; on success the
+    // editor closes if it showed that transaction and the screens reload (with the
+    // statistics and net worth when `wealth_changes`).
+    void run_page_write(const QString& transaction_id, PageWrite work,
+                        std::string (*error_text)(const application::ApplicationError&, int),
+                        bool wealth_changes) const;
     // Runs a category change on the runtime; on success `done` updates the window before
     // every screen showing categories reloads, on failure the refusal is shown.
     void change_categories(transactions_controller::CategoryChange change,

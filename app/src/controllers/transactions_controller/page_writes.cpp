@@ -3,6 +3,7 @@
 
 #include "controllers/transactions_controller.hpp"
 #include "quillmoor/application/transaction_service.hpp"
+#include "quillmoor/application/transaction_service_cancellation.hpp"
 #include "quillmoor/storage/decoding.hpp"
 
 namespace quillmoor::app::controllers {
@@ -40,11 +41,20 @@ std::string service_error_text(const application::ApplicationError& error, int l
     }
 }
 
+std::string cancellation_error_text(const application::ApplicationError& error, int language) {
+    if (error.kind() == application::ApplicationError::Kind::RecurringTransactionReconciled) {
+        return std::string{cancellation_reconciled_text};
+    }
+    return service_error_text(error, language);
+}
+
 }  // namespace transactions_controller
 
 using namespace transactions_controller;
 
-void TransactionsController::delete_transaction(const QString& transaction_id) const {
+void TransactionsController::run_page_write(const QString& transaction_id, PageWrite work,
+                                            std::string (*error_text)(const application::ApplicationError&, int),
+                                            bool wealth_changes) const {
     MainWindow* const window = context_.window_here();
     const auto id = storage::parse_uuid_text(transaction_id.toStdString());
     if (!id) {
@@ -61,19 +71,19 @@ void TransactionsController::delete_transaction(const QString& transaction_id) c
         window->set_transactions_status_text(QString());
         window->set_transactions_notice_text(QString());
     }
-    context_.runner->spawn([self = *this, id = *id] {
-        auto deleted = application::transaction_service::delete_transaction(self.database_, id);
-        self.context_.post([self, id, deleted = std::move(deleted)](MainWindow& target) {
+    context_.runner->spawn([self = *this, id = *id, work = std::move(work), error_text, wealth_changes] {
+        application::Result<void> outcome = work(self.database_, id);
+        self.context_.post([self, id, outcome = std::move(outcome), error_text, wealth_changes](MainWindow& target) {
             self.shared_->writing.store(false);
-            if (!deleted) {
+            if (!outcome) {
                 target.set_transactions_state(false);
                 target.set_transactions_status_text(
-                    QString::fromStdString(service_error_text(deleted.error(), target.get_language_index())));
+                    QString::fromStdString(error_text(outcome.error(), target.get_language_index())));
                 return;
             }
-            // The editor closes when it showed what is gone; another opening stays as it is.
-            const QString gone = QString::fromStdString(id.to_string());
-            if (target.get_editor_transaction_id() == gone || target.get_transfer_id() == gone) {
+            // The editor closes when it showed what changed; another opening stays as it is.
+            const QString changed = QString::fromStdString(id.to_string());
+            if (target.get_editor_transaction_id() == changed || target.get_transfer_id() == changed) {
                 target.set_editor_mode(0);
                 target.set_editor_transaction_id(QString());
                 target.set_transfer_id(QString());
@@ -81,9 +91,31 @@ void TransactionsController::delete_transaction(const QString& transaction_id) c
             target.load_accounts();
             target.refresh_dashboard();
             target.load_budget_month();
+            if (wealth_changes) {
+                target.load_statistics(true);
+                target.load_net_worth();
+            }
             target.reload_transactions();
         });
     });
+}
+
+void TransactionsController::delete_transaction(const QString& transaction_id) const {
+    run_page_write(
+        transaction_id,
+        [](const storage::Database& database, const domain::EntityId& id) {
+            return application::transaction_service::delete_transaction(database, id);
+        },
+        service_error_text, false);
+}
+
+void TransactionsController::cancel_recurring_occurrence(const QString& transaction_id) const {
+    run_page_write(
+        transaction_id,
+        [](const storage::Database& database, const domain::EntityId& id) {
+            return application::transaction_service::cancel_recurring_occurrence(database, id);
+        },
+        cancellation_error_text, true);
 }
 
 }  // namespace quillmoor::app::controllers

@@ -1,5 +1,5 @@
-// Deleting a transaction from the Transactions page, on a real data file with
-// the manual runner.
+// Deleting a transaction and cancelling a posted scheduled payment from the
+// Transactions page, on a real data file with the manual runner.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ constexpr const char* kGroceries = "a0000000-0000-4000-8000-000000000001";
 constexpr const char* kRent = "a0000000-0000-4000-8000-000000000002";
 constexpr const char* kMove = "a0000000-0000-4000-8000-000000000003";
 
-class DeleteTransactionTest : public testing::TransactionsControllerTest {
+class PageWritesTest : public testing::TransactionsControllerTest {
 protected:
     void SetUp() override {
         TransactionsControllerTest::SetUp();
@@ -38,6 +38,20 @@ protected:
         window().on_refresh_dashboard([this] { asked_.push_back("dashboard"); });
         window().on_load_budget_month([this] { asked_.push_back("budget"); });
         window().on_reload_transactions([this] { asked_.push_back("list"); });
+        window().on_load_statistics([this](bool reload) { asked_.push_back(reload ? "statistics" : "no"); });
+        window().on_load_net_worth([this] { asked_.push_back("net worth"); });
+    }
+    // Makes `id` the posted occurrence of a monthly rule on its date.
+    void post_by_rule(const std::string& id, const std::string& day) {
+        run_sql("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+                "category_id, frequency, start_date, active) VALUES ('c0000000-0000-4000-8000-000000000001', '" +
+                home_ + "', 'b0000000-0000-4000-8000-000000000001', 'Rent', -2000, 'EUR', NULL, 'monthly', '" + day +
+                "', 1)");
+        run_sql("INSERT INTO recurring_postings VALUES ('c0000000-0000-4000-8000-000000000001', '" + day + "', '" +
+                id + "', NULL)");
+    }
+    std::string cancellations() {
+        return column("SELECT CAST(count(*) AS TEXT) AS v FROM recurring_standard_cancellations")[0];
     }
     void add_transaction(const std::string& id, const std::string& day) {
         run_sql("INSERT INTO transactions VALUES ('" + id + "', '" + home_ + "', '" + day +
@@ -55,7 +69,7 @@ protected:
     std::vector<std::string> asked_;
 };
 
-TEST_F(DeleteTransactionTest, ADeletionRefreshesTheScreensAndClosesTheEditorOnlyWhenItShowedIt) {
+TEST_F(PageWritesTest, ADeletionRefreshesTheScreensAndClosesTheEditorOnlyWhenItShowedIt) {
     window().set_editor_mode(1);
     window().set_editor_transaction_id(kGroceries);
     window().set_transactions_status_text("old");
@@ -82,7 +96,7 @@ TEST_F(DeleteTransactionTest, ADeletionRefreshesTheScreensAndClosesTheEditorOnly
     EXPECT_EQ(window().get_editor_transaction_id().toStdString(), kRent);
 }
 
-TEST_F(DeleteTransactionTest, OneDeletionAtATime) {
+TEST_F(PageWritesTest, OneDeletionAtATime) {
     window().delete_transaction(kGroceries);
     window().delete_transaction(kRent);
     EXPECT_EQ(runner().jobs().size(), 1U);
@@ -94,18 +108,13 @@ TEST_F(DeleteTransactionTest, OneDeletionAtATime) {
     EXPECT_FALSE(stored(kRent));
 }
 
-TEST_F(DeleteTransactionTest, RefusalsShowTheirLineAndLeaveTheFileAsItWas) {
+TEST_F(PageWritesTest, RefusalsShowTheirLineAndLeaveTheFileAsItWas) {
     window().delete_transaction("not an id");
     EXPECT_FALSE(window().get_transactions_state());
     EXPECT_EQ(page_status(), texts::operation_invalid_text);
     EXPECT_TRUE(runner().jobs().empty());
 
-    run_sql("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-            "category_id, frequency, start_date, active) VALUES ('c0000000-0000-4000-8000-000000000001', '" +
-            home_ + "', 'b0000000-0000-4000-8000-000000000001', 'Rent', -2000, 'EUR', NULL, 'monthly', "
-            "'2024-03-01', 1)");
-    run_sql("INSERT INTO recurring_postings VALUES ('c0000000-0000-4000-8000-000000000001', '2024-03-01', '" +
-            std::string{kRent} + "', NULL)");
+    post_by_rule(kRent, "2024-03-01");
     run_sql("INSERT INTO account_reconciliations VALUES ('d0000000-0000-4000-8000-000000000001', "
             "'b0000000-0000-4000-8000-000000000001', '2024-03-15', 0, 'EUR')");
     window().set_language_index(1);
@@ -129,6 +138,52 @@ TEST_F(DeleteTransactionTest, RefusalsShowTheirLineAndLeaveTheFileAsItWas) {
     EXPECT_TRUE(stored(kRent));
     EXPECT_TRUE(stored(kGroceries));
     EXPECT_EQ(asked_, std::vector<std::string>{});
+}
+
+TEST_F(PageWritesTest, CancellingAPostedOccurrenceKeepsItForTheAuditAndRefreshesTheWealthScreens) {
+    post_by_rule(kRent, "2024-03-01");
+    window().set_editor_mode(1);
+    window().set_editor_transaction_id(kRent);
+    window().cancel_recurring_occurrence(kRent);
+    EXPECT_TRUE(window().get_transactions_state());
+    runner().run_until_idle();
+    EXPECT_TRUE(stored(kRent));
+    EXPECT_EQ(cancellations(), "1");
+    EXPECT_EQ(asked_, (std::vector<std::string>{"accounts", "dashboard", "budget", "statistics", "net worth", "list"}));
+    EXPECT_EQ(window().get_editor_mode(), 0);
+    EXPECT_EQ(window().get_editor_transaction_id(), QString());
+
+    asked_.clear();
+    struct Case {
+        std::string id;
+        std::string status;
+    };
+    const std::vector<Case> refused{
+        {kRent, "Cette opération récurrente a déjà été annulée. Actualisez la liste."},
+        {kGroceries, "Cette échéance comptabilisée est liée à une règle ou un crédit et ne peut pas être modifiée ni "
+                     "supprimée directement."},
+        {"not an id", std::string{texts::operation_invalid_text}},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.id);
+        window().cancel_recurring_occurrence(QString::fromStdString(c.id));
+        runner().run_until_idle();
+        EXPECT_FALSE(window().get_transactions_state());
+        EXPECT_EQ(page_status(), c.status);
+    }
+    EXPECT_EQ(asked_, std::vector<std::string>{});
+    EXPECT_EQ(cancellations(), "1");
+}
+
+TEST_F(PageWritesTest, AReconciledOccurrenceIsNotCancelled) {
+    post_by_rule(kGroceries, "2024-03-12");
+    run_sql("INSERT INTO account_reconciliations VALUES ('d0000000-0000-4000-8000-000000000001', "
+            "'b0000000-0000-4000-8000-000000000001', '2024-03-12', 0, 'EUR')");
+    window().set_language_index(1);
+    window().cancel_recurring_occurrence(kGroceries);
+    runner().run_until_idle();
+    EXPECT_EQ(page_status(), texts::cancellation_reconciled_text);
+    EXPECT_EQ(cancellations(), "0");
 }
 
 TEST(ServiceErrorText, PicksTheLanguageOnlyWhereTheTableHasFive) {
