@@ -1,5 +1,6 @@
 #include "quillmoor/application/transaction_service.hpp"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -53,21 +54,9 @@ Result<StandardTransaction> update_recurring(storage::Connection& connection, co
     auto built = create_transaction(connection, household, stored_entry.id, request);
     if (!built) return built;
 
-    // The correction changes amounts only: every split stays the stored row of its category.
-    std::vector<TransactionSplit> mapped;
-    mapped.reserve(built->splits().size());
-    for (const auto& split : built->splits()) {
-        const TransactionSplit* match = nullptr;
-        for (const auto& old : stored.splits()) {
-            if (old.category_id == split.category_id) {
-                match = &old;
-                break;
-            }
-        }
-        if (match == nullptr) return fail(Kind::RecurringTransactionLocked);
-        mapped.push_back(TransactionSplit{match->id, match->transaction_entry_id, match->category_id, split.amount});
-    }
-    auto corrected = domain::Transaction::check_standard(built->header(), built->entry(), std::move(mapped));
+    auto mapped = pair_correction_splits(built->splits(), stored.splits());
+    if (!mapped) return fail(std::move(mapped.error()));
+    auto corrected = domain::Transaction::check_standard(built->header(), built->entry(), std::move(*mapped));
     if (!corrected) return fail(corrected.error());
 
     auto written = repo::correct_recurring_standard(connection, version, stored, *corrected);
@@ -76,6 +65,18 @@ Result<StandardTransaction> update_recurring(storage::Connection& connection, co
 }
 
 }  // namespace
+
+Result<std::vector<TransactionSplit>> pair_correction_splits(std::span<const TransactionSplit> corrected,
+                                                             std::span<const TransactionSplit> stored) {
+    std::vector<TransactionSplit> paired;
+    paired.reserve(corrected.size());
+    for (const auto& split : corrected) {
+        const auto match = std::ranges::find(stored, split.category_id, &TransactionSplit::category_id);
+        if (match == stored.end()) return fail(Kind::RecurringTransactionLocked);
+        paired.push_back(TransactionSplit{match->id, match->transaction_entry_id, match->category_id, split.amount});
+    }
+    return paired;
+}
 
 Result<StandardTransaction> create_transaction(storage::Executor executor, const domain::Household& household,
                                                const EntityId& entry_id, const StandardTransactionRequest& request) {

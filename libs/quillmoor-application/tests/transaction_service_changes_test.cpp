@@ -266,5 +266,23 @@ TEST_F(LedgerChangesTest, ReconciledStandardTransactionsChangeOnlyInWhatNoBalanc
     }
 }
 
+// ---------------------------------------------------------------------------
+// Pairing the splits of a correction
+
+TEST(PairCorrectionSplits, KeepsTheStoredIdentitiesInTheCorrectedOrder) {
+    using domain::TransactionSplit;
+    const std::vector<TransactionSplit> stored{{id("s_food"), id("e"), id("food"), eur(-300)},
+                                               {id("s_fuel"), id("e"), id("fuel"), eur(-200)}};
+    const std::vector<TransactionSplit> corrected{{id("new_1"), id("other"), id("fuel"), eur(-250)},
+                                                  {id("new_2"), id("other"), id("food"), eur(-350)}};
+    auto paired = ts::pair_correction_splits(corrected, stored);
+    ASSERT_TRUE(paired);
+    EXPECT_EQ(*paired, (std::vector<TransactionSplit>{{id("s_fuel"), id("e"), id("fuel"), eur(-250)},
+                                                      {id("s_food"), id("e"), id("food"), eur(-350)}}));
+    const std::vector<TransactionSplit> with_new_category{{id("new_3"), id("e"), id("rent"), eur(-600)}};
+    EXPECT_EQ(outcome_of(ts::pair_correction_splits(with_new_category, stored)), "RecurringTransactionLocked");
+    EXPECT_EQ(ts::pair_correction_splits({}, stored), std::vector<TransactionSplit>{});
+}
+
 }  // namespace
 }  // namespace quillmoor::application

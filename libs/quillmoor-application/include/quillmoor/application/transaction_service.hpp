@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <expected>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,13 @@ struct UpdateTransactionRequest {
                                                                      const domain::Household& household,
                                                                      const domain::EntityId& entry_id,
                                                                      const StandardTransactionRequest& request);
+
+// A correction of a posted recurring transaction changes amounts only: each
+// corrected split takes the identity of the stored split of its category (the
+// first one), keeping the corrected order and amounts. A category the stored
+// transaction had no split in is RecurringTransactionLocked.
+[[nodiscard]] Result<std::vector<domain::TransactionSplit>> pair_correction_splits(
+    std::span<const domain::TransactionSplit> corrected, std::span<const domain::TransactionSplit> stored);
 
 // Replaces a stored standard transaction of the current household with the
 // editor's content. Every check and the write run in one write scope, so a rule
