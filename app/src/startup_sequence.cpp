@@ -19,6 +19,7 @@
 #include "controllers/international_preferences_controller.hpp"
 #include "controllers/open_password_controller.hpp"
 #include "controllers/shell_callbacks.hpp"
+#include "controllers/transactions_controller.hpp"
 #include "desktop_window.hpp"
 #include "format.hpp"
 #include "main_window.hpp"
@@ -199,6 +200,7 @@ std::expected<bool, std::string> run_main_window(const Start& start, const std::
     household.register_callbacks();
     household.load_persons();
     controllers::OpenPasswordController(context, database).register_callbacks();
+    controllers::TransactionsController(context, database).register_callbacks();
 
     // Closing the window ends the program as quitting does.
     QQuickWindow& platform_window = shown->window();

@@ -1,10 +1,12 @@
 #include "quillmoor/application/transaction_service.hpp"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
+#include "reconciliation_guard.hpp"
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/storage/account_repository.hpp"
 #include "quillmoor/storage/category_repository.hpp"
@@ -52,21 +54,9 @@ Result<StandardTransaction> update_recurring(storage::Connection& connection, co
     auto built = create_transaction(connection, household, stored_entry.id, request);
     if (!built) return built;
 
-    // The correction changes amounts only: every split stays the stored row of its category.
-    std::vector<TransactionSplit> mapped;
-    mapped.reserve(built->splits().size());
-    for (const auto& split : built->splits()) {
-        const TransactionSplit* match = nullptr;
-        for (const auto& old : stored.splits()) {
-            if (old.category_id == split.category_id) {
-                match = &old;
-                break;
-            }
-        }
-        if (match == nullptr) return fail(Kind::RecurringTransactionLocked);
-        mapped.push_back(TransactionSplit{match->id, match->transaction_entry_id, match->category_id, split.amount});
-    }
-    auto corrected = domain::Transaction::check_standard(built->header(), built->entry(), std::move(mapped));
+    auto mapped = pair_correction_splits(built->splits(), stored.splits());
+    if (!mapped) return fail(std::move(mapped.error()));
+    auto corrected = domain::Transaction::check_standard(built->header(), built->entry(), std::move(*mapped));
     if (!corrected) return fail(corrected.error());
 
     auto written = repo::correct_recurring_standard(connection, version, stored, *corrected);
@@ -75,6 +65,18 @@ Result<StandardTransaction> update_recurring(storage::Connection& connection, co
 }
 
 }  // namespace
+
+Result<std::vector<TransactionSplit>> pair_correction_splits(std::span<const TransactionSplit> corrected,
+                                                             std::span<const TransactionSplit> stored) {
+    std::vector<TransactionSplit> paired;
+    paired.reserve(corrected.size());
+    for (const auto& split : corrected) {
+        const auto match = std::ranges::find(stored, split.category_id, &TransactionSplit::category_id);
+        if (match == stored.end()) return fail(Kind::RecurringTransactionLocked);
+        paired.push_back(TransactionSplit{match->id, match->transaction_entry_id, match->category_id, split.amount});
+    }
+    return paired;
+}
 
 Result<StandardTransaction> create_transaction(storage::Executor executor, const domain::Household& household,
                                                const EntityId& entry_id, const StandardTransactionRequest& request) {
@@ -152,9 +154,29 @@ Result<StandardTransaction> update_transaction(storage::Executor executor, const
         auto updated = create_transaction(connection, *household, (*stored)->entry().id, content);
         if (!updated) return updated;
 
+        const auto& before = **stored;
+        auto unreconciled = reconciliation_guard::refuse_reconciled_change(
+            connection, reconciliation_guard::position_of(before.header(), {before.entry()}),
+            reconciliation_guard::position_of(updated->header(), {updated->entry()}));
+        if (!unreconciled) return fail(std::move(unreconciled.error()));
+
         auto written = repo::rewrite_standard(connection, *household, *updated);
         if (!written) return fail(std::move(written.error()));
         return updated;
+    });
+}
+
+Result<void> delete_transaction(storage::Executor executor, const EntityId& transaction_id) {
+    return executor.write_atomically([&](storage::Connection& connection) -> Result<void> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        auto recurring = repo::is_recurring_posting(connection, transaction_id);
+        if (!recurring) return fail(std::move(recurring.error()));
+        if (*recurring) return fail(Kind::RecurringTransactionLocked);
+        auto reconciled = repo::has_reconciled_entry(connection, household->id(), transaction_id);
+        if (!reconciled) return fail(std::move(reconciled.error()));
+        if (*reconciled) return fail(Kind::RecurringTransactionReconciled);
+        return repo::delete_transaction(connection, household->id(), transaction_id);
     });
 }
 

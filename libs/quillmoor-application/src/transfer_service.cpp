@@ -4,6 +4,9 @@
 
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
+#include "quillmoor/storage/transaction_repository.hpp"
+#include "quillmoor/storage/transaction_repository_recurring.hpp"
+#include "reconciliation_guard.hpp"
 
 namespace quillmoor::application::transfer_service {
 namespace {
@@ -47,6 +50,43 @@ Result<domain::Transfer> create_transfer(storage::Executor executor, const Trans
         auto transfer = domain::Transfer::check(std::move(*header), std::move(giving), std::move(receiving));
         if (!transfer) return fail(transfer.error());
         return std::move(*transfer);
+    });
+}
+
+Result<domain::Transfer> update_transfer(storage::Executor executor, const domain::EntityId& transaction_id,
+                                         const TransferRequest& request) {
+    namespace repo = storage::transaction_repository;
+    return executor.write_atomically([&](storage::Connection& connection) -> Result<domain::Transfer> {
+        auto recurring = repo::is_recurring_posting(connection, transaction_id);
+        if (!recurring) return fail(std::move(recurring.error()));
+        if (*recurring) return fail(Kind::RecurringTransactionLocked);
+
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        auto stored = repo::get_transfer(connection, *household, transaction_id);
+        if (!stored) return fail(std::move(stored.error()));
+        if (!*stored) return fail(Kind::TransferNotFound);
+        const domain::Transfer& before = **stored;
+
+        // Each entry id keeps its side: a linked plan's entries may not change account.
+        TransferRequest current = request;
+        current.household_id = household->id();
+        auto updated = create_transfer(
+            connection, current,
+            TransferIds{transaction_id, before.source_entry().id, before.destination_entry().id});
+        if (!updated) return updated;
+
+        auto unreconciled = reconciliation_guard::refuse_reconciled_change(
+            connection,
+            reconciliation_guard::position_of(before.header(), {before.source_entry(), before.destination_entry()}),
+            reconciliation_guard::position_of(updated->header(),
+                                              {updated->source_entry(), updated->destination_entry()}));
+        if (!unreconciled) return fail(std::move(unreconciled.error()));
+
+        if (auto written = repo::update_transfer(connection, *household, *updated); !written) {
+            return fail(std::move(written.error()));
+        }
+        return updated;
     });
 }
 

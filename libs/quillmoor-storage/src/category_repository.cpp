@@ -1,7 +1,9 @@
 #include "quillmoor/storage/category_repository.hpp"
 
 #include <optional>
+#include <sqlite3.h>
 #include <string>
+#include <string_view>
 
 #include "quillmoor/storage/decoding.hpp"
 
@@ -13,6 +15,22 @@ using domain::CategoryKind;
 
 namespace {
 
+// Every row outside the categories table that names a category; each "?" takes
+// the category's id text. Categorisation rules are left out on purpose: they go
+// with their category.
+constexpr std::string_view kNamedByRecords =
+    "EXISTS (SELECT 1 FROM transaction_splits WHERE category_id = ?) "
+    "OR EXISTS (SELECT 1 FROM budget_lines WHERE category_id = ?) "
+    "OR EXISTS (SELECT 1 FROM recurring_rules WHERE category_id = ?) "
+    "OR EXISTS (SELECT 1 FROM recurring_rule_revisions WHERE category_id = ?) "
+    "OR EXISTS (SELECT 1 FROM mortgage_payment_categories WHERE category_id = ?) "
+    "OR EXISTS (SELECT 1 FROM mortgage_payment_category_changes WHERE old_category_id = ? OR new_category_id = ?) "
+    "OR EXISTS (SELECT 1 FROM budget_group_lines WHERE group_key = ?";
+
+// The first seven references, the group budget lines with a condition of the caller's.
+std::string named_by_records(std::string_view group_condition) {
+    return std::string{kNamedByRecords} + std::string{group_condition} + ")";
+}
 
 }  // namespace
 
@@ -98,18 +116,84 @@ Result<void> upsert_preset_category(Executor executor, std::string_view preset_k
 
 Result<bool> is_category_in_use(Executor executor, const domain::EntityId& category_id) {
     const std::string id = category_id.to_string();
-    // Categorisation rules are left out on purpose: they go with their category.
+    static const std::string sql = "SELECT " + named_by_records("") + " AS in_use";
+    return executor.run(
+        [&](Connection& connection) { return query_exists(connection, sql, id, id, id, id, id, id, id, id); });
+}
+
+Result<std::int64_t> update_category(Executor executor, const Category& updated) {
+    static const std::string sql = "UPDATE categories SET name = ?, kind = ? WHERE id = ? AND household_id = ? "
+                                   "AND (kind = ? OR NOT (" + named_by_records("") + "))";
+    const std::string id = updated.id().to_string();
+    const std::string kind{updated.kind().as_str()};
+    return executor.run([&](Connection& connection) {
+        return execute(connection, sql, updated.name(), kind, id, updated.household_id().to_string(), kind, id, id,
+                       id, id, id, id, id, id);
+    });
+}
+
+Result<std::optional<CategoryProtection>> find_category_protection(Executor executor,
+                                                                   const domain::EntityId& category_id,
+                                                                   const domain::EntityId& household_id) {
+    const auto decode = [](const Row& row) -> Result<CategoryProtection> {
+        auto preset_key = row.optional_text("preset_key");
+        if (!preset_key) return fail(repository_error(preset_key.error()));
+        auto group_name = row.optional_text("group_name");
+        if (!group_name) return fail(repository_error(group_name.error()));
+        return CategoryProtection{std::move(*preset_key), std::move(*group_name)};
+    };
+    const std::string id = category_id.to_string();
+    const std::string household = household_id.to_string();
+    return executor.run([&](Connection& connection) {
+        return query_optional(connection,
+                              "SELECT preset_key, group_name FROM categories WHERE id = ? AND household_id = ?",
+                              decode, id, household);
+    });
+}
+
+Result<bool> has_subcategories(Executor executor, const domain::EntityId& household_id, std::string_view group_name,
+                               const domain::EntityId& category_id) {
+    const std::string household = household_id.to_string();
+    const std::string id = category_id.to_string();
     return executor.run([&](Connection& connection) {
         return query_exists(connection,
-                            "SELECT EXISTS (SELECT 1 FROM transaction_splits WHERE category_id = ?) "
-                            "OR EXISTS (SELECT 1 FROM budget_lines WHERE category_id = ?) "
-                            "OR EXISTS (SELECT 1 FROM recurring_rules WHERE category_id = ?) "
-                            "OR EXISTS (SELECT 1 FROM recurring_rule_revisions WHERE category_id = ?) "
-                            "OR EXISTS (SELECT 1 FROM mortgage_payment_categories WHERE category_id = ?) "
-                            "OR EXISTS (SELECT 1 FROM mortgage_payment_category_changes "
-                            "WHERE old_category_id = ? OR new_category_id = ?) "
-                            "OR EXISTS (SELECT 1 FROM budget_group_lines WHERE group_key = ?) AS in_use",
-                            id, id, id, id, id, id, id, id);
+                            "SELECT EXISTS(SELECT 1 FROM categories WHERE household_id = ? AND group_name = ? "
+                            "AND id <> ?)",
+                            household, group_name, id);
+    });
+}
+
+Result<bool> is_category_referenced(Executor executor, const domain::EntityId& category_id,
+                                    std::string_view group_name) {
+    // A group budget line is keyed by the main category's id text and budgets the whole group.
+    static const std::string sql = "SELECT " + named_by_records(" AND group_key = ?") + " AS in_use";
+    const std::string id = category_id.to_string();
+    return executor.run([&](Connection& connection) {
+        return query_exists(connection, sql, id, id, id, id, id, id, id, id, group_name);
+    });
+}
+
+Result<std::int64_t> delete_custom_category(Executor executor, const domain::EntityId& category_id,
+                                            const domain::EntityId& household_id) {
+    const std::string id = category_id.to_string();
+    const std::string household = household_id.to_string();
+    return executor.run([&](Connection& connection) -> Result<std::int64_t> {
+        auto statement =
+            connection.prepare("DELETE FROM categories WHERE id = ? AND household_id = ? AND preset_key IS NULL");
+        if (!statement) return fail(repository_error(statement.error()));
+        statement->bind_all(id, household);
+        auto removed = statement->execute();
+        if (!removed) {
+            // An ON DELETE RESTRICT reference is reported through SQLite's trigger code.
+            const SqlError& error = removed.error();
+            if (error.code == SQLITE_CONSTRAINT_FOREIGNKEY ||
+                (error.primary_code() == SQLITE_CONSTRAINT &&
+                 error.message.find("FOREIGN KEY constraint failed") != std::string::npos)) {
+                return fail(ApplicationError::Kind::CategoryInUse);
+            }
+            return fail(repository_error(removed.error()));
+        }
+        return *removed;
     });
 }
 

@@ -138,6 +138,10 @@ constexpr std::string_view kInsertCorrection =
     "old_principal_minor,old_interest_minor,old_insurance_minor,old_total_minor,old_closing_principal_minor,"
     "new_principal_minor,new_interest_minor,new_insurance_minor,new_total_minor,new_closing_principal_minor,"
     "currency_code,corrected_at) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,CURRENT_TIMESTAMP)";
+constexpr std::string_view kInsertCancellation =
+    "INSERT INTO mortgage_payment_cancellations (id,transaction_id,recurring_rule_id,occurrence_date,liability_id,"
+    "opening_principal_minor,principal_minor,interest_minor,insurance_minor,total_minor,closing_principal_minor,"
+    "currency_code,cancelled_at) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,CURRENT_TIMESTAMP)";
 constexpr std::string_view kOpenAdjustment = "INSERT INTO mortgage_payment_adjustment_context(transaction_id) VALUES(?)";
 constexpr std::string_view kCloseAdjustment = "DELETE FROM mortgage_payment_adjustment_context WHERE transaction_id=?";
 constexpr std::string_view kUpdateEntry =
@@ -406,6 +410,34 @@ Result<void> save_correction(Executor executor, const EntityId& household_id, co
         }
         if (replacement.version == expected.version) return {};
         return change_amounts(connection, expected, replacement);
+    });
+}
+
+Result<void> cancel_payment(Executor executor, const EntityId& household_id, const MortgagePaymentRecord& expected) {
+    return executor.write_atomically([&](Connection& connection) -> Result<void> {
+        if (auto locked = lock_recurring_rule(connection, household_id, expected.transaction_id); !locked) {
+            return locked;
+        }
+        auto stored = read_payment(connection, household_id, expected.transaction_id);
+        if (!stored) return fail(std::move(stored.error()));
+        if (!*stored) return fail(Kind::RecurringTransactionAlreadyCancelled);
+        if (**stored != expected) return fail(Kind::MortgagePaymentConflict);
+        if (auto debt = load_payment_debt_state(connection, expected, 0); !debt) return debt;
+
+        const std::string transaction = expected.transaction_id.to_string();
+        auto cancelled = execute(
+            connection, kInsertCancellation, EntityId::generate().to_string(), transaction,
+            expected.recurring_rule_id.to_string(), stored_date_text(expected.occurrence_date),
+            expected.liability_id.to_string(), expected.opening_principal.amount_minor,
+            expected.principal.amount_minor, expected.interest.amount_minor, expected.insurance.amount_minor,
+            expected.total.amount_minor, expected.closing_principal.amount_minor, expected.total.currency.code());
+        if (!cancelled) return fail(std::move(cancelled.error()));
+        auto opened = execute(connection, kOpenAdjustment, transaction);
+        if (!opened) return fail(std::move(opened.error()));
+        if (auto debt = update_outstanding_principal(connection, expected); !debt) return debt;
+        auto closed = execute(connection, kCloseAdjustment, transaction);
+        if (!closed) return fail(std::move(closed.error()));
+        return {};
     });
 }
 

@@ -8,6 +8,7 @@
 #include "quillmoor/domain/checked.hpp"
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/transaction_repository_recurring.hpp"
 
 namespace quillmoor::storage::transaction_repository {
 
@@ -59,6 +60,27 @@ constexpr std::string_view kUpdateEntry =
 constexpr std::string_view kDeleteSplits = "DELETE FROM transaction_splits WHERE transaction_entry_id = ?";
 constexpr std::string_view kHasProvenance =
     "SELECT EXISTS(SELECT 1 FROM planned_provenance WHERE transaction_id=?) AS has_provenance";
+constexpr std::string_view kStoredTransferStatus =
+    "SELECT status FROM transactions WHERE id=? AND household_id=? AND transaction_kind='transfer'";
+constexpr std::string_view kUpdateTransferHeader =
+    "UPDATE transactions SET transaction_date = ?, status = ?, label = ? "
+    "WHERE id = ? AND household_id = ? AND transaction_kind = 'transfer'";
+
+constexpr std::string_view kTransactionOfHousehold =
+    "SELECT EXISTS(SELECT 1 FROM transactions WHERE id = ? AND household_id = ?)";
+constexpr std::string_view kDeleteImportLinks = "DELETE FROM import_batch_transactions WHERE transaction_id = ?";
+constexpr std::string_view kDeleteTransactionSplits =
+    "DELETE FROM transaction_splits WHERE transaction_entry_id IN "
+    "(SELECT id FROM transaction_entries WHERE transaction_id = ?)";
+constexpr std::string_view kDeleteEntries = "DELETE FROM transaction_entries WHERE transaction_id = ?";
+constexpr std::string_view kDeleteHeader = "DELETE FROM transactions WHERE id = ? AND household_id = ?";
+
+constexpr std::string_view kReconciledSince =
+    "SELECT EXISTS(SELECT 1 FROM account_reconciliations WHERE account_id = ? AND statement_date >= ?)";
+constexpr std::string_view kReconciledEntry =
+    "SELECT EXISTS(SELECT 1 FROM transactions t JOIN transaction_entries e ON e.transaction_id = t.id "
+    "JOIN account_reconciliations r ON r.account_id = e.account_id "
+    "WHERE t.id = ? AND t.household_id = ? AND t.status = 'posted' AND r.statement_date >= t.transaction_date)";
 
 // The write statements report only that they failed: a refusal of the schema is
 // a storage failure like any other, and its text stays here.
@@ -83,6 +105,27 @@ Result<void> insert_split(Connection& connection, const TransactionSplit& split)
     return inserted(execute(connection, kInsertSplit, split.id.to_string(),
                                        split.transaction_entry_id.to_string(), split.category_id.to_string(),
                                        split.amount.amount_minor, split.amount.currency.code()));
+}
+
+// Rewrites one stored entry in place; it must be there.
+Result<void> update_entry(Connection& connection, const TransactionEntry& entry) {
+    auto changed = execute(connection, kUpdateEntry, entry.account_id.to_string(), entry.amount.amount_minor,
+                           entry.amount.currency.code(), entry.id.to_string(), entry.transaction_id.to_string());
+    if (!changed) return fail(std::move(changed.error()));
+    if (*changed != 1) return fail(ApplicationError::Kind::Repository);
+    return {};
+}
+
+// A posted transaction made planned by the user is one of their own, not an
+// occurrence of a rule, unless it already says where it comes from.
+Result<void> record_independent_when_unplanned(Connection& connection, const std::optional<std::string>& stored_status,
+                                               const Transaction& header) {
+    const bool was_posted = stored_status && *stored_status == TransactionStatus{TransactionStatus::Posted}.as_str();
+    if (!was_posted || header.status() != TransactionStatus::Planned) return {};
+    auto has_provenance = query_exists(connection, kHasProvenance, header.id().to_string());
+    if (!has_provenance) return fail(std::move(has_provenance.error()));
+    if (*has_provenance) return {};
+    return record_planned_provenance(connection, header.id(), PlannedProvenance::independent());
 }
 
 // The header, the lines written by `write_lines(Connection&)`, then the planned
@@ -304,10 +347,7 @@ Result<void> rewrite_standard(Executor executor, const domain::Household& househ
         if (!entry_count) return fail(std::move(entry_count.error()));
         if (*entry_count != 1) return fail(ApplicationError::Kind::Repository);
 
-        auto entry_changed = execute(connection, kUpdateEntry, entry.account_id.to_string(), entry.amount.amount_minor,
-                                     entry.amount.currency.code(), entry_text, transaction_text);
-        if (!entry_changed) return fail(std::move(entry_changed.error()));
-        if (*entry_changed != 1) return fail(ApplicationError::Kind::Repository);
+        if (auto written = update_entry(connection, entry); !written) return written;
 
         if (auto deleted = execute(connection, kDeleteSplits, entry_text); !deleted) {
             return fail(std::move(deleted.error()));
@@ -316,18 +356,73 @@ Result<void> rewrite_standard(Executor executor, const domain::Household& househ
             if (auto written = insert_split(connection, split); !written) return written;
         }
 
-        // A posted transaction made planned by the user is one of their own, not an
-        // occurrence of a rule, unless it already says where it comes from.
-        const bool was_posted =
-            *stored_status && **stored_status == TransactionStatus{TransactionStatus::Posted}.as_str();
-        if (was_posted && header.status() == TransactionStatus::Planned) {
-            auto has_provenance = query_exists(connection, kHasProvenance, transaction_text);
-            if (!has_provenance) return fail(std::move(has_provenance.error()));
-            if (!*has_provenance) {
-                return record_planned_provenance(connection, header.id(), PlannedProvenance::independent());
+        return record_independent_when_unplanned(connection, *stored_status, header);
+    });
+}
+
+Result<void> update_transfer(Executor executor, const domain::Household& household, const Transfer& updated) {
+    const auto& header = updated.header();
+    const std::string transaction_text = header.id().to_string();
+    const std::string household_text = household.id().to_string();
+    return executor.write_atomically([&](Connection& connection) -> Result<void> {
+        // A posted occurrence changes only through its rule's audited paths.
+        auto recurring = is_recurring_posting(connection, header.id());
+        if (!recurring) return fail(std::move(recurring.error()));
+        if (*recurring) return fail(ApplicationError::Kind::RecurringTransactionLocked);
+
+        auto stored_status = query_optional(connection, kStoredTransferStatus, single_column<std::string>,
+                                            transaction_text, household_text);
+        if (!stored_status) return fail(std::move(stored_status.error()));
+
+        auto header_changed = execute(connection, kUpdateTransferHeader, stored_date_text(header.transaction_date()),
+                                      header.status().as_str(), header.label(), transaction_text, household_text);
+        if (!header_changed) return fail(std::move(header_changed.error()));
+        if (*header_changed != 1) return fail(ApplicationError::Kind::TransferNotFound);
+
+        auto entry_count = query_scalar<std::int64_t>(connection, kCountEntries, transaction_text);
+        if (!entry_count) return fail(std::move(entry_count.error()));
+        auto split_count = query_scalar<std::int64_t>(connection, kCountTransferSplits, transaction_text);
+        if (!split_count) return fail(std::move(split_count.error()));
+        if (*entry_count != 2 || *split_count != 0) return fail(ApplicationError::Kind::Repository);
+
+        for (const TransactionEntry* entry : {&updated.source_entry(), &updated.destination_entry()}) {
+            if (auto written = update_entry(connection, *entry); !written) return written;
+        }
+        return record_independent_when_unplanned(connection, *stored_status, header);
+    });
+}
+
+Result<void> delete_transaction(Executor executor, const EntityId& household_id, const EntityId& transaction_id) {
+    const std::string transaction_text = transaction_id.to_string();
+    const std::string household_text = household_id.to_string();
+    return executor.write_atomically([&](Connection& connection) -> Result<void> {
+        auto exists = query_exists(connection, kTransactionOfHousehold, transaction_text, household_text);
+        if (!exists) return fail(std::move(exists.error()));
+        if (!*exists) return fail(ApplicationError::Kind::TransactionNotFound);
+        for (const std::string_view statement : {kDeleteImportLinks, kDeleteTransactionSplits, kDeleteEntries}) {
+            if (auto deleted = execute(connection, statement, transaction_text); !deleted) {
+                return fail(std::move(deleted.error()));
             }
         }
+        auto deleted = execute(connection, kDeleteHeader, transaction_text, household_text);
+        if (!deleted) return fail(std::move(deleted.error()));
+        if (*deleted != 1) return fail(ApplicationError::Kind::TransactionNotFound);
         return {};
+    });
+}
+
+Result<bool> is_reconciled_since(Executor executor, const EntityId& account_id, CalendarDate date) {
+    const std::string account_text = account_id.to_string();
+    const std::string date_text = stored_date_text(date);
+    return executor.run(
+        [&](Connection& connection) { return query_exists(connection, kReconciledSince, account_text, date_text); });
+}
+
+Result<bool> has_reconciled_entry(Executor executor, const EntityId& household_id, const EntityId& transaction_id) {
+    const std::string transaction_text = transaction_id.to_string();
+    const std::string household_text = household_id.to_string();
+    return executor.run([&](Connection& connection) {
+        return query_exists(connection, kReconciledEntry, transaction_text, household_text);
     });
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/testing/repository_support.hpp"
 #include "quillmoor/testing/test_support.hpp"
 
 namespace quillmoor::storage {
@@ -16,6 +17,7 @@ using domain::Category;
 using domain::CategoryKind;
 using domain::DomainError;
 using domain::EntityId;
+using testing::error_of;
 
 constexpr std::string_view home_id = "00000000-0000-4000-8000-0000000000a1";
 
@@ -41,6 +43,20 @@ protected:
         arrange("INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES ('" +
                 std::string{id} + "', '" + std::string{home_id} + "', '" + std::string{name} + "', '" +
                 std::string{kind} + "', " + std::string{group} + ", " + std::string{preset} + ")");
+    }
+
+    // The account "a0...", a posted transaction "f0..." and its entry "f1...", with
+    // one split "f2..." in the category.
+    void store_split(const std::string& category_id) {
+        const std::string h{home_id};
+        arrange("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+                "('a0000000-0000-4000-8000-000000000000', '" + h + "', 'Main', 'checking', 'EUR');"
+                "INSERT INTO transactions (id, household_id, transaction_date, status, label) VALUES "
+                "('f0000000-0000-4000-8000-000000000000', '" + h + "', '2024-03-10', 'posted', 'Shop');"
+                "INSERT INTO transaction_entries VALUES ('f1000000-0000-4000-8000-000000000000', "
+                "'f0000000-0000-4000-8000-000000000000', 'a0000000-0000-4000-8000-000000000000', -1000, 'EUR');"
+                "INSERT INTO transaction_splits VALUES ('f2000000-0000-4000-8000-000000000000', "
+                "'f1000000-0000-4000-8000-000000000000', '" + category_id + "', -1000, 'EUR');");
     }
 
     Result<std::vector<Category>> list() { return category_repository::list_categories(*database, *household); }
@@ -237,15 +253,8 @@ TEST_F(CategoryInUseTest, EveryKindOfReferenceCountsButRules) {
     store("d0000000-0000-4000-8000-000000000000", "Rule only");
     store("e0000000-0000-4000-8000-000000000000", "Unused");
     const std::string h{home_id};
+    store_split(cat(1));
     arrange(
-        "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
-        "('a0000000-0000-4000-8000-000000000000', '" + h + "', 'Main', 'checking', 'EUR');"
-        "INSERT INTO transactions (id, household_id, transaction_date, status, label) VALUES "
-        "('f0000000-0000-4000-8000-000000000000', '" + h + "', '2024-03-10', 'posted', 'Shop');"
-        "INSERT INTO transaction_entries VALUES ('f1000000-0000-4000-8000-000000000000', "
-        "'f0000000-0000-4000-8000-000000000000', 'a0000000-0000-4000-8000-000000000000', -1000, 'EUR');"
-        "INSERT INTO transaction_splits VALUES ('f2000000-0000-4000-8000-000000000000', "
-        "'f1000000-0000-4000-8000-000000000000', '" + cat(1) + "', -1000, 'EUR');"
         "INSERT INTO budgets VALUES ('b0000000-0000-4000-8000-000000000000', '" + h + "', 2024, 3);"
         "INSERT INTO budget_lines VALUES ('b1000000-0000-4000-8000-000000000000', "
         "'b0000000-0000-4000-8000-000000000000', '" + cat(2) + "', 100, 'EUR');"
@@ -290,7 +299,72 @@ TEST_F(CategoryInUseTest, EveryKindOfReferenceCountsButRules) {
     for (const auto& [id, expected] : cases) {
         SCOPED_TRACE(id);
         EXPECT_EQ(category_repository::is_category_in_use(*database, id_of(id)).value(), expected);
+        // Asked as a main category (its group key is its id), the answer is the same.
+        EXPECT_EQ(category_repository::is_category_referenced(*database, id_of(id), id).value(), expected);
+        // A kind change waits until nothing names the category; a rename never does.
+        auto same = category_repository::find_category_protection(*database, id_of(id), id_of(home_id)).value();
+        if (!same) continue;
+        const auto stored = Category::create(id_of(id), id_of(home_id), "Renamed",
+                                             id == cat(7) ? CategoryKind::Income : CategoryKind::Expense);
+        EXPECT_EQ(category_repository::update_category(*database, *stored).value(), 1);
+        const auto retyped = Category::create(id_of(id), id_of(home_id), "Retyped",
+                                              id == cat(7) ? CategoryKind::Expense : CategoryKind::Income);
+        EXPECT_EQ(category_repository::update_category(*database, *retyped).value(), expected ? 0 : 1);
     }
+    // Not a main category: the group line keyed by its id does not budget it.
+    EXPECT_FALSE(category_repository::is_category_referenced(*database, id_of(cat(5)), "").value());
+    EXPECT_FALSE(category_repository::is_category_referenced(*database, id_of(cat(5)), "Maison").value());
+}
+
+TEST_F(CategoryRepositoryTest, UpdateWritesNameAndKindOfTheHouseholdsRowOnly) {
+    store("10000000-0000-4000-8000-000000000000", "Food", "expense", "'Maison'", "'maison.food'");
+    const auto renamed = Category::create(id_of("10000000-0000-4000-8000-000000000000"), id_of(home_id), "Groceries",
+                                          CategoryKind::Income);
+    EXPECT_EQ(category_repository::update_category(*database, *renamed).value(), 1);
+    // Group and preset keys stay as stored.
+    EXPECT_EQ(table(), (std::vector<std::vector<std::string>>{{"10000000-0000-4000-8000-000000000000",
+                                                                std::string{home_id}, "Groceries", "income", "Maison",
+                                                                "maison.food"}}));
+    const auto elsewhere = Category::create(id_of("10000000-0000-4000-8000-000000000000"),
+                                            id_of("00000000-0000-4000-8000-0000000000b2"), "Other",
+                                            CategoryKind::Income);
+    EXPECT_EQ(category_repository::update_category(*database, *elsewhere).value(), 0);
+}
+
+TEST_F(CategoryRepositoryTest, ProtectionSubcategoriesAndDeletion) {
+    const std::string main = "10000000-0000-4000-8000-000000000000";
+    const std::string sub = "20000000-0000-4000-8000-000000000000";
+    const std::string preset = "30000000-0000-4000-8000-000000000000";
+    store(main, "Maison", "expense", "'" + main + "'");
+    store(sub, "Jardin", "expense", "'" + main + "'");
+    store(preset, "Eau", "expense", "'Logement'", "'logement.eau'");
+
+    using category_repository::CategoryProtection;
+    EXPECT_EQ(category_repository::find_category_protection(*database, id_of(main), id_of(home_id)).value(),
+              (CategoryProtection{std::nullopt, main}));
+    EXPECT_EQ(category_repository::find_category_protection(*database, id_of(preset), id_of(home_id)).value(),
+              (CategoryProtection{"logement.eau", "Logement"}));
+    EXPECT_EQ(category_repository::find_category_protection(*database, id_of(main),
+                                                           id_of("00000000-0000-4000-8000-0000000000b2"))
+                  .value(),
+              std::nullopt);
+    EXPECT_TRUE(category_repository::has_subcategories(*database, id_of(home_id), main, id_of(main)).value());
+    // The main category is of its own group: seen from the subcategory, it counts.
+    EXPECT_TRUE(category_repository::has_subcategories(*database, id_of(home_id), main, id_of(sub)).value());
+    EXPECT_FALSE(category_repository::has_subcategories(*database, id_of(home_id), "Logement", id_of(preset)).value());
+
+    // A built-in row is never removed.
+    EXPECT_EQ(category_repository::delete_custom_category(*database, id_of(preset), id_of(home_id)).value(), 0);
+    // A split still naming it: the schema's refusal is told apart.
+    store_split(sub);
+    EXPECT_EQ(raw->value("SELECT count(*) FROM transaction_splits"), "1");
+    const auto refused = category_repository::delete_custom_category(*database, id_of(sub), id_of(home_id));
+    EXPECT_EQ(error_of(refused), ApplicationError{ApplicationError::Kind::CategoryInUse});
+    arrange("DELETE FROM transaction_splits");
+    EXPECT_EQ(category_repository::delete_custom_category(*database, id_of(sub), id_of(home_id)).value(), 1);
+    EXPECT_EQ(category_repository::delete_custom_category(*database, id_of(sub), id_of(home_id)).value(), 0);
+    EXPECT_FALSE(category_repository::has_subcategories(*database, id_of(home_id), main, id_of(main)).value());
+    EXPECT_EQ(raw->value("SELECT count(*) FROM categories"), "2");
 }
 
 TEST_F(CategoryRepositoryTest, StorageFailuresAreRepository) {

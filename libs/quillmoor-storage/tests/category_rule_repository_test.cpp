@@ -93,5 +93,30 @@ TEST_F(CategoryRuleRepositoryTest, StorageFailureIsRepository) {
     EXPECT_EQ(list().error(), ApplicationError{ApplicationError::Kind::Repository});
 }
 
+TEST_F(CategoryRuleRepositoryTest, InsertAndDeleteTellTheirRefusalsApart) {
+    const auto rule = [](std::string_view id, std::string_view pattern, std::string_view category = rent_id) {
+        return CategoryRule::create(id_of(id), id_of(home_id), pattern, id_of(category)).value();
+    };
+    const std::string first = "10000000-0000-4000-8000-000000000000";
+    ASSERT_TRUE(category_rule_repository::insert_rule(*database, rule(first, "loyer")));
+    EXPECT_EQ(raw->value("SELECT pattern FROM category_rules"), "LOYER");
+    EXPECT_EQ(category_rule_repository::insert_rule(*database, rule("20000000-0000-4000-8000-000000000000", "Loyer!"))
+                  .error(),
+              ApplicationError{ApplicationError::Kind::CategoryRuleConflict});
+    EXPECT_EQ(category_rule_repository::insert_rule(
+                  *database, rule("30000000-0000-4000-8000-000000000000", "garage", "c9000000-0000-4000-8000-000000000009"))
+                  .error(),
+              ApplicationError{ApplicationError::Kind::CategoryNotInHousehold});
+    EXPECT_EQ(raw->value("SELECT count(*) FROM category_rules"), "1");
+
+    EXPECT_EQ(category_rule_repository::delete_rule(*database, id_of("00000000-0000-4000-8000-0000000000b2"),
+                                                    id_of(first))
+                  .error(),
+              ApplicationError{ApplicationError::Kind::CategoryRuleNotFound});
+    EXPECT_TRUE(category_rule_repository::delete_rule(*database, id_of(home_id), id_of(first)));
+    EXPECT_EQ(category_rule_repository::delete_rule(*database, id_of(home_id), id_of(first)).error(),
+              ApplicationError{ApplicationError::Kind::CategoryRuleNotFound});
+}
+
 }  // namespace
 }  // namespace quillmoor::storage

@@ -108,6 +108,11 @@ MortgagePaymentRecord resplit(MortgagePaymentRecord record, std::int64_t princip
     return record;
 }
 
+MortgagePaymentRecord with_transaction(MortgagePaymentRecord record, std::string_view transaction) {
+    record.transaction_id = id(transaction);
+    return record;
+}
+
 MortgagePaymentRecord with_category(MortgagePaymentRecord record, std::optional<EntityId> category) {
     record.category_id = category;
     return record;
@@ -145,45 +150,8 @@ protected:
                     " (SELECT outstanding_principal_minor FROM mortgage_details)");
     }
 
-    // The cancellation as the transactions controller's task performs it, with
-    // the shared steps in their order.
     std::optional<ApplicationError> cancel(const MortgagePaymentRecord& payment) {
-        auto result = [&]() -> Result<void> {
-            auto borrowed = database->acquire();
-            if (!borrowed) return fail(Kind::Repository);
-            Connection& connection = borrowed->get();
-            auto transaction = TransactionGuard::immediate(connection);
-            if (!transaction) return fail(Kind::Repository);
-            if (auto r = repo::lock_recurring_rule(connection, id("home"), payment.transaction_id); !r) return r;
-            auto again = repo::load_payment(connection, id("home"), payment.transaction_id);
-            if (!again) return std::unexpected(again.error());
-            if (!*again) return fail(Kind::RecurringTransactionAlreadyCancelled);
-            if (**again != payment) return fail(Kind::MortgagePaymentConflict);
-            if (auto r = repo::load_payment_debt_state(connection, payment, 0); !r) return r;
-            const std::string tx = payment.transaction_id.to_string();
-            if (!execute(connection, "INSERT INTO mortgage_payment_adjustment_context(transaction_id) VALUES(?)", tx)) {
-                return fail(Kind::Repository);
-            }
-            auto inserted = execute(
-                connection,
-                "INSERT INTO mortgage_payment_cancellations (id, transaction_id, recurring_rule_id, occurrence_date, "
-                "liability_id, opening_principal_minor, principal_minor, interest_minor, insurance_minor, total_minor, "
-                "closing_principal_minor, currency_code, cancelled_at) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,"
-                "CURRENT_TIMESTAMP)",
-                EntityId::generate().to_string(), tx, payment.recurring_rule_id.to_string(),
-                payment.occurrence_date.to_iso(), payment.liability_id.to_string(),
-                payment.opening_principal.amount_minor, payment.principal.amount_minor,
-                payment.interest.amount_minor, payment.insurance.amount_minor, payment.total.amount_minor,
-                payment.closing_principal.amount_minor, payment.total.currency.code());
-            if (!inserted) return fail(std::move(inserted.error()));
-            if (auto r = repo::update_outstanding_principal(connection, payment); !r) return r;
-            if (!execute(connection, "DELETE FROM mortgage_payment_adjustment_context WHERE transaction_id=?", tx)) {
-                return fail(Kind::Repository);
-            }
-            if (!transaction->commit()) return fail(Kind::Repository);
-            return {};
-        }();
-        return error_of(result);
+        return error_of(repo::cancel_payment(*database, id("home"), payment));
     }
 
     MortgagePaymentRecord load_in(Connection& connection) {
@@ -558,6 +526,76 @@ TEST_F(MortgagePaymentTest, TheSharedStepsNeedTheCallersTransactionAndARuleOfThe
     EXPECT_EQ(error_of(repo::load_payment_debt_state(connection, lost, 50000)),
               ApplicationError{Kind::MortgagePaymentHistoryConflict});
     EXPECT_EQ(error_of(repo::load_payment_debt_state(connection, february(), 50000)), std::nullopt);
+}
+
+TEST_F(MortgagePaymentTest, ACancellationRecordsTheEffectiveSplitAndRaisesTheLaterDebts) {
+    const MortgagePaymentRecord corrected = resplit(february(), 120000, 25000, 5000);
+    ASSERT_TRUE(repo::save_correction(*database, id("home"), february(), corrected));
+    ASSERT_EQ(cancel(corrected), std::nullopt);
+    EXPECT_EQ(rows("SELECT transaction_id = @feb, recurring_rule_id = @rule, occurrence_date, liability_id = @house, "
+                   "opening_principal_minor, principal_minor, interest_minor, insurance_minor, total_minor, "
+                   "closing_principal_minor, currency_code FROM mortgage_payment_cancellations"),
+              (std::vector<std::vector<std::string>>{{"1", "1", "2024-02-05", "1", "10000000", "120000", "25000",
+                                                      "5000", "150000", "9880000", "EUR"}}));
+    EXPECT_EQ(effective_debts(), (std::vector<std::string>{"10000000", "10000000", "9900000"}));
+    EXPECT_EQ(value("SELECT outstanding_principal_minor FROM mortgage_details"), "9900000");
+    EXPECT_EQ(value("SELECT count(*) FROM mortgage_payment_adjustment_context"), "0");
+    // The bank entry stays as last corrected, for the audit.
+    EXPECT_EQ(value("SELECT amount_minor FROM transaction_entries WHERE id = @feb_e"), "-150000");
+}
+
+TEST_F(MortgagePaymentTest, ARefusedCancellationWritesNothing) {
+    const auto cancellations = [&] { return value("SELECT count(*) FROM mortgage_payment_cancellations"); };
+    struct Case {
+        std::string name;
+        std::string arrange;
+        MortgagePaymentRecord payment;
+        std::string household;
+        Kind expected;
+    };
+    const std::vector<Case> cases{
+        {"read before a correction", "", resplit(february(), 100000, 1, 5000), "home", Kind::MortgagePaymentConflict},
+        {"of another household", "", february(), "elsewhere", Kind::TransactionNotFound},
+        {"not posted by a rule", "", with_transaction(february(), "none"), "home", Kind::TransactionNotFound},
+        {"a posting of no mortgage", "", with_transaction(february(), "gym"), "home",
+         Kind::RecurringTransactionAlreadyCancelled},
+        {"reconciled",
+         "INSERT INTO account_reconciliations (id, account_id, statement_date, statement_balance_minor, currency) "
+         "VALUES (@rec, @main, '2024-02-05', 0, 'EUR');",
+         february(), "home", Kind::RecurringTransactionReconciled},
+        {"outstanding principal moved", "DELETE FROM account_reconciliations; "
+                                        "UPDATE mortgage_details SET outstanding_principal_minor = 9700000;",
+         february(), "home", Kind::MortgagePaymentConflict},
+        {"refused at the last step",
+         "UPDATE mortgage_details SET outstanding_principal_minor = 9800000; "
+         "CREATE TRIGGER test_refuse_debt BEFORE UPDATE OF outstanding_principal_minor ON mortgage_details "
+         "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;",
+         february(), "home", Kind::Repository},
+    };
+    const auto before = written_state();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.arrange.empty()) arrange_ids(c.arrange);
+        EXPECT_EQ(error_of(repo::cancel_payment(*database, id(c.household), c.payment)),
+                  ApplicationError{c.expected});
+        EXPECT_EQ(cancellations(), "0");
+    }
+    arrange("DROP TRIGGER test_refuse_debt;");
+    EXPECT_EQ(written_state(), before);
+    EXPECT_EQ(load("feb"), february());
+}
+
+TEST_F(MortgagePaymentTest, InsideTheCallersTransactionTheCancellationNeverCommits) {
+    auto borrowed = database->acquire();
+    ASSERT_TRUE(borrowed);
+    {
+        auto transaction = TransactionGuard::immediate(borrowed->get());
+        ASSERT_TRUE(transaction);
+        ASSERT_EQ(error_of(repo::cancel_payment(*transaction, id("home"), february())), std::nullopt);
+        EXPECT_FALSE(borrowed->get().in_autocommit());
+    }
+    EXPECT_EQ(value("SELECT count(*) FROM mortgage_payment_cancellations"), "0");
+    EXPECT_EQ(load("feb"), february());
 }
 
 }  // namespace

@@ -563,5 +563,142 @@ TEST_F(TransactionRepositoryTest, MonthlyTotalsBeyondSixtyFourBitsAreRepository)
               ApplicationError{Kind::Repository});
 }
 
+// --- correcting and deleting -------------------------------------------------
+
+TEST_F(TransactionRepositoryTest, UpdatingATransferRewritesItsHeaderAndBothEntriesInPlace) {
+    ASSERT_TRUE(transaction_repository::insert_transaction_without_splits(*database, PlannedProvenance::unknown(),
+                                                                          transfer("t", TransactionStatus::Posted)));
+    // The other way round, a new date, label and amount, and planned now.
+    auto header = Transaction::new_transfer(id("t"), id("home"), date("2024-04-02"), TransactionStatus::Planned,
+                                            "Back to current");
+    const auto updated =
+        *Transfer::check(*header, entry("t_in", "t", "savings", -1200), entry("t_out", "t", "main", 1200));
+    ASSERT_EQ(error_of(transaction_repository::update_transfer(*database, household(), updated)), std::nullopt);
+
+    auto read = transaction_repository::get_transfer(*database, household(), id("t"));
+    ASSERT_TRUE(read && *read);
+    EXPECT_EQ(**read, updated);
+    // Made planned by hand: its own plan, recorded once with its audit row.
+    EXPECT_EQ(stored_counts("t"), (std::vector<std::string>{"1", "2", "0", "1", "1"}));
+    EXPECT_EQ(value("SELECT provenance FROM planned_provenance WHERE transaction_id = @t"), "independent");
+
+    // Planned again: the recorded provenance stays as it is.
+    ASSERT_EQ(error_of(transaction_repository::update_transfer(*database, household(), updated)), std::nullopt);
+    EXPECT_EQ(stored_counts("t"), (std::vector<std::string>{"1", "2", "0", "1", "1"}));
+}
+
+TEST_F(TransactionRepositoryTest, AnUpdateOfATransferThatIsNotThereOrIsLockedWritesNothing) {
+    arrange_ids(R"sql(
+INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, category_id,
+                             frequency, start_date, end_date, active, rule_kind, destination_account_id) VALUES
+    (@saving_rule, @home, @main, 'Saving', 50000, 'EUR', NULL, 'monthly', '2024-01-12', NULL, 1, 'transfer',
+     @savings);
+INSERT INTO transactions VALUES (@posted, @home, '2024-03-12', 'posted', 'Saving', 'transfer');
+INSERT INTO transaction_entries VALUES (@posted_out, @posted, @main, -50000, 'EUR'),
+                                       (@posted_in, @posted, @savings, 50000, 'EUR');
+INSERT INTO recurring_postings VALUES (@saving_rule, '2024-03-12', @posted, NULL);
+)sql");
+    const auto standard_row = standard("s", TransactionStatus::Posted, entry("e", "s", "main", -100), {});
+    ASSERT_TRUE(transaction_repository::insert_transaction(*database, PlannedProvenance::unknown(), standard_row));
+    const std::string before = value("SELECT group_concat(amount_minor || transaction_date || label, ',') FROM "
+                                     "transactions JOIN transaction_entries ON transaction_id = transactions.id");
+    struct Case {
+        std::string name;
+        Transfer updated;
+        std::string household;
+        Kind expected;
+    };
+    const std::vector<Case> cases{
+        {"absent", transfer("absent", TransactionStatus::Posted), "home", Kind::TransferNotFound},
+        {"a standard transaction", transfer("s", TransactionStatus::Posted), "home", Kind::TransferNotFound},
+        {"another household", transfer("posted", TransactionStatus::Planned), "elsewhere",
+         Kind::RecurringTransactionLocked},
+        {"a posted occurrence", transfer("posted", TransactionStatus::Posted, "2024-03-13"), "home",
+         Kind::RecurringTransactionLocked},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(error_of(transaction_repository::update_transfer(*database, household(c.household), c.updated)),
+                  ApplicationError{c.expected});
+    }
+    EXPECT_EQ(value("SELECT group_concat(amount_minor || transaction_date || label, ',') FROM transactions "
+                    "JOIN transaction_entries ON transaction_id = transactions.id"),
+              before);
+}
+
+TEST_F(TransactionRepositoryTest, DeletingRemovesTheTransactionWithItsImportLinkSplitsAndEntries) {
+    const auto groceries = standard("t", TransactionStatus::Posted, entry("e", "t", "main", -5000),
+                                    {split("s1", "e", "food", -3000), split("s2", "e", "fuel", -2000)});
+    ASSERT_TRUE(transaction_repository::insert_transaction(*database, PlannedProvenance::unknown(), groceries));
+    ASSERT_TRUE(transaction_repository::insert_transaction(
+        *database, PlannedProvenance::independent(),
+        standard("p", TransactionStatus::Planned, entry("p_e", "p", "main", -100), {})));
+    ASSERT_TRUE(transaction_repository::insert_transaction_without_splits(*database, PlannedProvenance::unknown(),
+                                                                          transfer("m", TransactionStatus::Posted)));
+    arrange_ids(R"sql(
+INSERT INTO import_batches (id, household_id, account_id, imported_at, source_filename, source_hash, row_count)
+VALUES (@batch, @home, @main, '2024-03-11 10:00:00', 'bank.csv', 'hash', 1);
+INSERT INTO import_batch_transactions (import_batch_id, source_row, transaction_id) VALUES (@batch, 1, @t);
+)sql");
+
+    EXPECT_EQ(error_of(transaction_repository::delete_transaction(*database, id("elsewhere"), id("t"))),
+              ApplicationError{Kind::TransactionNotFound});
+    ASSERT_EQ(error_of(transaction_repository::delete_transaction(*database, id("home"), id("t"))), std::nullopt);
+    EXPECT_EQ(stored_counts("t"), kNothingStored);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM import_batch_transactions"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM import_batches"), "1");
+    EXPECT_EQ(stored_counts("m"), (std::vector<std::string>{"1", "2", "0", "0", "0"}));
+    EXPECT_EQ(error_of(transaction_repository::delete_transaction(*database, id("home"), id("t"))),
+              ApplicationError{Kind::TransactionNotFound});
+
+    // The provenance goes with a planned transaction; its audit outlives it.
+    ASSERT_EQ(error_of(transaction_repository::delete_transaction(*database, id("home"), id("p"))), std::nullopt);
+    EXPECT_EQ(stored_counts("p"), (std::vector<std::string>{"0", "0", "0", "0", "1"}));
+    ASSERT_EQ(error_of(transaction_repository::delete_transaction(*database, id("home"), id("m"))), std::nullopt);
+    EXPECT_EQ(stored_counts("m"), kNothingStored);
+}
+
+TEST_F(TransactionRepositoryTest, ATransactionStillReferredToIsNotDeletedAtAll) {
+    arrange_ids(kCancelledOccurrence);
+    EXPECT_EQ(error_of(transaction_repository::delete_transaction(*database, id("home"), id("cancelled"))),
+              ApplicationError{Kind::Repository});
+    EXPECT_EQ(stored_counts("cancelled"), (std::vector<std::string>{"1", "1", "1", "0", "0"}));
+}
+
+TEST_F(TransactionRepositoryTest, AReconciliationCoversPostedEntriesUpToItsStatementDate) {
+    arrange_ids(R"sql(
+INSERT INTO account_reconciliations (id, account_id, statement_date, statement_balance_minor, currency)
+VALUES (@rec, @main, '2024-03-12', 0, 'EUR');
+)sql");
+    for (const auto& [day, covered] : std::vector<std::pair<std::string, bool>>{
+             {"2024-03-11", true}, {"2024-03-12", true}, {"2024-03-13", false}}) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(transaction_repository::is_reconciled_since(*database, id("main"), date(day)), covered);
+        EXPECT_EQ(transaction_repository::is_reconciled_since(*database, id("savings"), date(day)), false);
+    }
+
+    struct Case {
+        std::string name;
+        TransactionStatus status;
+        std::string day;
+        std::string household;
+        bool covered;
+    };
+    const std::vector<Case> cases{
+        {"posted on the statement date", TransactionStatus::Posted, "2024-03-12", "home", true},
+        {"posted after it", TransactionStatus::Posted, "2024-03-13", "home", false},
+        {"planned before it", TransactionStatus::Planned, "2024-03-01", "home", false},
+        {"asked for another household", TransactionStatus::Posted, "2024-03-01", "elsewhere", false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "m" + std::to_string(n++);
+        ASSERT_TRUE(transaction_repository::insert_transaction_without_splits(
+            *database, PlannedProvenance::independent(), transfer(name, c.status, c.day)));
+        EXPECT_EQ(transaction_repository::has_reconciled_entry(*database, id(c.household), id(name)), c.covered);
+    }
+}
+
 }  // namespace
 }  // namespace quillmoor::storage

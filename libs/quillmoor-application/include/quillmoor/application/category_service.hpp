@@ -66,6 +66,65 @@ inline constexpr std::string_view mortgage_preset_key = "credits_et_emprunts.cre
 // one. HouseholdNotFound without a household.
 [[nodiscard]] Result<void> ensure_mortgage_preset(storage::Executor executor);
 
+// Changes of the household's categories and rules. Each runs its checks and its
+// write in one write scope; a name is trimmed and holds 1 to 100 characters
+// (Domain InvalidCategoryName), and names are compared by category_slug, only
+// within one kind.
+
+// A new name for a stored category and, for a category outside any group only,
+// a new kind: one with a group key keeps its stored kind whatever is asked.
+struct CategoryUpdate {
+    domain::EntityId category_id;
+    std::string name;
+    domain::CategoryKind kind = domain::CategoryKind::Expense;
+};
+
+// Renames (and re-types) one category. Failures in order: HouseholdNotFound,
+// CategoryNotInHousehold, the name, DuplicateCategoryInGroup (a main category
+// against the main categories and built-in groups of its kind, then any grouped
+// one against the others of its group), CategoryKindLocked (something names it).
+[[nodiscard]] Result<domain::Category> update_category(storage::Executor executor, const CategoryUpdate& update);
+
+// A new subcategory in the group `group_name`, of that group's kind. Failures in
+// order: HouseholdNotFound, CategoryGroupKindConflict (any group of the household
+// mixes kinds), CategoryGroupNotFound, the name, DuplicateCategoryInGroup.
+[[nodiscard]] Result<domain::Category> create_subcategory(storage::Executor executor, std::string_view name,
+                                                          std::string_view group_name);
+
+// A new main category heading its own group (its group key is its id text).
+// Failures in order: HouseholdNotFound, the name, DuplicateCategoryInGroup (the
+// name of a main category or of a built-in group of the same kind).
+[[nodiscard]] Result<domain::Category> add_category(storage::Executor executor, std::string_view name,
+                                                    domain::CategoryKind kind);
+
+// Removes a category the user made. Failures in order: HouseholdNotFound,
+// CategoryNotInHousehold, CategoryProtected (built in), CategoryHasChildren (a
+// main category with subcategories), CategoryInUse (named by financial records
+// or budgets; its rules go with it).
+[[nodiscard]] Result<void> delete_category(storage::Executor executor, const domain::EntityId& category_id);
+
+// Whether stored data other than rules names the household's category (so its
+// kind may not change): HouseholdNotFound, CategoryNotInHousehold.
+[[nodiscard]] Result<bool> category_in_use(storage::Executor executor, const domain::EntityId& category_id);
+
+// True when a category of the list has exactly the group key, the kind, and the
+// name slug of `candidate`.
+[[nodiscard]] bool subcategory_name_taken(const std::vector<domain::Category>& categories,
+                                          std::string_view group_name, domain::CategoryKind kind,
+                                          const domain::Category& candidate);
+
+// A new categorisation rule, its text normalised. Failures in order:
+// HouseholdNotFound, CategoryNotInHousehold, Domain InvalidCategoryRulePattern,
+// CategoryRuleConflict (a rule of the same normalised text).
+[[nodiscard]] Result<domain::CategoryRule> add_category_rule(storage::Executor executor, std::string_view pattern,
+                                                             const domain::EntityId& category_id);
+
+// The current household's rules, by pattern then id: HouseholdNotFound.
+[[nodiscard]] Result<std::vector<domain::CategoryRule>> list_category_rules(storage::Executor executor);
+
+// Removes the household's rule: HouseholdNotFound, CategoryRuleNotFound.
+[[nodiscard]] Result<void> delete_category_rule(storage::Executor executor, const domain::EntityId& rule_id);
+
 }  // namespace category_service
 
 // The slug under the name the sort keys use.

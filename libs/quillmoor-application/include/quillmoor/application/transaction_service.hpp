@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <expected>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,14 +56,32 @@ struct UpdateTransactionRequest {
                                                                      const domain::EntityId& entry_id,
                                                                      const StandardTransactionRequest& request);
 
+// A correction of a posted recurring transaction changes amounts only: each
+// corrected split takes the identity of the stored split of its category (the
+// first one), keeping the corrected order and amounts. A category the stored
+// transaction had no split in is RecurringTransactionLocked.
+[[nodiscard]] Result<std::vector<domain::TransactionSplit>> pair_correction_splits(
+    std::span<const domain::TransactionSplit> corrected, std::span<const domain::TransactionSplit> stored);
+
 // Replaces a stored standard transaction of the current household with the
 // editor's content. Every check and the write run in one write scope, so a rule
 // cannot post the transaction between them. An ordinary transaction is rewritten
 // whole (splits get new ids, the entry keeps its id; turning a posted one
 // into a planned one without provenance records it "independent"). A posted
 // recurring one only takes a new date, amount and split amounts, through the
-// audited correction. Returns the transaction as stored or as corrected.
+// audited correction. A change of account, amount, date or status of a posted
+// transaction that a confirmed reconciliation covers, before or after the change,
+// is RecurringTransactionReconciled. Returns the transaction as stored or as
+// corrected.
 [[nodiscard]] Result<domain::StandardTransaction> update_transaction(storage::Executor executor,
                                                                      const UpdateTransactionRequest& request);
+
+// Removes a transaction of the current household, whatever its kind, with its
+// entries, splits and import link, in one write. Checks in order: a household
+// (HouseholdNotFound), not a posted occurrence of a recurring rule or a loan
+// (RecurringTransactionLocked: it is cancelled, never deleted), not posted within
+// a confirmed reconciliation of one of its accounts (RecurringTransactionReconciled),
+// then the transaction of the household (TransactionNotFound).
+[[nodiscard]] Result<void> delete_transaction(storage::Executor executor, const domain::EntityId& transaction_id);
 
 }  // namespace quillmoor::application::transaction_service

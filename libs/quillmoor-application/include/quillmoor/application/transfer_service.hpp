@@ -36,4 +36,16 @@ struct TransferIds {
 [[nodiscard]] Result<domain::Transfer> create_transfer(storage::Executor executor, const TransferRequest& request,
                                                        const TransferIds& ids);
 
+// Corrects a stored transfer of the current household with the editor's
+// content, checks and write in one write scope. Checks in order: not a posted
+// occurrence of a recurring rule (RecurringTransactionLocked), a household
+// (HouseholdNotFound), the stored transfer (TransferNotFound), every rule of
+// create_transfer with the current household (the request's household is not
+// consulted), then RecurringTransactionReconciled when the change moves a posted
+// booking that a confirmed reconciliation covers before or after it. Each entry
+// keeps its id and its side. Returns the transfer as stored.
+[[nodiscard]] Result<domain::Transfer> update_transfer(storage::Executor executor,
+                                                       const domain::EntityId& transaction_id,
+                                                       const TransferRequest& request);
+
 }  // namespace quillmoor::application::transfer_service

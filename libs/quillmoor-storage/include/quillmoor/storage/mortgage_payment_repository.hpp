@@ -81,6 +81,20 @@ namespace mortgage_payment_repository {
                                            const MortgagePaymentRecord& expected,
                                            const MortgagePaymentRecord& replacement);
 
+// Cancels the payment as the caller read it (`expected`): under the write lock
+// taken by the no-op update of its rule, it is read again, its debt history is
+// checked without its principal, then its cancellation row is written with the
+// effective split and the mortgage's outstanding principal moves to the new
+// latest effective debt. The transaction stays in the data file; the effective
+// views no longer show it. Same transaction handling as save_correction.
+// Failures: TransactionNotFound (no rule of the household posted it),
+// RecurringTransactionAlreadyCancelled (no longer in the effective view),
+// MortgagePaymentConflict (the payment or the stored outstanding principal
+// changed), MortgagePaymentHistoryConflict, RecurringTransactionReconciled,
+// Repository for every storage failure, a refusal of the schema included.
+[[nodiscard]] Result<void> cancel_payment(Executor executor, const domain::EntityId& household_id,
+                                          const MortgagePaymentRecord& expected);
+
 // Steps that run on the connection of the caller's open transaction (a connection
 // outside any transaction is refused with Repository); they never commit.
 

@@ -69,6 +69,35 @@ struct TransactionHeaderRow {
 [[nodiscard]] Result<void> rewrite_standard(Executor executor, const domain::Household& household,
                                             const domain::StandardTransaction& updated);
 
+// Replaces date, status and label of the household's stored transfer and the
+// account and amount of its two entries with those of `updated`, matched by
+// entry id, as one write (or a savepoint inside the caller's transaction). A
+// posted transfer made planned without a provenance is recorded "independent".
+// A posted occurrence of a recurring rule is RecurringTransactionLocked before
+// anything is written; no such transfer is TransferNotFound; a stored transfer
+// without exactly two entries, one with a split, and every storage failure is
+// Repository.
+[[nodiscard]] Result<void> update_transfer(Executor executor, const domain::Household& household,
+                                           const domain::Transfer& updated);
+
+// Removes the household's transaction of any kind with its import links, splits
+// and entries (its planned provenance goes with it), as one write. No such
+// transaction, or a header delete that removes anything but one row, is
+// TransactionNotFound; a row that still refers to it (a posting, an asset
+// movement, an audit row) makes the schema refuse: Repository.
+[[nodiscard]] Result<void> delete_transaction(Executor executor, const domain::EntityId& household_id,
+                                              const domain::EntityId& transaction_id);
+
+// True when a confirmed reconciliation of the account has a statement dated on
+// or after `date`: a posted entry of that date is part of a confirmed balance.
+[[nodiscard]] Result<bool> is_reconciled_since(Executor executor, const domain::EntityId& account_id,
+                                               domain::CalendarDate date);
+
+// True when the household's transaction is posted and one of its entries' accounts
+// has a reconciliation dated on or after the transaction.
+[[nodiscard]] Result<bool> has_reconciled_entry(Executor executor, const domain::EntityId& household_id,
+                                                const domain::EntityId& transaction_id);
+
 // The household's standard transaction with that id unless a cancellation has
 // removed it from `effective_transactions`; none when there is no such row. Header,
 // entry and splits are read in one read transaction (or the caller's).

@@ -1,0 +1,182 @@
+#include <algorithm>
+#include <utility>
+
+#include "controllers/transactions_controller.hpp"
+#include "quillmoor/application/category_service.hpp"
+#include "quillmoor/storage/decoding.hpp"
+
+namespace quillmoor::app::controllers {
+
+namespace transactions_controller {
+namespace {
+
+QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+domain::CategoryKind kind_of(int kind_index) {
+    return kind_index == 1 ? domain::CategoryKind::Income : domain::CategoryKind::Expense;
+}
+
+// The outcome of a change whose returned value no closure uses.
+template <typename T>
+application::Result<void> outcome_of(application::Result<T> result) {
+    if (!result) return application::fail(std::move(result.error()));
+    return {};
+}
+
+}  // namespace
+
+std::string_view category_change_error_text(CategoryChange change, const application::ApplicationError& error) {
+    using Kind = application::ApplicationError::Kind;
+    const Kind kind = error.kind();
+    switch (change) {
+    case CategoryChange::RenameMain:
+    case CategoryChange::RenameOther:
+        if (kind == Kind::Domain) return category_name_invalid_text;
+        if (kind == Kind::DuplicateCategoryInGroup) {
+            return change == CategoryChange::RenameMain ? main_category_exists_text : subcategory_exists_text;
+        }
+        if (kind == Kind::CategoryKindLocked) return kind_locked_text;
+        return category_update_failed_text;
+    case CategoryChange::CreateSubcategory:
+        if (kind == Kind::Domain) return subcategory_name_invalid_text;
+        if (kind == Kind::DuplicateCategoryInGroup) return subcategory_exists_text;
+        if (kind == Kind::CategoryGroupKindConflict) return group_kinds_conflict_text;
+        return subcategory_create_failed_text;
+    case CategoryChange::CreateMain:
+        return kind == Kind::DuplicateCategoryInGroup ? main_category_exists_text : category_create_failed_text;
+    case CategoryChange::Delete:
+        if (kind == Kind::CategoryProtected) return category_protected_text;
+        if (kind == Kind::CategoryHasChildren) return category_has_children_text;
+        if (kind == Kind::CategoryInUse) return category_in_use_text;
+        return category_delete_failed_text;
+    }
+    return category_update_failed_text;
+}
+
+}  // namespace transactions_controller
+
+using namespace transactions_controller;
+
+void TransactionsController::refresh_after_category_change(MainWindow& window, bool categories_first) const {
+    if (categories_first) load_categories();
+    window.reload_transactions();
+    if (!categories_first) load_categories();
+    window.load_budget_month();
+    window.load_statistics(true);
+}
+
+void TransactionsController::change_categories(CategoryChange change,
+                                               std::function<application::Result<void>(const storage::Database&)> work,
+                                               std::function<void(MainWindow&)> done, bool categories_first) const {
+    context_.runner->spawn([self = *this, change, work = std::move(work), done = std::move(done), categories_first] {
+        application::Result<void> outcome = work(self.database_);
+        self.context_.post([self, change, outcome = std::move(outcome), done, categories_first](MainWindow& window) {
+            if (!outcome) {
+                window.set_categories_status_text(text_of(category_change_error_text(change, outcome.error())));
+                return;
+            }
+            done(window);
+            self.refresh_after_category_change(window, categories_first);
+        });
+    });
+}
+
+void TransactionsController::sync_default_categories() const {
+    context_.runner->spawn([self = *this] {
+        auto merged = application::category_service::ensure_preset_categories(self.database_);
+        self.context_.post([self, merged = std::move(merged)](MainWindow& window) {
+            if (!merged) {
+                window.set_categories_status_text(text_of(defaults_failed_text));
+                return;
+            }
+            window.set_categories_total_text(QString::number(merged->size()));
+            self.refresh_after_category_change(window, false);
+        });
+    });
+}
+
+void TransactionsController::save_category(const QString& name, int kind_index) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const QString editor_id = window->get_category_editor_id();
+    if (!editor_id.isEmpty()) {
+        const auto id = storage::parse_uuid_text(editor_id.toStdString());
+        if (!id) {
+            window->set_categories_status_text(text_of(category_invalid_text));
+            return;
+        }
+        bool main = false;
+        {
+            const std::lock_guard lock{shared_->categories_mutex};
+            const auto found = std::ranges::find(shared_->categories, *id, &domain::Category::id);
+            main = found != shared_->categories.end() && found->is_group_root();
+        }
+        const application::category_service::CategoryUpdate update{*id, name.toStdString(), kind_of(kind_index)};
+        change_categories(
+            main ? CategoryChange::RenameMain : CategoryChange::RenameOther,
+            [update](const storage::Database& database) {
+                return outcome_of(application::category_service::update_category(database, update));
+            },
+            [](MainWindow& target) {
+                target.set_category_editor_open(false);
+                target.set_category_editor_id(QString());
+            },
+            true);
+        return;
+    }
+
+    const int parent_index = window->get_category_editor_parent_index();
+    std::optional<std::string> group;
+    {
+        const std::lock_guard lock{shared_->category_group_keys_mutex};
+        if (parent_index >= 0 && static_cast<std::size_t>(parent_index) < shared_->category_group_keys.size()) {
+            group = shared_->category_group_keys[static_cast<std::size_t>(parent_index)];
+        }
+    }
+    if (!group) {
+        window->set_categories_status_text(text_of(choose_main_category_text));
+        return;
+    }
+    // A subcategory takes its group's kind: the kind choice is not passed on.
+    change_categories(
+        CategoryChange::CreateSubcategory,
+        [name = name.toStdString(), group = *group](const storage::Database& database) {
+            return outcome_of(application::category_service::create_subcategory(database, name, group));
+        },
+        [](MainWindow& target) { target.set_category_editor_open(false); }, true);
+}
+
+void TransactionsController::add_category(const QString& name, int kind_index) const {
+    change_categories(
+        CategoryChange::CreateMain,
+        [name = name.toStdString(), kind = kind_of(kind_index)](const storage::Database& database) {
+            return outcome_of(application::category_service::add_category(database, name, kind));
+        },
+        [](MainWindow& target) {
+            target.set_category_editor_open(false);
+            target.set_category_editor_name(QString());
+        },
+        false);
+}
+
+void TransactionsController::delete_category(const QString& category_id) const {
+    const auto id = storage::parse_uuid_text(category_id.toStdString());
+    if (!id) {
+        if (MainWindow* const window = context_.window_here()) {
+            window->set_categories_status_text(text_of(category_invalid_text));
+        }
+        return;
+    }
+    change_categories(
+        CategoryChange::Delete,
+        [id = *id](const storage::Database& database) {
+            return application::category_service::delete_category(database, id);
+        },
+        [](MainWindow& target) {
+            target.set_category_delete_open(false);
+            target.set_category_delete_id(QString());
+        },
+        true);
+}
+
+}  // namespace quillmoor::app::controllers

@@ -1,0 +1,154 @@
+#include <array>
+#include <utility>
+
+#include "controllers/transactions_controller.hpp"
+#include "quillmoor/application/category_display.hpp"
+#include "quillmoor/application/category_service.hpp"
+#include "quillmoor/storage/decoding.hpp"
+
+namespace quillmoor::app::controllers {
+
+namespace transactions_controller {
+namespace {
+
+QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+std::string_view rule_error_text(const application::ApplicationError& error) {
+    using Kind = application::ApplicationError::Kind;
+    switch (error.kind()) {
+    case Kind::Domain:
+        return error.domain_error() &&
+                       error.domain_error()->kind() == domain::DomainError::Kind::InvalidCategoryRulePattern
+                   ? rule_too_short_text
+                   : rule_not_saved_text;
+    case Kind::CategoryNotInHousehold: return category_missing_text;
+    case Kind::CategoryRuleConflict: return rule_conflict_text;
+    default: return rule_not_saved_text;
+    }
+}
+
+std::string category_kind_label(const domain::Category& category, int language) {
+    // fr, en, es, pt, de.
+    constexpr std::array<std::string_view, 5> income{"Revenu", "Income", "Ingreso", "Receita", "Einnahme"};
+    constexpr std::array<std::string_view, 5> expense{"Dépense", "Expense", "Gasto", "Despesa", "Ausgabe"};
+    const std::size_t index = language >= 0 && language <= 4 ? static_cast<std::size_t>(language) : 0;
+    const bool is_income = category.kind() == domain::CategoryKind::Income;
+    return std::string{is_income ? income[index] : expense[index]} + " \u00B7 " +
+           application::category_display::category_display_name(category, language);
+}
+
+std::vector<CategoryRuleData> rule_rows(const std::vector<domain::CategoryRule>& rules,
+                                        const std::vector<domain::Category>& categories, int language) {
+    std::vector<CategoryRuleData> rows;
+    rows.reserve(rules.size());
+    for (const auto& rule : rules) {
+        CategoryRuleData row{QString(), QString::fromStdString(rule.id().to_string()),
+                             QString::fromStdString(rule.pattern()), false};
+        for (const auto& category : categories) {
+            if (category.id() != rule.category_id()) continue;
+            row.category_label = QString::fromStdString(category_kind_label(category, language));
+            row.is_income = category.kind() == domain::CategoryKind::Income;
+            break;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace transactions_controller
+
+using namespace transactions_controller;
+
+void TransactionsController::load_category_rules() const {
+    const MainWindow* const window = context_.window_here();
+    const int language = window != nullptr ? window->get_language_index() : 0;
+    context_.runner->spawn([self = *this, language] {
+        application::Result<LoadedRules> loaded = [&]() -> application::Result<LoadedRules> {
+            auto rules = application::category_service::list_category_rules(self.database_);
+            if (!rules) return application::fail(std::move(rules.error()));
+            auto categories = application::category_service::list_categories(self.database_);
+            if (!categories) return application::fail(std::move(categories.error()));
+            application::category_display::sort_categories_for_display(*categories, language);
+            return LoadedRules{std::move(*rules), std::move(*categories)};
+        }();
+        self.context_.post([self, loaded = std::move(loaded)](MainWindow& target) { self.apply_rules(target, loaded); });
+    });
+}
+
+void TransactionsController::apply_rules(MainWindow& window, const application::Result<LoadedRules>& loaded) const {
+    if (!loaded) {
+        window.set_categories_status_text(text_of(categories_load_failed_text));
+        return;
+    }
+    const int language = window.get_language_index();
+    std::vector<CategoryRuleData> rows = rule_rows(loaded->rules, loaded->categories, language);
+    std::vector<domain::EntityId> ids;
+    std::vector<QString> labels;
+    ids.reserve(loaded->categories.size());
+    labels.reserve(loaded->categories.size());
+    for (const auto& category : loaded->categories) {
+        ids.push_back(category.id());
+        labels.push_back(QString::fromStdString(category_kind_label(category, language)));
+    }
+    {
+        const std::lock_guard lock{shared_->rule_category_ids_mutex};
+        shared_->rule_category_ids = std::move(ids);
+    }
+    window.set_category_rule_choices(std::move(labels));
+    window.set_category_rules(std::move(rows));
+}
+
+void TransactionsController::add_category_rule(const QString& pattern, int category_choice) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    std::optional<domain::EntityId> category_id;
+    {
+        const std::lock_guard lock{shared_->rule_category_ids_mutex};
+        if (category_choice >= 0 && static_cast<std::size_t>(category_choice) < shared_->rule_category_ids.size()) {
+            category_id = shared_->rule_category_ids[static_cast<std::size_t>(category_choice)];
+        }
+    }
+    if (!category_id) {
+        window->set_categories_status_text(text_of(choose_category_text));
+        return;
+    }
+    window->set_categories_status_text(QString());
+    context_.runner->spawn([self = *this, pattern = pattern.toStdString(), category_id = *category_id] {
+        auto added = application::category_service::add_category_rule(self.database_, pattern, category_id);
+        application::Result<void> outcome = added ? application::Result<void>{}
+                                                  : application::fail(std::move(added.error()));
+        self.context_.post(
+            [self, outcome = std::move(outcome)](MainWindow& target) { self.apply_rule_changed(target, outcome, true); });
+    });
+}
+
+void TransactionsController::delete_category_rule(const QString& rule_id) const {
+    const auto id = storage::parse_uuid_text(rule_id.toStdString());
+    if (!id) return;
+    context_.runner->spawn([self = *this, id = *id] {
+        application::Result<void> outcome = application::category_service::delete_category_rule(self.database_, id);
+        self.context_.post(
+            [self, outcome = std::move(outcome)](MainWindow& target) { self.apply_rule_changed(target, outcome, false); });
+    });
+}
+
+void TransactionsController::apply_rule_changed(MainWindow& window, const application::Result<void>& outcome,
+                                                bool added) const {
+    // A rule already gone is what the deletion wanted.
+    const bool gone = !added && !outcome &&
+                      outcome.error().kind() == application::ApplicationError::Kind::CategoryRuleNotFound;
+    if (!outcome && !gone) {
+        window.set_categories_status_text(text_of(rule_error_text(outcome.error())));
+        return;
+    }
+    if (added) {
+        window.set_category_rule_pattern(QString());
+    } else {
+        window.set_categories_status_text(QString());
+    }
+    load_category_rules();
+}
+
+}  // namespace quillmoor::app::controllers

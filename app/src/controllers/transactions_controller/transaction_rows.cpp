@@ -1,0 +1,231 @@
+#include "controllers/transactions_controller/transaction_rows.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "format.hpp"
+#include "quillmoor/application/category_display.hpp"
+#include "quillmoor/domain/text.hpp"
+
+namespace quillmoor::app::controllers::transactions_controller {
+namespace {
+
+using domain::EntityId;
+using domain::Money;
+using storage::transaction_page::PagedTransaction;
+using Words = std::array<std::string_view, 5>;  // fr, en, es, pt, de
+
+constexpr Words kUncategorised{"Non catégorisé", "Uncategorized", "Sin categoría", "Sem categoria",
+                               "Nicht kategorisiert"};
+constexpr Words kCategories{"catégories", "categories", "categorías", "categorias", "Kategorien"};
+constexpr Words kTransfer{"Virement", "Transfer", "Transferencia", "Transferência", "Überweisung"};
+constexpr Words kTransferTo{"Virement vers ", "Transfer to ", "Transferencia a ", "Transferência para ",
+                            "Überweisung an "};
+constexpr Words kTransferFrom{"Virement depuis ", "Transfer from ", "Transferencia desde ", "Transferência de ",
+                              "Überweisung von "};
+constexpr Words kAssetTransfer{"Virement patrimonial", "Asset transfer", "Transferencia patrimonial",
+                               "Transferência patrimonial", "Vermögenstransfer"};
+constexpr Words kIntoAsset{"Virement vers", "Transfer to", "Transferencia a", "Transferência para", "Überweisung an"};
+constexpr Words kFromAsset{"Retrait depuis", "Withdrawal from", "Retirada de", "Levantamento de", "Auszahlung von"};
+constexpr Words kPosted{"Comptabilisée", "Posted", "Contabilizada", "Contabilizada", "Gebucht"};
+constexpr Words kPlanned{"Prévue", "Planned", "Prevista", "Prevista", "Geplant"};
+constexpr Words kPlannedLinked{"Prévue liée", "Linked plan", "Prevista vinculada", "Prevista ligada", "Verknüpft"};
+constexpr Words kPlannedUnknown{"Prévue ?", "Planned ?", "Prevista ?", "Prevista ?", "Geplant ?"};
+constexpr std::string_view kMinus = "\xE2\x88\x92";  // U+2212
+
+std::string word(const Words& words, int language) {
+    return std::string{words[language >= 0 && language <= 4 ? static_cast<std::size_t>(language) : 0]};
+}
+
+std::string category_name_or_uncategorised(const EntityId& category_id, const TransactionRowContext& context) {
+    const auto found = std::ranges::find(context.categories, category_id, &domain::Category::id);
+    if (found == context.categories.end()) return word(kUncategorised, context.language);
+    return application::category_display::category_display_name(*found, context.language);
+}
+
+std::string standard_category(const domain::StandardTransaction& transaction, const TransactionRowContext& context) {
+    const auto mortgage = context.mortgage_categories.find(transaction.header().id());
+    if (mortgage != context.mortgage_categories.end()) {
+        if (mortgage->second) return category_name_or_uncategorised(*mortgage->second, context);
+        const auto preset = std::ranges::find_if(context.categories, [](const domain::Category& c) {
+            return c.preset_key() == storage::transaction_page::MORTGAGE_CATEGORY_PRESET_KEY;
+        });
+        if (preset == context.categories.end()) return word(kUncategorised, context.language);
+        return application::category_display::category_display_name(*preset, context.language);
+    }
+    const auto& splits = transaction.splits();
+    if (splits.empty()) return word(kUncategorised, context.language);
+    if (splits.size() == 1) return category_name_or_uncategorised(splits.front().category_id, context);
+    return std::to_string(splits.size()) + " " + word(kCategories, context.language);
+}
+
+// The columns of an amount booked on one account: credit for money in, debit
+// for money out, both for zero.
+void fill_booked_amount(TransactionRow& row, const Money& amount) {
+    row.amount = format_signed_amount(amount);
+    const std::string plain = unsigned_amount(amount);
+    if (amount.amount_minor >= 0) row.credit = plain;
+    if (amount.amount_minor <= 0) row.debit = plain;
+    row.direction = amount.amount_minor > 0 ? 1 : amount.amount_minor < 0 ? 2 : 0;
+}
+
+TransactionRow head_of(const domain::Transaction& header, const Money& exported) {
+    return TransactionRow{.date = format::format_date(header.transaction_date()),
+                          .id = header.id().to_string(),
+                          .is_posted = header.status() == domain::TransactionStatus::Posted,
+                          .transaction_date = header.transaction_date(),
+                          .exported = exported};
+}
+
+TransactionRow standard_row(const domain::StandardTransaction& transaction, const TransactionRowContext& context) {
+    const auto& header = transaction.header();
+    TransactionRow row = head_of(header, transaction.entry().amount);
+    row.label = header.label();
+    row.account = account_name_or_unknown(transaction.entry().account_id, context.accounts);
+    row.category = standard_category(transaction, context);
+    fill_booked_amount(row, transaction.entry().amount);
+    row.status = status_label(header.status() == domain::TransactionStatus::Planned, header.id(), context.provenance,
+                              context.language);
+    return row;
+}
+
+TransactionRow transfer_row(const domain::Transfer& transfer, const TransactionRowContext& context) {
+    const auto& header = transfer.header();
+    const auto& source = transfer.source_entry();
+    const auto& destination = transfer.destination_entry();
+    TransactionRow row = head_of(header, destination.amount);
+    row.category = word(kTransfer, context.language);
+    row.is_transfer = true;
+    const std::string plain = unsigned_amount(destination.amount);
+    if (context.account_filter == source.account_id) {
+        row.label = word(kTransferTo, context.language) + account_name_or_unknown(destination.account_id, context.accounts);
+        row.amount = format_signed_amount(source.amount);
+        row.debit = plain;
+        row.direction = 2;
+        row.exported = source.amount;
+    } else if (context.account_filter == destination.account_id) {
+        row.label = word(kTransferFrom, context.language) + account_name_or_unknown(source.account_id, context.accounts);
+        row.amount = format_signed_amount(destination.amount);
+        row.credit = plain;
+        row.direction = 1;
+    } else {
+        row.label = account_name_or_unknown(source.account_id, context.accounts) + " \xE2\x86\x92 " +
+                    account_name_or_unknown(destination.account_id, context.accounts);
+        row.amount = plain;
+        row.credit = plain;
+        row.debit = plain;
+    }
+    row.status = status_label(header.status() == domain::TransactionStatus::Planned, header.id(), context.provenance,
+                              context.language);
+    return row;
+}
+
+TransactionRow asset_transfer_row(const storage::transaction_page::PagedAssetTransfer& transfer,
+                                  const TransactionRowContext& context) {
+    TransactionRow row = head_of(transfer.header, transfer.entry.amount);
+    const auto asset = std::ranges::find(context.assets, transfer.asset_id, &domain::Asset::id);
+    const std::string asset_name = asset == context.assets.end() ? "\xE2\x80\x94" : asset->name();
+    const bool into_asset = transfer.entry.amount.amount_minor < 0;
+    const std::string french = word(into_asset ? kIntoAsset : kFromAsset, 0) + " " + asset_name;
+    const std::string& stored = transfer.header.label();
+    // A label the program wrote itself follows the UI language; one the user wrote stays.
+    if (domain::trim_whitespace(stored).empty() || stored == french) {
+        row.label = word(into_asset ? kIntoAsset : kFromAsset, context.language) + " " + asset_name;
+    } else {
+        row.label = stored;
+    }
+    row.account = account_name_or_unknown(transfer.entry.account_id, context.accounts);
+    row.category = word(kAssetTransfer, context.language);
+    fill_booked_amount(row, transfer.entry.amount);
+    row.status = word(transfer.header.status() == domain::TransactionStatus::Planned ? kPlanned : kPosted,
+                      context.language);
+    row.is_transfer = true;
+    row.is_posted = true;
+    return row;
+}
+
+}  // namespace
+
+std::string format_signed_amount(const Money& amount) {
+    std::string text = format::format_money(amount.amount_minor, amount.currency.code(), format::current_locale());
+    if (amount.amount_minor >= 0) return text;
+    std::string out;
+    out.reserve(text.size() + 2);
+    for (const char c : text) {
+        if (c == '-') {
+            out += kMinus;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string unsigned_amount(const Money& amount) {
+    const std::string formatted =
+        format::format_money(amount.amount_minor, amount.currency.code(), format::current_locale());
+    std::string_view text = formatted;
+    while (text.starts_with(kMinus)) text.remove_prefix(kMinus.size());
+    return std::string{text};
+}
+
+std::string status_label(bool planned, const EntityId& transaction_id,
+                         const storage::transaction_repository::PlannedProvenanceMap& provenance, int language) {
+    if (!planned) return word(kPosted, language);
+    const auto found = provenance.find(transaction_id);
+    if (found == provenance.end() || found->second.is_unknown()) return word(kPlannedUnknown, language);
+    return word(found->second.is_independent() ? kPlanned : kPlannedLinked, language);
+}
+
+std::string account_name_or_unknown(const EntityId& account_id, std::span<const domain::Account> accounts) {
+    const auto found = std::ranges::find(accounts, account_id, &domain::Account::id);
+    return found == accounts.end() ? std::string{"Compte inconnu"} : found->name();
+}
+
+std::vector<TransactionRow> build_rows(std::span<const PagedTransaction> items, const TransactionRowContext& context) {
+    std::vector<TransactionRow> rows;
+    rows.reserve(items.size());
+    for (const PagedTransaction& item : items) {
+        rows.push_back(std::visit(
+            [&](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, PagedTransaction::Standard>) {
+                    return standard_row(value, context);
+                } else if constexpr (std::is_same_v<T, PagedTransaction::Transfer>) {
+                    return transfer_row(value, context);
+                } else {
+                    return asset_transfer_row(value, context);
+                }
+            },
+            item.value));
+    }
+    std::ranges::sort(rows, [](const TransactionRow& a, const TransactionRow& b) {
+        if (a.transaction_date != b.transaction_date) return a.transaction_date > b.transaction_date;
+        return a.id > b.id;
+    });
+    return rows;
+}
+
+std::vector<application::TransactionExportRow> export_rows(std::span<const TransactionRow> rows) {
+    std::vector<application::TransactionExportRow> out;
+    out.reserve(rows.size());
+    for (const TransactionRow& row : rows) {
+        out.push_back(application::TransactionExportRow{row.transaction_date, row.label, row.account, row.category,
+                                                        row.exported.amount_minor,
+                                                        std::string{row.exported.currency.code()}, row.status});
+    }
+    return out;
+}
+
+TransactionData to_transaction_data(const TransactionRow& row) {
+    const auto text = [](const std::string& value) { return QString::fromStdString(value); };
+    return TransactionData{text(row.account), text(row.amount), text(row.category), text(row.credit),
+                           text(row.date),    text(row.debit),  text(row.id),       text(row.label),
+                           text(row.status),  row.direction,    row.is_transfer,    row.is_posted};
+}
+
+}  // namespace quillmoor::app::controllers::transactions_controller

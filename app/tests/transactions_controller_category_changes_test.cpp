@@ -1,0 +1,257 @@
+// Creating, renaming and deleting categories and adding the built-in ones from
+// the categories section, on a real data file with the manual runner.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "quillmoor/application/category_service.hpp"
+#include "transactions_controller_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+namespace texts = controllers::transactions_controller;
+namespace cs = application::category_service;
+using domain::CategoryKind;
+
+class CategoryChangesControllerTest : public testing::TransactionsControllerTest {
+protected:
+    void SetUp() override {
+        TransactionsControllerTest::SetUp();
+        window().on_reload_transactions([this] { refreshed_.push_back("list"); });
+        window().on_load_budget_month([this] { refreshed_.push_back("budget"); });
+        window().on_load_statistics([this](bool reload) { refreshed_.push_back(reload ? "statistics" : "no"); });
+    }
+    std::string make_main(const std::string& name, CategoryKind kind = CategoryKind::Expense) {
+        auto made = cs::add_category(database(), name, kind);
+        EXPECT_TRUE(made);
+        return made ? made->id().to_string() : std::string{};
+    }
+    void load() {
+        window().load_categories();
+        runner().run_until_idle();
+    }
+    int parent_choice(const std::string& label) { return position_of(window().get_category_group_choices(), label); }
+    std::vector<std::string> names() {
+        return column("SELECT name AS v FROM categories ORDER BY name");
+    }
+    // Runs the change; the screens asked to reload since, and the status.
+    std::vector<std::string> run() {
+        refreshed_.clear();
+        runner().run_until_idle();
+        return refreshed_;
+    }
+
+    const std::vector<std::string> everything_{"list", "budget", "statistics"};
+    std::vector<std::string> refreshed_;
+};
+
+TEST_F(CategoryChangesControllerTest, CreatingAMainCategoryClosesTheEditorAndRefreshesEveryScreen) {
+    make_household();
+    make_main("Épargne");
+    window().set_category_editor_open(true);
+    window().set_category_editor_name("Epargne");
+    struct Case {
+        std::string name;
+        int kind;
+        std::string status;
+    };
+    const std::vector<Case> refused{
+        {"Epargne", 0, std::string{texts::main_category_exists_text}},
+        {"   ", 0, std::string{texts::category_create_failed_text}},
+        {std::string(101, 'x'), 1, std::string{texts::category_create_failed_text}},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        window().add_category(QString::fromStdString(c.name), c.kind);
+        EXPECT_EQ(run(), std::vector<std::string>{});
+        EXPECT_EQ(status(), c.status);
+        EXPECT_TRUE(window().get_category_editor_open());
+        EXPECT_EQ(window().get_category_editor_name().toStdString(), "Epargne");
+    }
+    window().add_category(" Épargne ", 1);
+    EXPECT_EQ(run(), everything_);
+    EXPECT_FALSE(window().get_category_editor_open());
+    EXPECT_EQ(window().get_category_editor_name(), QString());
+    EXPECT_EQ(names(), (std::vector<std::string>{"Épargne", "Épargne"}));
+    // The section was loaded again and offers the new group as a parent.
+    EXPECT_EQ(window().get_category_group_choices()->count(), 2);
+}
+
+TEST_F(CategoryChangesControllerTest, SavingTheEditorRenamesTheStoredCategory) {
+    make_household();
+    const std::string maison = make_main("Maison");
+    make_main("Voiture");
+    ASSERT_TRUE(cs::create_subcategory(database(), "Jardin", maison));
+    load();
+
+    window().set_category_editor_id("not an id");
+    window().save_category("X", 0);
+    EXPECT_EQ(status(), texts::category_invalid_text);
+    EXPECT_TRUE(runner().jobs().empty());
+
+    window().set_category_editor_open(true);
+    window().set_category_editor_id(QString::fromStdString(maison));
+    struct Case {
+        std::string name;
+        std::string status;
+    };
+    const std::vector<Case> refused{
+        {"voiture", std::string{texts::main_category_exists_text}},
+        {"", std::string{texts::category_name_invalid_text}},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        window().save_category(QString::fromStdString(c.name), 0);
+        EXPECT_EQ(run(), std::vector<std::string>{});
+        EXPECT_EQ(status(), c.status);
+        EXPECT_TRUE(window().get_category_editor_open());
+    }
+    // A subcategory named like a sibling reads as a subcategory duplicate.
+    window().set_category_editor_id(QString::fromStdString(column("SELECT id AS v FROM categories WHERE name = 'Jardin'")[0]));
+    ASSERT_TRUE(cs::create_subcategory(database(), "Cave", maison));
+    window().save_category("cave", 0);
+    run();
+    EXPECT_EQ(status(), texts::subcategory_exists_text);
+
+    window().set_category_editor_id(QString::fromStdString(maison));
+    window().save_category(" Logis ", 1);
+    EXPECT_EQ(run(), everything_);
+    EXPECT_FALSE(window().get_category_editor_open());
+    EXPECT_EQ(window().get_category_editor_id(), QString());
+    // A main category keeps its kind whatever is chosen.
+    EXPECT_EQ(column("SELECT kind AS v FROM categories WHERE name = 'Logis'"), std::vector<std::string>{"expense"});
+}
+
+TEST_F(CategoryChangesControllerTest, AKindChangeOfAUsedCategoryIsRefused) {
+    make_household();
+    const std::string home = column("SELECT id AS v FROM households")[0];
+    run_sql("INSERT INTO categories (id, household_id, name, kind) VALUES "
+            "('c0000000-0000-4000-8000-000000000001', '" + home + "', 'Divers', 'expense')");
+    run_sql("INSERT INTO budgets VALUES ('b0000000-0000-4000-8000-000000000001', '" + home + "', 2024, 3)");
+    run_sql("INSERT INTO budget_lines VALUES ('b0000000-0000-4000-8000-000000000002', "
+            "'b0000000-0000-4000-8000-000000000001', 'c0000000-0000-4000-8000-000000000001', 100, 'EUR')");
+    load();
+    window().set_category_editor_id("c0000000-0000-4000-8000-000000000001");
+    window().save_category("Divers", 1);
+    run();
+    EXPECT_EQ(status(), texts::kind_locked_text);
+}
+
+TEST_F(CategoryChangesControllerTest, ANewSubcategoryNeedsAParentOfTheLoadedChoices) {
+    make_household();
+    make_main("Maison");
+    load();
+    window().set_category_editor_id(QString());
+    for (const int parent : {-1, 5}) {
+        window().set_category_editor_parent_index(parent);
+        window().save_category("Jardin", 0);
+        EXPECT_EQ(status(), texts::choose_main_category_text);
+        EXPECT_TRUE(runner().jobs().empty());
+    }
+    window().set_category_editor_parent_index(parent_choice("Maison \u00B7 Dépense"));
+    window().set_category_editor_open(true);
+    window().save_category(" ", 1);
+    run();
+    EXPECT_EQ(status(), texts::subcategory_name_invalid_text);
+    window().save_category("maison", 1);
+    run();
+    EXPECT_EQ(status(), texts::subcategory_exists_text);
+
+    window().save_category("Jardin", 1);
+    EXPECT_EQ(run(), everything_);
+    EXPECT_FALSE(window().get_category_editor_open());
+    EXPECT_EQ(column("SELECT kind AS v FROM categories WHERE name = 'Jardin'"), std::vector<std::string>{"expense"});
+
+    // Some group of both kinds stops every creation.
+    run_sql("UPDATE categories SET kind = 'income' WHERE name = 'Jardin'");
+    window().save_category("Cave", 0);
+    run();
+    EXPECT_EQ(status(), texts::group_kinds_conflict_text);
+}
+
+TEST_F(CategoryChangesControllerTest, DeletingTellsItsRefusalsApartAndClosesTheConfirmation) {
+    make_household();
+    const std::string maison = make_main("Maison");
+    ASSERT_TRUE(cs::create_subcategory(database(), "Jardin", maison));
+    ASSERT_TRUE(cs::ensure_mortgage_preset(database()));
+    const std::string preset = column("SELECT id AS v FROM categories WHERE preset_key IS NOT NULL")[0];
+    window().set_category_delete_open(true);
+    window().set_category_delete_id(QString::fromStdString(maison));
+
+    window().delete_category("not an id");
+    EXPECT_EQ(status(), texts::category_invalid_text);
+    EXPECT_TRUE(runner().jobs().empty());
+    struct Case {
+        std::string id;
+        std::string status;
+    };
+    const std::vector<Case> refused{
+        {preset, std::string{texts::category_protected_text}},
+        {maison, std::string{texts::category_has_children_text}},
+        {"c0000000-0000-4000-8000-000000000009", std::string{texts::category_delete_failed_text}},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.id);
+        window().delete_category(QString::fromStdString(c.id));
+        EXPECT_EQ(run(), std::vector<std::string>{});
+        EXPECT_EQ(status(), c.status);
+        EXPECT_TRUE(window().get_category_delete_open());
+    }
+    const std::string jardin = column("SELECT id AS v FROM categories WHERE name = 'Jardin'")[0];
+    window().delete_category(QString::fromStdString(jardin));
+    EXPECT_EQ(run(), everything_);
+    EXPECT_FALSE(window().get_category_delete_open());
+    EXPECT_EQ(window().get_category_delete_id(), QString());
+    window().delete_category(QString::fromStdString(maison));
+    run();
+    EXPECT_EQ(names(), std::vector<std::string>{"Crédit immobilier"});
+}
+
+TEST_F(CategoryChangesControllerTest, TheBuiltInCategoriesAreAddedOnceAndEveryScreenReloadsEachTime) {
+    window().sync_default_categories();
+    EXPECT_EQ(run(), std::vector<std::string>{});
+    EXPECT_EQ(status(), texts::defaults_failed_text);
+
+    make_household();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        window().sync_default_categories();
+        EXPECT_EQ(run(), everything_);
+        EXPECT_EQ(window().get_categories_total_text().toStdString(), "118");
+        EXPECT_EQ(window().get_categories_default_count(), 118);
+    }
+}
+
+TEST(CategoryChangeErrorText, WordsEachRefusalForItsChange) {
+    using application::ApplicationError;
+    using Kind = ApplicationError::Kind;
+    using texts::CategoryChange;
+    const ApplicationError name{domain::DomainError{domain::DomainError::Kind::InvalidCategoryName}};
+    const std::vector<std::tuple<CategoryChange, ApplicationError, std::string_view>> cases{
+        {CategoryChange::RenameMain, Kind::DuplicateCategoryInGroup, texts::main_category_exists_text},
+        {CategoryChange::RenameOther, Kind::DuplicateCategoryInGroup, texts::subcategory_exists_text},
+        {CategoryChange::RenameOther, name, texts::category_name_invalid_text},
+        {CategoryChange::RenameMain, Kind::CategoryKindLocked, texts::kind_locked_text},
+        {CategoryChange::RenameMain, Kind::CategoryNotInHousehold, texts::category_update_failed_text},
+        {CategoryChange::CreateSubcategory, name, texts::subcategory_name_invalid_text},
+        {CategoryChange::CreateSubcategory, Kind::CategoryGroupKindConflict, texts::group_kinds_conflict_text},
+        {CategoryChange::CreateSubcategory, Kind::CategoryGroupNotFound, texts::subcategory_create_failed_text},
+        {CategoryChange::CreateMain, name, texts::category_create_failed_text},
+        {CategoryChange::CreateMain, Kind::DuplicateCategoryInGroup, texts::main_category_exists_text},
+        {CategoryChange::CreateMain, Kind::HouseholdNotFound, texts::category_create_failed_text},
+        {CategoryChange::Delete, Kind::CategoryProtected, texts::category_protected_text},
+        {CategoryChange::Delete, Kind::CategoryHasChildren, texts::category_has_children_text},
+        {CategoryChange::Delete, Kind::CategoryInUse, texts::category_in_use_text},
+        {CategoryChange::Delete, Kind::Repository, texts::category_delete_failed_text},
+    };
+    for (const auto& [change, error, text] : cases) {
+        EXPECT_EQ(texts::category_change_error_text(change, error), text) << error.debug();
+    }
+}
+
+}  // namespace
+}  // namespace quillmoor::app

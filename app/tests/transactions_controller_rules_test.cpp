@@ -1,0 +1,172 @@
+// The automatic category rules of the categories section, on a real data file
+// with the manual runner.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "quillmoor/application/category_service.hpp"
+#include "transactions_controller_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+namespace texts = controllers::transactions_controller;
+using domain::CategoryKind;
+
+class CategoryRulesControllerTest : public testing::TransactionsControllerTest {
+protected:
+    void make_categories() {
+        make_household();
+        auto rent = application::category_service::add_category(database(), "Loyer", CategoryKind::Expense);
+        auto pay = application::category_service::add_category(database(), "Salaire", CategoryKind::Income);
+        ASSERT_TRUE(rent && pay);
+    }
+    void load() {
+        window().load_category_rules();
+        runner().run_until_idle();
+    }
+    std::vector<std::string> choices() { return texts_of(window().get_category_rule_choices()); }
+    std::vector<std::string> rules() {
+        std::vector<std::string> out;
+        const RecordListModel* model = window().get_category_rules();
+        for (int i = 0; model != nullptr && i < model->count(); ++i) {
+            const auto row = model->row<CategoryRuleData>(i);
+            out.push_back(row.pattern.toStdString() + " | " + row.category_label.toStdString() +
+                          (row.is_income ? " | income" : ""));
+        }
+        return out;
+    }
+    int choice_of(const std::string& label) { return position_of(window().get_category_rule_choices(), label); }
+};
+
+TEST_F(CategoryRulesControllerTest, LoadingOffersTheCategoriesInDisplayOrderAndListsTheRules) {
+    make_categories();
+    window().set_language_index(1);
+    const auto categories = application::category_service::list_categories(database());
+    ASSERT_TRUE(categories);
+    const auto rent = std::ranges::find(*categories, std::string{"Loyer"}, &domain::Category::name);
+    ASSERT_NE(rent, categories->end());
+    ASSERT_TRUE(application::category_service::add_category_rule(database(), "loyer agence", rent->id()));
+    load();
+    EXPECT_EQ(choices(), (std::vector<std::string>{"Expense \u00B7 Loyer", "Income \u00B7 Salaire"}));
+    EXPECT_EQ(rules(), (std::vector<std::string>{"LOYER AGENCE | Expense \u00B7 Loyer"}));
+    EXPECT_EQ(status(), "");
+}
+
+TEST_F(CategoryRulesControllerTest, AddingChecksTheChoiceThenShowsTheServicesRefusal) {
+    make_categories();
+    load();
+    window().set_category_rule_pattern("Agence");
+    // No category chosen, or one beyond the offered list: nothing starts.
+    for (const int choice : {-1, 2}) {
+        window().add_category_rule("Agence", choice);
+        EXPECT_EQ(status(), texts::choose_category_text);
+        EXPECT_TRUE(runner().jobs().empty());
+    }
+
+    struct Case {
+        std::string pattern;
+        std::string status;
+        std::vector<std::string> rules;
+        std::string pattern_after;
+    };
+    const std::vector<Case> cases{
+        {"a!", std::string{texts::rule_too_short_text}, {}, "a!"},
+        {" Agence Centrale ", "", {"AGENCE CENTRALE | Dépense \u00B7 Loyer"}, ""},
+        {"agence-centrale", std::string{texts::rule_conflict_text}, {"AGENCE CENTRALE | Dépense \u00B7 Loyer"},
+         "agence-centrale"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        window().set_category_rule_pattern(QString::fromStdString(c.pattern));
+        window().add_category_rule(QString::fromStdString(c.pattern), choice_of("Dépense \u00B7 Loyer"));
+        EXPECT_EQ(status(), "");
+        runner().run_until_idle();
+        EXPECT_EQ(status(), c.status);
+        EXPECT_EQ(rules(), c.rules);
+        EXPECT_EQ(window().get_category_rule_pattern().toStdString(), c.pattern_after);
+    }
+
+    // A category deleted since the list was shown.
+    const int salary = choice_of("Revenu \u00B7 Salaire");
+    run_sql("DELETE FROM categories WHERE name = 'Salaire'");
+    window().add_category_rule("Prime", salary);
+    runner().run_until_idle();
+    EXPECT_EQ(status(), texts::category_missing_text);
+}
+
+TEST_F(CategoryRulesControllerTest, DeletingARuleAlreadyGoneReloadsWithoutMessage) {
+    make_categories();
+    load();
+    window().add_category_rule("Agence", 0);
+    runner().run_until_idle();
+    const RecordListModel* model = window().get_category_rules();
+    ASSERT_TRUE(model != nullptr && model->count() == 1);
+    const QString id = model->row<CategoryRuleData>(0).id;
+
+    window().set_categories_status_text("old");
+    window().delete_category_rule(id);
+    window().delete_category_rule(id);
+    runner().run_until_idle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(rules(), std::vector<std::string>{});
+
+    // An identifier that does not parse starts nothing and says nothing.
+    window().set_categories_status_text("kept");
+    window().delete_category_rule("not an id");
+    EXPECT_TRUE(runner().jobs().empty());
+    EXPECT_EQ(status(), "kept");
+}
+
+TEST_F(CategoryRulesControllerTest, AFailedLoadShowsItsLineAndKeepsTheList) {
+    load();
+    EXPECT_EQ(status(), texts::categories_load_failed_text);
+    EXPECT_EQ(window().get_category_rules()->count(), 0);
+}
+
+TEST_F(CategoryRulesControllerTest, AResultForAClosedWindowIsDropped) {
+    make_categories();
+    window().load_category_rules();
+    runner().jobs().run_all();
+    close_window();
+    runner().ui().run_all();
+    SUCCEED();
+}
+
+TEST(RuleRows, NameTheCategoryOrLeaveTheLabelEmpty) {
+    const auto home = domain::EntityId::generate();
+    const auto salary = *domain::Category::create(domain::EntityId::generate(), home, "Salaire", CategoryKind::Income);
+    const auto kept = *domain::CategoryRule::create(domain::EntityId::generate(), home, "paie", salary.id());
+    const auto orphan = *domain::CategoryRule::create(domain::EntityId::generate(), home, "autre",
+                                                      domain::EntityId::generate());
+    const auto rows = texts::rule_rows({kept, orphan}, {salary}, 3);
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0].category_label.toStdString(), "Receita \u00B7 Salaire");
+    EXPECT_TRUE(rows[0].is_income);
+    EXPECT_EQ(rows[0].id.toStdString(), kept.id().to_string());
+    EXPECT_EQ(rows[1].category_label, QString());
+    EXPECT_FALSE(rows[1].is_income);
+    EXPECT_EQ(rows[1].pattern.toStdString(), "AUTRE");
+    EXPECT_EQ(texts::category_kind_label(salary, 7), "Revenu \u00B7 Salaire");
+    EXPECT_EQ(texts::category_kind_label(salary, 4), "Einnahme \u00B7 Salaire");
+}
+
+TEST(RuleErrorText, TellsTheRefusalsApart) {
+    using application::ApplicationError;
+    using Kind = ApplicationError::Kind;
+    const std::vector<std::pair<ApplicationError, std::string_view>> cases{
+        {domain::DomainError{domain::DomainError::Kind::InvalidCategoryRulePattern}, texts::rule_too_short_text},
+        {domain::DomainError{domain::DomainError::Kind::InvalidCategoryName}, texts::rule_not_saved_text},
+        {Kind::CategoryNotInHousehold, texts::category_missing_text},
+        {Kind::CategoryRuleConflict, texts::rule_conflict_text},
+        {Kind::HouseholdNotFound, texts::rule_not_saved_text},
+        {Kind::Repository, texts::rule_not_saved_text},
+    };
+    for (const auto& [error, text] : cases) EXPECT_EQ(texts::rule_error_text(error), text) << error.debug();
+}
+
+}  // namespace
+}  // namespace quillmoor::app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quillmoor/domain/category.hpp"
+
+// Categories as every screen shows them in the UI language (0 fr, 1 en, 2 es,
+// 3 pt, 4 de; any other index is French), without changing the data file: a
+// built-in category is stored under its French name and translated only while
+// it still bears that name.
+namespace quillmoor::application::category_display {
+
+// The French name of a built-in category or group and its name in the language.
+struct PresetTranslation {
+    std::string_view french;
+    std::string_view localized;
+
+    friend bool operator==(const PresetTranslation&, const PresetTranslation&) = default;
+};
+
+// The line of the built-in table for a preset key, or "group:" followed by a
+// built-in group's key; none for any other key.
+[[nodiscard]] std::optional<PresetTranslation> preset_category_translation(std::string_view key, int language);
+
+// The stored name, unless the category is built in and still bears its preset's
+// French name byte for byte: then that preset's name in the language.
+[[nodiscard]] std::string category_display_name(const domain::Category& category, int language);
+
+// The name of a group: its main category's display name; else, for a built-in
+// group, the group's translation (the key when the table lacks it); else the key.
+[[nodiscard]] std::string group_display_name_by_key(std::string_view group_name,
+                                                    const std::vector<domain::Category>& categories, int language);
+
+// The name of the category's group, "Personnalisées" (translated) outside any group.
+[[nodiscard]] std::string category_group_display_name(const domain::Category& category,
+                                                      const std::vector<domain::Category>& categories, int language);
+
+// The text lower-cased (full Unicode mapping) with the Latin-1 accented letters
+// folded to their base letters; ä, ö and ü become ae, oe and ue in German.
+[[nodiscard]] std::string display_sort_key(std::string_view text, int language);
+
+// The display order: by group name, the main category first in its group, then
+// by display name, group key, id text and position before sorting. Each key is
+// built once per category.
+void sort_categories_for_display(std::vector<domain::Category>& categories, int language);
+
+}  // namespace quillmoor::application::category_display

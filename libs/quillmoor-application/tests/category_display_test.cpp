@@ -1,0 +1,193 @@
+// Category names, group names and the display order in the five UI languages.
+
+#include "quillmoor/application/category_display.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "quillmoor/application/category_service.hpp"
+#include "quillmoor/testing/repository_support.hpp"
+
+namespace quillmoor::application {
+namespace {
+
+namespace cd = category_display;
+using domain::Category;
+using domain::CategoryKind;
+using storage::testing::id;
+
+Category user(std::string_view name, std::optional<std::string> group = std::nullopt,
+              CategoryKind kind = CategoryKind::Expense) {
+    Category c = *Category::create(id(std::string{name} + group.value_or("")), id("home"), name, kind);
+    return group ? c.with_group_name(*group) : c;
+}
+Category built_in(std::string_view name, std::string group, std::string preset) {
+    return Category::create(id(preset), id("home"), name, CategoryKind::Expense)->with_preset(group, preset);
+}
+// A main category heading its own group.
+Category main_category(std::string_view name) {
+    Category c = *Category::create(id(name), id("home"), name, CategoryKind::Expense);
+    return c.with_group_name(c.id().to_string());
+}
+Category under(const Category& main, std::string_view name) { return user(name, main.id().to_string()); }
+
+std::vector<std::string> names(const std::vector<Category>& categories) {
+    std::vector<std::string> out;
+    for (const auto& c : categories) out.push_back(c.name());
+    return out;
+}
+
+TEST(PresetTranslation, CoversTheWholeCatalogueUnderItsFrenchNames) {
+    std::set<std::string> groups;
+    for (const CatalogueEntry& entry : category_service::default_catalogue()) {
+        SCOPED_TRACE(entry.preset_key);
+        for (int language = 0; language < 5; ++language) {
+            const auto line = cd::preset_category_translation(entry.preset_key, language);
+            ASSERT_TRUE(line);
+            EXPECT_EQ(line->french, entry.label);
+            EXPECT_FALSE(line->localized.empty());
+            const auto group = cd::preset_category_translation("group:" + entry.group_label, language);
+            ASSERT_TRUE(group);
+            EXPECT_EQ(group->french, entry.group_label);
+        }
+        groups.insert(entry.group_label);
+    }
+    EXPECT_EQ(groups.size(), 22U);
+    EXPECT_EQ(cd::preset_category_translation("alimentation", 1), std::nullopt);
+    EXPECT_EQ(cd::preset_category_translation("", 1), std::nullopt);
+}
+
+TEST(PresetTranslation, GivesEachLanguagesName) {
+    struct Case {
+        std::string key;
+        std::array<std::string, 5> names;
+    };
+    const std::vector<Case> cases{
+        {"group:Abonnement/factures",
+         {"Abonnement/factures", "Subscriptions and bills", "Suscripciones y facturas", "Subscrições e faturas",
+          "Abonnements und Rechnungen"}},
+        {"group:Crédits et emprunts",
+         {"Crédits et emprunts", "Loans and borrowing", "Créditos y préstamos", "Créditos e empréstimos",
+          "Kredite und Darlehen"}},
+        {"credits_et_emprunts.credit_immobilier",
+         {"Crédit immobilier", "Mortgage", "Crédito hipotecario", "Crédito à habitação", "Immobilienkredit"}},
+        {"alimentation.epicerie", {"Épicerie", "Groceries", "Comestibles", "Mercearia", "Lebensmitteleinkäufe"}},
+        {"impots.impots_sur_le_revenuannee_prec",
+         {"Impôts sur le revenuAnnée préc.", "Previous-year income tax", "Impuesto sobre la renta del año anterior",
+          "Imposto sobre o rendimento do ano anterior", "Einkommensteuer des Vorjahres"}},
+    };
+    for (const auto& c : cases) {
+        for (int language = 0; language < 5; ++language) {
+            SCOPED_TRACE(c.key + " " + std::to_string(language));
+            EXPECT_EQ(cd::preset_category_translation(c.key, language),
+                      (cd::PresetTranslation{c.names[0], c.names[static_cast<std::size_t>(language)]}));
+        }
+        EXPECT_EQ(cd::preset_category_translation(c.key, 5)->localized, c.names[0]);
+        EXPECT_EQ(cd::preset_category_translation(c.key, -1)->localized, c.names[0]);
+    }
+}
+
+TEST(CategoryDisplayName, TranslatesABuiltInCategoryOnlyWhileItKeepsItsFrenchName) {
+    struct Case {
+        std::string name;
+        Category category;
+        int language;
+        std::string shown;
+    };
+    const std::vector<Case> cases{
+        {"built in", built_in("Épicerie", "Alimentation", "alimentation.epicerie"), 1, "Groceries"},
+        {"renamed by the user", built_in("Courses", "Alimentation", "alimentation.epicerie"), 1, "Courses"},
+        {"one letter's case differs", built_in("épicerie", "Alimentation", "alimentation.epicerie"), 4, "épicerie"},
+        {"a key the table lacks", built_in("Épicerie", "Alimentation", "alimentation.epiceries"), 1, "Épicerie"},
+        {"no preset", user("Épicerie", "Alimentation"), 1, "Épicerie"},
+        {"an index beyond German", built_in("Épicerie", "Alimentation", "alimentation.epicerie"), 7, "Épicerie"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cd::category_display_name(c.category, c.language), c.shown);
+    }
+}
+
+TEST(GroupDisplayName, ComesFromTheMainCategoryThenTheBuiltInGroupThenTheKey) {
+    const Category house = main_category("Maison");
+    const Category garden = under(house, "Jardin");
+    const Category groceries = built_in("Épicerie", "Alimentation", "alimentation.epicerie");
+    const Category lost = built_in("Truc", "Perdu", "perdu.truc");
+    const Category loose = user("Divers");
+    const Category keyed = user("Orphelin", "Sans tête");
+    const std::vector<Category> all{garden, house, groceries, lost, loose, keyed};
+
+    EXPECT_EQ(cd::category_group_display_name(garden, all, 1), "Maison");
+    EXPECT_EQ(cd::category_group_display_name(groceries, all, 2), "Alimentación");
+    EXPECT_EQ(cd::category_group_display_name(lost, all, 1), "Perdu");
+    EXPECT_EQ(cd::category_group_display_name(keyed, all, 1), "Sans tête");
+    const std::array<std::string, 5> custom{"Personnalisées", "Custom", "Personalizadas", "Personalizadas",
+                                            "Benutzerdefiniert"};
+    for (int language = 0; language < 5; ++language) {
+        EXPECT_EQ(cd::category_group_display_name(loose, all, language), custom[static_cast<std::size_t>(language)]);
+    }
+    EXPECT_EQ(cd::category_group_display_name(loose, all, 9), "Personnalisées");
+    // A built-in main category of its own group is named by its display name.
+    const Category root = built_in("Épicerie", groceries.id().to_string(), "alimentation.epicerie");
+    EXPECT_EQ(cd::group_display_name_by_key(groceries.id().to_string(), {root}, 1), "Groceries");
+}
+
+TEST(DisplaySortKey, LowerCasesAndFoldsLatinLetters) {
+    struct Case {
+        std::string text;
+        int language;
+        std::string key;
+    };
+    const std::vector<Case> cases{
+        {"Ärzte", 4, "aerzte"},   {"Ärzte", 0, "arzte"},   {"Öl Über", 4, "oel ueber"},
+        {"Öl Über", 3, "ol uber"}, {"Straße", 1, "strasse"}, {"ÀÉÎÕÇÑÝÿ", 0, "aeiocnyy"},
+        {"Æther Øre", 0, "æther øre"}, {"ΣΟΦΙΑ", 0, "σοφια"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(cd::display_sort_key(c.text, c.language), c.key);
+    }
+}
+
+TEST(SortCategoriesForDisplay, OrdersByGroupThenMainThenName) {
+    const Category health = main_category("Santé");
+    const Category doctors = under(health, "Ärzte");
+    const Category pharmacy = under(health, "Apotheke");
+    const Category loose = user("Zoo");
+    const Category groceries = built_in("Épicerie", "Alimentation", "alimentation.epicerie");
+    std::vector<Category> list{doctors, loose, pharmacy, groceries, health};
+
+    auto german = list;
+    cd::sort_categories_for_display(german, 4);
+    EXPECT_EQ(names(german), (std::vector<std::string>{"Zoo", "Épicerie", "Santé", "Ärzte", "Apotheke"}));
+    auto french = list;
+    cd::sort_categories_for_display(french, 0);
+    EXPECT_EQ(names(french), (std::vector<std::string>{"Épicerie", "Zoo", "Santé", "Apotheke", "Ärzte"}));
+}
+
+TEST(SortCategoriesForDisplay, GroupsOfOneNameMixAndShortListsStay) {
+    const Category first = main_category("Maison");
+    const Category second = *Category::create(id("other maison"), id("home"), "maison", CategoryKind::Expense);
+    const Category second_main = second.with_group_name(second.id().to_string());
+    std::vector<Category> list{under(second_main, "Cave"), under(first, "Bureau"), second_main, first};
+    cd::sort_categories_for_display(list, 0);
+    // Both main categories first, then the subcategories of both by name.
+    const std::vector<std::string> expected_heads{"Maison", "maison"};
+    EXPECT_EQ(std::set<std::string>({list[0].name(), list[1].name()}),
+              std::set<std::string>(expected_heads.begin(), expected_heads.end()));
+    EXPECT_EQ(list[2].name(), "Bureau");
+    EXPECT_EQ(list[3].name(), "Cave");
+
+    std::vector<Category> none;
+    cd::sort_categories_for_display(none, 0);
+    EXPECT_TRUE(none.empty());
+    std::vector<Category> one{under(first, "Seul")};
+    cd::sort_categories_for_display(one, 0);
+    EXPECT_EQ(names(one), std::vector<std::string>{"Seul"});
+}
+
+}  // namespace
+}  // namespace quillmoor::application
