@@ -1,10 +1,16 @@
 #include "quillmoor/storage/net_worth_history.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/posted_entry_scan.hpp"
+#include "quillmoor/domain/checked.hpp"
 
 namespace quillmoor::storage {
 
@@ -22,37 +28,33 @@ constexpr std::pair<std::string_view, NetWorthPart> kPartWords[] = {
     {"liabilities", NetWorthPart::Liabilities},
 };
 
-// The five parts, each filtered by household and bounded by date so that the
-// household/date indexes drive every branch. Cancelled transactions and
-// corrected debt valuations come through the effective views.
+// The accounts' opening rows and the asset and debt parts, each filtered by
+// household and bounded by date so that the household/date indexes drive every
+// branch; corrected debt valuations come through the effective view. The entries
+// are summed apart (see load_history_rows).
 constexpr std::string_view kHistoryRowsSql = R"sql(
 SELECT 'accounts' AS part, a.id AS entity, '0001-01-01' AS date, 0 AS amount,
        a.currency_code AS currency, 0 AS archived, 0 AS event_order
 FROM accounts AS a
 WHERE a.household_id = ?1
 UNION ALL
-SELECT 'accounts', e.account_id, t.transaction_date, e.amount_minor, e.currency_code, 0, 0
-FROM transaction_entries AS e
-JOIN effective_transactions AS t ON t.id = e.transaction_id
-WHERE t.household_id = ?2 AND t.status = 'posted' AND t.transaction_date <= ?3
-UNION ALL
 SELECT CASE WHEN a.kind = 'financial_asset' THEN 'financial_valuation' ELSE 'assets' END,
        v.asset_id, v.valuation_date, v.value_minor, v.currency, a.archived, ev.event_order
 FROM asset_valuations AS v
 JOIN assets AS a ON a.id = v.asset_id
 JOIN asset_events AS ev ON ev.valuation_id = v.id
-WHERE a.household_id = ?4 AND v.valuation_date <= ?5
+WHERE a.household_id = ?2 AND v.valuation_date <= ?3
 UNION ALL
 SELECT 'financial_movement', m.asset_id, m.effective_date, m.amount_minor, m.currency, a.archived, ev.event_order
 FROM financial_asset_movements AS m
 JOIN assets AS a ON a.id = m.asset_id
 JOIN asset_events AS ev ON ev.movement_id = m.id
-WHERE a.household_id = ?6 AND m.effective_date <= ?7
+WHERE a.household_id = ?4 AND m.effective_date <= ?5
 UNION ALL
 SELECT 'liabilities', lv.liability_id, lv.valuation_date, lv.outstanding_minor, lv.currency, l.archived, 0
 FROM effective_liability_valuations AS lv
 JOIN liabilities AS l ON l.id = lv.liability_id
-WHERE l.household_id = ?8 AND lv.valuation_date <= ?9
+WHERE l.household_id = ?6 AND lv.valuation_date <= ?7
 )sql";
 
 // CROSS JOIN keeps the account's entries as the outer loop: left to itself the
@@ -65,6 +67,16 @@ FROM transaction_entries AS e
 CROSS JOIN effective_transactions AS t ON t.id = e.transaction_id
 WHERE t.household_id = ?1 AND e.account_id = ?2 AND t.status = 'posted' AND t.transaction_date <= ?3
 ORDER BY t.transaction_date, t.id, e.id
+)sql";
+
+// Every posted entry of a non-cancelled transaction, one row each: what the
+// history reads when a day's total of an account does not fit 64 bits.
+constexpr std::string_view kEntryRowsSql = R"sql(
+SELECT 'accounts' AS part, e.account_id AS entity, t.transaction_date AS date, e.amount_minor AS amount,
+       e.currency_code AS currency, 0 AS archived, 0 AS event_order
+FROM transaction_entries AS e
+JOIN effective_transactions AS t ON t.id = e.transaction_id
+WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_date <= ?2
 )sql";
 
 constexpr std::string_view kOpeningDatesSql = R"sql(
@@ -139,9 +151,66 @@ Result<std::vector<NetWorthHistoryRow>> load_history_rows(Executor executor, con
                                                           CalendarDate through) {
     const std::string id = household.to_string();
     const std::string date = stored_date_text(through);
-    return executor.run([&](Connection& connection) {
-        return query_all(connection, kHistoryRowsSql, net_worth_history_row_from_row, id, id, date, id, date, id,
-                         date, id, date);
+    return executor.read_consistently([&](Connection& connection) -> Result<std::vector<NetWorthHistoryRow>> {
+        auto rows = query_all(connection, kHistoryRowsSql, net_worth_history_row_from_row, id, id, date, id, date, id,
+                              date);
+        if (!rows) return fail(std::move(rows.error()));
+
+        // The entries summed per account, day and currency in one walk of the
+        // ledger (posted_entry_scan); a folded history only ever adds them up.
+        struct DayTotal {
+            std::string account_id;
+            std::string date;
+            std::string currency_code;
+            domain::int128 sum = 0;
+        };
+        std::vector<DayTotal> totals;
+        std::unordered_map<std::string, std::size_t> index;
+        std::string key;
+        posted_entry_scan::Filter filter;
+        filter.last_date = date;
+        auto scanned = posted_entry_scan::for_each(connection, id, filter, [&](const auto& entry) {
+            key.assign(entry.account_id).push_back('\n');
+            key.append(entry.transaction_date).push_back('\n');
+            key.append(entry.currency_code);
+            auto [found, inserted] = index.try_emplace(key, totals.size());
+            if (inserted) {
+                totals.push_back({std::string{entry.account_id}, std::string{entry.transaction_date},
+                                  std::string{entry.currency_code}, 0});
+            }
+            totals[found->second].sum += entry.amount_minor;  // cannot leave 128 bits: fewer than 2^63 entries
+            return true;
+        });
+        if (!scanned) return fail(std::move(scanned.error()));
+        const bool all_fit = std::all_of(totals.begin(), totals.end(),
+                                         [](const DayTotal& total) { return domain::narrow_to_i64(total.sum).has_value(); });
+        if (!all_fit) {
+            auto entries = query_all(connection, kEntryRowsSql, net_worth_history_row_from_row, id, date);
+            if (!entries) return fail(std::move(entries.error()));
+            rows->insert(rows->end(), std::make_move_iterator(entries->begin()),
+                         std::make_move_iterator(entries->end()));
+            return rows;
+        }
+        rows->reserve(rows->size() + totals.size());
+        for (const auto& total : totals) {
+            auto entity = parse_entity_id(total.account_id);
+            if (!entity) return fail(std::move(entity.error()));
+            auto day = parse_stored_date(total.date);
+            if (!day) return fail(std::move(day.error()));
+            auto currency = domain::Currency::parse(total.currency_code);
+            if (!currency) return fail(currency.error());
+            rows->push_back(NetWorthHistoryRow{
+                .part = NetWorthPart::Accounts,
+                .component = NetWorthComponent::Account,
+                .entity = *entity,
+                .date = *day,
+                .amount = static_cast<std::int64_t>(total.sum),
+                .currency = std::move(*currency),
+                .archived = false,
+                .event_order = 0,
+            });
+        }
+        return rows;
     });
 }
 

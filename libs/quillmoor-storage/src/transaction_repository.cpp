@@ -1,6 +1,7 @@
 #include "quillmoor/storage/transaction_repository.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "quillmoor/domain/checked.hpp"
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/posted_entry_scan.hpp"
 
 namespace quillmoor::storage::transaction_repository {
 
@@ -332,35 +334,28 @@ Result<void> rewrite_standard(Executor executor, const domain::Household& househ
 }
 
 Result<domain::Money> posted_balance_until(Executor executor, const domain::Account& account, CalendarDate until) {
-    struct EntryAmount {
-        std::int64_t amount_minor = 0;
-        std::string currency_code;
-    };
-    const auto decode = [](const Row& row) -> Result<EntryAmount> {
-        auto code = row.text("currency_code");
-        if (!code) return fail(repository_error(code.error()));
-        auto amount = row.int64("amount_minor");
-        if (!amount) return fail(repository_error(amount.error()));
-        return EntryAmount{*amount, std::move(*code)};
-    };
-    const std::string account_text = account.id().to_string();
-    const std::string household_text = account.household_id().to_string();
-    const std::string until_text = stored_date_text(until);
-    auto rows = executor.run([&](Connection& connection) {
-        return query_all(connection, POSTED_ENTRY_AMOUNTS_UNTIL_SQL, decode, account_text, household_text, until_text);
-    });
-    if (!rows) return fail(std::move(rows.error()));
-
     using domain::DomainError;
+    posted_entry_scan::Filter filter;
+    filter.account_id = account.id().to_string();
+    filter.last_date = stored_date_text(until);
+    const std::string household_text = account.household_id().to_string();
+    const std::string_view account_code = account.currency().code();
+    std::optional<ApplicationError> refused;
     domain::int128 sum = 0;
-    for (const auto& row : *rows) {
-        auto currency = domain::Currency::parse(row.currency_code);
-        if (!currency) return fail(currency.error());
-        if (*currency != account.currency()) return fail(ApplicationError::Kind::Repository);
-        auto next = domain::checked_add<domain::int128>(sum, row.amount_minor);
-        if (!next) return fail(DomainError{DomainError::Kind::MoneyOverflow});
-        sum = *next;
-    }
+    auto scanned = executor.run([&](Connection& connection) {
+        return posted_entry_scan::for_each(connection, household_text, filter, [&](const auto& entry) {
+            if (entry.currency_code != account_code) {
+                auto currency = domain::Currency::parse(entry.currency_code);
+                refused = currency ? ApplicationError{ApplicationError::Kind::Repository}
+                                   : ApplicationError{currency.error()};
+                return false;
+            }
+            sum += entry.amount_minor;  // cannot leave 128 bits: fewer than 2^63 entries
+            return true;
+        });
+    });
+    if (!scanned) return fail(std::move(scanned.error()));
+    if (refused) return fail(std::move(*refused));
     auto total = domain::narrow_to_i64(sum);
     if (!total) return fail(DomainError{DomainError::Kind::MoneyOverflow});
     return domain::Money{account.currency(), *total};

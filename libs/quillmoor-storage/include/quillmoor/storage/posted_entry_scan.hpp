@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/sqlite.hpp"
+
+// Every entry of a household's posted transactions that no cancellation removed
+// (the `effective_transactions` view), read as two passes in transaction id order
+// (the transactions, the entries) joined as they go: no per-entry look-up, which is
+// what a ledger of a million rows spends its time on otherwise.
+namespace quillmoor::storage::posted_entry_scan {
+
+// Views into the current rows: valid only during the visit.
+struct PostedEntry {
+    std::string_view transaction_id;
+    std::string_view transaction_date;
+    std::string_view transaction_kind;
+    std::string_view account_id;
+    std::string_view currency_code;
+    std::int64_t amount_minor = 0;
+};
+
+struct Filter {
+    std::optional<std::string> account_id;  // only this account's entries
+    std::optional<std::string> first_date;  // stored date texts, both included
+    std::optional<std::string> last_date;
+    bool standard_only = false;  // only `transaction_kind = 'standard'`
+};
+
+// Calls `visit` for each matching entry, in transaction id order; a visit that
+// returns false ends the walk. Both passes run in one read of the file. A failed
+// statement or a column of another type than the schema's is Repository.
+[[nodiscard]] Result<void> for_each(Connection& connection, std::string_view household_id, const Filter& filter,
+                                    const std::function<bool(const PostedEntry&)>& visit);
+
+// The statements of the two passes, for query-plan checks: the transactions
+// (?1 household, ?2 first date, ?3 last date, ?4 standard only), all entries, and
+// one account's entries (?1 account).
+struct Statements {
+    std::string_view transactions;
+    std::string_view entries;
+    std::string_view account_entries;
+};
+[[nodiscard]] Statements statements() noexcept;
+
+}  // namespace quillmoor::storage::posted_entry_scan
