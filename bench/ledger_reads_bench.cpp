@@ -2,7 +2,8 @@
 // QUILLMOOR_BENCH_TRANSACTIONS transactions (default 100,000) over fifteen
 // years, each beside SQLite's own floor for the same rows measured in the same
 // run, and beside the plain statement it replaced. The generated file is kept
-// under the temporary folder and reused by later runs. Run by hand.
+// under the temporary folder (or at QUILLMOOR_BENCH_FILE) and reused by later
+// runs. Run by hand.
 
 #include <algorithm>
 #include <chrono>
@@ -214,7 +215,10 @@ void report(const char* what, double ms, double floor_ms, std::optional<double> 
 
 int main() {
     const int transactions = transaction_count();
-    const fs::path path = fs::temp_directory_path() / ("quillmoor-ledger-bench-" + std::to_string(transactions) + ".sqlite");
+    const char* chosen = std::getenv("QUILLMOOR_BENCH_FILE");
+    const fs::path path = chosen ? fs::path{chosen}
+                                 : fs::temp_directory_path() /
+                                       ("quillmoor-ledger-bench-" + std::to_string(transactions) + ".sqlite");
     if (!fs::exists(path)) {
         std::fprintf(stderr, "generating %d transactions into %s\n", transactions, path.c_str());
         const fs::path partial = path.string() + ".partial";
@@ -317,7 +321,10 @@ int main() {
         must(result.has_value(), "page");
     });
     const double page_floor = median_ms([&] {
-        scalar(database, "SELECT count(*) FROM (SELECT * FROM transactions ORDER BY transaction_date DESC LIMIT 200)");
+        scalar(database,
+               "SELECT count(*) FROM (SELECT * FROM transactions WHERE household_id = ? ORDER BY transaction_date DESC, "
+               "id DESC LIMIT 200)",
+               home_text);
     });
     report("mortgage preset category page", page, page_floor);
     report("first page (for comparison)", first_page, page_floor);

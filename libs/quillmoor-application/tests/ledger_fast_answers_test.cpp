@@ -95,6 +95,12 @@ const domain::CalendarDate kStart = date("2023-01-01");
 
 std::string day_of(int n) { return kStart.add_days((n - kFirst) / 3)->to_iso(); }
 
+Sums balances_as_sums(const storage::transaction_page::AccountBalances& balances) {
+    Sums sums;
+    for (const auto& [account, money] : balances) sums[{account.to_string(), "", money.currency.code()}] = money.amount_minor;
+    return sums;
+}
+
 class LedgerFastAnswersTest : public testing::LedgerBalanceTest,
                               public ::testing::WithParamInterface<std::uint32_t> {
 protected:
@@ -190,25 +196,8 @@ protected:
     }
 
     int first_mortgage_payment = 0;
-};
 
-Sums balances_as_sums(const storage::transaction_page::AccountBalances& balances) {
-    Sums sums;
-    for (const auto& [account, money] : balances) sums[{account.to_string(), "", money.currency.code()}] = money.amount_minor;
-    return sums;
-}
-
-Sums spending_as_sums(const std::vector<storage::SpendingTotal>& totals) {
-    Sums sums;
-    for (const auto& total : totals) sums[{total.key, "", total.currency.code()}] = total.amount_minor;
-    return sums;
-}
-
-TEST_P(LedgerFastAnswersTest, EveryFastAnswerEqualsThePlainComputation) {
-    {
-        generate(GetParam());
-        ASSERT_GT(plain(kPlainBalances, "9999-12-31").size(), 1u);
-
+    void check_balances_and_history() {
         for (const char* until : {"2023-01-01", "2023-03-15", "2023-05-31", "9999-12-31"}) {
             SCOPED_TRACE(until);
             auto fast = storage::transaction_page::account_balances(*database, id(kHome), date(until));
@@ -233,6 +222,25 @@ TEST_P(LedgerFastAnswersTest, EveryFastAnswerEqualsThePlainComputation) {
             }
             EXPECT_EQ(folded, plain(kPlainHistoryEntries, until));
         }
+    }
+};
+
+Sums spending_as_sums(const std::vector<storage::SpendingTotal>& totals) {
+    Sums sums;
+    for (const auto& total : totals) sums[{total.key, "", total.currency.code()}] = total.amount_minor;
+    return sums;
+}
+
+TEST_P(LedgerFastAnswersTest, EveryFastAnswerEqualsThePlainComputation) {
+    {
+        generate(GetParam());
+        ASSERT_GT(plain(kPlainBalances, "9999-12-31").size(), 1u);
+
+        check_balances_and_history();
+        // Rows of another household (only a damaged or foreign file holds them)
+        // send the balances down the walk instead of the subtraction.
+        add_other_household_transaction(900, "2023-02-01");
+        check_balances_and_history();
 
         const std::vector<std::pair<std::string, std::string>> periods = {
             {"2023-01-01", "2023-01-31"}, {"2023-03-01", "2023-03-31"}, {"2023-06-01", "2023-06-30"},

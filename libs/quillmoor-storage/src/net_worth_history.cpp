@@ -1,7 +1,9 @@
 #include "quillmoor/storage/net_worth_history.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -86,6 +88,35 @@ JOIN effective_transactions AS t ON t.id = e.transaction_id
 WHERE t.household_id = ?1 AND t.transaction_kind = 'account_opening' AND t.status = 'posted'
 )sql";
 
+// Numbers the distinct texts a walk meets, so that a total is keyed by three
+// small numbers rather than by a text built for every entry.
+class Interned {
+public:
+    std::uint32_t index(std::string_view text) {
+        if (last_ && text == texts_[*last_]) return *last_;
+        if (const auto found = numbers_.find(text); found != numbers_.end()) {
+            last_ = found->second;
+            return found->second;
+        }
+        const auto number = static_cast<std::uint32_t>(texts_.size());
+        numbers_.emplace(std::string{text}, number);
+        texts_.emplace_back(text);
+        last_ = number;
+        return number;
+    }
+    [[nodiscard]] const std::vector<std::string>& texts() const noexcept { return texts_; }
+    [[nodiscard]] std::size_t size() const noexcept { return texts_.size(); }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>> numbers_;
+    std::vector<std::string> texts_;
+    std::optional<std::uint32_t> last_;
+};
+
 struct OpeningDate {
     EntityId account;
     CalendarDate date;
@@ -158,33 +189,24 @@ Result<std::vector<NetWorthHistoryRow>> load_history_rows(Executor executor, con
 
         // The entries summed per account, day and currency in one walk of the
         // ledger (posted_entry_scan); a folded history only ever adds them up.
-        struct DayTotal {
-            std::string account_id;
-            std::string date;
-            std::string currency_code;
-            domain::int128 sum = 0;
-        };
-        std::vector<DayTotal> totals;
-        std::unordered_map<std::string, std::size_t> index;
-        std::string key;
+        Interned accounts;
+        Interned days;
+        Interned currencies;
+        std::unordered_map<std::uint64_t, domain::int128> totals;
         posted_entry_scan::Filter filter;
         filter.last_date = date;
         auto scanned = posted_entry_scan::for_each(connection, id, filter, [&](const auto& entry) {
-            key.assign(entry.account_id).push_back('\n');
-            key.append(entry.transaction_date).push_back('\n');
-            key.append(entry.currency_code);
-            auto [found, inserted] = index.try_emplace(key, totals.size());
-            if (inserted) {
-                totals.push_back({std::string{entry.account_id}, std::string{entry.transaction_date},
-                                  std::string{entry.currency_code}, 0});
-            }
-            totals[found->second].sum += entry.amount_minor;  // cannot leave 128 bits: fewer than 2^63 entries
+            const std::uint64_t key = (static_cast<std::uint64_t>(accounts.index(entry.account_id)) << 40) |
+                                      (static_cast<std::uint64_t>(days.index(entry.transaction_date)) << 8) |
+                                      currencies.index(entry.currency_code);
+            totals[key] += entry.amount_minor;  // cannot leave 128 bits: fewer than 2^63 entries
             return true;
         });
         if (!scanned) return fail(std::move(scanned.error()));
-        const bool all_fit = std::all_of(totals.begin(), totals.end(),
-                                         [](const DayTotal& total) { return domain::narrow_to_i64(total.sum).has_value(); });
-        if (!all_fit) {
+        const bool all_fit = std::all_of(totals.begin(), totals.end(), [](const auto& total) {
+            return domain::narrow_to_i64(total.second).has_value();
+        });
+        if (!all_fit || currencies.size() > 0xff || days.size() > 0xffffffff) {
             auto entries = query_all(connection, kEntryRowsSql, net_worth_history_row_from_row, id, date);
             if (!entries) return fail(std::move(entries.error()));
             rows->insert(rows->end(), std::make_move_iterator(entries->begin()),
@@ -192,20 +214,32 @@ Result<std::vector<NetWorthHistoryRow>> load_history_rows(Executor executor, con
             return rows;
         }
         rows->reserve(rows->size() + totals.size());
-        for (const auto& total : totals) {
-            auto entity = parse_entity_id(total.account_id);
+        std::vector<EntityId> account_ids;
+        std::vector<CalendarDate> dates;
+        std::vector<domain::Currency> codes;
+        for (const auto& text : accounts.texts()) {
+            auto entity = parse_entity_id(text);
             if (!entity) return fail(std::move(entity.error()));
-            auto day = parse_stored_date(total.date);
+            account_ids.push_back(*entity);
+        }
+        for (const auto& text : days.texts()) {
+            auto day = parse_stored_date(text);
             if (!day) return fail(std::move(day.error()));
-            auto currency = domain::Currency::parse(total.currency_code);
+            dates.push_back(*day);
+        }
+        for (const auto& text : currencies.texts()) {
+            auto currency = domain::Currency::parse(text);
             if (!currency) return fail(currency.error());
+            codes.push_back(std::move(*currency));
+        }
+        for (const auto& [key, sum] : totals) {
             rows->push_back(NetWorthHistoryRow{
                 .part = NetWorthPart::Accounts,
                 .component = NetWorthComponent::Account,
-                .entity = *entity,
-                .date = *day,
-                .amount = static_cast<std::int64_t>(total.sum),
-                .currency = std::move(*currency),
+                .entity = account_ids[key >> 40],
+                .date = dates[(key >> 8) & 0xffffffff],
+                .amount = static_cast<std::int64_t>(sum),
+                .currency = codes[key & 0xff],
                 .archived = false,
                 .event_order = 0,
             });

@@ -38,6 +38,13 @@ struct GroupTotal {
 Result<std::vector<GroupTotal>> grouped_totals(Connection& connection, std::string_view household,
                                                const posted_entry_scan::Filter& filter) {
     std::vector<GroupTotal> totals;
+    auto summed = posted_entry_scan::account_sums(connection, household, filter.last_date, filter.account_id);
+    if (!summed) return fail(std::move(summed.error()));
+    if (*summed) {
+        totals.reserve((*summed)->size());
+        for (auto& sum : **summed) totals.push_back({std::move(sum.account_id), std::move(sum.currency_code), sum.sum});
+        return totals;
+    }
     std::unordered_map<std::string, std::size_t> index;
     std::string key;
     auto scanned = posted_entry_scan::for_each(connection, household, filter, [&](const auto& entry) {

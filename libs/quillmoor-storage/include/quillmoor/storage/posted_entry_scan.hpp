@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "quillmoor/domain/checked.hpp"
 #include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/sqlite.hpp"
 
@@ -37,6 +39,23 @@ struct Filter {
 // statement or a column of another type than the schema's is Repository.
 [[nodiscard]] Result<void> for_each(Connection& connection, std::string_view household_id, const Filter& filter,
                                     const std::function<bool(const PostedEntry&)>& visit);
+
+// The posted entries summed per account and currency without a walk: every
+// entry of the accounts, less the entries of the transactions that do not count
+// (planned, cancelled, dated after `last_date`), both summed by SQLite from the
+// covering indexes. Ordered by account id text, then currency code; an account
+// whose entries all fall out has no row. Only a file whose every transaction
+// belongs to the household can be summed so, since every entry belongs to a
+// transaction (foreign keys); no value for any other file, or when SQLite's
+// 64-bit SUM overflows: the caller then walks (for_each).
+struct AccountSum {
+    std::string account_id;
+    std::string currency_code;
+    domain::int128 sum = 0;
+};
+[[nodiscard]] Result<std::optional<std::vector<AccountSum>>> account_sums(
+    Connection& connection, std::string_view household_id, const std::optional<std::string>& last_date,
+    const std::optional<std::string>& account_id);
 
 // The statements of the two passes, for query-plan checks: the transactions
 // (?1 household, ?2 first date, ?3 last date, ?4 standard only), all entries, and
