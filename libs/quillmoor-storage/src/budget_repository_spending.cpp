@@ -1,12 +1,17 @@
 #include "quillmoor/storage/budget_repository.hpp"
 
-#include <algorithm>
+#include <sqlite3.h>
+
+#include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
-#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/posted_entry_scan.hpp"
 
 namespace quillmoor::storage::budget_repository {
 namespace {
@@ -35,10 +40,12 @@ constexpr std::string_view kGroupSplitsSql = "SELECT category.group_name AS spen
 
 #undef QUILLMOOR_SPENDING_FROM
 
-struct Summed {
-    std::string key;
-    std::string currency_code;
-    domain::int128 amount_minor = 0;
+// Periods longer than a quarter are summed by walking the ledger.
+constexpr std::int64_t kLongPeriodDays = 92;
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
 };
 
 // SQLite's SUM raises "integer overflow" rather than widening; only that
@@ -75,14 +82,81 @@ Result<std::optional<std::map<std::pair<std::string, std::string>, domain::int12
     return std::optional{std::move(sums)};
 }
 
+using Sums = std::map<std::pair<std::string, std::string>, domain::int128>;
+
+constexpr std::string_view kCategoriesSql = "SELECT id, kind, group_name FROM categories";
+constexpr std::string_view kAllSplitsSql =
+    "SELECT s.transaction_entry_id, s.category_id, s.currency_code, s.amount_minor FROM transaction_splits AS s "
+    "INDEXED BY transaction_splits_entry_cover_index";
+
+// Over a long period the joins above cost a look-up of each split's entry,
+// transaction and category; walking the ledger once (posted_entry_scan) and
+// the splits once costs a pass of each instead. The same sums either way.
+Result<Sums> walked_sums(Connection& connection, const std::string& household, const std::string& from,
+                         const std::string& to, bool by_group) {
+    // The key each expense category is summed under; categories of no group
+    // have none when summing by group.
+    std::unordered_map<std::string, std::optional<std::string>, TextHash, std::equal_to<>> keys;
+    auto categories = connection.prepare(kCategoriesSql);
+    if (!categories) return fail(repository_error(categories.error()));
+    while (true) {
+        auto more = categories->step();
+        if (!more) return fail(repository_error(more.error()));
+        if (!*more) break;
+        const Row row = categories->row();
+        auto id = row.text("id");
+        auto kind = row.text("kind");
+        auto group = row.optional_text("group_name");
+        if (!id || !kind || !group) return fail(application::ApplicationError::Kind::Repository);
+        if (*kind != "expense") continue;
+        std::optional<std::string> key = by_group ? std::move(*group) : std::optional<std::string>{*id};
+        keys.emplace(std::move(*id), std::move(key));
+    }
+
+    std::unordered_set<std::string, TextHash, std::equal_to<>> entries;
+    posted_entry_scan::Filter filter;
+    filter.first_date = from;
+    filter.last_date = to;
+    filter.standard_only = true;
+    auto walked = posted_entry_scan::for_each(connection, household, filter, [&](const auto& entry) {
+        entries.emplace(entry.entry_id);
+        return true;
+    });
+    if (!walked) return fail(std::move(walked.error()));
+
+    auto splits = connection.prepare(kAllSplitsSql);
+    if (!splits) return fail(repository_error(splits.error()));
+    sqlite3_stmt* const stmt = splits->handle();
+    Sums sums;
+    while (true) {
+        auto more = splits->step();
+        if (!more) return fail(repository_error(more.error()));
+        if (!*more) break;
+        auto entry = posted_entry_scan::text_at(stmt, 0);
+        auto category = posted_entry_scan::text_at(stmt, 1);
+        auto currency = posted_entry_scan::text_at(stmt, 2);
+        if (!entry || !category || !currency || sqlite3_column_type(stmt, 3) != SQLITE_INTEGER) {
+            return fail(application::ApplicationError::Kind::Repository);
+        }
+        if (!entries.contains(*entry)) continue;
+        const auto key = keys.find(*category);
+        if (key == keys.end() || !key->second) continue;
+        sums[{*key->second, std::string{*currency}}] += sqlite3_column_int64(stmt, 3);
+    }
+    return sums;
+}
+
 Result<std::vector<SpendingTotal>> spending(Executor executor, std::string_view totals_sql, std::string_view splits_sql,
                                             const domain::EntityId& household_id, domain::CalendarDate first,
-                                            domain::CalendarDate last) {
+                                            domain::CalendarDate last, bool by_group) {
     const std::string household = household_id.to_string();
     const std::string from = stored_date_text(first);
     const std::string to = stored_date_text(last);
     auto sums = executor.read_consistently(
-        [&](Connection& connection) -> Result<std::map<std::pair<std::string, std::string>, domain::int128>> {
+        [&](Connection& connection) -> Result<Sums> {
+            if (domain::CalendarDate::days_between(first, last) > kLongPeriodDays) {
+                return walked_sums(connection, household, from, to, by_group);
+            }
             auto summed = read_sums(connection, totals_sql, household, from, to);
             if (!summed) return fail(std::move(summed.error()));
             if (*summed) return std::move(**summed);
@@ -106,12 +180,12 @@ Result<std::vector<SpendingTotal>> spending(Executor executor, std::string_view 
 
 Result<std::vector<SpendingTotal>> category_spending(Executor executor, const domain::EntityId& household_id,
                                                      domain::CalendarDate first, domain::CalendarDate last) {
-    return spending(executor, kCategoryTotalsSql, kCategorySplitsSql, household_id, first, last);
+    return spending(executor, kCategoryTotalsSql, kCategorySplitsSql, household_id, first, last, false);
 }
 
 Result<std::vector<SpendingTotal>> group_spending(Executor executor, const domain::EntityId& household_id,
                                                   domain::CalendarDate first, domain::CalendarDate last) {
-    return spending(executor, kGroupTotalsSql, kGroupSplitsSql, household_id, first, last);
+    return spending(executor, kGroupTotalsSql, kGroupSplitsSql, household_id, first, last, true);
 }
 
 }  // namespace quillmoor::storage::budget_repository

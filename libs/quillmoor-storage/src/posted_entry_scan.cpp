@@ -23,10 +23,11 @@ constexpr std::string_view kTransactionsSql =
     "AND t.id NOT IN (SELECT c.transaction_id FROM recurring_standard_cancellations AS c "
     "UNION ALL SELECT m.transaction_id FROM mortgage_payment_cancellations AS m) ORDER BY t.id";
 constexpr std::string_view kEntriesSql =
-    "SELECT e.transaction_id, e.account_id, e.currency_code, e.amount_minor FROM transaction_entries AS e "
+    "SELECT e.transaction_id, e.account_id, e.currency_code, e.amount_minor, e.id FROM transaction_entries AS e "
     "INDEXED BY transaction_entries_transaction_cover_index ORDER BY e.transaction_id";
+// One account's walk never needs the entry ids, which its index does not hold.
 constexpr std::string_view kAccountEntriesSql =
-    "SELECT e.transaction_id, e.account_id, e.currency_code, e.amount_minor FROM transaction_entries AS e "
+    "SELECT e.transaction_id, e.account_id, e.currency_code, e.amount_minor, '' FROM transaction_entries AS e "
     "INDEXED BY transaction_entries_account_cover_index WHERE e.account_id = ?1 ORDER BY e.transaction_id";
 
 // True when no transaction of the file belongs to another household: the two
@@ -85,13 +86,6 @@ Result<bool> add_sums(Statement& statement, int sign, KeyedSums& sums) {
     }
 }
 
-// A text column by position; none when it holds another type.
-std::optional<std::string_view> text_at(sqlite3_stmt* stmt, int column) {
-    if (sqlite3_column_type(stmt, column) != SQLITE_TEXT) return std::nullopt;
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    return std::string_view{bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))};
-}
-
 // The order of SQLite's BINARY collation, which sorted both passes.
 int compare(std::string_view a, std::string_view b) {
     const int common = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
@@ -129,6 +123,12 @@ Result<std::optional<std::vector<AccountSum>>> account_sums(Connection& connecti
         }
         return Out{std::move(out)};
     });
+}
+
+std::optional<std::string_view> text_at(sqlite3_stmt* stmt, int column) {
+    if (sqlite3_column_type(stmt, column) != SQLITE_TEXT) return std::nullopt;
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return std::string_view{bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))};
 }
 
 Statements statements() noexcept { return {kTransactionsSql, kEntriesSql, kAccountEntriesSql}; }
@@ -177,9 +177,11 @@ Result<void> for_each(Connection& connection, std::string_view household_id, con
             if (order == 0) {
                 auto account = text_at(e, 1);
                 auto currency = text_at(e, 2);
-                if (!account || !currency || sqlite3_column_type(e, 3) != SQLITE_INTEGER) {
+                auto entry_id = text_at(e, 4);
+                if (!account || !currency || !entry_id || sqlite3_column_type(e, 3) != SQLITE_INTEGER) {
                     return fail(ApplicationError::Kind::Repository);
                 }
+                entry.entry_id = *entry_id;
                 entry.account_id = *account;
                 entry.currency_code = *currency;
                 entry.amount_minor = sqlite3_column_int64(e, 3);

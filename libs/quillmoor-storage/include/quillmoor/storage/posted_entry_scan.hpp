@@ -15,6 +15,8 @@
 // (the `effective_transactions` view), read as two passes in transaction id order
 // (the transactions, the entries) joined as they go: no per-entry look-up, which is
 // what a ledger of a million rows spends its time on otherwise.
+struct sqlite3_stmt;
+
 namespace quillmoor::storage::posted_entry_scan {
 
 // Views into the current rows: valid only during the visit.
@@ -25,6 +27,7 @@ struct PostedEntry {
     std::string_view account_id;
     std::string_view currency_code;
     std::int64_t amount_minor = 0;
+    std::string_view entry_id;  // empty in a walk of one account
 };
 
 struct Filter {
@@ -56,6 +59,11 @@ struct AccountSum {
 [[nodiscard]] Result<std::optional<std::vector<AccountSum>>> account_sums(
     Connection& connection, std::string_view household_id, const std::optional<std::string>& last_date,
     const std::optional<std::string>& account_id);
+
+// A text column of the current row by position, as a view valid until the
+// statement steps; none when the column holds another type. For hot loops that
+// read many rows.
+[[nodiscard]] std::optional<std::string_view> text_at(sqlite3_stmt* stmt, int column);
 
 // The statements of the two passes, for query-plan checks: the transactions
 // (?1 household, ?2 first date, ?3 last date, ?4 standard only), all entries, and
