@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -9,6 +11,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/posted_entry_scan.hpp"
@@ -94,9 +97,11 @@ constexpr std::string_view kAllSplitsSql =
 // the splits once costs a pass of each instead. The same sums either way.
 Result<Sums> walked_sums(Connection& connection, const std::string& household, const std::string& from,
                          const std::string& to, bool by_group) {
-    // The key each expense category is summed under; categories of no group
-    // have none when summing by group.
-    std::unordered_map<std::string, std::optional<std::string>, TextHash, std::equal_to<>> keys;
+    // The number of the key each expense category is summed under (its id, or
+    // its group's name); categories of no group have none when summing by group.
+    std::vector<std::string> key_names;
+    std::unordered_map<std::string, std::size_t> key_numbers;
+    std::unordered_map<std::string, std::optional<std::size_t>, TextHash, std::equal_to<>> keys;
     auto categories = connection.prepare(kCategoriesSql);
     if (!categories) return fail(repository_error(categories.error()));
     while (true) {
@@ -109,8 +114,13 @@ Result<Sums> walked_sums(Connection& connection, const std::string& household, c
         auto group = row.optional_text("group_name");
         if (!id || !kind || !group) return fail(application::ApplicationError::Kind::Repository);
         if (*kind != "expense") continue;
-        std::optional<std::string> key = by_group ? std::move(*group) : std::optional<std::string>{*id};
-        keys.emplace(std::move(*id), std::move(key));
+        std::optional<std::string> name = by_group ? std::move(*group) : std::optional<std::string>{*id};
+        std::optional<std::size_t> number;
+        if (name) {
+            number = key_numbers.try_emplace(*name, key_names.size()).first->second;
+            if (*number == key_names.size()) key_names.push_back(std::move(*name));
+        }
+        keys.emplace(std::move(*id), number);
     }
 
     std::unordered_set<std::string, TextHash, std::equal_to<>> entries;
@@ -127,7 +137,8 @@ Result<Sums> walked_sums(Connection& connection, const std::string& household, c
     auto splits = connection.prepare(kAllSplitsSql);
     if (!splits) return fail(repository_error(splits.error()));
     sqlite3_stmt* const stmt = splits->handle();
-    Sums sums;
+    std::vector<std::string> currencies;
+    std::unordered_map<std::uint64_t, domain::int128> totals;  // key number, currency number
     while (true) {
         auto more = splits->step();
         if (!more) return fail(repository_error(more.error()));
@@ -141,8 +152,13 @@ Result<Sums> walked_sums(Connection& connection, const std::string& household, c
         if (!entries.contains(*entry)) continue;
         const auto key = keys.find(*category);
         if (key == keys.end() || !key->second) continue;
-        sums[{*key->second, std::string{*currency}}] += sqlite3_column_int64(stmt, 3);
+        const auto code = std::find(currencies.begin(), currencies.end(), *currency);
+        const auto currency_number = static_cast<std::uint64_t>(code - currencies.begin());
+        if (code == currencies.end()) currencies.emplace_back(*currency);
+        totals[(static_cast<std::uint64_t>(*key->second) << 32) | currency_number] += sqlite3_column_int64(stmt, 3);
     }
+    Sums sums;
+    for (const auto& [key, sum] : totals) sums[{key_names[key >> 32], currencies[key & 0xffffffff]}] = sum;
     return sums;
 }
 

@@ -457,13 +457,16 @@ TEST_F(TransactionPageTest, PageStatementsUseTheIndexes) {
                   "transaction_entries_account_transaction_index (account_id=? AND transaction_id=?)"),
               std::string::npos)
         << by_account_plan;
-    // The split test starts from the row's entry, never from every split of the category.
+    // The category's transactions are gathered once, as a list each row is
+    // tested against, from the category's splits through their index: never a
+    // walk of the category's splits for each row.
     for (const auto* request : {&by_category, &by_category_id}) {
         const auto plan = plan_of(*request).second;
-        EXPECT_NE(plan.find("SEARCH e USING COVERING INDEX transaction_entries_transaction_cover_index (transaction_id=?)"),
+        const auto list = plan.find("LIST SUBQUERY");
+        EXPECT_NE(list, std::string::npos) << plan;
+        EXPECT_NE(plan.find("SEARCH s USING INDEX transaction_splits_category_id_index (category_id=?)", list),
                   std::string::npos)
             << plan;
-        EXPECT_EQ(plan.find("transaction_splits_category_id_index"), std::string::npos) << plan;
     }
 }
 
