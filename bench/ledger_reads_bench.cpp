@@ -175,6 +175,75 @@ void fill(Connection& c, int transactions) {
 
 using Clock = std::chrono::steady_clock;
 
+// What an import writes for each bank row (a standard transaction, its entry and
+// one split) into a new data file, or the same values into one plain table:
+// milliseconds for `rows` rows in one transaction with prepared statements.
+double insert_ms(const fs::path& dir, int rows, bool plain) {
+    const fs::path path = dir / (plain ? "plain.sqlite" : "schema.sqlite");
+    fs::remove(path);
+    fs::remove(path.string() + ".lock");
+    {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        must(f != nullptr, "create");
+        std::fclose(f);
+    }
+    auto opened = Database::lock_and_open(path);
+    must(opened.has_value(), "open");
+    double ms = 0;
+    {
+        auto borrowed = opened->acquire();
+        must(borrowed.has_value(), "acquire");
+        Connection& c = borrowed->get();
+        const std::string home = new_id();
+        const std::string account = new_id();
+        const std::string category = new_id();
+        if (plain) {
+            must(c.execute_script(
+                      "CREATE TABLE plain_rows (id TEXT, household_id TEXT, transaction_date TEXT, label TEXT, "
+                      "entry_id TEXT, account_id TEXT, split_id TEXT, category_id TEXT, amount_minor INTEGER)")
+                     .has_value(),
+                 "plain table");
+        } else {
+            run(c, "INSERT INTO households (id, name) VALUES (?, 'Home')", home);
+            run(c,
+                "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, 'Bank', "
+                "'checking', 'EUR')",
+                account, home);
+            run(c,
+                "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, 'Shop', 'expense', "
+                "'Group')",
+                category, home);
+        }
+        std::vector<std::string> ids;
+        ids.reserve(static_cast<std::size_t>(rows) * 3);
+        for (int i = 0; i < rows * 3; ++i) ids.push_back(new_id());
+        const auto start = Clock::now();
+        auto transaction = TransactionGuard::immediate(c);
+        must(transaction.has_value(), "begin");
+        for (int n = 0; n < rows; ++n) {
+            const std::string day = kFirstDay.add_days(n % 5000)->to_iso();
+            const auto& id = ids[3 * static_cast<std::size_t>(n)];
+            const auto& entry = ids[3 * static_cast<std::size_t>(n) + 1];
+            const auto& split = ids[3 * static_cast<std::size_t>(n) + 2];
+            const std::int64_t amount = -(100 + n % 20000);
+            if (plain) {
+                run(c, "INSERT INTO plain_rows VALUES (?, ?, ?, 'Shop', ?, ?, ?, ?, ?)", id, home, day, entry, account,
+                    split, category, amount);
+                continue;
+            }
+            run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', 'Shop', 'standard')", id, home, day);
+            run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", entry, id, account, amount);
+            run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, ?, 'EUR')", split, entry, category, amount);
+        }
+        must(transaction->commit().has_value(), "commit");
+        ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    std::move(*opened).close();
+    fs::remove(path);
+    fs::remove(path.string() + ".lock");
+    return ms;
+}
+
 // The median of five runs, in milliseconds, after one warm-up run.
 double median_ms(const std::function<void()>& work) {
     work();
@@ -329,5 +398,15 @@ int main() {
     report("mortgage preset category page", page, page_floor);
     report("first page (for comparison)", first_page, page_floor);
     std::move(database).close();
+
+    const int inserted = std::min(transactions, 100000);
+    const fs::path scratch = path.string() + ".inserts";
+    fs::create_directories(scratch);
+    const double plain_insert = insert_ms(scratch, inserted, true);
+    const double schema_insert = insert_ms(scratch, inserted, false);
+    fs::remove_all(scratch);
+    std::printf("%-44s %9.1f ms   floor %8.1f ms   ratio %6.1f   (%d rows: transaction, entry, split)\n",
+                "import's writes into this schema", schema_insert, plain_insert, schema_insert / plain_insert,
+                inserted);
     return 0;
 }

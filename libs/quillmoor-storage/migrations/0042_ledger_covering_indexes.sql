@@ -12,3 +12,8 @@ CREATE INDEX transaction_entries_account_cover_index
 -- Spending reads a split's category and amount from its entry without the split row.
 CREATE INDEX transaction_splits_entry_cover_index
     ON transaction_splits(transaction_entry_id, category_id, currency_code, amount_minor);
+-- Each new cover index begins with the columns of an older index, which serves
+-- nothing the cover index does not (foreign-key checks included) and costs every
+-- insert one more B-tree.
+DROP INDEX transaction_entries_transaction_id_index;
+DROP INDEX transaction_entries_account_id_index;

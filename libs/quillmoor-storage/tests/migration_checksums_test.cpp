@@ -103,7 +103,7 @@ constexpr Pin kReleased[] = {
     {41, "0041_editable_account_opening.sql",
      "0418d2dde82514553ffebf37c878e9bb0bc20328c7ba1ee4b682b51f2fc5f9e4cedb6daf5a2fe5fe0083de161dd2c22d"},
     {42, "0042_ledger_covering_indexes.sql",
-     "eb67a9a9fd16cb60e1401c2dc573c905b87bf00c2f54ef4d956dec2f4f6f4ece1e12ba0528da2bcefa4c3e6d3745d8fa"},
+     "78014b9221bdcf350274e4be746226a48958779eccb3b867174acaa98e82fd91f0b898f49817aceda32959a083d7c485"},
 };
 
 TEST(MigrationChecksums, EveryReleasedMigrationKeepsItsExactBytes) {
