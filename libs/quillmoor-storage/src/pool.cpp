@@ -24,7 +24,9 @@ SqlResult<void> size_reads_for_file(Connection& connection, const std::filesyste
     std::error_code ignored;
     const std::uintmax_t found = std::filesystem::file_size(path, ignored);
     const std::uintmax_t bytes = ignored ? 0 : found;
-    const std::uintmax_t cache_kib = std::clamp<std::uintmax_t>(bytes, 2 * kMiB, 256 * kMiB) / 1024;
+    // At least 64 MiB: a large write (an import) into a small file must not
+    // spill its pages to the file before it commits.
+    const std::uintmax_t cache_kib = std::clamp<std::uintmax_t>(bytes, 64 * kMiB, 256 * kMiB) / 1024;
     // Room for the file to grow while the connection lives.
     const std::uintmax_t map_bytes = std::clamp<std::uintmax_t>(2 * bytes, 64 * kMiB, 4096 * kMiB);
     return connection.execute_script("PRAGMA cache_size = -" + std::to_string(cache_kib) +
