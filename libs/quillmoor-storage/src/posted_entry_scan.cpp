@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <unordered_map>
+#include <vector>
 #include <utility>
 
 namespace quillmoor::storage::posted_entry_scan {
@@ -14,14 +17,21 @@ using application::ApplicationError;
 
 // The rows of `effective_transactions`, with its two exclusions read once as a
 // list (both columns are NOT NULL, so NOT IN excludes exactly what NOT EXISTS
-// does) instead of two look-ups per transaction.
-constexpr std::string_view kTransactionsSql =
-    "SELECT t.id, t.transaction_date, t.transaction_kind FROM transactions AS t "
-    "INDEXED BY transactions_household_status_id_index "
-    "WHERE t.household_id = ?1 AND t.status = 'posted' AND (?2 IS NULL OR t.transaction_date >= ?2) "
-    "AND (?3 IS NULL OR t.transaction_date <= ?3) AND (?4 = 0 OR t.transaction_kind = 'standard') "
-    "AND t.id NOT IN (SELECT c.transaction_id FROM recurring_standard_cancellations AS c "
-    "UNION ALL SELECT m.transaction_id FROM mortgage_payment_cancellations AS m) ORDER BY t.id";
+// does) instead of two look-ups per transaction. Only the filter's own
+// conditions are written: a condition that is always true still costs its test
+// on every row.
+std::string transactions_sql(const Filter& filter) {
+    std::string sql =
+        "SELECT t.id, t.transaction_date, t.transaction_kind FROM transactions AS t "
+        "INDEXED BY transactions_household_status_id_index WHERE t.household_id = ?1 AND t.status = 'posted'";
+    if (filter.first_date) sql += " AND t.transaction_date >= ?2";
+    if (filter.last_date) sql += " AND t.transaction_date <= ?3";
+    if (filter.standard_only) sql += " AND t.transaction_kind = 'standard'";
+    sql += " AND t.id NOT IN (SELECT c.transaction_id FROM recurring_standard_cancellations AS c "
+           "UNION ALL SELECT m.transaction_id FROM mortgage_payment_cancellations AS m) ORDER BY t.id";
+    return sql;
+}
+
 constexpr std::string_view kEntriesSql =
     "SELECT e.transaction_id, e.account_id, e.currency_code, e.amount_minor, e.id FROM transaction_entries AS e "
     "INDEXED BY transaction_entries_transaction_cover_index ORDER BY e.transaction_id";
@@ -39,9 +49,13 @@ constexpr std::string_view kOnlyHouseholdSql =
 
 #define QUILLMOOR_ACCOUNT_SUM_COLUMNS \
     "SELECT e.account_id, e.currency_code, SUM(e.amount_minor) AS total_minor, count(*) AS entry_count "
-constexpr std::string_view kAllEntriesSumSql = QUILLMOOR_ACCOUNT_SUM_COLUMNS
-    "FROM transaction_entries AS e INDEXED BY transaction_entries_account_cover_index "
-    "WHERE (?1 IS NULL OR e.account_id = ?1) GROUP BY e.account_id, e.currency_code";
+// Every entry, read in the table's own order and summed here: SQLite's GROUP
+// BY would compare the account id text of every row with the last one's.
+constexpr std::string_view kAllEntriesSql =
+    "SELECT e.account_id, e.currency_code, e.amount_minor FROM transaction_entries AS e NOT INDEXED";
+constexpr std::string_view kAccountEntriesOnlySql =
+    "SELECT e.account_id, e.currency_code, e.amount_minor FROM transaction_entries AS e "
+    "INDEXED BY transaction_entries_account_cover_index WHERE e.account_id = ?1";
 // status = 'planned' is status <> 'posted': the schema allows no third status.
 constexpr std::string_view kUncountedSumSql = QUILLMOOR_ACCOUNT_SUM_COLUMNS
     "FROM transaction_entries AS e INDEXED BY transaction_entries_transaction_cover_index "
@@ -65,8 +79,8 @@ bool is_sum_overflow(const SqlError& error) {
     return error.kind == SqlError::Kind::Sqlite && error.message.find("integer overflow") != std::string::npos;
 }
 
-// Adds `sign` times each row of `statement` to `sums`; false when SUM overflowed.
-Result<bool> add_sums(Statement& statement, int sign, KeyedSums& sums) {
+// Subtracts each row of `statement` from `sums`; false when SUM overflowed.
+Result<bool> subtract_sums(Statement& statement, KeyedSums& sums) {
     while (true) {
         auto has_row = statement.step();
         if (!has_row) {
@@ -81,9 +95,50 @@ Result<bool> add_sums(Statement& statement, int sign, KeyedSums& sums) {
         auto count = row.int64("entry_count");
         if (!account || !currency || !total || !count) return fail(ApplicationError::Kind::Repository);
         auto& sum = sums[{std::move(*account), std::move(*currency)}];
-        sum.sum += sign * static_cast<domain::int128>(*total);
-        sum.count += sign * *count;
+        sum.sum -= *total;
+        sum.count -= *count;
     }
+}
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+};
+
+// Adds every entry `statement` reads (account, currency, amount) to `sums`.
+Result<void> add_entries(Statement& statement, KeyedSums& sums) {
+    struct Running {
+        std::string currency_code;
+        KeyedSum sum;
+    };
+    std::unordered_map<std::string, std::vector<Running>, TextHash, std::equal_to<>> accounts;
+    sqlite3_stmt* const stmt = statement.handle();
+    while (true) {
+        auto has_row = statement.step();
+        if (!has_row) return fail(repository_error(has_row.error()));
+        if (!*has_row) break;
+        auto account = text_at(stmt, 0);
+        auto currency = text_at(stmt, 1);
+        if (!account || !currency || sqlite3_column_type(stmt, 2) != SQLITE_INTEGER) {
+            return fail(ApplicationError::Kind::Repository);
+        }
+        auto found = accounts.find(*account);
+        if (found == accounts.end()) found = accounts.emplace(std::string{*account}, std::vector<Running>{}).first;
+        auto& running = found->second;
+        auto same = std::find_if(running.begin(), running.end(),
+                                 [&](const Running& r) { return r.currency_code == *currency; });
+        if (same == running.end()) same = running.insert(running.end(), Running{std::string{*currency}, {}});
+        same->sum.sum += sqlite3_column_int64(stmt, 2);  // cannot leave 128 bits: fewer than 2^63 entries
+        ++same->sum.count;
+    }
+    for (auto& [account, running] : accounts) {
+        for (auto& one : running) {
+            auto& sum = sums[{account, std::move(one.currency_code)}];
+            sum.sum += one.sum.sum;
+            sum.count += one.sum.count;
+        }
+    }
+    return {};
 }
 
 // The order of SQLite's BINARY collation, which sorted both passes.
@@ -104,16 +159,15 @@ Result<std::optional<std::vector<AccountSum>>> account_sums(Connection& connecti
         if (!only) return fail(std::move(only.error()));
         if (!*only) return Out{};
         KeyedSums sums;
-        auto all = reading.prepare(kAllEntriesSumSql);
+        auto all = reading.prepare(account_id ? kAccountEntriesOnlySql : kAllEntriesSql);
         if (!all) return fail(repository_error(all.error()));
-        all->bind(1, account_id);
-        auto added = add_sums(*all, 1, sums);
+        if (account_id) all->bind(1, *account_id);
+        auto added = add_entries(*all, sums);
         if (!added) return fail(std::move(added.error()));
-        if (!*added) return Out{};
         auto uncounted = reading.prepare(kUncountedSumSql);
         if (!uncounted) return fail(repository_error(uncounted.error()));
         uncounted->bind(1, account_id).bind(2, household_id).bind(3, last_date);
-        auto removed = add_sums(*uncounted, -1, sums);
+        auto removed = subtract_sums(*uncounted, sums);
         if (!removed) return fail(std::move(removed.error()));
         if (!*removed) return Out{};
         std::vector<AccountSum> out;
@@ -131,17 +185,19 @@ std::optional<std::string_view> text_at(sqlite3_stmt* stmt, int column) {
     return std::string_view{bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))};
 }
 
-Statements statements() noexcept { return {kTransactionsSql, kEntriesSql, kAccountEntriesSql}; }
+Statements statements() {
+    const Filter every{.account_id = std::nullopt, .first_date = "", .last_date = "", .standard_only = true};
+    return {transactions_sql(every), kEntriesSql, kAccountEntriesSql};
+}
 
 Result<void> for_each(Connection& connection, std::string_view household_id, const Filter& filter,
                       const std::function<bool(const PostedEntry&)>& visit) {
     return read_consistently(connection, [&](Connection& reading) -> Result<void> {
-        auto transactions = reading.prepare(kTransactionsSql);
+        auto transactions = reading.prepare(transactions_sql(filter));
         if (!transactions) return fail(repository_error(transactions.error()));
-        transactions->bind(1, household_id)
-            .bind(2, filter.first_date)
-            .bind(3, filter.last_date)
-            .bind(4, filter.standard_only);
+        transactions->bind(1, household_id);
+        if (filter.first_date) transactions->bind(2, *filter.first_date);
+        if (filter.last_date) transactions->bind(3, *filter.last_date);
         auto entries = reading.prepare(filter.account_id ? kAccountEntriesSql : kEntriesSql);
         if (!entries) return fail(repository_error(entries.error()));
         if (filter.account_id) entries->bind(1, *filter.account_id);

@@ -493,7 +493,7 @@ TEST_F(PostedBalanceTest, EachPassWalksOneCoveringIndexInOrder) {
     };
     const auto sql = posted_entry_scan::statements();
     const std::string transactions =
-        plan_of(sql.transactions, id(kHome).to_string(), std::string{"2024-01-01"}, std::string{"2024-12-31"}, 0);
+        plan_of(sql.transactions, id(kHome).to_string(), std::string{"2024-01-01"}, std::string{"2024-12-31"});
     EXPECT_NE(transactions.find("COVERING INDEX transactions_household_status_id_index (household_id=? AND status=?)"),
               std::string::npos)
         << transactions;

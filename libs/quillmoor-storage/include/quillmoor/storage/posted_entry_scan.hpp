@@ -66,13 +66,13 @@ struct AccountSum {
 [[nodiscard]] std::optional<std::string_view> text_at(sqlite3_stmt* stmt, int column);
 
 // The statements of the two passes, for query-plan checks: the transactions
-// (?1 household, ?2 first date, ?3 last date, ?4 standard only), all entries, and
-// one account's entries (?1 account).
+// with every filter (?1 household, ?2 first date, ?3 last date, standard only),
+// all entries, and one account's entries (?1 account).
 struct Statements {
-    std::string_view transactions;
+    std::string transactions;
     std::string_view entries;
     std::string_view account_entries;
 };
-[[nodiscard]] Statements statements() noexcept;
+[[nodiscard]] Statements statements();
 
 }  // namespace quillmoor::storage::posted_entry_scan
