@@ -237,14 +237,10 @@ TEST_P(LedgerFastAnswersTest, EveryFastAnswerEqualsThePlainComputation) {
         ASSERT_GT(plain(kPlainBalances, "9999-12-31").size(), 1u);
 
         check_balances_and_history();
-        // Rows of another household (only a damaged or foreign file holds them)
-        // send the balances down the walk instead of the subtraction.
-        add_other_household_transaction(900, "2023-02-01");
-        check_balances_and_history();
 
         const std::vector<std::pair<std::string, std::string>> periods = {
             {"2023-01-01", "2023-01-31"}, {"2023-03-01", "2023-03-31"}, {"2023-06-01", "2023-06-30"},
-            {"0001-01-01", "9999-12-31"}};
+            {"2023-02-01", "2023-07-31"}, {"0001-01-01", "9999-12-31"}};
         for (const auto& [from, to] : periods) {
             SCOPED_TRACE(from + ".." + to);
             auto categories = storage::budget_repository::category_spending(*database, id(kHome), date(from), date(to));
@@ -298,6 +294,21 @@ TEST_P(LedgerFastAnswersTest, EveryFastAnswerEqualsThePlainComputation) {
         ASSERT_TRUE(groups) << groups.error().debug();
         ASSERT_EQ(groups->size(), 3u);
         for (const auto& group : *groups) EXPECT_EQ(group.spent.amount_minor, spent_of(group_rows, group.group_key));
+
+        // Rows of another household (only a damaged or foreign file holds them)
+        // send the balances and the long periods' spending down the walk instead
+        // of the subtraction.
+        add_other_household_transaction(900, "2023-02-01");
+        check_balances_and_history();
+        for (const bool by_group : {false, true}) {
+            auto whole = by_group ? storage::budget_repository::group_spending(*database, id(kHome), date("0001-01-01"),
+                                                                               date("9999-12-31"))
+                                  : storage::budget_repository::category_spending(
+                                        *database, id(kHome), date("0001-01-01"), date("9999-12-31"));
+            ASSERT_TRUE(whole) << whole.error().debug();
+            EXPECT_EQ(spending_as_sums(*whole),
+                      plain(by_group ? kPlainGroupSpending : kPlainCategorySpending, "9999-12-31", "0001-01-01"));
+        }
     }
 }
 

@@ -155,7 +155,7 @@ Result<std::optional<std::vector<AccountSum>>> account_sums(Connection& connecti
                                                            const std::optional<std::string>& account_id) {
     using Out = std::optional<std::vector<AccountSum>>;
     return read_consistently(connection, [&](Connection& reading) -> Result<Out> {
-        auto only = query_scalar<bool>(reading, kOnlyHouseholdSql, household_id);
+        auto only = only_household(reading, household_id);
         if (!only) return fail(std::move(only.error()));
         if (!*only) return Out{};
         KeyedSums sums;
@@ -177,6 +177,10 @@ Result<std::optional<std::vector<AccountSum>>> account_sums(Connection& connecti
         }
         return Out{std::move(out)};
     });
+}
+
+Result<bool> only_household(Connection& connection, std::string_view household_id) {
+    return query_scalar<bool>(connection, kOnlyHouseholdSql, household_id);
 }
 
 std::optional<std::string_view> text_at(sqlite3_stmt* stmt, int column) {

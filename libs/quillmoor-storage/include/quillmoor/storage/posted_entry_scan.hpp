@@ -60,6 +60,10 @@ struct AccountSum {
     Connection& connection, std::string_view household_id, const std::optional<std::string>& last_date,
     const std::optional<std::string>& account_id);
 
+// True when every transaction of the file belongs to the household: two
+// look-ups at the ends of the household index, whatever the size of the ledger.
+[[nodiscard]] Result<bool> only_household(Connection& connection, std::string_view household_id);
+
 // A text column of the current row by position, as a view valid until the
 // statement steps; none when the column holds another type. For hot loops that
 // read many rows.
