@@ -95,15 +95,17 @@ constexpr std::string_view kEverySplitSql =
     "SELECT s.transaction_entry_id, s.category_id, s.currency_code, s.amount_minor FROM transaction_splits AS s "
     "NOT INDEXED";
 // status = 'planned' is status <> 'posted': the schema allows no third status.
+// An IN list counts a row once however often it is listed: UNION ALL spares
+// the de-duplication.
 constexpr std::string_view kUncountedSplitsSql =
     "SELECT s.transaction_entry_id, s.category_id, s.currency_code, s.amount_minor FROM transaction_splits AS s "
     "INDEXED BY transaction_splits_entry_cover_index WHERE s.transaction_entry_id IN (SELECT e.id FROM "
     "transaction_entries AS e INDEXED BY transaction_entries_transaction_cover_index WHERE e.transaction_id IN ("
     "SELECT t.id FROM transactions AS t WHERE t.household_id = ?1 AND t.status = 'planned' "
-    "UNION SELECT t.id FROM transactions AS t INDEXED BY transactions_household_status_id_index "
+    "UNION ALL SELECT t.id FROM transactions AS t INDEXED BY transactions_household_status_id_index "
     "WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_kind <> 'standard' "
-    "UNION SELECT c.transaction_id FROM recurring_standard_cancellations AS c "
-    "UNION SELECT m.transaction_id FROM mortgage_payment_cancellations AS m))";
+    "UNION ALL SELECT c.transaction_id FROM recurring_standard_cancellations AS c "
+    "UNION ALL SELECT m.transaction_id FROM mortgage_payment_cancellations AS m))";
 constexpr std::string_view kAllSplitsSql =
     "SELECT s.transaction_entry_id, s.category_id, s.currency_code, s.amount_minor FROM transaction_splits AS s "
     "INDEXED BY transaction_splits_entry_cover_index";

@@ -57,14 +57,16 @@ constexpr std::string_view kAccountEntriesOnlySql =
     "SELECT e.account_id, e.currency_code, e.amount_minor FROM transaction_entries AS e "
     "INDEXED BY transaction_entries_account_cover_index WHERE e.account_id = ?1";
 // status = 'planned' is status <> 'posted': the schema allows no third status.
+// An IN list counts a row once however often it is listed: UNION ALL spares
+// the de-duplication.
 constexpr std::string_view kUncountedSumSql = QUILLMOOR_ACCOUNT_SUM_COLUMNS
     "FROM transaction_entries AS e INDEXED BY transaction_entries_transaction_cover_index "
     "WHERE e.transaction_id IN ("
     "SELECT t.id FROM transactions AS t WHERE t.household_id = ?2 AND t.status = 'planned' "
-    "UNION SELECT t.id FROM transactions AS t WHERE t.household_id = ?2 AND ?3 IS NOT NULL AND "
+    "UNION ALL SELECT t.id FROM transactions AS t WHERE t.household_id = ?2 AND ?3 IS NOT NULL AND "
     "t.transaction_date > ?3 "
-    "UNION SELECT c.transaction_id FROM recurring_standard_cancellations AS c "
-    "UNION SELECT m.transaction_id FROM mortgage_payment_cancellations AS m) "
+    "UNION ALL SELECT c.transaction_id FROM recurring_standard_cancellations AS c "
+    "UNION ALL SELECT m.transaction_id FROM mortgage_payment_cancellations AS m) "
     "AND (?1 IS NULL OR e.account_id = ?1) GROUP BY e.account_id, e.currency_code";
 #undef QUILLMOOR_ACCOUNT_SUM_COLUMNS
 
