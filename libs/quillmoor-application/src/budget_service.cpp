@@ -1,7 +1,8 @@
 #include "quillmoor/application/budget_service.hpp"
 
+#include <algorithm>
 #include <optional>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 
 #include "quillmoor/application/household_service.hpp"
@@ -23,11 +24,22 @@ std::optional<domain::BudgetMonth> budget_month(std::int32_t year, std::uint32_t
     return *created;
 }
 
-// A category line's spending, summed in 128 bits and narrowed once.
-struct Spent {
-    domain::Currency currency;
-    domain::int128 sum = 0;
-};
+// What a line spent: the net of its splits in the line's currency, spending
+// negative and refunds positive. Refunds beyond the spending leave nothing spent.
+Result<Money> spent_on_line(const std::vector<storage::SpendingTotal>& totals, std::string_view key,
+                            const domain::Currency& currency) {
+    const auto found = std::lower_bound(totals.begin(), totals.end(), std::pair{key, std::string_view{currency.code()}},
+                                        [](const storage::SpendingTotal& total, const auto& wanted) {
+                                            return std::pair{std::string_view{total.key},
+                                                             std::string_view{total.currency.code()}} < wanted;
+                                        });
+    const bool has = found != totals.end() && found->key == key && found->currency == currency;
+    const domain::int128 net = has ? found->amount_minor : 0;
+    if (net >= 0) return Money{currency, 0};
+    auto amount = domain::narrow_to_i64(-net);
+    if (!amount) return fail(DomainError{DomainError::Kind::MoneyOverflow});
+    return Money{currency, *amount};
+}
 
 }  // namespace
 
@@ -58,38 +70,17 @@ Result<std::vector<domain::BudgetLineProgress>> spending_by_category(storage::Ex
 
             auto range = month_date_range(year, month);
             if (!range) return fail(std::move(range.error()));
-            auto rows =
+            auto totals =
                 storage::budget_repository::category_spending(connection, home->id(), range->first, range->last);
-            if (!rows) return fail(std::move(rows.error()));
-
-            std::unordered_map<domain::EntityId, Spent> spent;
-            if (budget) {
-                spent.reserve(budget->lines().size());
-                for (const auto& line : budget->lines())
-                    spent.emplace(line.category_id, Spent{line.planned.currency, 0});
-            }
-            for (const auto& row : *rows) {
-                const auto entry = spent.find(row.category_id);
-                if (entry == spent.end()) continue;
-                if (row.amount.amount_minor > 0) {
-                    return fail(ApplicationError::Kind::InvalidBudgetSplitSign);
-                }
-                auto negated = Money::checked_neg(row.amount);
-                if (!negated) return fail(negated.error());
-                if (negated->currency != entry->second.currency)
-                    return fail(DomainError{DomainError::Kind::CurrencyMismatch});
-                entry->second.sum += negated->amount_minor;  // many 64-bit terms stay far inside 128 bits
-            }
+            if (!totals) return fail(std::move(totals.error()));
 
             std::vector<domain::BudgetLineProgress> progress;
             if (!budget) return progress;
             progress.reserve(budget->lines().size());
             for (const auto& line : budget->lines()) {
-                const Spent& total = spent.at(line.category_id);
-                auto amount = domain::narrow_to_i64(total.sum);
-                if (!amount) return fail(DomainError{DomainError::Kind::MoneyOverflow});
-                auto one =
-                    domain::BudgetLineProgress::create(line.category_id, line.planned, Money{total.currency, *amount});
+                auto spent = spent_on_line(*totals, line.category_id.to_string(), line.planned.currency);
+                if (!spent) return fail(std::move(spent.error()));
+                auto one = domain::BudgetLineProgress::create(line.category_id, line.planned, std::move(*spent));
                 if (!one) return fail(one.error());
                 progress.push_back(std::move(*one));
             }
@@ -112,32 +103,18 @@ Result<std::vector<BudgetGroupProgress>> spending_by_group(storage::Executor exe
 
         auto range = month_date_range(year, month);
         if (!range) return fail(std::move(range.error()));
-        auto rows = storage::budget_repository::group_spending(connection, home->id(), range->first, range->last);
-        if (!rows) return fail(std::move(rows.error()));
-
-        std::unordered_map<std::string, Money> spent;
-        for (auto& row : *rows) {
-            if (row.amount.amount_minor > 0) {
-                return fail(ApplicationError::Kind::InvalidBudgetSplitSign);
-            }
-            auto negated = Money::checked_neg(row.amount);
-            if (!negated) return fail(negated.error());
-            auto [entry, inserted] = spent.try_emplace(std::move(row.group_name), *negated);
-            if (inserted) continue;
-            auto sum = Money::checked_add(entry->second, *negated);
-            if (!sum) return fail(sum.error());
-            entry->second = std::move(*sum);
-        }
+        auto totals = storage::budget_repository::group_spending(connection, home->id(), range->first, range->last);
+        if (!totals) return fail(std::move(totals.error()));
 
         std::vector<BudgetGroupProgress> progress;
         progress.reserve(lines.size());
         for (auto& line : lines) {
-            const auto entry = spent.find(line.group_key);
-            Money used = entry == spent.end() ? Money{line.planned.currency, 0} : entry->second;
-            auto remaining = Money::checked_sub(line.planned, used);
+            auto used = spent_on_line(*totals, line.group_key, line.planned.currency);
+            if (!used) return fail(std::move(used.error()));
+            auto remaining = Money::checked_sub(line.planned, *used);
             if (!remaining) return fail(remaining.error());
-            const bool overspent = line.planned.amount_minor < used.amount_minor;
-            progress.push_back(BudgetGroupProgress{std::move(line.group_key), line.planned, std::move(used),
+            const bool overspent = line.planned.amount_minor < used->amount_minor;
+            progress.push_back(BudgetGroupProgress{std::move(line.group_key), line.planned, std::move(*used),
                                                    std::move(*remaining), line.id, overspent});
         }
         return progress;

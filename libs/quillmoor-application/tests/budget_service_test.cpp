@@ -211,16 +211,28 @@ TEST_F(BudgetSpendingTest, MonthsWithoutDaysAreRepositoryFailures) {
 struct DamageCase {
     std::string_view name;
     std::vector<std::pair<std::int64_t, std::string_view>> food_splits;  // amount, currency
-    std::string_view outcome;
+    std::string_view outcome;  // "spent N" or the failure
 };
 
-TEST_F(BudgetSpendingTest, CategorySplitsThatCannotBeSpendingFailTheMonth) {
+// The Food line's spending, or the failure of the whole month.
+std::string food_outcome(const Result<std::vector<domain::BudgetLineProgress>>& lines) {
+    if (!lines) return outcome_of(lines);
+    if (lines->size() != 1) return "lines: " + std::to_string(lines->size());
+    return "spent " + std::to_string(lines->front().spent().amount_minor);
+}
+
+// A refund or a split in another currency no longer fails the month: the line
+// counts the net of its own currency, never below nothing spent.
+TEST_F(BudgetSpendingTest, CategoryLinesCountTheNetOfTheirCurrency) {
     const std::vector<DamageCase> cases = {
-        {"a positive expense split", {{-500, "EUR"}, {200, "EUR"}}, "InvalidBudgetSplitSign"},
-        {"another currency than the line", {{-500, "USD"}}, "CurrencyMismatch"},
+        {"a refund nets against the spending", {{-500, "EUR"}, {200, "EUR"}}, "spent 300"},
+        {"a refund beyond the spending counts as nothing spent", {{-500, "EUR"}, {800, "EUR"}}, "spent 0"},
+        {"another currency than the line is ignored", {{-500, "USD"}, {-100, "EUR"}}, "spent 100"},
         {"a code that is no currency", {{-500, "E1R"}}, "InvalidCurrency"},
-        {"an amount that cannot be negated", {{kMin, "EUR"}}, "MoneyOverflow"},
+        {"a net that cannot be negated", {{kMin, "EUR"}}, "MoneyOverflow"},
         {"a total beyond 64 bits", {{-testing::kMax, "EUR"}, {-testing::kMax, "EUR"}}, "MoneyOverflow"},
+        {"refunds beyond 64 bits count as nothing spent", {{testing::kMax, "EUR"}, {testing::kMax, "EUR"}},
+         "spent 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string{c.name});
@@ -230,7 +242,7 @@ TEST_F(BudgetSpendingTest, CategorySplitsThatCannotBeSpendingFailTheMonth) {
         allow_damaged_splits();
         int n = 1;
         for (const auto& [amount, code] : c.food_splits) damaged_split(n++, "2024-02-10", kFood, amount, code);
-        EXPECT_EQ(outcome_of(by_category()), c.outcome);
+        EXPECT_EQ(food_outcome(by_category()), c.outcome);
         arrange("DELETE FROM budget_lines; DELETE FROM budgets;");
     }
 }
@@ -268,7 +280,7 @@ TEST_F(BudgetSpendingTest, GroupSpendingEqualToPlanIsNotOverspent) {
     budget();
     group_line(200, "Maison", 5000);
     allow_damaged_splits();
-    // A refund inside the group lowers its spending; only a positive total is refused.
+    // A refund inside the group lowers its spending.
     damaged_split(1, "2024-02-03", kFood, -6000, "EUR");
     damaged_split(2, "2024-02-04", kDining, 1000, "EUR");
     auto groups = by_group();
@@ -289,17 +301,27 @@ struct GroupDamageCase {
     std::string_view outcome;
 };
 
-TEST_F(BudgetSpendingTest, EveryGroupIsCheckedWithALineOrNot) {
+// The "Maison" line's spending, or the failure of the whole month.
+std::string maison_outcome(const Result<std::vector<BudgetGroupProgress>>& groups) {
+    if (!groups) return outcome_of(groups);
+    if (groups->size() != 1) return "lines: " + std::to_string(groups->size());
+    return "spent " + std::to_string(groups->front().spent.amount_minor);
+}
+
+// Groups without a line and other currencies than the line's are ignored; a
+// refund nets against the group's spending.
+TEST_F(BudgetSpendingTest, GroupLinesCountTheNetOfTheirCurrency) {
     const std::vector<GroupDamageCase> cases = {
-        {"a positive total in a group without line", {{kLower, 300, "EUR"}}, "InvalidBudgetSplitSign"},
-        {"a positive total in the budgeted group", {{kFood, -300, "EUR"}, {kDining, 400, "EUR"}},
-         "InvalidBudgetSplitSign"},
-        {"one group in two currencies", {{kLower, -300, "EUR"}, {kLower, -300, "USD"}}, "CurrencyMismatch"},
-        {"another currency than the line", {{kFood, -300, "USD"}}, "CurrencyMismatch"},
+        {"a refund in a group without line", {{kLower, 300, "EUR"}, {kFood, -100, "EUR"}}, "spent 100"},
+        {"a net refund in the budgeted group", {{kFood, -300, "EUR"}, {kDining, 400, "EUR"}}, "spent 0"},
+        {"a refund within the budgeted group", {{kFood, -300, "EUR"}, {kDining, 100, "EUR"}}, "spent 200"},
+        {"a group without line in two currencies", {{kLower, -300, "EUR"}, {kLower, -300, "USD"}}, "spent 0"},
+        {"another currency than the line", {{kFood, -300, "USD"}, {kDining, -50, "EUR"}}, "spent 50"},
         {"a code that is no currency", {{kLower, -300, "E1R"}}, "InvalidCurrency"},
         {"a total beyond 64 bits", {{kFood, -testing::kMax, "EUR"}, {kDining, -testing::kMax, "EUR"}},
          "MoneyOverflow"},
-        {"a total that cannot be negated", {{kLower, kMin, "EUR"}}, "MoneyOverflow"},
+        {"a total that cannot be negated", {{kFood, kMin, "EUR"}}, "MoneyOverflow"},
+        {"a group without line is not negated", {{kLower, kMin, "EUR"}}, "spent 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string{c.name});
@@ -309,7 +331,7 @@ TEST_F(BudgetSpendingTest, EveryGroupIsCheckedWithALineOrNot) {
         allow_damaged_splits();
         int n = 1;
         for (const auto& [category, amount, code] : c.splits) damaged_split(n++, "2024-02-10", category, amount, code);
-        EXPECT_EQ(outcome_of(by_group()), c.outcome);
+        EXPECT_EQ(maison_outcome(by_group()), c.outcome);
         arrange("DELETE FROM budget_group_lines; DELETE FROM budgets;");
     }
 }

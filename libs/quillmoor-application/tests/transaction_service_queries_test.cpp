@@ -100,8 +100,8 @@ TEST_F(AccountBalancesTest, ADateCountsItsOwnDayAndNothingAfter) {
     EXPECT_EQ(summed_until("2024-03-02"), (AccountBalances{{id(kMain), eur(1020)}, {id(kSavings), eur(3)}}));
 }
 
-TEST_F(AccountBalancesTest, AnOverflowingDatabaseSumFallsBackToThe128BitSum) {
-    // Deposits first in entry order, so SQLite's running 64-bit sum overflows
+TEST_F(AccountBalancesTest, ARunningSumBeyond64BitsStillGivesTheBalance) {
+    // Deposits first in entry order, so a running 64-bit sum would overflow
     // although the final balance is small.
     standard(100, "2024-03-01", kMax);
     standard(101, "2024-03-02", kMax);
@@ -110,7 +110,8 @@ TEST_F(AccountBalancesTest, AnOverflowingDatabaseSumFallsBackToThe128BitSum) {
     standard(104, "2024-03-05", 42, {}, "posted", kSavings);
     auto grouped = storage::transaction_page::account_balances(*database, id(storage::testing::kHome));
     ASSERT_TRUE(grouped) << grouped.error().debug();
-    ASSERT_FALSE(*grouped) << "the database sum was expected to overflow";
+    ASSERT_TRUE(*grouped) << "the sum is kept in 128 bits on the way";
+    EXPECT_EQ(**grouped, (AccountBalances{{id(kMain), eur(7)}, {id(kSavings), eur(42)}}));
 
     EXPECT_EQ(balances(), (AccountBalances{{id(kMain), eur(7)}, {id(kSavings), eur(42)}}));
 }

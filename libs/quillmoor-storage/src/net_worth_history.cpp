@@ -1,10 +1,18 @@
 #include "quillmoor/storage/net_worth_history.hpp"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/posted_entry_scan.hpp"
+#include "quillmoor/domain/checked.hpp"
 
 namespace quillmoor::storage {
 
@@ -22,37 +30,33 @@ constexpr std::pair<std::string_view, NetWorthPart> kPartWords[] = {
     {"liabilities", NetWorthPart::Liabilities},
 };
 
-// The five parts, each filtered by household and bounded by date so that the
-// household/date indexes drive every branch. Cancelled transactions and
-// corrected debt valuations come through the effective views.
+// The accounts' opening rows and the asset and debt parts, each filtered by
+// household and bounded by date so that the household/date indexes drive every
+// branch; corrected debt valuations come through the effective view. The entries
+// are summed apart (see load_history_rows).
 constexpr std::string_view kHistoryRowsSql = R"sql(
 SELECT 'accounts' AS part, a.id AS entity, '0001-01-01' AS date, 0 AS amount,
        a.currency_code AS currency, 0 AS archived, 0 AS event_order
 FROM accounts AS a
 WHERE a.household_id = ?1
 UNION ALL
-SELECT 'accounts', e.account_id, t.transaction_date, e.amount_minor, e.currency_code, 0, 0
-FROM transaction_entries AS e
-JOIN effective_transactions AS t ON t.id = e.transaction_id
-WHERE t.household_id = ?2 AND t.status = 'posted' AND t.transaction_date <= ?3
-UNION ALL
 SELECT CASE WHEN a.kind = 'financial_asset' THEN 'financial_valuation' ELSE 'assets' END,
        v.asset_id, v.valuation_date, v.value_minor, v.currency, a.archived, ev.event_order
 FROM asset_valuations AS v
 JOIN assets AS a ON a.id = v.asset_id
 JOIN asset_events AS ev ON ev.valuation_id = v.id
-WHERE a.household_id = ?4 AND v.valuation_date <= ?5
+WHERE a.household_id = ?2 AND v.valuation_date <= ?3
 UNION ALL
 SELECT 'financial_movement', m.asset_id, m.effective_date, m.amount_minor, m.currency, a.archived, ev.event_order
 FROM financial_asset_movements AS m
 JOIN assets AS a ON a.id = m.asset_id
 JOIN asset_events AS ev ON ev.movement_id = m.id
-WHERE a.household_id = ?6 AND m.effective_date <= ?7
+WHERE a.household_id = ?4 AND m.effective_date <= ?5
 UNION ALL
 SELECT 'liabilities', lv.liability_id, lv.valuation_date, lv.outstanding_minor, lv.currency, l.archived, 0
 FROM effective_liability_valuations AS lv
 JOIN liabilities AS l ON l.id = lv.liability_id
-WHERE l.household_id = ?8 AND lv.valuation_date <= ?9
+WHERE l.household_id = ?6 AND lv.valuation_date <= ?7
 )sql";
 
 // CROSS JOIN keeps the account's entries as the outer loop: left to itself the
@@ -67,12 +71,51 @@ WHERE t.household_id = ?1 AND e.account_id = ?2 AND t.status = 'posted' AND t.tr
 ORDER BY t.transaction_date, t.id, e.id
 )sql";
 
+// Every posted entry of a non-cancelled transaction, one row each: what the
+// history reads when a day's total of an account does not fit 64 bits.
+constexpr std::string_view kEntryRowsSql = R"sql(
+SELECT 'accounts' AS part, e.account_id AS entity, t.transaction_date AS date, e.amount_minor AS amount,
+       e.currency_code AS currency, 0 AS archived, 0 AS event_order
+FROM transaction_entries AS e
+JOIN effective_transactions AS t ON t.id = e.transaction_id
+WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_date <= ?2
+)sql";
+
 constexpr std::string_view kOpeningDatesSql = R"sql(
 SELECT e.account_id, t.transaction_date
 FROM transaction_entries AS e
 JOIN effective_transactions AS t ON t.id = e.transaction_id
 WHERE t.household_id = ?1 AND t.transaction_kind = 'account_opening' AND t.status = 'posted'
 )sql";
+
+// Numbers the distinct texts a walk meets, so that a total is keyed by three
+// small numbers rather than by a text built for every entry.
+class Interned {
+public:
+    std::uint32_t index(std::string_view text) {
+        if (last_ && text == texts_[*last_]) return *last_;
+        if (const auto found = numbers_.find(text); found != numbers_.end()) {
+            last_ = found->second;
+            return found->second;
+        }
+        const auto number = static_cast<std::uint32_t>(texts_.size());
+        numbers_.emplace(std::string{text}, number);
+        texts_.emplace_back(text);
+        last_ = number;
+        return number;
+    }
+    [[nodiscard]] const std::vector<std::string>& texts() const noexcept { return texts_; }
+    [[nodiscard]] std::size_t size() const noexcept { return texts_.size(); }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>> numbers_;
+    std::vector<std::string> texts_;
+    std::optional<std::uint32_t> last_;
+};
 
 struct OpeningDate {
     EntityId account;
@@ -139,9 +182,69 @@ Result<std::vector<NetWorthHistoryRow>> load_history_rows(Executor executor, con
                                                           CalendarDate through) {
     const std::string id = household.to_string();
     const std::string date = stored_date_text(through);
-    return executor.run([&](Connection& connection) {
-        return query_all(connection, kHistoryRowsSql, net_worth_history_row_from_row, id, id, date, id, date, id,
-                         date, id, date);
+    return executor.read_consistently([&](Connection& connection) -> Result<std::vector<NetWorthHistoryRow>> {
+        auto rows = query_all(connection, kHistoryRowsSql, net_worth_history_row_from_row, id, id, date, id, date, id,
+                              date);
+        if (!rows) return fail(std::move(rows.error()));
+
+        // The entries summed per account, day and currency in one walk of the
+        // ledger (posted_entry_scan); a folded history only ever adds them up.
+        Interned accounts;
+        Interned days;
+        Interned currencies;
+        std::unordered_map<std::uint64_t, domain::int128> totals;
+        posted_entry_scan::Filter filter;
+        filter.last_date = date;
+        auto scanned = posted_entry_scan::for_each(connection, id, filter, [&](const auto& entry) {
+            const std::uint64_t key = (static_cast<std::uint64_t>(accounts.index(entry.account_id)) << 40) |
+                                      (static_cast<std::uint64_t>(days.index(entry.transaction_date)) << 8) |
+                                      currencies.index(entry.currency_code);
+            totals[key] += entry.amount_minor;  // cannot leave 128 bits: fewer than 2^63 entries
+            return true;
+        });
+        if (!scanned) return fail(std::move(scanned.error()));
+        const bool all_fit = std::all_of(totals.begin(), totals.end(), [](const auto& total) {
+            return domain::narrow_to_i64(total.second).has_value();
+        });
+        if (!all_fit || currencies.size() > 0xff || days.size() > 0xffffffff) {
+            auto entries = query_all(connection, kEntryRowsSql, net_worth_history_row_from_row, id, date);
+            if (!entries) return fail(std::move(entries.error()));
+            rows->insert(rows->end(), std::make_move_iterator(entries->begin()),
+                         std::make_move_iterator(entries->end()));
+            return rows;
+        }
+        rows->reserve(rows->size() + totals.size());
+        std::vector<EntityId> account_ids;
+        std::vector<CalendarDate> dates;
+        std::vector<domain::Currency> codes;
+        for (const auto& text : accounts.texts()) {
+            auto entity = parse_entity_id(text);
+            if (!entity) return fail(std::move(entity.error()));
+            account_ids.push_back(*entity);
+        }
+        for (const auto& text : days.texts()) {
+            auto day = parse_stored_date(text);
+            if (!day) return fail(std::move(day.error()));
+            dates.push_back(*day);
+        }
+        for (const auto& text : currencies.texts()) {
+            auto currency = domain::Currency::parse(text);
+            if (!currency) return fail(currency.error());
+            codes.push_back(std::move(*currency));
+        }
+        for (const auto& [key, sum] : totals) {
+            rows->push_back(NetWorthHistoryRow{
+                .part = NetWorthPart::Accounts,
+                .component = NetWorthComponent::Account,
+                .entity = account_ids[key >> 40],
+                .date = dates[(key >> 8) & 0xffffffff],
+                .amount = static_cast<std::int64_t>(sum),
+                .currency = codes[key & 0xff],
+                .archived = false,
+                .event_order = 0,
+            });
+        }
+        return rows;
     });
 }
 

@@ -4,12 +4,36 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 namespace quillmoor::storage {
 
 using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// Reads of a large ledger spend their time in B-tree pages: a page cache and a
+// memory map as large as the data file (within bounds) keep those pages in memory
+// after the first pass instead of reading them through the kernel again. SQLite
+// lowers a map larger than it allows to its own maximum.
+SqlResult<void> size_reads_for_file(Connection& connection, const std::filesystem::path& path) {
+    constexpr std::uintmax_t kMiB = 1024 * 1024;
+    std::error_code ignored;
+    const std::uintmax_t found = std::filesystem::file_size(path, ignored);
+    const std::uintmax_t bytes = ignored ? 0 : found;
+    // At least 64 MiB: a large write (an import) into a small file must not
+    // spill its pages to the file before it commits.
+    const std::uintmax_t cache_kib = std::clamp<std::uintmax_t>(bytes, 64 * kMiB, 256 * kMiB) / 1024;
+    // Room for the file to grow while the connection lives.
+    const std::uintmax_t map_bytes = std::clamp<std::uintmax_t>(2 * bytes, 64 * kMiB, 4096 * kMiB);
+    return connection.execute_script("PRAGMA cache_size = -" + std::to_string(cache_kib) +
+                                     "; PRAGMA mmap_size = " + std::to_string(map_bytes) + ";");
+}
+
+}  // namespace
 
 struct ConnectionPool::State : std::enable_shared_from_this<State> {
     struct Idle {
@@ -134,6 +158,9 @@ struct ConnectionPool::State : std::enable_shared_from_this<State> {
         }
         if (!connection) {
             auto opened = Connection::open(path, connection_settings);
+            if (opened) {
+                if (auto sized = size_reads_for_file(**opened, path); !sized) opened = std::unexpected(sized.error());
+            }
             if (!opened) {
                 forget(nullptr);
                 return std::unexpected(opened.error());

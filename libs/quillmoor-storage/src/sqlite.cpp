@@ -314,7 +314,10 @@ Connection::~Connection() {
 SqlResult<std::unique_ptr<Connection>> Connection::open(const std::filesystem::path& path,
                                                         const ConnectionSettings& settings) {
     sqlite3* db = nullptr;
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW;
+    // A connection serves one thread at a time (the pool hands it to one
+    // borrower), so SQLite's own per-call lock would only cost time: a read that
+    // decodes a million rows takes and releases it for every column.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX;
     if (settings.create_if_missing) flags |= SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {

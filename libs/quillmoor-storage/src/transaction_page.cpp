@@ -255,24 +255,28 @@ PageStatement page_statement(const TransactionPageQuery& query) {
             value = std::get<TransactionCategoryFilter::Category>(query.category->value).category_id.to_string();
         }
         // A split in the category, or a mortgage payment booked on it: its own
-        // payment category, else the household's mortgage preset category.
-        // CROSS JOIN keeps the split test driven by this transaction's entry: left
-        // to itself the planner walks every split of the category through its
-        // index for each transaction row (tens of seconds on ten years of data).
-        sql += " AND t.transaction_kind = 'standard' AND (EXISTS (SELECT 1 FROM transaction_entries e "
-               "CROSS JOIN transaction_splits s ON s.transaction_entry_id = e.id CROSS JOIN categories c "
-               "ON c.id = s.category_id WHERE e.transaction_id = t.id AND c.household_id = t.household_id AND ";
+        // payment category, else the household's mortgage preset category. The
+        // matching transactions are gathered once, from the category's splits and
+        // the payments, and each row is tested against that list: tested row by
+        // row, a category that matches few transactions (the mortgage preset)
+        // costs several look-ups for every transaction of the household.
+        const std::string household = query.household_id.to_string();
+        sql += " AND t.transaction_kind = 'standard' AND t.id IN (SELECT e.transaction_id FROM categories c "
+               "JOIN transaction_splits s ON s.category_id = c.id JOIN transaction_entries e "
+               "ON e.id = s.transaction_entry_id WHERE c.household_id = ? AND ";
+        parameters.emplace_back(household);
         sql += condition;
         parameters.emplace_back(value);
-        sql += ") OR EXISTS (SELECT 1 FROM effective_mortgage_payments mp LEFT JOIN mortgage_payment_categories mc "
-               "ON mc.transaction_id=mp.transaction_id JOIN categories c ON c.id=COALESCE(mc.category_id,(SELECT "
-               "default_category.id FROM categories default_category WHERE "
-               "default_category.household_id=t.household_id AND default_category.preset_key=?";
+        sql += " UNION ALL SELECT mp.transaction_id FROM effective_mortgage_payments mp LEFT JOIN "
+               "mortgage_payment_categories mc ON mc.transaction_id=mp.transaction_id JOIN categories c ON "
+               "c.id=COALESCE(mc.category_id,(SELECT default_category.id FROM categories default_category WHERE "
+               "default_category.household_id=? AND default_category.preset_key=?)) WHERE c.household_id=? AND ";
+        parameters.emplace_back(household);
         parameters.emplace_back(std::string{MORTGAGE_CATEGORY_PRESET_KEY});
-        sql += ")) WHERE mp.transaction_id=t.id AND c.household_id=t.household_id AND ";
+        parameters.emplace_back(household);
         sql += condition;
         parameters.emplace_back(std::move(value));
-        sql += "))";
+        sql += ")";
     }
 
     if (query.cursor) {

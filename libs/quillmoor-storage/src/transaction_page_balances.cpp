@@ -1,12 +1,16 @@
 #include "quillmoor/storage/transaction_page_balances.hpp"
 
+#include <algorithm>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "quillmoor/domain/checked.hpp"
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/posted_entry_scan.hpp"
 
 namespace quillmoor::storage::transaction_page {
 namespace {
@@ -18,65 +22,44 @@ using domain::EntityId;
 using domain::int128;
 using domain::Money;
 
-constexpr std::string_view kGroupedSum =
-    "SELECT e.account_id, e.currency_code, SUM(e.amount_minor) AS total_minor FROM transaction_entries e "
-    "JOIN effective_transactions t ON t.id = e.transaction_id WHERE t.household_id = ? AND t.status = 'posted' "
-    "GROUP BY e.account_id, e.currency_code";
-constexpr std::string_view kGroupedSumUntil =
-    "SELECT e.account_id, e.currency_code, SUM(e.amount_minor) AS total_minor FROM transaction_entries e "
-    "JOIN effective_transactions t ON t.id = e.transaction_id WHERE t.household_id = ? AND t.status = 'posted' "
-    "AND t.transaction_date <= ? GROUP BY e.account_id, e.currency_code";
 constexpr std::string_view kPostedEntries =
     "SELECT e.account_id, e.amount_minor, e.currency_code FROM transaction_entries e "
     "JOIN effective_transactions t ON t.id = e.transaction_id WHERE t.household_id = ? AND t.status = 'posted'";
 
-struct GroupRow {
-    EntityId account_id;
+// One account's total in one currency, summed in 128 bits.
+struct GroupTotal {
+    std::string account_id;
     std::string currency_code;
-    std::int64_t total_minor = 0;
+    int128 sum = 0;
 };
 
-Result<GroupRow> decode_group_row(const Row& row) {
-    auto account_id = decode_id_column(row, "account_id");
-    if (!account_id) return fail(account_id.error());
-    auto code = row.text("currency_code");
-    if (!code) return fail(repository_error(code.error()));
-    auto total = row.int64("total_minor");
-    if (!total) return fail(repository_error(total.error()));
-    return GroupRow{*account_id, std::move(*code), *total};
-}
-
-// SQLite's SUM raises "integer overflow" rather than widening; only that
-// failure means "sum another way", every other one is a storage failure.
-bool is_sum_overflow(const SqlError& error) {
-    return error.kind == SqlError::Kind::Sqlite && error.message.find("integer overflow") != std::string::npos;
-}
-
-// Reads every row before decoding any, so an overflow reported by a late step is
-// seen whatever the first rows held.
-Result<std::optional<std::vector<GroupRow>>> grouped_rows(Connection& connection, const std::string& household,
-                                                          const std::optional<std::string>& until) {
-    auto statement = connection.prepare(until ? kGroupedSumUntil : kGroupedSum);
-    if (!statement) return fail(repository_error(statement.error()));
-    statement->bind(1, household);
-    if (until) statement->bind(2, *until);
-    std::vector<Result<GroupRow>> decoded;
-    while (true) {
-        auto has_row = statement->step();
-        if (!has_row) {
-            if (is_sum_overflow(has_row.error())) return std::optional<std::vector<GroupRow>>{};
-            return fail(repository_error(has_row.error()));
-        }
-        if (!*has_row) break;
-        decoded.push_back(decode_group_row(statement->row()));
+// The posted entries summed per account and currency, ordered by account id
+// text, then currency code.
+Result<std::vector<GroupTotal>> grouped_totals(Connection& connection, std::string_view household,
+                                               const posted_entry_scan::Filter& filter) {
+    std::vector<GroupTotal> totals;
+    auto summed = posted_entry_scan::account_sums(connection, household, filter.last_date, filter.account_id);
+    if (!summed) return fail(std::move(summed.error()));
+    if (*summed) {
+        totals.reserve((*summed)->size());
+        for (auto& sum : **summed) totals.push_back({std::move(sum.account_id), std::move(sum.currency_code), sum.sum});
+        return totals;
     }
-    std::vector<GroupRow> rows;
-    rows.reserve(decoded.size());
-    for (auto& row : decoded) {
-        if (!row) return fail(std::move(row.error()));
-        rows.push_back(std::move(*row));
-    }
-    return std::optional<std::vector<GroupRow>>{std::move(rows)};
+    std::unordered_map<std::string, std::size_t> index;
+    std::string key;
+    auto scanned = posted_entry_scan::for_each(connection, household, filter, [&](const auto& entry) {
+        key.assign(entry.account_id).push_back('\n');
+        key.append(entry.currency_code);
+        auto [found, inserted] = index.try_emplace(key, totals.size());
+        if (inserted) totals.push_back({std::string{entry.account_id}, std::string{entry.currency_code}, 0});
+        totals[found->second].sum += entry.amount_minor;  // cannot leave 128 bits: fewer than 2^63 entries
+        return true;
+    });
+    if (!scanned) return fail(std::move(scanned.error()));
+    std::sort(totals.begin(), totals.end(), [](const GroupTotal& a, const GroupTotal& b) {
+        return std::tie(a.account_id, a.currency_code) < std::tie(b.account_id, b.currency_code);
+    });
+    return totals;
 }
 
 struct EntryRow {
@@ -100,18 +83,31 @@ Result<EntryRow> decode_entry_row(const Row& row) {
 Result<std::optional<AccountBalances>> account_balances(Executor executor, const EntityId& household_id,
                                                         std::optional<domain::CalendarDate> until) {
     const std::string household = household_id.to_string();
-    const std::optional<std::string> until_text =
-        until ? std::optional<std::string>{stored_date_text(*until)} : std::nullopt;
-    auto rows = executor.run([&](Connection& connection) { return grouped_rows(connection, household, until_text); });
-    if (!rows) return fail(std::move(rows.error()));
-    if (!*rows) return std::optional<AccountBalances>{};
+    posted_entry_scan::Filter filter;
+    if (until) filter.last_date = stored_date_text(*until);
+    auto totals =
+        executor.run([&](Connection& connection) { return grouped_totals(connection, household, filter); });
+    if (!totals) return fail(std::move(totals.error()));
+    // A total beyond 64 bits is left to the entry-by-entry sum, which reports it.
+    for (const auto& total : *totals) {
+        if (!domain::narrow_to_i64(total.sum)) return std::optional<AccountBalances>{};
+    }
 
     AccountBalances balances;
-    for (auto& row : **rows) {
-        auto currency = Currency::parse(row.currency_code);
+    std::vector<EntityId> accounts;
+    accounts.reserve(totals->size());
+    for (const auto& total : *totals) {
+        auto account_id = parse_entity_id(total.account_id);
+        if (!account_id) return fail(std::move(account_id.error()));
+        accounts.push_back(*account_id);
+    }
+    for (std::size_t i = 0; i < totals->size(); ++i) {
+        auto& total = (*totals)[i];
+        auto currency = Currency::parse(total.currency_code);
         if (!currency) return fail(currency.error());
-        // Two groups for one account: its entries carry two currencies.
-        if (!balances.try_emplace(row.account_id, Money{std::move(*currency), row.total_minor}).second) {
+        // Two totals for one account: its entries carry two currencies.
+        const auto amount = static_cast<std::int64_t>(total.sum);
+        if (!balances.try_emplace(accounts[i], Money{std::move(*currency), amount}).second) {
             return fail(ApplicationError::Kind::Repository);
         }
     }

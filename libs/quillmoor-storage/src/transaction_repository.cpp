@@ -1,14 +1,19 @@
 #include "quillmoor/storage/transaction_repository.hpp"
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "quillmoor/domain/checked.hpp"
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/transaction_repository_recurring.hpp"
+#include "quillmoor/storage/posted_entry_scan.hpp"
 
 namespace quillmoor::storage::transaction_repository {
 
@@ -426,36 +431,45 @@ Result<bool> has_reconciled_entry(Executor executor, const EntityId& household_i
     });
 }
 
-Result<domain::Money> posted_balance_until(Executor executor, const domain::Account& account, CalendarDate until) {
-    struct EntryAmount {
-        std::int64_t amount_minor = 0;
-        std::string currency_code;
-    };
-    const auto decode = [](const Row& row) -> Result<EntryAmount> {
-        auto code = row.text("currency_code");
-        if (!code) return fail(repository_error(code.error()));
-        auto amount = row.int64("amount_minor");
-        if (!amount) return fail(repository_error(amount.error()));
-        return EntryAmount{*amount, std::move(*code)};
-    };
-    const std::string account_text = account.id().to_string();
-    const std::string household_text = account.household_id().to_string();
-    const std::string until_text = stored_date_text(until);
-    auto rows = executor.run([&](Connection& connection) {
-        return query_all(connection, POSTED_ENTRY_AMOUNTS_UNTIL_SQL, decode, account_text, household_text, until_text);
-    });
-    if (!rows) return fail(std::move(rows.error()));
+// The account currencies the monthly totals count entries in, and the rows of
+// the mortgage payments view (one per entry of each payment).
+constexpr std::string_view kAccountCurrenciesSql = "SELECT id, currency_code FROM accounts";
+constexpr std::string_view kMortgageChargesSql =
+    "SELECT transaction_id, interest_minor, insurance_minor FROM effective_mortgage_payments";
 
+Result<domain::Money> posted_balance_until(Executor executor, const domain::Account& account, CalendarDate until) {
     using domain::DomainError;
+    posted_entry_scan::Filter filter;
+    filter.account_id = account.id().to_string();
+    filter.last_date = stored_date_text(until);
+    const std::string household_text = account.household_id().to_string();
+    const std::string_view account_code = account.currency().code();
+    std::optional<ApplicationError> refused;
     domain::int128 sum = 0;
-    for (const auto& row : *rows) {
-        auto currency = domain::Currency::parse(row.currency_code);
-        if (!currency) return fail(currency.error());
-        if (*currency != account.currency()) return fail(ApplicationError::Kind::Repository);
-        auto next = domain::checked_add<domain::int128>(sum, row.amount_minor);
-        if (!next) return fail(DomainError{DomainError::Kind::MoneyOverflow});
-        sum = *next;
-    }
+    // Adds one amount in the account's currency; refuses any other code.
+    const auto add = [&](std::string_view code, domain::int128 amount) {
+        if (code != account_code) {
+            auto currency = domain::Currency::parse(code);
+            refused = currency ? ApplicationError{ApplicationError::Kind::Repository} : ApplicationError{currency.error()};
+            return false;
+        }
+        sum += amount;  // cannot leave 128 bits: fewer than 2^63 entries
+        return true;
+    };
+    auto scanned = executor.run([&](Connection& connection) -> Result<void> {
+        auto summed = posted_entry_scan::account_sums(connection, household_text, filter.last_date, filter.account_id);
+        if (!summed) return fail(std::move(summed.error()));
+        if (*summed) {
+            for (const auto& total : **summed) {
+                if (!add(total.currency_code, total.sum)) break;
+            }
+            return {};
+        }
+        return posted_entry_scan::for_each(connection, household_text, filter,
+                                           [&](const auto& entry) { return add(entry.currency_code, entry.amount_minor); });
+    });
+    if (!scanned) return fail(std::move(scanned.error()));
+    if (refused) return fail(std::move(*refused));
     auto total = domain::narrow_to_i64(sum);
     if (!total) return fail(DomainError{DomainError::Kind::MoneyOverflow});
     return domain::Money{account.currency(), *total};
@@ -463,28 +477,91 @@ Result<domain::Money> posted_balance_until(Executor executor, const domain::Acco
 
 Result<std::vector<MonthlyTotal>> monthly_totals(Executor executor, const EntityId& household_id, CalendarDate first,
                                                  CalendarDate last) {
+    struct Sums {
+        domain::int128 income = 0;
+        domain::int128 expense = 0;
+    };
+    // Keyed by month ("YYYY-MM") and the account's currency code, in that order.
+    std::map<std::pair<std::string, std::string>, Sums> sums;
     const std::string household = household_id.to_string();
-    const std::string first_text = stored_date_text(first);
-    const std::string last_text = stored_date_text(last);
-    return executor.run([&](Connection& connection) {
-        return query_all(
-            connection,
-            "SELECT substr(transactions.transaction_date, 1, 7) AS month, accounts.currency_code AS currency, "
-            "SUM(CASE WHEN mp.transaction_id IS NOT NULL THEN 0 "
-            "WHEN transaction_entries.amount_minor > 0 THEN transaction_entries.amount_minor ELSE 0 END) "
-            "AS income_minor, "
-            "SUM(CASE WHEN mp.transaction_id IS NOT NULL THEN mp.interest_minor + mp.insurance_minor "
-            "WHEN transaction_entries.amount_minor < 0 THEN -transaction_entries.amount_minor ELSE 0 END) "
-            "AS expense_minor "
-            "FROM effective_transactions AS transactions "
-            "JOIN transaction_entries ON transaction_entries.transaction_id = transactions.id "
-            "LEFT JOIN effective_mortgage_payments mp ON mp.transaction_id = transactions.id "
-            "JOIN accounts ON accounts.id = transaction_entries.account_id "
-            "WHERE transactions.household_id = ? AND transactions.status = 'posted' "
-            "AND transactions.transaction_kind = 'standard' AND transactions.transaction_date BETWEEN ? AND ? "
-            "GROUP BY month, accounts.currency_code ORDER BY month, accounts.currency_code",
-            monthly_totals_from_row, household, first_text, last_text);
+    auto walked = executor.read_consistently([&](Connection& connection) -> Result<void> {
+        std::unordered_map<std::string, std::string> currencies;  // account id -> its currency code
+        auto accounts = connection.prepare(kAccountCurrenciesSql);
+        if (!accounts) return fail(repository_error(accounts.error()));
+        while (true) {
+            auto more = accounts->step();
+            if (!more) return fail(repository_error(more.error()));
+            if (!*more) break;
+            auto account = accounts->row().text("id");
+            auto code = accounts->row().text("currency_code");
+            if (!account || !code) return fail(ApplicationError::Kind::Repository);
+            currencies.insert_or_assign(std::move(*account), std::move(*code));
+        }
+        // A mortgage payment counts its interest and insurance as expense, once
+        // for each row the payments view holds for it.
+        std::unordered_map<std::string, std::vector<domain::int128>> charges;
+        auto payments = connection.prepare(kMortgageChargesSql);
+        if (!payments) return fail(repository_error(payments.error()));
+        while (true) {
+            auto more = payments->step();
+            if (!more) return fail(repository_error(more.error()));
+            if (!*more) break;
+            const Row row = payments->row();
+            auto transaction = row.text("transaction_id");
+            auto interest = row.int64("interest_minor");
+            auto insurance = row.int64("insurance_minor");
+            if (!transaction || !interest || !insurance) return fail(ApplicationError::Kind::Repository);
+            const domain::int128 charge = static_cast<domain::int128>(*interest) + *insurance;
+            // SQL adds them in 64 bits; a sum beyond that is no stored total.
+            if (!domain::narrow_to_i64(charge)) return fail(ApplicationError::Kind::Repository);
+            charges[std::move(*transaction)].push_back(charge);
+        }
+
+        posted_entry_scan::Filter filter;
+        filter.first_date = stored_date_text(first);
+        filter.last_date = stored_date_text(last);
+        filter.standard_only = true;
+        std::string month;
+        std::string transaction;
+        const std::vector<domain::int128>* charged = nullptr;
+        return posted_entry_scan::for_each(connection, household, filter, [&](const auto& entry) {
+            const auto currency = currencies.find(std::string{entry.account_id});
+            if (currency == currencies.end()) return true;
+            if (entry.transaction_id != transaction) {
+                transaction.assign(entry.transaction_id);
+                const auto found = charges.find(transaction);
+                charged = found == charges.end() ? nullptr : &found->second;
+            }
+            month.assign(entry.transaction_date.substr(0, 7));
+            auto& sum = sums[{month, currency->second}];
+            if (charged) {
+                for (const auto charge : *charged) sum.expense += charge;
+            } else if (entry.amount_minor > 0) {
+                sum.income += entry.amount_minor;
+            } else {
+                sum.expense -= static_cast<domain::int128>(entry.amount_minor);
+            }
+            return true;
+        });
     });
+    if (!walked) return fail(std::move(walked.error()));
+
+    std::vector<MonthlyTotal> totals;
+    totals.reserve(sums.size());
+    for (const auto& [key, sum] : sums) {
+        // A total beyond 64 bits is what SQLite's SUM refused as an overflow.
+        const auto income = domain::narrow_to_i64(sum.income);
+        const auto expense = domain::narrow_to_i64(sum.expense);
+        if (!income || !expense) return fail(ApplicationError::Kind::Repository);
+        auto month = parse_stored_date(key.first + "-01");
+        if (!month) return fail(std::move(month.error()));
+        auto currency = domain::Currency::parse(key.second);
+        if (!currency) return fail(currency.error());
+        if (*income < 0 || *expense < 0) return fail(ApplicationError::Kind::Repository);
+        totals.push_back(
+            MonthlyTotal{*month, *currency, domain::Money{*currency, *income}, domain::Money{*currency, *expense}});
+    }
+    return totals;
 }
 
 Result<TransactionHeaderRow> read_transaction_header_row(const Row& row, bool with_kind) {

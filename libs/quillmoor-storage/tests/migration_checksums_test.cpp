@@ -102,6 +102,8 @@ constexpr Pin kReleased[] = {
      "5cf0a332cea6c2a7b0a15ef59f23dfc8b9bb97f440bd63a08dcc8a85e417018c11b88ae5609e37e7256d4e06cd4cd2c0"},
     {41, "0041_editable_account_opening.sql",
      "0418d2dde82514553ffebf37c878e9bb0bc20328c7ba1ee4b682b51f2fc5f9e4cedb6daf5a2fe5fe0083de161dd2c22d"},
+    {42, "0042_ledger_covering_indexes.sql",
+     "78014b9221bdcf350274e4be746226a48958779eccb3b867174acaa98e82fd91f0b898f49817aceda32959a083d7c485"},
 };
 
 TEST(MigrationChecksums, EveryReleasedMigrationKeepsItsExactBytes) {

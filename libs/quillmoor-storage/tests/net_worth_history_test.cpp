@@ -297,15 +297,15 @@ TEST_F(NetWorthHistoryTest, RunsOnTheCallersConnection) {
     EXPECT_EQ(only(*rows, Part::Assets).size(), 1U);
 }
 
-// The main history query must stay on the household and date indexes: a full
-// scan of the ledger tables would grow with every year of data.
+// The history query must stay on the household and date indexes: a full scan
+// would grow with every year of data. (The entries are walked apart, on the
+// covering indexes the balances use.)
 TEST_F(NetWorthHistoryTest, HistoryQueryUsesTheLedgerIndexes) {
     auto& connection = raw->connection();
     auto plan = connection.prepare("EXPLAIN QUERY PLAN " + std::string(net_worth_history::history_rows_sql()));
     ASSERT_TRUE(plan);
     const std::string household = uuid_text("home");
-    plan->bind_all(household, household, "2024-12-31", household, "2024-12-31", household, "2024-12-31", household,
-                   "2024-12-31");
+    plan->bind_all(household, household, "2024-12-31", household, "2024-12-31", household, "2024-12-31");
     std::string details;
     while (true) {
         auto more = plan->step();
@@ -317,7 +317,7 @@ TEST_F(NetWorthHistoryTest, HistoryQueryUsesTheLedgerIndexes) {
         EXPECT_EQ(details.find("SCAN " + std::string(table) + "\n"), std::string::npos) << details;
         EXPECT_EQ(details.find("SCAN " + std::string(table) + " "), std::string::npos) << details;
     }
-    EXPECT_NE(details.find("transactions_household_date_index"), std::string::npos) << details;
+    EXPECT_NE(details.find("accounts_household_id_index"), std::string::npos) << details;
 }
 
 // The row decoder on hand-made rows: each case spoils one column of a good row.

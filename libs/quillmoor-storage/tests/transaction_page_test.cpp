@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "quillmoor/storage/posted_entry_scan.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
 #include "quillmoor/testing/ledger_rows_fixture.hpp"
 
@@ -456,36 +457,57 @@ TEST_F(TransactionPageTest, PageStatementsUseTheIndexes) {
                   "transaction_entries_account_transaction_index (account_id=? AND transaction_id=?)"),
               std::string::npos)
         << by_account_plan;
-    // The split test starts from the row's entry, never from every split of the category.
+    // The category's transactions are gathered once, as a list each row is
+    // tested against, from the category's splits through their index: never a
+    // walk of the category's splits for each row.
     for (const auto* request : {&by_category, &by_category_id}) {
         const auto plan = plan_of(*request).second;
-        EXPECT_NE(plan.find("SEARCH e USING INDEX transaction_entries_transaction_id_index (transaction_id=?)"),
+        const auto list = plan.find("LIST SUBQUERY");
+        EXPECT_NE(list, std::string::npos) << plan;
+        EXPECT_NE(plan.find("SEARCH s USING INDEX transaction_splits_category_id_index (category_id=?)", list),
                   std::string::npos)
             << plan;
-        EXPECT_EQ(plan.find("transaction_splits_category_id_index"), std::string::npos) << plan;
     }
 }
 
 // The balance of one account at a date reads only that account's entries.
 using PostedBalanceTest = LedgerRowsTest;
 
-TEST_F(PostedBalanceTest, ReachesTheAccountsEntriesThroughItsIndex) {
-    const std::string plan =
-        "EXPLAIN QUERY PLAN " + std::string{transaction_repository::POSTED_ENTRY_AMOUNTS_UNTIL_SQL};
-    auto statement = raw->connection().prepare(plan);
-    ASSERT_TRUE(statement) << statement.error().debug();
-    statement->bind_all(id(kMain).to_string(), id(kHome).to_string(), std::string{"2024-12-31"});
-    std::vector<std::string> steps;
-    while (true) {
-        auto more = statement->step();
-        ASSERT_TRUE(more) << more.error().debug();
-        if (!*more) break;
-        steps.push_back(*statement->row().text("detail"));
+// Each pass of the balances is one walk of an index that covers it, already in
+// transaction id order: no sort, no look-up of the rows, and one account's entries
+// searched by account.
+TEST_F(PostedBalanceTest, EachPassWalksOneCoveringIndexInOrder) {
+    const auto plan_of = [&](std::string_view sql, auto... parameters) {
+        auto statement = raw->connection().prepare("EXPLAIN QUERY PLAN " + std::string{sql});
+        EXPECT_TRUE(statement) << statement.error().debug();
+        if (!statement) return std::string{};
+        statement->bind_all(parameters...);
+        std::string details;
+        while (true) {
+            auto more = statement->step();
+            EXPECT_TRUE(more) << more.error().debug();
+            if (!more || !*more) break;
+            details += *statement->row().text("detail") + "\n";
+        }
+        return details;
+    };
+    const auto sql = posted_entry_scan::statements();
+    const std::string transactions =
+        plan_of(sql.transactions, id(kHome).to_string(), std::string{"2024-01-01"}, std::string{"2024-12-31"});
+    EXPECT_NE(transactions.find("COVERING INDEX transactions_household_status_id_index (household_id=? AND status=?)"),
+              std::string::npos)
+        << transactions;
+    const std::string entries = plan_of(sql.entries);
+    EXPECT_NE(entries.find("SCAN e USING COVERING INDEX transaction_entries_transaction_cover_index"),
+              std::string::npos)
+        << entries;
+    const std::string account = plan_of(sql.account_entries, id(kMain).to_string());
+    EXPECT_NE(account.find("SEARCH e USING COVERING INDEX transaction_entries_account_cover_index (account_id=?)"),
+              std::string::npos)
+        << account;
+    for (const auto& plan : {transactions, entries, account}) {
+        EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << plan;
     }
-    ASSERT_FALSE(steps.empty());
-    // The entries are the outer loop, searched by account through the index.
-    EXPECT_NE(steps.front().find("transaction_entries_account_transaction_index (account_id=?)"), std::string::npos)
-        << steps.front();
 }
 
 }  // namespace

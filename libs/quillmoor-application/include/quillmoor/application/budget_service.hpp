@@ -39,23 +39,22 @@ struct BudgetGroupProgress {
 
 // Spending counts the expense splits of the household's posted standard
 // transactions dated in the month (both ends included) that are not cancelled.
-// Reads only; the household, the budget and the spending are separate reads.
+// A line's spending is the net of its splits in the line's currency: refunds
+// (positive splits) net against spending, and a net refund counts as nothing
+// spent. Splits in other currencies than the line's, and categories or groups
+// without a line, are ignored. Reads only, in one read transaction.
 namespace budget_service {
 
 // One progress per category line of the month's budget, in the budget's order
-// (by category id); empty when the month has no budget. Spending on a category
-// without a line is ignored. Failures: HouseholdNotFound; Repository for a
-// month without days or a failed read; InvalidBudgetSplitSign for a positive
-// split of a budgeted category; Domain CurrencyMismatch for a split in another
-// currency than its line; Domain MoneyOverflow.
+// (by category id); empty when the month has no budget. Failures:
+// HouseholdNotFound; Repository for a month without days or a failed read; Domain
+// InvalidCurrency for a stored code that is no currency; Domain MoneyOverflow.
 [[nodiscard]] Result<std::vector<domain::BudgetLineProgress>> spending_by_category(storage::Executor executor,
                                                                                    std::int32_t year,
                                                                                    std::uint32_t month);
 
-// One progress per group line of the month, ordered by group key, then line id.
-// Every group's spending is checked, with a line or not: a positive total in
-// one currency is InvalidBudgetSplitSign, spending in two currencies or in
-// another currency than the group's line is Domain CurrencyMismatch.
+// One progress per group line of the month, ordered by group key, then line id,
+// with the same failures.
 [[nodiscard]] Result<std::vector<BudgetGroupProgress>> spending_by_group(storage::Executor executor, std::int32_t year,
                                                                          std::uint32_t month);
 

@@ -54,7 +54,9 @@ namespace net_worth_history {
 
 // Every history row of the household dated on or before `through`, in no
 // promised order: one "0001-01-01" row of amount 0 per account, one row per
-// posted entry of a non-cancelled transaction, one per valuation and movement
+// account, day and currency holding the sum of that day's posted entries of
+// non-cancelled transactions (one row per entry instead when such a sum does not
+// fit 64 bits), one per valuation and movement
 // of an asset (archived ones included, flagged), one per effective debt
 // valuation. One bad row fails the whole read.
 [[nodiscard]] Result<std::vector<NetWorthHistoryRow>> load_history_rows(Executor executor,
@@ -73,9 +75,9 @@ namespace net_worth_history {
 [[nodiscard]] Result<std::unordered_map<domain::EntityId, domain::CalendarDate>> account_opening_dates(
     Executor executor, const domain::EntityId& household);
 
-// The statement of load_history_rows, with its nine parameters (household,
-// household, date, household, date, household, date, household, date), for
-// query-plan checks.
+// The statement of load_history_rows for everything but the entries, with its
+// seven parameters (household, household, date, household, date, household,
+// date), for query-plan checks.
 [[nodiscard]] std::string_view history_rows_sql() noexcept;
 
 }  // namespace net_worth_history

@@ -16,10 +16,11 @@ namespace quillmoor::storage::transaction_page {
 // any has no key.
 using AccountBalances = std::unordered_map<domain::EntityId, domain::Money>;
 
-// The balances summed by the database, up to and including `until` when given.
-// No value when SQLite reports that its 64-bit SUM overflowed on the way (the
-// caller then sums another way). An account whose entries carry two currencies
-// is Repository; a stored code Currency::parse refuses is that Domain error.
+// The balances, up to and including `until` when given, from one pass over the
+// posted transactions and one over the entries (posted_entry_scan), summed in 128
+// bits. No value when a balance does not fit 64 bits (the caller's entry-by-entry
+// sum then reports it). An account whose entries carry two currencies is
+// Repository; a stored code Currency::parse refuses is that Domain error.
 [[nodiscard]] Result<std::optional<AccountBalances>> account_balances(
     Executor executor, const domain::EntityId& household_id, std::optional<domain::CalendarDate> until = std::nullopt);
 

@@ -134,18 +134,12 @@ struct TransactionHeaderRow {
 [[nodiscard]] Result<std::vector<MonthlyTotal>> monthly_totals(Executor executor, const domain::EntityId& household_id,
                                                                domain::CalendarDate first, domain::CalendarDate last);
 
-// The one account's entries reached through the (account_id, transaction_id)
-// index with the entries as the outer loop, so the work grows with that account's
-// entries, not with the household's ledger.
-inline constexpr std::string_view POSTED_ENTRY_AMOUNTS_UNTIL_SQL =
-    "SELECT e.amount_minor, e.currency_code FROM transaction_entries e INDEXED BY "
-    "transaction_entries_account_transaction_index CROSS JOIN effective_transactions t ON t.id = e.transaction_id "
-    "WHERE e.account_id = ? AND t.household_id = ? AND t.status = 'posted' AND t.transaction_date <= ?";
-
 // The posted balance of `account` up to and including `until`, in the account's
-// currency, summed in 128 bits; 0 without entries. An entry in another currency
-// is Repository, a code that is no currency Domain InvalidCurrency, a total
-// beyond 64 bits Domain MoneyOverflow.
+// currency, summed in 128 bits; 0 without entries. One pass over the household's
+// posted transactions and one over the account's own index (posted_entry_scan),
+// so it never costs more than all the balances. An entry in another currency is
+// Repository, a code that is no currency Domain InvalidCurrency, a total beyond
+// 64 bits Domain MoneyOverflow.
 [[nodiscard]] Result<domain::Money> posted_balance_until(Executor executor, const domain::Account& account,
                                                          domain::CalendarDate until);
 

@@ -1,0 +1,412 @@
+// The reads a user waits for after each save, on a generated household of
+// QUILLMOOR_BENCH_TRANSACTIONS transactions (default 100,000) over fifteen
+// years, each beside SQLite's own floor for the same rows measured in the same
+// run, and beside the plain statement it replaced. The generated file is kept
+// under the temporary folder (or at QUILLMOOR_BENCH_FILE) and reused by later
+// runs. Run by hand.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench_support.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/storage/account_repository.hpp"
+#include "quillmoor/storage/budget_repository.hpp"
+#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/net_worth_history.hpp"
+#include "quillmoor/storage/transaction_page.hpp"
+#include "quillmoor/storage/transaction_page_balances.hpp"
+#include "quillmoor/storage/transaction_repository.hpp"
+
+using namespace quillmoor;
+using namespace quillmoor::storage;
+using quillmoor::bench::must;
+using quillmoor::bench::new_id;
+using quillmoor::bench::run;
+using domain::CalendarDate;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kYears = 15;
+constexpr int kAccounts = 8;
+constexpr int kCategories = 120;  // fifteen groups of eight; the last is the mortgage preset
+const CalendarDate kFirstDay = *CalendarDate::from_ymd(2010, 1, 1);
+const CalendarDate kLastDay = *CalendarDate::from_ymd(2024, 12, 31);
+
+int transaction_count() {
+    const char* wanted = std::getenv("QUILLMOOR_BENCH_TRANSACTIONS");
+    return wanted ? std::atoi(wanted) : 100000;
+}
+
+// Standard transactions with one to three splits, a transfer in ten, a few
+// planned ones, a salary in twenty-five, one cancelled recurring occurrence a
+// month and a posted mortgage payment a month with its breakdown.
+void fill(Connection& c, int transactions) {
+    must(c.execute_script("PRAGMA cache_size = -1000000").has_value(), "cache size");
+    auto transaction = TransactionGuard::immediate(c);
+    must(transaction.has_value(), "begin");
+    const std::string home = new_id();
+    run(c, "INSERT INTO households (id, name) VALUES (?, 'Home')", home);
+    const std::string ann = new_id();
+    run(c, "INSERT INTO persons (id, household_id, display_name) VALUES (?, ?, 'Ann')", ann, home);
+    std::vector<std::string> accounts;
+    std::vector<std::string> categories;
+    for (int i = 0; i < kAccounts; ++i) {
+        accounts.push_back(new_id());
+        run(c, "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, ?, "
+               "'checking', 'EUR')",
+            accounts.back(), home, "Account " + std::to_string(i));
+        run(c, "INSERT INTO account_owners VALUES (?, ?, 0)", accounts.back(), ann);
+    }
+    for (int i = 0; i < kCategories; ++i) {
+        categories.push_back(new_id());
+        const bool mortgage = i == kCategories - 1;
+        run(c, "INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES (?, ?, ?, "
+               "'expense', ?, ?)",
+            categories.back(), home, "Category " + std::to_string(i), "Group " + std::to_string(i / 8),
+            mortgage ? std::optional<std::string>{"credits_et_emprunts.credit_immobilier"} : std::nullopt);
+    }
+    const std::string salary = new_id();
+    run(c, "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, 'Salary', 'income', "
+           "'Income')",
+        salary, home);
+    const std::string rent_rule = new_id();
+    run(c, "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+           "category_id, frequency, start_date, end_date, active) VALUES (?, ?, ?, 'Rent', -90000, 'EUR', NULL, "
+           "'monthly', '2010-01-03', NULL, 1)",
+        rent_rule, home, accounts[1]);
+
+    std::mt19937 random{20240301};
+    const int months = kYears * 12;
+    const int days = static_cast<int>(CalendarDate::days_between(kFirstDay, kLastDay)) + 1;
+    const int ordinary = transactions - 2 * months;
+    for (int n = 0; n < ordinary; ++n) {
+        const std::string id = new_id();
+        const std::string day = kFirstDay.add_days(static_cast<std::int64_t>(n) * days / ordinary)->to_iso();
+        const std::size_t account_index = random() % kAccounts;
+        const std::string& account = accounts[account_index];
+        const char* status = random() % 100 == 0 ? "planned" : "posted";
+        if (n % 10 == 9) {
+            const std::string& destination = accounts[(account_index + 1 + random() % (kAccounts - 1)) % kAccounts];
+            const std::int64_t amount = 1000 + random() % 50000;
+            run(c, "INSERT INTO transactions VALUES (?, ?, ?, ?, 'Transfer', 'transfer')", id, home, day, status);
+            run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", new_id(), id, account, -amount);
+            run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", new_id(), id, destination, amount);
+            continue;
+        }
+        const bool income = n % 25 == 0;
+        const int split_count = income ? 1 : 1 + static_cast<int>(random() % 3);
+        std::vector<std::int64_t> parts;
+        std::int64_t total = 0;
+        for (int k = 0; k < split_count; ++k) {
+            parts.push_back(100 + random() % 20000);
+            total += parts.back();
+        }
+        const std::string entry = new_id();
+        run(c, "INSERT INTO transactions VALUES (?, ?, ?, ?, ?, 'standard')", id, home, day, status,
+            "Shop " + std::to_string(random() % 500));
+        run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", entry, id, account, income ? total : -total);
+        const std::size_t base = random() % (kCategories - 3);
+        for (int k = 0; k < split_count; ++k) {
+            run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, ?, 'EUR')", new_id(), entry,
+                income ? salary : categories[base + static_cast<std::size_t>(k)], income ? parts[k] : -parts[k]);
+        }
+        if ((n + 1) % 100000 == 0) std::fprintf(stderr, "  %d transactions written\n", n + 1);
+    }
+
+    const std::string rule = new_id();
+    const std::string loan = new_id();
+    run(c, "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+           "category_id, frequency, start_date, end_date, active) VALUES (?, ?, ?, 'Loan', -100000, 'EUR', NULL, "
+           "'monthly', '2010-01-05', NULL, 1)",
+        rule, home, accounts[0]);
+    run(c, "INSERT INTO liabilities VALUES (?, ?, 'House', 'mortgage', 'EUR', 30000000, '2010-01-01', NULL, 0)", loan,
+        home);
+    run(c, "INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, "
+           "currency, start_date, duration_months, monthly_payment_minor, payment_day, payment_account_id, "
+           "annual_interest_rate_bps, lender, recurring_rule_id) VALUES (?, 30000000, 30000000, 'EUR', "
+           "'2010-01-01', 300, 100000, 5, ?, 200, NULL, ?)",
+        loan, accounts[0], rule);
+    run(c, "INSERT INTO liability_valuations VALUES (?, ?, '2010-01-01', 30000000, 'EUR')", new_id(), loan);
+    std::int64_t outstanding = 30000000;
+    for (int m = 0; m < months; ++m) {
+        const auto year = 2010 + m / 12;
+        const auto month = static_cast<unsigned>(m % 12 + 1);
+        const std::string day = CalendarDate::from_ymd(year, month, 5)->to_iso();
+        const std::int64_t interest = outstanding * 2 / 1200;
+        const std::int64_t principal = 100000 - interest - 2000;
+        const std::string id = new_id();
+        const std::string valuation = new_id();
+        const std::string entry = new_id();
+        run(c, "INSERT INTO liability_valuations VALUES (?, ?, ?, ?, 'EUR')", valuation, loan, day,
+            outstanding - principal);
+        run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', 'Loan', 'standard')", id, home, day);
+        run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, -100000, 'EUR')", entry, id, accounts[0]);
+        run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, -100000, 'EUR')", new_id(), entry, categories.back());
+        run(c, "INSERT INTO recurring_postings VALUES (?, ?, ?, ?)", rule, day, id, valuation);
+        run(c, "INSERT INTO mortgage_payment_details VALUES (?, ?, ?, ?, ?, ?, ?, 2000, ?, 'EUR')", id, loan, rule, day,
+            outstanding, principal, interest, outstanding - principal);
+        outstanding -= principal;
+
+        const std::string rent_day = CalendarDate::from_ymd(year, month, 3)->to_iso();
+        const std::string rent = new_id();
+        run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', 'Rent', 'standard')", rent, home, rent_day);
+        run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, -90000, 'EUR')", new_id(), rent, accounts[1]);
+        run(c, "INSERT INTO recurring_postings VALUES (?, ?, ?, NULL)", rent_rule, rent_day, rent);
+        if (m % 7 == 3) {
+            run(c, "INSERT INTO recurring_standard_cancellations VALUES (?, ?, ?, ?, -90000, 'EUR', "
+                   "'2024-12-01 10:00:00')",
+                new_id(), rent, rent_rule, rent_day);
+        }
+    }
+    must(transaction->commit().has_value(), "commit");
+    must(c.execute_script("ANALYZE").has_value(), "analyze");
+}
+
+using Clock = std::chrono::steady_clock;
+
+// What an import writes for each bank row (a standard transaction, its entry and
+// one split) into a new data file, or the same values into one plain table:
+// milliseconds for `rows` rows in one transaction with prepared statements.
+double insert_ms(const fs::path& dir, int rows, bool plain) {
+    const fs::path path = dir / (plain ? "plain.sqlite" : "schema.sqlite");
+    fs::remove(path);
+    fs::remove(path.string() + ".lock");
+    {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        must(f != nullptr, "create");
+        std::fclose(f);
+    }
+    auto opened = Database::lock_and_open(path);
+    must(opened.has_value(), "open");
+    double ms = 0;
+    {
+        auto borrowed = opened->acquire();
+        must(borrowed.has_value(), "acquire");
+        Connection& c = borrowed->get();
+        const std::string home = new_id();
+        const std::string account = new_id();
+        const std::string category = new_id();
+        if (plain) {
+            must(c.execute_script(
+                      "CREATE TABLE plain_rows (id TEXT, household_id TEXT, transaction_date TEXT, label TEXT, "
+                      "entry_id TEXT, account_id TEXT, split_id TEXT, category_id TEXT, amount_minor INTEGER)")
+                     .has_value(),
+                 "plain table");
+        } else {
+            run(c, "INSERT INTO households (id, name) VALUES (?, 'Home')", home);
+            run(c,
+                "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, 'Bank', "
+                "'checking', 'EUR')",
+                account, home);
+            run(c,
+                "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, 'Shop', 'expense', "
+                "'Group')",
+                category, home);
+        }
+        std::vector<std::string> ids;
+        ids.reserve(static_cast<std::size_t>(rows) * 3);
+        for (int i = 0; i < rows * 3; ++i) ids.push_back(new_id());
+        const auto start = Clock::now();
+        auto transaction = TransactionGuard::immediate(c);
+        must(transaction.has_value(), "begin");
+        for (int n = 0; n < rows; ++n) {
+            const std::string day = kFirstDay.add_days(n % 5000)->to_iso();
+            const auto& id = ids[3 * static_cast<std::size_t>(n)];
+            const auto& entry = ids[3 * static_cast<std::size_t>(n) + 1];
+            const auto& split = ids[3 * static_cast<std::size_t>(n) + 2];
+            const std::int64_t amount = -(100 + n % 20000);
+            if (plain) {
+                run(c, "INSERT INTO plain_rows VALUES (?, ?, ?, 'Shop', ?, ?, ?, ?, ?)", id, home, day, entry, account,
+                    split, category, amount);
+                continue;
+            }
+            run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', 'Shop', 'standard')", id, home, day);
+            run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", entry, id, account, amount);
+            run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, ?, 'EUR')", split, entry, category, amount);
+        }
+        must(transaction->commit().has_value(), "commit");
+        ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    std::move(*opened).close();
+    fs::remove(path);
+    fs::remove(path.string() + ".lock");
+    return ms;
+}
+
+// The median of five runs, in milliseconds, after one warm-up run.
+double median_ms(const std::function<void()>& work) {
+    work();
+    std::vector<double> runs;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = Clock::now();
+        work();
+        runs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs[2];
+}
+
+std::int64_t scalar(Database& database, const std::string& sql, const std::string& parameter = {}) {
+    auto borrowed = database.acquire();
+    must(borrowed.has_value(), "acquire");
+    auto statement = borrowed->get().prepare(sql);
+    must(statement.has_value(), sql.c_str());
+    if (!parameter.empty()) statement->bind(1, parameter);
+    std::int64_t last = 0;
+    while (true) {
+        auto more = statement->step();
+        must(more.has_value(), sql.c_str());
+        if (!*more) break;
+        auto value = statement->row().optional_int64(statement->row().column_name(0));
+        if (value && *value) last = **value;
+    }
+    return last;
+}
+
+void report(const char* what, double ms, double floor_ms, std::optional<double> plain_ms = std::nullopt) {
+    std::printf("%-44s %9.1f ms   floor %8.1f ms   ratio %6.1f", what, ms, floor_ms, ms / floor_ms);
+    if (plain_ms) std::printf("   plain statement %9.1f ms (%.1fx)", *plain_ms, *plain_ms / ms);
+    std::printf("\n");
+}
+
+}  // namespace
+
+int main() {
+    const int transactions = transaction_count();
+    const char* chosen = std::getenv("QUILLMOOR_BENCH_FILE");
+    const fs::path path = chosen ? fs::path{chosen}
+                                 : fs::temp_directory_path() /
+                                       ("quillmoor-ledger-bench-" + std::to_string(transactions) + ".sqlite");
+    if (!fs::exists(path)) {
+        std::fprintf(stderr, "generating %d transactions into %s\n", transactions, path.c_str());
+        const fs::path partial = path.string() + ".partial";
+        fs::remove(partial);
+        { std::FILE* f = std::fopen(partial.c_str(), "wb"); must(f != nullptr, "create"); std::fclose(f); }
+        {
+            auto opened = Database::lock_and_open(partial);
+            must(opened.has_value(), "open");
+            auto borrowed = opened->acquire();
+            must(borrowed.has_value(), "acquire");
+            fill(borrowed->get(), transactions);
+        }
+        fs::remove(partial.string() + ".lock");
+        fs::rename(partial, path);
+    }
+    auto opened = Database::lock_and_open(path);
+    must(opened.has_value(), "open");
+    Database& database = *opened;
+    const std::string home_text = [&] {
+        auto borrowed = database.acquire();
+        must(borrowed.has_value(), "acquire");
+        auto found = query_scalar<std::string>(borrowed->get(), "SELECT id FROM households");
+        must(found.has_value(), "household");
+        return *found;
+    }();
+    const auto home = *parse_uuid_text(home_text);
+    auto accounts = account_repository::list_accounts(database, home);
+    must(accounts.has_value() && !accounts->empty(), "accounts");
+    const domain::Account& account = accounts->front();
+    const std::string first_account = account.id().to_string();
+
+    std::printf("%d transactions, file %.0f MiB\n", transactions,
+                static_cast<double>(fs::file_size(path)) / (1024.0 * 1024.0));
+    const std::string sum_entries = "SELECT sum(amount_minor) FROM transaction_entries";
+    const double entries_floor = median_ms([&] { scalar(database, sum_entries); });
+    const double account_floor = median_ms([&] {
+        scalar(database, "SELECT sum(amount_minor) FROM transaction_entries WHERE account_id = ?", first_account);
+    });
+    const double splits_floor = median_ms([&] { scalar(database, "SELECT sum(amount_minor) FROM transaction_splits"); });
+
+    const double balances = median_ms([&] {
+        auto result = transaction_page::account_balances(database, home);
+        must(result.has_value() && result->has_value(), "balances");
+    });
+    const double plain_balances = median_ms([&] {
+        scalar(database,
+               "SELECT SUM(e.amount_minor) FROM transaction_entries e JOIN effective_transactions t ON t.id = "
+               "e.transaction_id WHERE t.household_id = ? AND t.status = 'posted' GROUP BY e.account_id, "
+               "e.currency_code",
+               home_text);
+    });
+    report("all accounts' posted balances", balances, entries_floor, plain_balances);
+
+    const double one = median_ms([&] {
+        auto result = transaction_repository::posted_balance_until(database, account, kLastDay);
+        must(result.has_value(), "one balance");
+    });
+    report("one account's balance", one, account_floor);
+
+    const double groups = median_ms([&] {
+        auto result = budget_repository::group_spending(database, home, kFirstDay, kLastDay);
+        must(result.has_value(), "group spending");
+    });
+    report("group spending over the whole period", groups, splits_floor);
+    const double month_groups = median_ms([&] {
+        auto result = budget_repository::group_spending(database, home, *CalendarDate::from_ymd(2020, 3, 1),
+                                                        *CalendarDate::from_ymd(2020, 3, 31));
+        must(result.has_value(), "group spending");
+    });
+    report("group spending over one month", month_groups, splits_floor);
+
+    const double monthly = median_ms([&] {
+        auto result = transaction_repository::monthly_totals(database, home, kFirstDay, kLastDay);
+        must(result.has_value(), "monthly totals");
+    });
+    report("monthly totals", monthly, entries_floor);
+
+    const double history = median_ms([&] {
+        auto result = net_worth_history::load_history_rows(database, home, kLastDay);
+        must(result.has_value(), "history");
+    });
+    report("net-worth history", history, entries_floor);
+
+    const std::string preset = [&] {
+        auto borrowed = database.acquire();
+        must(borrowed.has_value(), "acquire");
+        auto found = query_scalar<std::string>(borrowed->get(), "SELECT id FROM categories WHERE preset_key IS NOT NULL");
+        must(found.has_value(), "preset");
+        return *found;
+    }();
+    const double page = median_ms([&] {
+        transaction_page::TransactionPageQuery query{.household_id = home, .page_size = 200};
+        query.category = transaction_page::TransactionCategoryFilter::category(*parse_uuid_text(preset));
+        auto result = transaction_page::load_page(database, query);
+        must(result.has_value(), "page");
+    });
+    const double first_page = median_ms([&] {
+        transaction_page::TransactionPageQuery query{.household_id = home, .page_size = 200};
+        auto result = transaction_page::load_page(database, query);
+        must(result.has_value(), "page");
+    });
+    const double page_floor = median_ms([&] {
+        scalar(database,
+               "SELECT count(*) FROM (SELECT * FROM transactions WHERE household_id = ? ORDER BY transaction_date DESC, "
+               "id DESC LIMIT 200)",
+               home_text);
+    });
+    report("mortgage preset category page", page, page_floor);
+    report("first page (for comparison)", first_page, page_floor);
+    std::move(database).close();
+
+    const int inserted = std::min(transactions, 100000);
+    const fs::path scratch = path.string() + ".inserts";
+    fs::create_directories(scratch);
+    const double plain_insert = insert_ms(scratch, inserted, true);
+    const double schema_insert = insert_ms(scratch, inserted, false);
+    fs::remove_all(scratch);
+    std::printf("%-44s %9.1f ms   floor %8.1f ms   ratio %6.1f   (%d rows: transaction, entry, split)\n",
+                "import's writes into this schema", schema_insert, plain_insert, schema_insert / plain_insert,
+                inserted);
+    return 0;
+}
