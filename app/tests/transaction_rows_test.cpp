@@ -1,6 +1,7 @@
 // The rows of the transactions list and of the CSV export, in every language.
 
 #include "controllers/transactions_controller/transaction_rows.hpp"
+#include "controllers/transactions_controller/shared_labels.hpp"
 
 #include <gtest/gtest.h>
 
@@ -292,6 +293,22 @@ TEST(AccountNameOrUnknown, NamesTheFirstAccountOfTheId) {
     EXPECT_EQ(rows::account_name_or_unknown(id("main"), accounts), "main");
     EXPECT_EQ(rows::account_name_or_unknown(id("other"), accounts), "Compte inconnu");
     EXPECT_EQ(rows::account_name_or_unknown(id("main"), {}), "Compte inconnu");
+}
+
+TEST(AccountChoiceLabels, NameAndCurrencyOfEachAccountInOrder) {
+    const std::vector<domain::Account> accounts{
+        account("Courant"),
+        *domain::Account::create(id("swiss"), id("home"), "Courant", domain::AccountType::Savings,
+                                 *domain::Currency::parse("CHF"), {id("ann")})};
+    EXPECT_EQ(rows::account_choice_label_strings(accounts), (std::vector<std::string>{"Courant (EUR)", "Courant (CHF)"}));
+    EXPECT_EQ(rows::account_choice_labels(accounts), (std::vector<QString>{"Courant (EUR)", "Courant (CHF)"}));
+    EXPECT_EQ(rows::account_choice_labels({}), std::vector<QString>{});
+}
+
+TEST(NamesForIds, OneTextPerRecordEmptyWhenTheMapLacksIt) {
+    const std::vector<domain::Account> accounts{account("main"), account("savings")};
+    EXPECT_EQ(rows::names_for_ids(accounts, {{id("savings"), "Épargne"}}), (std::vector<std::string>{"", "Épargne"}));
+    EXPECT_EQ(rows::names_for_ids(accounts, {}), (std::vector<std::string>{"", ""}));
 }
 
 }  // namespace
