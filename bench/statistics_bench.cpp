@@ -15,6 +15,7 @@
 #include "quillmoor/application/statistics_analysis.hpp"
 #include "quillmoor/application/statistics_periods.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/storage/account_repository.hpp"
 #include "quillmoor/storage/category_repository.hpp"
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/decoding.hpp"
@@ -311,6 +312,21 @@ void BM_BalanceAnalysis(benchmark::State& state) {
     }
 }
 
+// The balance chart of one account of the five.
+void BM_BalanceAnalysisOneAccount(benchmark::State& state) {
+    Fixture& f = fixture();
+    const Range range = range_of(state);
+    auto accounts = account_repository::list_accounts(*f.database, f.household);
+    must(accounts.has_value() && !accounts->empty(), "accounts");
+    const domain::EntityId account = accounts->front().id();
+    for (auto _ : state) {
+        auto analysis = application::statistics_analysis::analyze(*f.database, EUR, range.from, range.to, kToday,
+                                                                   state.range(0) != 0, account);
+        must(analysis.has_value(), "analysis");
+        benchmark::DoNotOptimize(analysis->points.size());
+    }
+}
+
 // Argument 0: the year 2024; 1: 2010 to 2024.
 BENCHMARK(BM_FloorPerCategory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CategoryBreakdown)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -319,6 +335,7 @@ BENCHMARK(BM_ExpenseTrend)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthlyReportPerCategory)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorPerAccount)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BalanceAnalysis)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BalanceAnalysisOneAccount)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -88,7 +88,7 @@ Result<StatisticsAnalysis> analyze(storage::Executor executor, const domain::Cur
         // Per account and month rather than per entry: the points fall on month
         // ends or on `end`, and each month's row is dated on its last entry, so
         // every point adds exactly the entries it would add one by one.
-        auto rows = storage::statistics_repository::account_month_changes(connection, home->id(), currency, end);
+        auto rows = storage::statistics_repository::account_month_changes(connection, home->id(), currency, end, account);
         if (!rows) return fail(std::move(rows.error()));
         return balance_points_by_period(*ends, selected, *openings, *rows, currency);
     });

@@ -59,16 +59,21 @@ GROUP BY 1, 3
 ) GROUP BY month, expense, category_id ORDER BY month, expense, category_id
 )sql";
 
-// ?1 household, ?2 through, ?3 currency.
-constexpr std::string_view kAccountMonthChangesSql = R"sql(
-SELECT e.account_id AS entity, MAX(t.transaction_date) AS date,
-       SUM(e.amount_minor >> 32) AS high, SUM(e.amount_minor & 4294967295) AS low
-FROM effective_transactions AS t
-JOIN transaction_entries AS e ON e.transaction_id = t.id
-WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_date <= ?2 AND e.currency_code = ?3
-GROUP BY e.account_id, substr(t.transaction_date, 1, 7)
-ORDER BY date, entity
-)sql";
+// ?1 household, ?2 through, ?3 currency; ?4 the account, in the second form.
+#define QUILLMOOR_ACCOUNT_MONTH_CHANGES(join, account_condition)                                                    \
+    "SELECT e.account_id AS entity, MAX(t.transaction_date) AS date, SUM(e.amount_minor >> 32) AS high, "          \
+    "SUM(e.amount_minor & 4294967295) AS low FROM effective_transactions AS t "                                    \
+    join " transaction_entries AS e ON e.transaction_id = t.id "                                                   \
+    "WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_date <= ?2 AND e.currency_code = ?3"     \
+    account_condition " GROUP BY e.account_id, substr(t.transaction_date, 1, 7) ORDER BY date, entity"
+// Every account's entries come from the transactions in date order (CROSS JOIN
+// keeps SQLite from walking the entries by account and looking each
+// transaction up: a third slower on a hundred thousand transactions).
+constexpr std::string_view kAccountMonthChangesSql = QUILLMOOR_ACCOUNT_MONTH_CHANGES("CROSS JOIN", "");
+// One account's entries through its own index rather than every account's.
+constexpr std::string_view kOneAccountMonthChangesSql =
+    QUILLMOOR_ACCOUNT_MONTH_CHANGES("JOIN", " AND e.account_id = ?4");
+#undef QUILLMOOR_ACCOUNT_MONTH_CHANGES
 
 // The signed sum of the two halves' sums.
 Result<int128> joined_halves(const Row& row) {
@@ -88,7 +93,9 @@ Result<CalendarDate> month_start(const Row& row) {
 }  // namespace
 
 std::string_view category_month_totals_sql() noexcept { return kCategoryMonthTotalsSql; }
-std::string_view account_month_changes_sql() noexcept { return kAccountMonthChangesSql; }
+std::string_view account_month_changes_sql(bool one_account) noexcept {
+    return one_account ? kOneAccountMonthChangesSql : kAccountMonthChangesSql;
+}
 
 Result<std::vector<CategoryMonthTotal>> category_month_totals(Executor executor, const EntityId& household,
                                                               const domain::Currency& currency, CalendarDate from,
@@ -115,7 +122,8 @@ Result<std::vector<CategoryMonthTotal>> category_month_totals(Executor executor,
 }
 
 Result<std::vector<NetWorthHistoryRow>> account_month_changes(Executor executor, const EntityId& household,
-                                                              const domain::Currency& currency, CalendarDate through) {
+                                                              const domain::Currency& currency, CalendarDate through,
+                                                              const std::optional<EntityId>& account) {
     const auto decode = [&](const Row& row) -> Result<NetWorthHistoryRow> {
         auto account = decode_id_column(row, "entity");
         if (!account) return fail(std::move(account.error()));
@@ -129,6 +137,10 @@ Result<std::vector<NetWorthHistoryRow>> account_month_changes(Executor executor,
                                   currency, false, 0};
     };
     return executor.run([&](Connection& connection) {
+        if (account) {
+            return query_all(connection, kOneAccountMonthChangesSql, decode, household.to_string(),
+                             stored_date_text(through), currency.code(), account->to_string());
+        }
         return query_all(connection, kAccountMonthChangesSql, decode, household.to_string(), stored_date_text(through),
                          currency.code());
     });

@@ -44,15 +44,15 @@ struct CategoryMonthTotal {
 
 // The change of each account's balance in `currency` per month, from every
 // posted entry of a non-cancelled transaction dated on or before `through`, as
-// history rows of the accounts part dated on the month's last entry. A month's
-// change beyond 64 bits is Domain MoneyOverflow.
-[[nodiscard]] Result<std::vector<NetWorthHistoryRow>> account_month_changes(Executor executor,
-                                                                            const domain::EntityId& household,
-                                                                            const domain::Currency& currency,
-                                                                            domain::CalendarDate through);
+// history rows of the accounts part dated on the month's last entry; only
+// `account`'s when one is given. A month's change beyond 64 bits is Domain
+// MoneyOverflow.
+[[nodiscard]] Result<std::vector<NetWorthHistoryRow>> account_month_changes(
+    Executor executor, const domain::EntityId& household, const domain::Currency& currency,
+    domain::CalendarDate through, const std::optional<domain::EntityId>& account = std::nullopt);
 
 // The statements, for query-plan checks and the benchmarks' floors.
 [[nodiscard]] std::string_view category_month_totals_sql() noexcept;
-[[nodiscard]] std::string_view account_month_changes_sql() noexcept;
+[[nodiscard]] std::string_view account_month_changes_sql(bool one_account) noexcept;
 
 }  // namespace quillmoor::storage::statistics_repository
