@@ -140,6 +140,61 @@ TEST(BalancePointsByPeriod, RunningSumsGapsAndFilters) {
     }
 }
 
+// ---- The period totals as a plain function of month rows.
+
+struct FoldCase {
+    std::string_view name;
+    CategorySelection selection;
+    bool expenses;
+    std::vector<std::int64_t> totals;  // one per period
+};
+
+TEST(FoldPeriodTotals, SelectionsResolvedAgainstTheCategoriesAndMonthsIntoTheirPeriods) {
+    using storage::statistics_repository::CategoryMonthTotal;
+    const EntityId household = id(kHome);
+    const auto category = [&](int n, domain::CategoryKind kind, std::optional<std::string> group) {
+        auto made = *domain::Category::create(id(n), household, "C", kind);
+        return group ? made.with_group_name(*group) : made;
+    };
+    const std::vector<domain::Category> categories = {
+        category(kFood, domain::CategoryKind::Expense, "Maison"),
+        category(kDining, domain::CategoryKind::Expense, std::nullopt),
+        category(kSalary, domain::CategoryKind::Income, "Maison"),
+    };
+    // Quarters of a range starting on 15 February: the first period ends on 31 March.
+    const std::vector<CalendarDate> ends = {date("2024-03-31"), date("2024-06-30"), date("2024-08-20")};
+    const std::vector<CategoryMonthTotal> rows = {
+        {date("2024-02-01"), true, id(kFood), 100},   {date("2024-03-01"), true, std::nullopt, 20},
+        {date("2024-04-01"), true, id(kDining), 3},   {date("2024-06-01"), true, id(kSalary), 4000},
+        {date("2024-07-01"), true, id(99), 50000},    {date("2024-08-01"), false, id(kSalary), 600000},
+        {date("2024-08-01"), false, id(kFood), 7000000},
+    };
+    const std::vector<FoldCase> cases = {
+        {"all expenses", CategorySelection{CategorySelection::All{}}, true, {120, 4003, 50000}},
+        {"a group of the side's kind only", CategorySelection{CategorySelection::Group{"Maison"}}, true, {100, 0, 0}},
+        {"a group on the income side", CategorySelection{CategorySelection::Group{"Maison"}}, false, {0, 0, 600000}},
+        {"a category whatever its kind", CategorySelection{CategorySelection::Category{id(kSalary)}}, true,
+         {0, 4000, 0}},
+        {"without a known category of the side's kind", CategorySelection{CategorySelection::Uncategorised{}}, true,
+         {20, 4000, 50000}},
+        {"incomes without a known income category", CategorySelection{CategorySelection::Uncategorised{}}, false,
+         {0, 0, 7000000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string{c.name});
+        auto totals = fold_period_totals(rows, ends, date("2024-02-15"), categories, EUR, c.selection, c.expenses);
+        ASSERT_TRUE(totals) << totals.error().debug();
+        ASSERT_EQ(totals->size(), ends.size());
+        EXPECT_EQ((*totals)[0].start, date("2024-02-15"));
+        EXPECT_EQ((*totals)[1].start, date("2024-04-01"));
+        EXPECT_EQ((*totals)[2].start, date("2024-07-01"));
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            EXPECT_EQ((*totals)[i].end, ends[i]);
+            EXPECT_EQ((*totals)[i].total, eur(c.totals[i])) << i;
+        }
+    }
+}
+
 // ---- The services on a data file.
 
 class StatisticsServicesTest : public testing::LedgerBalanceTest {
