@@ -1,0 +1,149 @@
+#include "quillmoor/storage/statistics_repository.hpp"
+
+#include <string>
+#include <utility>
+
+#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/transaction_page.hpp"
+
+namespace quillmoor::storage::statistics_repository {
+
+using application::ApplicationError;
+using domain::CalendarDate;
+using domain::EntityId;
+using domain::int128;
+
+namespace {
+
+// ?1 household, ?2 from, ?3 to, ?4 currency, ?5 the mortgage preset key. A
+// standard transaction has one entry; its splits share its sign. The mortgage
+// payments' debits are left out of the first branch: only their interest and
+// insurance are spending, in the second. That branch reads the payments'
+// figures as effective_mortgage_payments does (the latest correction, else the
+// breakdown) but without it: the view's debt valuations are a recursive walk
+// over every valuation of every loan, which the interest and insurance do not
+// need, and which cost more than the whole year's transactions.
+constexpr std::string_view kCategoryMonthTotalsSql = R"sql(
+SELECT month, expense, category_id, SUM(high) AS high, SUM(low) AS low FROM (
+SELECT substr(t.transaction_date, 1, 7) AS month, e.amount_minor < 0 AS expense, s.category_id AS category_id,
+       SUM(COALESCE(s.amount_minor, e.amount_minor) >> 32) AS high,
+       SUM(COALESCE(s.amount_minor, e.amount_minor) & 4294967295) AS low
+FROM effective_transactions AS t
+JOIN transaction_entries AS e ON e.transaction_id = t.id
+LEFT JOIN transaction_splits AS s ON s.transaction_entry_id = e.id
+WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_kind = 'standard'
+  AND t.transaction_date BETWEEN ?2 AND ?3 AND e.currency_code = ?4 AND e.amount_minor <> 0
+  AND NOT EXISTS (SELECT 1 FROM recurring_postings AS p
+                  WHERE p.transaction_id = t.id AND p.liability_valuation_id IS NOT NULL)
+GROUP BY month, expense, s.category_id
+UNION ALL
+SELECT substr(t.transaction_date, 1, 7), 1,
+       COALESCE(mc.category_id, (SELECT c.id FROM categories AS c WHERE c.household_id = t.household_id
+                                 AND c.preset_key = ?5)),
+       -SUM(COALESCE(k.new_interest_minor, d.interest_minor, 0) >> 32)
+           - SUM(COALESCE(k.new_insurance_minor, d.insurance_minor, 0) >> 32),
+       -SUM(COALESCE(k.new_interest_minor, d.interest_minor, 0) & 4294967295)
+           - SUM(COALESCE(k.new_insurance_minor, d.insurance_minor, 0) & 4294967295)
+FROM effective_transactions AS t
+JOIN recurring_postings AS p ON p.transaction_id = t.id AND p.liability_valuation_id IS NOT NULL
+JOIN transaction_entries AS e ON e.transaction_id = t.id
+LEFT JOIN mortgage_payment_details AS d ON d.transaction_id = t.id
+LEFT JOIN mortgage_payment_corrections AS k ON k.transaction_id = t.id
+    AND k.version = (SELECT max(k2.version) FROM mortgage_payment_corrections AS k2 WHERE k2.transaction_id = t.id)
+LEFT JOIN mortgage_payment_categories AS mc ON mc.transaction_id = t.id
+WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_kind = 'standard'
+  AND t.transaction_date BETWEEN ?2 AND ?3 AND e.currency_code = ?4
+  AND (COALESCE(k.new_interest_minor, d.interest_minor, 0) <> 0
+       OR COALESCE(k.new_insurance_minor, d.insurance_minor, 0) <> 0)
+GROUP BY 1, 3
+) GROUP BY month, expense, category_id ORDER BY month, expense, category_id
+)sql";
+
+// ?1 household, ?2 through, ?3 currency; ?4 the account, in the second form.
+#define QUILLMOOR_ACCOUNT_MONTH_CHANGES(join, account_condition)                                                    \
+    "SELECT e.account_id AS entity, MAX(t.transaction_date) AS date, SUM(e.amount_minor >> 32) AS high, "          \
+    "SUM(e.amount_minor & 4294967295) AS low FROM effective_transactions AS t "                                    \
+    join " transaction_entries AS e ON e.transaction_id = t.id "                                                   \
+    "WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_date <= ?2 AND e.currency_code = ?3"     \
+    account_condition " GROUP BY e.account_id, substr(t.transaction_date, 1, 7) ORDER BY date, entity"
+// Every account's entries come from the transactions in date order (CROSS JOIN
+// keeps SQLite from walking the entries by account and looking each
+// transaction up: a third slower on a hundred thousand transactions).
+constexpr std::string_view kAccountMonthChangesSql = QUILLMOOR_ACCOUNT_MONTH_CHANGES("CROSS JOIN", "");
+// One account's entries through its own index rather than every account's.
+constexpr std::string_view kOneAccountMonthChangesSql =
+    QUILLMOOR_ACCOUNT_MONTH_CHANGES("JOIN", " AND e.account_id = ?4");
+#undef QUILLMOOR_ACCOUNT_MONTH_CHANGES
+
+// The signed sum of the two halves' sums.
+Result<int128> joined_halves(const Row& row) {
+    auto high = row.int64("high");
+    if (!high) return fail(repository_error(high.error()));
+    auto low = row.int64("low");
+    if (!low) return fail(repository_error(low.error()));
+    return static_cast<int128>(*high) * (static_cast<int128>(1) << 32) + static_cast<int128>(*low);
+}
+
+Result<CalendarDate> month_start(const Row& row) {
+    auto text = row.text("month");
+    if (!text) return fail(repository_error(text.error()));
+    return parse_stored_date(std::move(*text) + "-01");
+}
+
+}  // namespace
+
+std::string_view category_month_totals_sql() noexcept { return kCategoryMonthTotalsSql; }
+std::string_view account_month_changes_sql(bool one_account) noexcept {
+    return one_account ? kOneAccountMonthChangesSql : kAccountMonthChangesSql;
+}
+
+Result<std::vector<CategoryMonthTotal>> category_month_totals(Executor executor, const EntityId& household,
+                                                              const domain::Currency& currency, CalendarDate from,
+                                                              CalendarDate to) {
+    const auto decode = [](const Row& row) -> Result<CategoryMonthTotal> {
+        auto month = month_start(row);
+        if (!month) return fail(std::move(month.error()));
+        auto expense = row.int64("expense");
+        if (!expense) return fail(repository_error(expense.error()));
+        auto category = decode_optional_id_column(row, "category_id");
+        if (!category) return fail(std::move(category.error()));
+        auto sum = joined_halves(row);
+        if (!sum) return fail(std::move(sum.error()));
+        const bool spending = *expense != 0;
+        // A side holds amounts of one sign only; anything else is a damaged file.
+        if (spending ? *sum > 0 : *sum < 0) return fail(ApplicationError::Kind::Repository);
+        return CategoryMonthTotal{*month, spending, *category, spending ? -*sum : *sum};
+    };
+    return executor.run([&](Connection& connection) {
+        return query_all(connection, kCategoryMonthTotalsSql, decode, household.to_string(), stored_date_text(from),
+                         stored_date_text(to), currency.code(),
+                         std::string{transaction_page::MORTGAGE_CATEGORY_PRESET_KEY});
+    });
+}
+
+Result<std::vector<NetWorthHistoryRow>> account_month_changes(Executor executor, const EntityId& household,
+                                                              const domain::Currency& currency, CalendarDate through,
+                                                              const std::optional<EntityId>& account) {
+    const auto decode = [&](const Row& row) -> Result<NetWorthHistoryRow> {
+        auto account = decode_id_column(row, "entity");
+        if (!account) return fail(std::move(account.error()));
+        auto date = decode_date_column(row, "date");
+        if (!date) return fail(std::move(date.error()));
+        auto sum = joined_halves(row);
+        if (!sum) return fail(std::move(sum.error()));
+        const auto amount = domain::narrow_to_i64(*sum);
+        if (!amount) return fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
+        return NetWorthHistoryRow{NetWorthPart::Accounts, NetWorthComponent::Account, *account, *date, *amount,
+                                  currency, false, 0};
+    };
+    return executor.run([&](Connection& connection) {
+        if (account) {
+            return query_all(connection, kOneAccountMonthChangesSql, decode, household.to_string(),
+                             stored_date_text(through), currency.code(), account->to_string());
+        }
+        return query_all(connection, kAccountMonthChangesSql, decode, household.to_string(), stored_date_text(through),
+                         currency.code());
+    });
+}
+
+}  // namespace quillmoor::storage::statistics_repository
