@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/qcoreapplication.h>
+#include <QtGui/qaccessible.h>
 #include <QtGui/qevent.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "main_window.hpp"
@@ -205,6 +207,38 @@ TEST_F(TransactionsPageViewTest, LoadMoreAppendsWithoutMovingTheList) {
     EXPECT_EQ(list->property("contentY").toReal(), 900);
 }
 
+// Assistive technology sees the page's actions by their texts and presses them like a click.
+TEST_F(TransactionsPageViewTest, AssistiveTechnologyPressesThePagesActions) {
+    QAccessible::setActive(true);
+    QStringList raised;
+    mw_.on_new_transfer([&] { raised << QStringLiteral("new_transfer"); });
+    mw_.on_open_transactions_export([&] { raised << QStringLiteral("export"); });
+    mw_.on_load_more_transactions([&] { raised << QStringLiteral("load_more"); });
+    mw_.on_reload_transactions([&] { raised << QStringLiteral("reload"); });
+    mw_.set_transactions_total_count(true);
+    mw_.set_transactions_notice_text(QStringLiteral("Impossible de charger les transactions."));
+    testing::settle();
+    struct Action {
+        const char* item;
+        const char* name;
+    };
+    for (const Action& action : {Action{"new_transfer_button", "Virement"}, Action{"export_button", "Exporter"},
+                                 Action{"load_more_button", "Charger plus"},
+                                 Action{"retry_button", "Réessayer"}}) {
+        QObject* const item = find(action.item);
+        ASSERT_NE(item, nullptr) << action.item;
+        QAccessibleInterface* const button = QAccessible::queryAccessibleInterface(item);
+        ASSERT_NE(button, nullptr) << action.item;
+        EXPECT_EQ(button->role(), QAccessible::Button) << action.item;
+        EXPECT_EQ(button->text(QAccessible::Name), QString::fromUtf8(action.name)) << action.item;
+        ASSERT_NE(button->actionInterface(), nullptr) << action.item;
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        testing::settle();
+    }
+    EXPECT_EQ(raised.join(QLatin1Char(',')).toStdString(), "new_transfer,export,load_more,reload");
+    QAccessible::setActive(false);
+}
+
 // The controller answers each keystroke in a split amount by updating that line in place:
 // the field being typed in keeps the focus and the whole text arrives each time.
 TEST_F(TransactionsPageViewTest, TypingASplitAmountKeepsTheFocus) {
@@ -279,6 +313,47 @@ TEST_F(TransactionsPageViewTest, CancellationShowsTheRecordedPaymentAndForwards)
     mw_.set_cancellation_dialog_open(false);
     testing::settle();
     EXPECT_EQ(find("cancellation_dialog_loader")->property("item").value<QObject*>(), nullptr);
+}
+
+// The page's own labels and the editor's fit their boxes in every language (the table's
+// cells elide by design and are left out).
+TEST_F(TransactionsPageViewTest, LabelsFitInTheFiveLanguages) {
+    const auto overflowing = [this](const char* name) {
+        QStringList found;
+        auto* const root = find<QQuickItem>(name);
+        if (root == nullptr) {
+            return QStringList{QStringLiteral("no %1").arg(QLatin1String(name))};
+        }
+        testing::for_each_item(root, [&](QQuickItem& item) {
+            if (!item.inherits("QQuickText") || item.property("wrapMode").toInt() != 0 || item.width() <= 0) {
+                return;
+            }
+            if (item.implicitWidth() > item.width() + 0.5) {
+                found.append(QStringLiteral("%1 \"%2\": %3 > %4")
+                                 .arg(item.objectName(), item.property("text").toString())
+                                 .arg(item.implicitWidth())
+                                 .arg(item.width()));
+            }
+        });
+        return found;
+    };
+    mw_.set_editor_transaction_id(QStringLiteral("T"));
+    for (const char* code : {"fr", "de", "en", "es", "pt"}) {
+        ASSERT_TRUE(select_ui_language(QString::fromLatin1(code)));
+        for (const int mode : {1, 2}) {
+            mw_.set_transfer_id(mode == 2 ? QStringLiteral("X") : QString());
+            mw_.set_editor_mode(mode);
+            testing::settle();
+            for (const char* part : {"header_row", "page_header", "editor_header", "editor_footer", "quick_actions"}) {
+                if (mode == 2 && std::string_view(part) == "quick_actions") {
+                    continue;
+                }
+                EXPECT_EQ(overflowing(part), QStringList()) << code << " " << part << " mode " << mode;
+            }
+            const char* column = mode == 1 ? "form_column" : "transfer_column";
+            EXPECT_EQ(overflowing(column), QStringList()) << code << " mode " << mode;
+        }
+    }
 }
 
 // Screenshots of the page and of the editor in each mode and both questions, in a light

@@ -414,6 +414,25 @@ Item {
             compare(findChild(findChild(page, "delete_dialog_loader").item, "title").text, data.question)
         }
 
+        function test_accessible_roles_and_names() {
+            const page = make({ transactions: two_rows, transactions_has_more: true, transactions_notice_text: "Échec",
+                                transactions_status_text: "Refusé" })
+            waitForRendering(page)
+            for (const name of ["new_transaction_button", "new_transfer_button", "export_button"]) {
+                const button = findChild(page, name)
+                compare(button.Accessible.role, Accessible.Button, name)
+                compare(button.Accessible.name, button.text, name)
+            }
+            // The toolkit's own buttons report their role and text to assistive technology.
+            const retry = findChild(page, "retry_button")
+            const reloads = spy(page, "reload_transactions")
+            retry.clicked()
+            compare(reloads.count, 1)
+            compare(findChild(page, "error_message").Accessible.name, "Échec")
+            compare(findChild(page, "status_message").Accessible.name, "Refusé")
+            compare(findChild(page, "account_filter").Accessible.name, "Tous les comptes")
+        }
+
         function test_texts_from_the_data_file_are_plain() {
             const page = make({ account_filter_index: 1, account_filter_name: "<b>Courant</b>",
                                 transactions_status_text: "<i>x</i>", transactions_export_notice: "<u>y</u>" })
