@@ -3,10 +3,12 @@
 #include <QtCore/qcoreapplication.h>
 #include <QtGui/qaccessible.h>
 #include <QtGui/qevent.h>
+#include <QtCore/qmetaobject.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,99 @@ std::vector<TransactionData> expenses(int first, int count) {
         rows.push_back(expense(n));
     }
     return rows;
+}
+
+// The page names what a value is; the window keeps the interface's names.
+// Page property and window property, linked both ways.
+const std::pair<const char*, const char*> two_way_links[] = {
+    {"editor_busy", "editor_busy"},
+    {"editor_mode", "editor_mode"},
+    {"transaction_filter_a_index", "transaction_filter_a_index"},
+    {"transaction_filter_b_index", "transaction_filter_b_index"},
+    {"mortgage_payment_category_index", "payment_correction_category_index"},
+    {"mortgage_payment_insurance_text", "payment_correction_insurance_text"},
+    {"mortgage_payment_interest_text", "payment_correction_interest_text"},
+    {"mortgage_payment_principal_text", "payment_correction_principal_text"},
+    {"editor_account_index", "editor_account_index"},
+    {"transaction_editor_text_a", "transaction_editor_text_a"},
+    {"editor_category_index", "editor_category_index"},
+    {"editor_date", "editor_date"},
+    {"editor_is_credit", "editor_is_credit"},
+    {"transaction_editor_text_b", "transaction_editor_text_b"},
+    {"editor_status_index", "editor_status_index"},
+    {"occurrence_due_date", "occurrence_due_date_text"},
+    {"occurrence_index", "occurrence_choice_index"},
+    {"planned_provenance_choice", "planned_origin_choice"},
+    {"account_filter_index", "account_filter_active"},
+    {"transfer_amount", "transfer_amount_text"},
+    {"transfer_asset_index", "transfer_choice_c"},
+    {"transfer_date", "transfer_date"},
+    {"transfer_destination_index", "transfer_choice_a"},
+    {"transfer_label", "transfer_label"},
+    {"transfer_source_index", "transfer_choice_b"},
+    {"transfer_status_index", "transfer_status_index"},
+    {"transfer_kind", "transfer_choice_d"},
+    {"cancellation_dialog_open", "cancellation_dialog_open"},
+};
+
+// Page property and the window property it follows (back-end messages pass unchanged when
+// the table does not know them).
+const std::pair<const char*, const char*> one_way_bindings[] = {
+    {"transactions_status_text", "transactions_status_text"},
+    {"transactions_notice_text", "transactions_notice_text"},
+    {"splits_message", "picker_text_a"},
+    {"transaction_filter_accounts", "transaction_filter_accounts"},
+    {"editor_account_labels", "transaction_filter_categories"},
+    {"editor_category_labels", "editor_category_labels"},
+    {"editor_category_items", "editor_category_items"},
+    {"transactions_export_notice", "export_message"},
+    {"transaction_filter_a", "transaction_filter_a"},
+    {"transaction_filter_b", "transaction_filter_b"},
+    {"transfer_asset_choices", "split_choices"},
+    {"transactions_has_more", "transactions_total_count"},
+    {"transactions_state", "transactions_state"},
+    {"mortgage_payment_category_labels", "mortgage_payment_category_labels"},
+    {"mortgage_payment_categories", "mortgage_payment_categories"},
+    {"mortgage_payment_loan_name", "payment_correction_loan_text"},
+    {"mortgage_payment_recorded_insurance_text", "payment_correction_original_insurance"},
+    {"mortgage_payment_recorded_interest_text", "payment_correction_original_interest"},
+    {"mortgage_payment_recorded_principal_text", "payment_correction_original_principal"},
+    {"mortgage_payment_recorded_total_text", "payment_correction_original_total"},
+    {"mortgage_payment_total_text", "payment_correction_total_text"},
+    {"editor_account_name", "editor_account_name"},
+    {"editor_amount_display", "editor_signed_amount_text"},
+    {"editor_protection_kind", "editor_transaction_kind"},
+    {"editor_scheduled_due_date", "editor_payment_date"},
+    {"editor_suggested_category_index", "editor_suggestion_index"},
+    {"occurrence_candidates", "occurrence_candidates"},
+    {"occurrence_message", "occurrence_message"},
+    {"account_filter_name", "account_filter_name"},
+    {"splits_balanced", "picker_flag"},
+    {"editor_split_lines", "category_picker_items"},
+    {"splits_remaining_text", "picker_text_d"},
+    {"splits_allocated_text", "picker_text_c"},
+    {"splits_total_text", "picker_text_b"},
+    {"editor_transaction_id", "editor_transaction_id"},
+    {"transactions", "transactions"},
+    {"transfer_destination_accounts", "split_lines"},
+    {"transfer_id", "transfer_id"},
+};
+
+// A value of the property's type that differs from `current`.
+QVariant another_value(const QMetaProperty& property, const QVariant& current, int step) {
+    switch (property.metaType().id()) {
+        case QMetaType::Int:
+            return current.toInt() + step;
+        case QMetaType::Bool:
+            return !current.toBool();
+        case QMetaType::QString:
+            return current.toString() + QStringLiteral("·%1").arg(step);
+        default: {
+            auto* const model = current.value<RecordListModel*>();
+            return QVariant::fromValue(
+                new RecordListModel(model != nullptr ? model->record_type() : nullptr, {}));
+        }
+    }
 }
 
 // The transactions page in the real main window, fed by its interface object, on the
@@ -187,6 +282,40 @@ TEST_F(TransactionsPageViewTest, ShowsTheWindowsValuesAndWritesTheUsersBack) {
     testing::settle();
     EXPECT_EQ(find("label_field")->property("text").toString(), QStringLiteral("Marché"));
     EXPECT_EQ(find("account_filter")->property("currentIndex").toInt(), 2);
+}
+
+// Each link of the host, by name: a window value reaches the page, and for the two-way
+// links a page value reaches the window, without any callback.
+TEST_F(TransactionsPageViewTest, EveryLinkOfTheHostCarriesItsValue) {
+    const QMetaObject& window_type = *mw_.metaObject();
+    const auto window_property = [&](const char* name) { return window_type.property(window_type.indexOfProperty(name)); };
+    for (const auto& [page_name, window_name] : one_way_bindings) {
+        const QMetaProperty property = window_property(window_name);
+        ASSERT_TRUE(property.isValid()) << window_name;
+        ASSERT_TRUE(page()->property(page_name).isValid()) << page_name;
+        const QVariant value = another_value(property, property.read(&mw_), 1);
+        ASSERT_TRUE(property.write(&mw_, value)) << window_name;
+        testing::settle();
+        const QVariant shown = page()->property(page_name);
+        if (property.metaType().id() == QMetaType::Int || property.metaType().id() == QMetaType::Bool ||
+            property.metaType().id() == QMetaType::QString) {
+            EXPECT_EQ(shown, value) << page_name;
+        } else {
+            EXPECT_EQ(shown.value<QObject*>(), value.value<QObject*>()) << page_name;
+        }
+    }
+    for (const auto& [page_name, window_name] : two_way_links) {
+        const QMetaProperty property = window_property(window_name);
+        ASSERT_TRUE(property.isValid()) << window_name;
+        const QVariant from_window = another_value(property, property.read(&mw_), 3);
+        ASSERT_TRUE(property.write(&mw_, from_window)) << window_name;
+        testing::settle();
+        EXPECT_EQ(page()->property(page_name), from_window) << page_name;
+        const QVariant from_page = another_value(property, from_window, 1);
+        ASSERT_TRUE(page()->setProperty(page_name, from_page)) << page_name;
+        testing::settle();
+        EXPECT_EQ(property.read(&mw_), from_page) << window_name;
+    }
 }
 
 TEST_F(TransactionsPageViewTest, LoadMoreAppendsWithoutMovingTheList) {
