@@ -469,18 +469,20 @@ TEST_F(TransactionsPageViewTest, LabelsFitInTheFiveLanguages) {
     mw_.set_editor_transaction_id(QStringLiteral("T"));
     for (const char* code : {"fr", "de", "en", "es", "pt"}) {
         ASSERT_TRUE(select_ui_language(QString::fromLatin1(code)));
-        for (const int mode : {1, 2}) {
+        for (const int mode : {1, 2, 3}) {
+            // 3 stands for the correction of a posted loan payment in the transaction editor.
             mw_.set_transfer_id(mode == 2 ? QStringLiteral("X") : QString());
-            mw_.set_editor_mode(mode);
+            mw_.set_editor_transaction_kind(mode == 3 ? 2 : 0);
+            mw_.set_editor_mode(mode == 3 ? 1 : mode);
             testing::settle();
             for (const char* part : {"header_row", "page_header", "editor_header", "editor_footer", "quick_actions"}) {
-                if (mode == 2 && std::string_view(part) == "quick_actions") {
+                if (mode != 1 && std::string_view(part) == "quick_actions") {
                     continue;
                 }
-                EXPECT_EQ(overflowing(part), QStringList()) << code << " " << part << " mode " << mode;
+                EXPECT_EQ(overflowing(part).join(QStringLiteral("; ")).toStdString(), "") << code << " " << part << " mode " << mode;
             }
-            const char* column = mode == 1 ? "form_column" : "transfer_column";
-            EXPECT_EQ(overflowing(column), QStringList()) << code << " mode " << mode;
+            const char* column = mode == 1 ? "form_column" : mode == 2 ? "transfer_column" : "correction_column";
+            EXPECT_EQ(overflowing(column).join(QStringLiteral("; ")).toStdString(), "") << code << " mode " << mode;
         }
     }
 }

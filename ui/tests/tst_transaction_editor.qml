@@ -116,10 +116,20 @@ Item {
             const cancel = findChild(dialog, "cancel_button")
             const save = findChild(dialog, "save_correction_button")
             const remove = findChild(dialog, "delete_button")
-            compare(cancel.width, save.width)
+            // Cancel and save share what the delete leaves, each keeping room for its label.
+            verify(cancel.width >= cancel.implicitWidth)
+            verify(save.width >= save.implicitWidth)
             compare(remove.width, remove.implicitWidth)
             compare(cancel.width + save.width + remove.width + 16, 358)
             verify(remove.x > save.x)
+        }
+
+        function test_cancel_and_save_share_the_footer() {
+            const page = make({ editor_mode: 1 })
+            const dialog = editor(page)
+            compare(findChild(dialog, "cancel_button").width, 175)
+            compare(findChild(dialog, "save_correction_button").width, 175)
+            verify(!findChild(dialog, "delete_button").visible)
         }
 
         function test_transfer_footer_puts_delete_before_save() {

@@ -41,7 +41,8 @@ Flickable {
             font.pixelSize: 17
             font.weight: 700
             color: Theme.text
-            elide: Text.ElideRight
+            // Some languages need two lines at this size.
+            wrapMode: Text.WordWrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

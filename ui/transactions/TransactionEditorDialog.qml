@@ -21,6 +21,13 @@ Rectangle {
     readonly property bool busy: root.page.transactions_state || root.page.editor_busy
     readonly property bool has_splits: ListModels.row_count(root.page.editor_split_lines) > 0
 
+    // The width each of the footer's stretching buttons (Cancel and the save) gets: they
+    // share what the delete button, at its natural width, and the spacing leave.
+    readonly property int footer_stretching: 1 + (root.transaction_mode ? 1 : 0) + (root.transfer_mode ? 1 : 0)
+    readonly property real footer_share: (358 - 8 * (root.footer_stretching - 1)
+                                          - (delete_action.visible ? delete_action.implicitWidth + 8 : 0))
+                                         / root.footer_stretching
+
     function close_editor() {
         root.page.editor_mode = 0
     }
@@ -187,8 +194,9 @@ Rectangle {
 
             Button {
                 objectName: "cancel_button"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                // Equal shares, but never less than the label needs.
+                Layout.preferredWidth: Math.max(implicitWidth, root.footer_share)
+                Layout.minimumWidth: implicitWidth
                 Layout.preferredHeight: 34
                 text: qsTr("Annuler")
                 enabled: !root.busy
@@ -197,8 +205,9 @@ Rectangle {
             Button {
                 objectName: "save_correction_button"
                 visible: root.transaction_mode
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                // Equal shares, but never less than the label needs.
+                Layout.preferredWidth: Math.max(implicitWidth, root.footer_share)
+                Layout.minimumWidth: implicitWidth
                 Layout.preferredHeight: 34
                 text: root.protection === 2 ? qsTr("Enregistrer la correction") : qsTr("Enregistrer")
                 primary: true
@@ -208,6 +217,7 @@ Rectangle {
             // The delete keeps its natural width; it stands right of the transaction's save
             // and left of the transfer's.
             PlainTextButton {
+                id: delete_action
                 objectName: "delete_button"
                 visible: (root.transaction_mode && root.existing && root.protection === 0)
                          || (root.transfer_mode && root.page.transfer_id !== "")
@@ -219,8 +229,9 @@ Rectangle {
             Button {
                 objectName: "save_transfer_button"
                 visible: root.transfer_mode
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                // Equal shares, but never less than the label needs.
+                Layout.preferredWidth: Math.max(implicitWidth, root.footer_share)
+                Layout.minimumWidth: implicitWidth
                 Layout.preferredHeight: 34
                 text: qsTr("Enregistrer")
                 primary: true
