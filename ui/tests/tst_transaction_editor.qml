@@ -124,6 +124,35 @@ Item {
             verify(remove.x > save.x)
         }
 
+        function test_rows_of_the_panel_data() {
+            return [
+                { tag: "new transaction", id: "", kind: 0, status: "", section_y: 60, taken: 131 },
+                { tag: "recurring occurrence", id: "t", kind: 1, status: "", section_y: -1, taken: 229 },
+                { tag: "status line", id: "", kind: 0, status: "Montant invalide.", section_y: -1, taken: 141 },
+            ]
+        }
+
+        function test_rows_of_the_panel(data) {
+            const page = make({ editor_mode: 1, editor_transaction_id: data.id, editor_protection_kind: data.kind,
+                                transactions_status_text: data.status })
+            const dialog = editor(page)
+            const body = findChild(dialog, "section_loader")
+            let notices = 0
+            for (const name of ["status_notice", "recurring_notice"]) {
+                const notice = findChild(dialog, name)
+                if (notice.visible) {
+                    notices += notice.height
+                }
+            }
+            if (data.section_y >= 0) {
+                compare(body.y + 16, data.section_y)
+            }
+            compare(body.height, 800 - data.taken - notices)
+            const separator = findChild(dialog, "editor_separator")
+            compare(separator.mapToItem(dialog, 0, 0).y, body.mapToItem(dialog, 0, 0).y + body.height + 10)
+            compare(findChild(dialog, "editor_footer").mapToItem(dialog, 0, 0).y, 800 - 50)
+        }
+
         function test_cancel_and_save_share_the_footer() {
             const page = make({ editor_mode: 1 })
             const dialog = editor(page)
