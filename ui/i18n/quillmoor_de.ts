@@ -506,4 +506,473 @@
         <translation>¤ Mehrere Währungen</translation>
     </message>
 </context>
+<context>
+    <name>MortgagePaymentCorrectionSection</name>
+    <message>
+        <source>Modifier le paiement de crédit</source>
+        <translation>Hypothekenzahlung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Prêt</source>
+        <translation>Darlehen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Catégorie du paiement</source>
+        <translation>Zahlungskategorie</translation>
+    </message>
+    <message>
+        <source>Capital remboursé</source>
+        <translation>Getilgter Kapitalbetrag</translation>
+    </message>
+    <message>
+        <source>Intérêts</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Assurance</source>
+        <translation>Versicherung</translation>
+    </message>
+    <message>
+        <source>Total réellement payé</source>
+        <translation>Tatsächlich gezahlter Gesamtbetrag</translation>
+    </message>
+    <message>
+        <source>Les modifications concernent uniquement cette opération. Le contrat et les prochaines échéances restent inchangés.</source>
+        <translation>Änderungen gelten nur für diese Zahlung. Vertrag und künftige Raten bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Une valorisation ultérieure confirmée du crédit reste une référence inchangée.</source>
+        <translation>Eine spätere bestätigte Kreditbewertung bleibt als unveränderter Bezugspunkt erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>OriginChoice</name>
+    <message>
+        <source>Provenance de la prévision</source>
+        <translation>Herkunft der Prognose</translation>
+    </message>
+    <message>
+        <source>Inconnue</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Indépendante</source>
+        <translation>Unabhängig</translation>
+    </message>
+    <message>
+        <source>Liée à une échéance</source>
+        <translation>Mit Termin verknüpft</translation>
+    </message>
+    <message>
+        <source>Date de l’échéance</source>
+        <translation>Termindatum</translation>
+    </message>
+    <message>
+        <source>Chercher les échéances</source>
+        <translation>Termine suchen</translation>
+    </message>
+    <message>
+        <source>Échéance à associer</source>
+        <translation>Zu verknüpfender Termin</translation>
+    </message>
+    <message>
+        <source>Confirmer la provenance</source>
+        <translation>Herkunft bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>SplitRow</name>
+    <message>
+        <source>Montant</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Supprimer la ventilation</source>
+        <translation>Aufteilung entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>SplitsTotals</name>
+    <message>
+        <source>Total : </source>
+        <translation>Gesamt: </translation>
+    </message>
+    <message>
+        <source>Ventilé : </source>
+        <translation>Aufgeteilt: </translation>
+    </message>
+    <message>
+        <source>Reste : </source>
+        <translation>Rest: </translation>
+    </message>
+    <message>
+        <source>Ventilation complète</source>
+        <translation>Vollständige Aufteilung</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionCancellationDialog</name>
+    <message>
+        <source>Annuler ce paiement de crédit ?</source>
+        <translation>Diese Hypothekenzahlung stornieren?</translation>
+    </message>
+    <message>
+        <source>Annuler cette opération récurrente ?</source>
+        <translation>Diesen wiederkehrenden Vorgang stornieren?</translation>
+    </message>
+    <message>
+        <source>Capital remboursé</source>
+        <translation>Getilgter Kapitalbetrag</translation>
+    </message>
+    <message>
+        <source>Intérêts</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Assurance</source>
+        <translation>Versicherung</translation>
+    </message>
+    <message>
+        <source>Cette action annulera uniquement le paiement comptabilisé. Le contrat et les prochaines échéances resteront inchangés.</source>
+        <translation>Dadurch wird nur die gebuchte Zahlung storniert. Vertrag und künftige Raten bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>L&apos;opération ne comptera plus dans le solde ni les dépenses ou revenus. Son historique restera conservé et l&apos;échéance ne sera pas recréée.</source>
+        <translation>Der Vorgang wird nicht mehr im Saldo, bei Ausgaben oder Einnahmen berücksichtigt. Der Verlauf bleibt erhalten und der Termin wird nicht erneut erstellt.</translation>
+    </message>
+    <message>
+        <source>Confirmer l&apos;annulation</source>
+        <translation>Stornierung bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionDeleteDialog</name>
+    <message>
+        <source>Supprimer cette transaction ?</source>
+        <translation>Diese Buchung löschen?</translation>
+    </message>
+    <message>
+        <source>Le virement et ses deux mouvements seront supprimés.</source>
+        <translation>Die Überweisung und ihre beiden Kontobewegungen werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Cette action supprimera définitivement cette opération.</source>
+        <translation>Dieser Vorgang wird endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionEditorDialog</name>
+    <message>
+        <source>Modifier la transaction</source>
+        <translation>Buchung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Nouvelle opération</source>
+        <translation>Neue Buchung</translation>
+    </message>
+    <message>
+        <source>Modifier le virement</source>
+        <translation>Überweisung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Nouveau virement</source>
+        <translation>Neue Überweisung</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cette transaction provient d&apos;une règle récurrente. La modification de sa date ou de son montant concerne uniquement cette opération. Les prochaines échéances restent inchangées.</source>
+        <translation>Diese Buchung stammt aus einer wiederkehrenden Regel. Änderungen an Datum oder Betrag betreffen nur diese Buchung. Die nächsten Fälligkeiten bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Cette opération liée nécessite un parcours de correction spécifique et reste protégée.</source>
+        <translation>Dieser verknüpfte Vorgang erfordert einen eigenen Korrekturablauf und bleibt geschützt.</translation>
+    </message>
+    <message>
+        <source>Cette opération est protégée par un rapprochement confirmé. La correction directe est impossible.</source>
+        <translation>Ein bestätigter Abgleich schützt diesen Vorgang. Eine direkte Korrektur ist nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Vers échéancier</source>
+        <translation>Zu Fälligkeiten</translation>
+    </message>
+    <message>
+        <source>Créer une règle récurrente à partir de cette opération</source>
+        <translation>Aus dieser Buchung eine wiederkehrende Regel erstellen</translation>
+    </message>
+    <message>
+        <source>Annuler cette opération</source>
+        <translation>Diesen Vorgang stornieren</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enregistrer la correction</source>
+        <translation>Korrektur speichern</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionEditorForm</name>
+    <message>
+        <source>Compte</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Échéance initialement prévue</source>
+        <translation>Ursprünglich vorgesehene Fälligkeit</translation>
+    </message>
+    <message>
+        <source>Date de comptabilisation</source>
+        <translation>Buchungsdatum</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Dépense</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Revenu</source>
+        <translation>Einnahme</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Libellé de l’opération</source>
+        <translation>Buchungsbezeichnung</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Suggérée d’après vos règles et opérations précédentes.</source>
+        <translation>Vorgeschlagen anhand Ihrer Regeln und früheren Buchungen.</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Comptabilisée</source>
+        <translation>Gebucht</translation>
+    </message>
+    <message>
+        <source>Prévue</source>
+        <translation>Geplant</translation>
+    </message>
+    <message>
+        <source>Ventilations</source>
+        <translation>Aufteilungen</translation>
+    </message>
+    <message>
+        <source>Ajouter une ventilation</source>
+        <translation>Aufteilung hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsPage</name>
+    <message>
+        <source>Transactions</source>
+        <translation>Buchungen</translation>
+    </message>
+    <message>
+        <source>Transactions — </source>
+        <translation>Buchungen — </translation>
+    </message>
+    <message>
+        <source>Toutes les opérations du foyer.</source>
+        <translation>Alle Vorgänge des Haushalts.</translation>
+    </message>
+    <message>
+        <source>Opérations de ce compte.</source>
+        <translation>Vorgänge dieses Kontos.</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>Virement</source>
+        <translation>Überweisung</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Aktualisieren…</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Chargement en cours…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message>
+        <source>Aucun résultat</source>
+        <translation>Keine Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Aucune transaction enregistrée.</source>
+        <translation>Noch keine Buchungen erfasst.</translation>
+    </message>
+    <message>
+        <source>Ajoutez votre première transaction pour commencer.</source>
+        <translation>Fügen Sie Ihre erste Buchung hinzu.</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsTable</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Crédit</source>
+        <translation>Haben</translation>
+    </message>
+    <message>
+        <source>Débit</source>
+        <translation>Soll</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Laden…</translation>
+    </message>
+    <message>
+        <source>Charger plus</source>
+        <translation>Mehr laden</translation>
+    </message>
+</context>
+<context>
+    <name>TransferSection</name>
+    <message>
+        <source>Type de virement</source>
+        <translation>Überweisungsart</translation>
+    </message>
+    <message>
+        <source>Entre deux comptes</source>
+        <translation>Zwischen zwei Konten</translation>
+    </message>
+    <message>
+        <source>Vers un actif financier</source>
+        <translation>Zu einer Finanzanlage</translation>
+    </message>
+    <message>
+        <source>Depuis un actif financier</source>
+        <translation>Aus einer Finanzanlage</translation>
+    </message>
+    <message>
+        <source>Compte destinataire</source>
+        <translation>Empfängerkonto</translation>
+    </message>
+    <message>
+        <source>Compte source</source>
+        <translation>Quellkonto</translation>
+    </message>
+    <message>
+        <source>Actif financier destinataire</source>
+        <translation>Zielfinanzanlage</translation>
+    </message>
+    <message>
+        <source>Actif financier source</source>
+        <translation>Quellfinanzanlage</translation>
+    </message>
+    <message>
+        <source>Utilisez uniquement un actif distinct des comptes déjà suivis.</source>
+        <translation>Nur eine Anlage verwenden, die von bereits erfassten Konten getrennt ist.</translation>
+    </message>
+    <message>
+        <source>Aucun autre compte de même devise disponible.</source>
+        <translation>Kein weiteres Konto mit derselben Währung verfügbar.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Facultatif</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Comptabilisée</source>
+        <translation>Gebucht</translation>
+    </message>
+    <message>
+        <source>Prévue</source>
+        <translation>Geplant</translation>
+    </message>
+</context>
 </TS>

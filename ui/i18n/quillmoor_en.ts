@@ -506,4 +506,473 @@
         <translation>¤ Multiple currencies</translation>
     </message>
 </context>
+<context>
+    <name>MortgagePaymentCorrectionSection</name>
+    <message>
+        <source>Modifier le paiement de crédit</source>
+        <translation>Edit mortgage payment</translation>
+    </message>
+    <message>
+        <source>Prêt</source>
+        <translation>Loan</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Catégorie du paiement</source>
+        <translation>Payment category</translation>
+    </message>
+    <message>
+        <source>Capital remboursé</source>
+        <translation>Principal repaid</translation>
+    </message>
+    <message>
+        <source>Intérêts</source>
+        <translation>Interest</translation>
+    </message>
+    <message>
+        <source>Assurance</source>
+        <translation>Insurance</translation>
+    </message>
+    <message>
+        <source>Total réellement payé</source>
+        <translation>Actual amount paid</translation>
+    </message>
+    <message>
+        <source>Les modifications concernent uniquement cette opération. Le contrat et les prochaines échéances restent inchangés.</source>
+        <translation>Changes apply only to this payment. The contract and future installments remain unchanged.</translation>
+    </message>
+    <message>
+        <source>Une valorisation ultérieure confirmée du crédit reste une référence inchangée.</source>
+        <translation>A later confirmed mortgage valuation remains an unchanged reference.</translation>
+    </message>
+</context>
+<context>
+    <name>OriginChoice</name>
+    <message>
+        <source>Provenance de la prévision</source>
+        <translation>Forecast origin</translation>
+    </message>
+    <message>
+        <source>Inconnue</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Indépendante</source>
+        <translation>Independent</translation>
+    </message>
+    <message>
+        <source>Liée à une échéance</source>
+        <translation>Linked to an occurrence</translation>
+    </message>
+    <message>
+        <source>Date de l’échéance</source>
+        <translation>Occurrence date</translation>
+    </message>
+    <message>
+        <source>Chercher les échéances</source>
+        <translation>Find occurrences</translation>
+    </message>
+    <message>
+        <source>Échéance à associer</source>
+        <translation>Occurrence to link</translation>
+    </message>
+    <message>
+        <source>Confirmer la provenance</source>
+        <translation>Confirm origin</translation>
+    </message>
+</context>
+<context>
+    <name>SplitRow</name>
+    <message>
+        <source>Montant</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Supprimer la ventilation</source>
+        <translation>Remove split</translation>
+    </message>
+</context>
+<context>
+    <name>SplitsTotals</name>
+    <message>
+        <source>Total : </source>
+        <translation>Total: </translation>
+    </message>
+    <message>
+        <source>Ventilé : </source>
+        <translation>Allocated: </translation>
+    </message>
+    <message>
+        <source>Reste : </source>
+        <translation>Remaining: </translation>
+    </message>
+    <message>
+        <source>Ventilation complète</source>
+        <translation>Split complete</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionCancellationDialog</name>
+    <message>
+        <source>Annuler ce paiement de crédit ?</source>
+        <translation>Cancel this mortgage payment?</translation>
+    </message>
+    <message>
+        <source>Annuler cette opération récurrente ?</source>
+        <translation>Cancel this recurring transaction?</translation>
+    </message>
+    <message>
+        <source>Capital remboursé</source>
+        <translation>Principal repaid</translation>
+    </message>
+    <message>
+        <source>Intérêts</source>
+        <translation>Interest</translation>
+    </message>
+    <message>
+        <source>Assurance</source>
+        <translation>Insurance</translation>
+    </message>
+    <message>
+        <source>Cette action annulera uniquement le paiement comptabilisé. Le contrat et les prochaines échéances resteront inchangés.</source>
+        <translation>This will cancel only the posted payment. The contract and future installments will remain unchanged.</translation>
+    </message>
+    <message>
+        <source>L&apos;opération ne comptera plus dans le solde ni les dépenses ou revenus. Son historique restera conservé et l&apos;échéance ne sera pas recréée.</source>
+        <translation>The transaction will no longer count toward the balance, expenses or income. Its history will be preserved and the occurrence will not be recreated.</translation>
+    </message>
+    <message>
+        <source>Confirmer l&apos;annulation</source>
+        <translation>Confirm cancellation</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionDeleteDialog</name>
+    <message>
+        <source>Supprimer cette transaction ?</source>
+        <translation>Delete this transaction?</translation>
+    </message>
+    <message>
+        <source>Le virement et ses deux mouvements seront supprimés.</source>
+        <translation>The transfer and both account entries will be deleted.</translation>
+    </message>
+    <message>
+        <source>Cette action supprimera définitivement cette opération.</source>
+        <translation>This action will permanently delete this transaction.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionEditorDialog</name>
+    <message>
+        <source>Modifier la transaction</source>
+        <translation>Edit transaction</translation>
+    </message>
+    <message>
+        <source>Nouvelle opération</source>
+        <translation>New transaction</translation>
+    </message>
+    <message>
+        <source>Modifier le virement</source>
+        <translation>Edit transfer</translation>
+    </message>
+    <message>
+        <source>Nouveau virement</source>
+        <translation>New transfer</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cette transaction provient d&apos;une règle récurrente. La modification de sa date ou de son montant concerne uniquement cette opération. Les prochaines échéances restent inchangées.</source>
+        <translation>This transaction comes from a recurring rule. Changing its date or amount affects only this transaction. Future due dates remain unchanged.</translation>
+    </message>
+    <message>
+        <source>Cette opération liée nécessite un parcours de correction spécifique et reste protégée.</source>
+        <translation>This linked operation requires a dedicated correction workflow and remains protected.</translation>
+    </message>
+    <message>
+        <source>Cette opération est protégée par un rapprochement confirmé. La correction directe est impossible.</source>
+        <translation>A confirmed reconciliation protects this operation. Direct correction is unavailable.</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Vers échéancier</source>
+        <translation>Make recurring</translation>
+    </message>
+    <message>
+        <source>Créer une règle récurrente à partir de cette opération</source>
+        <translation>Create a recurring rule from this transaction</translation>
+    </message>
+    <message>
+        <source>Annuler cette opération</source>
+        <translation>Cancel this transaction</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Enregistrer la correction</source>
+        <translation>Save correction</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionEditorForm</name>
+    <message>
+        <source>Compte</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Échéance initialement prévue</source>
+        <translation>Originally scheduled date</translation>
+    </message>
+    <message>
+        <source>Date de comptabilisation</source>
+        <translation>Posting date</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Dépense</source>
+        <translation>Expense</translation>
+    </message>
+    <message>
+        <source>Revenu</source>
+        <translation>Income</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Libellé de l’opération</source>
+        <translation>Transaction description</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Suggérée d’après vos règles et opérations précédentes.</source>
+        <translation>Suggested from your rules and previous transactions.</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Comptabilisée</source>
+        <translation>Posted</translation>
+    </message>
+    <message>
+        <source>Prévue</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Ventilations</source>
+        <translation>Splits</translation>
+    </message>
+    <message>
+        <source>Ajouter une ventilation</source>
+        <translation>Add a split</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsPage</name>
+    <message>
+        <source>Transactions</source>
+        <translation>Transactions</translation>
+    </message>
+    <message>
+        <source>Transactions — </source>
+        <translation>Transactions — </translation>
+    </message>
+    <message>
+        <source>Toutes les opérations du foyer.</source>
+        <translation>All household transactions.</translation>
+    </message>
+    <message>
+        <source>Opérations de ce compte.</source>
+        <translation>Transactions for this account.</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Transaction</translation>
+    </message>
+    <message>
+        <source>Virement</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Refreshing…</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Chargement en cours…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Aucun résultat</source>
+        <translation>No results</translation>
+    </message>
+    <message>
+        <source>Aucune transaction enregistrée.</source>
+        <translation>No transactions recorded.</translation>
+    </message>
+    <message>
+        <source>Ajoutez votre première transaction pour commencer.</source>
+        <translation>Add your first transaction to get started.</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsTable</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Crédit</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Débit</source>
+        <translation>Debit</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Charger plus</source>
+        <translation>Load more</translation>
+    </message>
+</context>
+<context>
+    <name>TransferSection</name>
+    <message>
+        <source>Type de virement</source>
+        <translation>Transfer type</translation>
+    </message>
+    <message>
+        <source>Entre deux comptes</source>
+        <translation>Between two accounts</translation>
+    </message>
+    <message>
+        <source>Vers un actif financier</source>
+        <translation>To a financial asset</translation>
+    </message>
+    <message>
+        <source>Depuis un actif financier</source>
+        <translation>From a financial asset</translation>
+    </message>
+    <message>
+        <source>Compte destinataire</source>
+        <translation>Destination account</translation>
+    </message>
+    <message>
+        <source>Compte source</source>
+        <translation>Source account</translation>
+    </message>
+    <message>
+        <source>Actif financier destinataire</source>
+        <translation>Destination financial asset</translation>
+    </message>
+    <message>
+        <source>Actif financier source</source>
+        <translation>Source financial asset</translation>
+    </message>
+    <message>
+        <source>Utilisez uniquement un actif distinct des comptes déjà suivis.</source>
+        <translation>Use only an asset separate from accounts already tracked.</translation>
+    </message>
+    <message>
+        <source>Aucun autre compte de même devise disponible.</source>
+        <translation>No other account in the same currency is available.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Facultatif</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Comptabilisée</source>
+        <translation>Posted</translation>
+    </message>
+    <message>
+        <source>Prévue</source>
+        <translation>Planned</translation>
+    </message>
+</context>
 </TS>

@@ -506,4 +506,473 @@
         <translation>¤ Varias monedas</translation>
     </message>
 </context>
+<context>
+    <name>MortgagePaymentCorrectionSection</name>
+    <message>
+        <source>Modifier le paiement de crédit</source>
+        <translation>Modificar el pago de la hipoteca</translation>
+    </message>
+    <message>
+        <source>Prêt</source>
+        <translation>Préstamo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Catégorie du paiement</source>
+        <translation>Categoría del pago</translation>
+    </message>
+    <message>
+        <source>Capital remboursé</source>
+        <translation>Capital amortizado</translation>
+    </message>
+    <message>
+        <source>Intérêts</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Assurance</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>Total réellement payé</source>
+        <translation>Total realmente pagado</translation>
+    </message>
+    <message>
+        <source>Les modifications concernent uniquement cette opération. Le contrat et les prochaines échéances restent inchangés.</source>
+        <translation>Los cambios afectan solo a este pago. El contrato y las próximas cuotas no se modifican.</translation>
+    </message>
+    <message>
+        <source>Une valorisation ultérieure confirmée du crédit reste une référence inchangée.</source>
+        <translation>Una valoración posterior confirmada del préstamo permanece como referencia sin cambios.</translation>
+    </message>
+</context>
+<context>
+    <name>OriginChoice</name>
+    <message>
+        <source>Provenance de la prévision</source>
+        <translation>Origen de la previsión</translation>
+    </message>
+    <message>
+        <source>Inconnue</source>
+        <translation>Desconocida</translation>
+    </message>
+    <message>
+        <source>Indépendante</source>
+        <translation>Independiente</translation>
+    </message>
+    <message>
+        <source>Liée à une échéance</source>
+        <translation>Vinculada a un vencimiento</translation>
+    </message>
+    <message>
+        <source>Date de l’échéance</source>
+        <translation>Fecha del vencimiento</translation>
+    </message>
+    <message>
+        <source>Chercher les échéances</source>
+        <translation>Buscar vencimientos</translation>
+    </message>
+    <message>
+        <source>Échéance à associer</source>
+        <translation>Vencimiento que vincular</translation>
+    </message>
+    <message>
+        <source>Confirmer la provenance</source>
+        <translation>Confirmar origen</translation>
+    </message>
+</context>
+<context>
+    <name>SplitRow</name>
+    <message>
+        <source>Montant</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Supprimer la ventilation</source>
+        <translation>Quitar desglose</translation>
+    </message>
+</context>
+<context>
+    <name>SplitsTotals</name>
+    <message>
+        <source>Total : </source>
+        <translation>Total: </translation>
+    </message>
+    <message>
+        <source>Ventilé : </source>
+        <translation>Desglosado: </translation>
+    </message>
+    <message>
+        <source>Reste : </source>
+        <translation>Restante: </translation>
+    </message>
+    <message>
+        <source>Ventilation complète</source>
+        <translation>Desglose completo</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionCancellationDialog</name>
+    <message>
+        <source>Annuler ce paiement de crédit ?</source>
+        <translation>¿Anular este pago de la hipoteca?</translation>
+    </message>
+    <message>
+        <source>Annuler cette opération récurrente ?</source>
+        <translation>¿Anular esta operación recurrente?</translation>
+    </message>
+    <message>
+        <source>Capital remboursé</source>
+        <translation>Capital amortizado</translation>
+    </message>
+    <message>
+        <source>Intérêts</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Assurance</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>Cette action annulera uniquement le paiement comptabilisé. Le contrat et les prochaines échéances resteront inchangés.</source>
+        <translation>Esto anulará solo el pago contabilizado. El contrato y las próximas cuotas no se modificarán.</translation>
+    </message>
+    <message>
+        <source>L&apos;opération ne comptera plus dans le solde ni les dépenses ou revenus. Son historique restera conservé et l&apos;échéance ne sera pas recréée.</source>
+        <translation>La operación dejará de contar en el saldo, los gastos y los ingresos. Se conservará su historial y no se volverá a generar el vencimiento.</translation>
+    </message>
+    <message>
+        <source>Confirmer l&apos;annulation</source>
+        <translation>Confirmar anulación</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionDeleteDialog</name>
+    <message>
+        <source>Supprimer cette transaction ?</source>
+        <translation>¿Eliminar este movimiento?</translation>
+    </message>
+    <message>
+        <source>Le virement et ses deux mouvements seront supprimés.</source>
+        <translation>Se eliminarán la transferencia y sus dos movimientos.</translation>
+    </message>
+    <message>
+        <source>Cette action supprimera définitivement cette opération.</source>
+        <translation>Esta acción eliminará definitivamente esta operación.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionEditorDialog</name>
+    <message>
+        <source>Modifier la transaction</source>
+        <translation>Editar movimiento</translation>
+    </message>
+    <message>
+        <source>Nouvelle opération</source>
+        <translation>Nueva operación</translation>
+    </message>
+    <message>
+        <source>Modifier le virement</source>
+        <translation>Editar transferencia</translation>
+    </message>
+    <message>
+        <source>Nouveau virement</source>
+        <translation>Nueva transferencia</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Cette transaction provient d&apos;une règle récurrente. La modification de sa date ou de son montant concerne uniquement cette opération. Les prochaines échéances restent inchangées.</source>
+        <translation>Esta transacción procede de una regla recurrente. Cambiar su fecha o importe solo afecta a esta operación. Los próximos vencimientos no cambian.</translation>
+    </message>
+    <message>
+        <source>Cette opération liée nécessite un parcours de correction spécifique et reste protégée.</source>
+        <translation>Esta operación vinculada requiere un proceso de corrección específico y sigue protegida.</translation>
+    </message>
+    <message>
+        <source>Cette opération est protégée par un rapprochement confirmé. La correction directe est impossible.</source>
+        <translation>Una conciliación confirmada protege esta operación. No se puede corregir directamente.</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Vers échéancier</source>
+        <translation>A vencimientos</translation>
+    </message>
+    <message>
+        <source>Créer une règle récurrente à partir de cette opération</source>
+        <translation>Crear una regla recurrente a partir de esta operación</translation>
+    </message>
+    <message>
+        <source>Annuler cette opération</source>
+        <translation>Anular esta operación</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enregistrer la correction</source>
+        <translation>Guardar corrección</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionEditorForm</name>
+    <message>
+        <source>Compte</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Échéance initialement prévue</source>
+        <translation>Vencimiento previsto inicialmente</translation>
+    </message>
+    <message>
+        <source>Date de comptabilisation</source>
+        <translation>Fecha de contabilización</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Dépense</source>
+        <translation>Gasto</translation>
+    </message>
+    <message>
+        <source>Revenu</source>
+        <translation>Ingreso</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Concepto</translation>
+    </message>
+    <message>
+        <source>Libellé de l’opération</source>
+        <translation>Concepto de la operación</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Suggérée d’après vos règles et opérations précédentes.</source>
+        <translation>Sugerida según sus reglas y operaciones anteriores.</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Comptabilisée</source>
+        <translation>Contabilizada</translation>
+    </message>
+    <message>
+        <source>Prévue</source>
+        <translation>Prevista</translation>
+    </message>
+    <message>
+        <source>Ventilations</source>
+        <translation>Desgloses</translation>
+    </message>
+    <message>
+        <source>Ajouter une ventilation</source>
+        <translation>Añadir un desglose</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsPage</name>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
+    </message>
+    <message>
+        <source>Transactions — </source>
+        <translation>Movimientos — </translation>
+    </message>
+    <message>
+        <source>Toutes les opérations du foyer.</source>
+        <translation>Todos los movimientos del hogar.</translation>
+    </message>
+    <message>
+        <source>Opérations de ce compte.</source>
+        <translation>Movimientos de esta cuenta.</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Virement</source>
+        <translation>Transferencia</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Actualizando…</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Chargement en cours…</source>
+        <translation>Cargando…</translation>
+    </message>
+    <message>
+        <source>Aucun résultat</source>
+        <translation>Sin resultados</translation>
+    </message>
+    <message>
+        <source>Aucune transaction enregistrée.</source>
+        <translation>No hay transacciones registradas.</translation>
+    </message>
+    <message>
+        <source>Ajoutez votre première transaction pour commencer.</source>
+        <translation>Añada su primera transacción para empezar.</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsTable</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Concepto</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Crédit</source>
+        <translation>Crédito</translation>
+    </message>
+    <message>
+        <source>Débit</source>
+        <translation>Débito</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Cargando…</translation>
+    </message>
+    <message>
+        <source>Charger plus</source>
+        <translation>Cargar más</translation>
+    </message>
+</context>
+<context>
+    <name>TransferSection</name>
+    <message>
+        <source>Type de virement</source>
+        <translation>Tipo de transferencia</translation>
+    </message>
+    <message>
+        <source>Entre deux comptes</source>
+        <translation>Entre dos cuentas</translation>
+    </message>
+    <message>
+        <source>Vers un actif financier</source>
+        <translation>Hacia un activo financiero</translation>
+    </message>
+    <message>
+        <source>Depuis un actif financier</source>
+        <translation>Desde un activo financiero</translation>
+    </message>
+    <message>
+        <source>Compte destinataire</source>
+        <translation>Cuenta destinataria</translation>
+    </message>
+    <message>
+        <source>Compte source</source>
+        <translation>Cuenta de origen</translation>
+    </message>
+    <message>
+        <source>Actif financier destinataire</source>
+        <translation>Activo financiero de destino</translation>
+    </message>
+    <message>
+        <source>Actif financier source</source>
+        <translation>Activo financiero de origen</translation>
+    </message>
+    <message>
+        <source>Utilisez uniquement un actif distinct des comptes déjà suivis.</source>
+        <translation>Use solo un activo distinto de las cuentas ya registradas.</translation>
+    </message>
+    <message>
+        <source>Aucun autre compte de même devise disponible.</source>
+        <translation>No hay otra cuenta disponible en la misma moneda.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Concepto</translation>
+    </message>
+    <message>
+        <source>Facultatif</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Comptabilisée</source>
+        <translation>Contabilizada</translation>
+    </message>
+    <message>
+        <source>Prévue</source>
+        <translation>Prevista</translation>
+    </message>
+</context>
 </TS>

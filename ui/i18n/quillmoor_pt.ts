@@ -506,4 +506,473 @@
         <translation>¤ Várias moedas</translation>
     </message>
 </context>
+<context>
+    <name>MortgagePaymentCorrectionSection</name>
+    <message>
+        <source>Modifier le paiement de crédit</source>
+        <translation>Editar o pagamento do crédito habitação</translation>
+    </message>
+    <message>
+        <source>Prêt</source>
+        <translation>Empréstimo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Catégorie du paiement</source>
+        <translation>Categoria do pagamento</translation>
+    </message>
+    <message>
+        <source>Capital remboursé</source>
+        <translation>Capital amortizado</translation>
+    </message>
+    <message>
+        <source>Intérêts</source>
+        <translation>Juros</translation>
+    </message>
+    <message>
+        <source>Assurance</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>Total réellement payé</source>
+        <translation>Total efetivamente pago</translation>
+    </message>
+    <message>
+        <source>Les modifications concernent uniquement cette opération. Le contrat et les prochaines échéances restent inchangés.</source>
+        <translation>As alterações aplicam-se apenas a este pagamento. O contrato e as próximas prestações permanecem inalterados.</translation>
+    </message>
+    <message>
+        <source>Une valorisation ultérieure confirmée du crédit reste une référence inchangée.</source>
+        <translation>Uma avaliação posterior confirmada do empréstimo permanece como referência inalterada.</translation>
+    </message>
+</context>
+<context>
+    <name>OriginChoice</name>
+    <message>
+        <source>Provenance de la prévision</source>
+        <translation>Origem da previsão</translation>
+    </message>
+    <message>
+        <source>Inconnue</source>
+        <translation>Desconhecida</translation>
+    </message>
+    <message>
+        <source>Indépendante</source>
+        <translation>Independente</translation>
+    </message>
+    <message>
+        <source>Liée à une échéance</source>
+        <translation>Associada a uma prestação</translation>
+    </message>
+    <message>
+        <source>Date de l’échéance</source>
+        <translation>Data da prestação</translation>
+    </message>
+    <message>
+        <source>Chercher les échéances</source>
+        <translation>Procurar prestações</translation>
+    </message>
+    <message>
+        <source>Échéance à associer</source>
+        <translation>Prestação a associar</translation>
+    </message>
+    <message>
+        <source>Confirmer la provenance</source>
+        <translation>Confirmar origem</translation>
+    </message>
+</context>
+<context>
+    <name>SplitRow</name>
+    <message>
+        <source>Montant</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Supprimer la ventilation</source>
+        <translation>Remover repartição</translation>
+    </message>
+</context>
+<context>
+    <name>SplitsTotals</name>
+    <message>
+        <source>Total : </source>
+        <translation>Total: </translation>
+    </message>
+    <message>
+        <source>Ventilé : </source>
+        <translation>Repartido: </translation>
+    </message>
+    <message>
+        <source>Reste : </source>
+        <translation>Restante: </translation>
+    </message>
+    <message>
+        <source>Ventilation complète</source>
+        <translation>Repartição completa</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionCancellationDialog</name>
+    <message>
+        <source>Annuler ce paiement de crédit ?</source>
+        <translation>Anular este pagamento do crédito habitação?</translation>
+    </message>
+    <message>
+        <source>Annuler cette opération récurrente ?</source>
+        <translation>Anular esta operação recorrente?</translation>
+    </message>
+    <message>
+        <source>Capital remboursé</source>
+        <translation>Capital amortizado</translation>
+    </message>
+    <message>
+        <source>Intérêts</source>
+        <translation>Juros</translation>
+    </message>
+    <message>
+        <source>Assurance</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>Cette action annulera uniquement le paiement comptabilisé. Le contrat et les prochaines échéances resteront inchangés.</source>
+        <translation>Esta ação anulará apenas o pagamento contabilizado. O contrato e as próximas prestações permanecerão inalterados.</translation>
+    </message>
+    <message>
+        <source>L&apos;opération ne comptera plus dans le solde ni les dépenses ou revenus. Son historique restera conservé et l&apos;échéance ne sera pas recréée.</source>
+        <translation>A operação deixará de contar para o saldo, as despesas e as receitas. O histórico será preservado e a ocorrência não será recriada.</translation>
+    </message>
+    <message>
+        <source>Confirmer l&apos;annulation</source>
+        <translation>Confirmar anulação</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionDeleteDialog</name>
+    <message>
+        <source>Supprimer cette transaction ?</source>
+        <translation>Eliminar este movimento?</translation>
+    </message>
+    <message>
+        <source>Le virement et ses deux mouvements seront supprimés.</source>
+        <translation>A transferência e os seus dois movimentos serão eliminados.</translation>
+    </message>
+    <message>
+        <source>Cette action supprimera définitivement cette opération.</source>
+        <translation>Esta ação eliminará definitivamente esta operação.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionEditorDialog</name>
+    <message>
+        <source>Modifier la transaction</source>
+        <translation>Editar movimento</translation>
+    </message>
+    <message>
+        <source>Nouvelle opération</source>
+        <translation>Nova operação</translation>
+    </message>
+    <message>
+        <source>Modifier le virement</source>
+        <translation>Editar transferência</translation>
+    </message>
+    <message>
+        <source>Nouveau virement</source>
+        <translation>Nova transferência</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Cette transaction provient d&apos;une règle récurrente. La modification de sa date ou de son montant concerne uniquement cette opération. Les prochaines échéances restent inchangées.</source>
+        <translation>Esta transação provém de uma regra recorrente. Alterar a data ou o montante afeta apenas esta operação. Os próximos vencimentos permanecem inalterados.</translation>
+    </message>
+    <message>
+        <source>Cette opération liée nécessite un parcours de correction spécifique et reste protégée.</source>
+        <translation>Esta operação associada requer um processo de correção específico e continua protegida.</translation>
+    </message>
+    <message>
+        <source>Cette opération est protégée par un rapprochement confirmé. La correction directe est impossible.</source>
+        <translation>Uma reconciliação confirmada protege esta operação. Não é possível corrigi-la diretamente.</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Vers échéancier</source>
+        <translation>Tornar recorrente</translation>
+    </message>
+    <message>
+        <source>Créer une règle récurrente à partir de cette opération</source>
+        <translation>Criar uma regra recorrente a partir desta operação</translation>
+    </message>
+    <message>
+        <source>Annuler cette opération</source>
+        <translation>Anular esta operação</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enregistrer la correction</source>
+        <translation>Guardar correção</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionEditorForm</name>
+    <message>
+        <source>Compte</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Échéance initialement prévue</source>
+        <translation>Vencimento inicialmente previsto</translation>
+    </message>
+    <message>
+        <source>Date de comptabilisation</source>
+        <translation>Data de contabilização</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Dépense</source>
+        <translation>Despesa</translation>
+    </message>
+    <message>
+        <source>Revenu</source>
+        <translation>Rendimento</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Libellé de l’opération</source>
+        <translation>Descrição da operação</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Suggérée d’après vos règles et opérations précédentes.</source>
+        <translation>Sugerida com base nas suas regras e operações anteriores.</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Comptabilisée</source>
+        <translation>Contabilizada</translation>
+    </message>
+    <message>
+        <source>Prévue</source>
+        <translation>Prevista</translation>
+    </message>
+    <message>
+        <source>Ventilations</source>
+        <translation>Repartições</translation>
+    </message>
+    <message>
+        <source>Ajouter une ventilation</source>
+        <translation>Adicionar uma repartição</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsPage</name>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimentos</translation>
+    </message>
+    <message>
+        <source>Transactions — </source>
+        <translation>Movimentos — </translation>
+    </message>
+    <message>
+        <source>Toutes les opérations du foyer.</source>
+        <translation>Todos os movimentos do agregado familiar.</translation>
+    </message>
+    <message>
+        <source>Opérations de ce compte.</source>
+        <translation>Movimentos desta conta.</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Virement</source>
+        <translation>Transferência</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>A atualizar…</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Chargement en cours…</source>
+        <translation>A carregar…</translation>
+    </message>
+    <message>
+        <source>Aucun résultat</source>
+        <translation>Sem resultados</translation>
+    </message>
+    <message>
+        <source>Aucune transaction enregistrée.</source>
+        <translation>Ainda não há transações registadas.</translation>
+    </message>
+    <message>
+        <source>Ajoutez votre première transaction pour commencer.</source>
+        <translation>Adicione a primeira transação para começar.</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsTable</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Crédit</source>
+        <translation>Crédito</translation>
+    </message>
+    <message>
+        <source>Débit</source>
+        <translation>Débito</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>A carregar…</translation>
+    </message>
+    <message>
+        <source>Charger plus</source>
+        <translation>Carregar mais</translation>
+    </message>
+</context>
+<context>
+    <name>TransferSection</name>
+    <message>
+        <source>Type de virement</source>
+        <translation>Tipo de transferência</translation>
+    </message>
+    <message>
+        <source>Entre deux comptes</source>
+        <translation>Entre duas contas</translation>
+    </message>
+    <message>
+        <source>Vers un actif financier</source>
+        <translation>Para um ativo financeiro</translation>
+    </message>
+    <message>
+        <source>Depuis un actif financier</source>
+        <translation>De um ativo financeiro</translation>
+    </message>
+    <message>
+        <source>Compte destinataire</source>
+        <translation>Conta destinatária</translation>
+    </message>
+    <message>
+        <source>Compte source</source>
+        <translation>Conta de origem</translation>
+    </message>
+    <message>
+        <source>Actif financier destinataire</source>
+        <translation>Ativo financeiro de destino</translation>
+    </message>
+    <message>
+        <source>Actif financier source</source>
+        <translation>Ativo financeiro de origem</translation>
+    </message>
+    <message>
+        <source>Utilisez uniquement un actif distinct des comptes déjà suivis.</source>
+        <translation>Use apenas um ativo distinto das contas já registadas.</translation>
+    </message>
+    <message>
+        <source>Aucun autre compte de même devise disponible.</source>
+        <translation>Não há outra conta disponível na mesma moeda.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Facultatif</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Comptabilisée</source>
+        <translation>Contabilizada</translation>
+    </message>
+    <message>
+        <source>Prévue</source>
+        <translation>Prevista</translation>
+    </message>
+</context>
 </TS>

@@ -7,6 +7,12 @@ import Quillmoor
 QQC.Button {
     id: control
 
+    // Named by its text and pressed like a click by assistive technology, however late
+    // accessibility is switched on (the toolkit names a button only when its text is set
+    // while accessibility is active).
+    Accessible.name: control.text
+    Accessible.onPressAction: if (control.enabled) control.clicked()
+
     contentItem: Text {
         objectName: "label"
         text: control.text

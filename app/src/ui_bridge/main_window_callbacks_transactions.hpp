@@ -16,11 +16,11 @@
     CALLBACK(void, delete_transaction, (const QString& transaction_id), (transaction_id)) \
     CALLBACK(void, transaction_kind_changed, (int direction), (direction)) \
     CALLBACK(void, apply_category_suggestion, (const QString& description), (description)) \
-    CALLBACK(void, refresh_split_lines, (int split_row), (split_row)) \
-    CALLBACK(void, refresh_picker_a, (), ()) \
-    CALLBACK(void, refresh_picker_b, (int choice_index), (choice_index)) \
-    CALLBACK(void, refresh_picker_c, (int split_row, int category_choice, const QString& amount), (split_row, category_choice, amount)) \
-    CALLBACK(void, refresh_picker_d, (const QString& amount), (amount)) \
+    CALLBACK(void, refresh_split_lines, (int split_row), (split_row)) /* the source account of a transfer changed (its new index) */ \
+    CALLBACK(void, refresh_picker_a, (), ()) /* add a split line */ \
+    CALLBACK(void, refresh_picker_b, (int choice_index), (choice_index)) /* remove the split line at this index */ \
+    CALLBACK(void, refresh_picker_c, (int split_row, int category_choice, const QString& amount), (split_row, category_choice, amount)) /* a split line's category or amount changed */ \
+    CALLBACK(void, refresh_picker_d, (const QString& amount), (amount)) /* the transaction's amount changed: the splits summary is computed again */ \
     CALLBACK(void, find_occurrences, (), ()) \
     CALLBACK(void, confirm_planned_origin, (), ()) \
     CALLBACK(void, make_recurring_from_transaction, (), ()) \

@@ -67,5 +67,5 @@
     VALUE(bool, reconciliation_dialog_mode, false) /* flag of the reconciliation dialog, cleared when a reconciliation is recorded or the account editor opens; edited on the accounts page */ \
     VALUE(QString, reconciliation_input_text, QString()) /* second text field of the reconciliation dialog, edited by the user; no controller sets it; edited on the accounts page */ \
     VALUE(QString, account_filter_id, QString()) /* identifier of the account the transactions list is filtered on (empty when none) */ \
-    VALUE(int, account_filter_active, 0) /* the transactions list is filtered on one account: 1 yes, 0 no; edited on the transactions page */ \
+    VALUE(int, account_filter_active, 0) /* chosen entry of the transactions page's account filter, index in `transaction_filter_accounts` (0 all accounts); edited on the transactions page */ \
     VALUE(QString, account_filter_name, QString()) /* name of the account the transactions list is filtered on */

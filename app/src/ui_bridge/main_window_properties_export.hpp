@@ -11,4 +11,4 @@
     VALUE(bool, export_dialog_open, false) /* the export file chooser is shown */ \
     LIST(PathSegmentData, export_path_parts, {}) /* segments of the export file chooser's path bar */ \
     VALUE(QString, export_status_text, QString()) /* status or error line of the export dialog */ \
-    VALUE(QString, export_message, QString()) /* message of the export dialog */
+    VALUE(QString, export_message, QString()) /* message of the export dialog; after a successful export, the notice of the transactions page (already in the UI language) */

@@ -50,4 +50,41 @@ QVariant RecordListModel::get(int row) const {
     return rows_.at(row);
 }
 
+bool RecordListModel::holds_record_type(const QVariant& value) const {
+    if (record_type_ == nullptr) {
+        return value.metaType() == QMetaType::fromType<QString>();
+    }
+    return value.metaType().metaObject() == record_type_;
+}
+
+bool RecordListModel::append_rows(QList<QVariant> rows) {
+    for (const QVariant& value : rows) {
+        if (!holds_record_type(value)) {
+            return false;
+        }
+    }
+    if (rows.isEmpty()) {
+        return true;
+    }
+    const int first = count();
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
+    rows_.append(std::move(rows));
+    endInsertRows();
+    emit count_changed();
+    return true;
+}
+
+bool RecordListModel::set_row(int row, QVariant value) {
+    if (row < 0 || row >= count() || !holds_record_type(value)) {
+        return false;
+    }
+    if (rows_.at(row) == value) {
+        return true;
+    }
+    rows_[row] = std::move(value);
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed);
+    return true;
+}
+
 }  // namespace quillmoor::app

@@ -14,9 +14,11 @@
 
 namespace quillmoor::app {
 
-// A read-only list of rows of one record type, the element type of every list model
-// of the interface objects. The rows never change after construction: a controller
-// publishes new data by installing a new model, so views rebuild their rows.
+// A list of rows of one record type, the element type of every list model of the
+// interface objects. A controller publishes new data by installing a new model, so views
+// rebuild their rows; a list that grows ("Charger plus") is appended to, and a row being
+// edited in place (a split line being typed) is replaced in its slot, so the view keeps
+// its scroll position and the field being typed in.
 //
 // A row is either a Q_GADGET record (one role per gadget property, named after it, plus
 // the role "record" holding the whole record) or a text (the single role "display").
@@ -24,7 +26,7 @@ class RecordListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("list models are made by the controllers")
-    Q_PROPERTY(int count READ count CONSTANT)
+    Q_PROPERTY(int count READ count NOTIFY count_changed)
 
 public:
     static constexpr int record_role = Qt::UserRole;
@@ -42,6 +44,14 @@ public:
     // The whole row (the record, or the text); an invalid QVariant outside the list.
     Q_INVOKABLE QVariant get(int row) const;
 
+    // Adds rows at the end. Each must be of the model's record type (a text for a list of
+    // texts); false, and nothing added, when one is not.
+    bool append_rows(QList<QVariant> rows);
+
+    // Replaces one row in place; false, and nothing changed, outside the list or for a value
+    // of another type. An equal row notifies nobody.
+    bool set_row(int row, QVariant value);
+
     // The row as T; T{} when the row is outside the list or holds another type.
     template <typename T>
     [[nodiscard]] T row(int index) const {
@@ -49,7 +59,12 @@ public:
         return value.metaType() == QMetaType::fromType<T>() ? value.value<T>() : T{};
     }
 
+signals:
+    void count_changed();
+
 private:
+    [[nodiscard]] bool holds_record_type(const QVariant& value) const;
+
     const QMetaObject* record_type_;
     QList<QVariant> rows_;
     QHash<int, QByteArray> role_names_;
@@ -61,17 +76,35 @@ concept ListRow = std::same_as<T, QString> || requires { T::staticMetaObject; };
 // A new model over `rows`, without parent: installing it on a window property hands it
 // to the window.
 template <ListRow T>
-[[nodiscard]] std::unique_ptr<RecordListModel> make_model(std::vector<T> rows) {
+[[nodiscard]] QList<QVariant> model_rows(std::vector<T> rows) {
     QList<QVariant> values;
     values.reserve(static_cast<qsizetype>(rows.size()));
     for (T& value : rows) {
         values.append(QVariant::fromValue(std::move(value)));
     }
+    return values;
+}
+
+template <ListRow T>
+[[nodiscard]] std::unique_ptr<RecordListModel> make_model(std::vector<T> rows) {
+    QList<QVariant> values = model_rows(std::move(rows));
     const QMetaObject* type = nullptr;
     if constexpr (!std::same_as<T, QString>) {
         type = &T::staticMetaObject;
     }
     return std::make_unique<RecordListModel>(type, std::move(values));
+}
+
+// Appends typed rows to `model`; false when the model holds another record type.
+template <ListRow T>
+bool append_to_model(RecordListModel& model, std::vector<T> rows) {
+    return model.append_rows(model_rows(std::move(rows)));
+}
+
+// Replaces one typed row of `model` in place; false outside the list or for another type.
+template <ListRow T>
+bool update_model_row(RecordListModel& model, int row, T value) {
+    return model.set_row(row, QVariant::fromValue(std::move(value)));
 }
 
 }  // namespace quillmoor::app

@@ -1,0 +1,475 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+Item {
+    id: scene
+    width: 1200
+    height: 800
+
+    ListModel {
+        id: split_lines
+    }
+
+    Component {
+        id: page_component
+        TransactionsPage {
+            width: 1200
+            height: 800
+            editor_account_labels: ["Courant", "Épargne"]
+            editor_category_labels: ["Aucune catégorie", "Alimentation", "Loisirs"]
+            editor_category_items: [{ text: "Alimentation", value: 1, is_header: false },
+                                    { text: "Loisirs", value: 2, is_header: false }]
+            transfer_destination_accounts: ["Épargne"]
+            transfer_asset_choices: ["Actions"]
+            editor_date: "05/03/2025"
+        }
+    }
+
+    Component {
+        id: spy_component
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "TransactionEditor"
+        when: windowShown
+
+        function same_colour(actual, expected, message) {
+            verify(Qt.colorEqual(actual, expected), (message || "") + ": " + actual + " is not " + expected)
+        }
+
+        function make(properties) {
+            const page = createTemporaryObject(page_component, scene, properties || {})
+            verify(page)
+            waitForRendering(page)
+            return page
+        }
+
+        function spy(target, signal_name) {
+            return createTemporaryObject(spy_component, scene, { target: target, signalName: signal_name })
+        }
+
+        function editor(page) {
+            return findChild(page, "editor_loader").item
+        }
+
+        function shown(parent, name) {
+            const item = findChild(parent, name)
+            return item !== null && item.visible
+        }
+
+        function section(page) {
+            return findChild(editor(page), "section_loader").item
+        }
+
+        function cleanup() {
+            Theme.theme_index = 0
+            UiLanguage.select("")
+            RegionalFormat.locale_index = 0
+            split_lines.clear()
+        }
+
+        function test_what_each_item_offers_data() {
+            return [
+                { tag: "new transaction", mode: 1, id: "", kind: 0, title: "Nouvelle opération", section: "form_column", quick: false, cancel: false, remove: false, save: "Enregistrer", notice: "" },
+                { tag: "ordinary", mode: 1, id: "t", kind: 0, title: "Modifier la transaction", section: "form_column", quick: true, cancel: false, remove: true, save: "Enregistrer", notice: "" },
+                { tag: "recurring occurrence", mode: 1, id: "t", kind: 1, title: "Modifier la transaction", section: "form_column", quick: true, cancel: true, remove: false, save: "Enregistrer", notice: "recurring_notice" },
+                { tag: "mortgage payment", mode: 1, id: "t", kind: 2, title: "Modifier la transaction", section: "correction_column", quick: false, cancel: true, remove: false, save: "Enregistrer la correction", notice: "" },
+                { tag: "linked", mode: 1, id: "t", kind: 3, title: "Modifier la transaction", section: "form_column", quick: false, cancel: false, remove: false, save: "Enregistrer", notice: "linked_notice" },
+                { tag: "reconciled", mode: 1, id: "t", kind: 4, title: "Modifier la transaction", section: "form_column", quick: false, cancel: false, remove: false, save: "Enregistrer", notice: "reconciled_notice" },
+                { tag: "new transfer", mode: 2, id: "", kind: 3, title: "Nouveau virement", section: "transfer_column", quick: false, cancel: false, remove: false, save: "", notice: "" },
+            ]
+        }
+
+        function test_what_each_item_offers(data) {
+            const page = make({ editor_mode: data.mode, editor_transaction_id: data.id, editor_protection_kind: data.kind })
+            const dialog = editor(page)
+            compare(findChild(dialog, "editor_title").text, data.title)
+            verify(findChild(section(page), data.section) !== null)
+            compare(shown(dialog, "quick_actions"), data.quick)
+            compare(shown(dialog, "cancel_transaction_button"), data.cancel)
+            compare(shown(dialog, "delete_button"), data.remove)
+            compare(shown(dialog, "save_correction_button"), data.save !== "")
+            compare(shown(dialog, "save_transfer_button"), data.mode === 2)
+            if (data.save !== "") {
+                compare(findChild(dialog, "save_correction_button").text, data.save)
+                compare(findChild(dialog, "save_correction_button").enabled, data.kind < 3)
+            }
+            for (const name of ["recurring_notice", "linked_notice", "reconciled_notice"]) {
+                compare(shown(dialog, name), name === data.notice, name)
+            }
+        }
+
+        function test_panel_geometry() {
+            const page = make({ editor_mode: 1, editor_transaction_id: "t" })
+            const dialog = editor(page)
+            compare(dialog.width, 390)
+            compare(findChild(page, "editor_loader").x, 810)
+            const close = findChild(dialog, "close_button")
+            compare(close.mapToItem(page, 0, 0).x, 1150)
+            compare(close.width, 34)
+            const header = findChild(dialog, "editor_header")
+            compare(header.mapToItem(dialog, 0, 0).y, 16)
+            const footer = findChild(dialog, "editor_footer")
+            compare(footer.mapToItem(dialog, 0, 0).y, 800 - 50)
+            const cancel = findChild(dialog, "cancel_button")
+            const save = findChild(dialog, "save_correction_button")
+            const remove = findChild(dialog, "delete_button")
+            // Cancel and save share what the delete leaves, each keeping room for its label.
+            verify(cancel.width >= cancel.implicitWidth)
+            verify(save.width >= save.implicitWidth)
+            compare(remove.width, remove.implicitWidth)
+            compare(cancel.width + save.width + remove.width + 16, 358)
+            verify(remove.x > save.x)
+        }
+
+        function test_rows_of_the_panel_data() {
+            return [
+                { tag: "new transaction", id: "", kind: 0, status: "", section_y: 60, taken: 131 },
+                { tag: "recurring occurrence", id: "t", kind: 1, status: "", section_y: -1, taken: 229 },
+                { tag: "status line", id: "", kind: 0, status: "Montant invalide.", section_y: -1, taken: 141 },
+            ]
+        }
+
+        function test_rows_of_the_panel(data) {
+            const page = make({ editor_mode: 1, editor_transaction_id: data.id, editor_protection_kind: data.kind,
+                                transactions_status_text: data.status })
+            const dialog = editor(page)
+            const body = findChild(dialog, "section_loader")
+            let notices = 0
+            for (const name of ["status_notice", "recurring_notice"]) {
+                const notice = findChild(dialog, name)
+                if (notice.visible) {
+                    notices += notice.height
+                }
+            }
+            if (data.section_y >= 0) {
+                compare(body.y + 16, data.section_y)
+            }
+            compare(body.height, 800 - data.taken - notices)
+            const separator = findChild(dialog, "editor_separator")
+            compare(separator.mapToItem(dialog, 0, 0).y, body.mapToItem(dialog, 0, 0).y + body.height + 10)
+            compare(findChild(dialog, "editor_footer").mapToItem(dialog, 0, 0).y, 800 - 50)
+        }
+
+        function test_cancel_and_save_share_the_footer() {
+            const page = make({ editor_mode: 1 })
+            const dialog = editor(page)
+            compare(findChild(dialog, "cancel_button").width, 175)
+            compare(findChild(dialog, "save_correction_button").width, 175)
+            verify(!findChild(dialog, "delete_button").visible)
+        }
+
+        function test_transfer_footer_puts_delete_before_save() {
+            const page = make({ editor_mode: 2, transfer_id: "x" })
+            const dialog = editor(page)
+            compare(findChild(dialog, "editor_title").text, "Modifier le virement")
+            const remove = findChild(dialog, "delete_button")
+            verify(remove.visible)
+            verify(remove.x < findChild(dialog, "save_transfer_button").x)
+        }
+
+        function test_close_and_cancel_only_close() {
+            const page = make({ editor_mode: 1, transactions_state: true })
+            const dialog = editor(page)
+            verify(!findChild(dialog, "cancel_button").enabled)
+            mouseClick(findChild(dialog, "close_button"))
+            compare(page.editor_mode, 0)
+            page.transactions_state = false
+            page.editor_mode = 2
+            mouseClick(findChild(editor(page), "cancel_button"))
+            compare(page.editor_mode, 0)
+        }
+
+        function test_save_sends_the_fields_in_the_windows_order() {
+            const page = make({ editor_mode: 1, editor_account_index: 1, editor_is_credit: 1,
+                                transaction_editor_text_a: "12,50", transaction_editor_text_b: "Pain",
+                                editor_category_index: 2, editor_status_index: 1, planned_provenance_choice: 2,
+                                occurrence_index: 3 })
+            const saves = spy(page, "save_transaction")
+            mouseClick(findChild(editor(page), "save_correction_button"))
+            compare(saves.count, 1)
+            compare(Array.from(saves.signalArguments[0]), [1, "05/03/2025", 1, "12,50", "Pain", 2, 1, 2, 3])
+        }
+
+        function test_correction_is_saved_instead_of_a_save() {
+            const page = make({ editor_mode: 1, editor_transaction_id: "m-1", editor_protection_kind: 2,
+                                mortgage_payment_principal_text: "600,00", mortgage_payment_interest_text: "200,00",
+                                mortgage_payment_insurance_text: "12,40", mortgage_payment_category_index: 1 })
+            const saves = spy(page, "save_transaction")
+            const corrections = spy(page, "save_mortgage_payment_correction")
+            mouseClick(findChild(editor(page), "save_correction_button"))
+            compare(saves.count, 0)
+            compare(Array.from(corrections.signalArguments[0]), ["m-1", "600,00", "200,00", "12,40", 1])
+        }
+
+        function test_transfer_save_by_kind_data() {
+            return [
+                { tag: "between accounts", kind: 0, transfers: 1, assets: 0 },
+                { tag: "to an asset", kind: 1, transfers: 0, assets: 1 },
+                { tag: "from an asset", kind: 2, transfers: 0, assets: 1 },
+            ]
+        }
+
+        function test_transfer_save_by_kind(data) {
+            const page = make({ editor_mode: 2, transfer_kind: data.kind, transfer_source_index: 1,
+                                transfer_destination_index: 0, transfer_asset_index: 0, transfer_date: "06/03/2025",
+                                transfer_amount: "40", transfer_label: "Épargne", transfer_status_index: 0 })
+            const transfers = spy(page, "save_transfer")
+            const assets = spy(page, "record_asset_transfer")
+            mouseClick(findChild(editor(page), "save_transfer_button"))
+            compare(transfers.count, data.transfers)
+            compare(assets.count, data.assets)
+            if (data.assets) {
+                compare(Array.from(assets.signalArguments[0]), [data.kind, 1, 0, "06/03/2025", "40", "Épargne"])
+            } else {
+                compare(Array.from(transfers.signalArguments[0]), [1, 0, "06/03/2025", "40", "Épargne", 0, 1, -1])
+            }
+            const body = section(page)
+            compare(shown(body, "destination_picker"), data.kind === 0)
+            compare(shown(body, "asset_picker"), data.kind !== 0)
+            compare(shown(body, "asset_note"), data.kind !== 0)
+            compare(shown(body, "transfer_status_choice"), data.kind === 0)
+        }
+
+        function test_transfer_save_needs_a_counterpart() {
+            const page = make({ editor_mode: 2, transfer_destination_accounts: [] })
+            const body = section(page)
+            verify(!findChild(editor(page), "save_transfer_button").enabled)
+            verify(shown(body, "no_account_note"))
+            same_colour(findChild(body, "no_account_note").color, Theme.error)
+            page.transfer_kind = 1
+            verify(findChild(editor(page), "save_transfer_button").enabled)
+        }
+
+        function test_source_pick_asks_for_its_counterparts() {
+            const page = make({ editor_mode: 2 })
+            const changes = spy(page, "transfer_source_changed")
+            findChild(section(page), "source_field").activated(1)
+            compare(page.transfer_source_index, 1)
+            compare(changes.signalArguments[0][0], 1)
+        }
+
+        function test_form_enabled_states_data() {
+            return [
+                { tag: "ordinary", kind: 0, account: true, date: true, label: true, date_label: "Date", original: false },
+                { tag: "recurring", kind: 1, account: false, date: true, label: false, date_label: "Date de comptabilisation", original: true },
+                { tag: "protected", kind: 4, account: false, date: false, label: false, date_label: "Date", original: false },
+            ]
+        }
+
+        function test_form_enabled_states(data) {
+            const page = make({ editor_mode: 1, editor_transaction_id: "t", editor_protection_kind: data.kind,
+                                editor_scheduled_due_date: "01/03/2025" })
+            const form = section(page)
+            compare(findChild(form, "account_field").enabled, data.account)
+            compare(findChild(form, "date_field").enabled, data.date)
+            compare(findChild(form, "label_field").enabled, data.label)
+            verify(findChild(form, "amount_field").enabled)
+            compare(shown(form, "original_date_row"), data.original)
+            if (data.original) {
+                compare(findChild(form, "original_date_row").text, "Échéance initialement prévue : 01/03/2025")
+            }
+            const labels = []
+            const column = findChild(form, "form_column")
+            for (let i = 0; i < column.children.length; ++i) {
+                const label = findChild(column.children[i], "field_label")
+                if (label) {
+                    labels.push(label.text)
+                }
+            }
+            verify(labels.indexOf(data.date_label) >= 0, labels.join("|"))
+        }
+
+        function test_typing_raises_with_the_whole_text() {
+            const page = make({ editor_mode: 1 })
+            const form = section(page)
+            const amounts = spy(page, "editor_amount_changed")
+            const suggestions = spy(page, "apply_category_suggestion")
+            const amount = findChild(form, "amount_field")
+            amount.forceActiveFocus()
+            keyClick(Qt.Key_1)
+            keyClick(Qt.Key_2)
+            compare(page.transaction_editor_text_a, "12")
+            compare(amounts.count, 2)
+            compare(amounts.signalArguments[1][0], "12")
+            page.transaction_editor_text_a = "5"
+            compare(amount.text, "5")
+            compare(amounts.count, 2)
+            findChild(form, "label_field").forceActiveFocus()
+            keyClick(Qt.Key_P)
+            compare(suggestions.signalArguments[0][0], "p")
+            compare(page.transaction_editor_text_b, "p")
+            compare(amount.placeholderText, "125,42")
+            RegionalFormat.locale_index = 1
+            compare(amount.placeholderText, "125.42")
+        }
+
+        function test_planned_status_shows_the_provenance() {
+            const page = make({ editor_mode: 1, editor_transaction_id: "t" })
+            const form = section(page)
+            const status = findChild(form, "status_field")
+            status.activated(1)
+            compare(page.editor_status_index, 1)
+            const origin = findChild(form, "origin_loader")
+            verify(origin.active)
+            verify(!shown(origin.item, "occurrence_search"))
+            const confirm = findChild(origin.item, "confirm_origin_button")
+            verify(confirm.visible && confirm.enabled)
+            findChild(origin.item, "provenance_choice").activated(2)
+            compare(page.planned_provenance_choice, 2)
+            verify(shown(origin.item, "occurrence_search"))
+            verify(!shown(origin.item, "occurrence_picker"))
+            page.occurrence_candidates = ["01/03/2025 · Loyer · −650,00 · 1a2b3c4d"]
+            verify(shown(origin.item, "occurrence_picker"))
+            const finds = spy(page, "find_occurrences")
+            // The button lies below the form's visible part: it is clicked as the toolkit would.
+            findChild(origin.item, "find_occurrences_button").clicked()
+            compare(finds.count, 1)
+            page.occurrence_message = "Aucune échéance compatible à cette date."
+            same_colour(findChild(origin.item, "occurrence_note").color, Theme.warning)
+            findChild(origin.item, "provenance_choice").activated(0)
+            verify(!findChild(origin.item, "confirm_origin_button").enabled)
+            status.activated(0)
+            verify(!origin.active)
+        }
+
+        // The controller updates the line being typed in its slot: the row and its field stay,
+        // so the focus and the cursor stay where the user types.
+        function test_split_amount_keeps_the_focus() {
+            split_lines.append({ text: "", value: 0, is_header: false })
+            split_lines.append({ text: "", value: 3, is_header: false })
+            const page = make({ editor_mode: 1, editor_split_lines: split_lines, splits_total_text: "12,00 €",
+                                splits_allocated_text: "0,00 €", splits_remaining_text: "12,00 €" })
+            const form = section(page)
+            verify(shown(form, "splits_heading"))
+            verify(shown(form, "splits_totals"))
+            const updates = spy(page, "update_split_line")
+            page.update_split_line.connect((row, category, amount) => split_lines.setProperty(row, "text", amount))
+            const row = findChild(form, "split_row_1")
+            const field = findChild(row, "split_amount")
+            field.forceActiveFocus()
+            keyClick(Qt.Key_1)
+            keyClick(Qt.Key_5)
+            compare(updates.count, 2)
+            compare(Array.from(updates.signalArguments[0]), [1, 3, "1"])
+            compare(Array.from(updates.signalArguments[1]), [1, 3, "15"])
+            verify(findChild(form, "split_row_1") === row)
+            verify(field.activeFocus)
+            compare(field.text, "15")
+            compare(field.cursorPosition, 2)
+            const removes = spy(page, "remove_split_line")
+            mouseClick(findChild(row, "split_remove"))
+            compare(removes.signalArguments[0][0], 1)
+            page.editor_protection_kind = 1
+            verify(!findChild(row, "split_remove").enabled)
+            verify(findChild(row, "split_amount").enabled)
+        }
+
+        function test_split_totals() {
+            split_lines.append({ text: "12", value: 1, is_header: false })
+            const page = make({ editor_mode: 1, editor_split_lines: split_lines, splits_total_text: "12,00 €",
+                                splits_allocated_text: "12,00 €", splits_remaining_text: "0,00 €",
+                                splits_balanced: true })
+            const totals = findChild(section(page), "splits_totals")
+            compare(findChild(totals, "total_line").text, "Total : 12,00 €")
+            compare(findChild(totals, "allocated_line").text, "Ventilé : 12,00 €")
+            compare(findChild(totals, "remaining_line").text, "Reste : 0,00 €")
+            verify(shown(totals, "complete_note"))
+            verify(!shown(totals, "error_note"))
+            same_colour(findChild(totals, "complete_note").color, Theme.success)
+            page.splits_balanced = false
+            page.splits_message = "Montant invalide."
+            verify(shown(totals, "error_note"))
+            same_colour(findChild(totals, "error_note").color, Theme.error)
+            same_colour(totals.color, Theme.surface_muted)
+            same_colour(totals.border.color, Theme.border_subtle)
+            split_lines.clear()
+            verify(!shown(section(page), "splits_totals"))
+            verify(!shown(section(page), "splits_heading"))
+        }
+
+        function test_mortgage_split_raises_all_three() {
+            const page = make({ editor_mode: 1, editor_transaction_id: "m", editor_protection_kind: 2,
+                                mortgage_payment_principal_text: "600", mortgage_payment_interest_text: "200",
+                                mortgage_payment_insurance_text: "12", mortgage_payment_loan_name: "Maison",
+                                mortgage_payment_total_text: "812,00 €" })
+            const body = section(page)
+            compare(findChild(body, "loan_line").text, "Prêt : Maison")
+            compare(findChild(body, "total_line").text, "Total réellement payé : 812,00 €")
+            const splits = spy(page, "mortgage_split_changed")
+            findChild(body, "interest_field").forceActiveFocus()
+            keyClick(Qt.Key_End)
+            keyClick(Qt.Key_5)
+            compare(splits.count, 1)
+            compare(Array.from(splits.signalArguments[0]), ["600", "2005", "12"])
+            compare(page.mortgage_payment_interest_text, "2005")
+        }
+
+        function test_make_recurring_waits_for_no_split() {
+            split_lines.append({ text: "", value: 0, is_header: false })
+            const page = make({ editor_mode: 1, editor_transaction_id: "t", editor_split_lines: split_lines })
+            const button = findChild(editor(page), "make_recurring_button")
+            verify(!button.enabled)
+            compare(button.accessible_label, "Créer une règle récurrente à partir de cette opération")
+            split_lines.clear()
+            verify(button.enabled)
+            const makes = spy(page, "make_recurring_from_transaction")
+            findChild(button, "focus_scope").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            compare(makes.count, 1)
+        }
+
+        function test_cancel_this_operation_opens_the_question() {
+            const page = make({ editor_mode: 1, editor_transaction_id: "t", editor_protection_kind: 1 })
+            mouseClick(findChild(editor(page), "cancel_transaction_button"))
+            verify(page.cancellation_dialog_open)
+        }
+
+        function test_colours_follow_the_theme_data() {
+            return [{ tag: "blue", theme: 0 }, { tag: "copper", theme: 3 }, { tag: "dark", theme: 4 }]
+        }
+
+        function test_colours_follow_the_theme(data) {
+            Theme.theme_index = data.theme
+            const page = make({ editor_mode: 1, editor_transaction_id: "t", editor_protection_kind: 3,
+                                transactions_status_text: "Erreur" })
+            const dialog = editor(page)
+            same_colour(dialog.color, Theme.surface, "panel")
+            same_colour(dialog.border.color, Theme.border_subtle, "panel border")
+            same_colour(findChild(dialog, "editor_separator").color, Theme.border_subtle, "separator")
+            same_colour(findChild(dialog, "editor_title").color, Theme.text, "title")
+            same_colour(findChild(dialog, "status_notice").color, Theme.error, "status notice")
+            same_colour(findChild(dialog, "linked_notice").color, Theme.text_muted, "linked notice")
+        }
+
+        function test_texts_in_five_languages_data() {
+            return [
+                { tag: "fr", code: "", title: "Nouveau virement", kind: "Entre deux comptes", save: "Enregistrer", note: "Utilisez uniquement un actif distinct des comptes déjà suivis." },
+                { tag: "de", code: "de", title: "Neue Überweisung", kind: "Zwischen zwei Konten", save: "Speichern", note: "Nur eine Anlage verwenden, die von bereits erfassten Konten getrennt ist." },
+                { tag: "en", code: "en", title: "New transfer", kind: "Between two accounts", save: "Save", note: "Use only an asset separate from accounts already tracked." },
+                { tag: "es", code: "es", title: "Nueva transferencia", kind: "Entre dos cuentas", save: "Guardar", note: "Use solo un activo distinto de las cuentas ya registradas." },
+                { tag: "pt", code: "pt", title: "Nova transferência", kind: "Entre duas contas", save: "Guardar", note: "Use apenas um ativo distinto das contas já registadas." },
+            ]
+        }
+
+        function test_texts_in_five_languages(data) {
+            verify(UiLanguage.select(data.code))
+            const page = make({ editor_mode: 2, transfer_kind: 1 })
+            const dialog = editor(page)
+            compare(findChild(dialog, "editor_title").text, data.title)
+            compare(findChild(dialog, "save_transfer_button").text, data.save)
+            compare(findChild(section(page), "transfer_kind_field").model[0], data.kind)
+            compare(findChild(section(page), "asset_note").text, data.note)
+            compare(findChild(dialog, "close_button").accessible_label.length > 0, true)
+        }
+
+        function test_stored_texts_are_plain() {
+            const page = make({ editor_mode: 1, editor_transaction_id: "m", editor_protection_kind: 2,
+                                mortgage_payment_loan_name: "<img src=x>", transactions_status_text: "<b>x</b>" })
+            compare(findChild(section(page), "loan_line").textFormat, Text.PlainText)
+            compare(findChild(editor(page), "status_notice").textFormat, Text.PlainText)
+        }
+    }
+}

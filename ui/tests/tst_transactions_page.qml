@@ -1,0 +1,444 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+Item {
+    id: scene
+    width: 1000
+    height: 700
+
+    // A role named "id" cannot be written as a list element: the rows are appended.
+    ListModel {
+        id: two_rows
+        Component.onCompleted: {
+            two_rows.append({ id: "t-1", date: "05/03/2025", label: "Boulangerie", category: "Alimentation",
+                              account: "Courant", credit: "", debit: "3,20", direction: 2, is_transfer: false })
+            two_rows.append({ id: "t-2", date: "04/03/2025", label: "Vers épargne", category: "Virement",
+                              account: "", credit: "50,00", debit: "50,00", direction: 0, is_transfer: true })
+        }
+    }
+
+    ListModel {
+        id: growing
+    }
+
+    Component {
+        id: page_component
+        TransactionsPage {
+            width: 1000
+            height: 700
+            transaction_filter_accounts: ["Tous les comptes", "Courant", "Épargne"]
+            transaction_filter_a: ["Toutes les catégories", "Alimentation"]
+            transaction_filter_b: ["Toutes les sous-catégories"]
+        }
+    }
+
+    Component {
+        id: spy_component
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "TransactionsPage"
+        when: windowShown
+
+        function same_colour(actual, expected, message) {
+            verify(Qt.colorEqual(actual, expected), (message || "") + ": " + actual + " is not " + expected)
+        }
+
+        function make(properties) {
+            const given = properties || {}
+            const page = createTemporaryObject(page_component, scene, given)
+            verify(page)
+            if (given.width !== undefined) {
+                page.width = given.width
+            }
+            return page
+        }
+
+        function spy(target, signal_name) {
+            return createTemporaryObject(spy_component, scene, { target: target, signalName: signal_name })
+        }
+
+        function shown(page, name) {
+            const item = findChild(page, name)
+            return item !== null && item.visible
+        }
+
+        function cleanup() {
+            Theme.theme_index = 0
+            UiLanguage.select("")
+            growing.clear()
+        }
+
+        function test_column_gives_way_to_the_editor_data() {
+            return [
+                { tag: "closed", mode: 0, page: 1000, column: 1000 },
+                { tag: "transaction editor", mode: 1, page: 1000, column: 594 },
+                { tag: "transfer editor", mode: 2, page: 1000, column: 594 },
+                { tag: "narrow page", mode: 1, page: 300, column: 0 },
+            ]
+        }
+
+        function test_column_gives_way_to_the_editor(data) {
+            const page = make({ width: data.page, editor_mode: data.mode })
+            compare(page.content_width, data.column)
+            compare(findChild(page, "list_column").width, data.column)
+            const editor = findChild(page, "editor_loader")
+            compare(editor.active, data.mode !== 0)
+            if (data.mode !== 0) {
+                compare(editor.x, data.page - 390)
+                compare(editor.width, 390)
+                compare(editor.item.height, 700)
+            }
+        }
+
+        function test_filter_widths_data() {
+            return [
+                { tag: "400", page: 400, account: 120, other: 120 },
+                { tag: "900", page: 900, account: 240, other: 278 },
+                { tag: "1200", page: 1200, account: 240, other: 300 },
+            ]
+        }
+
+        function test_filter_widths(data) {
+            const page = make({ width: data.page })
+            waitForRendering(page)
+            compare(findChild(page, "account_filter").width, data.account)
+            fuzzyCompare(findChild(page, "category_filter").width, data.other, 0.01)
+            fuzzyCompare(findChild(page, "subcategory_filter").width, data.other, 0.01)
+            const category = findChild(page, "category_filter")
+            compare(category.x - findChild(page, "account_filter").width, 8)
+        }
+
+        function test_title_follows_the_account_filter() {
+            const page = make({ account_filter_name: "Courant" })
+            const header = findChild(page, "page_header")
+            compare(header.title, "Transactions")
+            compare(header.subtitle, "Toutes les opérations du foyer.")
+            page.account_filter_index = 1
+            compare(header.title, "Transactions — Courant")
+            compare(header.subtitle, "Opérations de ce compte.")
+        }
+
+        function test_list_states_data() {
+            return [
+                { tag: "loading, no rows", loading: true, rows: false, notice: "", loading_card: true, empty: false, error: false, table: false, refreshing: true },
+                { tag: "loading with rows", loading: true, rows: true, notice: "", loading_card: false, empty: false, error: false, table: true, refreshing: true },
+                { tag: "empty", loading: false, rows: false, notice: "", loading_card: false, empty: true, error: false, table: false, refreshing: false },
+                { tag: "failed, no rows", loading: false, rows: false, notice: "Impossible", loading_card: false, empty: false, error: true, table: false, refreshing: false },
+                { tag: "failed with rows", loading: false, rows: true, notice: "Impossible", loading_card: false, empty: false, error: true, table: true, refreshing: false },
+                { tag: "old notice while loading", loading: true, rows: false, notice: "Impossible", loading_card: true, empty: false, error: false, table: false, refreshing: true },
+            ]
+        }
+
+        function test_list_states(data) {
+            const page = make({ transactions_state: data.loading, transactions: data.rows ? two_rows : null,
+                                transactions_notice_text: data.notice })
+            compare(shown(page, "loading_state"), data.loading_card)
+            compare(shown(page, "empty_state"), data.empty)
+            compare(shown(page, "error_state"), data.error)
+            compare(findChild(page, "table_loader").active, data.table)
+            compare(shown(page, "refreshing_notice"), data.refreshing)
+            compare(shown(page, "filler"), !data.rows)
+        }
+
+        function test_empty_card_texts_and_height() {
+            const page = make({})
+            waitForRendering(page)
+            const card = findChild(page, "empty_state")
+            compare(card.height, 116)
+            compare(card.title, "Aucune transaction enregistrée.")
+            compare(card.message, "Ajoutez votre première transaction pour commencer.")
+            page.account_filter_index = 2
+            compare(card.title, "Aucun résultat")
+            compare(card.message, "")
+            page.account_filter_index = 0
+            page.transaction_filter_a_index = 1
+            compare(card.title, "Aucun résultat")
+        }
+
+        function test_status_line_hides_while_an_editor_is_open() {
+            const page = make({ transactions_status_text: "Montant invalide." })
+            verify(shown(page, "status_message"))
+            page.editor_mode = 1
+            verify(!shown(page, "status_message"))
+            page.editor_mode = 0
+            verify(shown(page, "status_message"))
+        }
+
+        function test_export_button_and_notices() {
+            const page = make({ transactions: two_rows, transactions_export_notice: "2 transactions exportées dans a.csv." })
+            const button = findChild(page, "export_button")
+            verify(button.enabled)
+            verify(shown(page, "export_notice"))
+            page.transactions_state = true
+            verify(!button.enabled)
+            verify(!shown(page, "export_notice"))
+            verify(shown(page, "refreshing_notice"))
+            page.transactions_state = false
+            page.transactions = null
+            verify(!button.enabled)
+        }
+
+        function test_header_buttons_raise_their_callbacks() {
+            const page = make({ transactions: two_rows })
+            const news = spy(page, "new_transaction")
+            const transfers = spy(page, "new_transfer")
+            const exports = spy(page, "open_transactions_export")
+            mouseClick(findChild(page, "new_transaction_button"))
+            mouseClick(findChild(page, "new_transfer_button"))
+            const export_button = findChild(page, "export_button")
+            findChild(export_button, "focus_scope").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            compare(news.count, 1)
+            compare(transfers.count, 1)
+            compare(exports.count, 1)
+            compare(findChild(page, "new_transaction_button").Accessible.name, "Transaction")
+            verify(findChild(page, "new_transaction_button").primary)
+        }
+
+        function test_filter_writes_its_index_before_raising() {
+            const page = make({ transaction_filter_b: ["Toutes les sous-catégories", "Pain"] })
+            const category = findChild(page, "category_filter")
+            const sub = findChild(page, "subcategory_filter")
+            verify(!sub.enabled)
+            let seen = -1
+            page.set_transactions_filter.connect((index) => seen = page.transaction_filter_a_index)
+            category.activated(1)
+            compare(page.transaction_filter_a_index, 1)
+            compare(seen, 1)
+            verify(sub.enabled)
+            const refreshes = spy(page, "refresh_transactions")
+            sub.activated(1)
+            compare(page.transaction_filter_b_index, 1)
+            compare(refreshes.count, 1)
+            const accounts = spy(page, "set_transactions_account_filter")
+            findChild(page, "account_filter").activated(2)
+            compare(page.account_filter_index, 2)
+            compare(accounts.signalArguments[0][0], 2)
+        }
+
+        function test_rows_show_their_record_and_open_the_editor() {
+            const page = make({ transactions: two_rows })
+            waitForRendering(page)
+            const row = findChild(page, "transaction_row_0")
+            verify(row)
+            compare(row.cell_1, "05/03/2025")
+            compare(row.cell_2, "Boulangerie")
+            compare(row.cell_6, "3,20")
+            compare(row.amount_sign, 2)
+            verify(row.show_edit && !row.show_delete)
+            verify(!row.show_cell_2_icon)
+            const transfer = findChild(page, "transaction_row_1")
+            verify(transfer.show_cell_2_icon)
+            compare(transfer.amount_sign, 0)
+            compare(row.width, 952 - 2 - 18)
+            const edits = spy(page, "edit_transaction")
+            mouseClick(row, 300, 20)
+            compare(edits.count, 1)
+            compare(edits.signalArguments[0][0], "t-1")
+        }
+
+        function test_rows_appended_keep_the_list_where_it_is() {
+            for (let i = 0; i < 40; ++i) {
+                growing.append({ id: "g-" + i, date: "01/01/2025", label: "Ligne " + i, category: "", account: "",
+                                 credit: "", debit: "1,00", direction: 2, is_transfer: false })
+            }
+            const page = make({ transactions: growing, transactions_has_more: true })
+            waitForRendering(page)
+            const list = findChild(page, "rows")
+            list.contentY = 600
+            const footer = findChild(page, "load_more_footer")
+            verify(footer.active)
+            const card = findChild(findChild(page, "table_loader").item, "card")
+            compare(footer.y, card.height)
+            const more = spy(page, "load_more_transactions")
+            mouseClick(findChild(footer.item, "load_more_button"))
+            compare(more.count, 1)
+            for (let j = 40; j < 60; ++j) {
+                growing.append({ id: "g-" + j, date: "01/01/2025", label: "Ligne " + j, category: "", account: "",
+                                 credit: "", debit: "1,00", direction: 2, is_transfer: false })
+            }
+            compare(list.contentY, 600)
+            compare(list.count, 60)
+            page.transactions_state = true
+            const button = findChild(footer.item, "load_more_button")
+            compare(button.text, "Chargement…")
+            verify(!button.enabled)
+            page.transactions_has_more = false
+            verify(!footer.active)
+        }
+
+        function test_delete_acts_on_the_editors_own_item_data() {
+            return [
+                { tag: "transaction", mode: 1, id: "t-1", message: "Cette action supprimera définitivement cette opération." },
+                { tag: "transfer", mode: 2, id: "x-9", message: "Le virement et ses deux mouvements seront supprimés." },
+            ]
+        }
+
+        function test_delete_acts_on_the_editors_own_item(data) {
+            // A transaction left in the window from an earlier opening and a transfer now open
+            // (or the other way round): the question is about what the editor shows.
+            const page = make({ editor_transaction_id: "t-1", transfer_id: "x-9", editor_mode: data.mode })
+            const deletes = spy(page, "delete_transaction")
+            page.delete_dialog_open = true
+            const dialog = findChild(page, "delete_dialog_loader").item
+            compare(findChild(dialog, "message").text, data.message)
+            const card = findChild(dialog, "card")
+            compare(card.x, 290)
+            compare(card.y, 250)
+            let open_when_raised = true
+            page.delete_transaction.connect(() => open_when_raised = page.delete_dialog_open)
+            mouseClick(findChild(dialog, "delete_button"))
+            compare(deletes.count, 1)
+            compare(deletes.signalArguments[0][0], data.id)
+            verify(!open_when_raised)
+            verify(!page.delete_dialog_open)
+        }
+
+        function test_delete_question_closes_with_the_editor() {
+            const page = make({ editor_transaction_id: "t-1", editor_mode: 1 })
+            page.delete_dialog_open = true
+            page.editor_mode = 0
+            verify(!page.delete_dialog_open)
+            page.editor_mode = 1
+            page.delete_dialog_open = true
+            page.editor_transaction_id = "t-2"
+            verify(!page.delete_dialog_open)
+            page.delete_dialog_open = true
+            mouseClick(findChild(findChild(page, "delete_dialog_loader").item, "cancel_button"))
+            verify(!page.delete_dialog_open)
+        }
+
+        function test_cancellation_names_the_recorded_payment() {
+            const page = make({ editor_mode: 1, editor_transaction_id: "m-1", editor_protection_kind: 2,
+                                mortgage_payment_loan_name: "Maison", editor_date: "05/03/2025",
+                                editor_account_name: "Courant", mortgage_payment_recorded_total_text: "812,40 €",
+                                mortgage_payment_recorded_principal_text: "600,00",
+                                mortgage_payment_recorded_interest_text: "200,00",
+                                mortgage_payment_recorded_insurance_text: "12,40",
+                                mortgage_payment_principal_text: "1,00" })
+            const cancels = spy(page, "cancel_mortgage_payment")
+            const recurring = spy(page, "cancel_recurring_occurrence")
+            page.cancellation_dialog_open = true
+            const dialog = findChild(page, "cancellation_dialog_loader").item
+            compare(dialog.title, "Annuler ce paiement de crédit ?")
+            compare(dialog.message, "Maison · 05/03/2025\nCourant · 812,40 €\n"
+                    + "Capital remboursé : 600,00 · Intérêts : 200,00 · Assurance : 12,40")
+            compare(dialog.confirm_text, "Confirmer l'annulation")
+            dialog.confirm()
+            compare(cancels.count, 1)
+            compare(cancels.signalArguments[0][0], "m-1")
+            compare(recurring.count, 0)
+            verify(page.cancellation_dialog_open)
+            page.transactions_state = true
+            dialog.cancel()
+            verify(page.cancellation_dialog_open)
+            page.transactions_state = false
+            keyClick(Qt.Key_Escape)
+            verify(!page.cancellation_dialog_open)
+        }
+
+        function test_cancellation_of_a_recurring_occurrence() {
+            const page = make({ editor_mode: 1, editor_transaction_id: "r-1", editor_protection_kind: 1,
+                                editor_date: "05/03/2025", editor_account_name: "Courant",
+                                transaction_editor_text_b: "Loyer", editor_amount_display: "−650,00 €",
+                                transactions_status_text: "Refusé." })
+            const recurring = spy(page, "cancel_recurring_occurrence")
+            page.cancellation_dialog_open = true
+            const dialog = findChild(page, "cancellation_dialog_loader").item
+            compare(dialog.title, "Annuler cette opération récurrente ?")
+            compare(dialog.message, "05/03/2025 · Courant\nLoyer · −650,00 €")
+            compare(dialog.status_text, "Refusé.")
+            page.transactions_state = true
+            dialog.confirm()
+            compare(recurring.count, 0)
+            page.transactions_state = false
+            dialog.confirm()
+            compare(recurring.count, 1)
+            page.editor_mode = 0
+            verify(!page.cancellation_dialog_open)
+        }
+
+        function test_colours_follow_the_theme_data() {
+            return [
+                { tag: "blue", theme: 0 },
+                { tag: "dark", theme: 4 },
+            ]
+        }
+
+        function test_colours_follow_the_theme(data) {
+            Theme.theme_index = data.theme
+            const page = make({ transactions_status_text: "Erreur", transactions: two_rows })
+            waitForRendering(page)
+            same_colour(findChild(page, "page_background").color, Theme.background, "background")
+            same_colour(findChild(page, "status_message").color, Theme.error, "status")
+            const card = findChild(findChild(page, "table_loader").item, "card")
+            same_colour(card.color, Theme.surface, "card")
+            same_colour(card.border.color, Theme.separator, "card border")
+            page.transactions = null
+            const empty = findChild(findChild(page, "empty_state"), "card")
+            same_colour(empty.color, Theme.surface, "empty card")
+            same_colour(empty.border.color, Theme.separator, "empty border")
+            same_colour(findChild(findChild(page, "empty_state"), "title").color, Theme.text, "empty title")
+            same_colour(findChild(findChild(page, "empty_state"), "message").color, Theme.text_muted, "empty message")
+            page.editor_mode = 1
+            page.editor_transaction_id = "t-1"
+            page.delete_dialog_open = true
+            const dialog_card = findChild(findChild(page, "delete_dialog_loader").item, "card")
+            same_colour(dialog_card.border.color, Theme.border, "delete card border")
+            same_colour(dialog_card.color, Theme.surface, "delete card")
+        }
+
+        function test_texts_in_five_languages_data() {
+            return [
+                { tag: "fr", code: "", title: "Transactions", transfer: "Virement", retry: "Réessayer", more: "Charger plus", question: "Supprimer cette transaction ?" },
+                { tag: "de", code: "de", title: "Buchungen", transfer: "Überweisung", retry: "Erneut versuchen", more: "Mehr laden", question: "Diese Buchung löschen?" },
+                { tag: "en", code: "en", title: "Transactions", transfer: "Transfer", retry: "Retry", more: "Load more", question: "Delete this transaction?" },
+                { tag: "es", code: "es", title: "Movimientos", transfer: "Transferencia", retry: "Reintentar", more: "Cargar más", question: "¿Eliminar este movimiento?" },
+                { tag: "pt", code: "pt", title: "Movimentos", transfer: "Transferência", retry: "Tentar novamente", more: "Carregar mais", question: "Eliminar este movimento?" },
+            ]
+        }
+
+        function test_texts_in_five_languages(data) {
+            verify(UiLanguage.select(data.code))
+            const page = make({ transactions: two_rows, transactions_has_more: true, transactions_notice_text: "x",
+                                editor_mode: 1, editor_transaction_id: "t-1" })
+            compare(findChild(page, "page_header").title, data.title)
+            compare(findChild(page, "new_transfer_button").text, data.transfer)
+            compare(findChild(page, "retry_button").text, data.retry)
+            const footer = findChild(findChild(page, "table_loader").item, "load_more_footer")
+            compare(findChild(footer.item, "load_more_button").text, data.more)
+            page.delete_dialog_open = true
+            compare(findChild(findChild(page, "delete_dialog_loader").item, "title").text, data.question)
+        }
+
+        function test_accessible_roles_and_names() {
+            const page = make({ transactions: two_rows, transactions_has_more: true, transactions_notice_text: "Échec",
+                                transactions_status_text: "Refusé" })
+            waitForRendering(page)
+            for (const name of ["new_transaction_button", "new_transfer_button", "export_button"]) {
+                const button = findChild(page, name)
+                compare(button.Accessible.role, Accessible.Button, name)
+                compare(button.Accessible.name, button.text, name)
+            }
+            // The toolkit's own buttons report their role and text to assistive technology.
+            const retry = findChild(page, "retry_button")
+            const reloads = spy(page, "reload_transactions")
+            retry.clicked()
+            compare(reloads.count, 1)
+            compare(findChild(page, "error_message").Accessible.name, "Échec")
+            compare(findChild(page, "status_message").Accessible.name, "Refusé")
+            compare(findChild(page, "account_filter").Accessible.name, "Tous les comptes")
+        }
+
+        function test_texts_from_the_data_file_are_plain() {
+            const page = make({ account_filter_index: 1, account_filter_name: "<b>Courant</b>",
+                                transactions_status_text: "<i>x</i>", transactions_export_notice: "<u>y</u>" })
+            compare(findChild(findChild(page, "page_header"), "title").textFormat, Text.PlainText)
+            compare(findChild(page, "status_message").textFormat, Text.PlainText)
+            compare(findChild(page, "export_notice").textFormat, Text.PlainText)
+        }
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Layouts
+import Quillmoor
+
+// A labelled row of the editor: the label, then the one control declared inside it.
+ColumnLayout {
+    id: root
+
+    property string label: ""
+
+    spacing: 4
+
+    Text {
+        objectName: "field_label"
+        Layout.preferredWidth: 340
+        text: root.label
+        font.pixelSize: 12
+        font.weight: 600
+        color: Theme.text_muted
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Layouts
+import Quillmoor
+
+// A filter of the transactions page: the toolkit's combo box over a list of names, its
+// index following the window's; only a pick by the user raises `picked`.
+QQC.ComboBox {
+    id: root
+
+    property real width_wanted: 120
+    property int chosen: 0
+
+    signal picked(int index)
+
+    Layout.minimumWidth: root.width_wanted
+    Layout.maximumWidth: root.width_wanted
+    Layout.preferredWidth: root.width_wanted
+    Layout.minimumHeight: 32
+    Layout.maximumHeight: 32
+    currentIndex: root.chosen
+    // A new list resets the toolkit's index: the window's choice is applied again.
+    onModelChanged: root.currentIndex = Qt.binding(() => root.chosen)
+    onActivated: (index) => root.picked(index)
+    Accessible.name: root.displayText
+}

@@ -1,0 +1,159 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Layouts
+import Quillmoor
+
+// The correction of a posted loan payment: which loan, date and account it belongs to,
+// the category it is booked under and its split into principal, interest and insurance,
+// with the total the controller computes after each edit.
+Flickable {
+    id: root
+
+    required property var page
+
+    contentWidth: 340
+    contentHeight: Math.max(root.height, column.implicitHeight)
+    flickableDirection: Flickable.VerticalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+    // A vertical bar while the content is taller than the section (18 px kept for it).
+    QQC.ScrollBar.vertical: QQC.ScrollBar {
+        objectName: "vertical_bar"
+        policy: root.contentHeight > root.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+    }
+
+    function split_changed() {
+        root.page.mortgage_split_changed(root.page.mortgage_payment_principal_text,
+                                         root.page.mortgage_payment_interest_text,
+                                         root.page.mortgage_payment_insurance_text)
+    }
+
+    ColumnLayout {
+        id: column
+        objectName: "correction_column"
+        width: 340
+        spacing: 12
+
+        Text {
+            objectName: "correction_title"
+            Layout.preferredWidth: 340
+            text: qsTr("Modifier le paiement de crédit")
+            font.pixelSize: 17
+            font.weight: 700
+            color: Theme.text
+            // Some languages need two lines at this size.
+            wrapMode: Text.WordWrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Text {
+            objectName: "loan_line"
+            Layout.preferredWidth: 340
+            text: qsTr("Prêt") + " : " + root.page.mortgage_payment_loan_name
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: Theme.text
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Text {
+            objectName: "date_line"
+            Layout.preferredWidth: 340
+            text: qsTr("Date") + " : " + root.page.editor_date
+            textFormat: Text.PlainText
+            color: Theme.text_muted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Text {
+            objectName: "account_line"
+            Layout.preferredWidth: 340
+            text: qsTr("Compte") + " : " + root.page.editor_account_name
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: Theme.text_muted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        EditorField {
+            label: qsTr("Catégorie du paiement")
+
+            SelectDropdown {
+                objectName: "payment_category_field"
+                Layout.preferredWidth: 340
+                Layout.preferredHeight: 38
+                labels: root.page.mortgage_payment_category_labels
+                items: root.page.mortgage_payment_categories
+                Binding on current_index { value: root.page.mortgage_payment_category_index }
+                onSelected: (index) => root.page.mortgage_payment_category_index = index
+            }
+        }
+        EditorField {
+            label: qsTr("Capital remboursé")
+
+            EditorLineEdit {
+                objectName: "principal_field"
+                value: root.page.mortgage_payment_principal_text
+                onTyped: (text) => {
+                    root.page.mortgage_payment_principal_text = text
+                    root.split_changed()
+                }
+            }
+        }
+        EditorField {
+            label: qsTr("Intérêts")
+
+            EditorLineEdit {
+                objectName: "interest_field"
+                value: root.page.mortgage_payment_interest_text
+                onTyped: (text) => {
+                    root.page.mortgage_payment_interest_text = text
+                    root.split_changed()
+                }
+            }
+        }
+        EditorField {
+            label: qsTr("Assurance")
+
+            EditorLineEdit {
+                objectName: "insurance_field"
+                value: root.page.mortgage_payment_insurance_text
+                onTyped: (text) => {
+                    root.page.mortgage_payment_insurance_text = text
+                    root.split_changed()
+                }
+            }
+        }
+        Text {
+            objectName: "total_line"
+            Layout.preferredWidth: 340
+            text: qsTr("Total réellement payé") + " : " + root.page.mortgage_payment_total_text
+            textFormat: Text.PlainText
+            font.weight: 700
+            color: Theme.text
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Text {
+            objectName: "first_note"
+            Layout.preferredWidth: 340
+            text: qsTr("Les modifications concernent uniquement cette opération. Le contrat et les prochaines échéances restent inchangés.")
+            wrapMode: Text.WordWrap
+            font.pixelSize: 12
+            color: Theme.text_muted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Text {
+            objectName: "second_note"
+            Layout.preferredWidth: 340
+            text: qsTr("Une valorisation ultérieure confirmée du crédit reste une référence inchangée.")
+            wrapMode: Text.WordWrap
+            font.pixelSize: 12
+            color: Theme.text_muted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+}

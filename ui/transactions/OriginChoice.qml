@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Layouts
+import Quillmoor
+import "../widgets/list_models.js" as ListModels
+
+// Where a planned transaction or transfer comes from: unknown, independent, or linked to
+// one occurrence of a recurring rule found by a search near a due date. A stored item can
+// have its provenance confirmed at once, without saving the rest of the editor.
+ColumnLayout {
+    id: root
+
+    required property var page
+    // The stored item the confirmation acts on (empty for a new one: no confirmation).
+    property string stored_id: ""
+
+    spacing: 8
+
+    EditorField {
+        label: qsTr("Provenance de la prévision")
+
+        EditorChoice {
+            objectName: "provenance_choice"
+            model: [qsTr("Inconnue"), qsTr("Indépendante"), qsTr("Liée à une échéance")]
+            chosen: root.page.planned_provenance_choice
+            onPicked: (index) => root.page.planned_provenance_choice = index
+        }
+    }
+
+    ColumnLayout {
+        objectName: "occurrence_search"
+        visible: root.page.planned_provenance_choice === 2
+        spacing: 8
+
+        EditorField {
+            label: qsTr("Date de l’échéance")
+
+            DateField {
+                objectName: "occurrence_date"
+                Layout.preferredWidth: 340
+                Layout.preferredHeight: 38
+                text: root.page.occurrence_due_date
+                onEdited: root.page.occurrence_due_date = text
+            }
+        }
+
+        PlainTextButton {
+            objectName: "find_occurrences_button"
+            Layout.preferredWidth: 340
+            Layout.minimumHeight: 32
+            text: qsTr("Chercher les échéances")
+            onClicked: root.page.find_occurrences()
+        }
+
+        EditorField {
+            objectName: "occurrence_picker"
+            visible: ListModels.row_count(root.page.occurrence_candidates) > 0
+            label: qsTr("Échéance à associer")
+
+            EditorChoice {
+                objectName: "occurrence_choice"
+                model: root.page.occurrence_candidates
+                chosen: root.page.occurrence_index
+                onPicked: (index) => root.page.occurrence_index = index
+            }
+        }
+    }
+
+    Text {
+        objectName: "occurrence_note"
+        visible: root.page.occurrence_message !== ""
+        Layout.preferredWidth: 340
+        text: root.page.occurrence_message
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        color: Theme.warning
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    PlainTextButton {
+        objectName: "confirm_origin_button"
+        visible: root.stored_id !== ""
+        Layout.preferredWidth: 340
+        Layout.minimumHeight: 32
+        text: qsTr("Confirmer la provenance")
+        enabled: !root.page.transactions_state && root.page.planned_provenance_choice > 0
+        onClicked: root.page.confirm_planned_origin()
+    }
+}

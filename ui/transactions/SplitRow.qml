@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Layouts
+import Quillmoor
+
+// One split line: its category, its amount and a remove button. Every change is reported
+// at once with the line's position; the controller keeps the lines and updates this one
+// in place, so the amount being typed keeps the focus.
+RowLayout {
+    id: root
+
+    required property var page
+    required property int index
+    // The line's record by role: text is the amount as typed, value the category index.
+    required property var model
+
+    readonly property string amount: root.model.text !== undefined ? String(root.model.text) : ""
+    readonly property int category: root.model.value !== undefined ? Number(root.model.value) : 0
+
+    // The category field takes twice the amount field's share of what the button leaves
+    // (stretch factors arrived in a later Qt).
+    readonly property real shared_width: Math.max(0, root.width - 12 - remove_button.implicitWidth)
+
+    objectName: "split_row_" + root.index
+    spacing: 6
+
+    SelectDropdown {
+        id: category_field
+        objectName: "split_category"
+        Layout.preferredWidth: root.shared_width * 2 / 3
+        Layout.preferredHeight: 38
+        labels: root.page.editor_category_labels
+        items: root.page.editor_category_items
+        open_upwards: true
+        enabled: root.page.editor_protection_kind === 0
+        Binding on current_index { value: root.category }
+        onSelected: (index) => root.page.update_split_line(root.index, index, amount_field.text)
+    }
+
+    QQC.TextField {
+        id: amount_field
+        objectName: "split_amount"
+        Layout.preferredWidth: root.shared_width / 3
+        Layout.minimumHeight: 38
+        Layout.maximumHeight: 38
+        text: root.amount
+        placeholderText: qsTr("Montant")
+        onTextEdited: root.page.update_split_line(root.index, category_field.current_index, amount_field.text)
+        Accessible.name: placeholderText
+    }
+
+    PlainTextButton {
+        id: remove_button
+        objectName: "split_remove"
+        Layout.minimumHeight: 32
+        Layout.preferredHeight: 38
+        text: "×"
+        enabled: root.page.editor_protection_kind === 0
+        onClicked: root.page.remove_split_line(root.index)
+        Accessible.name: qsTr("Supprimer la ventilation")
+    }
+}

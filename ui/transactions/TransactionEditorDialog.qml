@@ -1,0 +1,267 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Layouts
+import Quillmoor
+import "../widgets/list_models.js" as ListModels
+
+// The editor docked at the page's right edge, in which one transaction or transfer is
+// created or corrected. It is a frame: title, Close, the notices, the one editing section
+// that fits the mode and the protection of the item, and the actions. Its values are the
+// page's; closing only sets the page's mode back to 0.
+Rectangle {
+    id: root
+
+    required property var page
+
+    readonly property int mode: root.page.editor_mode
+    readonly property int protection: root.page.editor_protection_kind
+    readonly property bool existing: root.page.editor_transaction_id !== ""
+    readonly property bool transaction_mode: root.mode === 1
+    readonly property bool transfer_mode: root.mode === 2
+    readonly property bool busy: root.page.transactions_state || root.page.editor_busy
+    readonly property bool has_splits: ListModels.row_count(root.page.editor_split_lines) > 0
+
+    // The width each of the footer's stretching buttons (Cancel and the save) gets: they
+    // share what the delete button, at its natural width, and the spacing leave.
+    readonly property int footer_stretching: 1 + (root.transaction_mode ? 1 : 0) + (root.transfer_mode ? 1 : 0)
+    readonly property real footer_share: (358 - 8 * (root.footer_stretching - 1)
+                                          - (delete_action.visible ? delete_action.implicitWidth + 8 : 0))
+                                         / root.footer_stretching
+
+    function close_editor() {
+        root.page.editor_mode = 0
+    }
+
+    function save_transaction() {
+        const p = root.page
+        if (p.editor_protection_kind === 2) {
+            p.save_mortgage_payment_correction(p.editor_transaction_id, p.mortgage_payment_principal_text,
+                                               p.mortgage_payment_interest_text, p.mortgage_payment_insurance_text,
+                                               p.mortgage_payment_category_index)
+        } else {
+            p.save_transaction(p.editor_account_index, p.editor_date, p.editor_is_credit, p.transaction_editor_text_a,
+                               p.transaction_editor_text_b, p.editor_category_index, p.editor_status_index,
+                               p.planned_provenance_choice, p.occurrence_index)
+        }
+    }
+
+    function save_transfer() {
+        const p = root.page
+        if (p.transfer_kind === 0) {
+            p.save_transfer(p.transfer_source_index, p.transfer_destination_index, p.transfer_date, p.transfer_amount,
+                            p.transfer_label, p.transfer_status_index, p.planned_provenance_choice, p.occurrence_index)
+        } else {
+            p.record_asset_transfer(p.transfer_kind, p.transfer_source_index, p.transfer_asset_index, p.transfer_date,
+                                    p.transfer_amount, p.transfer_label)
+        }
+    }
+
+    objectName: "editor_panel"
+    width: 390
+    color: Theme.surface
+    border.width: 1
+    border.color: Theme.border_subtle
+
+    ColumnLayout {
+        x: 16
+        y: 16
+        width: 358
+        height: Math.max(0, root.height - 32)
+        spacing: 10
+
+        RowLayout {
+            objectName: "editor_header"
+            Layout.preferredWidth: 358
+            Layout.minimumHeight: 34
+            Layout.maximumHeight: 34
+            spacing: 0
+
+            Text {
+                objectName: "editor_title"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                text: root.transaction_mode ? (root.existing ? qsTr("Modifier la transaction") : qsTr("Nouvelle opération"))
+                                            : (root.page.transfer_id !== "" ? qsTr("Modifier le virement") : qsTr("Nouveau virement"))
+                font.pixelSize: 17
+                font.weight: 700
+                color: Theme.text
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            IconButton {
+                objectName: "close_button"
+                Layout.preferredWidth: 34
+                Layout.preferredHeight: 34
+                icon: "qrc:/qt/qml/Quillmoor/icons/close.svg"
+                accessible_label: qsTr("Fermer")
+                onClicked: root.close_editor()
+            }
+        }
+
+        EditorNotice {
+            objectName: "status_notice"
+            visible: root.page.transactions_status_text !== ""
+            text: root.page.transactions_status_text
+            textFormat: Text.PlainText
+            color: Theme.error
+        }
+        EditorNotice {
+            objectName: "recurring_notice"
+            visible: root.transaction_mode && root.protection === 1
+            text: qsTr("Cette transaction provient d'une règle récurrente. La modification de sa date ou de son montant concerne uniquement cette opération. Les prochaines échéances restent inchangées.")
+        }
+        EditorNotice {
+            objectName: "linked_notice"
+            visible: root.transaction_mode && root.protection === 3
+            text: qsTr("Cette opération liée nécessite un parcours de correction spécifique et reste protégée.")
+        }
+        EditorNotice {
+            objectName: "reconciled_notice"
+            visible: root.transaction_mode && root.protection === 4
+            text: qsTr("Cette opération est protégée par un rapprochement confirmé. La correction directe est impossible.")
+        }
+
+        Loader {
+            objectName: "section_loader"
+            Layout.preferredWidth: 358
+            Layout.fillHeight: true
+            Layout.minimumHeight: 50
+            sourceComponent: root.transfer_mode ? transfer_component
+                           : !root.transaction_mode ? null
+                           : root.protection === 2 ? correction_component : form_component
+        }
+
+        Rectangle {
+            objectName: "editor_separator"
+            Layout.preferredWidth: 358
+            Layout.preferredHeight: 1
+            color: Theme.border_subtle
+        }
+
+        RowLayout {
+            objectName: "quick_actions"
+            visible: root.transaction_mode && root.existing && (root.protection === 0 || root.protection === 1)
+            Layout.preferredWidth: 358
+            Layout.minimumHeight: 34
+            Layout.maximumHeight: 34
+            spacing: 8
+
+            Button {
+                objectName: "duplicate_button"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 34
+                text: qsTr("Dupliquer")
+                icon: "qrc:/qt/qml/Quillmoor/icons/duplicate.svg"
+                show_icon: true
+                subtle: true
+                enabled: !root.busy
+                onClicked: root.page.duplicate_transaction()
+            }
+            Button {
+                objectName: "make_recurring_button"
+                visible: root.protection === 0
+                Layout.fillWidth: true
+                Layout.preferredHeight: 34
+                text: qsTr("Vers échéancier")
+                accessible_label: qsTr("Créer une règle récurrente à partir de cette opération")
+                icon: "qrc:/qt/qml/Quillmoor/icons/recurrence.svg"
+                show_icon: true
+                subtle: true
+                enabled: !root.busy && !root.has_splits
+                onClicked: root.page.make_recurring_from_transaction()
+            }
+        }
+
+        Button {
+            objectName: "cancel_transaction_button"
+            visible: root.transaction_mode && root.existing && (root.protection === 1 || root.protection === 2)
+            Layout.preferredWidth: 358
+            Layout.preferredHeight: 34
+            text: qsTr("Annuler cette opération")
+            danger: true
+            enabled: !root.busy
+            onClicked: root.page.cancellation_dialog_open = true
+        }
+
+        RowLayout {
+            objectName: "editor_footer"
+            Layout.preferredWidth: 358
+            Layout.minimumHeight: 34
+            Layout.maximumHeight: 34
+            spacing: 8
+
+            Button {
+                objectName: "cancel_button"
+                // Equal shares, but never less than the label needs.
+                Layout.preferredWidth: Math.max(implicitWidth, root.footer_share)
+                Layout.minimumWidth: implicitWidth
+                Layout.preferredHeight: 34
+                text: qsTr("Annuler")
+                enabled: !root.busy
+                onClicked: root.close_editor()
+            }
+            Button {
+                objectName: "save_correction_button"
+                visible: root.transaction_mode
+                // Equal shares, but never less than the label needs.
+                Layout.preferredWidth: Math.max(implicitWidth, root.footer_share)
+                Layout.minimumWidth: implicitWidth
+                Layout.preferredHeight: 34
+                text: root.protection === 2 ? qsTr("Enregistrer la correction") : qsTr("Enregistrer")
+                primary: true
+                enabled: !root.busy && root.protection < 3
+                onClicked: root.save_transaction()
+            }
+            // The delete keeps its natural width; it stands right of the transaction's save
+            // and left of the transfer's.
+            PlainTextButton {
+                id: delete_action
+                objectName: "delete_button"
+                visible: (root.transaction_mode && root.existing && root.protection === 0)
+                         || (root.transfer_mode && root.page.transfer_id !== "")
+                Layout.minimumHeight: 32
+                text: qsTr("Supprimer")
+                enabled: !root.busy
+                onClicked: root.page.delete_dialog_open = true
+            }
+            Button {
+                objectName: "save_transfer_button"
+                visible: root.transfer_mode
+                // Equal shares, but never less than the label needs.
+                Layout.preferredWidth: Math.max(implicitWidth, root.footer_share)
+                Layout.minimumWidth: implicitWidth
+                Layout.preferredHeight: 34
+                text: qsTr("Enregistrer")
+                primary: true
+                enabled: !root.busy && ListModels.row_count(root.page.editor_account_labels) > 0
+                         && ListModels.row_count(root.page.transfer_kind === 0 ? root.page.transfer_destination_accounts
+                                                                               : root.page.transfer_asset_choices) > 0
+                onClicked: root.save_transfer()
+            }
+        }
+    }
+
+    // The sections read the dialog by id, which qmllint cannot see.
+    // qmllint disable unqualified
+    Component {
+        id: form_component
+        TransactionEditorForm {
+            page: root.page
+        }
+    }
+    Component {
+        id: transfer_component
+        TransferSection {
+            page: root.page
+        }
+    }
+    Component {
+        id: correction_component
+        MortgagePaymentCorrectionSection {
+            page: root.page
+        }
+    }
+    // qmllint enable unqualified
+}

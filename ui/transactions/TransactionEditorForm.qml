@@ -1,0 +1,215 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Layouts
+import Quillmoor
+import "../widgets/list_models.js" as ListModels
+
+// The form of a standard transaction: account, date, type, amount, label, category and
+// status, the provenance of a planned one, and the split of its amount over categories.
+// Every field follows a value of the page; the user's edits are written back to it.
+Flickable {
+    id: root
+
+    required property var page
+
+    readonly property int protection: root.page.editor_protection_kind
+    readonly property bool has_splits: ListModels.row_count(root.page.editor_split_lines) > 0
+
+    contentWidth: 340
+    contentHeight: Math.max(root.height, column.implicitHeight)
+    flickableDirection: Flickable.VerticalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+    // A vertical bar while the content is taller than the section (18 px kept for it).
+    QQC.ScrollBar.vertical: QQC.ScrollBar {
+        objectName: "vertical_bar"
+        policy: root.contentHeight > root.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+    }
+
+    ColumnLayout {
+        id: column
+        objectName: "form_column"
+        width: 340
+        spacing: 12
+
+        EditorField {
+            label: qsTr("Compte")
+
+            EditorChoice {
+                objectName: "account_field"
+                model: root.page.editor_account_labels
+                chosen: root.page.editor_account_index
+                enabled: root.protection === 0
+                onPicked: (index) => root.page.editor_account_index = index
+            }
+        }
+
+        Text {
+            objectName: "original_date_row"
+            visible: root.protection === 1
+            Layout.preferredWidth: 340
+            text: qsTr("Échéance initialement prévue") + " : " + root.page.editor_scheduled_due_date
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: 12
+            color: Theme.text_muted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        EditorField {
+            label: root.protection === 1 ? qsTr("Date de comptabilisation") : qsTr("Date")
+
+            DateField {
+                objectName: "date_field"
+                Layout.preferredWidth: 340
+                Layout.preferredHeight: 38
+                enabled: root.protection === 0 || root.protection === 1
+                text: root.page.editor_date
+                onEdited: root.page.editor_date = text
+            }
+        }
+
+        EditorField {
+            label: qsTr("Type")
+
+            EditorChoice {
+                objectName: "type_field"
+                model: [qsTr("Dépense"), qsTr("Revenu")]
+                chosen: root.page.editor_is_credit
+                enabled: root.protection === 0
+                onPicked: (index) => {
+                    root.page.editor_is_credit = index
+                    root.page.transaction_kind_changed(index)
+                }
+            }
+        }
+
+        EditorField {
+            label: qsTr("Montant")
+
+            EditorLineEdit {
+                objectName: "amount_field"
+                value: root.page.transaction_editor_text_a
+                placeholderText: RegionalFormat.locale_index === 1 ? "125.42" : "125,42"
+                onTyped: (text) => {
+                    root.page.transaction_editor_text_a = text
+                    root.page.editor_amount_changed(root.page.transaction_editor_text_a)
+                }
+            }
+        }
+
+        EditorField {
+            label: qsTr("Libellé")
+
+            EditorLineEdit {
+                objectName: "label_field"
+                value: root.page.transaction_editor_text_b
+                placeholderText: qsTr("Libellé de l’opération")
+                enabled: root.protection === 0
+                onTyped: (text) => {
+                    root.page.transaction_editor_text_b = text
+                    root.page.apply_category_suggestion(text)
+                }
+            }
+        }
+
+        EditorField {
+            label: qsTr("Catégorie")
+
+            SelectDropdown {
+                objectName: "category_field"
+                Layout.preferredWidth: 340
+                Layout.preferredHeight: 38
+                labels: root.page.editor_category_labels
+                items: root.page.editor_category_items
+                open_upwards: true
+                enabled: root.protection === 0
+                Binding on current_index { value: root.page.editor_category_index }
+                onSelected: (index) => root.page.editor_category_index = index
+            }
+        }
+
+        Text {
+            objectName: "suggestion_note"
+            visible: root.page.editor_suggested_category_index > 0
+                     && root.page.editor_suggested_category_index === root.page.editor_category_index
+            Layout.preferredWidth: 340
+            text: qsTr("Suggérée d’après vos règles et opérations précédentes.")
+            wrapMode: Text.WordWrap
+            font.pixelSize: 12
+            color: Theme.text_muted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        EditorField {
+            label: qsTr("Statut")
+
+            EditorChoice {
+                objectName: "status_field"
+                model: [qsTr("Comptabilisée"), qsTr("Prévue")]
+                chosen: root.page.editor_status_index
+                enabled: root.protection === 0
+                onPicked: (index) => root.page.editor_status_index = index
+            }
+        }
+
+        Loader {
+            objectName: "origin_loader"
+            active: root.page.editor_status_index === 1
+            visible: active
+            Layout.preferredWidth: 340
+            Layout.preferredHeight: implicitHeight
+            // qmllint disable unqualified
+            sourceComponent: OriginChoice {
+                width: 340
+                page: root.page
+                stored_id: root.page.editor_transaction_id
+            }
+            // qmllint enable unqualified
+        }
+
+        Text {
+            objectName: "splits_heading"
+            visible: root.has_splits
+            Layout.preferredWidth: 340
+            text: qsTr("Ventilations")
+            font.pixelSize: 14
+            font.weight: 600
+            color: Theme.text
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        // One row per split line. A line being typed is updated in its slot, so its row
+        // and the field that has the focus stay.
+        Repeater {
+            objectName: "split_rows"
+            model: root.page.editor_split_lines
+
+            // qmllint disable unqualified
+            delegate: SplitRow {
+                page: root.page
+                Layout.preferredWidth: 340
+            }
+            // qmllint enable unqualified
+        }
+
+        PlainTextButton {
+            objectName: "add_split_button"
+            Layout.preferredWidth: 340
+            Layout.minimumHeight: 32
+            text: qsTr("Ajouter une ventilation")
+            enabled: root.protection === 0
+            onClicked: root.page.add_split_line()
+        }
+
+        SplitsTotals {
+            objectName: "splits_totals"
+            visible: root.has_splits
+            page: root.page
+            Layout.preferredWidth: 340
+        }
+    }
+}

@@ -1,0 +1,436 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Layouts
+import Quillmoor
+import "../widgets/list_models.js" as ListModels
+
+// The household's transaction list: header, filters, list states, the table, and at its
+// right the transaction editor while one is open. It owns no data: every value is a
+// property its host links to the window, every action a signal its host forwards. The
+// editor and the two confirmations read and write the editor's values here.
+Item {
+    id: screen
+
+    // Filters and list.
+    property int account_filter_index: 0
+    property int transaction_filter_a_index: 0
+    property int transaction_filter_b_index: 0
+    property var transaction_filter_accounts: []
+    property var transaction_filter_a: []
+    property var transaction_filter_b: []
+    property string account_filter_name: ""
+    property var transactions: null
+    property bool transactions_state: false
+    property bool transactions_has_more: false
+    property string transactions_status_text: ""
+    property string transactions_notice_text: ""
+    property string transactions_export_notice: ""
+
+    // The editor and what it edits.
+    property int editor_mode: 0
+    property bool editor_busy: false
+    property string editor_transaction_id: ""
+    property int editor_protection_kind: 0
+    property var editor_account_labels: []
+    property int editor_account_index: 0
+    property string editor_account_name: ""
+    property string editor_date: ""
+    property int editor_is_credit: 0
+    property string transaction_editor_text_a: ""
+    property string transaction_editor_text_b: ""
+    property string editor_amount_display: ""
+    property var editor_category_labels: []
+    property var editor_category_items: null
+    property int editor_category_index: 0
+    property int editor_suggested_category_index: -1
+    property int editor_status_index: 0
+    property string editor_scheduled_due_date: ""
+
+    // Split lines (text: amount typed, value: category index) and their summary.
+    property var editor_split_lines: null
+    property string splits_total_text: ""
+    property string splits_allocated_text: ""
+    property string splits_remaining_text: ""
+    property string splits_message: ""
+    property bool splits_balanced: false
+
+    // Provenance of a planned transaction or transfer.
+    property int planned_provenance_choice: 1
+    property string occurrence_due_date: ""
+    property int occurrence_index: -1
+    property var occurrence_candidates: []
+    property string occurrence_message: ""
+
+    // Transfers.
+    property string transfer_id: ""
+    property int transfer_kind: 0
+    property int transfer_source_index: 0
+    property int transfer_destination_index: 0
+    property int transfer_asset_index: 0
+    property var transfer_destination_accounts: []
+    property var transfer_asset_choices: []
+    property string transfer_date: ""
+    property string transfer_amount: ""
+    property string transfer_label: ""
+    property int transfer_status_index: 0
+
+    // A posted loan payment: the correction being typed and the figures as recorded.
+    property string mortgage_payment_loan_name: ""
+    property var mortgage_payment_category_labels: []
+    property var mortgage_payment_categories: null
+    property int mortgage_payment_category_index: 0
+    property string mortgage_payment_principal_text: ""
+    property string mortgage_payment_interest_text: ""
+    property string mortgage_payment_insurance_text: ""
+    property string mortgage_payment_total_text: ""
+    property string mortgage_payment_recorded_principal_text: ""
+    property string mortgage_payment_recorded_interest_text: ""
+    property string mortgage_payment_recorded_insurance_text: ""
+    property string mortgage_payment_recorded_total_text: ""
+
+    // The two confirmations.
+    property bool delete_dialog_open: false
+    property bool cancellation_dialog_open: false
+
+    readonly property real content_width: Math.max(0, screen.width - (screen.editor_mode !== 0 ? 406 : 0))
+    readonly property int row_count: ListModels.row_count(screen.transactions)
+    readonly property real filter_share: (screen.content_width - 48) / 3 - 6
+    readonly property var column_layout: ({
+        centered: [false, false, false, false, false, false],
+        flex: [0, 3, 2, 2, 0, 0],
+        min_widths: [96, 150, 110, 110, 144, 144],
+        right_aligned: [false, false, false, false, true, true],
+        actions_width: 100
+    })
+    // What the delete confirmation acts on: the editor's own item, a transfer in the
+    // transfer editor and a transaction in the transaction editor, never an id left over
+    // from an item opened before.
+    readonly property string delete_target_id: screen.editor_mode === 2 ? screen.transfer_id
+                                              : screen.editor_mode === 1 ? screen.editor_transaction_id : ""
+
+    signal new_transaction()
+    signal new_transfer()
+    signal open_transactions_export()
+    signal set_transactions_account_filter(int choice_index)
+    signal set_transactions_filter(int choice_index)
+    signal refresh_transactions()
+    signal reload_transactions()
+    signal load_more_transactions()
+    signal edit_transaction(string transaction_id)
+    signal delete_transaction(string transaction_id)
+    signal cancel_mortgage_payment(string transaction_id)
+    signal cancel_recurring_occurrence(string transaction_id)
+    signal duplicate_transaction()
+    signal make_recurring_from_transaction()
+    signal save_transaction(int account_choice, string date, int direction, string amount, string description,
+                            int category_choice, int planned_flag, int provenance_choice, int occurrence_index)
+    signal save_transfer(int source_account_choice, int destination_account_choice, string date, string amount,
+                         string description, int planned_flag, int provenance_choice, int occurrence_index)
+    signal record_asset_transfer(int transfer_kind, int account_index, int asset_index, string date, string amount,
+                                 string description)
+    signal save_mortgage_payment_correction(string transaction_id, string principal, string interest,
+                                            string insurance, int category_choice)
+    signal mortgage_split_changed(string principal, string interest, string insurance)
+    signal transaction_kind_changed(int direction)
+    signal apply_category_suggestion(string description)
+    signal editor_amount_changed(string amount)
+    signal add_split_line()
+    signal remove_split_line(int split_row)
+    signal update_split_line(int split_row, int category_choice, string amount)
+    signal transfer_source_changed(int split_row)
+    signal find_occurrences()
+    signal confirm_planned_origin()
+
+    // The confirmations belong to the item the editor shows: they close with the editor,
+    // and the delete question closes when the editor turns to another item.
+    onEditor_modeChanged: {
+        if (screen.editor_mode === 0) {
+            screen.delete_dialog_open = false
+            screen.cancellation_dialog_open = false
+        }
+    }
+    onDelete_target_idChanged: screen.delete_dialog_open = false
+
+    // The cancellation question takes the keyboard focus when it appears (Escape answers).
+    function focus_dialog(dialog: var) {
+        dialog.take_focus()
+    }
+
+    Rectangle {
+        objectName: "page_background"
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    Item {
+        id: list_column
+        objectName: "list_column"
+        width: screen.content_width
+        height: screen.height
+
+        ColumnLayout {
+            x: 24
+            y: 24
+            width: Math.max(0, screen.content_width - 48)
+            height: Math.max(0, screen.height - 48)
+            spacing: 14
+
+            PageHeader {
+                objectName: "page_header"
+                Layout.fillWidth: true
+                Layout.minimumHeight: 60
+                Layout.maximumHeight: 60
+                title: screen.account_filter_index === 0 ? qsTr("Transactions")
+                                                       : qsTr("Transactions — ") + screen.account_filter_name
+                subtitle: screen.account_filter_index === 0 ? qsTr("Toutes les opérations du foyer.")
+                                                          : qsTr("Opérations de ce compte.")
+            }
+
+            RowLayout {
+                objectName: "header_row"
+                Layout.fillWidth: true
+                Layout.minimumHeight: 34
+                Layout.maximumHeight: 34
+                spacing: 8
+
+                Button {
+                    objectName: "new_transaction_button"
+                    Layout.preferredWidth: implicitWidth
+                    Layout.minimumHeight: 34
+                    Layout.maximumHeight: 34
+                    text: qsTr("Transaction")
+                    icon: "qrc:/qt/qml/Quillmoor/icons/plus.svg"
+                    show_icon: true
+                    primary: true
+                    onClicked: screen.new_transaction()
+                }
+                Button {
+                    objectName: "new_transfer_button"
+                    Layout.preferredWidth: implicitWidth
+                    Layout.minimumHeight: 34
+                    Layout.maximumHeight: 34
+                    text: qsTr("Virement")
+                    icon: "qrc:/qt/qml/Quillmoor/icons/transfer.svg"
+                    show_icon: true
+                    onClicked: screen.new_transfer()
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                Text {
+                    objectName: "refreshing_notice"
+                    visible: screen.transactions_state
+                    Layout.fillHeight: true
+                    Layout.minimumWidth: implicitWidth
+                    text: qsTr("Actualisation…")
+                    color: Theme.text_muted
+                    verticalAlignment: Text.AlignVCenter
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                Text {
+                    id: export_notice
+                    objectName: "export_notice"
+                    visible: !screen.transactions_state && screen.transactions_export_notice !== ""
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: implicitWidth
+                    Layout.minimumWidth: Math.min(ellipsis.advanceWidth, implicitWidth)
+                    Layout.fillWidth: false
+                    text: screen.transactions_export_notice
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    color: Theme.success
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    verticalAlignment: Text.AlignVCenter
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+
+                    TextMetrics {
+                        id: ellipsis
+                        font: export_notice.font
+                        text: "…"
+                    }
+                }
+                Button {
+                    objectName: "export_button"
+                    Layout.preferredWidth: implicitWidth
+                    Layout.minimumHeight: 34
+                    Layout.maximumHeight: 34
+                    text: qsTr("Exporter")
+                    enabled: !screen.transactions_state && screen.row_count > 0
+                    onClicked: screen.open_transactions_export()
+                }
+            }
+
+            RowLayout {
+                objectName: "filter_row"
+                Layout.fillWidth: true
+                Layout.minimumHeight: 32
+                Layout.maximumHeight: 32
+                spacing: 8
+
+                FilterChoice {
+                    objectName: "account_filter"
+                    width_wanted: Math.max(120, Math.min(240, screen.filter_share))
+                    model: screen.transaction_filter_accounts
+                    chosen: screen.account_filter_index
+                    onPicked: (index) => {
+                        screen.account_filter_index = index
+                        screen.set_transactions_account_filter(index)
+                    }
+                }
+                FilterChoice {
+                    objectName: "category_filter"
+                    width_wanted: Math.max(120, Math.min(300, screen.filter_share))
+                    model: screen.transaction_filter_a
+                    chosen: screen.transaction_filter_a_index
+                    onPicked: (index) => {
+                        screen.transaction_filter_a_index = index
+                        screen.set_transactions_filter(index)
+                    }
+                }
+                FilterChoice {
+                    objectName: "subcategory_filter"
+                    width_wanted: Math.max(120, Math.min(300, screen.filter_share))
+                    model: screen.transaction_filter_b
+                    chosen: screen.transaction_filter_b_index
+                    enabled: screen.transaction_filter_a_index >= 1 && ListModels.row_count(screen.transaction_filter_b) > 1
+                    onPicked: (index) => {
+                        screen.transaction_filter_b_index = index
+                        screen.refresh_transactions()
+                    }
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+            }
+
+            Text {
+                objectName: "status_message"
+                visible: screen.transactions_status_text !== "" && screen.editor_mode === 0
+                Layout.fillWidth: true
+                text: screen.transactions_status_text
+                textFormat: Text.PlainText
+                font.pixelSize: 14
+                color: Theme.error
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            RowLayout {
+                objectName: "error_state"
+                visible: !screen.transactions_state && screen.transactions_notice_text !== ""
+                Layout.fillWidth: true
+                Layout.minimumHeight: 40
+                Layout.maximumHeight: 40
+                spacing: 10
+
+                Text {
+                    objectName: "error_message"
+                    Layout.fillHeight: true
+                    Layout.minimumWidth: implicitWidth
+                    text: screen.transactions_notice_text
+                    textFormat: Text.PlainText
+                    color: Theme.error
+                    verticalAlignment: Text.AlignVCenter
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                PlainTextButton {
+                    objectName: "retry_button"
+                    Layout.minimumHeight: 40
+                    text: qsTr("Réessayer")
+                    onClicked: screen.reload_transactions()
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+            }
+
+            StateCard {
+                objectName: "loading_state"
+                visible: screen.transactions_state && screen.row_count === 0
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: implicitHeight
+                centred_text: qsTr("Chargement en cours…")
+            }
+
+            StateCard {
+                objectName: "empty_state"
+                readonly property bool filtered: screen.transaction_filter_a_index > 0 || screen.account_filter_index > 0
+                visible: !screen.transactions_state && screen.row_count === 0 && screen.transactions_notice_text === ""
+                Layout.fillWidth: true
+                Layout.minimumHeight: 116
+                Layout.maximumHeight: 116
+                title: filtered ? qsTr("Aucun résultat") : qsTr("Aucune transaction enregistrée.")
+                message: filtered ? "" : qsTr("Ajoutez votre première transaction pour commencer.")
+            }
+
+            Loader {
+                objectName: "table_loader"
+                active: screen.row_count > 0
+                visible: active
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                // The card and, while more rows exist, the 38 px footer under it.
+                Layout.minimumHeight: screen.transactions_has_more ? 90 : 52
+                // The loaded table reads the page by id (the bound-component pragma breaks
+                // Loader on Qt 6.4), which qmllint cannot see.
+                // qmllint disable unqualified
+                sourceComponent: TransactionsTable {
+                    page: screen
+                }
+                // qmllint enable unqualified
+            }
+
+            Item {
+                objectName: "filler"
+                visible: screen.row_count === 0
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+        }
+    }
+
+    Loader {
+        objectName: "editor_loader"
+        active: screen.editor_mode !== 0
+        x: screen.width - 390
+        width: 390
+        height: screen.height
+        // qmllint disable unqualified
+        sourceComponent: TransactionEditorDialog {
+            page: screen
+        }
+        // qmllint enable unqualified
+    }
+
+    Loader {
+        objectName: "delete_dialog_loader"
+        active: screen.delete_dialog_open
+        anchors.fill: parent
+        // qmllint disable unqualified
+        sourceComponent: TransactionDeleteDialog {
+            page: screen
+        }
+        // qmllint enable unqualified
+    }
+
+    Loader {
+        objectName: "cancellation_dialog_loader"
+        active: screen.cancellation_dialog_open
+        anchors.fill: parent
+        onLoaded: screen.focus_dialog(item)
+        // qmllint disable unqualified
+        sourceComponent: TransactionCancellationDialog {
+            page: screen
+        }
+        // qmllint enable unqualified
+    }
+}

@@ -1,0 +1,142 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Layouts
+import Quillmoor
+import "../widgets/table_columns.js" as TableColumns
+
+// The list of transactions: a rounded card holding the column header and the rows, which
+// scroll sideways together when the columns need more room than the card has, and under
+// the card the "Charger plus" footer while more rows exist. Rows appended by the footer
+// are added below the ones shown, so the list does not move.
+Item {
+    id: root
+
+    required property var page
+
+    readonly property real table_width: root.page ? root.page.content_width - 48 : 0
+    readonly property real visible_width: Math.max(Math.max(root.table_width, 0) - 2, 50)
+    readonly property real columns_width: TableColumns.table_columns_metric_total(root.page ? root.page.column_layout : null)
+    readonly property real scroll_content_width: Math.max(root.visible_width, root.columns_width + 18)
+    readonly property real list_width: Math.max(root.scroll_content_width, 50)
+    readonly property real row_width: Math.max(root.list_width - 18, 0)
+    readonly property bool has_footer: root.page ? root.page.transactions_has_more : false
+
+    CardShadow {
+        anchors.fill: card
+        radius: 12
+        blur: Theme.dark ? 18 : 14
+        offset_y: 2
+        color: Qt.rgba(Theme.card_shadow.r, Theme.card_shadow.g, Theme.card_shadow.b, (Theme.dark ? 102 : 20) / 255)
+    }
+
+    Rectangle {
+        id: card
+        objectName: "card"
+        width: Math.max(root.table_width, 0)
+        height: Math.max(52, root.height - (root.has_footer ? 38 : 0))
+        radius: 12
+        color: Theme.surface
+        border.width: 1
+        border.color: Theme.separator
+        clip: true
+
+        Flickable {
+            id: sideways
+            objectName: "horizontal_scroll"
+            x: 1
+            y: 1
+            width: root.visible_width
+            height: Math.max(card.height - 2, 50)
+            contentWidth: root.scroll_content_width
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            QQC.ScrollBar.horizontal: QQC.ScrollBar {
+                objectName: "horizontal_bar"
+                policy: root.scroll_content_width > root.visible_width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+            }
+
+            TableHeader {
+                objectName: "table_header"
+                width: Math.max(root.scroll_content_width, 0)
+                height: 38
+                columns: root.page ? root.page.column_layout : TableColumns.default_layout()
+                trailing_inset: 18
+                first_title: qsTr("Date")
+                second_title: qsTr("Libellé")
+                third_title: qsTr("Catégorie")
+                fourth_title: qsTr("Compte")
+                fifth_title: qsTr("Crédit")
+                sixth_title: qsTr("Débit")
+            }
+
+            ListView {
+                id: rows
+                objectName: "rows"
+                y: 38
+                width: root.list_width
+                height: Math.max(sideways.height - 38, 50)
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: root.page ? root.page.transactions : null
+                QQC.ScrollBar.vertical: QQC.ScrollBar {
+                    objectName: "vertical_bar"
+                    policy: rows.contentHeight > rows.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+                }
+
+                // The delegate reads the table by id, which qmllint cannot see.
+                // qmllint disable unqualified
+                delegate: TableRow {
+                    id: row
+                    required property int index
+                    // The row's record by role (a role named "id" cannot be a property).
+                    required property var model
+                    objectName: "transaction_row_" + row.index
+                    width: root.row_width
+                    columns: root.page ? root.page.column_layout : TableColumns.default_layout()
+                    cell_1: row.model.date
+                    cell_2: row.model.label
+                    cell_3: row.model.category
+                    cell_4: row.model.account
+                    cell_5: row.model.credit
+                    cell_6: row.model.debit
+                    amount_sign: row.model.direction
+                    color_amounts: true
+                    cell_2_icon: "qrc:/qt/qml/Quillmoor/icons/transfer.svg"
+                    show_cell_2_icon: row.model.is_transfer
+                    show_edit: true
+                    onEdit: {
+                        if (root.page) {
+                            root.page.edit_transaction(row.model.id)
+                        }
+                    }
+                }
+                // qmllint enable unqualified
+            }
+        }
+    }
+
+    Loader {
+        objectName: "load_more_footer"
+        active: root.has_footer
+        y: card.height
+        width: Math.max(root.table_width, 0)
+        height: 38
+        // qmllint disable unqualified
+        sourceComponent: Item {
+            PlainTextButton {
+                objectName: "load_more_button"
+                height: Math.max(38, implicitHeight)
+                text: root.page && root.page.transactions_state ? qsTr("Chargement…") : qsTr("Charger plus")
+                enabled: !(root.page && root.page.transactions_state)
+                onClicked: {
+                    if (root.page) {
+                        root.page.load_more_transactions()
+                    }
+                }
+            }
+        }
+        // qmllint enable unqualified
+    }
+}

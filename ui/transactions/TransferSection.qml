@@ -1,0 +1,171 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Layouts
+import Quillmoor
+import "../widgets/list_models.js" as ListModels
+
+// The transfer form: between two accounts, or between an account and a financial asset.
+// Every field follows a value of the page; picking another source account asks the
+// controller for the destinations and assets that fit it.
+Flickable {
+    id: root
+
+    required property var page
+
+    readonly property int kind: root.page.transfer_kind
+    readonly property bool between_accounts: root.kind === 0
+
+    contentWidth: 340
+    contentHeight: Math.max(root.height, column.implicitHeight)
+    flickableDirection: Flickable.VerticalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+    // A vertical bar while the content is taller than the section (18 px kept for it).
+    QQC.ScrollBar.vertical: QQC.ScrollBar {
+        objectName: "vertical_bar"
+        policy: root.contentHeight > root.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+    }
+
+    ColumnLayout {
+        id: column
+        objectName: "transfer_column"
+        width: 340
+        spacing: 12
+
+        EditorField {
+            label: qsTr("Type de virement")
+
+            EditorChoice {
+                objectName: "transfer_kind_field"
+                model: [qsTr("Entre deux comptes"), qsTr("Vers un actif financier"), qsTr("Depuis un actif financier")]
+                chosen: root.page.transfer_kind
+                onPicked: (index) => root.page.transfer_kind = index
+            }
+        }
+
+        EditorField {
+            label: root.kind === 2 ? qsTr("Compte destinataire") : qsTr("Compte source")
+
+            EditorChoice {
+                objectName: "source_field"
+                model: root.page.editor_account_labels
+                chosen: root.page.transfer_source_index
+                onPicked: (index) => {
+                    root.page.transfer_source_index = index
+                    root.page.transfer_source_changed(root.page.transfer_source_index)
+                }
+            }
+        }
+
+        EditorField {
+            objectName: "destination_picker"
+            visible: root.between_accounts
+            label: qsTr("Compte destinataire")
+
+            EditorChoice {
+                objectName: "destination_field"
+                model: root.page.transfer_destination_accounts
+                chosen: root.page.transfer_destination_index
+                onPicked: (index) => root.page.transfer_destination_index = index
+            }
+        }
+
+        EditorField {
+            objectName: "asset_picker"
+            visible: !root.between_accounts
+            label: root.kind === 1 ? qsTr("Actif financier destinataire") : qsTr("Actif financier source")
+
+            EditorChoice {
+                objectName: "asset_field"
+                model: root.page.transfer_asset_choices
+                chosen: root.page.transfer_asset_index
+                onPicked: (index) => root.page.transfer_asset_index = index
+            }
+        }
+
+        Text {
+            objectName: "asset_note"
+            visible: !root.between_accounts
+            Layout.preferredWidth: 340
+            text: qsTr("Utilisez uniquement un actif distinct des comptes déjà suivis.")
+            wrapMode: Text.WordWrap
+            color: Theme.text_muted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        Text {
+            objectName: "no_account_note"
+            visible: root.between_accounts && ListModels.row_count(root.page.editor_account_labels) > 1
+                     && ListModels.row_count(root.page.transfer_destination_accounts) === 0
+            Layout.preferredWidth: 340
+            text: qsTr("Aucun autre compte de même devise disponible.")
+            wrapMode: Text.WordWrap
+            color: Theme.error
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        EditorField {
+            label: qsTr("Date")
+
+            DateField {
+                objectName: "transfer_date_field"
+                Layout.preferredWidth: 340
+                Layout.preferredHeight: 38
+                text: root.page.transfer_date
+                onEdited: root.page.transfer_date = text
+            }
+        }
+
+        EditorField {
+            label: qsTr("Montant")
+
+            EditorLineEdit {
+                objectName: "transfer_amount_field"
+                value: root.page.transfer_amount
+                placeholderText: RegionalFormat.locale_index === 1 ? "125.42" : "125,42"
+                onTyped: (text) => root.page.transfer_amount = text
+            }
+        }
+
+        EditorField {
+            label: qsTr("Libellé")
+
+            EditorLineEdit {
+                objectName: "transfer_label_field"
+                value: root.page.transfer_label
+                placeholderText: qsTr("Facultatif")
+                onTyped: (text) => root.page.transfer_label = text
+            }
+        }
+
+        EditorField {
+            objectName: "transfer_status_choice"
+            visible: root.between_accounts
+            label: qsTr("Statut")
+
+            EditorChoice {
+                objectName: "transfer_status_field"
+                model: [qsTr("Comptabilisée"), qsTr("Prévue")]
+                chosen: root.page.transfer_status_index
+                onPicked: (index) => root.page.transfer_status_index = index
+            }
+        }
+
+        Loader {
+            objectName: "transfer_origin_loader"
+            active: root.between_accounts && root.page.transfer_status_index === 1
+            visible: active
+            Layout.preferredWidth: 340
+            Layout.preferredHeight: implicitHeight
+            // qmllint disable unqualified
+            sourceComponent: OriginChoice {
+                width: 340
+                page: root.page
+                stored_id: root.page.transfer_id
+            }
+            // qmllint enable unqualified
+        }
+    }
+}
