@@ -60,19 +60,20 @@ GROUP BY 1, 3
 )sql";
 
 // ?1 household, ?2 through, ?3 currency; ?4 the account, in the second form.
-#define QUILLMOOR_ACCOUNT_MONTH_CHANGES(join, account_condition)                                                    \
+#define QUILLMOOR_ACCOUNT_MONTH_CHANGES(tables, account_condition)                                                  \
     "SELECT e.account_id AS entity, MAX(t.transaction_date) AS date, SUM(e.amount_minor >> 32) AS high, "          \
-    "SUM(e.amount_minor & 4294967295) AS low FROM effective_transactions AS t "                                    \
-    join " transaction_entries AS e ON e.transaction_id = t.id "                                                   \
+    "SUM(e.amount_minor & 4294967295) AS low FROM " tables " ON e.transaction_id = t.id "                          \
     "WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_date <= ?2 AND e.currency_code = ?3"     \
     account_condition " GROUP BY e.account_id, substr(t.transaction_date, 1, 7) ORDER BY date, entity"
 // Every account's entries come from the transactions in date order (CROSS JOIN
 // keeps SQLite from walking the entries by account and looking each
 // transaction up: a third slower on a hundred thousand transactions).
-constexpr std::string_view kAccountMonthChangesSql = QUILLMOOR_ACCOUNT_MONTH_CHANGES("CROSS JOIN", "");
-// One account's entries through its own index rather than every account's.
-constexpr std::string_view kOneAccountMonthChangesSql =
-    QUILLMOOR_ACCOUNT_MONTH_CHANGES("JOIN", " AND e.account_id = ?4");
+constexpr std::string_view kAccountMonthChangesSql =
+    QUILLMOOR_ACCOUNT_MONTH_CHANGES("effective_transactions AS t CROSS JOIN transaction_entries AS e", "");
+// One account's entries through its own index first, each transaction looked up
+// after, rather than every transaction of the range.
+constexpr std::string_view kOneAccountMonthChangesSql = QUILLMOOR_ACCOUNT_MONTH_CHANGES(
+    "transaction_entries AS e CROSS JOIN effective_transactions AS t", " AND e.account_id = ?4");
 #undef QUILLMOOR_ACCOUNT_MONTH_CHANGES
 
 // The signed sum of the two halves' sums.

@@ -61,7 +61,9 @@ TEST_F(StatisticsRepositoryTest, AccountChangesFollowTheDateOrTheAccountIndex) {
 // The balance of one account reads that account's entries alone.
 TEST_F(StatisticsRepositoryTest, OneAccountsChangesComeFromItsOwnEntries) {
     const std::string details = plan_of(statistics_repository::account_month_changes_sql(true));
-    EXPECT_NE(details.find("SEARCH e USING INDEX transaction_entries_account"), std::string::npos) << details;
+    EXPECT_NE(details.find("SEARCH e USING COVERING INDEX transaction_entries_account_cover_index (account_id=?)"),
+              std::string::npos)
+        << details;
     EXPECT_EQ(details.find("SCAN e"), std::string::npos) << details;
     EXPECT_EQ(details.find("SCAN t"), std::string::npos) << details;
 }
