@@ -25,6 +25,7 @@
 
 #include "bench_support.hpp"
 #include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/balance_query.hpp"
 #include "quillmoor/application/financial_calendar.hpp"
 #include "quillmoor/application/forecast_service.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
@@ -357,18 +358,26 @@ std::size_t shared_floor(const Floor& floor, const std::string& home) {
                       {home});
 }
 
-std::size_t forecast_floor(const Floor& floor, const std::string& home, const std::string& account,
-                           const std::string& as_of, const std::string& end) {
-    return shared_floor(floor, home) +
-           floor.step("SELECT e.amount_minor, e.currency_code FROM transaction_entries e "
+// The posted entries of the account up to the reference date: the opening balance.
+std::size_t opening_floor(const Floor& floor, const std::string& home, const std::string& account,
+                          const std::string& as_of) {
+    return floor.step("SELECT e.amount_minor, e.currency_code FROM transaction_entries e "
                       "INDEXED BY transaction_entries_account_transaction_index CROSS JOIN effective_transactions t "
                       "ON t.id = e.transaction_id WHERE e.account_id = ?1 AND t.household_id = ?2 "
                       "AND t.status = 'posted' AND t.transaction_date <= ?3",
-                      {account, home, as_of}) +
-           floor.step("SELECT t.*, e.*, s.* FROM transaction_entries e CROSS JOIN effective_transactions t "
-                      "ON t.id = e.transaction_id LEFT JOIN transaction_splits s ON s.transaction_entry_id = e.id "
-                      "WHERE e.account_id = ?1 AND t.transaction_date BETWEEN ?2 AND ?3",
-                      {account, as_of, end}) +
+                      {account, home, as_of});
+}
+
+// Without the opening balance: the rules, links, the window's transactions of
+// the account, the planned ones of any date, the window's postings.
+std::size_t forecast_window_floor(const Floor& floor, const std::string& home, const std::string& account,
+                                  const std::string& as_of, const std::string& end) {
+    return shared_floor(floor, home) +
+           floor.step("SELECT t.*, e.*, s.* FROM transactions t JOIN transaction_entries e "
+                      "ON e.transaction_id = t.id LEFT JOIN transaction_splits s ON s.transaction_entry_id = e.id "
+                      "WHERE t.household_id = ?1 AND t.transaction_date BETWEEN ?2 AND ?3 AND e.account_id = ?4",
+                      {home, as_of, end, account}) +
+           floor.step("SELECT id, transaction_date FROM transactions WHERE status = 'planned'", {}) +
            floor.step("SELECT * FROM recurring_postings WHERE occurrence_date BETWEEN ?1 AND ?2", {as_of, end});
 }
 
@@ -405,7 +414,7 @@ void bench_size(int transactions) {
     const Floor floor{path};
     const int runs = transactions >= 1000000 ? 9 : 21;
 
-    std::vector<double> forecast, forecast_sql, calendar, calendar_sql;
+    std::vector<double> forecast, forecast_sql, opening, opening_sql, calendar, calendar_sql;
     std::size_t entries = 0;
     std::size_t events = 0;
     for (int i = 0; i < runs; ++i) {
@@ -415,7 +424,14 @@ void bench_size(int transactions) {
             require(result, "forecast");
             entries = result->entries.size();
         }));
-        forecast_sql.push_back(time_ms([&] { (void)forecast_floor(floor, home, main.id().to_string(), kToday.to_iso(), end.to_iso()); }));
+        forecast_sql.push_back(time_ms([&] {
+            (void)opening_floor(floor, home, main.id().to_string(), kToday.to_iso());
+            (void)forecast_window_floor(floor, home, main.id().to_string(), kToday.to_iso(), end.to_iso());
+        }));
+        opening.push_back(time_ms([&] {
+            require(application::BalanceQuery{db}.entry_amounts_until(main.id(), kToday), "opening balance");
+        }));
+        opening_sql.push_back(time_ms([&] { (void)opening_floor(floor, home, main.id().to_string(), kToday.to_iso()); }));
         calendar.push_back(time_ms([&] {
             auto result = application::financial_calendar::month_events(db, main.household_id(), *accounts,
                                                                         kToday.year(), kToday.month(), kToday);
@@ -432,6 +448,7 @@ void bench_size(int transactions) {
     };
     std::printf("%d transactions over 15 years (%s)\n", transactions, source.c_str());
     report("forecast, main account, 90 days", entries, forecast, forecast_sql);
+    report("  of which the opening balance", 1, opening, opening_sql);
     report("financial calendar, December 2026", events, calendar, calendar_sql);
 }
 
