@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mortgage_fixture.hpp"
 #include "schedule_fixture.hpp"
 
 namespace quillmoor::application {
@@ -13,6 +14,7 @@ namespace {
 
 using namespace schedule_testing;  // NOLINT: the fixture's short forms
 using domain::EntityId;
+using storage::testing::error_of;
 using domain::ForecastEntrySource;
 using forecast_service::CoveredOccurrence;
 using forecast_service::ForecastRequest;
@@ -267,6 +269,56 @@ TEST_F(ForecastServiceTest, AWindowEntryInAnotherCurrencyIsNoForecast) {
 
 TEST_F(ForecastServiceTest, AnAccountOfNoHouseholdIsRefused) {
     EXPECT_EQ(outcome_of(run("2024-03-01", "2024-03-31", "nowhere")), "AccountNotInHousehold");
+}
+
+// A detailed mortgage paid on the 31st: its installments fall on 29 February,
+// 31 March and 30 April; once February's is posted, the posting stands in its place.
+class ForecastMortgageTest : public testing::MortgageServiceTest {};
+
+TEST_F(ForecastMortgageTest, AnInstallmentOnThe31stFollowsTheEndOfFebruary) {
+    auto request = testing::detailed_loan();
+    request.terms = testing::loan_terms("2024-01-31", 31);
+    request.payment_day = 31;
+    request.monthly_payment = domain::amortization_schedule(*request.terms)->monthly_payment;
+    const auto loan = create(request);
+    auto details = mortgage_service::load_mortgage(*database, loan.id());
+    ASSERT_TRUE(details && *details);
+    const EntityId rule = *(*details)->recurring_rule_id();
+    const auto plan = schedule(loan.id());
+    const auto forecast = [&] {
+        return forecast_service::forecast_account(
+            *database, ForecastRequest{id("main"), date("2024-02-01"), date("2024-02-01"), date("2024-04-30")});
+    };
+
+    auto before = forecast();
+    ASSERT_TRUE(before) << before.error().debug();
+    std::vector<std::pair<std::string, std::int64_t>> got;
+    for (const auto& e : before->entries) {
+        EXPECT_EQ(e.source, S::Recurring);
+        EXPECT_EQ(e.reference_id, rule);
+        got.emplace_back(e.date.to_iso(), e.amount.amount_minor);
+    }
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, std::int64_t>>{
+                       {"2024-02-29", -plan[1].row.payment.amount_minor},
+                       {"2024-03-31", -plan[2].row.payment.amount_minor},
+                       {"2024-04-30", -plan[3].row.payment.amount_minor}}));
+    EXPECT_EQ(before->projected_balance.amount_minor,
+              -(plan[1].row.payment.amount_minor + plan[2].row.payment.amount_minor +
+                plan[3].row.payment.amount_minor));
+
+    ASSERT_EQ(error_of(post_installment(loan, rule, plan[0], id("jan_paid"))), std::nullopt);
+    ASSERT_EQ(error_of(post_installment(loan, rule, plan[1], id("feb_paid"))), std::nullopt);
+    auto after = forecast();
+    ASSERT_TRUE(after) << after.error().debug();
+    ASSERT_EQ(after->entries.size(), 3U);
+    EXPECT_EQ(after->opening_balance.amount_minor, -plan[0].row.payment.amount_minor);
+    EXPECT_EQ(after->entries[0].source, S::PostedTransaction);
+    EXPECT_EQ(after->entries[0].reference_id, id("feb_paid"));
+    EXPECT_EQ(after->entries[0].date, date("2024-02-29"));
+    EXPECT_EQ(after->entries[1].source, S::Recurring);
+    // January's payment is in the opening now; February's posting pays what its installment forecast.
+    EXPECT_EQ(after->projected_balance.amount_minor,
+              before->projected_balance.amount_minor - plan[0].row.payment.amount_minor);
 }
 
 }  // namespace
