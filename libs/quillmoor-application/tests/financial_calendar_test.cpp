@@ -240,6 +240,15 @@ TEST_F(FinancialCalendarTest, AHandCheckedMarch) {
             EXPECT_EQ(e.source.occurrence_date, date("2024-03-28"));
         }
     }
+    // The calendar's own totals take these events as they are: on main, the
+    // unverified one is counted but not summed.
+    domain::CalendarFilter on_main;
+    on_main.account = id("main");
+    const auto totals = domain::calendar_currency_totals(std::span<const CalendarEvent>(loaded->events), on_main,
+                                                         *domain::Currency::parse("EUR"));
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(*totals, (domain::CalendarCurrencyTotals{*domain::Currency::parse("EUR"), schedule_testing::eur(244200),
+                                                       schedule_testing::eur(-209750), 12, true}));
 }
 
 TEST_F(FinancialCalendarTest, ALinkWhoseRuleMovedAccountIsToVerifyAndTheOccurrenceReturns) {
