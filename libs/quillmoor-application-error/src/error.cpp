@@ -36,6 +36,14 @@ ApplicationError::ApplicationError(domain::AmortizationError error) noexcept
 
 ApplicationError::ApplicationError(AccountUsage usage) noexcept : kind_(Kind::AccountInUse), payload_(usage) {}
 
+ApplicationError::ApplicationError(UnresolvedPlannedTransaction unresolved) noexcept
+    : kind_(Kind::AmbiguousForecast), payload_(unresolved) {}
+
+std::string UnresolvedPlannedTransaction::debug() const {
+    return "UnresolvedPlannedTransaction { account_id: \"" + account_id.to_string() + "\", transaction_id: \"" +
+           transaction_id.to_string() + "\" }";
+}
+
 std::string AccountUsage::debug() const {
     return "AccountUsage { transaction_entries: " + std::to_string(transaction_entries) +
            ", recurring_rules: " + std::to_string(recurring_rules) +
@@ -57,6 +65,7 @@ std::string ApplicationError::debug() const {
     if (const auto* d = domain_error()) return "Domain(" + d->debug() + ")";
     if (const auto* a = amortization_error()) return "Amortization(" + a->debug() + ")";
     if (const auto* u = account_usage()) return "AccountInUse(" + u->debug() + ")";
+    if (const auto* p = unresolved_planned()) return "AmbiguousForecast(" + p->debug() + ")";
     return std::string{name(kind_)};
 }
 

@@ -48,10 +48,6 @@ bool matches(const RecurringOccurrence& occurrence, const MatchTarget& target) {
     return !target.positive || (occurrence.amount.amount_minor > 0) == *target.positive;
 }
 
-const domain::Transaction& header_of(const PlannedTransaction& transaction) {
-    return std::visit([](const auto& value) -> const domain::Transaction& { return value.header(); }, transaction);
-}
-
 bool in_posted_month(const rules::PostedMortgageMonths& months, const EntityId& rule_id, CalendarDate day) {
     return months.contains(rules::PostedMortgageMonth{rule_id, static_cast<std::int32_t>(day.year()),
                                                       static_cast<std::uint8_t>(day.month())});
@@ -94,6 +90,23 @@ Result<std::vector<OccurrenceCandidate>> free_matching_occurrences(
 }
 
 }  // namespace
+
+const domain::Transaction& header_of(const PlannedTransaction& transaction) {
+    return std::visit([](const auto& value) -> const domain::Transaction& { return value.header(); }, transaction);
+}
+
+bool matches_occurrence(const RecurringOccurrence& occurrence, const PlannedTransaction& transaction) {
+    return matches(occurrence, target_of(transaction));
+}
+
+bool link_holds(std::span<const domain::RecurringRuleRevision> rules, const PlannedProvenance::Linked& link,
+                const PlannedTransaction& transaction) {
+    const auto occurrences = domain::recurring_occurrences_between(
+        domain::rule_revisions(rules, link.recurring_rule_id), link.occurrence_date, link.occurrence_date);
+    return std::ranges::any_of(occurrences, [&](const RecurringOccurrence& occurrence) {
+        return occurrence.recurring_rule_id == link.recurring_rule_id && matches_occurrence(occurrence, transaction);
+    });
+}
 
 Result<PlannedProvenanceMap> list(storage::Executor executor) {
     return executor.read_consistently([&](storage::Connection& connection) -> Result<PlannedProvenanceMap> {
@@ -172,13 +185,9 @@ Result<void> resolve_for_save(storage::Executor executor, const PlannedTransacti
 
         auto effective = rules::effective_rules(connection, household_id);
         if (!effective) return fail(effective.error());
-        const auto target = target_of(transaction);
-        const auto occurrences = domain::recurring_occurrences_between(
-            domain::rule_revisions(*effective, recurring_rule_id), occurrence_date, occurrence_date);
-        const bool due = std::ranges::any_of(occurrences, [&](const RecurringOccurrence& occurrence) {
-            return occurrence.recurring_rule_id == recurring_rule_id && matches(occurrence, target);
-        });
-        if (!due) return fail(Kind::InvalidPlannedProvenance);
+        if (!link_holds(*effective, PlannedProvenance::Linked{recurring_rule_id, occurrence_date}, transaction)) {
+            return fail(Kind::InvalidPlannedProvenance);
+        }
 
         auto posted = rules::posted_occurrences_between(connection, household_id, occurrence_date, occurrence_date);
         if (!posted) return fail(posted.error());

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "quillmoor/domain/error.hpp"
+#include "quillmoor/domain/money.hpp"
 
 namespace quillmoor::application {
 
@@ -115,6 +116,18 @@ struct AccountUsage {
     friend bool operator==(const AccountUsage&, const AccountUsage&) = default;
 };
 
+// The planned transaction without a recorded provenance that keeps an
+// account's forecast ambiguous: the screen sends the user to it.
+struct UnresolvedPlannedTransaction {
+    domain::EntityId account_id;
+    domain::EntityId transaction_id;
+
+    // `UnresolvedPlannedTransaction { account_id: "...", transaction_id: "..." }`
+    [[nodiscard]] std::string debug() const;
+
+    friend bool operator==(const UnresolvedPlannedTransaction&, const UnresolvedPlannedTransaction&) = default;
+};
+
 // The one error kind of the application services. Domain and Amortization wrap
 // the domain's errors unchanged, AccountInUse carries the usage that refused the
 // deletion; every storage failure is Repository.
@@ -133,6 +146,7 @@ public:
     ApplicationError(domain::DomainError error) noexcept;  // NOLINT: a domain failure passes through
     ApplicationError(domain::AmortizationError error) noexcept;  // NOLINT
     ApplicationError(AccountUsage usage) noexcept;  // NOLINT: the refusal of a used account's deletion
+    ApplicationError(UnresolvedPlannedTransaction unresolved) noexcept;  // NOLINT: an AmbiguousForecast naming it
 
     [[nodiscard]] Kind kind() const noexcept { return kind_; }
     [[nodiscard]] const domain::DomainError* domain_error() const noexcept {
@@ -142,6 +156,10 @@ public:
         return std::get_if<domain::AmortizationError>(&payload_);
     }
     [[nodiscard]] const AccountUsage* account_usage() const noexcept { return std::get_if<AccountUsage>(&payload_); }
+    // Present on an AmbiguousForecast caused by a planned transaction without provenance.
+    [[nodiscard]] const UnresolvedPlannedTransaction* unresolved_planned() const noexcept {
+        return std::get_if<UnresolvedPlannedTransaction>(&payload_);
+    }
 
     [[nodiscard]] std::string message() const;
     // `Domain(InvalidCurrency { code: "eu" })`, `AccountInUse(AccountUsage { ... })`, `Repository`, ...
@@ -152,7 +170,9 @@ public:
 
 private:
     Kind kind_;
-    std::variant<std::monostate, domain::DomainError, domain::AmortizationError, AccountUsage> payload_;
+    std::variant<std::monostate, domain::DomainError, domain::AmortizationError, AccountUsage,
+                 UnresolvedPlannedTransaction>
+        payload_;
 };
 
 // What every storage operation and service returns.

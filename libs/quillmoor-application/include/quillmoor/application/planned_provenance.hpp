@@ -2,6 +2,7 @@
 
 #include <expected>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,20 @@ struct OccurrenceCandidate {
 
     friend bool operator==(const OccurrenceCandidate&, const OccurrenceCandidate&) = default;
 };
+
+// The header of a standard transaction or transfer.
+[[nodiscard]] const domain::Transaction& header_of(const PlannedTransaction& transaction);
+
+// Whether `transaction` may stand for `occurrence` by the rule above (kind,
+// account, destination, currency, and a standard transaction's sign).
+[[nodiscard]] bool matches_occurrence(const domain::RecurringOccurrence& occurrence,
+                                      const PlannedTransaction& transaction);
+
+// Whether the linked occurrence of `transaction` still exists and matches it:
+// among the occurrences of the link's rule on the link's date (over `rules`,
+// one row per revision of any rules), one that `matches_occurrence`.
+[[nodiscard]] bool link_holds(std::span<const domain::RecurringRuleRevision> rules,
+                              const PlannedProvenance::Linked& link, const PlannedTransaction& transaction);
 
 // The provenance of every transaction of the current household that has one.
 [[nodiscard]] Result<PlannedProvenanceMap> list(storage::Executor executor);

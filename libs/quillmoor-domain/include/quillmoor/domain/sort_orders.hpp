@@ -160,6 +160,30 @@ void sort_occurrences_by_date_then_rule(Range& occurrences) {
     });
 }
 
+// Forecast entries (`date`, `source`, `reference_id`): by date, then the rank
+// of the source (`forecast_source_rank`), then the reference id's bytes.
+template <typename Range>
+void sort_forecast_entries(Range& entries) {
+    sort_detail::stable_by(entries, [](const auto& a, const auto& b) {
+        if (a.date != b.date) return a.date < b.date;
+        const auto rank_a = forecast_source_rank(a.source);
+        const auto rank_b = forecast_source_rank(b.source);
+        if (rank_a != rank_b) return rank_a < rank_b;
+        return a.reference_id < b.reference_id;
+    });
+}
+
+// Calendar events (`date`, `source` with `is_rule()` and `id`): by date, the
+// transactions of a day before the rule occurrences, then the source id's bytes.
+template <typename Range>
+void sort_calendar_events(Range& events) {
+    sort_detail::stable_by(events, [](const auto& a, const auto& b) {
+        if (a.date != b.date) return a.date < b.date;
+        if (a.source.is_rule() != b.source.is_rule()) return b.source.is_rule();
+        return a.source.id < b.source.id;
+    });
+}
+
 // Events of one financial asset: effective date, then event order.
 void sort_asset_events_by_date_then_order(std::vector<const AssetEvent*>& events);
 

@@ -1,0 +1,274 @@
+#include "quillmoor/application/forecast_service.hpp"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <variant>
+
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/balance_query.hpp"
+#include "quillmoor/application/household_service.hpp"
+#include "quillmoor/domain/collection_routines.hpp"
+#include "quillmoor/domain/recurring.hpp"
+#include "quillmoor/storage/forecast_repository.hpp"
+#include "quillmoor/storage/transaction_repository.hpp"
+
+namespace quillmoor::application::forecast_service {
+
+namespace {
+
+namespace rules = storage::recurring_rule_repository;
+namespace page = storage::transaction_page;
+namespace tx = storage::transaction_repository;
+using domain::CalendarDate;
+using domain::EntityId;
+using domain::Money;
+using Kind = ApplicationError::Kind;
+
+const tx::PlannedProvenance::Linked* linked_of(const planned_provenance::PlannedProvenanceMap& provenance,
+                                               const EntityId& transaction_id) {
+    const auto found = provenance.find(transaction_id);
+    return found == provenance.end() ? nullptr : found->second.linked_occurrence();
+}
+
+ForecastEntry entry_of(const domain::Transaction& header, const domain::TransactionEntry& entry,
+                       std::optional<EntityId> category_id, ForecastEntrySource source,
+                       const tx::PlannedProvenance::Linked* linked) {
+    return ForecastEntry{.label = header.label(),
+                         .amount = entry.amount,
+                         .date = header.transaction_date(),
+                         .category_id = category_id,
+                         .source = source,
+                         .reference_id = header.id(),
+                         .linked_rule_id = linked ? linked->recurring_rule_id : EntityId::from_bytes({}),
+                         .balance_after = Money{entry.amount.currency, 0}};
+}
+
+}  // namespace
+
+std::size_t CoveredOccurrenceHash::operator()(const CoveredOccurrence& key) const noexcept {
+    return std::hash<EntityId>{}(key.recurring_rule_id) * 31 +
+           static_cast<std::size_t>(key.occurrence_date.sys_days().time_since_epoch().count());
+}
+
+Result<CoveredOccurrences> covered_occurrences(std::span<const EffectiveRule> rules,
+                                               const planned_provenance::PlannedProvenanceMap& provenance,
+                                               std::span<const planned_provenance::PlannedTransaction> linked) {
+    std::unordered_set<EntityId> accepted;
+    CoveredOccurrences covered;
+    for (const auto& transaction : linked) {
+        const EntityId& id = planned_provenance::header_of(transaction).id();
+        const auto* link = linked_of(provenance, id);
+        if (link == nullptr) return fail(Kind::AmbiguousForecast);
+        if (!planned_provenance::link_holds(rules, *link, transaction)) return fail(Kind::AmbiguousForecast);
+        if (!accepted.insert(id).second) return fail(Kind::AmbiguousForecast);
+        if (!covered.insert(CoveredOccurrence{link->occurrence_date, link->recurring_rule_id}).second) {
+            return fail(Kind::AmbiguousForecast);
+        }
+    }
+    const auto linked_rows = std::ranges::count_if(
+        provenance, [](const auto& row) { return row.second.linked_occurrence() != nullptr; });
+    if (static_cast<std::size_t>(linked_rows) != accepted.size()) return fail(Kind::AmbiguousForecast);
+    return covered;
+}
+
+std::optional<ForecastEntry> transaction_entry(const page::PagedTransaction& item, const EntityId& account_id,
+                                               const planned_provenance::PlannedProvenanceMap& provenance) {
+    const domain::Transaction& header = item.header();
+    const bool planned = header.status() == domain::TransactionStatus::Planned;
+    const auto* linked = linked_of(provenance, header.id());
+    if (const auto* standard = item.standard()) {
+        if (standard->entry().account_id != account_id) return std::nullopt;
+        std::optional<EntityId> category;
+        if (planned && standard->splits().size() == 1) category = standard->splits().front().category_id;
+        const auto source = linked ? (planned ? ForecastEntrySource::PlannedLinked : ForecastEntrySource::PostedLinked)
+                                   : (planned ? ForecastEntrySource::PlannedTransaction
+                                              : ForecastEntrySource::PostedTransaction);
+        return entry_of(header, standard->entry(), category, source, linked);
+    }
+    if (const auto* transfer = item.transfer()) {
+        const domain::TransactionEntry* entry = nullptr;
+        if (transfer->source_entry().account_id == account_id) {
+            entry = &transfer->source_entry();
+        } else if (transfer->destination_entry().account_id == account_id) {
+            entry = &transfer->destination_entry();
+        } else {
+            return std::nullopt;
+        }
+        const auto source = linked ? (planned ? ForecastEntrySource::PlannedLinked : ForecastEntrySource::PostedLinked)
+                                   : (planned ? ForecastEntrySource::PlannedTransfer
+                                              : ForecastEntrySource::PostedTransfer);
+        return entry_of(header, *entry, std::nullopt, source, linked);
+    }
+    const auto& asset = *item.asset_transfer();
+    if (planned || asset.entry.account_id != account_id) return std::nullopt;
+    return entry_of(header, asset.entry, std::nullopt, ForecastEntrySource::PostedTransaction, nullptr);
+}
+
+Result<RecurringEntries> recurring_entries(std::span<const EffectiveRule> rules, const EntityId& account_id,
+                                           CalendarDate start, CalendarDate end,
+                                           const rules::PostedOccurrences& posted,
+                                           const rules::PostedMortgageMonths& mortgage_months,
+                                           const CoveredOccurrences& covered, const AccountNameOf& account_name) {
+    std::map<EntityId, std::vector<EffectiveRule>> groups;
+    for (const EffectiveRule& row : rules) groups[row.rule.id()].push_back(row);
+    std::unordered_map<EntityId, std::string> names;
+    const auto name_of = [&](const EntityId& id) -> Result<std::string> {
+        if (const auto found = names.find(id); found != names.end()) return found->second;
+        auto name = account_name(id);
+        if (!name) return fail(name.error());
+        return names.emplace(id, std::move(*name)).first->second;
+    };
+
+    RecurringEntries out;
+    for (auto& [rule_id, revisions] : groups) {
+        for (auto& occurrence : domain::recurring_occurrences_between(std::move(revisions), start, end)) {
+            auto amount = occurrence.signed_amount_for_account(account_id);
+            if (!amount) return fail(amount.error());
+            if (!*amount) continue;
+            ++out.touching;
+            const CalendarDate day = occurrence.occurrence_date;
+            if (posted.contains(rules::PostedOccurrence{occurrence.recurring_rule_id, day})) continue;
+            if (mortgage_months.contains(rules::PostedMortgageMonth{occurrence.recurring_rule_id,
+                                                                    static_cast<std::int32_t>(day.year()),
+                                                                    static_cast<std::uint8_t>(day.month())})) {
+                continue;
+            }
+            if (covered.contains(CoveredOccurrence{day, occurrence.recurring_rule_id})) continue;
+
+            std::string label = std::move(occurrence.label);
+            if (const auto& destination = occurrence.rule_kind.destination_account_id()) {
+                const bool arriving = *destination == account_id;
+                auto name = name_of(arriving ? occurrence.account_id : *destination);
+                if (!name) return fail(name.error());
+                label = (arriving ? "Virement depuis " : "Virement vers ") + *name;
+            }
+            const Money zero{(*amount)->currency, 0};
+            out.entries.push_back(ForecastEntry{.label = std::move(label),
+                                                .amount = std::move(**amount),
+                                                .date = day,
+                                                .category_id = occurrence.category_id,
+                                                .source = ForecastEntrySource::Recurring,
+                                                .reference_id = occurrence.recurring_rule_id,
+                                                .linked_rule_id = EntityId::from_bytes({}),
+                                                .balance_after = zero});
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// The account's planned transactions of the window, page by page.
+Result<std::vector<page::PagedTransaction>> planned_in_window(storage::Connection& connection,
+                                                              const domain::Account& account, CalendarDate start,
+                                                              CalendarDate end) {
+    std::vector<page::PagedTransaction> items;
+    page::TransactionPageQuery query{
+        .household_id = account.household_id(),
+        .cursor = std::nullopt,
+        .page_size = page::TRANSACTION_PAGE_MAX,
+        .account_id = account.id(),
+        .category = std::nullopt,
+        .period = page::TransactionPeriodFilter{domain::TransactionStatus::Planned, start, end},
+        .probe_more = true,
+    };
+    while (true) {
+        auto loaded = page::load_page(connection, query);
+        if (!loaded) return fail(loaded.error());
+        std::move(loaded->items.begin(), loaded->items.end(), std::back_inserter(items));
+        if (!loaded->has_more || !loaded->next_cursor) break;
+        query.cursor = loaded->next_cursor;
+    }
+    std::erase_if(items, [&](const page::PagedTransaction& item) {
+        const auto& header = item.header();
+        return header.status() != domain::TransactionStatus::Planned || header.transaction_date() < start ||
+               end < header.transaction_date();
+    });
+    return items;
+}
+
+}  // namespace
+
+Result<CashFlowForecast> forecast(storage::Executor executor, const ForecastRequest& request,
+                                  std::span<const EffectiveRule> rules,
+                                  const planned_provenance::PlannedProvenanceMap& provenance,
+                                  const CoveredOccurrences& covered) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<CashFlowForecast> {
+        const BalanceQuery ledger{connection};
+        auto opening = ledger.entry_amounts_until(request.account_id, request.as_of);
+        if (!opening) return fail(opening.error());
+
+        auto unresolved = storage::forecast_repository::planned_without_provenance(connection, request.account_id);
+        if (!unresolved) return fail(unresolved.error());
+        std::erase_if(*unresolved, [&](const auto& row) { return provenance.contains(row.transaction_id); });
+
+        auto account = ledger.household_account(request.account_id);
+        if (!account) return fail(account.error());
+        const EntityId& household_id = account->household_id();
+
+        std::vector<ForecastEntry> entries;
+        auto planned = planned_in_window(connection, *account, request.start, request.end);
+        if (!planned) return fail(planned.error());
+        for (const auto& item : *planned) {
+            if (auto entry = transaction_entry(item, request.account_id, provenance)) entries.push_back(std::move(*entry));
+        }
+
+        const auto day_after = request.as_of.add_days(1);
+        if (day_after) {
+            const CalendarDate first = std::max(*day_after, request.start);
+            if (!(request.end < first)) {
+                auto posted = storage::forecast_repository::posted_transactions_between(connection, request.account_id,
+                                                                                        first, request.end);
+                if (!posted) return fail(posted.error());
+                for (const auto& item : *posted) {
+                    if (auto entry = transaction_entry(item, request.account_id, provenance)) {
+                        entries.push_back(std::move(*entry));
+                    }
+                }
+            }
+        }
+
+        auto posted = rules::posted_occurrences_between(connection, household_id, request.start, request.end);
+        if (!posted) return fail(posted.error());
+        auto months = rules::posted_mortgage_occurrences_between(connection, household_id, request.start, request.end);
+        if (!months) return fail(months.error());
+        auto recurring = recurring_entries(
+            rules, request.account_id, request.start, request.end, *posted, *months, covered,
+            [&](const EntityId& id) -> Result<std::string> {
+                auto named = ledger.household_account(id);
+                if (!named) return fail(named.error());
+                return named->name();
+            });
+        if (!recurring) return fail(recurring.error());
+        if (!unresolved->empty() && recurring->touching > 0) {
+            return fail(UnresolvedPlannedTransaction{request.account_id, unresolved->front().transaction_id});
+        }
+        std::move(recurring->entries.begin(), recurring->entries.end(), std::back_inserter(entries));
+
+        auto result = domain::cash_flow_forecast(std::move(*opening), std::move(entries), request.as_of, request.end);
+        if (!result) return fail(result.error());
+        return std::move(*result);
+    });
+}
+
+Result<CashFlowForecast> forecast_account(storage::Executor executor, const ForecastRequest& request) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<CashFlowForecast> {
+        auto account = account_service::get_account(connection, request.account_id);
+        if (!account) return fail(account.error());
+        const EntityId& household_id = account->household_id();
+        auto effective = rules::effective_rules(connection, household_id);
+        if (!effective) return fail(effective.error());
+        auto provenance = tx::list_planned_provenance(connection, household_id);
+        if (!provenance) return fail(provenance.error());
+        auto linked = tx::list_linked_planned(connection, household_id);
+        if (!linked) return fail(linked.error());
+        auto covered = covered_occurrences(*effective, *provenance, *linked);
+        if (!covered) return fail(covered.error());
+        return forecast(connection, request, *effective, *provenance, *covered);
+    });
+}
+
+}  // namespace quillmoor::application::forecast_service

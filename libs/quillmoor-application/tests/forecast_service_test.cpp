@@ -1,0 +1,325 @@
+#include "quillmoor/application/forecast_service.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "mortgage_fixture.hpp"
+#include "schedule_fixture.hpp"
+
+namespace quillmoor::application {
+namespace {
+
+using namespace schedule_testing;  // NOLINT: the fixture's short forms
+using domain::EntityId;
+using storage::testing::error_of;
+using domain::ForecastEntrySource;
+using forecast_service::CoveredOccurrence;
+using forecast_service::ForecastRequest;
+using planned_provenance::PlannedProvenance;
+using planned_provenance::PlannedProvenanceMap;
+using planned_provenance::PlannedTransaction;
+using S = ForecastEntrySource;
+
+// ---- The check of linked transactions, on lists built in memory
+
+storage::recurring_rule_repository::EffectiveRule monthly(const std::string& name, std::string_view start,
+                                                          std::int64_t amount, const std::string& account = "main",
+                                                          const std::string& destination = "") {
+    auto rule = domain::RecurringRule::from_row(id(name), id("home"), id(account), name, eur(amount), std::nullopt,
+                                                domain::RecurringFrequency::Monthly, date(start), std::nullopt, true);
+    if (!destination.empty()) rule = rule->with_stored_kind(domain::RecurringRuleKind::transfer(id(destination)));
+    return {*rule, date(start)};
+}
+
+PlannedTransaction standard(const std::string& tx, std::string_view on, std::int64_t amount,
+                            const std::string& account = "main") {
+    auto header =
+        domain::Transaction::new_standard(id(tx), id("home"), date(on), domain::TransactionStatus::Planned, "Paid");
+    return *domain::Transaction::check_standard(*header, {id(tx + "_entry"), id(tx), id(account), eur(amount)}, {});
+}
+
+PlannedTransaction transfer(const std::string& tx, std::string_view on, const std::string& from,
+                            const std::string& to) {
+    auto header =
+        domain::Transaction::new_transfer(id(tx), id("home"), date(on), domain::TransactionStatus::Planned, "Move");
+    return *domain::Transfer::check(*header, {id(tx + "_out"), id(tx), id(from), eur(-500)},
+                                    {id(tx + "_in"), id(tx), id(to), eur(500)});
+}
+
+TEST(CoveredOccurrencesTest, EachLinkMustStandPlainlyForOneOccurrence) {
+    const std::vector rules{monthly("rent", "2024-01-10", -80000), monthly("save", "2024-01-01", 500, "main", "savings")};
+    const auto linked = [](std::string_view day) { return PlannedProvenance::linked(id("rent"), date(day)); };
+    struct Case {
+        const char* name;
+        std::vector<PlannedTransaction> transactions;
+        PlannedProvenanceMap provenance;
+        bool ambiguous;
+    };
+    const std::vector<Case> cases{
+        {"a smaller amount, another label and date still cover",
+         {standard("a", "2024-03-08", -100)}, {{id("a"), linked("2024-03-10")}}, false},
+        {"a transfer between the rule's accounts",
+         {transfer("t", "2024-03-02", "main", "savings")},
+         {{id("t"), PlannedProvenance::linked(id("save"), date("2024-03-01"))}}, false},
+        {"no provenance", {standard("a", "2024-03-10", -100)}, {}, true},
+        {"independent", {standard("a", "2024-03-10", -100)}, {{id("a"), PlannedProvenance::independent()}}, true},
+        {"no occurrence that day", {standard("a", "2024-03-10", -100)}, {{id("a"), linked("2024-03-11")}}, true},
+        {"another account", {standard("a", "2024-03-10", -100, "savings")}, {{id("a"), linked("2024-03-10")}}, true},
+        {"the opposite direction", {standard("a", "2024-03-10", 100)}, {{id("a"), linked("2024-03-10")}}, true},
+        {"a transfer the wrong way",
+         {transfer("t", "2024-03-02", "savings", "main")},
+         {{id("t"), PlannedProvenance::linked(id("save"), date("2024-03-01"))}}, true},
+        {"listed twice",
+         {standard("a", "2024-03-10", -100), standard("a", "2024-03-10", -100)},
+         {{id("a"), linked("2024-03-10")}}, true},
+        {"two claims on one occurrence",
+         {standard("a", "2024-03-10", -100), standard("b", "2024-03-09", -100)},
+         {{id("a"), linked("2024-03-10")}, {id("b"), linked("2024-03-10")}}, true},
+        {"a linked row of no listed transaction", {}, {{id("gone"), linked("2024-03-10")}}, true},
+    };
+    for (const Case& c : cases) {
+        auto covered = forecast_service::covered_occurrences(rules, c.provenance, c.transactions);
+        EXPECT_EQ(outcome_of(covered), c.ambiguous ? "AmbiguousForecast" : "ok") << c.name;
+        if (covered) {
+            EXPECT_EQ(covered->size(), 1U) << c.name;
+        }
+    }
+    auto one = forecast_service::covered_occurrences(rules, {{id("a"), linked("2024-03-10")}},
+                                                     std::vector{standard("a", "2024-03-08", -100)});
+    ASSERT_TRUE(one);
+    EXPECT_TRUE(one->contains(CoveredOccurrence{date("2024-03-10"), id("rent")}));
+}
+
+// ---- The forecast on a data file
+
+struct Row {
+    std::string label;
+    std::int64_t amount;
+    std::string date;
+    ForecastEntrySource source;
+    std::int64_t balance_after;
+
+    friend bool operator==(const Row&, const Row&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Row& row) {
+    return out << "{" << row.label << ", " << row.amount << ", " << row.date << ", "
+               << static_cast<int>(row.source) << ", " << row.balance_after << "}";
+}
+
+class ForecastServiceTest : public ScheduleTest {
+protected:
+    Result<domain::CashFlowForecast> run(std::string_view as_of, std::string_view end,
+                                         const std::string& account = "main", std::string_view start = "") {
+        return forecast_service::forecast_account(
+            *database, ForecastRequest{id(account), date(as_of), date(start.empty() ? as_of : start), date(end)});
+    }
+    std::vector<Row> rows(std::string_view as_of, std::string_view end, const std::string& account = "main") {
+        auto forecast = run(as_of, end, account);
+        EXPECT_TRUE(forecast) << forecast.error().debug();
+        std::vector<Row> out;
+        if (!forecast) return out;
+        for (const auto& e : forecast->entries) {
+            out.push_back({e.label, e.amount.amount_minor, e.date.to_iso(), e.source, e.balance_after.amount_minor});
+        }
+        return out;
+    }
+    void independent(const std::string& tx) {
+        arrange_ids("INSERT INTO planned_provenance (transaction_id, provenance) VALUES (@" + tx +
+                    ", 'independent');");
+    }
+};
+
+TEST_F(ForecastServiceTest, AnEmptyAccountOpensAtZeroAndNothingInTheWindowKeepsTheOpening) {
+    auto forecast = run("2024-03-01", "2024-03-31");
+    ASSERT_TRUE(forecast) << forecast.error().debug();
+    EXPECT_EQ(forecast->opening_balance, eur(0));
+    EXPECT_TRUE(forecast->entries.empty());
+    EXPECT_EQ(forecast->projected_balance, eur(0));
+    EXPECT_EQ(forecast->as_of, date("2024-03-01"));
+    EXPECT_EQ(forecast->end, date("2024-03-31"));
+
+    add_transaction("old", "2024-02-29", 12345, "posted");
+    auto dollars = run("2024-03-01", "2024-03-31", "dollars");
+    ASSERT_TRUE(dollars);
+    EXPECT_EQ(dollars->opening_balance, usd(0));
+}
+
+// A fixture checked by hand: a rule on the 31st over February of a leap year,
+// a transfer each way, posted transactions on and after the reference date,
+// planned ones inside, before and after the window.
+TEST_F(ForecastServiceTest, AHandCheckedQuarterAcrossTheEndOfALeapFebruary) {
+    add_transaction("salary", "2024-01-31", 250000, "posted");
+    add_transaction("on_as_of", "2024-02-15", -5000, "posted");   // in the opening: 2450.00
+    add_transaction("next_day", "2024-02-16", -1000, "posted");   // an entry
+    add_transaction("late", "2024-05-01", -1, "posted");           // after the window
+    add_rule("month_end", "2024-01-31", -20000);                  // 29 Feb, 31 Mar, 30 Apr
+    add_rule("to_savings", "2024-01-20", 30000, "main", "savings");  // 20 Feb ... out of main
+    add_rule("from_savings", "2024-03-05", 7000, "savings", "main");  // 5 Mar, 5 Apr into main
+    add_rule("elsewhere", "2024-01-01", -999, "savings");           // never main
+    add_transaction("groceries", "2024-03-31", -4200);
+    independent("groceries");
+    add_transaction("overdue", "2024-02-01", -300);
+    independent("overdue");
+    add_transfer("move", "2024-04-30", 1500, "savings", "main");
+    independent("move");
+
+    EXPECT_EQ(rows("2024-02-15", "2024-04-30"),
+              (std::vector<Row>{
+                  {"Paid", -1000, "2024-02-16", S::PostedTransaction, 244000},
+                  {"Virement vers Savings", -30000, "2024-02-20", S::Recurring, 214000},
+                  {"month_end", -20000, "2024-02-29", S::Recurring, 194000},
+                  {"Virement depuis Savings", 7000, "2024-03-05", S::Recurring, 201000},
+                  {"Virement vers Savings", -30000, "2024-03-20", S::Recurring, 171000},
+                  {"Paid", -4200, "2024-03-31", S::PlannedTransaction, 166800},
+                  {"month_end", -20000, "2024-03-31", S::Recurring, 146800},
+                  {"Virement depuis Savings", 7000, "2024-04-05", S::Recurring, 153800},
+                  {"Virement vers Savings", -30000, "2024-04-20", S::Recurring, 123800},
+                  {"Move", 1500, "2024-04-30", S::PlannedTransfer, 125300},
+                  {"month_end", -20000, "2024-04-30", S::Recurring, 105300},
+              }));
+    auto forecast = run("2024-02-15", "2024-04-30");
+    ASSERT_TRUE(forecast);
+    EXPECT_EQ(forecast->opening_balance, eur(245000));
+    EXPECT_EQ(forecast->projected_balance, eur(105300));
+}
+
+TEST_F(ForecastServiceTest, PostedAndLinkedOccurrencesGiveNoRecurringEntry) {
+    add_rule("rent", "2024-01-10", -80000);
+    add_rule("loan_rule", "2024-01-05", -101600);
+    make_mortgage_rule("loan_rule");
+    post("rent", "rent_mar", "2024-03-10", -80000, "2024-03-09");
+    // Recorded for another day of March: the month itself has no forecast left.
+    post("loan_rule", "loan_mar", "2024-03-07", -101600, "2024-03-20");
+    add_transaction("rent_apr", "2024-04-08", -79000);
+    link("rent_apr", "rent", "2024-04-10");
+
+    auto forecast = run("2024-03-01", "2024-04-30");
+    ASSERT_TRUE(forecast) << forecast.error().debug();
+    std::vector<Row> got;
+    for (const auto& e : forecast->entries) {
+        got.push_back({e.label, e.amount.amount_minor, e.date.to_iso(), e.source, e.balance_after.amount_minor});
+    }
+    EXPECT_EQ(got, (std::vector<Row>{
+                       {"Paid", -80000, "2024-03-09", S::PostedTransaction, -80000},
+                       {"Paid", -101600, "2024-03-20", S::PostedTransaction, -181600},
+                       {"loan_rule", -101600, "2024-04-05", S::Recurring, -283200},
+                       {"Paid", -79000, "2024-04-08", S::PlannedLinked, -362200},
+                   }));
+    EXPECT_EQ(forecast->entries[3].linked_rule_id, id("rent"));
+    EXPECT_EQ(forecast->entries[0].linked_rule_id, EntityId::from_bytes({}));
+    EXPECT_EQ(forecast->entries[2].reference_id, id("loan_rule"));
+}
+
+TEST_F(ForecastServiceTest, APlannedTransactionWithoutProvenanceBlocksTheAccountOnceARuleTouchesIt) {
+    add_transaction("unsure", "2024-02-20", -300);  // overdue: no entry, but it counts
+    add_transaction("later", "2024-06-01", -300);
+    EXPECT_EQ(rows("2024-03-01", "2024-03-31"), std::vector<Row>{});  // no rule touches main
+
+    add_rule("elsewhere", "2024-01-01", -999, "savings");
+    EXPECT_TRUE(run("2024-03-01", "2024-03-31"));
+
+    add_rule("rent", "2024-01-10", -80000);
+    post("rent", "rent_mar", "2024-03-10", -80000);  // posted, yet it touches the account
+    auto blocked = run("2024-03-01", "2024-03-31");
+    ASSERT_FALSE(blocked);
+    EXPECT_EQ(blocked.error().kind(), ApplicationError::Kind::AmbiguousForecast);
+    ASSERT_NE(blocked.error().unresolved_planned(), nullptr);
+    // The earliest one is named, with the account, so the screen can open it.
+    EXPECT_EQ(*blocked.error().unresolved_planned(),
+              (UnresolvedPlannedTransaction{id("main"), id("unsure")}));
+    EXPECT_EQ(blocked.error().message(), ApplicationError{ApplicationError::Kind::AmbiguousForecast}.message());
+
+    EXPECT_TRUE(run("2024-03-01", "2024-03-31", "savings"));  // another account is not blocked
+    independent("unsure");
+    independent("later");
+    EXPECT_TRUE(run("2024-03-01", "2024-03-31"));
+}
+
+TEST_F(ForecastServiceTest, InconsistentLinksAnywhereRefuseEveryAccount) {
+    add_rule("rent", "2024-01-10", -80000);
+    add_transaction("wrong_day", "2024-05-11", -80000);
+    link("wrong_day", "rent", "2024-05-10");
+    EXPECT_TRUE(run("2024-03-01", "2024-03-31", "savings"));
+    // The rule moves its day: the link names a date it no longer has.
+    add_revision("rent", "2024-04-01", "2024-04-12", -80000);
+    auto refused = run("2024-03-01", "2024-03-31", "savings");
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(outcome_of(refused), "AmbiguousForecast");
+    EXPECT_EQ(refused.error().unresolved_planned(), nullptr);
+}
+
+TEST_F(ForecastServiceTest, TheRunningBalanceNeverWraps) {
+    add_transaction("huge", "2024-01-01", std::numeric_limits<std::int64_t>::max(), "posted");
+    add_transaction("more", "2024-03-05", 1);
+    independent("more");
+    auto forecast = run("2024-03-01", "2024-03-31");
+    EXPECT_EQ(outcome_of(forecast), "MoneyOverflow");
+}
+
+TEST_F(ForecastServiceTest, AWindowEntryInAnotherCurrencyIsNoForecast) {
+    arrange_ids("DROP TRIGGER IF EXISTS transaction_entry_account_insert_guard;");
+    add_transaction("dollar_plan", "2024-03-05", -100, "planned", "main", "USD");
+    independent("dollar_plan");
+    EXPECT_EQ(outcome_of(run("2024-03-01", "2024-03-31")), "CurrencyMismatch");
+}
+
+TEST_F(ForecastServiceTest, AnAccountOfNoHouseholdIsRefused) {
+    EXPECT_EQ(outcome_of(run("2024-03-01", "2024-03-31", "nowhere")), "AccountNotInHousehold");
+}
+
+// A detailed mortgage paid on the 31st: its installments fall on 29 February,
+// 31 March and 30 April; once February's is posted, the posting stands in its place.
+class ForecastMortgageTest : public testing::MortgageServiceTest {};
+
+TEST_F(ForecastMortgageTest, AnInstallmentOnThe31stFollowsTheEndOfFebruary) {
+    auto request = testing::detailed_loan();
+    request.terms = testing::loan_terms("2024-01-31", 31);
+    request.payment_day = 31;
+    request.monthly_payment = domain::amortization_schedule(*request.terms)->monthly_payment;
+    const auto loan = create(request);
+    auto details = mortgage_service::load_mortgage(*database, loan.id());
+    ASSERT_TRUE(details && *details);
+    const EntityId rule = *(*details)->recurring_rule_id();
+    const auto plan = schedule(loan.id());
+    const auto forecast = [&] {
+        return forecast_service::forecast_account(
+            *database, ForecastRequest{id("main"), date("2024-02-01"), date("2024-02-01"), date("2024-04-30")});
+    };
+
+    auto before = forecast();
+    ASSERT_TRUE(before) << before.error().debug();
+    std::vector<std::pair<std::string, std::int64_t>> got;
+    for (const auto& e : before->entries) {
+        EXPECT_EQ(e.source, S::Recurring);
+        EXPECT_EQ(e.reference_id, rule);
+        got.emplace_back(e.date.to_iso(), e.amount.amount_minor);
+    }
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, std::int64_t>>{
+                       {"2024-02-29", -plan[1].row.payment.amount_minor},
+                       {"2024-03-31", -plan[2].row.payment.amount_minor},
+                       {"2024-04-30", -plan[3].row.payment.amount_minor}}));
+    EXPECT_EQ(before->projected_balance.amount_minor,
+              -(plan[1].row.payment.amount_minor + plan[2].row.payment.amount_minor +
+                plan[3].row.payment.amount_minor));
+
+    ASSERT_EQ(error_of(post_installment(loan, rule, plan[0], id("jan_paid"))), std::nullopt);
+    ASSERT_EQ(error_of(post_installment(loan, rule, plan[1], id("feb_paid"))), std::nullopt);
+    auto after = forecast();
+    ASSERT_TRUE(after) << after.error().debug();
+    ASSERT_EQ(after->entries.size(), 3U);
+    EXPECT_EQ(after->opening_balance.amount_minor, -plan[0].row.payment.amount_minor);
+    EXPECT_EQ(after->entries[0].source, S::PostedTransaction);
+    EXPECT_EQ(after->entries[0].reference_id, id("feb_paid"));
+    EXPECT_EQ(after->entries[0].date, date("2024-02-29"));
+    EXPECT_EQ(after->entries[1].source, S::Recurring);
+    // January's payment is in the opening now; February's posting pays what its installment forecast.
+    EXPECT_EQ(after->projected_balance.amount_minor,
+              before->projected_balance.amount_minor - plan[0].row.payment.amount_minor);
+}
+
+}  // namespace
+}  // namespace quillmoor::application
