@@ -22,10 +22,7 @@ Result<std::vector<NetWorthPoint>> trend(storage::Executor executor, CalendarDat
     auto rows = executor.read_consistently([&](Connection& connection) -> Result<std::vector<NetWorthHistoryRow>> {
         auto household = household_service::current_household(connection);
         if (!household) return fail(std::move(household.error()));
-        auto folded = storage::net_worth_trend::rows_at_dates(connection, household->id(), *dates);
-        if (!folded) return fail(std::move(folded.error()));
-        if (*folded) return std::move(**folded);
-        return storage::net_worth_history::load_history_rows(connection, household->id(), today);
+        return storage::net_worth_trend::rows_at_dates(connection, household->id(), *dates);
     });
     if (!rows) return fail(std::move(rows.error()));
     return net_worth_dashboard::compute(*dates, today, std::move(*rows));

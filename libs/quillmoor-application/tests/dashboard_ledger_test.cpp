@@ -188,27 +188,34 @@ TEST_F(DashboardLedgerTest, AFundsHistoryIsReadForItAlone) {
     EXPECT_TRUE(history->partial);
 }
 
-// Entries whose running sum leaves 64 bits on the way make SQLite's SUM fail;
-// the trend then folds every row in 128 bits and still gives the figures.
+TEST_F(DashboardLedgerTest, FoldedRowsNeedRisingDates) {
+    const std::vector<std::vector<CalendarDate>> refused = {
+        {}, {date("2024-02-01"), date("2024-01-31")}, {date("2024-01-31"), date("2024-01-31")}};
+    for (const auto& dates : refused) {
+        auto rows = storage::net_worth_trend::rows_at_dates(*database, id(kHome), dates);
+        ASSERT_FALSE(rows) << dates.size();
+        EXPECT_EQ(rows.error().kind(), ApplicationError::Kind::Repository);
+    }
+}
+
+// One date's entries may add up beyond 64 bits on the way, or in all: the
+// folded rows carry such a sum as several amounts, so only a published figure
+// beyond 64 bits fails.
 class NetWorthTrendOverflowTest : public testing::LedgerBalanceTest {};
 
-TEST_F(NetWorthTrendOverflowTest, FoldsEveryRowWhenTheDatabaseSumOverflows) {
+TEST_F(NetWorthTrendOverflowTest, SumsOfOneDateBeyond64Bits) {
     constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
-    // SQLite adds one group's entries in the order its plan meets them, here the
-    // latest first: max + max overflows before -max comes.
-    standard(1, "2024-11-02", -max);
+    standard(1, "2024-11-02", max);
     standard(2, "2024-11-03", max);
-    standard(3, "2024-11-04", max);
+    standard(3, "2024-11-04", -max);
+    standard(4, "2024-12-02", -max);
     const CalendarDate today = date("2024-12-31");
-    auto dates = net_worth_dashboard::trend_dates(today);
-    auto folded = storage::net_worth_trend::rows_at_dates(*database, id(kHome), *dates);
-    ASSERT_TRUE(folded) << folded.error().debug();
-    EXPECT_FALSE(*folded);
     auto trend = net_worth_service::trend(*database, today);
     ASSERT_TRUE(trend) << trend.error().debug();
-    EXPECT_EQ(eur_figures(trend->back()).accounts, eur(max));
+    EXPECT_EQ(eur_figures((*trend)[10]).accounts, eur(max));
+    EXPECT_EQ(eur_figures(trend->back()).accounts, eur(0));
 
-    standard(4, "2024-11-05", 1);
+    standard(5, "2024-11-05", max);  // 2 x max at the end of November
     auto beyond = net_worth_service::trend(*database, today);
     ASSERT_FALSE(beyond);
     EXPECT_EQ(beyond.error(), testing::domain_error(domain::DomainError::Kind::MoneyOverflow));

@@ -12,10 +12,9 @@
 // what its computation needs in one consistent read, then folds it.
 namespace quillmoor::application::net_worth_service {
 
-// The current household's twelve-point trend ending today. The database adds
-// up the account entries per trend date; when its 64-bit sum overflows, every
-// row is folded in 128 bits instead, so only a published figure beyond 64 bits
-// fails.
+// The current household's twelve-point trend ending today, from the account
+// entries added up per trend date in 128 bits: only a published figure beyond
+// 64 bits fails.
 [[nodiscard]] Result<std::vector<NetWorthPoint>> trend(storage::Executor executor, domain::CalendarDate today);
 
 // One asset of the current household (AssetNotFound otherwise) and its value history up to `as_of`.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,18 +13,16 @@
 // account entries, so a fifteen-year ledger gives a few rows per account.
 namespace quillmoor::storage::net_worth_trend {
 
-// At most this many dates: each is one branch of the bucketing expression.
-inline constexpr std::size_t max_dates = 64;
-
-// For ascending `dates` (1 to max_dates): one "0001-01-01" row of amount 0 per
-// account; per account, currency and date D, one row dated D summing the posted
-// entries of non-cancelled transactions dated after the previous date and up to
-// D; then every asset and effective debt row dated up to the last date, as
-// load_history_rows reads them. No value when SQLite's 64-bit SUM overflowed
-// (the caller then folds every row in 128 bits). Repository for no dates, too
-// many, or dates not strictly ascending.
-[[nodiscard]] Result<std::optional<std::vector<NetWorthHistoryRow>>> rows_at_dates(
-    Executor executor, const domain::EntityId& household, std::span<const domain::CalendarDate> dates);
+// For ascending `dates`: one "0001-01-01" row of amount 0 per account; per
+// account, entry currency and date D, the posted entries of non-cancelled
+// transactions dated after the previous date and up to D, added up in 128 bits
+// and handed out as one row (or, for a sum beyond 64 bits, as several rows that
+// add up to it); then every asset and effective debt row dated up to the last
+// date, as load_history_rows reads them. Repository for no dates or dates not
+// strictly ascending; the row decoder's failures otherwise.
+[[nodiscard]] Result<std::vector<NetWorthHistoryRow>> rows_at_dates(Executor executor,
+                                                                    const domain::EntityId& household,
+                                                                    std::span<const domain::CalendarDate> dates);
 
 // One asset's valuation and movement rows dated on or before `through`, in no
 // promised order; empty for an asset of another household.
