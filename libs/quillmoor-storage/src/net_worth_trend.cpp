@@ -60,12 +60,15 @@ const std::string& other_rows_sql() {
 
 // The entries are added up here rather than by a GROUP BY: SQLite would sort
 // every entry first, and its 64-bit SUM fails where the 128-bit one does not.
+// Nearly every entry is read, so the unary "+" keeps the planner off the
+// household/date index: reading the transactions in storage order is about a
+// third faster than fetching them in date order.
 constexpr std::string_view kEntriesSql = R"sql(
 SELECT e.account_id AS account_id, t.transaction_date AS date, e.amount_minor AS amount,
        e.currency_code AS currency
 FROM transaction_entries AS e
 JOIN effective_transactions AS t ON t.id = e.transaction_id
-WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_date <= ?2
+WHERE +t.household_id = ?1 AND t.status = 'posted' AND +t.transaction_date <= ?2
 )sql";
 
 // One account and entry currency: the 128-bit sum of each date's entries.
