@@ -64,17 +64,16 @@ const std::string& other_rows_sql() {
 // household/date index: reading the transactions in storage order is about a
 // third faster than fetching them in date order.
 constexpr std::string_view kEntriesSql = R"sql(
-SELECT e.account_id AS account_id, t.transaction_date AS date, e.amount_minor AS amount,
-       e.currency_code AS currency
+SELECT e.account_id || ' ' || e.currency_code AS account_key, t.transaction_date AS date,
+       e.amount_minor AS amount
 FROM transaction_entries AS e
 JOIN effective_transactions AS t ON t.id = e.transaction_id
 WHERE +t.household_id = ?1 AND t.status = 'posted' AND +t.transaction_date <= ?2
 )sql";
 
-// One account and entry currency: the 128-bit sum of each date's entries.
+// One account and entry currency ("<id> <code>"): the 128-bit sum of each date's entries.
 struct AccountSums {
-    std::string account;
-    std::string currency;
+    std::string key;
     std::vector<int128> per_date;
 };
 
@@ -107,25 +106,29 @@ Result<void> append_entry_sums(Connection& connection, const std::string& househ
         if (!has_row) return fail(repository_error(has_row.error()));
         if (!*has_row) break;
         const Row& row = statement->row();
-        auto account = row.text("account_id");
+        auto key = row.text("account_key");
         auto date = row.text("date");
         auto amount = row.int64("amount");
-        auto currency = row.text("currency");
-        if (!account || !date || !amount || !currency) return fail(ApplicationError::Kind::Repository);
+        if (!key || !date || !amount) return fail(ApplicationError::Kind::Repository);
         // Stored dates are "%Y-%m-%d" texts, whose order is calendar order.
         const auto slot = std::lower_bound(date_texts.begin(), date_texts.end(), *date);
         if (slot == date_texts.end()) return fail(ApplicationError::Kind::Repository);
-        const auto [found, added] = index.try_emplace(*account + ' ' + *currency, sums.size());
-        if (added) sums.push_back(AccountSums{std::move(*account), std::move(*currency), std::vector<int128>(dates.size())});
+        auto found = index.find(*key);
+        if (found == index.end()) {
+            found = index.emplace(*key, sums.size()).first;
+            sums.push_back(AccountSums{std::move(*key), std::vector<int128>(dates.size())});
+        }
         int128& sum = sums[found->second].per_date[static_cast<std::size_t>(slot - date_texts.begin())];
         if (__builtin_add_overflow(sum, static_cast<int128>(*amount), &sum)) {
             return fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
         }
     }
     for (const auto& account : sums) {
-        auto entity = parse_entity_id(account.account);
+        const auto space = account.key.find(' ');
+        if (space == std::string::npos) return fail(ApplicationError::Kind::Repository);
+        auto entity = parse_entity_id(account.key.substr(0, space));
         if (!entity) return fail(std::move(entity.error()));
-        auto currency = domain::Currency::parse(account.currency);
+        auto currency = domain::Currency::parse(std::string_view{account.key}.substr(space + 1));
         if (!currency) return fail(std::move(currency.error()));
         for (std::size_t i = 0; i < dates.size(); ++i) {
             const NetWorthHistoryRow model{NetWorthPart::Accounts, NetWorthComponent::Account, *entity, dates[i], 0,

@@ -8,9 +8,10 @@
 #include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/net_worth_history.hpp"
 
-// The net-worth history rows folded for a few chosen dates: the figures at
-// those dates come out the same as from every row, but the database adds up the
-// account entries, so a fifteen-year ledger gives a few rows per account.
+// The net-worth history rows folded for chosen dates: the figures at those dates
+// (and any series that adds up rows dated on or before each of them) come out
+// the same as from every row, but the account entries are added up while they
+// are read, so a fifteen-year ledger gives one row per account and date.
 namespace quillmoor::storage::net_worth_trend {
 
 // For ascending `dates`: one "0001-01-01" row of amount 0 per account; per
