@@ -1,0 +1,96 @@
+#include "quillmoor/application/dashboard_service.hpp"
+
+#include <utility>
+
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/budget_service.hpp"
+#include "quillmoor/application/category_service.hpp"
+#include "quillmoor/application/household_service.hpp"
+#include "quillmoor/application/recurring_service.hpp"
+#include "quillmoor/storage/transaction_page.hpp"
+
+namespace quillmoor::application::dashboard_service {
+
+using domain::CalendarDate;
+using domain::EntityId;
+using storage::Connection;
+namespace page = storage::transaction_page;
+
+namespace {
+
+struct PlannedOperations {
+    std::vector<domain::StandardTransaction> standard;
+    std::vector<domain::Transfer> transfers;
+};
+
+// The planned operations dated from `first` to `last`, page after page; asset
+// transfers are never planned, and are dropped if met.
+Result<PlannedOperations> planned_operations(Connection& connection, const EntityId& household, CalendarDate first,
+                                             CalendarDate last) {
+    PlannedOperations planned;
+    page::TransactionPageQuery query{
+        .household_id = household,
+        .period = page::TransactionPeriodFilter{domain::TransactionStatus::Planned, first, last},
+    };
+    while (true) {
+        auto loaded = page::load_page(connection, query);
+        if (!loaded) return fail(std::move(loaded.error()));
+        for (auto& item : loaded->items) {
+            if (auto* standard = std::get_if<page::PagedTransaction::Standard>(&item.value)) {
+                planned.standard.push_back(std::move(*standard));
+            } else if (auto* transfer = std::get_if<page::PagedTransaction::Transfer>(&item.value)) {
+                planned.transfers.push_back(std::move(*transfer));
+            }
+        }
+        if (!loaded->has_more || !loaded->next_cursor) return planned;
+        query.cursor = loaded->next_cursor;
+    }
+}
+
+}  // namespace
+
+Result<DashboardFigures> figures(storage::Executor executor, CalendarDate today, std::string_view reference_currency) {
+    const auto window = dashboard_analysis::window_start(today);
+    if (!window) return fail(window.error());
+    const auto until = today.add_days(dashboard_upcoming_days - 1);
+    if (!until) return fail(ApplicationError::Kind::DashboardDateRangeOutOfBounds);
+    return executor.read_consistently([&](Connection& connection) -> Result<DashboardFigures> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        DashboardFigures figures;
+        auto accounts = account_service::list_accounts(connection);
+        if (!accounts) return fail(std::move(accounts.error()));
+        figures.accounts = std::move(*accounts);
+        auto balances = transaction_service::account_balances(connection);
+        if (!balances) return fail(std::move(balances.error()));
+        figures.balances = std::move(*balances);
+
+        auto posted = page::mortgage_payment_rows(connection, household->id(), *window, today);
+        if (!posted) return fail(std::move(posted.error()));
+        auto categories = category_service::list_categories(connection);
+        if (!categories) return fail(std::move(categories.error()));
+        auto periods = dashboard_analysis::analyze(today, figures.accounts, *posted, *categories);
+        if (!periods) return fail(std::move(periods.error()));
+        figures.periods = std::move(*periods);
+
+        auto distribution = dashboard_balance_distribution(figures.accounts, figures.balances, reference_currency);
+        if (!distribution) return fail(std::move(distribution.error()));
+        figures.distribution = std::move(*distribution);
+
+        auto planned = planned_operations(connection, household->id(), today, *until);
+        if (!planned) return fail(std::move(planned.error()));
+        auto occurrences = recurring_service::schedule_overview(connection, household->id(), today, *until);
+        if (!occurrences) return fail(std::move(occurrences.error()));
+        auto upcoming = dashboard_upcoming_items(std::move(*occurrences), std::move(planned->standard),
+                                                 std::move(planned->transfers), today);
+        if (!upcoming) return fail(std::move(upcoming.error()));
+        figures.upcoming = std::move(*upcoming);
+
+        auto lines = budget_service::spending_by_category(connection, today.year(), today.month());
+        if (!lines) return fail(std::move(lines.error()));
+        figures.budgets = dashboard_budget_highlights(std::move(*lines));
+        return figures;
+    });
+}
+
+}  // namespace quillmoor::application::dashboard_service

@@ -1,0 +1,171 @@
+#include "quillmoor/storage/net_worth_trend.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "quillmoor/domain/checked.hpp"
+#include "quillmoor/storage/decoding.hpp"
+
+namespace quillmoor::storage::net_worth_trend {
+
+using application::ApplicationError;
+using domain::CalendarDate;
+using domain::EntityId;
+using domain::int128;
+
+namespace {
+
+// ?1 is the household, ?2 the last date, ?3 one asset or '' for all. Financial
+// rows carry their event order so that one day's events replay in order.
+constexpr std::string_view kValuationRowsSql = R"sql(
+SELECT CASE WHEN a.kind = 'financial_asset' THEN 'financial_valuation' ELSE 'assets' END AS part,
+       v.asset_id AS entity, v.valuation_date AS date, v.value_minor AS amount, v.currency AS currency,
+       a.archived AS archived, ev.event_order AS event_order
+FROM asset_valuations AS v
+JOIN assets AS a ON a.id = v.asset_id
+JOIN asset_events AS ev ON ev.valuation_id = v.id
+WHERE a.household_id = ?1 AND v.valuation_date <= ?2 AND (?3 = '' OR a.id = ?3)
+UNION ALL
+SELECT 'financial_movement', m.asset_id, m.effective_date, m.amount_minor, m.currency, a.archived, ev.event_order
+FROM financial_asset_movements AS m
+JOIN assets AS a ON a.id = m.asset_id
+JOIN asset_events AS ev ON ev.movement_id = m.id
+WHERE a.household_id = ?1 AND m.effective_date <= ?2 AND (?3 = '' OR a.id = ?3)
+)sql";
+
+constexpr std::string_view kAccountZeroRowsSql = R"sql(
+SELECT 'accounts' AS part, a.id AS entity, '0001-01-01' AS date, 0 AS amount,
+       a.currency_code AS currency, 0 AS archived, 0 AS event_order
+FROM accounts AS a
+WHERE a.household_id = ?1
+UNION ALL)sql";
+
+constexpr std::string_view kDebtRowsSql = R"sql(
+UNION ALL
+SELECT 'liabilities', lv.liability_id, lv.valuation_date, lv.outstanding_minor, lv.currency, l.archived, 0
+FROM effective_liability_valuations AS lv
+JOIN liabilities AS l ON l.id = lv.liability_id
+WHERE l.household_id = ?1 AND lv.valuation_date <= ?2
+)sql";
+
+// Every row but the entries': the accounts' zero rows, the assets', the debts'.
+const std::string& other_rows_sql() {
+    static const std::string sql =
+        std::string{kAccountZeroRowsSql} + std::string{kValuationRowsSql} + std::string{kDebtRowsSql};
+    return sql;
+}
+
+// The entries are added up here rather than by a GROUP BY: SQLite would sort
+// every entry first, and its 64-bit SUM fails where the 128-bit one does not.
+// Nearly every entry is read, so the unary "+" keeps the planner off the
+// household/date index: reading the transactions in storage order is about a
+// third faster than fetching them in date order.
+constexpr std::string_view kEntriesSql = R"sql(
+SELECT e.account_id || ' ' || e.currency_code AS account_key, t.transaction_date AS date,
+       e.amount_minor AS amount
+FROM transaction_entries AS e
+JOIN effective_transactions AS t ON t.id = e.transaction_id
+WHERE +t.household_id = ?1 AND t.status = 'posted' AND +t.transaction_date <= ?2
+)sql";
+
+// One account and entry currency ("<id> <code>"): the 128-bit sum of each date's entries.
+struct AccountSums {
+    std::string key;
+    std::vector<int128> per_date;
+};
+
+// A sum handed out as rows of 64-bit amounts that add up to it.
+void append_sum(std::vector<NetWorthHistoryRow>& rows, const NetWorthHistoryRow& model, int128 sum) {
+    constexpr int128 most = std::numeric_limits<std::int64_t>::max();
+    constexpr int128 least = std::numeric_limits<std::int64_t>::min();
+    while (sum != 0) {
+        const int128 part = std::clamp(sum, least, most);
+        NetWorthHistoryRow row = model;
+        row.amount = static_cast<std::int64_t>(part);
+        rows.push_back(std::move(row));
+        sum -= part;
+    }
+}
+
+Result<void> append_entry_sums(Connection& connection, const std::string& household,
+                               std::span<const CalendarDate> dates, std::vector<NetWorthHistoryRow>& rows) {
+    std::vector<std::string> date_texts;
+    date_texts.reserve(dates.size());
+    for (const CalendarDate date : dates) date_texts.push_back(stored_date_text(date));
+    auto statement = connection.prepare(kEntriesSql);
+    if (!statement) return fail(repository_error(statement.error()));
+    statement->bind(1, household);
+    statement->bind(2, date_texts.back());
+    std::unordered_map<std::string, std::size_t> index;
+    std::vector<AccountSums> sums;
+    while (true) {
+        auto has_row = statement->step();
+        if (!has_row) return fail(repository_error(has_row.error()));
+        if (!*has_row) break;
+        const Row& row = statement->row();
+        auto key = row.text("account_key");
+        auto date = row.text("date");
+        auto amount = row.int64("amount");
+        if (!key || !date || !amount) return fail(ApplicationError::Kind::Repository);
+        // Stored dates are "%Y-%m-%d" texts, whose order is calendar order.
+        const auto slot = std::lower_bound(date_texts.begin(), date_texts.end(), *date);
+        if (slot == date_texts.end()) return fail(ApplicationError::Kind::Repository);
+        auto found = index.find(*key);
+        if (found == index.end()) {
+            found = index.emplace(*key, sums.size()).first;
+            sums.push_back(AccountSums{std::move(*key), std::vector<int128>(dates.size())});
+        }
+        int128& sum = sums[found->second].per_date[static_cast<std::size_t>(slot - date_texts.begin())];
+        if (__builtin_add_overflow(sum, static_cast<int128>(*amount), &sum)) {
+            return fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
+        }
+    }
+    for (const auto& account : sums) {
+        const auto space = account.key.find(' ');
+        if (space == std::string::npos) return fail(ApplicationError::Kind::Repository);
+        auto entity = parse_entity_id(account.key.substr(0, space));
+        if (!entity) return fail(std::move(entity.error()));
+        auto currency = domain::Currency::parse(std::string_view{account.key}.substr(space + 1));
+        if (!currency) return fail(std::move(currency.error()));
+        for (std::size_t i = 0; i < dates.size(); ++i) {
+            const NetWorthHistoryRow model{NetWorthPart::Accounts, NetWorthComponent::Account, *entity, dates[i], 0,
+                                           *currency, false, 0};
+            append_sum(rows, model, account.per_date[i]);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+Result<std::vector<NetWorthHistoryRow>> rows_at_dates(Executor executor, const EntityId& household,
+                                                      std::span<const CalendarDate> dates) {
+    if (dates.empty()) return fail(ApplicationError::Kind::Repository);
+    for (std::size_t i = 1; i < dates.size(); ++i) {
+        if (dates[i] <= dates[i - 1]) return fail(ApplicationError::Kind::Repository);
+    }
+    const std::string id = household.to_string();
+    const std::string last = stored_date_text(dates.back());
+    return executor.read_consistently([&](Connection& connection) -> Result<std::vector<NetWorthHistoryRow>> {
+        const std::string every_asset;
+        auto rows = query_all(connection, other_rows_sql(), net_worth_history_row_from_row, id, last, every_asset);
+        if (!rows) return fail(std::move(rows.error()));
+        if (auto added = append_entry_sums(connection, id, dates, *rows); !added) return fail(std::move(added.error()));
+        return std::move(*rows);
+    });
+}
+
+Result<std::vector<NetWorthHistoryRow>> asset_rows(Executor executor, const EntityId& household, const EntityId& asset,
+                                                   CalendarDate through) {
+    const std::string household_id = household.to_string();
+    const std::string asset_id = asset.to_string();
+    const std::string date = stored_date_text(through);
+    return executor.run([&](Connection& connection) {
+        return query_all(connection, kValuationRowsSql, net_worth_history_row_from_row, household_id, date, asset_id);
+    });
+}
+
+}  // namespace quillmoor::storage::net_worth_trend
