@@ -62,6 +62,11 @@ public:
     // the kind its sign asks for (expense for zero or less) and whose label
     // normalises to a non-empty text; ignores any other.
     void learn(const domain::StandardTransaction& transaction);
+    // Counts `count` posted uses of one category for a label, the entry amounts
+    // of the sign `positive` gives, the last on `last_date`; ignores them, as
+    // learn does, for an unknown category, the wrong kind or an empty label.
+    void learn_uses(std::string_view label, const domain::EntityId& category_id, bool positive, std::uint64_t count,
+                    domain::CalendarDate last_date);
 
     [[nodiscard]] CategorySuggestionIndex finish() &&;
 
@@ -99,6 +104,8 @@ private:
 // Reads the current household's categories, rules and standard transactions
 // (posted and planned, cancelled ones left out) in one read, and ranks them.
 // HouseholdNotFound without a household; a row that does not load fails the whole.
+// The history is read as counts per label (every row still checked); only when
+// a transaction would not load is it rebuilt in full, to report the failure.
 [[nodiscard]] Result<CategorySuggestionIndex> load_suggestions(storage::Executor executor);
 
 }  // namespace quillmoor::application::category_suggestion
