@@ -4,7 +4,8 @@
 // one or two splits, a transfer in ten) and about 120 categories; the CSV file has
 // the given number of French rows ("05/03/2024;Label;-12,50;Category"), a category
 // cell on half of them. With 0 csv rows only the suggestions are measured, on a
-// household file kept under the temporary folder for the next run of that size.
+// household file kept under the temporary folder for the next run of that size;
+// QUILLMOOR_BENCH_COUNTING_ONLY=1 then runs only the counting of the history.
 //
 // Floors, measured in the same run on the same machine: for the suggestions, SQLite
 // stepping through the same three tables' rows; for the commit, SQLite inserting the
@@ -328,6 +329,12 @@ int main(int argc, char** argv) {
     {
         auto database = storage::Database::lock_and_open(base);
         must(database.has_value(), "open");
+        if (std::getenv("QUILLMOOR_BENCH_COUNTING_ONLY") != nullptr) {
+            // Only the counting of the history, ten times over, for a profiler.
+            const auto home = storage::household_repository::current_household(*database);
+            for (int i = 0; i < 10; ++i) (void)storage::transaction_history::posted_label_uses(*database, **home);
+            return 0;
+        }
         const double suggestions = median_of(5, [&] {
             auto index = category_suggestion::load_suggestions(*database);
             must(index.has_value(), "load_suggestions");
@@ -335,6 +342,10 @@ int main(int argc, char** argv) {
         // The whole history rebuilt transaction by transaction, as when one does not load.
         const auto household = storage::household_repository::current_household(*database);
         must(household.has_value() && household->has_value(), "household");
+        const double counting = median_of(5, [&] {
+            auto uses = storage::transaction_history::posted_label_uses(*database, **household);
+            must(uses.has_value() && uses->has_value(), "the history is counted without the rebuild");
+        });
         const double rebuild = median_of(3, [&] {
             auto history = storage::transaction_history::standard_transactions_newest_first(*database, **household);
             must(history.has_value(), "rebuild");
@@ -346,6 +357,7 @@ int main(int argc, char** argv) {
                     suggestions, floor, suggestions / floor);
         std::printf("  floor (SQLite alone scanning the same columns, nothing stepped out) %.3f s; ratio %.2fx\n",
                     scan, suggestions / scan);
+        std::printf("  of which the counting of the history: %.3f s (%.2fx the floor)\n", counting, counting / floor);
         std::printf("  the full rebuild of the history: %.3f s (%.1fx the floor)\n", rebuild, rebuild / floor);
     }
     if (csv_rows == 0) {

@@ -235,6 +235,23 @@ private:
     std::size_t size_ = 0;
 };
 
+// Holds the connection's mutex over a whole scan. Every column read takes and
+// releases it; taken once here, those become the cheap re-entries of its owner.
+class HeldMutex {
+public:
+    explicit HeldMutex(sqlite3_stmt* statement) noexcept : mutex_(sqlite3_db_mutex(sqlite3_db_handle(statement))) {
+        if (mutex_ != nullptr) sqlite3_mutex_enter(mutex_);
+    }
+    HeldMutex(const HeldMutex&) = delete;
+    HeldMutex& operator=(const HeldMutex&) = delete;
+    ~HeldMutex() {
+        if (mutex_ != nullptr) sqlite3_mutex_leave(mutex_);
+    }
+
+private:
+    sqlite3_mutex* mutex_;
+};
+
 // The column's text when it holds TEXT; none for NULL, a number or a blob.
 std::optional<std::string_view> text_at(sqlite3_stmt* statement, int column) noexcept {
     if (sqlite3_column_type(statement, column) != SQLITE_TEXT) return std::nullopt;
@@ -274,6 +291,8 @@ private:
 };
 
 struct Slot {
+    Bytes id;
+    Bytes entry_id{};
     domain::CalendarDate date;
     std::uint32_t label;
     bool posted;
@@ -294,6 +313,7 @@ public:
         if (!statement) return fail(repository_error(statement.error()));
         statement->bind_all(household.id().to_string());
         sqlite3_stmt* const s = statement->handle();
+        const HeldMutex held{s};
         std::optional<domain::CalendarDate> last_date;
         std::string last_date_text;
         while (true) {
@@ -315,7 +335,7 @@ public:
             const auto label = label_of(*label_text, household, *last_date, *status);
             if (!label) return false;
             if (!transactions_.add(*id, static_cast<std::uint32_t>(slots_.size()))) return false;
-            slots_.push_back(Slot{*last_date, *label, *status == domain::TransactionStatus::Posted});
+            slots_.push_back(Slot{*id, {}, *last_date, *label, *status == domain::TransactionStatus::Posted});
         }
     }
 
@@ -324,7 +344,7 @@ public:
         return scan(connection, kScanEntries, [&](sqlite3_stmt* s) {
             const auto owner = id_at(s, 0);
             if (!owner) return true;  // cannot name a listed transaction
-            const auto found = transactions_.find(*owner);
+            const auto found = near_or_found(*owner, &Slot::id, transactions_);
             if (!found) return true;
             Slot& slot = slots_[*found];
             const auto id = id_at(s, 1);
@@ -334,6 +354,7 @@ public:
             // A standard transaction has exactly one entry.
             if (!currency || slot.entries != 0 || !entries_.add(*id, *found)) return false;
             slot.entries = 1;
+            slot.entry_id = *id;
             slot.amount = *amount;
             slot.currency = *currency;
             return true;
@@ -344,7 +365,7 @@ public:
         return scan(connection, kScanSplits, [&](sqlite3_stmt* s) {
             const auto owner = id_at(s, 0);
             if (!owner) return true;
-            const auto found = entries_.find(*owner);
+            const auto found = near_or_found(*owner, &Slot::entry_id, entries_);
             if (!found) return true;
             Slot& slot = slots_[*found];
             const auto amount = integer_at(s, 3);
@@ -420,11 +441,25 @@ private:
         return trimmed->second;
     }
 
+    // The slot whose `key` is `id`. Rows are mostly stored in the order they were
+    // written, a transaction with its entry and splits, so the slot after the last
+    // one found (or that one again) is tried before the table. Keys are unique
+    // (a second one gives up), so both ways find the same slot.
+    std::optional<std::uint32_t> near_or_found(const Bytes& id, Bytes Slot::*key, const SlotTable& table) {
+        for (const std::uint32_t at : {last_found_ + 1, last_found_}) {
+            if (at < slots_.size() && slots_[at].*key == id) return last_found_ = at;
+        }
+        const auto found = table.find(id);
+        if (found) last_found_ = *found;
+        return found;
+    }
+
     template <typename Each>
     Result<bool> scan(Connection& connection, std::string_view sql, Each&& each) {
         auto statement = connection.prepare(sql);
         if (!statement) return fail(repository_error(statement.error()));
         sqlite3_stmt* const s = statement->handle();
+        const HeldMutex held{s};
         while (true) {
             auto has_row = statement->step();
             if (!has_row) return fail(repository_error(has_row.error()));
@@ -439,6 +474,7 @@ private:
     };
 
     std::vector<Slot> slots_;
+    std::uint32_t last_found_ = UINT32_MAX;
     SlotTable transactions_;
     SlotTable entries_;
     Currencies currencies_;
