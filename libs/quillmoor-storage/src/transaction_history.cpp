@@ -146,6 +146,9 @@ constexpr std::string_view kScanEntries =
 constexpr std::string_view kScanSplits =
     "SELECT transaction_entry_id, id, category_id, amount_minor, currency_code FROM transaction_splits";
 
+constexpr std::string_view kRowsAtMost = "SELECT coalesce(max(rowid), 0) FROM transactions";
+constexpr std::int64_t kRoomAtMost = std::int64_t{1} << 26;
+
 using Bytes = domain::EntityId::Bytes;
 
 constexpr std::array<std::int8_t, 256> kHexDigits = [] {
@@ -256,7 +259,8 @@ private:
 std::optional<std::string_view> text_at(sqlite3_stmt* statement, int column) noexcept {
     if (sqlite3_column_type(statement, column) != SQLITE_TEXT) return std::nullopt;
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return std::string_view{data != nullptr ? data : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
+    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
+    return std::string_view{data != nullptr ? data : "", size};
 }
 
 std::optional<Bytes> id_at(sqlite3_stmt* statement, int column) noexcept {
@@ -309,6 +313,13 @@ struct Slot {
 class Summary {
 public:
     Result<bool> headers(Connection& connection, const domain::Household& household) {
+        // The largest row number bounds the rows: room for them all at once spares
+        // the tables their rehashing as they grow.
+        const auto rows = query_scalar<std::int64_t>(connection, kRowsAtMost);
+        if (rows && *rows > 0 && *rows < kRoomAtMost) {
+            slots_.reserve(static_cast<std::size_t>(*rows));
+            transactions_.reserve(static_cast<std::size_t>(*rows));
+        }
         auto statement = connection.prepare(kScanHeaders);
         if (!statement) return fail(repository_error(statement.error()));
         statement->bind_all(household.id().to_string());

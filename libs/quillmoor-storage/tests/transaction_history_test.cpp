@@ -192,8 +192,9 @@ std::string entry_sql(int n, std::string_view amount = "-100", std::string_view 
 }
 std::string split_sql(int n, int k, int category, std::string_view amount, std::string_view currency = "EUR",
                       std::string_view id = {}) {
-    return "INSERT INTO transaction_splits VALUES (" + (id.empty() ? q(30000 + n * 10 + k) : "'" + std::string{id} + "'") +
-           ", " + q(10000 + n) + ", " + q(category) + ", " + std::string{amount} + ", '" + std::string{currency} + "');";
+    const std::string split = id.empty() ? q(30000 + n * 10 + k) : "'" + std::string{id} + "'";
+    return "INSERT INTO transaction_splits VALUES (" + split + ", " + q(10000 + n) + ", " + q(category) + ", " +
+           std::string{amount} + ", '" + std::string{currency} + "');";
 }
 
 const std::string kNotAnId(36, 'x');
@@ -207,12 +208,14 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"SecondEntry", header_sql(200) + entry_sql(200) + "INSERT INTO transaction_entries VALUES (" +
                                  q(20200) + ", " + q(200) + ", " + q(kSavings) + ", -1, 'EUR');"},
         Fault{"NoEntry", header_sql(200, "2024-05-01", "posted")},
-        Fault{"SplitsShort", header_sql(200, "2024-05-01", "posted") + entry_sql(200) + split_sql(200, 0, kFood, "-60")},
-        Fault{"SplitOfTheOtherSign",
-              kUnguarded + header_sql(200) + entry_sql(200) + split_sql(200, 0, kFood, "-150") + split_sql(200, 1, kDining, "50")},
+        Fault{"SplitsShort",
+              header_sql(200, "2024-05-01", "posted") + entry_sql(200) + split_sql(200, 0, kFood, "-60")},
+        Fault{"SplitOfTheOtherSign", kUnguarded + header_sql(200) + entry_sql(200) +
+                                         split_sql(200, 0, kFood, "-150") + split_sql(200, 1, kDining, "50")},
         Fault{"ZeroSplit", kUnguarded + header_sql(200) + entry_sql(200) + split_sql(200, 0, kFood, "-100") +
                                split_sql(200, 1, kDining, "0")},
-        Fault{"SplitInAnotherCurrency", kUnguarded + header_sql(200) + entry_sql(200) + split_sql(200, 0, kFood, "-100", "USD")},
+        Fault{"SplitInAnotherCurrency",
+              kUnguarded + header_sql(200) + entry_sql(200) + split_sql(200, 0, kFood, "-100", "USD")},
         Fault{"SplitIdThatDoesNotDecode",
               header_sql(200) + entry_sql(200) + split_sql(200, 0, kFood, "-100", "EUR", kNotAnId)},
         Fault{"HeaderIdThatDoesNotDecode", header_sql(200, "2024-05-01", "planned", "'Broken'", kNotAnId)},
