@@ -54,10 +54,17 @@ void CategorySuggestionBuilder::learn_uses(std::string_view label, const EntityI
     const auto kind = kinds_.find(category_id);
     if (kind == kinds_.end()) return;
     if (kind->second != (positive ? CategoryKind::Income : CategoryKind::Expense)) return;
-    std::string normalised = domain::normalize_match_text(label);
-    if (normalised.empty()) return;
+    // Callers mostly hand over the uses of one label together: it is normalised once.
+    if (label != last_label_) {
+        last_label_.assign(label);
+        last_normalised_ = domain::normalize_match_text(label);
+    }
+    if (last_normalised_.empty()) return;
 
-    std::vector<Tally>& seen = tally_[slot(kind->second)][std::move(normalised)];
+    auto& by_label = tally_[slot(kind->second)];
+    auto known = by_label.find(std::string_view{last_normalised_});
+    if (known == by_label.end()) known = by_label.emplace(last_normalised_, std::vector<Tally>{}).first;
+    std::vector<Tally>& seen = known->second;
     auto found = std::ranges::find(seen, category_id, &Tally::category_id);
     if (found == seen.end()) found = seen.insert(seen.end(), Tally{category_id, 0, std::nullopt});
     found->count += count;

@@ -432,7 +432,15 @@ public:
             ++use.count;
             if (use.last_date < slot.date) use.last_date = slot.date;
         }
-        return out;
+        // The uses of one label side by side, so that a reader can treat each label once.
+        std::vector<std::pair<std::uint32_t, std::size_t>> order;
+        order.reserve(out.size());
+        for (const auto& [key, at] : position) order.emplace_back(key.label, at);
+        std::ranges::sort(order);
+        std::vector<transaction_history::LabelUse> grouped;
+        grouped.reserve(out.size());
+        for (const auto& [label, at] : order) grouped.push_back(std::move(out[at]));
+        return grouped;
     }
 
 private:

@@ -81,6 +81,9 @@ private:
     std::vector<CategorySuggestionIndex::KindedRule> rules_;
     // Per kind: normalised label -> the categories seen with it (usually one).
     std::array<std::unordered_map<std::string, std::vector<Tally>, TextHash, std::equal_to<>>, 2> tally_;
+    // The label learnt last and its normalised text.
+    std::string last_label_;
+    std::string last_normalised_;
 };
 
 // Rules whose category is missing are dropped; the history learns from the

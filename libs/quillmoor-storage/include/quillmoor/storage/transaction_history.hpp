@@ -23,7 +23,8 @@ namespace quillmoor::storage::transaction_history {
     Executor executor, const domain::Household& household);
 
 // Posted transactions of that list whose splits all carry one category, counted
-// together by label, category and sign of the entry amount.
+// together by label, category and sign of the entry amount. The uses of one
+// label come one after the other.
 struct LabelUse {
     std::string label;  // trimmed, as the rebuilt header holds it
     domain::EntityId category_id;
