@@ -3,7 +3,9 @@
 // The household holds that many transactions over fifteen years (standard ones with
 // one or two splits, a transfer in ten) and about 120 categories; the CSV file has
 // the given number of French rows ("05/03/2024;Label;-12,50;Category"), a category
-// cell on half of them. With 0 csv rows only the suggestions are measured.
+// cell on half of them. With 0 csv rows only the suggestions are measured, on a
+// household file kept under the temporary folder for the next run of that size;
+// QUILLMOOR_BENCH_COUNTING_ONLY=1 then runs only the counting of the history.
 //
 // Floors, measured in the same run on the same machine: for the suggestions, SQLite
 // stepping through the same three tables' rows; for the commit, SQLite inserting the
@@ -28,6 +30,8 @@
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/household_repository.hpp"
+#include "quillmoor/storage/transaction_history.hpp"
 
 namespace {
 
@@ -208,6 +212,32 @@ double read_floor(const std::filesystem::path& path) {
     return taken;
 }
 
+// SQLite visiting the same rows and columns without handing any row out: what
+// even an aggregate in SQL over these tables would cost at least.
+double scan_floor(const std::filesystem::path& path) {
+    sqlite3* handle = nullptr;
+    must(sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "scan floor open");
+    const double taken = seconds_of([&] {
+        std::int64_t total = 0;
+        for (const char* sql :
+             {"SELECT count(*), sum(length(id) + length(transaction_date) + length(status) + length(label)) "
+              "FROM effective_transactions WHERE +household_id = (SELECT id FROM households) "
+              "AND transaction_kind = 'standard'",
+              "SELECT count(*), sum(length(transaction_id) + length(id) + length(account_id) + amount_minor + "
+              "length(currency_code)) FROM transaction_entries",
+              "SELECT count(*), sum(length(transaction_entry_id) + length(id) + length(category_id) + amount_minor + "
+              "length(currency_code)) FROM transaction_splits"}) {
+            sqlite3_stmt* statement = nullptr;
+            must(sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) == SQLITE_OK, "scan floor prepare");
+            while (sqlite3_step(statement) == SQLITE_ROW) total += sqlite3_column_int64(statement, 0);
+            sqlite3_finalize(statement);
+        }
+        must(total > 0, "scan floor rows");
+    });
+    sqlite3_close(handle);
+    return taken;
+}
+
 // The rows the commit writes, as the analysis prepared them.
 struct PlainRow {
     std::string transaction_id, entry_id, split_id, date, label, category_id;
@@ -283,24 +313,52 @@ int main(int argc, char** argv) {
     std::string pattern = (std::filesystem::temp_directory_path() / "quillmoor-import-bench-XXXXXX").string();
     must(::mkdtemp(pattern.data()) != nullptr, "mkdtemp");
     const std::filesystem::path dir = pattern;
-    const std::filesystem::path base = dir / "base.sqlite";
+    const std::filesystem::path kept = std::filesystem::temp_directory_path() /
+                                       ("quillmoor-import-bench-household-" + std::to_string(transactions) + ".sqlite");
+    const bool reuse = csv_rows == 0 && std::filesystem::exists(kept);
+    const std::filesystem::path base = reuse ? kept : dir / "base.sqlite";
 
     std::printf("household of %d transactions, CSV of %d rows\n", transactions, csv_rows);
     Household h;
-    const double fill_seconds = seconds_of([&] { h = fill(base, transactions); });
-    std::printf("  fill: %.1f s\n", fill_seconds);
+    if (!reuse) {
+        const double fill_seconds = seconds_of([&] { h = fill(base, transactions); });
+        std::printf("  fill: %.1f s\n", fill_seconds);
+        if (csv_rows == 0) std::filesystem::copy_file(base, kept);
+    }
 
     {
         auto database = storage::Database::lock_and_open(base);
         must(database.has_value(), "open");
+        if (std::getenv("QUILLMOOR_BENCH_COUNTING_ONLY") != nullptr) {
+            // Only the counting of the history, ten times over, for a profiler.
+            const auto home = storage::household_repository::current_household(*database);
+            for (int i = 0; i < 10; ++i) (void)storage::transaction_history::posted_label_uses(*database, **home);
+            return 0;
+        }
         const double suggestions = median_of(5, [&] {
             auto index = category_suggestion::load_suggestions(*database);
             must(index.has_value(), "load_suggestions");
         });
+        // The whole history rebuilt transaction by transaction, as when one does not load.
+        const auto household = storage::household_repository::current_household(*database);
+        must(household.has_value() && household->has_value(), "household");
+        const double counting = median_of(5, [&] {
+            auto uses = storage::transaction_history::posted_label_uses(*database, **household);
+            must(uses.has_value() && uses->has_value(), "the history is counted without the rebuild");
+        });
+        const double rebuild = median_of(3, [&] {
+            auto history = storage::transaction_history::standard_transactions_newest_first(*database, **household);
+            must(history.has_value(), "rebuild");
+        });
         std::move(*database).close();
         const double floor = median_of(5, [&] { (void)read_floor(base); });
-        std::printf("load_suggestions: %.3f s; floor (SQLite stepping the same rows) %.3f s; ratio %.1fx\n",
+        const double scan = median_of(5, [&] { (void)scan_floor(base); });
+        std::printf("load_suggestions: %.3f s; floor (SQLite stepping the same rows) %.3f s; ratio %.2fx\n",
                     suggestions, floor, suggestions / floor);
+        std::printf("  floor (SQLite alone scanning the same columns, nothing stepped out) %.3f s; ratio %.2fx\n",
+                    scan, suggestions / scan);
+        std::printf("  of which the counting of the history: %.3f s (%.2fx the floor)\n", counting, counting / floor);
+        std::printf("  the full rebuild of the history: %.3f s (%.1fx the floor)\n", rebuild, rebuild / floor);
     }
     if (csv_rows == 0) {
         std::filesystem::remove_all(dir);

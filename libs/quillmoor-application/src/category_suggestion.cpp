@@ -18,10 +18,6 @@ namespace {
 
 std::size_t slot(CategoryKind kind) noexcept { return static_cast<std::size_t>(CategoryKind::Value{kind}); }
 
-CategoryKind kind_of_amount(std::int64_t amount_minor) noexcept {
-    return amount_minor <= 0 ? CategoryKind::Expense : CategoryKind::Income;
-}
-
 }  // namespace
 
 CategorySuggestionBuilder::CategorySuggestionBuilder(std::span<const domain::Category> categories,
@@ -49,18 +45,30 @@ void CategorySuggestionBuilder::learn(const domain::StandardTransaction& transac
     const EntityId& category_id = splits.front().category_id;
     for (const auto& split : splits)
         if (split.category_id != category_id) return;
+    learn_uses(header.label(), category_id, transaction.entry().amount.amount_minor > 0, 1,
+               header.transaction_date());
+}
+
+void CategorySuggestionBuilder::learn_uses(std::string_view label, const EntityId& category_id, bool positive,
+                                           std::uint64_t count, domain::CalendarDate last_date) {
     const auto kind = kinds_.find(category_id);
     if (kind == kinds_.end()) return;
-    if (kind->second != kind_of_amount(transaction.entry().amount.amount_minor)) return;
-    std::string label = domain::normalize_match_text(header.label());
-    if (label.empty()) return;
+    if (kind->second != (positive ? CategoryKind::Income : CategoryKind::Expense)) return;
+    // Callers mostly hand over the uses of one label together: it is normalised once.
+    if (label != last_label_) {
+        last_label_.assign(label);
+        last_normalised_ = domain::normalize_match_text(label);
+    }
+    if (last_normalised_.empty()) return;
 
-    std::vector<Tally>& seen = tally_[slot(kind->second)][std::move(label)];
+    auto& by_label = tally_[slot(kind->second)];
+    auto known = by_label.find(std::string_view{last_normalised_});
+    if (known == by_label.end()) known = by_label.emplace(last_normalised_, std::vector<Tally>{}).first;
+    std::vector<Tally>& seen = known->second;
     auto found = std::ranges::find(seen, category_id, &Tally::category_id);
     if (found == seen.end()) found = seen.insert(seen.end(), Tally{category_id, 0, std::nullopt});
-    ++found->count;
-    const domain::CalendarDate date = header.transaction_date();
-    if (!found->last_date || found->last_date->sys_days() < date.sys_days()) found->last_date = date;
+    found->count += count;
+    if (!found->last_date || found->last_date->sys_days() < last_date.sys_days()) found->last_date = last_date;
 }
 
 CategorySuggestionIndex CategorySuggestionBuilder::finish() && {
@@ -126,6 +134,15 @@ Result<CategorySuggestionIndex> load_suggestions(storage::Executor executor) {
         if (!categories) return fail(std::move(categories.error()));
         auto rules = storage::category_rule_repository::list_rules(connection, household->id());
         if (!rules) return fail(std::move(rules.error()));
+        auto uses = storage::transaction_history::posted_label_uses(connection, *household);
+        if (!uses) return fail(std::move(uses.error()));
+        if (*uses) {
+            CategorySuggestionBuilder builder{*categories, std::move(*rules)};
+            for (const auto& use : **uses)
+                builder.learn_uses(use.label, use.category_id, use.positive, use.count, use.last_date);
+            return std::move(builder).finish();
+        }
+        // Some transaction would not load: the full reading finds it and says why.
         auto history = storage::transaction_history::standard_transactions_newest_first(connection, *household);
         if (!history) return fail(std::move(history.error()));
         return rank_category_suggestions(*categories, std::move(*rules), *history);

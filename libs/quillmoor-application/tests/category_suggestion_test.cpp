@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "ledger_request_fixture.hpp"
+#include "quillmoor/storage/category_repository.hpp"
+#include "quillmoor/storage/category_rule_repository.hpp"
+#include "quillmoor/storage/household_repository.hpp"
+#include "quillmoor/storage/transaction_history.hpp"
 
 namespace quillmoor::application::category_suggestion {
 namespace {
@@ -195,6 +199,86 @@ TEST_F(LoadSuggestionsTest, ATransactionThatDoesNotLoadFailsTheWhole) {
     const auto index = load_suggestions(*database);
     ASSERT_FALSE(index);
     EXPECT_EQ(index.error().kind(), ApplicationError::Kind::Domain);  // the splits do not add up
+}
+
+TEST_F(LoadSuggestionsTest, TheCountedHistoryGivesTheIndexOfTheRebuiltHistory) {
+    // A generated household: one, two and three splits, none, planned, income,
+    // transfers, labels that differ only in case, accents or spaces, ties on
+    // counts and dates, and a cancelled occurrence.
+    const std::vector<std::string> labels{"Bakery", " bakery  ", "Café", "CAFE", "Rent", "Station 3", "!!", "Kiosk"};
+    const std::vector<std::string> expenses{"@food", "@rent", "@fuel"};
+    std::string sql = "INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES "
+                      "(@fuel_rule, @home, 'STATION', @fuel);"
+                      "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+                      "frequency, start_date, active) VALUES (@rule, @home, @main, 'Gym', -100, 'EUR', 'monthly', "
+                      "'2024-01-05', 1);";
+    for (int n = 0; n < 240; ++n) {
+        const std::string t = "@t" + std::to_string(n);
+        const std::string e = "@e" + std::to_string(n);
+        const std::string s = "@s" + std::to_string(n);
+        const std::string day = "'2024-" + std::string(n % 12 < 9 ? "0" : "") + std::to_string(1 + n % 12) + "-" +
+                                std::to_string(10 + n % 5) + "'";
+        const std::string status = n % 6 == 0 ? "'planned'" : "'posted'";
+        const std::string label = "'" + labels[static_cast<std::size_t>(n * 5 % 8)] + "'";
+        const std::string amount = std::to_string(-(n + 1));
+        const auto split = [&](std::string_view k, const std::string& category, const std::string& part) {
+            return "INSERT INTO transaction_splits VALUES (" + s + std::string{k} + ", " + e + ", " + category + ", " +
+                   part + ", 'EUR');";
+        };
+        if (n % 9 == 0) {
+            sql += "INSERT INTO transactions VALUES (" + t + ", @home, " + day + ", 'posted', " + label +
+                   ", 'transfer');INSERT INTO transaction_entries VALUES (" + e + "a, " + t + ", @main, " + amount +
+                   ", 'EUR'), (" + e + "b, " + t + ", @savings, " + std::to_string(n + 1) + ", 'EUR');";
+            continue;
+        }
+        const bool income = n % 7 == 3;
+        sql += "INSERT INTO transactions VALUES (" + t + ", @home, " + day + ", " + status + ", " + label +
+               ", 'standard');INSERT INTO transaction_entries VALUES (" + e + ", " + t + ", @main, " +
+               (income ? std::to_string(n + 1) : amount) + ", 'EUR');";
+        if (income) {
+            sql += split("", "@salary", std::to_string(n + 1));
+        } else if (n % 5 == 1) {
+            sql += split("a", "@food", "-1") + split("b", "@rent", std::to_string(-n));
+        } else if (n % 11 == 2) {
+            sql += split("a", "@food", "-1") + split("b", "@rent", "-1") + split("c", "@fuel", std::to_string(1 - n));
+        } else if (n % 13 != 4) {
+            sql += split("", expenses[static_cast<std::size_t>(n / 3 % 3)], amount);
+        }
+        if (n == 50) {
+            sql += "INSERT INTO recurring_postings VALUES (@rule, " + day + ", " + t +
+                   ", NULL);INSERT INTO recurring_standard_cancellations VALUES (@cancel, " + t + ", @rule, " + day +
+                   ", " + amount + ", 'EUR', '2024-12-31 10:00:00');";
+        }
+    }
+    arrange_sql(sql);
+
+    const auto household = storage::household_repository::current_household(*database).value().value();
+    const auto all = storage::category_repository::list_categories(*database, household).value();
+    auto rules = storage::category_rule_repository::list_rules(*database, household.id()).value();
+    const auto history = storage::transaction_history::standard_transactions_newest_first(*database, household);
+    ASSERT_TRUE(history) << history.error().debug();
+    const auto expected = rank_category_suggestions(all, std::move(rules), *history);
+
+    const auto index = load_suggestions(*database);
+    ASSERT_TRUE(index) << index.error().debug();
+    EXPECT_EQ(index->history, expected.history);
+    ASSERT_EQ(index->rules.size(), expected.rules.size());
+    EXPECT_GT(expected.history[0].size(), 3u);
+    EXPECT_FALSE(expected.history[1].empty());
+    const auto counted = storage::transaction_history::posted_label_uses(*database, household);
+    ASSERT_TRUE(counted && *counted) << "a sound history is counted, not rebuilt";
+}
+
+TEST_F(LoadSuggestionsTest, ABrokenPlannedTransactionFailsTheWholeWithTheRebuildsError) {
+    arrange_sql(R"sql(
+        INSERT INTO transactions VALUES (@t1, @home, '2024-03-01', 'posted', 'Bakery', 'standard'),
+            (@t2, @home, '2024-03-02', 'planned', 'Bakery', 'standard');
+        INSERT INTO transaction_entries VALUES (@e1, @t1, @main, -100, 'EUR'), (@e2, @t2, @main, -100, 'EUR'),
+            (@e2b, @t2, @savings, -100, 'EUR');
+        INSERT INTO transaction_splits VALUES (@s1, @e1, @food, -100, 'EUR');
+    )sql");
+    EXPECT_EQ(storage::testing::error_of(load_suggestions(*database)),
+              ApplicationError{ApplicationError::Kind::Repository});  // two entries on one standard transaction
 }
 
 }  // namespace

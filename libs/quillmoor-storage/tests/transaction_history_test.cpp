@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "quillmoor/storage/household_repository.hpp"
@@ -83,6 +87,167 @@ TEST_F(TransactionHistoryTest, AnEmptyLedgerIsAnEmptyList) {
     const auto read = transaction_history::standard_transactions_newest_first(*database, home());
     ASSERT_TRUE(read) << read.error().debug();
     EXPECT_TRUE(read->empty());
+    const auto uses = transaction_history::posted_label_uses(*database, home());
+    ASSERT_TRUE(uses) << uses.error().debug();
+    ASSERT_TRUE(*uses);
+    EXPECT_TRUE((*uses)->empty());
+}
+
+// (label, category, positive) -> (count, last date), the way a use is compared.
+using UseTable = std::map<std::tuple<std::string, std::string, bool>, std::pair<std::uint64_t, std::string>>;
+
+UseTable table_of(const std::vector<transaction_history::LabelUse>& uses) {
+    UseTable out;
+    for (const auto& use : uses) {
+        const auto [at, added] = out.emplace(std::tuple{use.label, use.category_id.to_string(), use.positive},
+                                             std::pair{use.count, use.last_date.to_iso()});
+        EXPECT_TRUE(added) << use.label;
+    }
+    return out;
+}
+
+// The same counts taken from the rebuilt transactions.
+UseTable table_of(const std::vector<StandardTransaction>& transactions) {
+    UseTable out;
+    for (const auto& transaction : transactions) {
+        const auto& splits = transaction.splits();
+        if (transaction.header().status() != domain::TransactionStatus::Posted || splits.empty()) continue;
+        if (!std::ranges::all_of(splits, [&](const auto& s) { return s.category_id == splits.front().category_id; }))
+            continue;
+        auto& [count, last] = out[{transaction.header().label(), splits.front().category_id.to_string(),
+                                   transaction.entry().amount.amount_minor > 0}];
+        ++count;
+        last = std::max(last, transaction.header().transaction_date().to_iso());
+    }
+    return out;
+}
+
+TEST_F(TransactionHistoryTest, TheCountsAreThoseOfTheRebuiltHistory) {
+    // A generated household: one, two and three splits, none, planned, income,
+    // labels that trim or differ only in case, transfers, other kinds, another
+    // household, and cancelled occurrences.
+    const std::vector<std::string> labels{"Shop", "  Bakery ", "Café", "CAFE", "Rent", "Bakery"};
+    for (int n = 100; n < 300; ++n) {
+        char day[16];
+        std::snprintf(day, sizeof day, "2024-%02d-%02d", 1 + n % 12, 1 + n % 28);
+        const std::string label = labels[static_cast<std::size_t>(n / 2 % 6)];
+        const std::string status = n % 7 == 0 ? "planned" : "posted";
+        if (n % 17 == 0) {
+            transfer(n, day, -4000 - n);
+        } else if (n % 10 == 3) {
+            standard(n, day, 500 + n, {{kSalary, 500 + n}}, status, kMain, label);
+        } else if (n % 5 == 1) {
+            standard(n, day, -2 * n, {{kFood, -n}, {kDining, -n}}, status, kSavings, label);
+        } else if (n % 13 == 2) {
+            standard(n, day, -3 * n, {{kFood, -n}, {kDining, -n}, {kLower, -n}}, status, kMain, label);
+        } else if (n % 11 == 4) {
+            standard(n, day, -n, {}, status, kMain, label);
+        } else {
+            standard(n, day, -n, {{n % 3 == 0 ? kDining : kFood, -n}}, status, kMain, label);
+            if (n % 29 == 5 && status == "posted") {
+                // A posted occurrence of its own rule, then cancelled.
+                const std::string d{day};
+                const std::string amount = std::to_string(-n);
+                arrange("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, "
+                        "currency_code, frequency, start_date, active) VALUES (" + q(61000 + n) + ", " + q(kHome) +
+                        ", " + q(kMain) + ", 'Gym', " + amount + ", 'EUR', 'monthly', '" + d + "', 1);"
+                        "INSERT INTO recurring_postings VALUES (" + q(61000 + n) + ", '" + d + "', " + q(n) +
+                        ", NULL);"
+                        "INSERT INTO recurring_standard_cancellations VALUES (" + q(60000 + n) + ", " + q(n) + ", " +
+                        q(61000 + n) + ", '" + d + "', " + amount + ", 'EUR', '2024-12-31 10:00:00');");
+            }
+        }
+    }
+    asset_transfer(400, "2024-03-03");
+    mortgage_payment(401, "2024-03-05", 60000, 30000);
+    add_other_household_transaction(402, "2024-03-06");
+
+    const auto read = transaction_history::standard_transactions_newest_first(*database, home());
+    ASSERT_TRUE(read) << read.error().debug();
+    const auto uses = transaction_history::posted_label_uses(*database, home());
+    ASSERT_TRUE(uses) << uses.error().debug();
+    ASSERT_TRUE(*uses) << "a sound history is counted without the rebuild";
+    const UseTable expected = table_of(*read);
+    EXPECT_EQ(table_of(**uses), expected);
+    EXPECT_GT(expected.size(), 10u);
+    EXPECT_TRUE(expected.contains({"Bakery", id_text(kFood), false}));
+}
+
+// Each case breaks one transaction (posted or planned) among sound ones.
+struct Fault {
+    const char* name;
+    std::string sql;
+};
+
+class TransactionHistoryFaultTest : public TransactionHistoryTest, public ::testing::WithParamInterface<Fault> {};
+
+std::string header_sql(int n, std::string_view day = "2024-05-01", std::string_view status = "planned",
+                       std::string_view label = "'Broken'", std::string_view id = {}) {
+    return "INSERT INTO transactions VALUES (" + (id.empty() ? q(n) : "'" + std::string{id} + "'") + ", " + q(kHome) +
+           ", '" + std::string{day} + "', '" + std::string{status} + "', " + std::string{label} + ", 'standard');";
+}
+std::string entry_sql(int n, std::string_view amount = "-100", std::string_view currency = "EUR") {
+    return "INSERT INTO transaction_entries VALUES (" + q(10000 + n) + ", " + q(n) + ", " + q(kMain) + ", " +
+           std::string{amount} + ", '" + std::string{currency} + "');";
+}
+std::string split_sql(int n, int k, int category, std::string_view amount, std::string_view currency = "EUR",
+                      std::string_view id = {}) {
+    const std::string split = id.empty() ? q(30000 + n * 10 + k) : "'" + std::string{id} + "'";
+    return "INSERT INTO transaction_splits VALUES (" + split + ", " + q(10000 + n) + ", " + q(category) + ", " +
+           std::string{amount} + ", '" + std::string{currency} + "');";
+}
+
+const std::string kNotAnId(36, 'x');
+// What a file written by other means can hold: the schema's guards of splits and entries do not hold there.
+const std::string kUnguarded =
+    "DROP TRIGGER transaction_split_category_insert_guard; DROP TRIGGER transaction_entry_account_insert_guard;";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, TransactionHistoryFaultTest,
+    ::testing::Values(
+        Fault{"SecondEntry", header_sql(200) + entry_sql(200) + "INSERT INTO transaction_entries VALUES (" +
+                                 q(20200) + ", " + q(200) + ", " + q(kSavings) + ", -1, 'EUR');"},
+        Fault{"NoEntry", header_sql(200, "2024-05-01", "posted")},
+        Fault{"SplitsShort",
+              header_sql(200, "2024-05-01", "posted") + entry_sql(200) + split_sql(200, 0, kFood, "-60")},
+        Fault{"SplitOfTheOtherSign", kUnguarded + header_sql(200) + entry_sql(200) +
+                                         split_sql(200, 0, kFood, "-150") + split_sql(200, 1, kDining, "50")},
+        Fault{"ZeroSplit", kUnguarded + header_sql(200) + entry_sql(200) + split_sql(200, 0, kFood, "-100") +
+                               split_sql(200, 1, kDining, "0")},
+        Fault{"SplitInAnotherCurrency",
+              kUnguarded + header_sql(200) + entry_sql(200) + split_sql(200, 0, kFood, "-100", "USD")},
+        Fault{"SplitIdThatDoesNotDecode",
+              header_sql(200) + entry_sql(200) + split_sql(200, 0, kFood, "-100", "EUR", kNotAnId)},
+        Fault{"HeaderIdThatDoesNotDecode", header_sql(200, "2024-05-01", "planned", "'Broken'", kNotAnId)},
+        Fault{"ImpossibleDate", header_sql(200, "2024-02-30") + entry_sql(200)},
+        Fault{"AmountThatIsText", header_sql(200) + entry_sql(200, "'abc'")},
+        Fault{"LabelOfWhiteSpace", header_sql(200, "2024-05-01", "posted", "char(9)") + entry_sql(200)},
+        Fault{"SplitsOverflow", header_sql(200) + entry_sql(200, "-9223372036854775807") +
+                                    split_sql(200, 0, kFood, "-9223372036854775807") +
+                                    split_sql(200, 1, kDining, "-9223372036854775807")}),
+    [](const ::testing::TestParamInfo<Fault>& info) { return std::string{info.param.name}; });
+
+TEST_P(TransactionHistoryFaultTest, ABrokenTransactionLeavesTheCountsToTheRebuild) {
+    standard(100, "2024-03-01", -500, {{kFood, -500}});
+    standard(101, "2024-03-02", -500, {{kFood, -200}, {kDining, -300}}, "planned");
+    standard(102, "2024-06-02", 700, {{kSalary, 700}});
+    arrange(GetParam().sql);
+    EXPECT_FALSE(transaction_history::standard_transactions_newest_first(*database, home()));
+    const auto uses = transaction_history::posted_label_uses(*database, home());
+    ASSERT_TRUE(uses) << uses.error().debug();
+    EXPECT_FALSE(*uses);
+}
+
+TEST_F(TransactionHistoryTest, LowerCaseCurrenciesAreReadAsTheRebuildReadsThem) {
+    arrange(kUnguarded + "PRAGMA ignore_check_constraints = ON;" + header_sql(200, "2024-05-01", "posted", "'Shop'") +
+            entry_sql(200, "-100", "eur") + split_sql(200, 0, kFood, "-100", "EUR") +
+            "PRAGMA ignore_check_constraints = OFF;");
+    const auto read = transaction_history::standard_transactions_newest_first(*database, home());
+    ASSERT_TRUE(read) << read.error().debug();
+    const auto uses = transaction_history::posted_label_uses(*database, home());
+    ASSERT_TRUE(uses) << uses.error().debug();
+    ASSERT_TRUE(*uses);
+    EXPECT_EQ(table_of(**uses), table_of(*read));
 }
 
 }  // namespace

@@ -62,6 +62,11 @@ public:
     // the kind its sign asks for (expense for zero or less) and whose label
     // normalises to a non-empty text; ignores any other.
     void learn(const domain::StandardTransaction& transaction);
+    // Counts `count` posted uses of one category for a label, the entry amounts
+    // of the sign `positive` gives, the last on `last_date`; ignores them, as
+    // learn does, for an unknown category, the wrong kind or an empty label.
+    void learn_uses(std::string_view label, const domain::EntityId& category_id, bool positive, std::uint64_t count,
+                    domain::CalendarDate last_date);
 
     [[nodiscard]] CategorySuggestionIndex finish() &&;
 
@@ -76,6 +81,9 @@ private:
     std::vector<CategorySuggestionIndex::KindedRule> rules_;
     // Per kind: normalised label -> the categories seen with it (usually one).
     std::array<std::unordered_map<std::string, std::vector<Tally>, TextHash, std::equal_to<>>, 2> tally_;
+    // The label learnt last and its normalised text.
+    std::string last_label_;
+    std::string last_normalised_;
 };
 
 // Rules whose category is missing are dropped; the history learns from the
@@ -99,6 +107,8 @@ private:
 // Reads the current household's categories, rules and standard transactions
 // (posted and planned, cancelled ones left out) in one read, and ranks them.
 // HouseholdNotFound without a household; a row that does not load fails the whole.
+// The history is read as counts per label (every row still checked); only when
+// a transaction would not load is it rebuilt in full, to report the failure.
 [[nodiscard]] Result<CategorySuggestionIndex> load_suggestions(storage::Executor executor);
 
 }  // namespace quillmoor::application::category_suggestion
