@@ -109,8 +109,9 @@ TEST_F(PageWritesTest, OneDeletionAtATime) {
 }
 
 TEST_F(PageWritesTest, RefusalsShowTheirLineAndLeaveTheFileAsItWas) {
+    window().set_transactions_state(true);  // a load runs: the refusal leaves its busy state to it
     window().delete_transaction("not an id");
-    EXPECT_FALSE(window().get_transactions_state());
+    EXPECT_TRUE(window().get_transactions_state());
     EXPECT_EQ(page_status(), texts::operation_invalid_text);
     EXPECT_TRUE(runner().jobs().empty());
 

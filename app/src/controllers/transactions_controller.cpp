@@ -11,6 +11,13 @@ void TransactionsController::register_callbacks() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const TransactionsController self = *this;
+    window->on_reload_transactions([self] { self.load_page(false); });
+    window->on_refresh_transactions([self] { self.load_page(false); });
+    window->on_load_more_transactions([self] { self.load_page(true); });
+    window->on_set_transactions_filter([self](int entry) { self.set_filter(entry); });
+    window->on_set_transactions_account_filter([self](int entry) { self.set_account_filter(entry); });
+    window->on_show_account_transactions([self](const QString& id) { self.show_account_transactions(id); });
+    window->on_transaction_kind_changed([self](int direction) { self.rebuild_editor_categories(direction); });
     window->on_delete_transaction([self](const QString& id) { self.delete_transaction(id); });
     window->on_cancel_recurring_occurrence([self](const QString& id) { self.cancel_recurring_occurrence(id); });
     window->on_load_categories([self] { self.load_categories(); });

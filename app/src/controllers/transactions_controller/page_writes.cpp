@@ -58,10 +58,8 @@ void TransactionsController::run_page_write(const QString& transaction_id, PageW
     MainWindow* const window = context_.window_here();
     const auto id = storage::parse_uuid_text(transaction_id.toStdString());
     if (!id) {
-        if (window != nullptr) {
-            window->set_transactions_state(false);
-            window->set_transactions_status_text(QString::fromUtf8(operation_invalid_text.data()));
-        }
+        // The page may be busy with a load or a write of its own: its result clears that.
+        if (window != nullptr) window->set_transactions_status_text(QString::fromUtf8(operation_invalid_text.data()));
         return;
     }
     // The page is already busy with a write of its own; its result will clear the state.
