@@ -15,6 +15,7 @@
 
 #include "controllers/controller_context.hpp"
 #include "quillmoor/application/category_service.hpp"
+#include "quillmoor/application/category_suggestion.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/asset.hpp"
@@ -202,6 +203,14 @@ public:
     // Opens the Transactions page on one account.
     void show_account_transactions(const QString& account_id) const;
 
+    // Opens the editor on an empty expense dated today, on the account the list is
+    // filtered on (else the first). The transaction's id is drawn here, so saving
+    // the same opening twice cannot insert it twice.
+    void new_transaction() const;
+    // Chooses the category suggested for the description of a new single-category
+    // transaction, unless the user chose one.
+    void apply_category_suggestion(const QString& description) const;
+
     // Offers the editor the categories of its direction (1 income, else expense),
     // keeping the chosen category by its id.
     void rebuild_editor_categories(int direction) const;
@@ -243,6 +252,19 @@ private:
         std::vector<domain::Account> accounts;
         std::mutex assets_mutex;
         std::vector<domain::Asset> assets;
+        // Counts the openings of the editor: a result closes the editor only while it
+        // still shows the opening its action started from.
+        std::atomic<std::uint64_t> editor_opening{0};
+        // Makes a provenance answer for an earlier editor content harmless.
+        std::atomic<std::uint64_t> occurrence_generation{0};
+        // The id a save of the new transaction in the editor stores it under.
+        std::mutex new_transaction_id_mutex;
+        std::optional<domain::EntityId> new_transaction_id;
+        // The household's category suggester; rebuilt at an opening after the list
+        // reloaded (every change of stored data reloads it), never on the UI thread.
+        std::mutex suggestion_index_mutex;
+        std::optional<application::category_suggestion::CategorySuggestionIndex> suggestion_index;
+        std::atomic<bool> suggestions_stale{true};
         // The category behind each editor category choice n (entry n - 1).
         std::mutex editor_category_ids_mutex;
         std::vector<domain::EntityId> editor_category_ids;
@@ -264,6 +286,11 @@ private:
     };
 
     void apply_page(MainWindow& window, ListResult result) const;
+    // Builds the suggester off the UI thread when stored data changed since the last build.
+    void refresh_suggestions() const;
+    // Forgets any occurrence search of the previous editor content and offers an
+    // independent provenance dated `day`.
+    void reset_provenance(MainWindow& window, const QString& day) const;
     // Keeps the editor's account and the transfer's source on the same accounts
     // after `accounts` replaced `previous`.
     static void remap_account_choices(MainWindow& window, const std::vector<domain::Account>& previous,

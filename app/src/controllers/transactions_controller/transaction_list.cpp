@@ -196,6 +196,8 @@ void TransactionsController::load_page(bool append) const {
         cursor = shared_->page_cursor;
     } else {
         generation = shared_->page_generation.fetch_add(1) + 1;
+        // Every change of stored data reloads the list: the suggester may have learned something.
+        shared_->suggestions_stale.store(true);
     }
     int account_entry = 0;
     std::string account_name;
