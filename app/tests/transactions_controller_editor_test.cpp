@@ -176,5 +176,93 @@ TEST_F(TransactionEditorTest, ASuggestionNeverReplacesAChoiceMadeByHand) {
     EXPECT_EQ(window().get_editor_category_index(), 0);
 }
 
+TEST_F(TransactionEditorTest, ADuplicateIsANewPostedCopyDatedToday) {
+    reload();
+    window().set_editor_transaction_id("a0000000-0000-4000-8000-000000000001");
+    window().set_editor_transaction_kind(1);
+    window().set_editor_payment_date("01/03/2024");
+    window().set_editor_status_index(1);
+    window().set_editor_date("01/03/2024");
+    window().set_transaction_editor_text_b("Rent");
+    window().set_editor_category_index(2);
+    window().set_occurrence_choice_index(3);
+    window().duplicate_transaction();
+    EXPECT_EQ(window().get_editor_mode(), 1);
+    EXPECT_EQ(window().get_editor_transaction_id(), QString());
+    EXPECT_EQ(window().get_editor_transaction_kind(), 0);
+    EXPECT_EQ(window().get_editor_payment_date(), QString());
+    EXPECT_EQ(window().get_editor_status_index(), 0);
+    EXPECT_EQ(window().get_editor_date().toStdString(), format::format_date(platform::local_today()));
+    EXPECT_EQ(window().get_occurrence_choice_index(), -1);
+    EXPECT_EQ(window().get_transaction_editor_text_b(), QStringLiteral("Rent"));
+    EXPECT_EQ(window().get_editor_category_index(), 2);
+
+    // Nothing stored to copy, or a mortgage payment, a locked or a reconciled transaction.
+    for (int kind : {0, 2, 3, 4}) {
+        window().set_editor_mode(0);
+        window().set_editor_transaction_id(kind == 0 ? QString() : QStringLiteral("x"));
+        window().set_editor_transaction_kind(kind);
+        window().duplicate_transaction();
+        EXPECT_EQ(window().get_editor_mode(), 0) << kind;
+    }
+}
+
+TEST_F(TransactionEditorTest, MakeRecurringOpensTheRuleEditorAMonthLater) {
+    run_sql("INSERT INTO persons VALUES ('f0000000-0000-4000-8000-000000000001', '" + home_ + "', 'Ann')");
+    for (const char* id : {"b0000000-0000-4000-8000-000000000001", "b0000000-0000-4000-8000-000000000002"}) {
+        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" +
+                std::string{id} + "', '" + home_ + "', 'A" + std::string{id}.substr(35) + "', 'checking', 'EUR')");
+        run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES ('" + std::string{id} +
+                "', 'f0000000-0000-4000-8000-000000000001', 0)");
+    }
+    reload();
+    std::vector<std::string> opened;
+    window().on_open_rule_from_transaction([&](const QString& account, int direction, const QString& amount,
+                                               const QString& description, const QString& category,
+                                               const QString& first) {
+        opened = {account.toStdString(), std::to_string(direction), amount.toStdString(), description.toStdString(),
+                  category.toStdString(), first.toStdString()};
+    });
+    const auto open = [&](const std::string& date, int category) {
+        opened.clear();
+        window().set_editor_mode(1);
+        window().set_editor_transaction_id("a0000000-0000-4000-8000-000000000001");
+        window().set_editor_account_index(1);
+        window().set_editor_category_index(category);
+        window().set_editor_date(QString::fromStdString(date));
+        window().set_transaction_editor_text_a("12,50");
+        window().set_transaction_editor_text_b("Bread");
+        window().make_recurring_from_transaction();
+    };
+    const auto day = [](const char* iso) { return format::format_date(*domain::CalendarDate::parse_iso(iso)); };
+    open(day("2024-01-31"), 2);
+    EXPECT_EQ(window().get_editor_mode(), 0);
+    EXPECT_EQ(opened, (std::vector<std::string>{"b0000000-0000-4000-8000-000000000002", "0", "12,50", "Bread", kBakery,
+                                                day("2024-02-29")}));
+    open("not a date", 0);
+    EXPECT_EQ(opened.at(4), "");
+    EXPECT_EQ(opened.at(5), format::format_date(*platform::local_today().add_months(1)));
+
+    window().set_transactions_state(true);
+    window().set_editor_mode(1);
+    opened.clear();
+    window().set_editor_account_index(5);
+    window().make_recurring_from_transaction();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(window().get_editor_mode(), 1);
+    EXPECT_FALSE(window().get_transactions_state());
+    EXPECT_EQ(window().get_transactions_status_text(), QStringLiteral("Sélectionnez un compte."));
+
+    // Only a stored, editable transaction becomes a rule.
+    window().set_editor_account_index(0);
+    window().set_editor_transaction_kind(1);
+    window().make_recurring_from_transaction();
+    window().set_editor_transaction_kind(0);
+    window().set_editor_transaction_id(QString());
+    window().make_recurring_from_transaction();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(window().get_editor_mode(), 1);
+}
+
 }  // namespace
 }  // namespace quillmoor::app

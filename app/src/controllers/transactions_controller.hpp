@@ -78,6 +78,7 @@ inline constexpr std::string_view cancellation_reconciled_text =
 // The line for a refused cancellation of a posted scheduled payment.
 [[nodiscard]] std::string cancellation_error_text(const application::ApplicationError& error, int language);
 
+inline constexpr std::string_view select_account_text = "Sélectionnez un compte.";
 inline constexpr std::string_view transactions_load_failed_text = "Impossible de charger les transactions.";
 
 // The category filter of the list: a whole group, or one category.
@@ -211,6 +212,13 @@ public:
     // transaction, unless the user chose one.
     void apply_category_suggestion(const QString& description) const;
 
+    // Turns the stored transaction in the editor into a new posted copy dated today;
+    // a mortgage payment, a locked or a reconciled transaction is not copied.
+    void duplicate_transaction() const;
+    // Closes the editor and opens the scheduled-payment editor on the stored,
+    // editable, single-category transaction it showed, a month after its date.
+    void make_recurring_from_transaction() const;
+
     // Offers the editor the categories of its direction (1 income, else expense),
     // keeping the chosen category by its id.
     void rebuild_editor_categories(int direction) const;
@@ -291,6 +299,8 @@ private:
     // Forgets any occurrence search of the previous editor content and offers an
     // independent provenance dated `day`.
     void reset_provenance(MainWindow& window, const QString& day) const;
+    // A new opening of the editor on a transaction not stored yet: its id is drawn now.
+    void begin_new_opening() const;
     // Keeps the editor's account and the transfer's source on the same accounts
     // after `accounts` replaced `previous`.
     static void remap_account_choices(MainWindow& window, const std::vector<domain::Account>& previous,

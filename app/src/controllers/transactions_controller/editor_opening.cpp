@@ -34,12 +34,16 @@ void TransactionsController::refresh_suggestions() const {
     });
 }
 
-void TransactionsController::new_transaction() const {
+void TransactionsController::begin_new_opening() const {
     {
         const std::lock_guard lock{shared_->new_transaction_id_mutex};
         shared_->new_transaction_id = domain::EntityId::generate();
     }
     shared_->editor_opening.fetch_add(1);
+}
+
+void TransactionsController::new_transaction() const {
+    begin_new_opening();
     if (MainWindow* const window = context_.window_here()) {
         const QString today = QString::fromStdString(format::format_date(platform::local_today()));
         window->set_editor_transaction_id(QString());
@@ -61,6 +65,59 @@ void TransactionsController::new_transaction() const {
         window->set_editor_mode(1);
     }
     refresh_suggestions();
+}
+
+void TransactionsController::duplicate_transaction() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    if (window->get_editor_transaction_id().isEmpty() || window->get_editor_transaction_kind() > 1) return;
+    begin_new_opening();
+    const QString today = QString::fromStdString(format::format_date(platform::local_today()));
+    window->set_editor_transaction_id(QString());
+    window->set_editor_transaction_kind(0);
+    window->set_editor_payment_date(QString());
+    window->set_editor_date(today);
+    window->set_editor_status_index(0);
+    window->set_editor_suggestion_index(-1);
+    reset_provenance(*window, today);
+    window->set_transactions_status_text(QString());
+    window->set_editor_mode(1);
+}
+
+void TransactionsController::make_recurring_from_transaction() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    if (window->get_editor_transaction_id().isEmpty() || window->get_editor_transaction_kind() != 0) return;
+    std::optional<domain::EntityId> account;
+    {
+        const std::lock_guard lock{shared_->accounts_mutex};
+        const int index = window->get_editor_account_index();
+        if (index >= 0 && static_cast<std::size_t>(index) < shared_->accounts.size()) {
+            account = shared_->accounts[static_cast<std::size_t>(index)].id();
+        }
+    }
+    if (!account) {
+        window->set_transactions_state(false);
+        window->set_transactions_status_text(QString::fromUtf8(select_account_text.data()));
+        return;
+    }
+    std::optional<domain::EntityId> category;
+    {
+        const std::lock_guard lock{shared_->editor_category_ids_mutex};
+        const int index = window->get_editor_category_index();
+        if (index >= 1 && static_cast<std::size_t>(index) <= shared_->editor_category_ids.size()) {
+            category = shared_->editor_category_ids[static_cast<std::size_t>(index - 1)];
+        }
+    }
+    const domain::CalendarDate day =
+        format::parse_user_date_opt(window->get_editor_date().toStdString()).value_or(platform::local_today());
+    const domain::CalendarDate first = day.add_months(1).value_or(day);
+    window->set_editor_mode(0);
+    window->invoke_open_rule_from_transaction(
+        QString::fromStdString(account->to_string()), window->get_editor_is_credit(),
+        window->get_transaction_editor_text_a(), window->get_transaction_editor_text_b(),
+        category ? QString::fromStdString(category->to_string()) : QString(),
+        QString::fromStdString(format::format_date(first)));
 }
 
 void TransactionsController::apply_category_suggestion(const QString& description) const {
