@@ -96,6 +96,18 @@ TEST_F(PageWritesTest, ADeletionRefreshesTheScreensAndClosesTheEditorOnlyWhenItS
     EXPECT_EQ(window().get_editor_transaction_id().toStdString(), kRent);
 }
 
+TEST_F(PageWritesTest, AResultLeavesAnEditorOpenedAgainSinceItsActionStarted) {
+    window().set_editor_mode(1);
+    window().set_editor_transaction_id(kGroceries);
+    window().delete_transaction(kGroceries);
+    // The user opens the editor again before the deletion answers.
+    window().new_transaction();
+    window().set_editor_transaction_id(kGroceries);
+    runner().run_until_idle();
+    EXPECT_FALSE(stored(kGroceries));
+    EXPECT_EQ(window().get_editor_mode(), 1);
+}
+
 TEST_F(PageWritesTest, OneDeletionAtATime) {
     window().delete_transaction(kGroceries);
     window().delete_transaction(kRent);
@@ -109,8 +121,9 @@ TEST_F(PageWritesTest, OneDeletionAtATime) {
 }
 
 TEST_F(PageWritesTest, RefusalsShowTheirLineAndLeaveTheFileAsItWas) {
+    window().set_transactions_state(true);  // a load runs: the refusal leaves its busy state to it
     window().delete_transaction("not an id");
-    EXPECT_FALSE(window().get_transactions_state());
+    EXPECT_TRUE(window().get_transactions_state());
     EXPECT_EQ(page_status(), texts::operation_invalid_text);
     EXPECT_TRUE(runner().jobs().empty());
 

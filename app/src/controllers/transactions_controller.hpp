@@ -8,19 +8,24 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "controllers/controller_context.hpp"
 #include "quillmoor/application/category_service.hpp"
+#include "quillmoor/application/category_suggestion.hpp"
 #include "quillmoor/application/error.hpp"
+#include "quillmoor/domain/account.hpp"
+#include "quillmoor/domain/asset.hpp"
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/transaction_page.hpp"
 
 // The Transactions page, its editor, and the categories and automatic-rules
-// sections of the settings. Built here so far: deleting a transaction and
-// cancelling a posted scheduled payment, the
+// sections of the settings. Built here so far: the paged, filtered list, deleting
+// a transaction and cancelling a posted scheduled payment, the
 // categories section (list, editor, default categories, creating, renaming and
 // deleting) and the automatic category rules. After a change of categories the list is asked to reload
 // through the window's reload_transactions, whose handler is the list's own.
@@ -72,6 +77,62 @@ inline constexpr std::string_view cancellation_reconciled_text =
 
 // The line for a refused cancellation of a posted scheduled payment.
 [[nodiscard]] std::string cancellation_error_text(const application::ApplicationError& error, int language);
+
+inline constexpr std::string_view select_account_text = "Sélectionnez un compte.";
+inline constexpr std::string_view transactions_load_failed_text = "Impossible de charger les transactions.";
+
+// The category filter of the list: a whole group, or one category.
+using CategoryFilter = storage::transaction_page::TransactionCategoryFilter;
+
+// One entry of the category filter choices.
+struct FilterOption {
+    std::string label;
+    CategoryFilter key;
+
+    friend bool operator==(const FilterOption&, const FilterOption&) = default;
+};
+
+// The first entries of the three filter lists, in the language.
+[[nodiscard]] std::string all_accounts_label(int language);
+[[nodiscard]] std::string all_categories_label(int language);
+[[nodiscard]] std::string all_subcategories_label(int language);
+
+// The groups (none when a group mixes kinds) and the ungrouped categories, by
+// the display sort key of their labels; equal keys keep groups first, then list order.
+[[nodiscard]] std::vector<FilterOption> top_level_filter_options(const std::vector<domain::Category>& categories,
+                                                                 int language);
+// The categories of a group other than its head, by display sort key; none for a
+// category key.
+[[nodiscard]] std::vector<FilterOption> subcategory_filter_options(const std::vector<domain::Category>& categories,
+                                                                   const CategoryFilter& key, int language);
+// The filter that the category entry and the subcategory entry choose; a
+// subcategory entry beyond the list keeps the whole group.
+[[nodiscard]] std::optional<CategoryFilter> chosen_category_filter(const std::vector<domain::Category>& categories,
+                                                                   int category_entry, int subcategory_entry,
+                                                                   int language);
+
+// The position in `accounts` of the account the list is filtered on: by id text,
+// else by name, else the choice entry (1 for the first account); none for all.
+[[nodiscard]] std::optional<std::size_t> resolve_account_filter(const std::vector<domain::Account>& accounts,
+                                                                std::string_view id_text, std::string_view name,
+                                                                int entry);
+
+// The categories of one kind that the editor offers, in display order: their ids,
+// and labels that name the group before a category that does not head it
+// ("Maison › Loyer").
+struct CategoryChoiceItems {
+    std::vector<domain::EntityId> ids;
+    std::vector<std::string> labels;
+};
+[[nodiscard]] CategoryChoiceItems category_choice_items(const std::vector<domain::Category>& categories, bool expense,
+                                                        int language);
+// The same categories under their group headings (in capitals, value -1); each
+// category carries its choice number, and a group's head that has other
+// categories is chosen through none but keeps its number.
+[[nodiscard]] std::vector<ChoiceData> category_choice_labels(const std::vector<domain::Category>& categories,
+                                                             bool expense, int language);
+// "Aucune catégorie" in the language.
+[[nodiscard]] std::string no_category_label(int language);
 
 // What a category change was, for the wording of its refusal.
 enum class CategoryChange : std::uint8_t { RenameMain, RenameOther, CreateSubcategory, CreateMain, Delete };
@@ -132,6 +193,36 @@ public:
     // data names it.
     void check_category_in_use(const QString& category_id) const;
 
+    // Loads the first page again (append false) or the next one (append true, only
+    // while the page is idle and more rows exist). Only the latest reload's result
+    // is shown; a next page continues from the last page shown.
+    void load_page(bool append) const;
+    // The category filter entry chosen on the page; the subcategory entry resets.
+    void set_filter(int entry) const;
+    // The account filter entry chosen on the page (0 all accounts).
+    void set_account_filter(int entry) const;
+    // Opens the Transactions page on one account.
+    void show_account_transactions(const QString& account_id) const;
+
+    // Opens the editor on an empty expense dated today, on the account the list is
+    // filtered on (else the first). The transaction's id is drawn here, so saving
+    // the same opening twice cannot insert it twice.
+    void new_transaction() const;
+    // Chooses the category suggested for the description of a new single-category
+    // transaction, unless the user chose one.
+    void apply_category_suggestion(const QString& description) const;
+
+    // Turns the stored transaction in the editor into a new posted copy dated today;
+    // a mortgage payment, a locked or a reconciled transaction is not copied.
+    void duplicate_transaction() const;
+    // Closes the editor and opens the scheduled-payment editor on the stored,
+    // editable, single-category transaction it showed, a month after its date.
+    void make_recurring_from_transaction() const;
+
+    // Offers the editor the categories of its direction (1 income, else expense),
+    // keeping the chosen category by its id.
+    void rebuild_editor_categories(int direction) const;
+
     // Deletes a transaction or transfer of the list; one write of the page at a time.
     void delete_transaction(const QString& transaction_id) const;
 
@@ -158,7 +249,37 @@ public:
     void delete_category_rule(const QString& rule_id) const;
 
 private:
+    struct ListResult;
     struct Shared {
+        // The number of the latest reload; a list result of another number is dropped.
+        std::atomic<std::uint64_t> page_generation{0};
+        std::mutex page_cursor_mutex;
+        std::optional<storage::transaction_page::TransactionPageCursor> page_cursor;
+        // The household's accounts and assets as the list last loaded them.
+        std::mutex accounts_mutex;
+        std::vector<domain::Account> accounts;
+        std::mutex assets_mutex;
+        std::vector<domain::Asset> assets;
+        // Counts the openings of the editor: a result closes the editor only while it
+        // still shows the opening its action started from.
+        std::atomic<std::uint64_t> editor_opening{0};
+        // Makes a provenance answer for an earlier editor content harmless.
+        std::atomic<std::uint64_t> occurrence_generation{0};
+        // The id a save of the new transaction in the editor stores it under.
+        std::mutex new_transaction_id_mutex;
+        std::optional<domain::EntityId> new_transaction_id;
+        // The household's category suggester; rebuilt at an opening after the list
+        // reloaded (every change of stored data reloads it), never on the UI thread.
+        std::mutex suggestion_index_mutex;
+        std::optional<application::category_suggestion::CategorySuggestionIndex> suggestion_index;
+        std::atomic<bool> suggestions_stale{true};
+        // The category behind each editor category choice n (entry n - 1).
+        std::mutex editor_category_ids_mutex;
+        std::vector<domain::EntityId> editor_category_ids;
+        // Every row of the loaded pages, in page order.
+        std::mutex listed_mutex;
+        std::vector<storage::transaction_page::PagedTransaction> listed;
+
         // A save or deletion of the page runs; another waits for its result.
         std::atomic<bool> writing{false};
         // The household's categories as last loaded, in the service's order.
@@ -172,6 +293,18 @@ private:
         std::vector<domain::EntityId> rule_category_ids;
     };
 
+    void apply_page(MainWindow& window, ListResult result) const;
+    // Builds the suggester off the UI thread when stored data changed since the last build.
+    void refresh_suggestions() const;
+    // Forgets any occurrence search of the previous editor content and offers an
+    // independent provenance dated `day`.
+    void reset_provenance(MainWindow& window, const QString& day) const;
+    // A new opening of the editor on a transaction not stored yet: its id is drawn now.
+    void begin_new_opening() const;
+    // Keeps the editor's account and the transfer's source on the same accounts
+    // after `accounts` replaced `previous`.
+    static void remap_account_choices(MainWindow& window, const std::vector<domain::Account>& previous,
+                                      const std::vector<domain::Account>& accounts);
     void apply_categories(MainWindow& window, const application::Result<std::vector<domain::Category>>& loaded) const;
     using PageWrite = std::function<application::Result<void>(const storage::Database&, const domain::EntityId&)>;
     // A write of the page on one transaction: busy until its result; on success the

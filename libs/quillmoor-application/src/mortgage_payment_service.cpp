@@ -90,4 +90,23 @@ Result<MortgagePaymentRecord> correct_payment(storage::Executor executor, const 
     });
 }
 
+Result<void> cancel_payment(storage::Executor executor, const EntityId& transaction_id,
+                            std::int64_t expected_version) {
+    struct Read {
+        EntityId household;
+        MortgagePaymentRecord payment;
+    };
+    auto read = executor.read_consistently([&](storage::Connection& connection) -> Result<Read> {
+        auto household = household_id(connection);
+        if (!household) return fail(std::move(household.error()));
+        auto current = state_in(connection, *household, transaction_id);
+        if (!current) return fail(std::move(current.error()));
+        return Read{*household, std::move(*current)};
+    });
+    if (!read) return fail(std::move(read.error()));
+    if (read->payment.version != expected_version) return fail(Kind::MortgagePaymentConflict);
+    // The store reads the payment again under its write lock and refuses if it moved.
+    return repo::cancel_payment(executor, read->household, read->payment);
+}
+
 }  // namespace quillmoor::application::mortgage_payment_service

@@ -146,5 +146,50 @@ TEST_F(MortgagePaymentServiceTest, CategoriesOfManyTransactionsGoFiveHundredToAS
     EXPECT_EQ(mps::payment_categories(*database, ids).value().at(id("feb")), id("rent"));
 }
 
+TEST_F(MortgagePaymentServiceTest, ACancellationGivesBackThePrincipalOnce) {
+    post(1, "mar");
+    const auto march = mps::payment_state(*database, id("mar")).value();
+    ASSERT_EQ(error_of(mps::cancel_payment(*database, id("feb"), 0)), std::nullopt);
+    EXPECT_EQ(value("SELECT count(*) || '|' || max(principal_minor) || '|' || max(total_minor) FROM "
+                    "mortgage_payment_cancellations WHERE transaction_id = @feb"),
+              "1|" + std::to_string(february.principal.amount_minor) + "|" +
+                  std::to_string(february.total.amount_minor));
+    // February's valuation and March's no longer count February's principal; the stored debt follows.
+    const auto after = 10000000 - march.principal.amount_minor;
+    EXPECT_EQ(effective_debts(loan->id()), (std::vector<std::int64_t>{10000000, 10000000, after}));
+    EXPECT_EQ(value("SELECT outstanding_principal_minor FROM mortgage_details"), std::to_string(after));
+    // The transaction stays for the audit.
+    EXPECT_EQ(value("SELECT count(*) FROM transactions WHERE id = @feb"), "1");
+    EXPECT_EQ(error_of(mps::payment_state(*database, id("feb"))),
+              ApplicationError{Kind::RecurringTransactionAlreadyCancelled});
+}
+
+TEST_F(MortgagePaymentServiceTest, CancellationChecksInTheirOrder) {
+    const auto cancellations = [&] { return value("SELECT count(*) FROM mortgage_payment_cancellations"); };
+    EXPECT_EQ(error_of(mps::cancel_payment(*database, id("nothing"), 0)), ApplicationError{Kind::TransactionNotFound});
+    EXPECT_EQ(error_of(mps::cancel_payment(*database, id("feb"), 1)), ApplicationError{Kind::MortgagePaymentConflict});
+
+    // A correction after the editor read the payment makes its version stale.
+    auto correction = same();
+    correction.principal = eur(february.principal.amount_minor + 100);
+    ASSERT_EQ(error_of(mps::correct_payment(*database, correction)), std::nullopt);
+    EXPECT_EQ(error_of(mps::cancel_payment(*database, id("feb"), 0)), ApplicationError{Kind::MortgagePaymentConflict});
+
+    arrange_sql("INSERT INTO account_reconciliations VALUES (@rec_feb, @main, '" +
+                february.occurrence_date.to_iso() + "', 0, 'EUR');");
+    EXPECT_EQ(error_of(mps::cancel_payment(*database, id("feb"), 1)),
+              ApplicationError{Kind::RecurringTransactionReconciled});
+    EXPECT_EQ(cancellations(), "0");
+    arrange_sql("DELETE FROM account_reconciliations");
+
+    ASSERT_EQ(error_of(mps::cancel_payment(*database, id("feb"), 1)), std::nullopt);
+    EXPECT_EQ(error_of(mps::cancel_payment(*database, id("feb"), 1)),
+              ApplicationError{Kind::RecurringTransactionAlreadyCancelled});
+    EXPECT_EQ(cancellations(), "1");
+
+    arrange_sql("PRAGMA foreign_keys = OFF; DELETE FROM households; PRAGMA foreign_keys = ON;");
+    EXPECT_EQ(error_of(mps::cancel_payment(*database, id("feb"), 1)), ApplicationError{Kind::HouseholdNotFound});
+}
+
 }  // namespace
 }  // namespace quillmoor::application

@@ -58,10 +58,8 @@ void TransactionsController::run_page_write(const QString& transaction_id, PageW
     MainWindow* const window = context_.window_here();
     const auto id = storage::parse_uuid_text(transaction_id.toStdString());
     if (!id) {
-        if (window != nullptr) {
-            window->set_transactions_state(false);
-            window->set_transactions_status_text(QString::fromUtf8(operation_invalid_text.data()));
-        }
+        // The page may be busy with a load or a write of its own: its result clears that.
+        if (window != nullptr) window->set_transactions_status_text(QString::fromUtf8(operation_invalid_text.data()));
         return;
     }
     // The page is already busy with a write of its own; its result will clear the state.
@@ -71,9 +69,11 @@ void TransactionsController::run_page_write(const QString& transaction_id, PageW
         window->set_transactions_status_text(QString());
         window->set_transactions_notice_text(QString());
     }
-    context_.runner->spawn([self = *this, id = *id, work = std::move(work), error_text, wealth_changes] {
+    const std::uint64_t opening = shared_->editor_opening.load();
+    context_.runner->spawn([self = *this, id = *id, work = std::move(work), error_text, wealth_changes, opening] {
         application::Result<void> outcome = work(self.database_, id);
-        self.context_.post([self, id, outcome = std::move(outcome), error_text, wealth_changes](MainWindow& target) {
+        self.context_.post([self, id, outcome = std::move(outcome), error_text, wealth_changes,
+                            opening](MainWindow& target) {
             self.shared_->writing.store(false);
             if (!outcome) {
                 target.set_transactions_state(false);
@@ -81,9 +81,10 @@ void TransactionsController::run_page_write(const QString& transaction_id, PageW
                     QString::fromStdString(error_text(outcome.error(), target.get_language_index())));
                 return;
             }
-            // The editor closes when it showed what changed; another opening stays as it is.
+            // The editor closes when it showed what changed and was not opened again since.
             const QString changed = QString::fromStdString(id.to_string());
-            if (target.get_editor_transaction_id() == changed || target.get_transfer_id() == changed) {
+            if (self.shared_->editor_opening.load() == opening &&
+                (target.get_editor_transaction_id() == changed || target.get_transfer_id() == changed)) {
                 target.set_editor_mode(0);
                 target.set_editor_transaction_id(QString());
                 target.set_transfer_id(QString());

@@ -12,7 +12,7 @@
 
 // Posted mortgage payments for the transactions screens: one payment with its
 // current split, the stored classification of many, and the correction of a
-// payment's split and category.
+// payment's split and category, and its cancellation.
 namespace quillmoor::application::mortgage_payment_service {
 
 // The data file's household's id; HouseholdNotFound without one.
@@ -48,5 +48,14 @@ struct PaymentCorrection {
 // InvalidMortgagePaymentBreakdown); then the store's own refusals.
 [[nodiscard]] Result<storage::MortgagePaymentRecord> correct_payment(storage::Executor executor,
                                                                      const PaymentCorrection& correction);
+
+// Cancels the payment the editor read at `expected_version`: the transaction stays
+// for the audit and leaves the effective views, and its principal no longer lowers
+// the debt. Checks, in order: a household (HouseholdNotFound), the payment (as
+// payment_state), its version (MortgagePaymentConflict); then the store checks all
+// again under its write lock and adds its own refusals (MortgagePaymentConflict,
+// MortgagePaymentHistoryConflict, RecurringTransactionReconciled).
+[[nodiscard]] Result<void> cancel_payment(storage::Executor executor, const domain::EntityId& transaction_id,
+                                          std::int64_t expected_version);
 
 }  // namespace quillmoor::application::mortgage_payment_service

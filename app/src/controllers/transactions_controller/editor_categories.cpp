@@ -1,0 +1,112 @@
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "controllers/transactions_controller.hpp"
+#include "quillmoor/application/category_display.hpp"
+
+namespace quillmoor::app::controllers {
+
+namespace transactions_controller {
+
+namespace {
+
+namespace display = application::category_display;
+
+std::vector<domain::Category> kept_in_order(const std::vector<domain::Category>& categories, bool expense,
+                                            int language) {
+    const auto kind = expense ? domain::CategoryKind::Expense : domain::CategoryKind::Income;
+    std::vector<domain::Category> kept;
+    std::ranges::copy_if(categories, std::back_inserter(kept),
+                         [&](const domain::Category& category) { return category.kind() == kind; });
+    display::sort_categories_for_display(kept, language);
+    return kept;
+}
+
+}  // namespace
+
+std::string no_category_label(int language) {
+    static constexpr std::array<std::string_view, 5> words{"Aucune catégorie", "No category", "Ninguna categoría",
+                                                           "Nenhuma categoria", "Keine Kategorie"};
+    return std::string{words[language >= 1 && language <= 4 ? static_cast<std::size_t>(language) : 0]};
+}
+
+CategoryChoiceItems category_choice_items(const std::vector<domain::Category>& categories, bool expense,
+                                          int language) {
+    CategoryChoiceItems items;
+    for (const auto& category : kept_in_order(categories, expense, language)) {
+        items.ids.push_back(category.id());
+        std::string name = display::category_display_name(category, language);
+        items.labels.push_back(category.is_group_root()
+                                   ? std::move(name)
+                                   : display::category_group_display_name(category, categories, language) +
+                                         " \u203A " + name);
+    }
+    return items;
+}
+
+std::vector<ChoiceData> category_choice_labels(const std::vector<domain::Category>& categories, bool expense,
+                                               int language) {
+    const auto kept = kept_in_order(categories, expense, language);
+    std::vector<ChoiceData> out;
+    std::optional<std::optional<std::string>> group;  // outer empty: no heading yet
+    int number = 0;
+    for (const auto& category : kept) {
+        ++number;
+        if (!group || *group != category.group_name()) {
+            const QString heading =
+                QString::fromStdString(display::category_group_display_name(category, categories, language)).toUpper();
+            out.push_back(ChoiceData{heading, -1, true});
+            group = category.group_name();
+        }
+        // The heading stands for a head that has other categories under it.
+        const bool shadowed = category.is_group_root() && std::ranges::any_of(kept, [&](const domain::Category& other) {
+                                  return other.id() != category.id() && other.group_name() == category.group_name();
+                              });
+        if (shadowed) continue;
+        out.push_back(
+            ChoiceData{QString::fromStdString(display::category_display_name(category, language)), number, false});
+    }
+    return out;
+}
+
+}  // namespace transactions_controller
+
+using namespace transactions_controller;
+
+void TransactionsController::rebuild_editor_categories(int direction) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    std::optional<domain::EntityId> chosen;
+    {
+        const std::lock_guard lock{shared_->editor_category_ids_mutex};
+        const int index = window->get_editor_category_index();
+        if (index >= 1 && static_cast<std::size_t>(index) <= shared_->editor_category_ids.size()) {
+            chosen = shared_->editor_category_ids[static_cast<std::size_t>(index - 1)];
+        }
+    }
+    std::vector<domain::Category> categories;
+    {
+        const std::lock_guard lock{shared_->categories_mutex};
+        categories = shared_->categories;
+    }
+    const int language = window->get_language_index();
+    const bool expense = direction != 1;
+    CategoryChoiceItems items = category_choice_items(categories, expense, language);
+    int index = 0;
+    if (chosen) {
+        const auto found = std::ranges::find(items.ids, *chosen);
+        if (found != items.ids.end()) index = 1 + static_cast<int>(found - items.ids.begin());
+    }
+    {
+        const std::lock_guard lock{shared_->editor_category_ids_mutex};
+        shared_->editor_category_ids = std::move(items.ids);
+    }
+    std::vector<QString> labels{QString::fromStdString(no_category_label(language))};
+    for (const auto& label : items.labels) labels.push_back(QString::fromStdString(label));
+    window->set_editor_category_labels(std::move(labels));
+    window->set_editor_category_items(category_choice_labels(categories, expense, language));
+    window->set_editor_category_index(index);
+}
+
+}  // namespace quillmoor::app::controllers

@@ -1,0 +1,397 @@
+#include <algorithm>
+#include <array>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+
+#include "controllers/transactions_controller.hpp"
+#include "controllers/transactions_controller/shared_labels.hpp"
+#include "controllers/transactions_controller/transaction_rows.hpp"
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/asset_service.hpp"
+#include "quillmoor/application/category_display.hpp"
+#include "quillmoor/application/category_service.hpp"
+#include "quillmoor/application/mortgage_payment_service.hpp"
+#include "quillmoor/application/planned_provenance.hpp"
+#include "quillmoor/application/transaction_service_queries.hpp"
+
+namespace quillmoor::app::controllers {
+
+namespace transactions_controller {
+
+namespace {
+
+namespace display = application::category_display;
+using Words = std::array<std::string_view, 5>;  // fr, en, es, pt, de
+
+std::string pick(const Words& words, int language) {
+    return std::string{words[language >= 1 && language <= 4 ? static_cast<std::size_t>(language) : 0]};
+}
+
+// Orders options by the display sort key of their labels, equal keys in their present order.
+void sort_by_label(std::vector<FilterOption>& options, int language) {
+    std::vector<std::tuple<std::string, std::size_t>> keys;
+    keys.reserve(options.size());
+    for (std::size_t i = 0; i < options.size(); ++i) keys.emplace_back(display::display_sort_key(options[i].label, language), i);
+    std::ranges::sort(keys);
+    std::vector<FilterOption> sorted;
+    sorted.reserve(options.size());
+    for (const auto& [key, index] : keys) sorted.push_back(std::move(options[index]));
+    options = std::move(sorted);
+}
+
+std::vector<QString> qtexts(std::string first, const std::vector<FilterOption>& options) {
+    std::vector<QString> out;
+    out.reserve(options.size() + 1);
+    out.push_back(QString::fromStdString(first));
+    for (const auto& option : options) out.push_back(QString::fromStdString(option.label));
+    return out;
+}
+
+std::vector<QString> account_names(const std::vector<domain::Account>& accounts, std::optional<std::string> first) {
+    std::vector<QString> out;
+    out.reserve(accounts.size() + 1);
+    if (first) out.push_back(QString::fromStdString(*first));
+    for (const auto& account : accounts) out.push_back(QString::fromStdString(account.name()));
+    return out;
+}
+
+}  // namespace
+
+std::string all_accounts_label(int language) {
+    return pick({"Tous les comptes", "All accounts", "Todas las cuentas", "Todas as contas", "Alle Konten"}, language);
+}
+std::string all_categories_label(int language) {
+    return pick({"Toutes les catégories", "All categories", "Todas las categorías", "Todas as categorias",
+                 "Alle Kategorien"},
+                language);
+}
+std::string all_subcategories_label(int language) {
+    return pick({"Toutes les sous-catégories", "All subcategories", "Todas las subcategorías",
+                 "Todas as subcategorias", "Alle Unterkategorien"},
+                language);
+}
+
+std::vector<FilterOption> top_level_filter_options(const std::vector<domain::Category>& categories, int language) {
+    std::vector<FilterOption> options;
+    // Groups that mix income and expense are offered by none of their names.
+    if (auto groups = application::category_service::group_categories(categories)) {
+        for (const auto& group : *groups) {
+            options.push_back({display::group_display_name_by_key(group.group_name, categories, language),
+                               CategoryFilter::group(group.group_name)});
+        }
+    }
+    for (const auto& category : categories) {
+        if (category.group_name()) continue;
+        options.push_back({display::category_display_name(category, language), CategoryFilter::category(category.id())});
+    }
+    sort_by_label(options, language);
+    return options;
+}
+
+std::vector<FilterOption> subcategory_filter_options(const std::vector<domain::Category>& categories,
+                                                     const CategoryFilter& key, int language) {
+    std::vector<FilterOption> options;
+    const auto* group = std::get_if<CategoryFilter::Group>(&key.value);
+    if (group == nullptr) return options;
+    for (const auto& category : categories) {
+        if (category.group_name() != group->group_name || category.is_group_root()) continue;
+        options.push_back({display::category_display_name(category, language), CategoryFilter::category(category.id())});
+    }
+    sort_by_label(options, language);
+    return options;
+}
+
+std::optional<CategoryFilter> chosen_category_filter(const std::vector<domain::Category>& categories,
+                                                     int category_entry, int subcategory_entry, int language) {
+    if (category_entry < 1) return std::nullopt;
+    auto options = top_level_filter_options(categories, language);
+    const auto index = static_cast<std::size_t>(category_entry - 1);
+    if (index >= options.size()) return std::nullopt;
+    CategoryFilter selection = options[index].key;
+    if (subcategory_entry < 0) return std::nullopt;
+    if (subcategory_entry == 0) return selection;
+    auto subcategories = subcategory_filter_options(categories, selection, language);
+    const auto sub = static_cast<std::size_t>(subcategory_entry - 1);
+    if (sub < subcategories.size()) return subcategories[sub].key;
+    return selection;
+}
+
+std::optional<std::size_t> resolve_account_filter(const std::vector<domain::Account>& accounts,
+                                                  std::string_view id_text, std::string_view name, int entry) {
+    const auto first = [&](auto&& matches) -> std::optional<std::size_t> {
+        const auto found = std::ranges::find_if(accounts, matches);
+        if (found == accounts.end()) return std::nullopt;
+        return static_cast<std::size_t>(found - accounts.begin());
+    };
+    if (!id_text.empty()) return first([&](const domain::Account& a) { return a.id().to_string() == id_text; });
+    if (!name.empty()) return first([&](const domain::Account& a) { return a.name() == name; });
+    if (entry >= 1 && static_cast<std::size_t>(entry) <= accounts.size()) return static_cast<std::size_t>(entry - 1);
+    return std::nullopt;
+}
+
+namespace {
+
+// Writes the category choices and their entries so that they point at `filter`.
+void publish_filter_choices(MainWindow& window, const std::vector<domain::Category>& categories,
+                            const std::optional<CategoryFilter>& filter) {
+    const int language = window.get_language_index();
+    auto options = top_level_filter_options(categories, language);
+    std::optional<CategoryFilter> top = filter;
+    if (filter) {
+        if (const auto* chosen = std::get_if<CategoryFilter::Category>(&filter->value)) {
+            const auto found = std::ranges::find_if(
+                categories, [&](const domain::Category& c) { return c.id() == chosen->category_id; });
+            if (found != categories.end() && found->group_name()) top = CategoryFilter::group(*found->group_name());
+        }
+    }
+    int top_index = 0;
+    if (top) {
+        const auto found = std::ranges::find_if(options, [&](const FilterOption& o) { return o.key == *top; });
+        if (found != options.end()) top_index = 1 + static_cast<int>(found - options.begin());
+    }
+    window.set_transaction_filter_a(qtexts(all_categories_label(language), options));
+    window.set_transaction_filter_a_index(top_index);
+    std::vector<FilterOption> subcategories;
+    if (top) subcategories = subcategory_filter_options(categories, *top, language);
+    int sub_index = 0;
+    if (filter && std::holds_alternative<CategoryFilter::Category>(filter->value)) {
+        const auto found = std::ranges::find_if(subcategories, [&](const FilterOption& o) { return o.key == *filter; });
+        if (found != subcategories.end()) sub_index = 1 + static_cast<int>(found - subcategories.begin());
+    }
+    window.set_transaction_filter_b(qtexts(all_subcategories_label(language), subcategories));
+    window.set_transaction_filter_b_index(sub_index);
+}
+
+}  // namespace
+
+}  // namespace transactions_controller
+
+using namespace transactions_controller;
+
+struct TransactionsController::ListResult {
+    bool append = false;
+    std::uint64_t generation = 0;
+    std::optional<CategoryFilter> filter;
+    struct Loaded {
+        std::vector<domain::Account> accounts;
+        std::vector<domain::Category> categories;
+        std::vector<domain::Asset> assets;
+        storage::transaction_page::TransactionPage page;
+        application::planned_provenance::PlannedProvenanceMap provenance;
+        std::unordered_map<domain::EntityId, std::optional<domain::EntityId>> mortgage_categories;
+        std::optional<std::size_t> account;
+    };
+    application::Result<Loaded> loaded;
+};
+
+void TransactionsController::load_page(bool append) const {
+    MainWindow* const window = context_.window_here();
+    std::uint64_t generation = 0;
+    std::optional<storage::transaction_page::TransactionPageCursor> cursor;
+    if (append) {
+        if (window == nullptr || window->get_transactions_state() || !window->get_transactions_total_count()) return;
+        generation = shared_->page_generation.load();
+        const std::lock_guard lock{shared_->page_cursor_mutex};
+        cursor = shared_->page_cursor;
+    } else {
+        generation = shared_->page_generation.fetch_add(1) + 1;
+        // Every change of stored data reloads the list: the suggester may have learned something.
+        shared_->suggestions_stale.store(true);
+    }
+    int account_entry = 0;
+    std::string account_name;
+    std::string account_id;
+    std::optional<CategoryFilter> filter;
+    if (window != nullptr) {
+        account_entry = window->get_account_filter_active();
+        account_name = window->get_account_filter_name().toStdString();
+        account_id = window->get_account_filter_id().toStdString();
+        {
+            const std::lock_guard lock{shared_->categories_mutex};
+            filter = chosen_category_filter(shared_->categories, window->get_transaction_filter_a_index(),
+                                            window->get_transaction_filter_b_index(), window->get_language_index());
+        }
+        window->set_transactions_state(true);
+        window->set_transactions_status_text(QString());
+        window->set_transactions_notice_text(QString());
+    }
+    context_.runner->spawn([self = *this, append, generation, cursor, account_entry, account_name = std::move(account_name),
+                            account_id = std::move(account_id), filter = std::move(filter)] {
+        ListResult result{append, generation, filter, application::Result<ListResult::Loaded>{}};
+        result.loaded = [&]() -> application::Result<ListResult::Loaded> {
+            namespace services = application;
+            ListResult::Loaded loaded;
+            auto accounts = services::account_service::list_accounts(self.database_);
+            if (!accounts) {
+                // A file without a household lists nothing and is no failure.
+                if (accounts.error().kind() == application::ApplicationError::Kind::HouseholdNotFound) return loaded;
+                return std::unexpected(accounts.error());
+            }
+            loaded.accounts = std::move(*accounts);
+            auto categories = services::category_service::list_categories(self.database_);
+            if (!categories) return std::unexpected(categories.error());
+            loaded.categories = std::move(*categories);
+            auto assets = services::asset_service::list_assets(self.database_);
+            if (!assets) return std::unexpected(assets.error());
+            loaded.assets = std::move(*assets);
+            loaded.account = resolve_account_filter(loaded.accounts, account_id, account_name, account_entry);
+            services::transaction_service::TransactionListRequest request{cursor};
+            if (loaded.account) request.account_id = loaded.accounts[*loaded.account].id();
+            request.category = filter;
+            auto page = services::transaction_service::list_page(self.database_, request);
+            if (!page) return std::unexpected(page.error());
+            loaded.page = std::move(*page);
+            auto provenance = services::planned_provenance::list(self.database_);
+            if (!provenance) return std::unexpected(provenance.error());
+            loaded.provenance = std::move(*provenance);
+            std::vector<domain::EntityId> standard_ids;
+            const auto add_standard = [&](const auto& items) {
+                for (const auto& item : items) {
+                    if (item.standard() != nullptr) standard_ids.push_back(item.header().id());
+                }
+            };
+            add_standard(loaded.page.items);
+            if (append) {
+                const std::lock_guard lock{self.shared_->listed_mutex};
+                add_standard(self.shared_->listed);
+            }
+            auto mortgage = services::mortgage_payment_service::payment_categories(self.database_, standard_ids);
+            if (!mortgage) return std::unexpected(mortgage.error());
+            loaded.mortgage_categories = std::move(*mortgage);
+            return loaded;
+        }();
+        self.context_.post(
+            [self, result = std::move(result)](MainWindow& target) mutable { self.apply_page(target, std::move(result)); });
+    });
+}
+
+void TransactionsController::apply_page(MainWindow& window, ListResult result) const {
+    if (result.generation != shared_->page_generation.load()) return;
+    if (!result.loaded) {
+        window.set_transactions_state(false);
+        window.set_transactions_notice_text(QString::fromUtf8(transactions_load_failed_text.data()));
+        return;
+    }
+    ListResult::Loaded& loaded = *result.loaded;
+    const int language = window.get_language_index();
+    {
+        const std::lock_guard lock{shared_->page_cursor_mutex};
+        shared_->page_cursor = loaded.page.next_cursor;
+    }
+    window.set_transactions_total_count(loaded.page.has_more);
+    application::category_display::sort_categories_for_display(loaded.categories, language);
+    publish_filter_choices(window, loaded.categories, result.filter);
+
+    std::vector<storage::transaction_page::PagedTransaction> listed;
+    {
+        const std::lock_guard lock{shared_->listed_mutex};
+        if (result.append) listed = shared_->listed;
+        listed.insert(listed.end(), loaded.page.items.begin(), loaded.page.items.end());
+        shared_->listed = listed;
+    }
+    std::vector<domain::Account> previous;
+    {
+        const std::lock_guard lock{shared_->accounts_mutex};
+        previous = std::exchange(shared_->accounts, loaded.accounts);
+    }
+    {
+        const std::lock_guard lock{shared_->categories_mutex};
+        shared_->categories = loaded.categories;
+    }
+    {
+        const std::lock_guard lock{shared_->assets_mutex};
+        shared_->assets = loaded.assets;
+    }
+
+    window.set_transaction_filter_categories(account_names(loaded.accounts, std::nullopt));
+    window.set_transaction_filter_accounts(account_names(loaded.accounts, all_accounts_label(language)));
+    window.set_account_filter_active(loaded.account ? static_cast<int>(*loaded.account) + 1 : 0);
+    window.set_account_filter_name(loaded.account ? QString::fromStdString(loaded.accounts[*loaded.account].name())
+                                                  : QString());
+    remap_account_choices(window, previous, loaded.accounts);
+    rebuild_editor_categories(window.get_editor_is_credit());
+
+    std::optional<domain::EntityId> filtered_on;
+    if (loaded.account) filtered_on = loaded.accounts[*loaded.account].id();
+    const TransactionRowContext row_context{loaded.accounts,     loaded.categories,          loaded.assets,
+                                            loaded.provenance,   loaded.mortgage_categories, filtered_on,
+                                            language};
+    const auto rows = build_rows(listed, row_context);
+    std::vector<TransactionData> data;
+    data.reserve(rows.size());
+    for (const auto& row : rows) data.push_back(to_transaction_data(row));
+    window.set_transactions(std::move(data));
+    window.set_transactions_state(false);
+    window.set_transactions_status_text(QString());
+    window.set_transactions_notice_text(QString());
+}
+
+void TransactionsController::remap_account_choices(MainWindow& window, const std::vector<domain::Account>& previous,
+                                                   const std::vector<domain::Account>& accounts) {
+    // An index means the account it pointed at: a reload that adds or removes an
+    // account must not move the editor onto another one.
+    const auto remapped = [&](int index) {
+        if (index < 0 || static_cast<std::size_t>(index) >= previous.size()) return index;
+        const auto& id = previous[static_cast<std::size_t>(index)].id();
+        const auto found = std::ranges::find_if(accounts, [&](const domain::Account& a) { return a.id() == id; });
+        return found == accounts.end() ? 0 : static_cast<int>(found - accounts.begin());
+    };
+    window.set_editor_account_index(remapped(window.get_editor_account_index()));
+    window.set_transfer_choice_b(remapped(window.get_transfer_choice_b()));
+}
+
+void TransactionsController::set_filter(int entry) const {
+    if (MainWindow* const window = context_.window_here()) {
+        window->set_transaction_filter_a_index(std::max(entry, 0));
+        window->set_transaction_filter_b_index(0);
+        std::vector<domain::Category> categories;
+        {
+            const std::lock_guard lock{shared_->categories_mutex};
+            categories = shared_->categories;
+        }
+        // The chosen group's subcategories appear before the list answers.
+        publish_filter_choices(*window, categories,
+                               chosen_category_filter(categories, entry, 0, window->get_language_index()));
+    }
+    load_page(false);
+}
+
+void TransactionsController::set_account_filter(int entry) const {
+    if (MainWindow* const window = context_.window_here()) {
+        std::optional<domain::Account> chosen;
+        if (entry >= 1) {
+            const std::lock_guard lock{shared_->accounts_mutex};
+            if (static_cast<std::size_t>(entry) <= shared_->accounts.size()) {
+                chosen = shared_->accounts[static_cast<std::size_t>(entry - 1)];
+            }
+        }
+        window->set_account_filter_active(std::max(entry, 0));
+        window->set_account_filter_name(chosen ? QString::fromStdString(chosen->name()) : QString());
+        // By id: two accounts may share a name.
+        window->set_account_filter_id(chosen ? QString::fromStdString(chosen->id().to_string()) : QString());
+    }
+    load_page(false);
+}
+
+void TransactionsController::show_account_transactions(const QString& account_id) const {
+    if (MainWindow* const window = context_.window_here()) {
+        const std::string id_text = account_id.toStdString();
+        std::optional<domain::Account> chosen;
+        int position = 0;
+        {
+            const std::lock_guard lock{shared_->accounts_mutex};
+            if (const auto index = resolve_account_filter(shared_->accounts, id_text, {}, 0); index) {
+                position = static_cast<int>(*index) + 1;
+                chosen = shared_->accounts[*index];
+            }
+        }
+        window->set_current_page(MainWindow::Page::transactions);
+        window->set_account_filter_active(position);
+        window->set_account_filter_id(account_id);
+        window->set_account_filter_name(chosen ? QString::fromStdString(chosen->name()) : QString());
+    }
+    load_page(false);
+}
+
+}  // namespace quillmoor::app::controllers

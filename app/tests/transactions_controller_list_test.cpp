@@ -1,0 +1,290 @@
+// The Transactions list: pages, filters and the order results arrive in, on a real
+// data file with the manual runner.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quillmoor/domain/category.hpp"
+#include "transactions_controller_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+namespace list = controllers::transactions_controller;
+using list::CategoryFilter;
+
+constexpr const char* kMain = "b0000000-0000-4000-8000-000000000001";
+constexpr const char* kSavings = "b0000000-0000-4000-8000-000000000002";
+constexpr const char* kAnn = "f0000000-0000-4000-8000-000000000001";
+constexpr const char* kFood = "c0000000-0000-4000-8000-000000000001";
+constexpr const char* kBakery = "c0000000-0000-4000-8000-000000000002";
+constexpr const char* kSalary = "c0000000-0000-4000-8000-000000000003";
+
+std::string numbered(char prefix, int n) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%c0000000-0000-4000-8000-%012d", prefix, n);
+    return text;
+}
+
+class TransactionListTest : public testing::TransactionsControllerTest {
+protected:
+    void SetUp() override {
+        TransactionsControllerTest::SetUp();
+        make_household();
+        home_ = column("SELECT id AS v FROM households")[0];
+        run_sql("INSERT INTO persons VALUES ('" + std::string{kAnn} + "', '" + home_ + "', 'Ann')");
+        add_account(kMain, "Main");
+        add_account(kSavings, "Savings");
+    }
+    void add_account(const std::string& id, const std::string& name) {
+        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" + id + "', '" +
+                home_ + "', '" + name + "', 'checking', 'EUR')");
+        run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES ('" + id + "', '" + kAnn +
+                "', 0)");
+    }
+    // `count` posted expenses on Main, one a day backwards from 2024-06-30.
+    void add_expenses(int count, const std::string& account = kMain) {
+        for (int i = 0; i < count; ++i) {
+            const std::string id = numbered('a', i + 1);
+            run_sql("INSERT INTO transactions VALUES ('" + id + "', '" + home_ + "', date('2024-06-30', '-" +
+                    std::to_string(i) + " days'), 'posted', 'Paid " + std::to_string(i + 1) + "', 'standard')");
+            run_sql("INSERT INTO transaction_entries VALUES ('" + numbered('e', i + 1) + "', '" + id + "', '" + account +
+                    "', -100, 'EUR')");
+        }
+    }
+    std::vector<std::string> labels() {
+        std::vector<std::string> out;
+        const auto* model = window().get_transactions();
+        for (int i = 0; model != nullptr && i < model->count(); ++i) {
+            out.push_back(model->row<TransactionData>(i).label.toStdString());
+        }
+        return out;
+    }
+    int rows() { return window().get_transactions() == nullptr ? 0 : window().get_transactions()->count(); }
+    std::string notice() { return window().get_transactions_notice_text().toStdString(); }
+
+    std::string home_;
+};
+
+TEST_F(TransactionListTest, TheFirstPageShowsTheRowsAndTheChoices) {
+    add_expenses(2);
+    window().set_transactions_status_text("old");
+    window().reload_transactions();
+    EXPECT_TRUE(window().get_transactions_state());
+    EXPECT_EQ(window().get_transactions_status_text(), QString());
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_transactions_state());
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Paid 1", "Paid 2"}));
+    EXPECT_FALSE(window().get_transactions_total_count());
+    EXPECT_EQ(texts_of(window().get_transaction_filter_accounts()),
+              (std::vector<std::string>{"Tous les comptes", "Main", "Savings"}));
+    EXPECT_EQ(texts_of(window().get_transaction_filter_categories()), (std::vector<std::string>{"Main", "Savings"}));
+
+    window().set_language_index(4);
+    window().refresh_transactions();
+    runner().run_until_idle();
+    EXPECT_EQ(texts_of(window().get_transaction_filter_accounts())[0], "Alle Konten");
+    EXPECT_EQ(texts_of(window().get_transaction_filter_a()), (std::vector<std::string>{"Alle Kategorien"}));
+}
+
+TEST_F(TransactionListTest, AFileWithoutHouseholdListsNothingAndSaysNothing) {
+    for (const char* table : {"account_owners", "accounts", "persons", "categories", "households"}) {
+        run_sql(std::string{"DELETE FROM "} + table);
+    }
+    window().reload_transactions();
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_transactions_state());
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(texts_of(window().get_transaction_filter_accounts()), (std::vector<std::string>{"Tous les comptes"}));
+}
+
+TEST_F(TransactionListTest, AFailedLoadKeepsTheRowsAndSaysSo) {
+    add_expenses(1);
+    window().reload_transactions();
+    runner().run_until_idle();
+    run_sql("ALTER TABLE transaction_entries RENAME TO gone");
+    window().set_transactions_status_text("kept");
+    window().reload_transactions();
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_transactions_state());
+    EXPECT_EQ(notice(), list::transactions_load_failed_text);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Paid 1"}));
+}
+
+TEST_F(TransactionListTest, MoreRowsAreAppendedFromTheLastPageShown) {
+    add_expenses(205);
+    window().load_more_transactions();  // nothing is known to follow yet
+    EXPECT_TRUE(runner().jobs().empty());
+    window().set_transactions_state(false);
+    window().reload_transactions();
+    // Busy: a next page waits for the first.
+    window().load_more_transactions();
+    EXPECT_EQ(runner().jobs().size(), 1U);
+    runner().run_until_idle();
+    EXPECT_EQ(rows(), 200);
+    EXPECT_TRUE(window().get_transactions_total_count());
+    window().load_more_transactions();
+    runner().run_until_idle();
+    EXPECT_EQ(rows(), 205);
+    EXPECT_EQ(labels().back(), "Paid 205");
+    EXPECT_FALSE(window().get_transactions_total_count());
+    window().load_more_transactions();
+    EXPECT_TRUE(runner().jobs().empty());
+}
+
+TEST_F(TransactionListTest, OnlyTheLatestReloadIsShownWhateverTheOrder) {
+    add_expenses(205);
+    window().reload_transactions();
+    runner().run_until_idle();
+    ASSERT_EQ(rows(), 200);
+
+    struct Case {
+        const char* name;
+        bool more_first;          // a next page, then a reload
+        std::size_t first_to_answer;  // job 0 (older) or 1 (newer)
+    };
+    for (const Case& c : {Case{"two reloads, in order", false, 0}, Case{"two reloads, newest first", false, 1},
+                          Case{"next page then reload, in order", true, 0},
+                          Case{"next page then reload, reload first", true, 1}}) {
+        SCOPED_TRACE(c.name);
+        window().set_account_filter_active(0);
+        window().set_account_filter_name(QString());
+        window().set_account_filter_id(QString());
+        window().reload_transactions();
+        runner().run_until_idle();
+        if (c.more_first) {
+            window().load_more_transactions();
+        } else {
+            window().set_account_filter_id(kSavings);  // the older reload would list nothing
+            window().reload_transactions();
+        }
+        window().set_account_filter_id(QString());
+        window().set_account_filter_active(1);
+        window().reload_transactions();
+        ASSERT_EQ(runner().jobs().size(), 2U);
+        runner().jobs().run(c.first_to_answer);
+        runner().jobs().run_next();
+        runner().ui().run_all();
+        EXPECT_EQ(rows(), 200);
+        EXPECT_EQ(window().get_account_filter_active(), 1);
+        EXPECT_EQ(window().get_account_filter_name(), QStringLiteral("Main"));
+        EXPECT_FALSE(window().get_transactions_state());
+    }
+}
+
+TEST_F(TransactionListTest, TheAccountFilterNamesTheAccountByItsId) {
+    add_account("b0000000-0000-4000-8000-000000000003", "Main");  // the same name as the first
+    add_expenses(1, "b0000000-0000-4000-8000-000000000003");
+    window().reload_transactions();
+    runner().run_until_idle();
+    ASSERT_EQ(texts_of(window().get_transaction_filter_accounts()),
+              (std::vector<std::string>{"Tous les comptes", "Main", "Main", "Savings"}));
+    window().set_transactions_account_filter(2);
+    EXPECT_EQ(window().get_account_filter_id().toStdString(), "b0000000-0000-4000-8000-000000000003");
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_account_filter_active(), 2);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Paid 1"}));
+
+    window().set_transactions_account_filter(0);
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_account_filter_id(), QString());
+    EXPECT_EQ(window().get_account_filter_name(), QString());
+
+    // Opening the list on an account that is not loaded lists every account and keeps the id.
+    window().show_account_transactions("b0000000-0000-4000-8000-00000000dead");
+    EXPECT_EQ(window().get_current_page(), MainWindow::Page::transactions);
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_account_filter_active(), 0);
+    EXPECT_EQ(window().get_account_filter_id().toStdString(), "b0000000-0000-4000-8000-00000000dead");
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Paid 1"}));
+
+    window().show_account_transactions(kSavings);
+    EXPECT_EQ(window().get_account_filter_active(), 3);
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_account_filter_name(), QStringLiteral("Savings"));
+    EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(TransactionListTest, AReloadKeepsTheEditorOnTheAccountsItChose) {
+    window().reload_transactions();
+    runner().run_until_idle();
+    window().set_editor_account_index(1);  // Savings
+    window().set_transfer_choice_b(0);     // Main
+    add_account("b0000000-0000-4000-8000-000000000004", "Above");
+    window().reload_transactions();
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_editor_account_index(), 2);
+    EXPECT_EQ(window().get_transfer_choice_b(), 1);
+}
+
+TEST_F(TransactionListTest, CategoryFiltersByGroupOrSubcategoryInTheDisplayOrder) {
+    run_sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
+            "('" + std::string{kFood} + "', '" + home_ + "', 'Food', 'expense', '" + kFood + "'), "
+            "('" + std::string{kBakery} + "', '" + home_ + "', 'Bakery', 'expense', '" + kFood + "'), "
+            "('" + std::string{kSalary} + "', '" + home_ + "', 'Salary', 'income', NULL), "
+            "('c0000000-0000-4000-8000-000000000004', '" + home_ + "', 'Ägypten', 'expense', NULL), "
+            "('c0000000-0000-4000-8000-000000000005', '" + home_ + "', 'Afrika', 'expense', NULL)");
+    add_expenses(2);
+    run_sql("INSERT INTO transaction_splits VALUES ('d0000000-0000-4000-8000-000000000001', '" + numbered('e', 1) +
+            "', '" + kBakery + "', -100, 'EUR')");
+    window().reload_transactions();
+    runner().run_until_idle();
+    EXPECT_EQ(texts_of(window().get_transaction_filter_a()),
+              (std::vector<std::string>{"Toutes les catégories", "Afrika", "Ägypten", "Food", "Salary"}));
+    window().set_language_index(4);
+    window().reload_transactions();
+    runner().run_until_idle();
+    // In German Ä sorts as ae.
+    EXPECT_EQ(texts_of(window().get_transaction_filter_a()),
+              (std::vector<std::string>{"Alle Kategorien", "Ägypten", "Afrika", "Food", "Salary"}));
+    window().set_language_index(0);
+
+    window().set_transaction_filter_b_index(4);
+    window().set_transactions_filter(3);  // the Food group: its subcategories show at once
+    EXPECT_EQ(window().get_transaction_filter_b_index(), 0);
+    EXPECT_EQ(texts_of(window().get_transaction_filter_b()),
+              (std::vector<std::string>{"Toutes les sous-catégories", "Bakery"}));
+    runner().run_until_idle();
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Paid 1"}));
+
+    struct Case {
+        int category;
+        int subcategory;
+        int shown_category;
+        int shown_subcategory;
+        std::vector<std::string> rows;
+    };
+    const std::vector<Case> cases = {
+        {3, 1, 3, 1, {"Paid 1"}},             // one subcategory: the group stays chosen above it
+        {3, 5, 3, 0, {"Paid 1"}},             // beyond the subcategories: the whole group
+        {1, 0, 1, 0, {}},                     // a category without a group
+        {0, 1, 0, 0, {"Paid 1", "Paid 2"}},   // every category
+        {9, 0, 0, 0, {"Paid 1", "Paid 2"}},   // beyond the list: no filter
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.category) + "/" + std::to_string(c.subcategory));
+        window().set_transaction_filter_a_index(c.category);
+        window().set_transaction_filter_b_index(c.subcategory);
+        window().reload_transactions();
+        runner().run_until_idle();
+        EXPECT_EQ(window().get_transaction_filter_a_index(), c.shown_category);
+        EXPECT_EQ(window().get_transaction_filter_b_index(), c.shown_subcategory);
+        EXPECT_EQ(labels(), c.rows);
+    }
+
+    // Groups that mix kinds offer only the categories outside any group.
+    run_sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
+            "('c0000000-0000-4000-8000-000000000006', '" + home_ + "', 'Tips', 'income', '" + kFood + "')");
+    window().reload_transactions();
+    runner().run_until_idle();
+    EXPECT_EQ(texts_of(window().get_transaction_filter_a()),
+              (std::vector<std::string>{"Toutes les catégories", "Afrika", "Ägypten", "Salary"}));
+}
+
+}  // namespace
+}  // namespace quillmoor::app
