@@ -128,13 +128,20 @@ TEST_F(TransactionListTest, MoreRowsAreAppendedFromTheLastPageShown) {
     runner().run_until_idle();
     EXPECT_EQ(rows(), 200);
     EXPECT_TRUE(window().get_transactions_total_count());
+    // The next page extends the model the view shows, so the view keeps its place.
+    const RecordListModel* const shown = window().get_transactions();
     window().load_more_transactions();
     runner().run_until_idle();
+    EXPECT_EQ(window().get_transactions(), shown);
     EXPECT_EQ(rows(), 205);
     EXPECT_EQ(labels().back(), "Paid 205");
     EXPECT_FALSE(window().get_transactions_total_count());
     window().load_more_transactions();
     EXPECT_TRUE(runner().jobs().empty());
+    // A reload starts again from the first page.
+    window().reload_transactions();
+    runner().run_until_idle();
+    EXPECT_EQ(rows(), 200);
 }
 
 TEST_F(TransactionListTest, OnlyTheLatestReloadIsShownWhateverTheOrder) {

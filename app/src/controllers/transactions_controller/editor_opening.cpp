@@ -62,6 +62,7 @@ void TransactionsController::new_transaction() const {
         reset_provenance(*window, today);
         window->set_transactions_status_text(QString());
         window->set_editor_suggestion_index(-1);
+        window->set_cancellation_dialog_open(false);
         window->set_editor_mode(1);
     }
     refresh_suggestions();
@@ -81,6 +82,7 @@ void TransactionsController::duplicate_transaction() const {
     window->set_editor_suggestion_index(-1);
     reset_provenance(*window, today);
     window->set_transactions_status_text(QString());
+    window->set_cancellation_dialog_open(false);
     window->set_editor_mode(1);
 }
 

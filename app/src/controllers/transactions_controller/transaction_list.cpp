@@ -284,9 +284,11 @@ void TransactionsController::apply_page(MainWindow& window, ListResult result) c
     publish_filter_choices(window, loaded.categories, result.filter);
 
     std::vector<storage::transaction_page::PagedTransaction> listed;
+    std::size_t shown_before = 0;
     {
         const std::lock_guard lock{shared_->listed_mutex};
         if (result.append) listed = shared_->listed;
+        shown_before = listed.size();
         listed.insert(listed.end(), loaded.page.items.begin(), loaded.page.items.end());
         shared_->listed = listed;
     }
@@ -318,10 +320,21 @@ void TransactionsController::apply_page(MainWindow& window, ListResult result) c
                                             loaded.provenance,   loaded.mortgage_categories, filtered_on,
                                             language};
     const auto rows = build_rows(listed, row_context);
+    // A next page continues after the last row shown, so the rows already shown
+    // keep their places: appending them keeps the list where the user scrolled it.
+    RecordListModel* const shown = window.get_transactions();
+    const bool extend = result.append && shown != nullptr && static_cast<std::size_t>(shown->rowCount()) == shown_before &&
+                        rows.size() >= shown_before;
     std::vector<TransactionData> data;
-    data.reserve(rows.size());
-    for (const auto& row : rows) data.push_back(to_transaction_data(row));
-    window.set_transactions(std::move(data));
+    data.reserve(rows.size() - (extend ? shown_before : 0));
+    for (std::size_t i = extend ? shown_before : 0; i < rows.size(); ++i) data.push_back(to_transaction_data(rows[i]));
+    if (!extend || !append_to_model(*shown, std::move(data))) {
+        if (extend) {
+            data.clear();
+            for (const auto& row : rows) data.push_back(to_transaction_data(row));
+        }
+        window.set_transactions(std::move(data));
+    }
     window.set_transactions_state(false);
     window.set_transactions_status_text(QString());
     window.set_transactions_notice_text(QString());
