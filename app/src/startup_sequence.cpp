@@ -200,7 +200,9 @@ std::expected<bool, std::string> run_main_window(const Start& start, const std::
     household.register_callbacks();
     household.load_persons();
     controllers::OpenPasswordController(context, database).register_callbacks();
-    controllers::TransactionsController(context, database).register_callbacks();
+    const controllers::TransactionsController transactions(context, database);
+    transactions.register_callbacks();
+    transactions.load_page(false);
 
     // Closing the window ends the program as quitting does.
     QQuickWindow& platform_window = shown->window();
@@ -227,6 +229,9 @@ std::expected<bool, std::string> run_main_window(const Start& start, const std::
 
 Exit app_main(std::span<const std::string> arguments, const WindowHooks& hooks) {
     auto runtime = std::make_shared<task_runtime::TaskRuntime>();
+    // Whatever way the program ends, the pools stop here, on the thread that owns them.
+    const std::unique_ptr<task_runtime::TaskRuntime, void (*)(task_runtime::TaskRuntime*)> stop_at_exit{
+        runtime.get(), [](task_runtime::TaskRuntime* owned) { owned->shutdown(); }};
     auto default_path = app_paths::default_database_path();
     if (!default_path) return std::unexpected(default_path.error().debug());
     auto state_file = app_state::app_state_path();
@@ -266,6 +271,8 @@ Exit app_main(std::span<const std::string> arguments, const WindowHooks& hooks) 
     // Whatever the main window's run gives, the data file is closed before the program
     // ends or starts again, so the next instance can take its lock.
     auto ran = run_main_window(start, chosen, *opened);
+    // No job may still read or write the file once it closes.
+    runtime->shutdown();
     storage::backup_gate::close_database(std::move(opened->database));
     if (!ran) return std::unexpected(ran.error());
     if (*ran) return relaunch(true);

@@ -120,6 +120,33 @@ TEST(TaskRuntime, JobsNotStartedAtShutdownAreDroppedAndTheirHandlesFinish) {
     EXPECT_TRUE(late_timer_refused);
 }
 
+// A job that holds the runtime (as every controller job does through its context)
+// must not end up destroying it on a worker: shutdown by the owner waits for the
+// job, after which the job's own reference is dropped on the owner's side.
+TEST(TaskRuntime, ShutdownByTheOwnerWaitsForRunningJobsAndLeavesNoWorkerToDestroyIt) {
+    auto runtime = std::make_shared<TaskRuntime>(RuntimeOptions{.worker_threads = 1, .max_blocking_threads = 1});
+    const auto gate = WatchedBool::create();
+    StartCounter started;
+    std::atomic<bool> finished{false};
+    std::weak_ptr<TaskRuntime> watched = runtime;
+    runtime->spawn([&, held = runtime] {
+        started.started();
+        gate->wait(true);
+        finished = true;
+    });
+    started.wait_for(1);
+    std::thread opener{[&] {
+        std::this_thread::sleep_for(20ms);
+        gate->set(true);
+    }};
+    runtime->shutdown();
+    EXPECT_TRUE(finished.load());
+    opener.join();
+    runtime->shutdown();  // a second call does nothing
+    runtime.reset();
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST(TaskRuntime, TimersFireUnlessCancelledFirst) {
     TaskRuntime runtime{RuntimeOptions{.worker_threads = 2, .max_blocking_threads = 1}};
     const auto fired = WatchedBool::create();

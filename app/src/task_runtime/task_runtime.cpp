@@ -24,13 +24,15 @@ TaskRuntime::TaskRuntime(RuntimeOptions options)
       blocking_(0, options.max_blocking_threads),
       timer_thread_([this] { run_timers(); }) {}
 
-TaskRuntime::~TaskRuntime() {
+TaskRuntime::~TaskRuntime() { shutdown(); }
+
+void TaskRuntime::shutdown() {
     {
         const std::lock_guard lock{timer_mutex_};
         timers_stopping_ = true;
     }
     timer_wake_.notify_all();
-    timer_thread_.join();
+    if (timer_thread_.joinable()) timer_thread_.join();
     timers_.clear();
     // The pools stop while every member is still alive: a job running meanwhile may still
     // spawn (and be dropped) or ask for a timer (and get none).

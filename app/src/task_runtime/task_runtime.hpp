@@ -50,6 +50,13 @@ public:
     TaskRuntime& operator=(const TaskRuntime&) = delete;
     ~TaskRuntime() override;
 
+    // Stops the timers and both pools: queued jobs are dropped, running ones
+    // finish first. Call it on the thread that owns the runtime before the data
+    // file closes: jobs keep the runtime alive through their captures, and the
+    // last of them must never be the one to destroy it (a worker cannot join
+    // itself). Idempotent; the destructor calls it too.
+    void shutdown();
+
     TaskHandle spawn(Job job) override;
     TaskHandle spawn_blocking(Job job) override;
 
