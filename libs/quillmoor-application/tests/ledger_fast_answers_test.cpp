@@ -1,5 +1,5 @@
 // The fast reads (balances, one account's balance, the net-worth history,
-// spending, monthly totals, budget progress) against the plain full computation
+// every account's monthly changes, spending, monthly totals, budget progress) against the plain full computation
 // they replace, on a seeded random household: the plain statements are kept here
 // as they were, and every answer must be equal.
 
@@ -22,6 +22,8 @@
 #include "quillmoor/storage/budget_repository.hpp"
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/net_worth_history.hpp"
+#include "quillmoor/storage/net_worth_trend.hpp"
+#include "quillmoor/storage/statistics_repository.hpp"
 #include "quillmoor/storage/transaction_page_balances.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
 
@@ -55,6 +57,11 @@ constexpr std::string_view kPlainHistoryEntries =
     "SELECT e.account_id, t.transaction_date, e.currency_code, e.amount_minor FROM transaction_entries AS e "
     "JOIN effective_transactions AS t ON t.id = e.transaction_id "
     "WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_date <= ?2";
+constexpr std::string_view kPlainAccountMonthChanges =
+    "SELECT e.account_id, MAX(t.transaction_date), e.currency_code, SUM(e.amount_minor) "
+    "FROM effective_transactions AS t JOIN transaction_entries AS e ON e.transaction_id = t.id "
+    "WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_date <= ?2 AND e.currency_code = ?3 "
+    "GROUP BY e.account_id, substr(t.transaction_date, 1, 7)";
 constexpr std::string_view kPlainCategorySpending =
     "SELECT split.category_id, '', split.currency_code, split.amount_minor "
     "FROM effective_transactions AS txn "
@@ -221,7 +228,52 @@ protected:
                 folded[{row.entity.to_string(), row.date.to_iso(), row.currency.code()}] += row.amount;
             }
             EXPECT_EQ(folded, plain(kPlainHistoryEntries, until));
+
+            for (const char* code : {"EUR", "USD"}) {
+                const auto currency = *domain::Currency::parse(code);
+                auto changes = storage::statistics_repository::account_month_changes(*database, id(kHome), currency,
+                                                                                     date(until));
+                ASSERT_TRUE(changes) << changes.error().debug();
+                Sums months;
+                for (const auto& row : *changes) {
+                    months[{row.entity.to_string(), row.date.to_iso(), row.currency.code()}] += row.amount;
+                }
+                EXPECT_EQ(months, plain(kPlainAccountMonthChanges, until, code));
+                EXPECT_TRUE(std::is_sorted(changes->begin(), changes->end(), [](const auto& a, const auto& b) {
+                    return std::pair{a.date, a.entity.to_string()} < std::pair{b.date, b.entity.to_string()};
+                }));
+                // One account's are the same rows as that account's among all.
+                for (const int account_id : {kMain, kSavings}) {
+                    auto one = storage::statistics_repository::account_month_changes(*database, id(kHome), currency,
+                                                                                     date(until), id(account_id));
+                    ASSERT_TRUE(one) << one.error().debug();
+                    std::vector<storage::NetWorthHistoryRow> expected;
+                    std::copy_if(changes->begin(), changes->end(), std::back_inserter(expected),
+                                 [&](const auto& row) { return row.entity == id(account_id); });
+                    EXPECT_EQ(*one, expected);
+                }
+            }
         }
+
+        // The trend's entry rows: per date, the entries dated after the previous one and up to it.
+        const std::vector<domain::CalendarDate> dates = {date("2023-01-01"), date("2023-03-15"), date("2023-05-31"),
+                                                         date("9999-12-31")};
+        auto trend = storage::net_worth_trend::rows_at_dates(*database, id(kHome), dates);
+        ASSERT_TRUE(trend) << trend.error().debug();
+        Sums by_date;
+        for (const auto& row : *trend) {
+            if (row.part != storage::NetWorthPart::Accounts || row.date == date("0001-01-01")) continue;
+            by_date[{row.entity.to_string(), row.date.to_iso(), row.currency.code()}] += row.amount;
+        }
+        Sums expected;
+        for (const auto& [key, sum] : plain(kPlainHistoryEntries, "9999-12-31")) {
+            const auto& [account, day, code] = key;
+            const auto slot = std::find_if(dates.begin(), dates.end(), [&](const auto& d) { return day <= d.to_iso(); });
+            ASSERT_NE(slot, dates.end());
+            expected[{account, slot->to_iso(), code}] += sum;
+        }
+        std::erase_if(expected, [](const auto& one) { return one.second == 0; });
+        EXPECT_EQ(by_date, expected);
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "quillmoor/domain/checked.hpp"
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/posted_entry_scan.hpp"
 
 namespace quillmoor::storage::net_worth_trend {
 
@@ -58,19 +59,6 @@ const std::string& other_rows_sql() {
     return sql;
 }
 
-// The entries are added up here rather than by a GROUP BY: SQLite would sort
-// every entry first, and its 64-bit SUM fails where the 128-bit one does not.
-// Nearly every entry is read, so the unary "+" keeps the planner off the
-// household/date index: reading the transactions in storage order is about a
-// third faster than fetching them in date order.
-constexpr std::string_view kEntriesSql = R"sql(
-SELECT e.account_id || ' ' || e.currency_code AS account_key, t.transaction_date AS date,
-       e.amount_minor AS amount
-FROM transaction_entries AS e
-JOIN effective_transactions AS t ON t.id = e.transaction_id
-WHERE +t.household_id = ?1 AND t.status = 'posted' AND +t.transaction_date <= ?2
-)sql";
-
 // One account and entry currency ("<id> <code>"): the 128-bit sum of each date's entries.
 struct AccountSums {
     std::string key;
@@ -95,34 +83,36 @@ Result<void> append_entry_sums(Connection& connection, const std::string& househ
     std::vector<std::string> date_texts;
     date_texts.reserve(dates.size());
     for (const CalendarDate date : dates) date_texts.push_back(stored_date_text(date));
-    auto statement = connection.prepare(kEntriesSql);
-    if (!statement) return fail(repository_error(statement.error()));
-    statement->bind(1, household);
-    statement->bind(2, date_texts.back());
-    std::unordered_map<std::string, std::size_t> index;
+    // The entries are added up here rather than by a GROUP BY: SQLite would
+    // sort every entry first, and its 64-bit SUM fails where the 128-bit one
+    // does not. The walk spares the look-up of each entry's transaction.
+    std::unordered_map<std::string, std::size_t, posted_entry_scan::TextHash, std::equal_to<>> index;
     std::vector<AccountSums> sums;
-    while (true) {
-        auto has_row = statement->step();
-        if (!has_row) return fail(repository_error(has_row.error()));
-        if (!*has_row) break;
-        const Row& row = statement->row();
-        auto key = row.text("account_key");
-        auto date = row.text("date");
-        auto amount = row.int64("amount");
-        if (!key || !date || !amount) return fail(ApplicationError::Kind::Repository);
+    std::string key;
+    posted_entry_scan::Filter filter;
+    filter.last_date = date_texts.back();
+    bool misplaced = false;
+    bool overflowed = false;
+    auto walked = posted_entry_scan::for_each(connection, household, filter, [&](const auto& entry) {
         // Stored dates are "%Y-%m-%d" texts, whose order is calendar order.
-        const auto slot = std::lower_bound(date_texts.begin(), date_texts.end(), *date);
-        if (slot == date_texts.end()) return fail(ApplicationError::Kind::Repository);
-        auto found = index.find(*key);
+        const auto slot = std::lower_bound(date_texts.begin(), date_texts.end(), entry.transaction_date);
+        if (slot == date_texts.end()) {
+            misplaced = true;
+            return false;
+        }
+        key.assign(entry.account_id).append(" ").append(entry.currency_code);
+        auto found = index.find(key);
         if (found == index.end()) {
-            found = index.emplace(*key, sums.size()).first;
-            sums.push_back(AccountSums{std::move(*key), std::vector<int128>(dates.size())});
+            found = index.emplace(key, sums.size()).first;
+            sums.push_back(AccountSums{key, std::vector<int128>(dates.size())});
         }
         int128& sum = sums[found->second].per_date[static_cast<std::size_t>(slot - date_texts.begin())];
-        if (__builtin_add_overflow(sum, static_cast<int128>(*amount), &sum)) {
-            return fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
-        }
-    }
+        overflowed = __builtin_add_overflow(sum, static_cast<int128>(entry.amount_minor), &sum);
+        return !overflowed;
+    });
+    if (!walked) return fail(std::move(walked.error()));
+    if (misplaced) return fail(ApplicationError::Kind::Repository);
+    if (overflowed) return fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
     for (const auto& account : sums) {
         const auto space = account.key.find(' ');
         if (space == std::string::npos) return fail(ApplicationError::Kind::Repository);

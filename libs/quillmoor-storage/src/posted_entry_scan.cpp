@@ -102,11 +102,6 @@ Result<bool> subtract_sums(Statement& statement, KeyedSums& sums) {
     }
 }
 
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
-};
-
 // Adds every entry `statement` reads (account, currency, amount) to `sums`.
 Result<void> add_entries(Statement& statement, KeyedSums& sums) {
     struct Running {

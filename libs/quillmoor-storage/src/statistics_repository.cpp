@@ -1,9 +1,15 @@
 #include "quillmoor/storage/statistics_repository.hpp"
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/posted_entry_scan.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
 
 namespace quillmoor::storage::statistics_repository {
@@ -65,13 +71,13 @@ GROUP BY 1, 3
     "SUM(e.amount_minor & 4294967295) AS low FROM " tables " ON e.transaction_id = t.id "                          \
     "WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_date <= ?2 AND e.currency_code = ?3"     \
     account_condition " GROUP BY e.account_id, substr(t.transaction_date, 1, 7) ORDER BY date, entity"
-// Every account's entries come from the transactions in date order (CROSS JOIN
-// keeps SQLite from walking the entries by account and looking each
-// transaction up: a third slower on a hundred thousand transactions).
+// The plain statements of the changes, which the walk below must agree with:
+// every account's from the transactions in date order (CROSS JOIN keeps SQLite
+// from walking the entries by account and looking each transaction up)...
 constexpr std::string_view kAccountMonthChangesSql =
     QUILLMOOR_ACCOUNT_MONTH_CHANGES("effective_transactions AS t CROSS JOIN transaction_entries AS e", "");
-// One account's entries through its own index first, each transaction looked up
-// after, rather than every transaction of the range.
+// ...and one account's through its own index first, each transaction looked
+// up after, rather than every transaction of the range.
 constexpr std::string_view kOneAccountMonthChangesSql = QUILLMOOR_ACCOUNT_MONTH_CHANGES(
     "transaction_entries AS e CROSS JOIN effective_transactions AS t", " AND e.account_id = ?4");
 #undef QUILLMOOR_ACCOUNT_MONTH_CHANGES
@@ -83,6 +89,59 @@ Result<int128> joined_halves(const Row& row) {
     auto low = row.int64("low");
     if (!low) return fail(repository_error(low.error()));
     return static_cast<int128>(*high) * (static_cast<int128>(1) << 32) + static_cast<int128>(*low);
+}
+
+// One account's change in one month ("YYYY-MM") and the date of its last entry.
+struct MonthChange {
+    int128 sum = 0;
+    std::string last_date;
+};
+using MonthChanges = std::map<std::string, MonthChange, std::less<>>;
+
+// The changes from one walk of the posted entries (one account's, or every
+// account's): the statements above sort the entries by account and month and
+// look each entry's transaction up, which on a million transactions costs
+// twice to four times the walk.
+Result<std::vector<NetWorthHistoryRow>> walked_month_changes(Connection& connection, const EntityId& household,
+                                                             const domain::Currency& currency, CalendarDate through,
+                                                             const std::optional<EntityId>& only) {
+    std::unordered_map<std::string, MonthChanges, posted_entry_scan::TextHash, std::equal_to<>> accounts;
+    const std::string_view code = currency.code();
+    posted_entry_scan::Filter filter;
+    filter.last_date = stored_date_text(through);
+    if (only) filter.account_id = only->to_string();
+    auto walked = posted_entry_scan::for_each(connection, household.to_string(), filter, [&](const auto& entry) {
+        if (entry.currency_code != code) return true;
+        auto account = accounts.find(entry.account_id);
+        if (account == accounts.end()) account = accounts.emplace(std::string{entry.account_id}, MonthChanges{}).first;
+        const std::string_view month = entry.transaction_date.substr(0, 7);
+        auto slot = account->second.find(month);
+        if (slot == account->second.end()) slot = account->second.emplace(std::string{month}, MonthChange{}).first;
+        slot->second.sum += entry.amount_minor;  // cannot leave 128 bits: fewer than 2^63 entries
+        if (slot->second.last_date < entry.transaction_date) slot->second.last_date = entry.transaction_date;
+        return true;
+    });
+    if (!walked) return fail(std::move(walked.error()));
+
+    // Ordered by date, then account id text, as the plain statement orders them.
+    std::vector<std::tuple<std::string_view, std::string_view, int128>> changes;
+    for (const auto& [account, months] : accounts) {
+        for (const auto& [month, change] : months) changes.emplace_back(change.last_date, account, change.sum);
+    }
+    std::sort(changes.begin(), changes.end());
+    std::vector<NetWorthHistoryRow> rows;
+    rows.reserve(changes.size());
+    for (const auto& [date_text, account_text, sum] : changes) {
+        auto account = parse_entity_id(std::string{account_text});
+        if (!account) return fail(std::move(account.error()));
+        auto date = parse_stored_date(std::string{date_text});
+        if (!date) return fail(std::move(date.error()));
+        const auto amount = domain::narrow_to_i64(sum);
+        if (!amount) return fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
+        rows.push_back(NetWorthHistoryRow{NetWorthPart::Accounts, NetWorthComponent::Account, *account, *date, *amount,
+                                          currency, false, 0});
+    }
+    return rows;
 }
 
 Result<CalendarDate> month_start(const Row& row) {
@@ -125,25 +184,8 @@ Result<std::vector<CategoryMonthTotal>> category_month_totals(Executor executor,
 Result<std::vector<NetWorthHistoryRow>> account_month_changes(Executor executor, const EntityId& household,
                                                               const domain::Currency& currency, CalendarDate through,
                                                               const std::optional<EntityId>& account) {
-    const auto decode = [&](const Row& row) -> Result<NetWorthHistoryRow> {
-        auto account = decode_id_column(row, "entity");
-        if (!account) return fail(std::move(account.error()));
-        auto date = decode_date_column(row, "date");
-        if (!date) return fail(std::move(date.error()));
-        auto sum = joined_halves(row);
-        if (!sum) return fail(std::move(sum.error()));
-        const auto amount = domain::narrow_to_i64(*sum);
-        if (!amount) return fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
-        return NetWorthHistoryRow{NetWorthPart::Accounts, NetWorthComponent::Account, *account, *date, *amount,
-                                  currency, false, 0};
-    };
     return executor.run([&](Connection& connection) {
-        if (account) {
-            return query_all(connection, kOneAccountMonthChangesSql, decode, household.to_string(),
-                             stored_date_text(through), currency.code(), account->to_string());
-        }
-        return query_all(connection, kAccountMonthChangesSql, decode, household.to_string(), stored_date_text(through),
-                         currency.code());
+        return walked_month_changes(connection, household, currency, through, account);
     });
 }
 

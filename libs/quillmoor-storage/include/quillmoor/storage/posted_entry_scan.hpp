@@ -69,6 +69,13 @@ struct AccountSum {
 // read many rows.
 [[nodiscard]] std::optional<std::string_view> text_at(sqlite3_stmt* stmt, int column);
 
+// A hash of texts that finds a std::string key from a view, so a walk looks its
+// keys up without copying each row's text.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+};
+
 // The statements of the two passes, for query-plan checks: the transactions
 // with every filter (?1 household, ?2 first date, ?3 last date, standard only),
 // all entries, and one account's entries (?1 account).

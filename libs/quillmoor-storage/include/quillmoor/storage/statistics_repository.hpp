@@ -51,7 +51,9 @@ struct CategoryMonthTotal {
     Executor executor, const domain::EntityId& household, const domain::Currency& currency,
     domain::CalendarDate through, const std::optional<domain::EntityId>& account = std::nullopt);
 
-// The statements, for query-plan checks and the benchmarks' floors.
+// The statements, for query-plan checks and the benchmarks' floors; the
+// account changes are read by a walk of the posted entries that gives the same
+// rows as these plain forms.
 [[nodiscard]] std::string_view category_month_totals_sql() noexcept;
 [[nodiscard]] std::string_view account_month_changes_sql(bool one_account) noexcept;
 
