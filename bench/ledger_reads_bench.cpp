@@ -178,8 +178,9 @@ using Clock = std::chrono::steady_clock;
 
 // How the bank rows are written: into one plain table (SQLite's floor), into this
 // schema's tables with one prepared statement per row, or through the import's
-// own batch write.
-enum class Writes { PlainTable, RowStatements, ImportBatch };
+// own batch write, with the schema's insert guards or (to show what they cost)
+// without them.
+enum class Writes { PlainTable, RowStatements, ImportBatch, ImportBatchUnguarded };
 
 // What an import writes for each bank row (a standard transaction, its entry and
 // one split, and for the batch write its link) into a new data file, or the same
@@ -221,7 +222,15 @@ double insert_ms(const fs::path& dir, int rows, Writes writes) {
                     "'Group')",
                     category, home);
             }
-            if (writes == Writes::ImportBatch) {
+            if (writes == Writes::ImportBatchUnguarded) {
+            must(c.execute_script("DROP TRIGGER account_opening_insert_guard; "
+                                  "DROP TRIGGER transaction_entry_account_insert_guard; "
+                                  "DROP TRIGGER transaction_split_category_insert_guard; "
+                                  "DROP TRIGGER import_batch_transactions_standard_guard;")
+                     .has_value(),
+                 "drop guards");
+        }
+        if (writes == Writes::ImportBatch || writes == Writes::ImportBatchUnguarded) {
                 const auto id = [](const std::string& text) { return *parse_uuid_text(text); };
                 const domain::Currency euro = *domain::Currency::parse("EUR");
                 std::vector<import_repository::CsvImportTransaction> items;
@@ -438,10 +447,13 @@ int main() {
     const double plain_insert = insert_ms(scratch, inserted, Writes::PlainTable);
     const double row_statements = insert_ms(scratch, inserted, Writes::RowStatements);
     const double import_batch = insert_ms(scratch, inserted, Writes::ImportBatch);
+    const double unguarded = insert_ms(scratch, inserted, Writes::ImportBatchUnguarded);
     fs::remove_all(scratch);
     std::printf("%-44s %9.1f ms   floor %8.1f ms   ratio %6.1f   (%d rows: transaction, entry, split, link)\n",
                 "import's batch write into this schema", import_batch, plain_insert, import_batch / plain_insert,
                 inserted);
+    std::printf("%-44s %9.1f ms   floor %8.1f ms   ratio %6.1f   (the schema without its insert guards)\n",
+                "the same batch write, unguarded", unguarded, plain_insert, unguarded / plain_insert);
     std::printf("%-44s %9.1f ms   floor %8.1f ms   ratio %6.1f   (one statement per row, no link)\n",
                 "the same rows row by row", row_statements, plain_insert, row_statements / plain_insert);
     return 0;
