@@ -22,6 +22,7 @@
 #include "quillmoor/storage/budget_repository.hpp"
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/import_repository.hpp"
 #include "quillmoor/storage/net_worth_history.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
 #include "quillmoor/storage/transaction_page_balances.hpp"
@@ -175,10 +176,17 @@ void fill(Connection& c, int transactions) {
 
 using Clock = std::chrono::steady_clock;
 
+// How the bank rows are written: into one plain table (SQLite's floor), into this
+// schema's tables with one prepared statement per row, or through the import's
+// own batch write, with the schema's insert guards or (to show what they cost)
+// without them.
+enum class Writes { PlainTable, RowStatements, ImportBatch, ImportBatchUnguarded };
+
 // What an import writes for each bank row (a standard transaction, its entry and
-// one split) into a new data file, or the same values into one plain table:
-// milliseconds for `rows` rows in one transaction with prepared statements.
-double insert_ms(const fs::path& dir, int rows, bool plain) {
+// one split, and for the batch write its link) into a new data file, or the same
+// values into one plain table: milliseconds for `rows` rows in one transaction.
+double insert_ms(const fs::path& dir, int rows, Writes writes) {
+    const bool plain = writes == Writes::PlainTable;
     const fs::path path = dir / (plain ? "plain.sqlite" : "schema.sqlite");
     fs::remove(path);
     fs::remove(path.string() + ".lock");
@@ -204,39 +212,73 @@ double insert_ms(const fs::path& dir, int rows, bool plain) {
                      .has_value(),
                  "plain table");
         } else {
-            run(c, "INSERT INTO households (id, name) VALUES (?, 'Home')", home);
-            run(c,
-                "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, 'Bank', "
-                "'checking', 'EUR')",
-                account, home);
-            run(c,
-                "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, 'Shop', 'expense', "
-                "'Group')",
-                category, home);
-        }
-        std::vector<std::string> ids;
-        ids.reserve(static_cast<std::size_t>(rows) * 3);
-        for (int i = 0; i < rows * 3; ++i) ids.push_back(new_id());
-        const auto start = Clock::now();
-        auto transaction = TransactionGuard::immediate(c);
-        must(transaction.has_value(), "begin");
-        for (int n = 0; n < rows; ++n) {
-            const std::string day = kFirstDay.add_days(n % 5000)->to_iso();
-            const auto& id = ids[3 * static_cast<std::size_t>(n)];
-            const auto& entry = ids[3 * static_cast<std::size_t>(n) + 1];
-            const auto& split = ids[3 * static_cast<std::size_t>(n) + 2];
-            const std::int64_t amount = -(100 + n % 20000);
-            if (plain) {
-                run(c, "INSERT INTO plain_rows VALUES (?, ?, ?, 'Shop', ?, ?, ?, ?, ?)", id, home, day, entry, account,
-                    split, category, amount);
-                continue;
+                run(c, "INSERT INTO households (id, name) VALUES (?, 'Home')", home);
+                run(c,
+                    "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, 'Bank', "
+                    "'checking', 'EUR')",
+                    account, home);
+                run(c,
+                    "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, 'Shop', 'expense', "
+                    "'Group')",
+                    category, home);
             }
-            run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', 'Shop', 'standard')", id, home, day);
-            run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", entry, id, account, amount);
-            run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, ?, 'EUR')", split, entry, category, amount);
+            if (writes == Writes::ImportBatchUnguarded) {
+            must(c.execute_script("DROP TRIGGER account_opening_insert_guard; "
+                                  "DROP TRIGGER transaction_entry_account_insert_guard; "
+                                  "DROP TRIGGER transaction_split_category_insert_guard; "
+                                  "DROP TRIGGER import_batch_transactions_standard_guard;")
+                     .has_value(),
+                 "drop guards");
         }
-        must(transaction->commit().has_value(), "commit");
-        ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (writes == Writes::ImportBatch || writes == Writes::ImportBatchUnguarded) {
+                const auto id = [](const std::string& text) { return *parse_uuid_text(text); };
+                const domain::Currency euro = *domain::Currency::parse("EUR");
+                std::vector<import_repository::CsvImportTransaction> items;
+                items.reserve(static_cast<std::size_t>(rows));
+                for (int n = 0; n < rows; ++n) {
+                    const domain::Money amount{euro, -(100 + n % 20000)};
+                    auto header = *domain::Transaction::new_standard(domain::EntityId::generate(), id(home),
+                                                                     *kFirstDay.add_days(n % 5000),
+                                                                     domain::TransactionStatus::Posted, "Shop");
+                    domain::TransactionEntry entry{domain::EntityId::generate(), header.id(), id(account), amount};
+                    std::vector<domain::TransactionSplit> splits{
+                        {domain::EntityId::generate(), entry.id, id(category), amount}};
+                    items.push_back({*domain::Transaction::check_standard(std::move(header), std::move(entry),
+                                                                          std::move(splits)),
+                                     static_cast<std::size_t>(n + 2)});
+                }
+                const import_repository::ImportBatch batch{domain::EntityId::generate(), id(home), id(account),
+                                                           import_repository::ImportTime{}, "bank.csv",
+                                                           std::string(64, 'a'), static_cast<std::size_t>(rows)};
+                const auto start = Clock::now();
+                auto written = import_repository::insert_import_batch(c, batch, items);
+                ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                must(written.has_value(), "import batch");
+            } else {
+            std::vector<std::string> ids;
+            ids.reserve(static_cast<std::size_t>(rows) * 3);
+            for (int i = 0; i < rows * 3; ++i) ids.push_back(new_id());
+            const auto start = Clock::now();
+            auto transaction = TransactionGuard::immediate(c);
+            must(transaction.has_value(), "begin");
+            for (int n = 0; n < rows; ++n) {
+                const std::string day = kFirstDay.add_days(n % 5000)->to_iso();
+                const auto& id = ids[3 * static_cast<std::size_t>(n)];
+                const auto& entry = ids[3 * static_cast<std::size_t>(n) + 1];
+                const auto& split = ids[3 * static_cast<std::size_t>(n) + 2];
+                const std::int64_t amount = -(100 + n % 20000);
+                if (plain) {
+                    run(c, "INSERT INTO plain_rows VALUES (?, ?, ?, 'Shop', ?, ?, ?, ?, ?)", id, home, day, entry,
+                        account, split, category, amount);
+                    continue;
+                }
+                run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', 'Shop', 'standard')", id, home, day);
+                run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", entry, id, account, amount);
+                run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, ?, 'EUR')", split, entry, category, amount);
+            }
+            must(transaction->commit().has_value(), "commit");
+            ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        }
     }
     std::move(*opened).close();
     fs::remove(path);
@@ -402,11 +444,17 @@ int main() {
     const int inserted = std::min(transactions, 100000);
     const fs::path scratch = path.string() + ".inserts";
     fs::create_directories(scratch);
-    const double plain_insert = insert_ms(scratch, inserted, true);
-    const double schema_insert = insert_ms(scratch, inserted, false);
+    const double plain_insert = insert_ms(scratch, inserted, Writes::PlainTable);
+    const double row_statements = insert_ms(scratch, inserted, Writes::RowStatements);
+    const double import_batch = insert_ms(scratch, inserted, Writes::ImportBatch);
+    const double unguarded = insert_ms(scratch, inserted, Writes::ImportBatchUnguarded);
     fs::remove_all(scratch);
-    std::printf("%-44s %9.1f ms   floor %8.1f ms   ratio %6.1f   (%d rows: transaction, entry, split)\n",
-                "import's writes into this schema", schema_insert, plain_insert, schema_insert / plain_insert,
+    std::printf("%-44s %9.1f ms   floor %8.1f ms   ratio %6.1f   (%d rows: transaction, entry, split, link)\n",
+                "import's batch write into this schema", import_batch, plain_insert, import_batch / plain_insert,
                 inserted);
+    std::printf("%-44s %9.1f ms   floor %8.1f ms   ratio %6.1f   (the schema without its insert guards)\n",
+                "the same batch write, unguarded", unguarded, plain_insert, unguarded / plain_insert);
+    std::printf("%-44s %9.1f ms   floor %8.1f ms   ratio %6.1f   (one statement per row, no link)\n",
+                "the same rows row by row", row_statements, plain_insert, row_statements / plain_insert);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "quillmoor/storage/import_repository.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -25,6 +26,38 @@ constexpr std::string_view kInsertBatch =
 constexpr std::string_view kInsertLink =
     "INSERT INTO import_batch_transactions (import_batch_id, source_row, transaction_id) VALUES (?, ?, ?)";
 
+// A batch is staged in two temporary tables of this connection, then written with
+// one statement per ledger table. Inside a transaction SQLite keeps a statement
+// journal of every page each write statement changes, and every statement on a
+// guarded table needs one: written row by row, a bank row cost some fifteen page
+// copies; written per table, each page is copied once for the whole batch. The
+// rowid keeps the list order, so every table receives its rows in that order.
+constexpr std::string_view kCreateStaging =
+    "CREATE TEMP TABLE import_staged_transactions (transaction_id TEXT, household_id TEXT, "
+    "transaction_date TEXT, status TEXT, label TEXT, transaction_kind TEXT, entry_id TEXT, "
+    "entry_transaction_id TEXT, account_id TEXT, amount_minor INTEGER, currency_code TEXT, source_row INTEGER); "
+    "CREATE TEMP TABLE import_staged_splits (split_id TEXT, transaction_entry_id TEXT, category_id TEXT, "
+    "amount_minor INTEGER, currency_code TEXT);";
+constexpr std::string_view kDropStaging =
+    "DROP TABLE temp.import_staged_transactions; DROP TABLE temp.import_staged_splits;";
+constexpr std::string_view kStageTransaction =
+    "INSERT INTO temp.import_staged_transactions VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr std::string_view kStageSplit = "INSERT INTO temp.import_staged_splits VALUES (?, ?, ?, ?, ?)";
+constexpr std::string_view kWriteStaged[] = {
+    "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+    "SELECT transaction_id, household_id, transaction_date, status, label, transaction_kind "
+    "FROM temp.import_staged_transactions ORDER BY rowid",
+    "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
+    "SELECT entry_id, entry_transaction_id, account_id, amount_minor, currency_code "
+    "FROM temp.import_staged_transactions ORDER BY rowid",
+    "INSERT INTO transaction_splits (id, transaction_entry_id, category_id, amount_minor, currency_code) "
+    "SELECT split_id, transaction_entry_id, category_id, amount_minor, currency_code "
+    "FROM temp.import_staged_splits ORDER BY rowid",
+};
+constexpr std::string_view kLinkStaged =
+    "INSERT INTO import_batch_transactions (import_batch_id, source_row, transaction_id) "
+    "SELECT ?, source_row, transaction_id FROM temp.import_staged_transactions ORDER BY rowid";
+
 Result<PostedOccurrenceAmount> posted_occurrence_amount_from_row(const Row& row) {
     auto date = decode_date_column(row, "transaction_date");
     if (!date) return fail(std::move(date.error()));
@@ -39,6 +72,56 @@ Result<PostedOccurrenceAmount> posted_occurrence_amount_from_row(const Row& row)
 Result<std::int64_t> as_int64(std::size_t value) {
     if (value > static_cast<std::size_t>(INT64_MAX)) return fail(ApplicationError::Kind::Repository);
     return static_cast<std::int64_t>(value);
+}
+
+Result<void> insert_one_by_one(Connection& connection, const std::string& batch_id,
+                               std::span<const CsvImportTransaction> transactions) {
+    for (const CsvImportTransaction& item : transactions) {
+        auto written = transaction_repository::insert_transaction(
+            connection, transaction_repository::PlannedProvenance::unknown(), item.transaction);
+        if (!written) return written;
+        auto source_row = as_int64(item.source_row);
+        if (!source_row) return fail(std::move(source_row.error()));
+        auto linked = execute(connection, kInsertLink, batch_id, *source_row, item.transaction.header().id().to_string());
+        if (!linked) return fail(ApplicationError::Kind::Repository);
+    }
+    return {};
+}
+
+Result<void> stage(Connection& connection, const CsvImportTransaction& item) {
+    const domain::Transaction& header = item.transaction.header();
+    const domain::TransactionEntry& entry = item.transaction.entry();
+    auto source_row = as_int64(item.source_row);
+    if (!source_row) return fail(std::move(source_row.error()));
+    if (!execute(connection, kStageTransaction, header.id().to_string(), header.household_id().to_string(),
+                 stored_date_text(header.transaction_date()), header.status().as_str(), header.label(),
+                 header.kind().as_str(), entry.id.to_string(), entry.transaction_id.to_string(),
+                 entry.account_id.to_string(), entry.amount.amount_minor, entry.amount.currency.code(), *source_row)) {
+        return fail(ApplicationError::Kind::Repository);
+    }
+    for (const domain::TransactionSplit& split : item.transaction.splits()) {
+        if (!execute(connection, kStageSplit, split.id.to_string(), split.transaction_entry_id.to_string(),
+                     split.category_id.to_string(), split.amount.amount_minor, split.amount.currency.code())) {
+            return fail(ApplicationError::Kind::Repository);
+        }
+    }
+    return {};
+}
+
+// The staging tables are made and dropped inside the write, so a failure takes
+// them away with the rest of it.
+Result<void> insert_staged(Connection& connection, const std::string& batch_id,
+                           std::span<const CsvImportTransaction> transactions) {
+    if (!connection.execute_script(kCreateStaging)) return fail(ApplicationError::Kind::Repository);
+    for (const CsvImportTransaction& item : transactions) {
+        if (auto staged = stage(connection, item); !staged) return staged;
+    }
+    for (std::string_view write : kWriteStaged) {
+        if (!execute(connection, write)) return fail(ApplicationError::Kind::Repository);
+    }
+    if (!execute(connection, kLinkStaged, batch_id)) return fail(ApplicationError::Kind::Repository);
+    if (!connection.execute_script(kDropStaging)) return fail(ApplicationError::Kind::Repository);
+    return {};
 }
 
 }  // namespace
@@ -72,23 +155,18 @@ Result<void> insert_import_batch(Executor executor, const ImportBatch& batch,
     const std::string batch_id = batch.id.to_string();
     auto row_count = as_int64(batch.row_count);
     if (!row_count) return fail(std::move(row_count.error()));
+    // A planned transaction also records where it comes from: those batches are
+    // written transaction by transaction, as a single edit is.
+    const bool any_planned = std::ranges::any_of(transactions, [](const CsvImportTransaction& item) {
+        return item.transaction.header().status() == domain::TransactionStatus::Planned;
+    });
     return executor.write_atomically([&](Connection& connection) -> Result<void> {
         auto inserted = execute(connection, kInsertBatch, batch_id, batch.household_id.to_string(),
                                 batch.account_id.to_string(), imported_at_text(batch.imported_at),
                                 batch.source_filename, batch.source_hash, *row_count);
         if (!inserted) return fail(ApplicationError::Kind::Repository);
-        for (const CsvImportTransaction& item : transactions) {
-            // A posted transaction carries no provenance.
-            auto written = transaction_repository::insert_transaction(connection, transaction_repository::PlannedProvenance::unknown(),
-                                                                      item.transaction);
-            if (!written) return written;
-            auto source_row = as_int64(item.source_row);
-            if (!source_row) return fail(std::move(source_row.error()));
-            auto linked = execute(connection, kInsertLink, batch_id, *source_row,
-                                  item.transaction.header().id().to_string());
-            if (!linked) return fail(ApplicationError::Kind::Repository);
-        }
-        return {};
+        if (any_planned) return insert_one_by_one(connection, batch_id, transactions);
+        return insert_staged(connection, batch_id, transactions);
     });
 }
 

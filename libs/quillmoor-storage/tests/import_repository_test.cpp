@@ -123,6 +123,38 @@ TEST_F(ImportRepositoryTest, AFailureAtAnyStepLeavesNothing) {
     EXPECT_EQ(import_row_count(), written);
 }
 
+// Inside the caller's transaction a failed batch undoes only itself, its staging
+// included, and a later batch on the same connection writes its rows in list order.
+TEST_F(ImportRepositoryTest, InsideTheCallersTransactionAFailedBatchUndoesOnlyItself) {
+    arrange("CREATE TRIGGER refuse_once BEFORE INSERT ON transaction_splits WHEN NEW.amount_minor = -3 "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    const std::vector<CsvImportTransaction> items{candidate(3, -3, true), candidate(1, -1, true),
+                                                  candidate(2, -2, false)};
+    auto borrowed = database->acquire();
+    ASSERT_TRUE(borrowed);
+    Connection& connection = borrowed->get();
+    {
+        auto transaction = TransactionGuard::immediate(connection);
+        ASSERT_TRUE(transaction);
+        ASSERT_TRUE(connection.execute_script(
+            with_uuids("INSERT INTO transactions VALUES (@mine, @home, '2024-02-01', 'posted', 'Mine', 'standard')")));
+        EXPECT_FALSE(insert_import_batch(connection, batch(3), items));
+        EXPECT_EQ(query_scalar<std::int64_t>(connection, "SELECT COUNT(*) FROM sqlite_temp_schema"), 0);
+        ASSERT_TRUE(transaction->commit());
+    }
+    EXPECT_EQ(rows("SELECT label FROM transactions"), (Table{{"Mine"}}));
+    arrange("DROP TRIGGER refuse_once;");
+
+    ASSERT_TRUE(insert_import_batch(connection, batch(3), items));
+    EXPECT_EQ(rows("SELECT t.label, l.source_row, e.amount_minor, s.amount_minor FROM transactions t "
+                   "JOIN transaction_entries e ON e.transaction_id = t.id "
+                   "LEFT JOIN transaction_splits s ON s.transaction_entry_id = e.id "
+                   "LEFT JOIN import_batch_transactions l ON l.transaction_id = t.id "
+                   "ORDER BY t.rowid, e.rowid, s.rowid"),
+              (Table{{"Row 3", "4", "-3", "-3"}, {"Row 1", "2", "-1", "-1"}, {"Row 2", "3", "-2", "NULL"}}));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM transactions WHERE label = 'Mine'"), (Table{{"1"}}));
+}
+
 TEST_F(ImportRepositoryTest, PostedOccurrenceAmountsAreTheAccountsEffectivePostingsInTheRange) {
     posting("march", "2024-03-05", -80000);
     posting("march_again", "2024-03-06", -80000);

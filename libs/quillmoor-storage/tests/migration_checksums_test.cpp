@@ -104,6 +104,8 @@ constexpr Pin kReleased[] = {
      "0418d2dde82514553ffebf37c878e9bb0bc20328c7ba1ee4b682b51f2fc5f9e4cedb6daf5a2fe5fe0083de161dd2c22d"},
     {42, "0042_ledger_covering_indexes.sql",
      "78014b9221bdcf350274e4be746226a48958779eccb3b867174acaa98e82fd91f0b898f49817aceda32959a083d7c485"},
+    {43, "0043_single_ledger_insert_guards.sql",
+     "a512aa4644540a3fde9d333f299f940c36b1169d45a98d5839b51c88f62568cbbf06d9ca94ad7348e89dfdfa2a8dc69e"},
 };
 
 TEST(MigrationChecksums, EveryReleasedMigrationKeepsItsExactBytes) {

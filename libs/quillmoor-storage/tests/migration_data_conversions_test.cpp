@@ -201,9 +201,10 @@ TEST_F(MigrationData, TransactionKindsSurviveBothWideningsWithTheirTriggers) {
     EXPECT_EQ(db.exec(with_uuids("UPDATE transactions SET label = 'x' WHERE id = @open")), "opening is immutable");
     EXPECT_EQ(db.exec(with_uuids("INSERT INTO transaction_entries VALUES (@open_e2, @open, @main, 5, 'EUR')")),
               "invalid or duplicate opening entry");
+    // The opening's insert checks of entries and splits live in the single ledger insert guards.
     EXPECT_EQ(db.value("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND name LIKE 'account\\_opening%' "
                        "ESCAPE '\\'"),
-              "9");
+              "6");
     EXPECT_EQ(db.value("SELECT count(*) FROM sqlite_temp_schema"), "0");
 }
 
