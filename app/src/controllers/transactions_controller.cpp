@@ -18,6 +18,7 @@ void TransactionsController::register_callbacks() const {
     window->on_set_transactions_account_filter([self](int entry) { self.set_account_filter(entry); });
     window->on_show_account_transactions([self](const QString& id) { self.show_account_transactions(id); });
     window->on_new_transaction([self] { self.new_transaction(); });
+    window->on_edit_transaction([self](const QString& id) { self.edit_transaction(id); });
     window->on_apply_category_suggestion([self](const QString& text) { self.apply_category_suggestion(text); });
     window->on_duplicate_transaction([self] { self.duplicate_transaction(); });
     window->on_make_recurring_from_transaction([self] { self.make_recurring_from_transaction(); });

@@ -22,10 +22,11 @@
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
+#include "controllers/transactions_controller/loaded_transaction.hpp"
 
 // The Transactions page, its editor, and the categories and automatic-rules
 // sections of the settings. Built here so far: the paged, filtered list, deleting
-// a transaction and cancelling a posted scheduled payment, the
+// a transaction and cancelling a posted scheduled payment, opening a stored transaction in the editor, the
 // categories section (list, editor, default categories, creating, renaming and
 // deleting) and the automatic category rules. After a change of categories the list is asked to reload
 // through the window's reload_transactions, whose handler is the list's own.
@@ -67,6 +68,11 @@ inline constexpr std::string_view category_in_use_text =
 inline constexpr std::string_view category_delete_failed_text = "Impossible de supprimer la catégorie.";
 
 inline constexpr std::string_view operation_invalid_text = "Opération invalide. Actualisez la liste.";
+inline constexpr std::string_view operation_not_found_text = "Opération introuvable. Actualisez la liste.";
+
+// The line for a stored transaction that could not be read, or whose protection could
+// not be checked; opening it again retries.
+[[nodiscard]] std::string opening_failed_text(int language);
 
 // The line of the Transactions page for a refused save, deletion or cancellation:
 // a few refusals in the user's language, the others French for the window to translate.
@@ -208,6 +214,9 @@ public:
     // filtered on (else the first). The transaction's id is drawn here, so saving
     // the same opening twice cannot insert it twice.
     void new_transaction() const;
+    // Opens the editor on a stored standard transaction, filled from its listed row (read by
+    // id when the list does not hold it), locked until its protection is known.
+    void edit_transaction(const QString& transaction_id) const;
     // Chooses the category suggested for the description of a new single-category
     // transaction, unless the user chose one.
     void apply_category_suggestion(const QString& description) const;
@@ -265,6 +274,9 @@ private:
         std::atomic<std::uint64_t> editor_opening{0};
         // Makes a provenance answer for an earlier editor content harmless.
         std::atomic<std::uint64_t> occurrence_generation{0};
+        // The correction context of the scheduled payment in the editor, if any.
+        std::mutex loaded_transaction_mutex;
+        std::optional<transactions_controller::LoadedTransaction> loaded_transaction;
         // The id a save of the new transaction in the editor stores it under.
         std::mutex new_transaction_id_mutex;
         std::optional<domain::EntityId> new_transaction_id;
@@ -301,6 +313,8 @@ private:
     void reset_provenance(MainWindow& window, const QString& day) const;
     // A new opening of the editor on a transaction not stored yet: its id is drawn now.
     void begin_new_opening() const;
+    // Fills the editor from a stored standard transaction and starts its protection load.
+    void open_stored_transaction(MainWindow& window, const domain::StandardTransaction& row) const;
     // Keeps the editor's account and the transfer's source on the same accounts
     // after `accounts` replaced `previous`.
     static void remap_account_choices(MainWindow& window, const std::vector<domain::Account>& previous,

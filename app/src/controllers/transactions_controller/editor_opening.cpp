@@ -39,6 +39,10 @@ void TransactionsController::begin_new_opening() const {
         const std::lock_guard lock{shared_->new_transaction_id_mutex};
         shared_->new_transaction_id = domain::EntityId::generate();
     }
+    {
+        const std::lock_guard lock{shared_->loaded_transaction_mutex};
+        shared_->loaded_transaction.reset();
+    }
     shared_->editor_opening.fetch_add(1);
 }
 
