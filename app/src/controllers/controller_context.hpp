@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -11,6 +12,11 @@
 // runtime its jobs run on, the way results get back to the UI thread, and which thread
 // that is. Cheap to copy into handlers and jobs.
 namespace quillmoor::app::controllers {
+
+// A back-end text (UTF-8) as the window shows it.
+[[nodiscard]] inline QString text_of(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 struct ControllerContext {
     MainWindowWeak window;

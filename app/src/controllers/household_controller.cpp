@@ -24,8 +24,6 @@ std::string_view error_text(const application::ApplicationError& error) {
 
 namespace {
 
-QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 void show_persons(MainWindow& window, const std::vector<domain::Person>& persons) {
     window.set_persons_state(false);
     window.set_persons_status_text(QString());

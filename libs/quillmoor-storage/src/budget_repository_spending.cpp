@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/posted_entry_scan.hpp"
 
@@ -46,10 +47,7 @@ constexpr std::string_view kGroupSplitsSql = "SELECT category.group_name AS spen
 // Periods longer than a quarter are summed by walking the ledger.
 constexpr std::int64_t kLongPeriodDays = 92;
 
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
-};
+using domain::TextHash;
 
 // SQLite's SUM raises "integer overflow" rather than widening; only that
 // failure means "sum the splits here".

@@ -1,4 +1,5 @@
 #include "quillmoor/storage/financial_asset_movement_repository.hpp"
+#include "quillmoor/storage/transaction_repository.hpp"
 
 #include <string>
 #include <utility>
@@ -36,8 +37,6 @@ constexpr std::string_view kKeyOwnerSql =
     "WHERE m.operation_key = ?";
 constexpr std::string_view kAlreadyReversedSql =
     "SELECT EXISTS(SELECT 1 FROM financial_asset_movements WHERE correction_of = ?)";
-constexpr std::string_view kReconciledSinceSql =
-    "SELECT EXISTS(SELECT 1 FROM account_reconciliations WHERE account_id = ? AND statement_date >= ?)";
 constexpr std::string_view kLaterSameDayValuationSql =
     "SELECT EXISTS(SELECT 1 FROM asset_events valuation JOIN asset_events original ON original.movement_id = ? "
     "WHERE valuation.asset_id = original.asset_id AND valuation.event_kind = 'valuation' "
@@ -94,7 +93,7 @@ Result<void> check_reversal(Connection& connection, const Asset& asset, const Fi
     auto again = query_exists(connection, kAlreadyReversedSql, original_id);
     if (!again) return fail(std::move(again.error()));
     if (*again) return fail(Kind::FinancialAssetMovementAlreadyCorrected);
-    auto reconciled = query_exists(connection, kReconciledSinceSql, original.account_id().to_string(),
+    auto reconciled = query_exists(connection, transaction_repository::RECONCILED_SINCE_SQL, original.account_id().to_string(),
                                    stored_date_text(original.effective_date()));
     if (!reconciled) return fail(std::move(reconciled.error()));
     if (*reconciled) return fail(Kind::FinancialAssetMovementReconciled);

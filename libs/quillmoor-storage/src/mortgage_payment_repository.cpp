@@ -1,4 +1,5 @@
 #include "quillmoor/storage/mortgage_payment_repository.hpp"
+#include "quillmoor/storage/transaction_repository.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -105,8 +106,6 @@ constexpr std::size_t kCategoryChunk = 500;
 constexpr std::string_view kLockRule =
     "UPDATE recurring_rules SET active=active WHERE id=(SELECT recurring_rule_id FROM recurring_postings "
     "WHERE transaction_id=?) AND household_id=?";
-constexpr std::string_view kReconciledSince =
-    "SELECT EXISTS(SELECT 1 FROM account_reconciliations WHERE account_id=? AND statement_date>=?)";
 constexpr std::string_view kDebtHistory =
     "SELECT v.id,v.outstanding_minor,p.transaction_id,COALESCE(mp.principal_minor,0) AS principal_minor "
     "FROM effective_liability_valuations v LEFT JOIN recurring_postings p ON p.liability_valuation_id=v.id "
@@ -326,7 +325,7 @@ Result<void> load_payment_debt_state(Connection& transaction, const MortgagePaym
     const std::string rule = payment.recurring_rule_id.to_string();
 
     // Even a change that keeps the principal must not touch a reconciled statement.
-    auto reconciled = query_exists(transaction, kReconciledSince, payment.account_id.to_string(), occurrence);
+    auto reconciled = query_exists(transaction, transaction_repository::RECONCILED_SINCE_SQL, payment.account_id.to_string(), occurrence);
     if (!reconciled) return fail(std::move(reconciled.error()));
     if (*reconciled) return fail(Kind::RecurringTransactionReconciled);
     if (new_principal_minor == payment.principal.amount_minor) return {};

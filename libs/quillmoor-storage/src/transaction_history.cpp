@@ -487,10 +487,7 @@ private:
         }
     }
 
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
-    };
+    using TextHash = domain::TextHash;
 
     std::vector<Slot> slots_;
     std::uint32_t last_found_ = UINT32_MAX;

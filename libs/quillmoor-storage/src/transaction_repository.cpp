@@ -80,8 +80,6 @@ constexpr std::string_view kDeleteTransactionSplits =
 constexpr std::string_view kDeleteEntries = "DELETE FROM transaction_entries WHERE transaction_id = ?";
 constexpr std::string_view kDeleteHeader = "DELETE FROM transactions WHERE id = ? AND household_id = ?";
 
-constexpr std::string_view kReconciledSince =
-    "SELECT EXISTS(SELECT 1 FROM account_reconciliations WHERE account_id = ? AND statement_date >= ?)";
 constexpr std::string_view kReconciledEntry =
     "SELECT EXISTS(SELECT 1 FROM transactions t JOIN transaction_entries e ON e.transaction_id = t.id "
     "JOIN account_reconciliations r ON r.account_id = e.account_id "
@@ -420,7 +418,7 @@ Result<bool> is_reconciled_since(Executor executor, const EntityId& account_id, 
     const std::string account_text = account_id.to_string();
     const std::string date_text = stored_date_text(date);
     return executor.run(
-        [&](Connection& connection) { return query_exists(connection, kReconciledSince, account_text, date_text); });
+        [&](Connection& connection) { return query_exists(connection, RECONCILED_SINCE_SQL, account_text, date_text); });
 }
 
 Result<bool> has_reconciled_entry(Executor executor, const EntityId& household_id, const EntityId& transaction_id) {

@@ -1,4 +1,5 @@
 #include "quillmoor/storage/transaction_repository_recurring.hpp"
+#include "quillmoor/storage/transaction_repository.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -25,8 +26,6 @@ constexpr std::string_view kCancellationExists =
     "SELECT EXISTS(SELECT 1 FROM recurring_standard_cancellations WHERE transaction_id=?)";
 constexpr std::string_view kMortgageDetailsExist =
     "SELECT EXISTS(SELECT 1 FROM mortgage_payment_details WHERE transaction_id=?)";
-constexpr std::string_view kReconciledSince =
-    "SELECT EXISTS(SELECT 1 FROM account_reconciliations WHERE account_id=? AND statement_date>=?)";
 
 // The posting, header and entry of a transaction as the correction reads them,
 // each column kept with its own decoding outcome so that the checks run in
@@ -176,7 +175,7 @@ Result<void> write_correction(Connection& connection, std::int64_t expected_vers
 
     const std::string earlier_date =
         stored_date_text(std::min(loaded.header().transaction_date(), corrected.header().transaction_date()));
-    auto reconciled = query_exists(connection, kReconciledSince, account_id, earlier_date);
+    auto reconciled = query_exists(connection, transaction_repository::RECONCILED_SINCE_SQL, account_id, earlier_date);
     if (!reconciled) return fail(std::move(reconciled.error()));
     if (*reconciled) return fail(Kind::RecurringTransactionReconciled);
 
@@ -289,7 +288,7 @@ Result<void> write_cancellation(Connection& connection, const std::string& house
     if (!mortgage) return fail(std::move(mortgage.error()));
     if (*mortgage) return fail(Kind::RecurringTransactionLocked);
 
-    auto reconciled = query_exists(connection, kReconciledSince, *row.account_id, *row.transaction_date);
+    auto reconciled = query_exists(connection, transaction_repository::RECONCILED_SINCE_SQL, *row.account_id, *row.transaction_date);
     if (!reconciled) return fail(std::move(reconciled.error()));
     if (*reconciled) return fail(Kind::RecurringTransactionReconciled);
 
@@ -342,7 +341,7 @@ Result<PostedOccurrenceState> posted_occurrence_context(Executor executor, const
         if (!*found) return PostedOccurrenceState::NotPosted;
         const auto& [kind, date, valuation, account] = **found;
         if (!kind || !date || !account || !valuation) return fail(Kind::Repository);
-        auto reconciled = query_exists(connection, kReconciledSince, *account, *date);
+        auto reconciled = query_exists(connection, transaction_repository::RECONCILED_SINCE_SQL, *account, *date);
         if (!reconciled) return fail(std::move(reconciled.error()));
         if (*reconciled) return PostedOccurrenceState::Reconciled;
         if (*valuation) return PostedOccurrenceState::Mortgage;

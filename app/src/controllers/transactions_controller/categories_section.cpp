@@ -15,8 +15,6 @@ namespace {
 namespace display = application::category_display;
 using domain::Category;
 
-QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-QString text_of(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 

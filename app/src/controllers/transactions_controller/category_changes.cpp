@@ -10,8 +10,6 @@ namespace quillmoor::app::controllers {
 namespace transactions_controller {
 namespace {
 
-QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 domain::CategoryKind kind_of(int kind_index) {
     return kind_index == 1 ? domain::CategoryKind::Income : domain::CategoryKind::Expense;
 }

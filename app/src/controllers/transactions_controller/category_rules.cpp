@@ -9,11 +9,6 @@
 namespace quillmoor::app::controllers {
 
 namespace transactions_controller {
-namespace {
-
-QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 std::string_view rule_error_text(const application::ApplicationError& error) {
     using Kind = application::ApplicationError::Kind;

@@ -15,6 +15,7 @@
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/domain/money.hpp"
+#include "quillmoor/domain/text.hpp"
 #include "quillmoor/domain/transaction.hpp"
 #include "quillmoor/storage/executor.hpp"
 
@@ -24,13 +25,8 @@
 // every label in memory.
 namespace quillmoor::application::category_suggestion {
 
-// Hash and equality that let the history be searched with a string_view.
-struct TextHash {
-    using is_transparent = void;
-    [[nodiscard]] std::size_t operator()(std::string_view text) const noexcept {
-        return std::hash<std::string_view>{}(text);
-    }
-};
+// Lets the history be searched with a string_view.
+using domain::TextHash;
 
 struct CategorySuggestionIndex {
     struct KindedRule {

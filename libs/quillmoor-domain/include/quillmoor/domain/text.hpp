@@ -1,10 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace quillmoor::domain {
+
+// A hash of texts that finds a std::string key from a view (with std::equal_to<>),
+// so a look-up by a row's text or a slice needs no copy.
+struct TextHash {
+    using is_transparent = void;
+    [[nodiscard]] std::size_t operator()(std::string_view text) const noexcept {
+        return std::hash<std::string_view>{}(text);
+    }
+};
 
 // All texts are UTF-8. Functions that take a text assume it is valid UTF-8 unless
 // they say otherwise; invalid sequences are treated as one code point per byte.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "quillmoor/domain/checked.hpp"
+#include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/sqlite.hpp"
 
@@ -69,12 +70,8 @@ struct AccountSum {
 // read many rows.
 [[nodiscard]] std::optional<std::string_view> text_at(sqlite3_stmt* stmt, int column);
 
-// A hash of texts that finds a std::string key from a view, so a walk looks its
-// keys up without copying each row's text.
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
-};
+// A walk looks its keys up by each row's text without copying it.
+using domain::TextHash;
 
 // The statements of the two passes, for query-plan checks: the transactions
 // with every filter (?1 household, ?2 first date, ?3 last date, standard only),

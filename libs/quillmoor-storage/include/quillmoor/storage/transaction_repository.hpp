@@ -88,6 +88,11 @@ struct TransactionHeaderRow {
 [[nodiscard]] Result<void> delete_transaction(Executor executor, const domain::EntityId& household_id,
                                               const domain::EntityId& transaction_id);
 
+// The one statement of that question, for callers holding the stored texts:
+// ?1 the account id, ?2 the date.
+inline constexpr std::string_view RECONCILED_SINCE_SQL =
+    "SELECT EXISTS(SELECT 1 FROM account_reconciliations WHERE account_id = ? AND statement_date >= ?)";
+
 // True when a confirmed reconciliation of the account has a statement dated on
 // or after `date`: a posted entry of that date is part of a confirmed balance.
 [[nodiscard]] Result<bool> is_reconciled_since(Executor executor, const domain::EntityId& account_id,
