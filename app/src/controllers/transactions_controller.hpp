@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <atomic>
+#include <expected>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -22,6 +23,7 @@
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
+#include "quillmoor/storage/transaction_repository_provenance.hpp"
 #include "controllers/transactions_controller/loaded_transaction.hpp"
 
 // The Transactions page, its editor, and the categories and automatic-rules
@@ -176,6 +178,23 @@ struct ParentChoices {
 [[nodiscard]] std::vector<CategoryRuleData> rule_rows(const std::vector<domain::CategoryRule>& rules,
                                                       const std::vector<domain::Category>& categories, int language);
 
+// The occurrence behind each entry of the editor's occurrence picker, same order.
+struct OccurrenceLink {
+    domain::CalendarDate occurrence_date;
+    domain::EntityId recurring_rule_id;
+
+    friend bool operator==(const OccurrenceLink&, const OccurrenceLink&) = default;
+};
+
+inline constexpr std::string_view choose_provenance_text = "Choisissez la provenance de cette opération prévue.";
+inline constexpr std::string_view choose_occurrence_text = "Sélectionnez une échéance à associer.";
+
+// The provenance a planned transaction or transfer is saved with: the editor's
+// choice (1 independent, 2 linked to the picked occurrence) resolved against the
+// candidates of the last search, or the French refusal.
+[[nodiscard]] std::expected<storage::transaction_repository::PlannedProvenance, std::string_view>
+resolve_provenance_choice(int choice, int occurrence_index, const std::vector<OccurrenceLink>& links);
+
 // The household's rules and its categories in display order.
 struct LoadedRules {
     std::vector<domain::CategoryRule> rules;
@@ -232,6 +251,15 @@ public:
     // keeping the chosen category by its id.
     void rebuild_editor_categories(int direction) const;
 
+    // The refusal or failure line of the page: the page leaves its busy state and
+    // shows `text` (French texts are translated by the window).
+    static void show_error(MainWindow& window, std::string_view text);
+    // The same for a service error, worded for the window's language.
+    static void show_service_error(MainWindow& window, const application::ApplicationError& error);
+    // The provenance choice of the editor resolved against the last search's candidates.
+    [[nodiscard]] std::expected<storage::transaction_repository::PlannedProvenance, std::string_view>
+    resolve_provenance_choice(int choice, int occurrence_index) const;
+
     // Deletes a transaction or transfer of the list; one write of the page at a time.
     void delete_transaction(const QString& transaction_id) const;
 
@@ -274,6 +302,12 @@ private:
         std::atomic<std::uint64_t> editor_opening{0};
         // Makes a provenance answer for an earlier editor content harmless.
         std::atomic<std::uint64_t> occurrence_generation{0};
+        // The occurrences the last applied search offered, in picker order.
+        std::mutex occurrence_links_mutex;
+        std::vector<transactions_controller::OccurrenceLink> occurrence_links;
+        // The destination account behind each destination choice of the transfer editor.
+        std::mutex transfer_destination_ids_mutex;
+        std::vector<domain::EntityId> transfer_destination_ids;
         // The correction context of the scheduled payment in the editor, if any.
         std::mutex loaded_transaction_mutex;
         std::optional<transactions_controller::LoadedTransaction> loaded_transaction;
