@@ -256,6 +256,9 @@ public:
     static void show_error(MainWindow& window, std::string_view text);
     // The same for a service error, worded for the window's language.
     static void show_service_error(MainWindow& window, const application::ApplicationError& error);
+    // Shows the stored provenance of the planned transaction or transfer just opened in
+    // the editor; an answer for an earlier opening is dropped.
+    void start_provenance_load(const domain::EntityId& transaction_id) const;
     // The provenance choice of the editor resolved against the last search's candidates.
     [[nodiscard]] std::expected<storage::transaction_repository::PlannedProvenance, std::string_view>
     resolve_provenance_choice(int choice, int occurrence_index) const;
