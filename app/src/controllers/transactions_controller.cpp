@@ -34,6 +34,14 @@ void TransactionsController::register_callbacks() const {
     window->on_load_category_rules([self] { self.load_category_rules(); });
     window->on_add_category_rule([self](const QString& pattern, int choice) { self.add_category_rule(pattern, choice); });
     window->on_delete_category_rule([self](const QString& id) { self.delete_category_rule(id); });
+    // Export of the list.
+    window->on_open_transactions_export([self] { self.open_transactions_export(); });
+    window->on_export_browse_parent([self](int code, const QString& path) {
+        // Only opening a folder, its parent and the same folder again reach the chooser.
+        if (code == 0 || code == 3 || code == 4) self.browse_export_folder(code, path);
+    });
+    window->on_export_transactions([self](const QString& name) { self.export_transactions(name); });
+    window->on_close_transactions_export([self] { self.close_transactions_export(); });
 }
 
 }  // namespace quillmoor::app::controllers
