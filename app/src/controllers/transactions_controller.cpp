@@ -34,6 +34,17 @@ void TransactionsController::register_callbacks() const {
     window->on_load_category_rules([self] { self.load_category_rules(); });
     window->on_add_category_rule([self](const QString& pattern, int choice) { self.add_category_rule(pattern, choice); });
     window->on_delete_category_rule([self](const QString& id) { self.delete_category_rule(id); });
+    // Mortgage payment correction.
+    window->on_mortgage_split_changed([self](const QString& principal, const QString& interest,
+                                             const QString& insurance) {
+        self.update_mortgage_split_total(principal, interest, insurance);
+    });
+    window->on_save_mortgage_payment_correction([self](const QString& id, const QString& principal,
+                                                       const QString& interest, const QString& insurance,
+                                                       int category_choice) {
+        self.save_mortgage_payment_correction(id, principal, interest, insurance, category_choice);
+    });
+    window->on_cancel_mortgage_payment([self](const QString& id) { self.cancel_mortgage_payment(id); });
 }
 
 }  // namespace quillmoor::app::controllers
