@@ -250,6 +250,29 @@ TEST_F(MortgagePaymentTest, OpeningAPostedPaymentFillsItsCorrectionSection) {
     EXPECT_EQ(runner().jobs().size(), 0U);
 }
 
+TEST_F(MortgagePaymentTest, OnlyTheLatestOpeningFillsTheSection) {
+    post_payments();
+    reload();
+    const auto second = stored_payment(kSecond);
+    ASSERT_NE(second.interest, first_->interest);
+    window().edit_transaction(kFirst);
+    window().edit_transaction(kSecond);
+    runner().jobs().run_all();
+    ASSERT_EQ(runner().ui().size(), 2U);
+    // The later opening answers first; the earlier answer arrives after it.
+    ASSERT_TRUE(runner().ui().run(1));
+    ASSERT_TRUE(runner().ui().run(0));
+    EXPECT_EQ(window().get_editor_transaction_id().toStdString(), kSecond);
+    EXPECT_EQ(window().get_editor_transaction_kind(), 2);
+    EXPECT_EQ(window().get_payment_correction_interest_text().toStdString(), plain(second.interest.amount_minor));
+    EXPECT_EQ(window().get_payment_correction_original_total().toStdString(), money(second.total.amount_minor));
+    window().cancel_mortgage_payment(kFirst);
+    EXPECT_EQ(status(), kNotFound);
+    EXPECT_EQ(runner().jobs().size(), 0U);
+    window().cancel_mortgage_payment(kSecond);
+    EXPECT_EQ(runner().jobs().size(), 1U);
+}
+
 TEST_F(MortgagePaymentTest, APaymentRecordThatCannotBeReadLeavesTheEditorLockedWithAWayToRetry) {
     post_payments();
     reload();
