@@ -34,6 +34,17 @@ void TransactionsController::register_callbacks() const {
     window->on_load_category_rules([self] { self.load_category_rules(); });
     window->on_add_category_rule([self](const QString& pattern, int choice) { self.add_category_rule(pattern, choice); });
     window->on_delete_category_rule([self](const QString& id) { self.delete_category_rule(id); });
+    // Split lines of the editor and saving a transaction.
+    window->on_refresh_picker_a([self] { self.add_split_line(); });
+    window->on_refresh_picker_b([self](int row) { self.remove_split_line(row); });
+    window->on_refresh_picker_c(
+        [self](int row, int category, const QString& amount) { self.update_split_line(row, category, amount); });
+    window->on_refresh_picker_d([self](const QString& amount) { self.set_split_total_text(amount); });
+    window->on_save_transaction([self](int account, const QString& date, int direction, const QString& amount,
+                                       const QString& description, int category, int status, int provenance,
+                                       int occurrence) {
+        self.save_transaction(account, date, direction, amount, description, category, status, provenance, occurrence);
+    });
 }
 
 }  // namespace quillmoor::app::controllers
