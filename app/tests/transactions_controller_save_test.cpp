@@ -303,9 +303,10 @@ TEST_F(SaveTransactionTest, AStoredTransactionIsRewrittenAndAPostedOccurrenceCor
     window().edit_transaction(kPaid);
     runner().run_until_idle();
     ASSERT_EQ(window().get_editor_transaction_kind(), 0);
-    save(Editor{.date = "2024-03-02", .amount = "25", .description = "Rent", .category = 2});
+    // Made planned: a stored transaction is saved without a provenance of the editor.
+    save(Editor{.date = "2024-03-02", .amount = "25", .description = "Rent", .category = 2, .status = 1});
     runner().run_until_idle();
-    EXPECT_EQ(entries("Rent"), std::vector<std::string>{"-2500 EUR posted"});
+    EXPECT_EQ(entries("Rent"), std::vector<std::string>{"-2500 EUR planned"});
     EXPECT_EQ(splits("Rent"), std::vector<std::string>{"Home -2500"});
     EXPECT_EQ(count("transactions"), "1");
     EXPECT_EQ(window().get_editor_mode(), 0);
