@@ -20,8 +20,8 @@ constexpr const char* kPaid = "a0000000-0000-4000-8000-000000000001";
 constexpr const char* kRule = "d0000000-0000-4000-8000-000000000001";
 
 const std::string kLocked =
-    "Cette échéance comptabilisée est liée à une règle ou un crédit et ne peut pas être modifiée ni supprimée "
-    "directement.";
+    "Cette échéance comptabilisée est liée à une règle ou un crédit et ne peut pas être modifiée ni "
+    "supprimée directement.";
 const std::string kNotSaved = "Impossible d'enregistrer cette opération. Vérifiez les champs.";
 
 // The nine values the editor hands to the save, in their order.

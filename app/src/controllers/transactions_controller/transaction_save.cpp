@@ -1,7 +1,8 @@
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
-#include <variant>
+#include <vector>
 
 #include "controllers/transactions_controller.hpp"
 #include "format.hpp"
@@ -24,10 +25,10 @@ struct TransactionsController::SaveTransactionRequest {
     std::string date_text;
     std::string description;
     int status = 0;
-    // The stored transaction corrected, or none for a new one.
-    std::optional<domain::EntityId> stored_id;
-    // The id a new transaction is stored under, drawn when the editor opened.
-    domain::EntityId new_id;
+    // The stored transaction corrected, or the id a new one is stored under, drawn when
+    // the editor opened.
+    domain::EntityId transaction_id;
+    bool stored = false;
     domain::EntityId account_id;
     domain::Money amount;
     std::vector<service::SplitRequest> splits;
@@ -48,23 +49,11 @@ void TransactionsController::save_transaction(int account_choice, const QString&
                                               int status, int provenance_choice, int occurrence_index) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    SaveTransactionRequest request{.date_text = date.toStdString(),
-                                   .description = description.toStdString(),
-                                   .status = status,
-                                   .stored_id = std::nullopt,
-                                   .new_id = domain::EntityId::generate(),
-                                   .account_id = domain::EntityId::generate(),
-                                   .amount = domain::Money{domain::Currency::default_currency(), 0},
-                                   .splits = {},
-                                   .provenance = repository::PlannedProvenance::unknown(),
-                                   .correction_version = std::nullopt};
-
-    const QString id_text = window->get_editor_transaction_id();
-    if (!id_text.isEmpty()) {
-        request.stored_id = storage::parse_uuid_text(id_text.toStdString());
-        if (!request.stored_id) return refuse(*window, operation_invalid_text);
+    std::optional<domain::EntityId> stored_id;
+    if (const QString id_text = window->get_editor_transaction_id(); !id_text.isEmpty()) {
+        stored_id = storage::parse_uuid_text(id_text.toStdString());
+        if (!stored_id) return refuse(*window, operation_invalid_text);
     }
-    const bool editing = request.stored_id.has_value();
 
     std::optional<domain::Account> account;
     {
@@ -74,14 +63,12 @@ void TransactionsController::save_transaction(int account_choice, const QString&
         }
     }
     if (!account) return refuse(*window, select_account_text);
-    request.account_id = account->id();
     const domain::Currency& currency = account->currency();
 
-    auto parsed = application::parse_amount(amount.toStdString(), currency);
-    if (!parsed) return refuse(*window, amount_invalid_text);
+    auto signed_amount = application::parse_amount(amount.toStdString(), currency);
+    if (!signed_amount) return refuse(*window, amount_invalid_text);
     // A parsed amount is positive, so its negation always fits.
-    if (direction == 0) parsed->amount_minor = -parsed->amount_minor;
-    request.amount = *parsed;
+    if (direction == 0) signed_amount->amount_minor = -signed_amount->amount_minor;
 
     std::vector<domain::EntityId> category_ids;
     {
@@ -93,41 +80,47 @@ void TransactionsController::save_transaction(int account_choice, const QString&
         const std::lock_guard lock{shared_->split_lines_mutex};
         lines = shared_->split_lines;
     }
+    std::vector<service::SplitRequest> splits;
     if (lines.empty()) {
         if (category_choice < 0 || static_cast<std::size_t>(category_choice) > category_ids.size()) {
             return refuse(*window, category_choice_invalid_text);
         }
         if (category_choice > 0) {
-            request.splits.push_back({.amount = request.amount,
-                                      .category_id = category_ids[static_cast<std::size_t>(category_choice - 1)]});
+            splits.push_back({.amount = *signed_amount,
+                              .category_id = category_ids[static_cast<std::size_t>(category_choice - 1)]});
         }
     } else {
         const SplitSummary summary = compute_split_summary(amount.toStdString(), lines, currency);
         if (!summary.complete) return refuse(*window, summary.message.value_or(split_mismatch_text));
-        auto splits = build_splits(currency, lines, category_ids, direction);
-        if (!splits) return refuse(*window, splits.error());
-        request.splits = std::move(*splits);
+        auto built = build_splits(currency, lines, category_ids, direction);
+        if (!built) return refuse(*window, built.error());
+        splits = std::move(*built);
     }
 
-    if (!editing && status == 1) {
-        auto provenance = resolve_provenance_choice(provenance_choice, occurrence_index);
-        if (!provenance) return refuse(*window, provenance.error());
-        request.provenance = *provenance;
+    repository::PlannedProvenance provenance = repository::PlannedProvenance::unknown();
+    if (!stored_id && status == 1) {
+        auto chosen = resolve_provenance_choice(provenance_choice, occurrence_index);
+        if (!chosen) return refuse(*window, chosen.error());
+        provenance = *chosen;
     }
 
-    if (editing) {
-        request.correction_version = check_loaded_transaction(
-            true, *request.stored_id, std::unique_lock{shared_->loaded_transaction_mutex}, shared_->loaded_transaction);
-        if (!request.correction_version && window->get_editor_transaction_kind() != 0) {
-            return refuse(*window, service_error_text(ApplicationError{ApplicationError::Kind::RecurringTransactionLocked},
+    std::optional<std::uint64_t> correction_version;
+    if (stored_id) {
+        correction_version = check_loaded_transaction(
+            true, *stored_id, std::unique_lock{shared_->loaded_transaction_mutex}, shared_->loaded_transaction);
+        // A protected transaction is changed only through the correction it was opened for.
+        if (!correction_version && window->get_editor_transaction_kind() != 0) {
+            return refuse(*window, service_error_text(ApplicationError::Kind::RecurringTransactionLocked,
                                                       window->get_language_index()));
         }
-    } else {
+    }
+    const auto opening_id = [&] {
         const std::lock_guard lock{shared_->new_transaction_id_mutex};
         // Every opening draws one; kept so that saving this opening again reuses it.
-        if (!shared_->new_transaction_id) shared_->new_transaction_id = request.new_id;
-        request.new_id = *shared_->new_transaction_id;
-    }
+        if (!shared_->new_transaction_id) shared_->new_transaction_id = domain::EntityId::generate();
+        return *shared_->new_transaction_id;
+    };
+    const domain::EntityId transaction_id = stored_id ? *stored_id : opening_id();
 
     // One write of the page at a time: the running one's result leaves the busy state.
     if (shared_->writing.exchange(true)) return;
@@ -135,7 +128,17 @@ void TransactionsController::save_transaction(int account_choice, const QString&
     window->set_transactions_status_text(QString());
     window->set_transactions_notice_text(QString());
     const std::uint64_t opening = shared_->editor_opening.load();
-    const bool correction = request.correction_version.has_value();
+    const bool correction = correction_version.has_value();
+    SaveTransactionRequest request{.date_text = date.toStdString(),
+                                   .description = description.toStdString(),
+                                   .status = status,
+                                   .transaction_id = transaction_id,
+                                   .stored = stored_id.has_value(),
+                                   .account_id = account->id(),
+                                   .amount = std::move(*signed_amount),
+                                   .splits = std::move(splits),
+                                   .provenance = provenance,
+                                   .correction_version = correction_version};
     context_.runner->spawn([self = *this, request = std::move(request), correction, opening] {
         application::Result<void> outcome = save_transaction_task(self.database_, request);
         self.context_.post([self, correction, opening, outcome = std::move(outcome)](MainWindow& target) {
@@ -153,11 +156,11 @@ application::Result<void> TransactionsController::save_transaction_task(const st
     service::StandardTransactionRequest content{.label = request.description,
                                                 .amount = request.amount,
                                                 .splits = request.splits,
-                                                .transaction_id = request.stored_id.value_or(request.new_id),
+                                                .transaction_id = request.transaction_id,
                                                 .account_id = request.account_id,
                                                 .date = *date,
                                                 .status = status};
-    if (request.stored_id) {
+    if (request.stored) {
         auto updated = service::update_transaction(
             database, service::UpdateTransactionRequest{.expected_version = request.correction_version,
                                                         .transaction = std::move(content)});
