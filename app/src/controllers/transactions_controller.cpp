@@ -45,6 +45,17 @@ void TransactionsController::register_callbacks() const {
         self.save_mortgage_payment_correction(id, principal, interest, insurance, category_choice);
     });
     window->on_cancel_mortgage_payment([self](const QString& id) { self.cancel_mortgage_payment(id); });
+    // Split lines of the editor and saving a transaction.
+    window->on_refresh_picker_a([self] { self.add_split_line(); });
+    window->on_refresh_picker_b([self](int row) { self.remove_split_line(row); });
+    window->on_refresh_picker_c(
+        [self](int row, int category, const QString& amount) { self.update_split_line(row, category, amount); });
+    window->on_refresh_picker_d([self](const QString& amount) { self.set_split_total_text(amount); });
+    window->on_save_transaction([self](int account, const QString& date, int direction, const QString& amount,
+                                       const QString& description, int category, int status, int provenance,
+                                       int occurrence) {
+        self.save_transaction(account, date, direction, amount, description, category, status, provenance, occurrence);
+    });
 }
 
 }  // namespace quillmoor::app::controllers

@@ -26,6 +26,7 @@
 #include "quillmoor/storage/transaction_page.hpp"
 #include "quillmoor/storage/transaction_repository_provenance.hpp"
 #include "controllers/transactions_controller/loaded_transaction.hpp"
+#include "controllers/transactions_controller/split_totals.hpp"
 
 // The Transactions page, its editor, and the categories and automatic-rules
 // sections of the settings. Built here so far: the paged, filtered list, deleting
@@ -287,6 +288,27 @@ public:
     [[nodiscard]] std::expected<storage::transaction_repository::PlannedProvenance, std::string_view>
     resolve_provenance_choice(int choice, int occurrence_index) const;
 
+    // Split lines of the editor and saving a transaction.
+    // The handlers of the split lines: each changes the lines, shows them and computes
+    // the summary again (an out-of-range row changes nothing). A line being typed is
+    // updated in its row, so the field keeps the focus.
+    void add_split_line() const;
+    void remove_split_line(int row) const;
+    void update_split_line(int row, int category_choice, const QString& amount) const;
+    // The editor's amount as typed: the total the lines must add up to.
+    void set_split_total_text(const QString& amount) const;
+    // No split line and no total (a new opening, a saved transaction).
+    void reset_splits() const;
+    // Writes the total, allocated and remaining texts, the message and the complete
+    // flag, in the currency of the editor's account (EUR when none is chosen).
+    void refresh_split_summary() const;
+    // Checks the editor's content in a fixed order and refuses with the first problem;
+    // otherwise stores the transaction off the UI thread. A new transaction is stored
+    // under the id drawn when the editor opened; one write of the page at a time.
+    void save_transaction(int account_choice, const QString& date, int direction, const QString& amount,
+                          const QString& description, int category_choice, int status, int provenance_choice,
+                          int occurrence_index) const;
+
     // Deletes a transaction or transfer of the list; one write of the page at a time.
     void delete_transaction(const QString& transaction_id) const;
 
@@ -366,6 +388,12 @@ private:
         std::mutex listed_mutex;
         std::vector<storage::transaction_page::PagedTransaction> listed;
 
+        // Split lines of the editor: the lines as typed and the amount they split.
+        std::mutex split_lines_mutex;
+        std::vector<transactions_controller::SplitLine> split_lines;
+        std::mutex split_total_text_mutex;
+        QString split_total_text;
+
         // A save or deletion of the page runs; another waits for its result.
         std::atomic<bool> writing{false};
         // The household's categories as last loaded, in the service's order.
@@ -427,6 +455,25 @@ private:
     // The payment the section shows, when it is the one named by `transaction_id`.
     [[nodiscard]] std::optional<storage::MortgagePaymentRecord> mortgage_payment_named(
         const QString& transaction_id) const;
+    // Split lines of the editor and saving a transaction.
+    // Shows `lines` as a new model of the window's split lines.
+    static void publish_split_lines(MainWindow& window, const std::vector<transactions_controller::SplitLine>& lines);
+    // Fills the lines from a stored transaction of two or more splits (none otherwise)
+    // with `amount_text` as their total, offered the categories `ids`.
+    void load_split_lines(const domain::StandardTransaction& row, const std::vector<domain::EntityId>& ids,
+                          const QString& amount_text) const;
+    // Moves each line's category from the choices `old_ids` to the same category in `new_ids`.
+    void remap_split_lines(const std::vector<domain::EntityId>& old_ids,
+                           const std::vector<domain::EntityId>& new_ids) const;
+    // Whether the editor splits its amount (true when the lines cannot be read).
+    [[nodiscard]] bool has_split_lines() const;
+    struct SaveTransactionRequest;
+    static application::Result<void> save_transaction_task(const storage::Database& database,
+                                                           const SaveTransactionRequest& request);
+    // The save's result: the editor closes only while it shows the opening the save
+    // started from (`opening`); the screens reload either way.
+    void apply_save_result(MainWindow& window, bool correction, std::uint64_t opening,
+                           const application::Result<void>& outcome) const;
 
     ControllerContext context_;
     storage::Database database_;

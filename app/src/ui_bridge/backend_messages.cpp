@@ -8,7 +8,7 @@ namespace {
 
 // The French messages of the controllers and services, with their translations, in the
 // order they are compared: French, German, English, Spanish, Portuguese.
-constexpr std::array<MessageTranslation, 198> backend_messages{{
+constexpr auto backend_messages = std::to_array<MessageTranslation>({
     {"Une opération de sauvegarde est déjà en cours.",
      "Ein Sicherungsvorgang läuft bereits.",
      "A backup operation is already in progress.",
@@ -549,6 +549,21 @@ constexpr std::array<MessageTranslation, 198> backend_messages{{
      "Invalid split amount.",
      "Importe desglosado no válido.",
      "Montante repartido inválido."},
+    {"Montant invalide.",
+     "Ungültiger Betrag.",
+     "Invalid amount.",
+     "Importe no válido.",
+     "Montante inválido."},
+    {"Choisissez la provenance de cette opération prévue.",
+     "Wählen Sie die Herkunft dieser geplanten Buchung.",
+     "Choose where this planned transaction comes from.",
+     "Elija la procedencia de esta operación prevista.",
+     "Escolha a proveniência desta operação prevista."},
+    {"Sélectionnez une échéance à associer.",
+     "Wählen Sie eine zuzuordnende Fälligkeit.",
+     "Select a scheduled payment to link.",
+     "Seleccione un vencimiento para asociar.",
+     "Selecione um vencimento a associar."},
     {"Compte inconnu",
      "Unbekanntes Konto",
      "Unknown account",
@@ -999,7 +1014,7 @@ constexpr std::array<MessageTranslation, 198> backend_messages{{
      "Unable to save the rule.",
      "No se puede guardar la regla.",
      "Não é possível guardar a regra."},
-}};
+});
 
 }  // namespace
 
