@@ -8,7 +8,7 @@ namespace {
 
 // The French messages of the controllers and services, with their translations, in the
 // order they are compared: French, German, English, Spanish, Portuguese.
-constexpr std::array<MessageTranslation, 197> backend_messages{{
+constexpr std::array<MessageTranslation, 201> backend_messages{{
     {"Une opération de sauvegarde est déjà en cours.",
      "Ein Sicherungsvorgang läuft bereits.",
      "A backup operation is already in progress.",
@@ -559,6 +559,26 @@ constexpr std::array<MessageTranslation, 197> backend_messages{{
      "Transfer failed. Check the accounts, currency and fields.",
      "Transferencia imposible. Compruebe las cuentas, la divisa y los campos.",
      "Transferência impossível. Verifique as contas, a moeda e os campos."},
+    {"Virement invalide. Actualisez la liste.",
+     "Ungültige Überweisung. Liste aktualisieren.",
+     "Invalid transfer. Refresh the list.",
+     "Transferencia no válida. Actualice la lista.",
+     "Transferência inválida. Atualize a lista."},
+    {"Date invalide.",
+     "Ungültiges Datum.",
+     "Invalid date.",
+     "Fecha no válida.",
+     "Data inválida."},
+    {"Choisissez la provenance de cette opération prévue.",
+     "Wählen Sie die Herkunft dieser geplanten Buchung.",
+     "Choose where this planned transaction comes from.",
+     "Elija el origen de esta operación prevista.",
+     "Escolha a origem desta operação prevista."},
+    {"Sélectionnez une échéance à associer.",
+     "Wählen Sie eine zuzuordnende Rate.",
+     "Select a payment to link.",
+     "Seleccione un vencimiento para asociar.",
+     "Selecione uma prestação a associar."},
     {"Impossible de charger les imports.",
      "Die Importe können nicht geladen werden.",
      "Unable to load imports.",
