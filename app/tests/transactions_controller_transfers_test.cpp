@@ -310,6 +310,25 @@ TEST_F(TransfersTest, ACorrectionRefusedByTheServiceKeepsTheEditorAndWhatWasType
     EXPECT_EQ(window().get_editor_mode(), 2);
 }
 
+TEST_F(TransfersTest, ATransferPostedFromAScheduleIsNotCorrectedHere) {
+    add_transfer(kMove);
+    run_sql("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+            "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id) VALUES "
+            "('c0000000-0000-4000-8000-000000000001', '" + home_ + "', '" + kCurrent +
+            "', 'Move', 100, 'EUR', NULL, 'monthly', '2024-03-20', NULL, 1, 'transfer', '" + kSavings + "')");
+    run_sql("INSERT INTO recurring_postings VALUES ('c0000000-0000-4000-8000-000000000001', '2024-03-20', '" +
+            std::string{kMove} + "', NULL)");
+    reload();
+    window().edit_transaction(kMove);
+    window().set_transfer_amount_text("9");
+    save_editor();
+    runner().run_until_idle();
+    EXPECT_EQ(status(), "Cette échéance comptabilisée est liée à une règle ou un crédit et ne peut pas être modifiée ni "
+                        "supprimée directement.");
+    EXPECT_EQ(window().get_editor_mode(), 2);
+    EXPECT_EQ(transfers(), (Names{std::string{kCurrent} + " " + kSavings + " 100 Move posted"}));
+}
+
 TEST_F(TransfersTest, AResultClosesTheEditorOnlyWhileItShowsTheSameOpening) {
     struct Case {
         const char* name;
