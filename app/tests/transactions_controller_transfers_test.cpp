@@ -423,6 +423,26 @@ TEST_F(TransfersTest, DeleteActsOnTheItemTheEditorShows) {
     EXPECT_TRUE(stored(kMove));
 }
 
+TEST_F(TransfersTest, NoTransferStartsWhileAnotherWriteOfThePageRuns) {
+    add_transfer(kMove);
+    reload();
+    window().new_transfer();
+    window().delete_transaction(kMove);
+    ASSERT_TRUE(window().get_transactions_state());
+    // Neither a refusal nor a save: the running deletion's result ends the busy state.
+    window().save_transfer(9, 9, "x", "0", "", 0, 1, -1);
+    window().save_transfer(0, 0, "2024-03-20", "5", "", 0, 1, -1);
+    window().record_asset_transfer(1, 9, 9, "x", "0", "");
+    window().record_asset_transfer(1, 0, 0, "2024-03-20", "5", "");
+    EXPECT_TRUE(window().get_transactions_state());
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(runner().jobs().size(), 1U);
+    runner().run_until_idle();
+    EXPECT_TRUE(transfers().empty());
+    EXPECT_TRUE(movements().empty());
+    EXPECT_FALSE(window().get_transactions_state());
+}
+
 TEST_F(TransfersTest, ATransferNotListedIsReadById) {
     add_transfer(kMove, "planned");
     window().edit_transaction(kMove);
