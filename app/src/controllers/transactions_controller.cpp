@@ -45,6 +45,17 @@ void TransactionsController::register_callbacks() const {
                                             const QString& amount, const QString& description) {
         self.record_asset_transfer(kind, account, asset, date, amount, description);
     });
+    // Mortgage payment correction.
+    window->on_mortgage_split_changed([self](const QString& principal, const QString& interest,
+                                             const QString& insurance) {
+        self.update_mortgage_split_total(principal, interest, insurance);
+    });
+    window->on_save_mortgage_payment_correction([self](const QString& id, const QString& principal,
+                                                       const QString& interest, const QString& insurance,
+                                                       int category_choice) {
+        self.save_mortgage_payment_correction(id, principal, interest, insurance, category_choice);
+    });
+    window->on_cancel_mortgage_payment([self](const QString& id) { self.cancel_mortgage_payment(id); });
 }
 
 }  // namespace quillmoor::app::controllers

@@ -22,6 +22,7 @@
 #include "quillmoor/domain/asset.hpp"
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/mortgage_payment_repository.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
 #include "quillmoor/storage/transaction_repository_provenance.hpp"
 #include "controllers/transactions_controller/loaded_transaction.hpp"
@@ -232,6 +233,29 @@ struct LoadedRules {
     std::vector<domain::Category> categories;
 };
 
+// Mortgage payment correction.
+inline constexpr std::string_view payment_not_found_text = "Paiement introuvable. Actualisez la liste.";
+inline constexpr std::string_view choose_payment_category_text = "Choisissez une catégorie de paiement valide.";
+inline constexpr std::string_view invalid_payment_split_text =
+    "Ventilation incorrecte : saisissez trois montants non négatifs.";
+inline constexpr std::string_view payment_cancelled_text = "Paiement annulé. Actualisez la liste.";
+
+// The three parts of a mortgage payment as typed, and their sum, in the payment's currency.
+struct MortgageSplit {
+    domain::Money principal;
+    domain::Money interest;
+    domain::Money insurance;
+    domain::Money total;
+};
+// None when a text is not an amount without sign (zero allowed, at most the currency's
+// decimals) or the sum overflows.
+[[nodiscard]] std::optional<MortgageSplit> parse_mortgage_split(std::string_view principal, std::string_view interest,
+                                                                std::string_view insurance,
+                                                                const domain::Currency& currency);
+// The line for a refused correction or cancellation of a mortgage payment (French, for
+// the window to translate).
+[[nodiscard]] std::string mortgage_payment_error_text(const application::ApplicationError& error, int language);
+
 }  // namespace transactions_controller
 
 class TransactionsController {
@@ -335,6 +359,19 @@ public:
     // Deletes a rule; an identifier that does not parse is ignored.
     void delete_category_rule(const QString& rule_id) const;
 
+    // Mortgage payment correction.
+    // Shows the sum of the three parts typed in the correction of the payment in the editor.
+    void update_mortgage_split_total(const QString& principal, const QString& interest,
+                                     const QString& insurance) const;
+    // Stores a new split and category of the payment in the editor; three zero parts
+    // open its cancellation confirmation instead. One write of the page at a time.
+    void save_mortgage_payment_correction(const QString& transaction_id, const QString& principal,
+                                          const QString& interest, const QString& insurance,
+                                          int category_choice) const;
+    // Cancels the payment in the editor as it was read: the transaction stays for the
+    // audit, leaves the list, and its principal is owed again.
+    void cancel_mortgage_payment(const QString& transaction_id) const;
+
 private:
     struct ListResult;
     struct Shared {
@@ -397,6 +434,14 @@ private:
         domain::EntityId asset_operation_key = domain::EntityId::generate();
         std::mutex new_transfer_id_mutex;
         std::optional<domain::EntityId> new_transfer_id;
+
+        // Mortgage payment correction: the payment the editor's correction section shows,
+        // as read when the editor opened it, and the category behind each of the
+        // section's category choices n (entry n - 1).
+        std::mutex mortgage_correction_mutex;
+        std::optional<storage::MortgagePaymentRecord> mortgage_correction;
+        std::mutex mortgage_category_ids_mutex;
+        std::vector<domain::EntityId> mortgage_category_ids;
     };
 
     void apply_page(MainWindow& window, ListResult result) const;
@@ -449,6 +494,16 @@ private:
                                std::uint64_t opening) const;
     void apply_asset_transfer_result(MainWindow& window, const application::Result<void>& outcome,
                                      std::uint64_t opening) const;
+
+    // Mortgage payment correction.
+    // Fills the correction section from the payment its opening read, or says why it could not.
+    void apply_mortgage_payment(MainWindow& window,
+                                const application::Result<storage::MortgagePaymentRecord>& loaded) const;
+    // Forgets the payment of the previous editor content.
+    void forget_mortgage_payment() const;
+    // The payment the section shows, when it is the one named by `transaction_id`.
+    [[nodiscard]] std::optional<storage::MortgagePaymentRecord> mortgage_payment_named(
+        const QString& transaction_id) const;
 
     ControllerContext context_;
     storage::Database database_;

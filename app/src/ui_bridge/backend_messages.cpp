@@ -8,7 +8,7 @@ namespace {
 
 // The French messages of the controllers and services, with their translations, in the
 // order they are compared: French, German, English, Spanish, Portuguese.
-constexpr std::array<MessageTranslation, 201> backend_messages{{
+constexpr std::array<MessageTranslation, 202> backend_messages{{
     {"Une opération de sauvegarde est déjà en cours.",
      "Ein Sicherungsvorgang läuft bereits.",
      "A backup operation is already in progress.",
@@ -99,6 +99,11 @@ constexpr std::array<MessageTranslation, 201> backend_messages{{
      "Payment not found. Refresh the list.",
      "Pago no encontrado. Actualice la lista.",
      "Pagamento não encontrado. Atualize a lista."},
+    {"Choisissez une catégorie de paiement valide.",
+     "Wählen Sie eine gültige Zahlungskategorie.",
+     "Choose a valid payment category.",
+     "Elija una categoría de pago válida.",
+     "Escolha uma categoria de pagamento válida."},
     {"Ventilation incorrecte : saisissez trois montants non négatifs.",
      "Ungültige Aufteilung: Geben Sie drei nicht negative Beträge ein.",
      "Invalid breakdown: enter three nonnegative amounts.",

@@ -43,6 +43,7 @@ void TransactionsController::begin_new_opening() const {
         const std::lock_guard lock{shared_->loaded_transaction_mutex};
         shared_->loaded_transaction.reset();
     }
+    forget_mortgage_payment();
     shared_->editor_opening.fetch_add(1);
 }
 

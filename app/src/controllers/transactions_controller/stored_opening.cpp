@@ -5,6 +5,7 @@
 #include "controllers/transactions_controller.hpp"
 #include "controllers/transactions_controller/transaction_rows.hpp"
 #include "format.hpp"
+#include "quillmoor/application/mortgage_payment_service.hpp"
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/household_repository.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
@@ -41,10 +42,12 @@ application::Result<domain::Household> read_household(const storage::Database& d
 }
 
 // What the editor learns of a stored transaction off the UI thread: where its posting
-// stands and, for a correctable scheduled payment, the context its correction needs.
+// stands and, for a correctable scheduled payment or a mortgage payment, the context its
+// correction needs.
 struct ProtectionLoad {
     application::Result<State> posting;
     std::optional<application::Result<LoadedTransaction>> correction;
+    std::optional<application::Result<storage::MortgagePaymentRecord>> payment;
 };
 
 application::Result<LoadedTransaction> read_correction(const storage::Database& database,
@@ -72,9 +75,11 @@ application::Result<LoadedTransaction> read_correction(const storage::Database& 
 
 ProtectionLoad load_protection(const storage::Database& database, const domain::StandardTransaction& listed) {
     auto household = read_household(database);
-    if (!household) return {.posting = std::unexpected(household.error()), .correction = std::nullopt};
+    if (!household) {
+        return {.posting = std::unexpected(household.error()), .correction = std::nullopt, .payment = std::nullopt};
+    }
     ProtectionLoad load{.posting = repository::posted_occurrence_context(database, household->id(), listed.header().id()),
-                        .correction = std::nullopt};
+                        .correction = std::nullopt, .payment = std::nullopt};
     // A transaction of no schedule is still protected by a reconciliation of its account.
     if (load.posting && *load.posting == State::NotPosted) {
         auto reconciled = repository::has_reconciled_entry(database, household->id(), listed.header().id());
@@ -85,6 +90,9 @@ ProtectionLoad load_protection(const storage::Database& database, const domain::
         }
     }
     if (load.posting && *load.posting == State::Standard) load.correction = read_correction(database, *household, listed);
+    if (load.posting && *load.posting == State::Mortgage) {
+        load.payment = application::mortgage_payment_service::payment_state(database, listed.header().id());
+    }
     return load;
 }
 
@@ -94,8 +102,7 @@ int protection_of(const ProtectionLoad& load) {
     case State::NotPosted: return 0;
     case State::Standard: return load.correction && *load.correction ? 1 : 3;
     case State::Reconciled: return 4;
-    // A mortgage payment stays locked until its payment record is loaded here.
-    case State::Mortgage:
+    case State::Mortgage: return load.payment && *load.payment ? 2 : 3;
     case State::OtherKind: return 3;
     }
     return 3;
@@ -214,6 +221,10 @@ void TransactionsController::open_stored_transaction(MainWindow& window,
                 // Not knowing the protection is no protection notice: the editor stays locked.
                 target.set_transactions_state(false);
                 target.set_transactions_status_text(QString::fromStdString(opening_failed_text(language)));
+                return;
+            }
+            if (load.payment) {
+                self.apply_mortgage_payment(target, *load.payment);
                 return;
             }
             if (!load.correction) return;
