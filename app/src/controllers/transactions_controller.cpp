@@ -34,6 +34,17 @@ void TransactionsController::register_callbacks() const {
     window->on_load_category_rules([self] { self.load_category_rules(); });
     window->on_add_category_rule([self](const QString& pattern, int choice) { self.add_category_rule(pattern, choice); });
     window->on_delete_category_rule([self](const QString& id) { self.delete_category_rule(id); });
+    // Transfers.
+    window->on_refresh_split_lines([self](int source) { self.rebuild_transfer_choices(source); });
+    window->on_new_transfer([self] { self.new_transfer(); });
+    window->on_save_transfer([self](int source, int destination, const QString& date, const QString& amount,
+                                    const QString& description, int status, int provenance, int occurrence) {
+        self.save_transfer(source, destination, date, amount, description, status, provenance, occurrence);
+    });
+    window->on_record_asset_transfer([self](int kind, int account, int asset, const QString& date,
+                                            const QString& amount, const QString& description) {
+        self.record_asset_transfer(kind, account, asset, date, amount, description);
+    });
     // Mortgage payment correction.
     window->on_mortgage_split_changed([self](const QString& principal, const QString& interest,
                                              const QString& insurance) {

@@ -197,6 +197,37 @@ inline constexpr std::string_view choose_occurrence_text = "Sélectionnez une é
 [[nodiscard]] std::expected<storage::transaction_repository::PlannedProvenance, std::string_view>
 resolve_provenance_choice(int choice, int occurrence_index, const std::vector<OccurrenceLink>& links);
 
+// Transfers between accounts and to or from financial assets.
+inline constexpr std::string_view transfer_invalid_text = "Virement invalide. Actualisez la liste.";
+inline constexpr std::string_view transfer_accounts_text = "Sélectionnez des comptes compatibles.";
+inline constexpr std::string_view transfer_same_accounts_text =
+    "Les comptes source et destination doivent être différents.";
+inline constexpr std::string_view transfer_currencies_text = "Les virements multi-devises ne sont pas encore supportés.";
+inline constexpr std::string_view transfer_amount_text = "Saisissez un montant positif valide.";
+inline constexpr std::string_view transfer_default_label = "Virement interne";
+inline constexpr std::string_view transfer_failed_text =
+    "Virement impossible. Vérifiez les comptes, la devise et les champs.";
+inline constexpr std::string_view asset_transfer_choice_text =
+    "Sélectionnez un compte et un actif financier compatibles.";
+inline constexpr std::string_view asset_transfer_date_text = "Date invalide.";
+inline constexpr std::string_view asset_transfer_failed_text =
+    "Virement patrimonial impossible. Vérifiez les champs et l'historique.";
+
+// What a transfer from the account at `source_index` may go to: the other accounts of
+// its currency and the household's financial assets of its currency that are not
+// archived, each in list order; nothing without such an account.
+struct TransferChoices {
+    std::vector<domain::Account> destinations;
+    std::vector<domain::Asset> assets;
+};
+[[nodiscard]] TransferChoices transfer_choices(const std::vector<domain::Account>& accounts,
+                                               const std::vector<domain::Asset>& assets, int source_index);
+
+// The line for a refused transfer between accounts.
+[[nodiscard]] std::string transfer_error_text(const application::ApplicationError& error, int language);
+// The line for a refused transfer to or from a financial asset.
+[[nodiscard]] std::string_view asset_transfer_error_text(const application::ApplicationError& error);
+
 // The household's rules and its categories in display order.
 struct LoadedRules {
     std::vector<domain::CategoryRule> rules;
@@ -259,7 +290,8 @@ public:
     // the same opening twice cannot insert it twice.
     void new_transaction() const;
     // Opens the editor on a stored standard transaction, filled from its listed row (read by
-    // id when the list does not hold it), locked until its protection is known.
+    // id when the list does not hold it), locked until its protection is known; a transfer
+    // opens the transfer editor, an asset transfer the net-worth page on its asset.
     void edit_transaction(const QString& transaction_id) const;
     // Chooses the category suggested for the description of a new single-category
     // transaction, unless the user chose one.
@@ -324,6 +356,21 @@ public:
     void add_category(const QString& name, int kind_index) const;
     // Deletes a category the user made.
     void delete_category(const QString& category_id) const;
+
+    // Transfers between accounts and to or from financial assets.
+    // Offers the destinations and assets that fit the source account at `source_index`;
+    // both choices go back to their first entry.
+    void rebuild_transfer_choices(int source_index) const;
+    // Opens the transfer editor empty, dated today, on the first account. The id a new
+    // transfer is stored under and the key of an asset transfer are drawn here, so
+    // saving the same opening twice stores it once.
+    void new_transfer() const;
+    // Creates or corrects the transfer in the editor (status 1 planned, else posted).
+    void save_transfer(int source_index, int destination_index, const QString& date, const QString& amount,
+                       const QString& description, int status, int provenance_choice, int occurrence_index) const;
+    // Moves money from the account to the financial asset (kind 1) or back (kind 2).
+    void record_asset_transfer(int kind, int account_index, int asset_index, const QString& date,
+                               const QString& amount, const QString& description) const;
 
     // Loads the rules and the categories the rule form offers; overlapping loads each
     // replace the list in the order their results arrive.
@@ -406,6 +453,16 @@ private:
         std::mutex rule_category_ids_mutex;
         std::vector<domain::EntityId> rule_category_ids;
 
+        // Transfers: the asset behind each asset choice of the transfer editor; the key of
+        // the next asset transfer (renewed at each opening and success); the id a save of
+        // the new transfer in the editor stores it under.
+        std::mutex transfer_asset_ids_mutex;
+        std::vector<domain::EntityId> transfer_asset_ids;
+        std::mutex asset_operation_key_mutex;
+        domain::EntityId asset_operation_key = domain::EntityId::generate();
+        std::mutex new_transfer_id_mutex;
+        std::optional<domain::EntityId> new_transfer_id;
+
         // Mortgage payment correction: the payment the editor's correction section shows,
         // as read when the editor opened it, and the category behind each of the
         // section's category choices n (entry n - 1).
@@ -425,10 +482,10 @@ private:
     void begin_new_opening() const;
     // Fills the editor from a stored standard transaction and starts its protection load.
     void open_stored_transaction(MainWindow& window, const domain::StandardTransaction& row) const;
-    // Keeps the editor's account and the transfer's source on the same accounts
-    // after `accounts` replaced `previous`.
-    static void remap_account_choices(MainWindow& window, const std::vector<domain::Account>& previous,
-                                      const std::vector<domain::Account>& accounts);
+    // Keeps the editor's account and the transfer's source, destination and asset on the
+    // same accounts and asset after `accounts` replaced `previous`.
+    void remap_account_choices(MainWindow& window, const std::vector<domain::Account>& previous,
+                               const std::vector<domain::Account>& accounts) const;
     void apply_categories(MainWindow& window, const application::Result<std::vector<domain::Category>>& loaded) const;
     using PageWrite = std::function<application::Result<void>(const storage::Database&, const domain::EntityId&)>;
     // A write of the page on one transaction: busy until its result; on success the
@@ -445,6 +502,26 @@ private:
     void refresh_after_category_change(MainWindow& window, bool categories_first) const;
     void apply_rules(MainWindow& window, const application::Result<transactions_controller::LoadedRules>& loaded) const;
     void apply_rule_changed(MainWindow& window, const application::Result<void>& outcome, bool added) const;
+
+    // Transfers.
+    struct TransferRequest;
+    struct AssetTransferRequest;
+    // Publishes the destinations and assets for `source_index`; the chosen ones stay
+    // chosen while still offered, else the first entry is.
+    void publish_transfer_choices(MainWindow& window, int source_index,
+                                  const std::optional<domain::EntityId>& destination,
+                                  const std::optional<domain::EntityId>& asset) const;
+    // The same destination and asset again, for the source as remapped after a reload.
+    void remap_transfer_choices(MainWindow& window) const;
+    // Fills the transfer editor from a stored transfer.
+    void open_stored_transfer(MainWindow& window, const domain::Transfer& transfer) const;
+    // Shows the financial asset of an asset transfer on the net-worth page.
+    static void open_asset_transfer(MainWindow& window,
+                                    const storage::transaction_page::PagedAssetTransfer& row);
+    void apply_transfer_result(MainWindow& window, const application::Result<domain::Transfer>& result,
+                               std::uint64_t opening) const;
+    void apply_asset_transfer_result(MainWindow& window, const application::Result<void>& outcome,
+                                     std::uint64_t opening) const;
 
     // Mortgage payment correction.
     // Fills the correction section from the payment its opening read, or says why it could not.

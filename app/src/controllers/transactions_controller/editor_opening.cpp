@@ -53,6 +53,8 @@ void TransactionsController::new_transaction() const {
     if (MainWindow* const window = context_.window_here()) {
         const QString today = QString::fromStdString(format::format_date(platform::local_today()));
         window->set_editor_transaction_id(QString());
+        // The editor's item is a transaction now: a delete must not reach a transfer shown before.
+        window->set_transfer_id(QString());
         window->set_editor_transaction_kind(0);
         window->set_editor_payment_date(QString());
         window->set_editor_account_name(QString());

@@ -136,6 +136,8 @@ void TransactionsController::edit_transaction(const QString& transaction_id) con
     }
     if (found) {
         if (const auto* row = found->standard()) open_stored_transaction(*window, *row);
+        if (const auto* row = found->transfer()) open_stored_transfer(*window, *row);
+        if (const auto* row = found->asset_transfer()) open_asset_transfer(*window, *row);
         return;
     }
     // A row of a page not loaded yet (or dropped by a reload) is read from the data file,
@@ -146,12 +148,20 @@ void TransactionsController::edit_transaction(const QString& transaction_id) con
         application::Result<std::optional<domain::StandardTransaction>> read =
             household ? repository::get_standard_transaction(self.database_, *household, id)
                       : std::unexpected(household.error());
-        self.context_.post([self, read = std::move(read), opening](MainWindow& target) {
+        std::optional<domain::Transfer> transfer;
+        if (read && !*read) {
+            auto stored = repository::get_transfer(self.database_, *household, id);
+            if (!stored) read = std::unexpected(stored.error());
+            else transfer = std::move(*stored);
+        }
+        self.context_.post([self, read = std::move(read), transfer = std::move(transfer), opening](MainWindow& target) {
             if (self.shared_->editor_opening.load() != opening) return;
             if (!read) {
                 target.set_transactions_state(false);
                 target.set_transactions_status_text(
                     QString::fromStdString(opening_failed_text(target.get_language_index())));
+            } else if (transfer) {
+                self.open_stored_transfer(target, *transfer);
             } else if (!*read) {
                 show_not_found(target);
             } else {
