@@ -30,9 +30,7 @@
 #include "platform/local_time.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/household_service.hpp"
-#include "quillmoor/application/transaction_service.hpp"
 #include "quillmoor/storage/account_repository.hpp"
-#include "quillmoor/storage/transaction_repository.hpp"
 #include "startup_sequence.hpp"
 #include "task_runtime/task_runtime.hpp"
 
@@ -277,42 +275,44 @@ int main(int argc, char** argv) {
             }
             report("editor opening on a listed row (UI thread)", median(openings), page_floor, 50);
 
-            // A save to the reloaded first page, through the services the save calls.
-            std::vector<double> saves;
-            std::vector<double> save_floor;
-            for (int run = 0; run < kRuns; ++run) {
-                const domain::EntityId id = domain::EntityId::generate();
-                const application::transaction_service::StandardTransactionRequest request{
-                    .label = "Bench " + std::to_string(run),
-                    .amount = domain::Money{domain::Currency::default_currency(), -1234},
-                    .splits = {{domain::Money{domain::Currency::default_currency(), -1234}, expense->id()}},
-                    .transaction_id = id,
-                    .account_id = accounts->front().id(),
-                    .date = app::platform::local_today(),
-                };
-                const auto start = Clock::now();
-                auto created = application::transaction_service::create_transaction(database, *household,
-                                                                                    domain::EntityId::generate(), request);
-                must(created.has_value(), "create");
-                must(storage::transaction_repository::insert_transaction(
-                         database, storage::transaction_repository::PlannedProvenance::unknown(), *created)
-                         .has_value(),
-                     "insert");
-                window.reload_transactions();
-                wait_for_rows(window, 200);
-                saves.push_back(ms_since(start));
-                // Dated today: on the first page (other rows of today may come first, by id).
-                bool listed = false;
-                for (int i = 0; i < shown_rows(window); ++i) {
-                    listed = listed || window.get_transactions()->row<app::TransactionData>(i).id ==
-                                           QString::fromStdString(id.to_string());
+            // A save to the reloaded first page: the editor's save on a new expense, until the
+            // list shows the first page again. Each opening after a reload rebuilds the
+            // category suggester in the background (a long read of the whole history); a save
+            // made while it runs waits for it to commit. So the save is timed twice: at once
+            // after the opening, and once the suggester is built (a user typing the entry).
+            const auto time_saves = [&](int runs, int typing_ms) {
+                std::vector<double> saves;
+                std::vector<double> save_floor;
+                for (int run = 0; run < runs; ++run) {
+                    window.new_transaction();
+                    must(window.get_editor_mode() == 1, "editor open");
+                    settle(typing_ms);
+                    const QString label = QStringLiteral("Bench %1 %2").arg(typing_ms).arg(run);
+                    const auto start = Clock::now();
+                    window.save_transaction(window.get_editor_account_index(), window.get_editor_date(), 0,
+                                            QStringLiteral("12,34"), label, 1, 0, 1, -1);
+                    wait_until([&] {
+                        return window.get_editor_mode() == 0 && !window.get_transactions_state() &&
+                               shown_rows(window) == 200;
+                    });
+                    saves.push_back(ms_since(start));
+                    must(window.get_transactions_status_text().isEmpty(), "saved");
+                    // Dated today: on the first page (other rows of today may come first, by id).
+                    bool listed = false;
+                    for (int i = 0; i < shown_rows(window); ++i) {
+                        listed = listed || window.get_transactions()->row<app::TransactionData>(i).label == label;
+                    }
+                    must(listed, "saved row listed");
+                    save_floor.push_back(floor.plain_insert(file, home, accounts->front().id().to_string(),
+                                                            expense->id().to_string()) +
+                                         floor.page(home, std::nullopt));
                 }
-                must(listed, "saved row listed");
-                save_floor.push_back(floor.plain_insert(file, home, accounts->front().id().to_string(),
-                                                        expense->id().to_string()) +
-                                     floor.page(home, std::nullopt));
-            }
-            report("save to the reloaded first page (services)", median(saves), median(save_floor), 500);
+                return std::pair{median(saves), median(save_floor)};
+            };
+            const auto typed = time_saves(5, 5000);
+            report("save to the reloaded first page", typed.first, typed.second, 500);
+            const auto at_once = time_saves(5, 0);
+            report("  the same, saved at once after the opening", at_once.first, at_once.second, 500);
             settle(300);
         }
         runtime->shutdown();
