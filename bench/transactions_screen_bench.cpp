@@ -154,6 +154,17 @@ public:
         return ms;
     }
 
+    // The milliseconds for stepping every header of the household, every entry and every split.
+    double everything(const std::string& household) {
+        const auto start = Clock::now();
+        step_all("SELECT * FROM transactions WHERE household_id = ?1 ORDER BY transaction_date DESC, id DESC",
+                 [&](sqlite3_stmt* statement) { sqlite3_bind_text(statement, 1, household.c_str(), -1, SQLITE_STATIC); },
+                 [](sqlite3_stmt*) {});
+        step_all("SELECT * FROM transaction_entries", [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
+        step_all("SELECT * FROM transaction_splits", [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
+        return ms_since(start);
+    }
+
 private:
     template <typename Bind, typename Each>
     void step_all(const std::string& sql, Bind bind, Each each) {
@@ -313,6 +324,25 @@ int main(int argc, char** argv) {
             report("save to the reloaded first page", typed.first, typed.second, 500);
             const auto at_once = time_saves(5, 0);
             report("  the same, saved at once after the opening", at_once.first, at_once.second, 500);
+
+            // The whole list exported once, for the record (no target: it runs off the UI
+            // thread while the dialog shows it busy). Floor: SQLite stepping every header,
+            // entry and split.
+            const fs::path out = file.parent_path() / ("quillmoor-screen-bench-export-" + std::to_string(::getpid()));
+            fs::create_directories(out);
+            window.open_transactions_export();
+            wait_until([&] { return !window.get_export_state(); });
+            window.export_browse_parent(0, QString::fromStdString(out.string()));
+            wait_until([&] { return !window.get_export_state(); });
+            const auto export_start = Clock::now();
+            window.export_transactions(QStringLiteral("all.csv"));
+            wait_until([&] { return !window.get_export_state(); });
+            const double export_ms = ms_since(export_start);
+            must(!window.get_export_dialog_open() && fs::exists(out / "all.csv"), "export");
+            std::printf("whole list exported (%.0f MiB): %.0f ms, SQLite stepping every row %.0f ms, ratio %.1f\n",
+                        static_cast<double>(fs::file_size(out / "all.csv")) / (1024.0 * 1024.0), export_ms,
+                        floor.everything(home), export_ms / floor.everything(home));
+            fs::remove_all(out);
             settle(300);
         }
         runtime->shutdown();
