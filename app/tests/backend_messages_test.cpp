@@ -65,7 +65,7 @@ TEST(BackendMessages, NearMissesAndUnknownMessagesComeBackUnchanged) {
 // Every row is reachable (keys distinct) and gives a text in each language.
 TEST(BackendMessages, TheTableHasOneFullRowPerKey) {
     const auto table = backend_message_table();
-    EXPECT_EQ(table.size(), 197U);
+    EXPECT_EQ(table.size(), 200U);
     std::set<std::string_view> keys;
     for (const MessageTranslation& row : table) {
         EXPECT_FALSE(row.fr.empty());

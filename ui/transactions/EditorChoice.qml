@@ -19,4 +19,28 @@ QQC.ComboBox {
     onModelChanged: root.currentIndex = Qt.binding(() => root.chosen)
     onActivated: (index) => root.picked(index)
     Accessible.name: root.displayText
+
+    // The entries are stored names and labels: shown as plain text, never as markup (the
+    // style's own entries would render it).
+    // qmllint disable unqualified
+    delegate: QQC.MenuItem {
+        id: entry
+
+        required property int index
+
+        width: ListView.view ? ListView.view.width : implicitWidth
+        text: root.textAt(entry.index)
+        highlighted: root.highlightedIndex === entry.index
+        hoverEnabled: root.hoverEnabled
+        font.weight: root.currentIndex === entry.index ? Font.DemiBold : Font.Normal
+        contentItem: Text {
+            text: entry.text
+            textFormat: Text.PlainText
+            font: entry.font
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            color: entry.highlighted ? root.palette.highlightedText : root.palette.text
+        }
+    }
+    // qmllint enable unqualified
 }

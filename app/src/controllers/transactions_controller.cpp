@@ -34,6 +34,9 @@ void TransactionsController::register_callbacks() const {
     window->on_load_category_rules([self] { self.load_category_rules(); });
     window->on_add_category_rule([self](const QString& pattern, int choice) { self.add_category_rule(pattern, choice); });
     window->on_delete_category_rule([self](const QString& id) { self.delete_category_rule(id); });
+    // Occurrence search and planned provenance.
+    window->on_find_occurrences([self] { self.find_occurrences(); });
+    window->on_confirm_planned_origin([self] { self.confirm_planned_origin(); });
 }
 
 }  // namespace quillmoor::app::controllers

@@ -18,6 +18,7 @@
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/category_suggestion.hpp"
 #include "quillmoor/application/error.hpp"
+#include "quillmoor/application/planned_provenance.hpp"
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/asset.hpp"
 #include "quillmoor/domain/category.hpp"
@@ -195,6 +196,20 @@ inline constexpr std::string_view choose_occurrence_text = "Sélectionnez une é
 [[nodiscard]] std::expected<storage::transaction_repository::PlannedProvenance, std::string_view>
 resolve_provenance_choice(int choice, int occurrence_index, const std::vector<OccurrenceLink>& links);
 
+// Occurrence search and planned provenance.
+using OccurrenceCandidate = application::planned_provenance::OccurrenceCandidate;
+
+inline constexpr std::string_view due_date_invalid_text = "Saisissez une date d\u2019échéance valide.";
+inline constexpr std::string_view occurrence_accounts_invalid_text = "Sélectionnez des comptes compatibles.";
+
+// The notices under the provenance choice, written in the user's language.
+enum class ProvenanceNotice : std::uint8_t { LoadFailed, NoCompatibleOccurrence, Confirmed, LinkFailed, Unknown };
+[[nodiscard]] std::string provenance_notice_text(ProvenanceNotice notice, int language);
+
+// One picker entry per candidate, same order: "05/03/2025 · Loyer · −650,00 € · 1a2b3c4d"
+// (due date, the rule's label, the signed amount, the start of the rule's id).
+[[nodiscard]] std::vector<std::string> occurrence_candidate_labels(const std::vector<OccurrenceCandidate>& candidates);
+
 // The household's rules and its categories in display order.
 struct LoadedRules {
     std::vector<domain::CategoryRule> rules;
@@ -262,6 +277,14 @@ public:
     // The provenance choice of the editor resolved against the last search's candidates.
     [[nodiscard]] std::expected<storage::transaction_repository::PlannedProvenance, std::string_view>
     resolve_provenance_choice(int choice, int occurrence_index) const;
+
+    // Occurrence search and planned provenance.
+    // Looks up the occurrences on the typed due date that the planned transaction or
+    // transfer in the editor may stand for; only the latest search is shown.
+    void find_occurrences() const;
+    // Records the provenance chosen for the stored planned transaction or transfer in the
+    // editor, without touching the transaction itself.
+    void confirm_planned_origin() const;
 
     // Deletes a transaction or transfer of the list; one write of the page at a time.
     void delete_transaction(const QString& transaction_id) const;
@@ -372,6 +395,21 @@ private:
     void refresh_after_category_change(MainWindow& window, bool categories_first) const;
     void apply_rules(MainWindow& window, const application::Result<transactions_controller::LoadedRules>& loaded) const;
     void apply_rule_changed(MainWindow& window, const application::Result<void>& outcome, bool added) const;
+
+    // Occurrence search and planned provenance.
+    struct OccurrenceSearch;
+    using Candidates = application::Result<std::vector<transactions_controller::OccurrenceCandidate>>;
+    void find_occurrences_task(const OccurrenceSearch& search) const;
+    void apply_occurrences(MainWindow& window, const Candidates& found, std::uint64_t generation, int mode) const;
+    void confirm_planned_origin_task(const domain::EntityId& transaction_id,
+                                     const storage::transaction_repository::PlannedProvenance& selection,
+                                     std::uint64_t generation) const;
+    void apply_planned_origin(MainWindow& window, const application::Result<void>& outcome,
+                              std::uint64_t generation) const;
+    void load_provenance_task(const domain::EntityId& transaction_id, std::uint64_t generation) const;
+    void apply_provenance(MainWindow& window,
+                          const application::Result<storage::transaction_repository::PlannedProvenanceMap>& loaded,
+                          std::uint64_t generation, const domain::EntityId& transaction_id) const;
 
     ControllerContext context_;
     storage::Database database_;

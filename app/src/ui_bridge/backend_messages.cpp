@@ -8,7 +8,7 @@ namespace {
 
 // The French messages of the controllers and services, with their translations, in the
 // order they are compared: French, German, English, Spanish, Portuguese.
-constexpr std::array<MessageTranslation, 197> backend_messages{{
+constexpr std::array<MessageTranslation, 200> backend_messages{{
     {"Une opération de sauvegarde est déjà en cours.",
      "Ein Sicherungsvorgang läuft bereits.",
      "A backup operation is already in progress.",
@@ -494,6 +494,21 @@ constexpr std::array<MessageTranslation, 197> backend_messages{{
      "Select compatible accounts.",
      "Seleccione cuentas compatibles.",
      "Selecione contas compatíveis."},
+    {"Saisissez une date d’échéance valide.",
+     "Geben Sie ein gültiges Fälligkeitsdatum ein.",
+     "Enter a valid due date.",
+     "Introduzca una fecha de vencimiento válida.",
+     "Introduza uma data de vencimento válida."},
+    {"Sélectionnez une échéance à associer.",
+     "Wählen Sie einen Termin zum Verknüpfen.",
+     "Select an occurrence to link.",
+     "Seleccione un vencimiento para vincular.",
+     "Selecione uma prestação a associar."},
+    {"Choisissez la provenance de cette opération prévue.",
+     "Wählen Sie die Herkunft dieser geplanten Buchung.",
+     "Choose the origin of this planned transaction.",
+     "Elija el origen de esta operación prevista.",
+     "Escolha a origem desta operação prevista."},
     {"Les comptes source et destination doivent être différents.",
      "Quell- und Zielkonto müssen verschieden sein.",
      "The source and destination accounts must be different.",

@@ -190,6 +190,7 @@ void TransactionsController::open_stored_transaction(MainWindow& window,
     window.set_transaction_editor_text_b(QString::fromStdString(row.header().label()));
     window.set_editor_category_index(row.splits().size() == 1 ? choice_of(ids, row.splits().front().category_id) : 0);
     window.set_editor_status_index(row.header().status() == domain::TransactionStatus::Planned ? 1 : 0);
+    if (row.header().status() == domain::TransactionStatus::Planned) start_provenance_load(row.header().id());
 
     const std::uint64_t opening = shared_->editor_opening.load();
     context_.runner->spawn([self = *this, row, opening] {
