@@ -373,7 +373,8 @@ private:
     void reset_provenance(MainWindow& window, const QString& day) const;
     // A new opening of the editor on a transaction not stored yet: its id is drawn now.
     void begin_new_opening() const;
-    // Fills the editor from a stored standard transaction and starts its protection load.
+    // Fills the editor from a stored standard transaction and starts its protection load
+    // (and, when it is planned, the load of its stored provenance).
     void open_stored_transaction(MainWindow& window, const domain::StandardTransaction& row) const;
     // Keeps the editor's account and the transfer's source on the same accounts
     // after `accounts` replaced `previous`.
