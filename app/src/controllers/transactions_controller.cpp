@@ -11,8 +11,8 @@ void TransactionsController::register_callbacks() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const TransactionsController self = *this;
-    window->on_reload_transactions([self] { self.load_page(false); });
-    window->on_refresh_transactions([self] { self.load_page(false); });
+    window->on_reload_transactions([self] { self.reload_after_change(); });
+    window->on_refresh_transactions([self] { self.reload_after_change(); });
     window->on_load_more_transactions([self] { self.load_page(true); });
     window->on_set_transactions_filter([self](int entry) { self.set_filter(entry); });
     window->on_set_transactions_account_filter([self](int entry) { self.set_account_filter(entry); });

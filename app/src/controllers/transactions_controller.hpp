@@ -310,6 +310,9 @@ public:
     // while the page is idle and more rows exist). Only the latest reload's result
     // is shown; a next page continues from the last page shown.
     void load_page(bool append) const;
+    // Loads the first page again after stored data changed; the category suggester is
+    // rebuilt at the next opening of the editor.
+    void reload_after_change() const;
     // The category filter entry chosen on the page; the subcategory entry resets.
     void set_filter(int entry) const;
     // The account filter entry chosen on the page (0 all accounts).

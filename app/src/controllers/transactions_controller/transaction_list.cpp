@@ -184,6 +184,14 @@ struct TransactionsController::ListResult {
     application::Result<Loaded> loaded;
 };
 
+void TransactionsController::reload_after_change() const {
+    // The suggester learns from the stored history: rebuilt at the next opening. A change
+    // of filter or a next page changes nothing stored, and rebuilding for it would hold a
+    // long read that a save right after would wait for.
+    shared_->suggestions_stale.store(true);
+    load_page(false);
+}
+
 void TransactionsController::load_page(bool append) const {
     MainWindow* const window = context_.window_here();
     std::uint64_t generation = 0;
@@ -195,8 +203,6 @@ void TransactionsController::load_page(bool append) const {
         cursor = shared_->page_cursor;
     } else {
         generation = shared_->page_generation.fetch_add(1) + 1;
-        // Every change of stored data reloads the list: the suggester may have learned something.
-        shared_->suggestions_stale.store(true);
     }
     int account_entry = 0;
     std::string account_name;
