@@ -7,9 +7,11 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "backend_messages.hpp"
 #include "transactions_controller_schedule_support.hpp"
 
 namespace quillmoor::app {
@@ -215,6 +217,8 @@ TEST_F(LinkedSavesTest, AnOccurrenceTakenOrPostedBeforeTheSaveLandsIsRefusedAndN
             EXPECT_TRUE(window().get_transactions_state());
             runner().run_until_idle();
             EXPECT_EQ(status(), mode.refusal);
+            // French, for the window to show in the user's language.
+            EXPECT_NE(translate_backend_message(mode.refusal, 1), std::string_view{mode.refusal});
             EXPECT_FALSE(window().get_transactions_state());
             // The editor stays open with what was typed; nothing reached the file.
             EXPECT_EQ(window().get_editor_mode(), mode.editor);
