@@ -65,6 +65,22 @@ GROUP BY 1, 3
 ) GROUP BY month, expense, category_id ORDER BY month, expense, category_id
 )sql";
 
+// The same rows for whole months from the sums the writes keep (migration
+// 0045): ?1 household, ?2 first month, ?3 last month ("YYYY-MM"), ?4 currency,
+// ?5 the mortgage preset key. A mortgage payment without a category of its own
+// ('*') takes the preset category as it is now, and falls with the entries
+// without splits ('') when there is none, as in the statement above.
+constexpr std::string_view kMonthSumsSql = R"sql(
+SELECT month, expense,
+       CASE category_key WHEN '' THEN NULL
+           WHEN '*' THEN (SELECT c.id FROM categories AS c WHERE c.household_id = ?1 AND c.preset_key = ?5)
+           ELSE category_key END AS category_id,
+       SUM(high_sum) AS high, SUM(low_sum) AS low
+FROM category_month_sums
+WHERE household_id = ?1 AND currency_code = ?4 AND month BETWEEN ?2 AND ?3 AND row_count > 0
+GROUP BY month, expense, category_id ORDER BY month, expense, category_id
+)sql";
+
 // ?1 household, ?2 through, ?3 currency; ?4 the account, in the second form.
 #define QUILLMOOR_ACCOUNT_MONTH_CHANGES(tables, account_condition)                                                  \
     "SELECT e.account_id AS entity, MAX(t.transaction_date) AS date, SUM(e.amount_minor >> 32) AS high, "          \
@@ -174,10 +190,39 @@ Result<std::vector<CategoryMonthTotal>> category_month_totals(Executor executor,
         if (spending ? *sum > 0 : *sum < 0) return fail(ApplicationError::Kind::Repository);
         return CategoryMonthTotal{*month, spending, *category, spending ? -*sum : *sum};
     };
-    return executor.run([&](Connection& connection) {
-        return query_all(connection, kCategoryMonthTotalsSql, decode, household.to_string(), stored_date_text(from),
-                         stored_date_text(to), currency.code(),
-                         std::string{transaction_page::MORTGAGE_CATEGORY_PRESET_KEY});
+    const std::string household_text = household.to_string();
+    const std::string preset{transaction_page::MORTGAGE_CATEGORY_PRESET_KEY};
+    // The days of a month the range covers only in part are added up from the
+    // transactions; the whole months between come from the kept sums.
+    const auto summed_days = [&](Connection& connection, CalendarDate first, CalendarDate last) {
+        return query_all(connection, kCategoryMonthTotalsSql, decode, household_text, stored_date_text(first),
+                         stored_date_text(last), currency.code(), preset);
+    };
+    return executor.read_consistently([&](Connection& connection) -> Result<std::vector<CategoryMonthTotal>> {
+        if (to < from) return std::vector<CategoryMonthTotal>{};
+        const std::optional<CalendarDate> first_whole =
+            from.day() == 1 ? std::optional{from} : from.add_days(from.days_in_month() - from.day() + 1);
+        const std::optional<CalendarDate> last_whole =
+            to.day() == to.days_in_month() ? std::optional{to} : to.add_days(-static_cast<std::int64_t>(to.day()));
+        if (!first_whole || !last_whole || *last_whole < *first_whole) return summed_days(connection, from, to);
+
+        std::vector<CategoryMonthTotal> rows;
+        if (from < *first_whole) {
+            auto head = summed_days(connection, from, *first_whole->add_days(-1));
+            if (!head) return fail(std::move(head.error()));
+            rows = std::move(*head);
+        }
+        auto months = query_all(connection, kMonthSumsSql, decode, household_text,
+                                stored_date_text(*first_whole).substr(0, 7), stored_date_text(*last_whole).substr(0, 7),
+                                currency.code(), preset);
+        if (!months) return fail(std::move(months.error()));
+        rows.insert(rows.end(), std::make_move_iterator(months->begin()), std::make_move_iterator(months->end()));
+        if (*last_whole < to) {
+            auto tail = summed_days(connection, *last_whole->add_days(1), to);
+            if (!tail) return fail(std::move(tail.error()));
+            rows.insert(rows.end(), std::make_move_iterator(tail->begin()), std::make_move_iterator(tail->end()));
+        }
+        return rows;
     });
 }
 
