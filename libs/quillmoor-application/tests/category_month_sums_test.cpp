@@ -1,11 +1,12 @@
-// The monthly category sums the writes keep, against the full computation they
-// stand for: after every kind of write on a seeded random household (new,
-// changed and deleted transactions, split changes, cancellations and their
-// removal, mortgage payments with their breakdowns, corrections, categories and
-// cancellations, writes the schema refuses half-way, and an import batch), the
-// kept rows equal the contributions added up afresh, and the category totals of
-// whole and partly covered months equal the plain statement over the
-// transactions. The mortgage payments the income and expense figures read are
+// The monthly category sums and the account day sums the writes keep, against
+// the full computations they stand for: after every kind of write on a seeded
+// random household (new, changed and deleted transactions, split changes,
+// cancellations and their removal, mortgage payments with their breakdowns,
+// corrections, categories and cancellations, writes the schema refuses
+// half-way, and an import batch), the kept rows equal the contributions added
+// up afresh, the category totals of whole and partly covered months equal the
+// plain statement over the transactions, and so do the accounts' monthly
+// changes. The mortgage payments the income and expense figures read are
 // checked the same way against the effective mortgage payments view.
 
 #include <gtest/gtest.h>
@@ -377,6 +378,48 @@ protected:
         }
     }
 
+    // The kept day sums against the entries added up afresh, and every
+    // account's (and each account's) monthly changes against the plain statement.
+    void expect_account_changes_equal_to_full_computation() {
+        EXPECT_EQ(raw->rows("SELECT household_id, currency_code, account_id, day, high_sum, low_sum, row_count FROM "
+                            "account_day_sums WHERE row_count <> 0 ORDER BY 1, 2, 3, 4"),
+                  raw->rows("SELECT household_id, currency_code, account_id, day, sum(high), sum(low), count(*) FROM "
+                            "account_day_contributions GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4"));
+        EXPECT_EQ(raw->value("SELECT count(*) FROM account_day_sums WHERE row_count < 0 OR (row_count = 0 AND "
+                             "(high_sum <> 0 OR low_sum <> 0))"),
+                  "0");
+        using Row = std::vector<std::string>;
+        for (const char* code : {"EUR", "USD"}) {
+            for (const char* through : {"2023-04-30", "2023-08-17", "9999-12-31"}) {
+                for (const std::optional<int> account : {std::optional<int>{}, std::optional{kMain},
+                                                         std::optional{kDollars}}) {
+                    SCOPED_TRACE(std::string{code} + " " + through + (account ? " one account" : ""));
+                    auto fast = statistics_repository::account_month_changes(
+                        *database, id(kHome), *domain::Currency::parse(code), date(through),
+                        account ? std::optional{id(*account)} : std::nullopt);
+                    ASSERT_TRUE(fast) << fast.error().debug();
+                    std::vector<Row> got;
+                    for (const auto& row : *fast) {
+                        got.push_back({row.entity.to_string(), row.date.to_iso(), std::to_string(row.amount)});
+                    }
+                    const std::string sql{statistics_repository::account_month_changes_sql(account.has_value())};
+                    std::string bound = sql;
+                    const auto put = [&](std::string_view name, const std::string& value) {
+                        for (auto at = bound.find(name); at != std::string::npos; at = bound.find(name)) {
+                            bound.replace(at, name.size(), "'" + value + "'");
+                        }
+                    };
+                    put("?1", id(kHome).to_string());
+                    put("?2", through);
+                    put("?3", code);
+                    if (account) put("?4", id(*account).to_string());
+                    const auto plain = raw->rows("SELECT entity, date, high * 4294967296 + low FROM (" + bound + ")");
+                    EXPECT_EQ(got, plain);
+                }
+            }
+        }
+    }
+
     // The synthetic rows of the mortgage payments against the view's figures,
     // newest first, payments of principal only left out.
     void expect_mortgage_rows_equal_to_view() {
@@ -437,14 +480,17 @@ TEST_P(RandomLedgerWritesTest, EqualTheFullComputationAfterEveryKindOfWrite) {
     expect_equal_to_full_computation();
     ASSERT_GT(std::stoi(raw->value("SELECT count(*) FROM category_month_sums WHERE row_count > 0")), 40);
 
+    expect_account_changes_equal_to_full_computation();
     for (int step = 0; step < 200; ++step) {
         SCOPED_TRACE("write " + std::to_string(step));
         random_write();
         expect_equal_to_full_computation();
+        expect_account_changes_equal_to_full_computation();
         if (HasFailure()) return;
     }
     import_batch();
     expect_equal_to_full_computation();
+    expect_account_changes_equal_to_full_computation();
     // The household's mortgage preset moved to another category: read as it is now.
     arrange("UPDATE categories SET preset_key = NULL WHERE id = " + q(kMortgageCat) + ";");
     expect_equal_to_full_computation();
@@ -511,6 +557,13 @@ TEST(CategoryMonthSumsMigration, FileWithAHistoryStartsWithItsSums) {
               (Rows{{"1", "EUR", "2024-01", "0", "", "3000", "1"},
                     {"1", "EUR", "2024-01", "1", "food", "-1250", "2"},
                     {"1", "EUR", "2024-01", "1", "misc", "-500", "1"}}));
+    EXPECT_EQ(db.rows("SELECT currency_code, account_id = " + n(10) + ", day, high_sum * 4294967296 + low_sum, "
+                      "row_count FROM account_day_sums WHERE household_id = " + n(1) + " ORDER BY 2, 3"),
+              (Rows{{"EUR", "0", "2024-02-03", "90", "1"},
+                    {"EUR", "1", "2024-01-05", "-1500", "1"},
+                    {"EUR", "1", "2024-01-20", "3000", "1"},
+                    {"EUR", "1", "2024-01-31", "-250", "1"},
+                    {"EUR", "1", "2024-02-03", "-90", "1"}}));
 }
 
 }  // namespace

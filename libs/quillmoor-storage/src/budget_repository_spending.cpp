@@ -21,14 +21,15 @@ namespace quillmoor::storage::budget_repository {
 namespace {
 
 // Posted standard transactions of the household dated ?2..?3 that no
-// cancellation removed, with their expense splits. `{key}` is the column the
+// cancellation removed, with their expense splits; the "+" keeps SQLite on the
+// dates rather than on every posted transaction of the household. `{key}` is the column the
 // splits are summed by.
 #define QUILLMOOR_SPENDING_FROM                                                                  \
     " FROM effective_transactions AS txn "                                                      \
     "JOIN transaction_entries AS entry ON entry.transaction_id = txn.id "                       \
     "JOIN transaction_splits AS split ON split.transaction_entry_id = entry.id "                \
     "JOIN categories AS category ON category.id = split.category_id "                           \
-    "WHERE txn.household_id = ?1 AND txn.status = 'posted' AND txn.transaction_kind = 'standard' " \
+    "WHERE txn.household_id = ?1 AND +txn.status = 'posted' AND txn.transaction_kind = 'standard' " \
     "AND category.kind = 'expense' AND txn.transaction_date BETWEEN ?2 AND ?3"
 
 constexpr std::string_view kCategoryTotalsSql =

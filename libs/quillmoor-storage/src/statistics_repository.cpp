@@ -1,10 +1,10 @@
 #include "quillmoor/storage/statistics_repository.hpp"
 
+#include <sqlite3.h>
+
 #include <algorithm>
-#include <map>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,7 +28,9 @@ namespace {
 // figures as effective_mortgage_payments does (the latest correction, else the
 // breakdown) but without it: the view's debt valuations are a recursive walk
 // over every valuation of every loan, which the interest and insurance do not
-// need, and which cost more than the whole year's transactions.
+// need, and which cost more than the whole year's transactions. The "+" keeps
+// SQLite on the range's dates rather than the (household, status) index, which
+// holds every posted transaction of the household.
 constexpr std::string_view kCategoryMonthTotalsSql = R"sql(
 SELECT month, expense, category_id, SUM(high) AS high, SUM(low) AS low FROM (
 SELECT substr(t.transaction_date, 1, 7) AS month, e.amount_minor < 0 AS expense, s.category_id AS category_id,
@@ -37,7 +39,7 @@ SELECT substr(t.transaction_date, 1, 7) AS month, e.amount_minor < 0 AS expense,
 FROM effective_transactions AS t
 JOIN transaction_entries AS e ON e.transaction_id = t.id
 LEFT JOIN transaction_splits AS s ON s.transaction_entry_id = e.id
-WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_kind = 'standard'
+WHERE t.household_id = ?1 AND +t.status = 'posted' AND t.transaction_kind = 'standard'
   AND t.transaction_date BETWEEN ?2 AND ?3 AND e.currency_code = ?4 AND e.amount_minor <> 0
   AND NOT EXISTS (SELECT 1 FROM recurring_postings AS p
                   WHERE p.transaction_id = t.id AND p.liability_valuation_id IS NOT NULL)
@@ -57,7 +59,7 @@ LEFT JOIN mortgage_payment_details AS d ON d.transaction_id = t.id
 LEFT JOIN mortgage_payment_corrections AS k ON k.transaction_id = t.id
     AND k.version = (SELECT max(k2.version) FROM mortgage_payment_corrections AS k2 WHERE k2.transaction_id = t.id)
 LEFT JOIN mortgage_payment_categories AS mc ON mc.transaction_id = t.id
-WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_kind = 'standard'
+WHERE t.household_id = ?1 AND +t.status = 'posted' AND t.transaction_kind = 'standard'
   AND t.transaction_date BETWEEN ?2 AND ?3 AND e.currency_code = ?4
   AND (COALESCE(k.new_interest_minor, d.interest_minor, 0) <> 0
        OR COALESCE(k.new_insurance_minor, d.insurance_minor, 0) <> 0)
@@ -87,7 +89,7 @@ GROUP BY month, expense, category_id ORDER BY month, expense, category_id
     "SUM(e.amount_minor & 4294967295) AS low FROM " tables " ON e.transaction_id = t.id "                          \
     "WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_date <= ?2 AND e.currency_code = ?3"     \
     account_condition " GROUP BY e.account_id, substr(t.transaction_date, 1, 7) ORDER BY date, entity"
-// The plain statements of the changes, which the walk below must agree with:
+// The plain statements of the changes, which the kept sums below must agree with:
 // every account's from the transactions in date order (CROSS JOIN keeps SQLite
 // from walking the entries by account and looking each transaction up)...
 constexpr std::string_view kAccountMonthChangesSql =
@@ -107,52 +109,65 @@ Result<int128> joined_halves(const Row& row) {
     return static_cast<int128>(*high) * (static_cast<int128>(1) << 32) + static_cast<int128>(*low);
 }
 
-// One account's change in one month ("YYYY-MM") and the date of its last entry.
-struct MonthChange {
-    int128 sum = 0;
-    std::string last_date;
-};
-using MonthChanges = std::map<std::string, MonthChange, std::less<>>;
+// The day sums the writes keep (migration 0046) of every account, or of one
+// (?4): ?1 household, ?2 currency, ?3 the last day.
+constexpr std::string_view kAccountDaySumsSql =
+    "SELECT account_id, day, high_sum, low_sum FROM account_day_sums WHERE household_id = ?1 AND "
+    "currency_code = ?2 AND day <= ?3 AND row_count > 0 ORDER BY account_id, day";
+constexpr std::string_view kOneAccountDaySumsSql =
+    "SELECT account_id, day, high_sum, low_sum FROM account_day_sums WHERE household_id = ?1 AND "
+    "currency_code = ?2 AND account_id = ?4 AND day <= ?3 AND row_count > 0 ORDER BY day";
 
-// The changes from one walk of the posted entries (one account's, or every
-// account's): the statements above sort the entries by account and month and
-// look each entry's transaction up, which on a million transactions costs
-// twice to four times the walk.
-Result<std::vector<NetWorthHistoryRow>> walked_month_changes(Connection& connection, const EntityId& household,
-                                                             const domain::Currency& currency, CalendarDate through,
-                                                             const std::optional<EntityId>& only) {
-    std::unordered_map<std::string, MonthChanges, posted_entry_scan::TextHash, std::equal_to<>> accounts;
-    const std::string_view code = currency.code();
-    posted_entry_scan::Filter filter;
-    filter.last_date = stored_date_text(through);
-    if (only) filter.account_id = only->to_string();
-    auto walked = posted_entry_scan::for_each(connection, household.to_string(), filter, [&](const auto& entry) {
-        if (entry.currency_code != code) return true;
-        auto account = accounts.find(entry.account_id);
-        if (account == accounts.end()) account = accounts.emplace(std::string{entry.account_id}, MonthChanges{}).first;
-        const std::string_view month = entry.transaction_date.substr(0, 7);
-        auto slot = account->second.find(month);
-        if (slot == account->second.end()) slot = account->second.emplace(std::string{month}, MonthChange{}).first;
-        slot->second.sum += entry.amount_minor;  // cannot leave 128 bits: fewer than 2^63 entries
-        if (slot->second.last_date < entry.transaction_date) slot->second.last_date = entry.transaction_date;
-        return true;
-    });
-    if (!walked) return fail(std::move(walked.error()));
+// The changes from the kept day sums, one row per account and month dated on
+// its last day with an entry: the same rows as the plain statements, from a
+// few rows per account and day instead of every entry of the history.
+Result<std::vector<NetWorthHistoryRow>> kept_month_changes(Connection& connection, const EntityId& household,
+                                                           const domain::Currency& currency, CalendarDate through,
+                                                           const std::optional<EntityId>& only) {
+    struct Change {
+        std::string last_date;
+        std::string account;
+        int128 sum = 0;
+    };
+    std::vector<Change> changes;
+    auto statement = connection.prepare(only ? kOneAccountDaySumsSql : kAccountDaySumsSql);
+    if (!statement) return fail(repository_error(statement.error()));
+    statement->bind(1, household.to_string()).bind(2, std::string{currency.code()}).bind(3, stored_date_text(through));
+    if (only) statement->bind(4, only->to_string());
+    sqlite3_stmt* const stmt = statement->handle();
+    while (true) {
+        auto more = statement->step();
+        if (!more) return fail(repository_error(more.error()));
+        if (!*more) break;
+        const auto account = posted_entry_scan::text_at(stmt, 0);
+        const auto day = posted_entry_scan::text_at(stmt, 1);
+        if (!account || !day || sqlite3_column_type(stmt, 2) != SQLITE_INTEGER ||
+            sqlite3_column_type(stmt, 3) != SQLITE_INTEGER) {
+            return fail(ApplicationError::Kind::Repository);
+        }
+        const int128 sum = static_cast<int128>(sqlite3_column_int64(stmt, 2)) * (static_cast<int128>(1) << 32) +
+                           static_cast<int128>(sqlite3_column_int64(stmt, 3));
+        // Rows come by account, then day: a month goes on while both are the same.
+        if (changes.empty() || changes.back().account != *account ||
+            std::string_view{changes.back().last_date}.substr(0, 7) != day->substr(0, 7)) {
+            changes.push_back(Change{std::string{*day}, std::string{*account}, 0});
+        }
+        changes.back().last_date = std::string{*day};
+        changes.back().sum += sum;  // cannot leave 128 bits: fewer than 2^63 entries
+    }
 
     // Ordered by date, then account id text, as the plain statement orders them.
-    std::vector<std::tuple<std::string_view, std::string_view, int128>> changes;
-    for (const auto& [account, months] : accounts) {
-        for (const auto& [month, change] : months) changes.emplace_back(change.last_date, account, change.sum);
-    }
-    std::sort(changes.begin(), changes.end());
+    std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) {
+        return std::tie(a.last_date, a.account) < std::tie(b.last_date, b.account);
+    });
     std::vector<NetWorthHistoryRow> rows;
     rows.reserve(changes.size());
-    for (const auto& [date_text, account_text, sum] : changes) {
-        auto account = parse_entity_id(std::string{account_text});
+    for (const auto& change : changes) {
+        auto account = parse_entity_id(change.account);
         if (!account) return fail(std::move(account.error()));
-        auto date = parse_stored_date(std::string{date_text});
+        auto date = parse_stored_date(change.last_date);
         if (!date) return fail(std::move(date.error()));
-        const auto amount = domain::narrow_to_i64(sum);
+        const auto amount = domain::narrow_to_i64(change.sum);
         if (!amount) return fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
         rows.push_back(NetWorthHistoryRow{NetWorthPart::Accounts, NetWorthComponent::Account, *account, *date, *amount,
                                           currency, false, 0});
@@ -230,7 +245,9 @@ Result<std::vector<NetWorthHistoryRow>> account_month_changes(Executor executor,
                                                               const domain::Currency& currency, CalendarDate through,
                                                               const std::optional<EntityId>& account) {
     return executor.run([&](Connection& connection) {
-        return walked_month_changes(connection, household, currency, through, account);
+        return read_consistently(connection, [&](Connection& reading) {
+            return kept_month_changes(reading, household, currency, through, account);
+        });
     });
 }
 

@@ -97,7 +97,8 @@ Result<std::optional<StandardTransaction>> mortgage_transaction(const MortgagePa
 // valuation of every loan, whatever the range, and none of them is read here.
 // Every payment's valuation is one of the view's rows, so the view dropped
 // none. One row per pair of the payment's entries, as the view joined to the
-// entries gave (a payment has one entry).
+// entries gave (a payment has one entry). The "+" keeps SQLite on the range's
+// dates rather than every posted transaction of the household.
 constexpr std::string_view kMortgagePaymentsSql =
     "SELECT t.id, t.transaction_date, t.label, e.id AS entry_id, e.account_id, pe.currency_code AS currency, "
     "COALESCE(k.new_interest_minor, d.interest_minor, 0) AS interest_minor, "
@@ -110,7 +111,7 @@ constexpr std::string_view kMortgagePaymentsSql =
     "LEFT JOIN mortgage_payment_corrections k ON k.transaction_id=t.id AND k.version=(SELECT max(k2.version) "
     "FROM mortgage_payment_corrections k2 WHERE k2.transaction_id=t.id) "
     "LEFT JOIN mortgage_payment_categories mc ON mc.transaction_id=t.id WHERE t.household_id=? AND "
-    "t.status='posted' AND t.transaction_kind='standard' AND t.transaction_date BETWEEN ? AND ? "
+    "+t.status='posted' AND t.transaction_kind='standard' AND t.transaction_date BETWEEN ? AND ? "
     "ORDER BY t.transaction_date DESC, t.id DESC";
 
 }  // namespace

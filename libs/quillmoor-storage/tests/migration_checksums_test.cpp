@@ -110,6 +110,8 @@ constexpr Pin kReleased[] = {
      "a2063ecd685e7f108f58e6449df8c5f71e71f1d924ab6c469674e1763c4e2c84c2369643ecdff59f0ac7f2694bf10dd4"},
     {45, "0045_category_month_sums.sql",
      "44c6b826daf230cddf44b55296328fb666ecd6150b5387e05e1cb69f82b2cbfebed8a14326e9e1d5a85f58a0c8de74b9"},
+    {46, "0046_account_day_sums.sql",
+     "9909bfda8a8b8e49cb9d758beb5f1bd10141dd1dc35b9d68021ea696240275a67af11812e964ae7fd7426c71785b83f0"},
 };
 
 TEST(MigrationChecksums, EveryReleasedMigrationKeepsItsExactBytes) {

@@ -56,8 +56,8 @@ struct CategoryMonthTotal {
 // The statements, for query-plan checks and the benchmarks' floors: the plain
 // form of the category totals (what the kept monthly sums must agree with, and
 // what the days of a partly covered month are read with); the account changes
-// are read by a walk of the posted entries that gives the same rows as these
-// plain forms.
+// are read from the day sums the writes keep, which give the same rows as
+// these plain forms.
 [[nodiscard]] std::string_view category_month_totals_sql() noexcept;
 [[nodiscard]] std::string_view account_month_changes_sql(bool one_account) noexcept;
 
