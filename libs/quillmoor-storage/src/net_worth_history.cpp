@@ -11,7 +11,7 @@
 
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
-#include "quillmoor/storage/posted_entry_scan.hpp"
+#include "quillmoor/storage/account_day_sums.hpp"
 #include "quillmoor/domain/checked.hpp"
 
 namespace quillmoor::storage {
@@ -187,20 +187,19 @@ Result<std::vector<NetWorthHistoryRow>> load_history_rows(Executor executor, con
                               date);
         if (!rows) return fail(std::move(rows.error()));
 
-        // The entries summed per account, day and currency in one walk of the
-        // ledger (posted_entry_scan); a folded history only ever adds them up.
+        // The entries summed per account, day and currency, as the writes keep
+        // them (account_day_sums); a folded history only ever adds them up.
         Interned accounts;
         Interned days;
         Interned currencies;
         std::unordered_map<std::uint64_t, domain::int128> totals;
-        posted_entry_scan::Filter filter;
-        filter.last_date = date;
-        auto scanned = posted_entry_scan::for_each(connection, id, filter, [&](const auto& entry) {
-            const std::uint64_t key = (static_cast<std::uint64_t>(accounts.index(entry.account_id)) << 40) |
-                                      (static_cast<std::uint64_t>(days.index(entry.transaction_date)) << 8) |
-                                      currencies.index(entry.currency_code);
-            totals[key] += entry.amount_minor;  // cannot leave 128 bits: fewer than 2^63 entries
-            return true;
+        account_day_sums::Filter filter;
+        filter.last_day = date;
+        auto scanned = account_day_sums::for_each(connection, id, filter, [&](const auto& day) {
+            const std::uint64_t key = (static_cast<std::uint64_t>(accounts.index(day.account_id)) << 40) |
+                                      (static_cast<std::uint64_t>(days.index(day.day)) << 8) |
+                                      currencies.index(day.currency_code);
+            totals[key] += day.sum;  // cannot leave 128 bits: fewer than 2^63 entries
         });
         if (!scanned) return fail(std::move(scanned.error()));
         const bool all_fit = std::all_of(totals.begin(), totals.end(), [](const auto& total) {

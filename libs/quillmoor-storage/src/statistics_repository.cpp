@@ -1,15 +1,13 @@
 #include "quillmoor/storage/statistics_repository.hpp"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "quillmoor/storage/account_day_sums.hpp"
 #include "quillmoor/storage/decoding.hpp"
-#include "quillmoor/storage/posted_entry_scan.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
 
 namespace quillmoor::storage::statistics_repository {
@@ -109,18 +107,9 @@ Result<int128> joined_halves(const Row& row) {
     return static_cast<int128>(*high) * (static_cast<int128>(1) << 32) + static_cast<int128>(*low);
 }
 
-// The day sums the writes keep (migration 0046) of every account, or of one
-// (?4): ?1 household, ?2 currency, ?3 the last day.
-constexpr std::string_view kAccountDaySumsSql =
-    "SELECT account_id, day, high_sum, low_sum FROM account_day_sums WHERE household_id = ?1 AND "
-    "currency_code = ?2 AND day <= ?3 AND row_count > 0 ORDER BY account_id, day";
-constexpr std::string_view kOneAccountDaySumsSql =
-    "SELECT account_id, day, high_sum, low_sum FROM account_day_sums WHERE household_id = ?1 AND "
-    "currency_code = ?2 AND account_id = ?4 AND day <= ?3 AND row_count > 0 ORDER BY day";
-
-// The changes from the kept day sums, one row per account and month dated on
-// its last day with an entry: the same rows as the plain statements, from a
-// few rows per account and day instead of every entry of the history.
+// The changes from the day sums the writes keep, one row per account and month
+// dated on its last day with an entry: the same rows as the plain statements,
+// from a few rows per account and day instead of every entry of the history.
 Result<std::vector<NetWorthHistoryRow>> kept_month_changes(Connection& connection, const EntityId& household,
                                                            const domain::Currency& currency, CalendarDate through,
                                                            const std::optional<EntityId>& only) {
@@ -130,31 +119,20 @@ Result<std::vector<NetWorthHistoryRow>> kept_month_changes(Connection& connectio
         int128 sum = 0;
     };
     std::vector<Change> changes;
-    auto statement = connection.prepare(only ? kOneAccountDaySumsSql : kAccountDaySumsSql);
-    if (!statement) return fail(repository_error(statement.error()));
-    statement->bind(1, household.to_string()).bind(2, std::string{currency.code()}).bind(3, stored_date_text(through));
-    if (only) statement->bind(4, only->to_string());
-    sqlite3_stmt* const stmt = statement->handle();
-    while (true) {
-        auto more = statement->step();
-        if (!more) return fail(repository_error(more.error()));
-        if (!*more) break;
-        const auto account = posted_entry_scan::text_at(stmt, 0);
-        const auto day = posted_entry_scan::text_at(stmt, 1);
-        if (!account || !day || sqlite3_column_type(stmt, 2) != SQLITE_INTEGER ||
-            sqlite3_column_type(stmt, 3) != SQLITE_INTEGER) {
-            return fail(ApplicationError::Kind::Repository);
+    account_day_sums::Filter filter;
+    filter.currency_code = std::string{currency.code()};
+    if (only) filter.account_id = only->to_string();
+    filter.last_day = stored_date_text(through);
+    auto read = account_day_sums::for_each(connection, household.to_string(), filter, [&](const auto& day) {
+        // Days come by account, then date: a month goes on while both are the same.
+        if (changes.empty() || changes.back().account != day.account_id ||
+            std::string_view{changes.back().last_date}.substr(0, 7) != day.day.substr(0, 7)) {
+            changes.push_back(Change{std::string{day.day}, std::string{day.account_id}, 0});
         }
-        const int128 sum = static_cast<int128>(sqlite3_column_int64(stmt, 2)) * (static_cast<int128>(1) << 32) +
-                           static_cast<int128>(sqlite3_column_int64(stmt, 3));
-        // Rows come by account, then day: a month goes on while both are the same.
-        if (changes.empty() || changes.back().account != *account ||
-            std::string_view{changes.back().last_date}.substr(0, 7) != day->substr(0, 7)) {
-            changes.push_back(Change{std::string{*day}, std::string{*account}, 0});
-        }
-        changes.back().last_date = std::string{*day};
-        changes.back().sum += sum;  // cannot leave 128 bits: fewer than 2^63 entries
-    }
+        changes.back().last_date = std::string{day.day};
+        changes.back().sum += day.sum;  // cannot leave 128 bits: fewer than 2^63 entries
+    });
+    if (!read) return fail(std::move(read.error()));
 
     // Ordered by date, then account id text, as the plain statement orders them.
     std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) {
