@@ -26,19 +26,24 @@ namespace {
 // figures as effective_mortgage_payments does (the latest correction, else the
 // breakdown) but without it: the view's debt valuations are a recursive walk
 // over every valuation of every loan, which the interest and insurance do not
-// need, and which cost more than the whole year's transactions. The "+" keeps
-// SQLite on the range's dates rather than the (household, status) index, which
-// holds every posted transaction of the household.
+// need, and which cost more than the whole year's transactions. Both read the
+// transactions as effective_transactions gives them, written out so that the
+// date index can be named: the household and status index holds every column
+// read of them, and SQLite would otherwise read every posted transaction of the
+// household through it.
 constexpr std::string_view kCategoryMonthTotalsSql = R"sql(
 SELECT month, expense, category_id, SUM(high) AS high, SUM(low) AS low FROM (
 SELECT substr(t.transaction_date, 1, 7) AS month, e.amount_minor < 0 AS expense, s.category_id AS category_id,
        SUM(COALESCE(s.amount_minor, e.amount_minor) >> 32) AS high,
        SUM(COALESCE(s.amount_minor, e.amount_minor) & 4294967295) AS low
-FROM effective_transactions AS t
+FROM transactions AS t INDEXED BY transactions_household_date_index
 JOIN transaction_entries AS e ON e.transaction_id = t.id
 LEFT JOIN transaction_splits AS s ON s.transaction_entry_id = e.id
-WHERE t.household_id = ?1 AND +t.status = 'posted' AND t.transaction_kind = 'standard'
-  AND t.transaction_date BETWEEN ?2 AND ?3 AND e.currency_code = ?4 AND e.amount_minor <> 0
+WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_kind = 'standard'
+  AND t.transaction_date BETWEEN ?2 AND ?3
+  AND NOT EXISTS (SELECT 1 FROM recurring_standard_cancellations AS c WHERE c.transaction_id = t.id)
+  AND NOT EXISTS (SELECT 1 FROM mortgage_payment_cancellations AS m WHERE m.transaction_id = t.id)
+  AND e.currency_code = ?4 AND e.amount_minor <> 0
   AND NOT EXISTS (SELECT 1 FROM recurring_postings AS p
                   WHERE p.transaction_id = t.id AND p.liability_valuation_id IS NOT NULL)
 GROUP BY month, expense, s.category_id
@@ -50,15 +55,18 @@ SELECT substr(t.transaction_date, 1, 7), 1,
            - SUM(COALESCE(k.new_insurance_minor, d.insurance_minor, 0) >> 32),
        -SUM(COALESCE(k.new_interest_minor, d.interest_minor, 0) & 4294967295)
            - SUM(COALESCE(k.new_insurance_minor, d.insurance_minor, 0) & 4294967295)
-FROM effective_transactions AS t
+FROM transactions AS t INDEXED BY transactions_household_date_index
 JOIN recurring_postings AS p ON p.transaction_id = t.id AND p.liability_valuation_id IS NOT NULL
 JOIN transaction_entries AS e ON e.transaction_id = t.id
 LEFT JOIN mortgage_payment_details AS d ON d.transaction_id = t.id
 LEFT JOIN mortgage_payment_corrections AS k ON k.transaction_id = t.id
     AND k.version = (SELECT max(k2.version) FROM mortgage_payment_corrections AS k2 WHERE k2.transaction_id = t.id)
 LEFT JOIN mortgage_payment_categories AS mc ON mc.transaction_id = t.id
-WHERE t.household_id = ?1 AND +t.status = 'posted' AND t.transaction_kind = 'standard'
-  AND t.transaction_date BETWEEN ?2 AND ?3 AND e.currency_code = ?4
+WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_kind = 'standard'
+  AND t.transaction_date BETWEEN ?2 AND ?3
+  AND NOT EXISTS (SELECT 1 FROM recurring_standard_cancellations AS c WHERE c.transaction_id = t.id)
+  AND NOT EXISTS (SELECT 1 FROM mortgage_payment_cancellations AS m WHERE m.transaction_id = t.id)
+  AND e.currency_code = ?4
   AND (COALESCE(k.new_interest_minor, d.interest_minor, 0) <> 0
        OR COALESCE(k.new_insurance_minor, d.insurance_minor, 0) <> 0)
 GROUP BY 1, 3
