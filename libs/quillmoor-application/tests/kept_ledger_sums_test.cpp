@@ -6,7 +6,7 @@
 // half-way, and an import batch), the kept rows equal the contributions added
 // up afresh, the category totals of whole and partly covered months equal the
 // plain statement over the transactions, and so do the accounts' monthly
-// changes. The mortgage payments the income and expense figures read are
+// changes and balance series. The mortgage payments the income and expense figures read are
 // checked the same way against the effective mortgage payments view.
 
 #include <gtest/gtest.h>
@@ -24,9 +24,13 @@
 
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/import_repository.hpp"
+#include "quillmoor/storage/net_worth_history.hpp"
 #include "quillmoor/storage/statistics_repository.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
 #include "ledger_balance_fixture.hpp"
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/history_series.hpp"
+#include "quillmoor/application/net_worth_service.hpp"
 
 namespace quillmoor::application {
 namespace {
@@ -77,7 +81,8 @@ protected:
     void SetUp() override {
         testing::LedgerBalanceTest::SetUp();
         arrange("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (" + q(kDollars) +
-                ", " + q(kHome) + ", 'Dollars', 'checking', 'USD');");
+                ", " + q(kHome) + ", 'Dollars', 'checking', 'USD');"
+                "INSERT INTO account_owners VALUES (" + q(kDollars) + ", " + q(3) + ", 0);");
     }
 
     // A write the schema may refuse: a refused statement leaves nothing behind,
@@ -420,6 +425,32 @@ protected:
         }
     }
 
+    // Each account's balance series from the day sums against the series folded
+    // from its entries one by one.
+    void expect_account_histories_equal_to_full_computation() {
+        for (const int account_id : {kMain, kSavings, kDollars}) {
+            for (const char* as_of : {"2023-05-31", "9999-12-31"}) {
+                SCOPED_TRACE(std::to_string(account_id) + " " + as_of);
+                auto fast = net_worth_service::account_history(*database, id(account_id), date(as_of));
+                auto account = account_service::get_account(*database, id(account_id));
+                ASSERT_TRUE(account) << account.error().debug();
+                auto rows = net_worth_history::account_history_rows(*database, id(kHome), id(account_id), date(as_of));
+                ASSERT_TRUE(rows) << rows.error().debug();
+                auto openings = net_worth_history::account_opening_dates(*database, id(kHome));
+                ASSERT_TRUE(openings) << openings.error().debug();
+                const auto opening = openings->find(id(account_id));
+                auto plain = account_balance_history_series(
+                    std::move(*account), std::move(*rows),
+                    opening == openings->end() ? std::nullopt : std::optional{opening->second}, date(as_of));
+                ASSERT_EQ(fast.has_value(), plain.has_value())
+                    << (fast ? plain.error().debug() : fast.error().debug());
+                if (fast) {
+                    EXPECT_EQ(*fast, *plain);
+                }
+            }
+        }
+    }
+
     // The synthetic rows of the mortgage payments against the view's figures,
     // newest first, payments of principal only left out.
     void expect_mortgage_rows_equal_to_view() {
@@ -486,6 +517,7 @@ TEST_P(RandomLedgerWritesTest, EqualTheFullComputationAfterEveryKindOfWrite) {
         random_write();
         expect_equal_to_full_computation();
         expect_account_changes_equal_to_full_computation();
+        expect_account_histories_equal_to_full_computation();
         if (HasFailure()) return;
     }
     import_batch();
