@@ -233,7 +233,7 @@ TEST_F(TransactionsScreenTest, TheListPagesWithoutMovingAndFiltersByAccountIdAnd
         step({"scroll", "table_loader/rows", "3000"}) + step({"report_item", "table_loader/rows", "contentY"}) +
         step({"click", "load_more_button"}) + step({"wait", "transactions", "209"}) +
         step({"wait", "transactions_state", "false"}) + step({"report_item", "table_loader/rows", "contentY"}) +
-        step({"report", "transactions_total_count"}) + step({"rows"}) +
+        step({"report", "transactions_total_count"}) + step({"gone", "load_more_button"}) + step({"rows"}) +
         // The second account of the same name.
         step({"choose", "account_filter", "#2"}) + step({"wait", "transactions", "2"}) +
         step({"wait", "transactions_state", "false"}) + step({"rows"}) + step({"report", "account_filter_id"}) +
@@ -332,6 +332,11 @@ TEST_F(StoredTransactionsTest, TheEditorAndTheDeleteQuestionAreDrawnAndDeleteRem
         step({"report_item", "editor_panel/label_field", "text"}) +
         step({"report_item", "editor_panel/amount_field", "text"}) + step({"shot", shot("editor-stored-light")}) +
         step({"geometry", "editor_panel/save_correction_button"}) +
+        // The question closes with the editor.
+        step({"click", "editor_panel/delete_button"}) + step({"wait_item", "delete_dialog_loader/card"}) +
+        step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"gone", "delete_dialog_loader/card"}) + step({"click", "*@cell_2=Courses"}) +
+        step({"wait", "editor_transaction_id", kGroceries}) + step({"wait", "editor_transaction_kind", "0"}) +
         step({"click", "editor_panel/delete_button"}) + step({"wait_item", "delete_dialog_loader/card"}) +
         step({"report_item", "delete_dialog_loader/title", "text"}) + step({"shot", shot("delete-question-light")}) +
         step({"geometry", "delete_dialog_loader/card"}) + step({"geometry", "transactions_page"}) +
@@ -382,7 +387,13 @@ TEST_F(StoredTransactionsTest, TheCancellationQuestionInTheDarkThemeNamesThePaym
         open_list() + step({"shot", shot("page-dark")}) + step({"geometry", "transactions_page"}) +
         step({"geometry", "transaction_row_2"}) + step({"click", "*@cell_2=Loyer"}) +
         step({"wait", "editor_transaction_id", kRent}) + step({"wait", "editor_transaction_kind", "1"}) +
-        step({"wait_item", "editor_panel/recurring_notice"}) + step({"click", "editor_panel/cancel_transaction_button"}) +
+        step({"wait_item", "editor_panel/recurring_notice"}) + step({"shot", shot("editor-occurrence-dark")}) +
+        step({"geometry", "editor_panel"}) +
+        // Escape answers as Cancel does; the second question is confirmed.
+        step({"click", "editor_panel/cancel_transaction_button"}) + step({"wait", "cancellation_dialog_open", "true"}) +
+        step({"wait_item", "cancellation_dialog_loader/card"}) + step({"key", "Escape"}) +
+        step({"wait", "cancellation_dialog_open", "false"}) + step({"gone", "cancellation_dialog_loader/card"}) +
+        step({"click", "editor_panel/cancel_transaction_button"}) +
         step({"wait", "cancellation_dialog_open", "true"}) + step({"wait_item", "cancellation_dialog_loader/card"}) +
         step({"report_item", "cancellation_dialog_loader/title", "text"}) +
         step({"report_item", "cancellation_dialog_loader/message", "text"}) +
@@ -401,6 +412,10 @@ TEST_F(StoredTransactionsTest, TheCancellationQuestionInTheDarkThemeNamesThePaym
     const QRect row = geometry_of(lines, "transaction_row_2");
     EXPECT_PIXEL(page, area.x() + 8, area.y() + 8, theme_colour(&ThemeTable::background, dark));
     EXPECT_PIXEL(page, row.x() + 4, row.center().y(), theme_colour(&ThemeTable::surface, dark));
+    const QImage editor = picture(shot("editor-occurrence-dark"));
+    const QRect panel = geometry_of(lines, "editor_panel");
+    EXPECT_PIXEL(editor, panel.x(), panel.center().y(), theme_colour(&ThemeTable::border_subtle, dark));
+    EXPECT_PIXEL(editor, panel.x() + 8, panel.y() + 8, theme_colour(&ThemeTable::surface, dark));
     const QImage question = picture(shot("cancellation-question-dark"));
     const QRect card = geometry_of(lines, "cancellation_dialog_loader/card");
     EXPECT_PIXEL(question, card.center().x(), card.y() + 4, theme_colour(&ThemeTable::surface, dark));

@@ -213,7 +213,9 @@ private:
             QQuickItem* const item = usable(field.value(1));
             if (item == nullptr) return Outcome::waiting;
             bring_into_view(*item);
-            click_at_centre(view, *item);
+            // Further clicks follow at once, before the window has answered the first.
+            const int times = std::max(1, field.value(2).toInt());
+            for (int i = 0; i < times; ++i) click_at_centre(view, *item);
             return acted();
         }
         if (verb == QLatin1String("type")) {

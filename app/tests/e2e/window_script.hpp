@@ -7,7 +7,7 @@
 // One step per line, fields separated by tabs. A path names an item by the objectNames
 // on the way to it ("editor_panel/save_correction_button"); a segment may be "*" (any
 // item) and may add "@property=value" ("*@cell_2=Loyer"). Only shown items are found.
-//   click <path>                 a left click at the item's centre
+//   click <path> [<n>]           a left click at the item's centre (n clicks in a row)
 //   type <path> <text>           click the field, select all, type the text
 //   key <name>                   Escape, Return, Tab
 //   choose <path> <text>         open a combo box and click its entry showing <text>
