@@ -34,6 +34,39 @@ void TransactionsController::register_callbacks() const {
     window->on_load_category_rules([self] { self.load_category_rules(); });
     window->on_add_category_rule([self](const QString& pattern, int choice) { self.add_category_rule(pattern, choice); });
     window->on_delete_category_rule([self](const QString& id) { self.delete_category_rule(id); });
+    // Transfers.
+    window->on_refresh_split_lines([self](int source) { self.rebuild_transfer_choices(source); });
+    window->on_new_transfer([self] { self.new_transfer(); });
+    window->on_save_transfer([self](int source, int destination, const QString& date, const QString& amount,
+                                    const QString& description, int status, int provenance, int occurrence) {
+        self.save_transfer(source, destination, date, amount, description, status, provenance, occurrence);
+    });
+    window->on_record_asset_transfer([self](int kind, int account, int asset, const QString& date,
+                                            const QString& amount, const QString& description) {
+        self.record_asset_transfer(kind, account, asset, date, amount, description);
+    });
+    // Mortgage payment correction.
+    window->on_mortgage_split_changed([self](const QString& principal, const QString& interest,
+                                             const QString& insurance) {
+        self.update_mortgage_split_total(principal, interest, insurance);
+    });
+    window->on_save_mortgage_payment_correction([self](const QString& id, const QString& principal,
+                                                       const QString& interest, const QString& insurance,
+                                                       int category_choice) {
+        self.save_mortgage_payment_correction(id, principal, interest, insurance, category_choice);
+    });
+    window->on_cancel_mortgage_payment([self](const QString& id) { self.cancel_mortgage_payment(id); });
+    // Split lines of the editor and saving a transaction.
+    window->on_refresh_picker_a([self] { self.add_split_line(); });
+    window->on_refresh_picker_b([self](int row) { self.remove_split_line(row); });
+    window->on_refresh_picker_c(
+        [self](int row, int category, const QString& amount) { self.update_split_line(row, category, amount); });
+    window->on_refresh_picker_d([self](const QString& amount) { self.set_split_total_text(amount); });
+    window->on_save_transaction([self](int account, const QString& date, int direction, const QString& amount,
+                                       const QString& description, int category, int status, int provenance,
+                                       int occurrence) {
+        self.save_transaction(account, date, direction, amount, description, category, status, provenance, occurrence);
+    });
 }
 
 }  // namespace quillmoor::app::controllers

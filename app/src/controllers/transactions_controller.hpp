@@ -22,9 +22,11 @@
 #include "quillmoor/domain/asset.hpp"
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/mortgage_payment_repository.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
 #include "quillmoor/storage/transaction_repository_provenance.hpp"
 #include "controllers/transactions_controller/loaded_transaction.hpp"
+#include "controllers/transactions_controller/split_totals.hpp"
 
 // The Transactions page, its editor, and the categories and automatic-rules
 // sections of the settings. Built here so far: the paged, filtered list, deleting
@@ -195,11 +197,65 @@ inline constexpr std::string_view choose_occurrence_text = "Sélectionnez une é
 [[nodiscard]] std::expected<storage::transaction_repository::PlannedProvenance, std::string_view>
 resolve_provenance_choice(int choice, int occurrence_index, const std::vector<OccurrenceLink>& links);
 
+// Transfers between accounts and to or from financial assets.
+inline constexpr std::string_view transfer_invalid_text = "Virement invalide. Actualisez la liste.";
+inline constexpr std::string_view transfer_accounts_text = "Sélectionnez des comptes compatibles.";
+inline constexpr std::string_view transfer_same_accounts_text =
+    "Les comptes source et destination doivent être différents.";
+inline constexpr std::string_view transfer_currencies_text = "Les virements multi-devises ne sont pas encore supportés.";
+inline constexpr std::string_view transfer_amount_text = "Saisissez un montant positif valide.";
+inline constexpr std::string_view transfer_default_label = "Virement interne";
+inline constexpr std::string_view transfer_failed_text =
+    "Virement impossible. Vérifiez les comptes, la devise et les champs.";
+inline constexpr std::string_view asset_transfer_choice_text =
+    "Sélectionnez un compte et un actif financier compatibles.";
+inline constexpr std::string_view asset_transfer_date_text = "Date invalide.";
+inline constexpr std::string_view asset_transfer_failed_text =
+    "Virement patrimonial impossible. Vérifiez les champs et l'historique.";
+
+// What a transfer from the account at `source_index` may go to: the other accounts of
+// its currency and the household's financial assets of its currency that are not
+// archived, each in list order; nothing without such an account.
+struct TransferChoices {
+    std::vector<domain::Account> destinations;
+    std::vector<domain::Asset> assets;
+};
+[[nodiscard]] TransferChoices transfer_choices(const std::vector<domain::Account>& accounts,
+                                               const std::vector<domain::Asset>& assets, int source_index);
+
+// The line for a refused transfer between accounts.
+[[nodiscard]] std::string transfer_error_text(const application::ApplicationError& error, int language);
+// The line for a refused transfer to or from a financial asset.
+[[nodiscard]] std::string_view asset_transfer_error_text(const application::ApplicationError& error);
+
 // The household's rules and its categories in display order.
 struct LoadedRules {
     std::vector<domain::CategoryRule> rules;
     std::vector<domain::Category> categories;
 };
+
+// Mortgage payment correction.
+inline constexpr std::string_view payment_not_found_text = "Paiement introuvable. Actualisez la liste.";
+inline constexpr std::string_view choose_payment_category_text = "Choisissez une catégorie de paiement valide.";
+inline constexpr std::string_view invalid_payment_split_text =
+    "Ventilation incorrecte : saisissez trois montants non négatifs.";
+inline constexpr std::string_view payment_cancelled_text = "Paiement annulé. Actualisez la liste.";
+
+// The three parts of a mortgage payment as typed, and their sum, in the payment's currency.
+struct MortgageSplit {
+    domain::Money principal;
+    domain::Money interest;
+    domain::Money insurance;
+    domain::Money total;
+};
+// None when a text is not an amount without sign (zero allowed, at most the currency's
+// decimals) or the sum overflows.
+[[nodiscard]] std::optional<MortgageSplit> parse_mortgage_split(std::string_view principal, std::string_view interest,
+                                                                std::string_view insurance,
+                                                                const domain::Currency& currency);
+// The line for a refused correction or cancellation of a mortgage payment (French, for
+// the window to translate).
+[[nodiscard]] std::string mortgage_payment_error_text(const application::ApplicationError& error, int language);
 
 }  // namespace transactions_controller
 
@@ -234,7 +290,8 @@ public:
     // the same opening twice cannot insert it twice.
     void new_transaction() const;
     // Opens the editor on a stored standard transaction, filled from its listed row (read by
-    // id when the list does not hold it), locked until its protection is known.
+    // id when the list does not hold it), locked until its protection is known; a transfer
+    // opens the transfer editor, an asset transfer the net-worth page on its asset.
     void edit_transaction(const QString& transaction_id) const;
     // Chooses the category suggested for the description of a new single-category
     // transaction, unless the user chose one.
@@ -263,6 +320,27 @@ public:
     [[nodiscard]] std::expected<storage::transaction_repository::PlannedProvenance, std::string_view>
     resolve_provenance_choice(int choice, int occurrence_index) const;
 
+    // Split lines of the editor and saving a transaction.
+    // The handlers of the split lines: each changes the lines, shows them and computes
+    // the summary again (an out-of-range row changes nothing). A line being typed is
+    // updated in its row, so the field keeps the focus.
+    void add_split_line() const;
+    void remove_split_line(int row) const;
+    void update_split_line(int row, int category_choice, const QString& amount) const;
+    // The editor's amount as typed: the total the lines must add up to.
+    void set_split_total_text(const QString& amount) const;
+    // No split line and no total (a new opening, a saved transaction).
+    void reset_splits() const;
+    // Writes the total, allocated and remaining texts, the message and the complete
+    // flag, in the currency of the editor's account (EUR when none is chosen).
+    void refresh_split_summary() const;
+    // Checks the editor's content in a fixed order and refuses with the first problem;
+    // otherwise stores the transaction off the UI thread. A new transaction is stored
+    // under the id drawn when the editor opened; one write of the page at a time.
+    void save_transaction(int account_choice, const QString& date, int direction, const QString& amount,
+                          const QString& description, int category_choice, int status, int provenance_choice,
+                          int occurrence_index) const;
+
     // Deletes a transaction or transfer of the list; one write of the page at a time.
     void delete_transaction(const QString& transaction_id) const;
 
@@ -279,6 +357,21 @@ public:
     // Deletes a category the user made.
     void delete_category(const QString& category_id) const;
 
+    // Transfers between accounts and to or from financial assets.
+    // Offers the destinations and assets that fit the source account at `source_index`;
+    // both choices go back to their first entry.
+    void rebuild_transfer_choices(int source_index) const;
+    // Opens the transfer editor empty, dated today, on the first account. The id a new
+    // transfer is stored under and the key of an asset transfer are drawn here, so
+    // saving the same opening twice stores it once.
+    void new_transfer() const;
+    // Creates or corrects the transfer in the editor (status 1 planned, else posted).
+    void save_transfer(int source_index, int destination_index, const QString& date, const QString& amount,
+                       const QString& description, int status, int provenance_choice, int occurrence_index) const;
+    // Moves money from the account to the financial asset (kind 1) or back (kind 2).
+    void record_asset_transfer(int kind, int account_index, int asset_index, const QString& date,
+                               const QString& amount, const QString& description) const;
+
     // Loads the rules and the categories the rule form offers; overlapping loads each
     // replace the list in the order their results arrive.
     void load_category_rules() const;
@@ -287,6 +380,19 @@ public:
     void add_category_rule(const QString& pattern, int category_choice) const;
     // Deletes a rule; an identifier that does not parse is ignored.
     void delete_category_rule(const QString& rule_id) const;
+
+    // Mortgage payment correction.
+    // Shows the sum of the three parts typed in the correction of the payment in the editor.
+    void update_mortgage_split_total(const QString& principal, const QString& interest,
+                                     const QString& insurance) const;
+    // Stores a new split and category of the payment in the editor; three zero parts
+    // open its cancellation confirmation instead. One write of the page at a time.
+    void save_mortgage_payment_correction(const QString& transaction_id, const QString& principal,
+                                          const QString& interest, const QString& insurance,
+                                          int category_choice) const;
+    // Cancels the payment in the editor as it was read: the transaction stays for the
+    // audit, leaves the list, and its principal is owed again.
+    void cancel_mortgage_payment(const QString& transaction_id) const;
 
 private:
     struct ListResult;
@@ -329,6 +435,12 @@ private:
         std::mutex listed_mutex;
         std::vector<storage::transaction_page::PagedTransaction> listed;
 
+        // Split lines of the editor: the lines as typed and the amount they split.
+        std::mutex split_lines_mutex;
+        std::vector<transactions_controller::SplitLine> split_lines;
+        std::mutex split_total_text_mutex;
+        QString split_total_text;
+
         // A save or deletion of the page runs; another waits for its result.
         std::atomic<bool> writing{false};
         // The household's categories as last loaded, in the service's order.
@@ -340,6 +452,24 @@ private:
         // The category of each entry of `category_rule_choices`, same order.
         std::mutex rule_category_ids_mutex;
         std::vector<domain::EntityId> rule_category_ids;
+
+        // Transfers: the asset behind each asset choice of the transfer editor; the key of
+        // the next asset transfer (renewed at each opening and success); the id a save of
+        // the new transfer in the editor stores it under.
+        std::mutex transfer_asset_ids_mutex;
+        std::vector<domain::EntityId> transfer_asset_ids;
+        std::mutex asset_operation_key_mutex;
+        domain::EntityId asset_operation_key = domain::EntityId::generate();
+        std::mutex new_transfer_id_mutex;
+        std::optional<domain::EntityId> new_transfer_id;
+
+        // Mortgage payment correction: the payment the editor's correction section shows,
+        // as read when the editor opened it, and the category behind each of the
+        // section's category choices n (entry n - 1).
+        std::mutex mortgage_correction_mutex;
+        std::optional<storage::MortgagePaymentRecord> mortgage_correction;
+        std::mutex mortgage_category_ids_mutex;
+        std::vector<domain::EntityId> mortgage_category_ids;
     };
 
     void apply_page(MainWindow& window, ListResult result) const;
@@ -352,10 +482,10 @@ private:
     void begin_new_opening() const;
     // Fills the editor from a stored standard transaction and starts its protection load.
     void open_stored_transaction(MainWindow& window, const domain::StandardTransaction& row) const;
-    // Keeps the editor's account and the transfer's source on the same accounts
-    // after `accounts` replaced `previous`.
-    static void remap_account_choices(MainWindow& window, const std::vector<domain::Account>& previous,
-                                      const std::vector<domain::Account>& accounts);
+    // Keeps the editor's account and the transfer's source, destination and asset on the
+    // same accounts and asset after `accounts` replaced `previous`.
+    void remap_account_choices(MainWindow& window, const std::vector<domain::Account>& previous,
+                               const std::vector<domain::Account>& accounts) const;
     void apply_categories(MainWindow& window, const application::Result<std::vector<domain::Category>>& loaded) const;
     using PageWrite = std::function<application::Result<void>(const storage::Database&, const domain::EntityId&)>;
     // A write of the page on one transaction: busy until its result; on success the
@@ -372,6 +502,55 @@ private:
     void refresh_after_category_change(MainWindow& window, bool categories_first) const;
     void apply_rules(MainWindow& window, const application::Result<transactions_controller::LoadedRules>& loaded) const;
     void apply_rule_changed(MainWindow& window, const application::Result<void>& outcome, bool added) const;
+
+    // Transfers.
+    struct TransferRequest;
+    struct AssetTransferRequest;
+    // Publishes the destinations and assets for `source_index`; the chosen ones stay
+    // chosen while still offered, else the first entry is.
+    void publish_transfer_choices(MainWindow& window, int source_index,
+                                  const std::optional<domain::EntityId>& destination,
+                                  const std::optional<domain::EntityId>& asset) const;
+    // The same destination and asset again, for the source as remapped after a reload.
+    void remap_transfer_choices(MainWindow& window) const;
+    // Fills the transfer editor from a stored transfer.
+    void open_stored_transfer(MainWindow& window, const domain::Transfer& transfer) const;
+    // Shows the financial asset of an asset transfer on the net-worth page.
+    static void open_asset_transfer(MainWindow& window,
+                                    const storage::transaction_page::PagedAssetTransfer& row);
+    void apply_transfer_result(MainWindow& window, const application::Result<domain::Transfer>& result,
+                               std::uint64_t opening) const;
+    void apply_asset_transfer_result(MainWindow& window, const application::Result<void>& outcome,
+                                     std::uint64_t opening) const;
+
+    // Mortgage payment correction.
+    // Fills the correction section from the payment its opening read, or says why it could not.
+    void apply_mortgage_payment(MainWindow& window,
+                                const application::Result<storage::MortgagePaymentRecord>& loaded) const;
+    // Forgets the payment of the previous editor content.
+    void forget_mortgage_payment() const;
+    // The payment the section shows, when it is the one named by `transaction_id`.
+    [[nodiscard]] std::optional<storage::MortgagePaymentRecord> mortgage_payment_named(
+        const QString& transaction_id) const;
+    // Split lines of the editor and saving a transaction.
+    // Shows `lines` as a new model of the window's split lines.
+    static void publish_split_lines(MainWindow& window, const std::vector<transactions_controller::SplitLine>& lines);
+    // Fills the lines from a stored transaction of two or more splits (none otherwise)
+    // with `amount_text` as their total, offered the categories `ids`.
+    void load_split_lines(const domain::StandardTransaction& row, const std::vector<domain::EntityId>& ids,
+                          const QString& amount_text) const;
+    // Moves each line's category from the choices `old_ids` to the same category in `new_ids`.
+    void remap_split_lines(const std::vector<domain::EntityId>& old_ids,
+                           const std::vector<domain::EntityId>& new_ids) const;
+    // Whether the editor splits its amount (true when the lines cannot be read).
+    [[nodiscard]] bool has_split_lines() const;
+    struct SaveTransactionRequest;
+    static application::Result<void> save_transaction_task(const storage::Database& database,
+                                                           const SaveTransactionRequest& request);
+    // The save's result: the editor closes only while it shows the opening the save
+    // started from (`opening`); the screens reload either way.
+    void apply_save_result(MainWindow& window, bool correction, std::uint64_t opening,
+                           const application::Result<void>& outcome) const;
 
     ControllerContext context_;
     storage::Database database_;

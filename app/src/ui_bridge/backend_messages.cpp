@@ -8,7 +8,7 @@ namespace {
 
 // The French messages of the controllers and services, with their translations, in the
 // order they are compared: French, German, English, Spanish, Portuguese.
-constexpr std::array<MessageTranslation, 197> backend_messages{{
+constexpr auto backend_messages = std::to_array<MessageTranslation>({
     {"Une opération de sauvegarde est déjà en cours.",
      "Ein Sicherungsvorgang läuft bereits.",
      "A backup operation is already in progress.",
@@ -99,6 +99,11 @@ constexpr std::array<MessageTranslation, 197> backend_messages{{
      "Payment not found. Refresh the list.",
      "Pago no encontrado. Actualice la lista.",
      "Pagamento não encontrado. Atualize a lista."},
+    {"Choisissez une catégorie de paiement valide.",
+     "Wählen Sie eine gültige Zahlungskategorie.",
+     "Choose a valid payment category.",
+     "Elija una categoría de pago válida.",
+     "Escolha uma categoria de pagamento válida."},
     {"Ventilation incorrecte : saisissez trois montants non négatifs.",
      "Ungültige Aufteilung: Geben Sie drei nicht negative Beträge ein.",
      "Invalid breakdown: enter three nonnegative amounts.",
@@ -544,6 +549,21 @@ constexpr std::array<MessageTranslation, 197> backend_messages{{
      "Invalid split amount.",
      "Importe desglosado no válido.",
      "Montante repartido inválido."},
+    {"Montant invalide.",
+     "Ungültiger Betrag.",
+     "Invalid amount.",
+     "Importe no válido.",
+     "Montante inválido."},
+    {"Choisissez la provenance de cette opération prévue.",
+     "Wählen Sie die Herkunft dieser geplanten Buchung.",
+     "Choose where this planned transaction comes from.",
+     "Elija la procedencia de esta operación prevista.",
+     "Escolha a proveniência desta operação prevista."},
+    {"Sélectionnez une échéance à associer.",
+     "Wählen Sie eine zuzuordnende Fälligkeit.",
+     "Select a scheduled payment to link.",
+     "Seleccione un vencimiento para asociar.",
+     "Selecione um vencimento a associar."},
     {"Compte inconnu",
      "Unbekanntes Konto",
      "Unknown account",
@@ -559,6 +579,16 @@ constexpr std::array<MessageTranslation, 197> backend_messages{{
      "Transfer failed. Check the accounts, currency and fields.",
      "Transferencia imposible. Compruebe las cuentas, la divisa y los campos.",
      "Transferência impossível. Verifique as contas, a moeda e os campos."},
+    {"Virement invalide. Actualisez la liste.",
+     "Ungültige Überweisung. Liste aktualisieren.",
+     "Invalid transfer. Refresh the list.",
+     "Transferencia no válida. Actualice la lista.",
+     "Transferência inválida. Atualize a lista."},
+    {"Date invalide.",
+     "Ungültiges Datum.",
+     "Invalid date.",
+     "Fecha no válida.",
+     "Data inválida."},
     {"Impossible de charger les imports.",
      "Die Importe können nicht geladen werden.",
      "Unable to load imports.",
@@ -994,7 +1024,7 @@ constexpr std::array<MessageTranslation, 197> backend_messages{{
      "Unable to save the rule.",
      "No se puede guardar la regla.",
      "Não é possível guardar a regra."},
-}};
+});
 
 }  // namespace
 

@@ -65,4 +65,4 @@
     VALUE(int, transfer_choice_b, 0) /* source account of a transfer, index in `transaction_filter_categories`; edited on the transactions page */ \
     VALUE(int, transfer_status_index, 0) /* status of the transfer: 0 posted, 1 planned; edited on the transactions page */ \
     VALUE(bool, cancellation_dialog_open, false) /* the cancellation confirmation of a posted payment is shown; edited on the transactions page */ \
-    VALUE(int, transfer_choice_d, 0) /* kind of transfer: 0 between two accounts, otherwise between an account and a financial asset; edited on the transactions page */
+    VALUE(int, transfer_choice_d, 0) /* kind of transfer: 0 between two accounts, 1 to a financial asset, 2 from a financial asset; edited on the transactions page */

@@ -78,8 +78,10 @@ void TransactionsController::rebuild_editor_categories(int direction) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     std::optional<domain::EntityId> chosen;
+    std::vector<domain::EntityId> old_ids;
     {
         const std::lock_guard lock{shared_->editor_category_ids_mutex};
+        old_ids = shared_->editor_category_ids;
         const int index = window->get_editor_category_index();
         if (index >= 1 && static_cast<std::size_t>(index) <= shared_->editor_category_ids.size()) {
             chosen = shared_->editor_category_ids[static_cast<std::size_t>(index - 1)];
@@ -98,6 +100,7 @@ void TransactionsController::rebuild_editor_categories(int direction) const {
         const auto found = std::ranges::find(items.ids, *chosen);
         if (found != items.ids.end()) index = 1 + static_cast<int>(found - items.ids.begin());
     }
+    remap_split_lines(old_ids, items.ids);
     {
         const std::lock_guard lock{shared_->editor_category_ids_mutex};
         shared_->editor_category_ids = std::move(items.ids);
@@ -107,6 +110,7 @@ void TransactionsController::rebuild_editor_categories(int direction) const {
     window->set_editor_category_labels(std::move(labels));
     window->set_editor_category_items(category_choice_labels(categories, expense, language));
     window->set_editor_category_index(index);
+    refresh_split_summary();
 }
 
 }  // namespace quillmoor::app::controllers

@@ -43,14 +43,18 @@ void TransactionsController::begin_new_opening() const {
         const std::lock_guard lock{shared_->loaded_transaction_mutex};
         shared_->loaded_transaction.reset();
     }
+    forget_mortgage_payment();
     shared_->editor_opening.fetch_add(1);
 }
 
 void TransactionsController::new_transaction() const {
+    reset_splits();
     begin_new_opening();
     if (MainWindow* const window = context_.window_here()) {
         const QString today = QString::fromStdString(format::format_date(platform::local_today()));
         window->set_editor_transaction_id(QString());
+        // The editor's item is a transaction now: a delete must not reach a transfer shown before.
+        window->set_transfer_id(QString());
         window->set_editor_transaction_kind(0);
         window->set_editor_payment_date(QString());
         window->set_editor_account_name(QString());
@@ -93,7 +97,10 @@ void TransactionsController::duplicate_transaction() const {
 void TransactionsController::make_recurring_from_transaction() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    if (window->get_editor_transaction_id().isEmpty() || window->get_editor_transaction_kind() != 0) return;
+    if (window->get_editor_transaction_id().isEmpty() || window->get_editor_transaction_kind() != 0 ||
+        has_split_lines()) {
+        return;
+    }
     std::optional<domain::EntityId> account;
     {
         const std::lock_guard lock{shared_->accounts_mutex};
@@ -132,7 +139,10 @@ void TransactionsController::apply_category_suggestion(const QString& descriptio
     const int current = window->get_editor_category_index();
     const int suggested = window->get_editor_suggestion_index();
     // Only a new, editable transaction of one category takes a suggestion.
-    if (!window->get_editor_transaction_id().isEmpty() || window->get_editor_transaction_kind() != 0) return;
+    if (!window->get_editor_transaction_id().isEmpty() || window->get_editor_transaction_kind() != 0 ||
+        has_split_lines()) {
+        return;
+    }
     // A category chosen by hand is never replaced.
     if (current != 0 && current != suggested) return;
     const domain::CategoryKind kind =

@@ -88,6 +88,7 @@ void TransactionsController::run_page_write(const QString& transaction_id, PageW
                 target.set_editor_mode(0);
                 target.set_editor_transaction_id(QString());
                 target.set_transfer_id(QString());
+                target.set_cancellation_dialog_open(false);
             }
             target.load_accounts();
             target.refresh_dashboard();

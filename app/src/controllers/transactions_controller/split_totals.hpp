@@ -1,15 +1,80 @@
 #pragma once
 
-#include <expected>
+#include <QtCore/QString>
 
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quillmoor/application/transaction_service.hpp"
 #include "quillmoor/domain/error.hpp"
 #include "quillmoor/domain/money.hpp"
 
+// The split lines of the transaction editor as plain values: their summary, shown under
+// the lines and checked by the save, and the category shares the save stores.
 namespace quillmoor::app::controllers::transactions_controller {
 
 // `total` + `value` in the total's currency: CurrencyMismatch (the total's code on the
 // left) for another currency, MoneyOverflow outside 64 bits; never a partial total.
 [[nodiscard]] std::expected<domain::Money, domain::DomainError> add_to_total(const domain::Money& value,
                                                                             domain::Money total);
+
+inline constexpr std::string_view amount_invalid_text = "Montant invalide.";
+inline constexpr std::string_view split_overflow_text = "Dépassement de montant ventilé.";
+inline constexpr std::string_view split_category_required_text =
+    "Une catégorie est requise pour chaque ligne ventilée.";
+inline constexpr std::string_view category_choice_invalid_text = "Catégorie invalide.";
+inline constexpr std::string_view split_amount_invalid_text = "Montant ventilé invalide.";
+inline constexpr std::string_view split_mismatch_text = "La ventilation doit correspondre au montant total.";
+
+// One split line: its amount as typed (no sign) and its category choice (0 none, n the
+// editor's category n - 1). Any choice is kept; only the save judges it.
+struct SplitLine {
+    QString amount;
+    int category = 0;
+
+    friend bool operator==(const SplitLine&, const SplitLine&) = default;
+};
+
+// What the lines allocate of the total. Every parsed amount is positive, so the
+// summary compares magnitudes whatever the direction.
+struct SplitSummary {
+    std::optional<std::int64_t> total;      // none when the total text does not parse
+    std::optional<std::int64_t> remaining;  // total - allocated; negative when the lines exceed it
+    std::int64_t allocated = 0;             // the parsed amounts of the non-blank lines
+    std::optional<std::string_view> message;
+    bool complete = false;  // a total, no message, nothing left
+
+    friend bool operator==(const SplitSummary&, const SplitSummary&) = default;
+};
+
+// The typed amount in minor units of `currency`, or "Montant invalide.".
+[[nodiscard]] std::expected<std::int64_t, std::string_view> parse_split_amount(std::string_view text,
+                                                                               const domain::Currency& currency);
+
+// The amount grouped in the regional format, without currency, no decimals for JPY; a
+// negative amount with the minus sign U+2212.
+[[nodiscard]] std::string format_split_amount(std::int64_t amount_minor, const domain::Currency& currency);
+
+// The summary of `lines` against `total_text`. Its message is the first problem: the
+// total's, else the first failing line's, else an allocated sum beyond 64 bits. A blank
+// line counts for nothing and is no problem here.
+[[nodiscard]] SplitSummary compute_split_summary(std::string_view total_text, const std::vector<SplitLine>& lines,
+                                                 const domain::Currency& currency);
+
+// One share per line, in order, signed for the direction (0 expense, negative), the
+// category looked up in `category_ids`; or the message of the first line refused.
+[[nodiscard]] std::expected<std::vector<application::transaction_service::SplitRequest>, std::string_view>
+build_splits(const domain::Currency& currency, const std::vector<SplitLine>& lines,
+             const std::vector<domain::EntityId>& category_ids, int direction);
+
+// The lines with each category choice moved from `old_ids` to the same category in
+// `new_ids`; a category no longer offered, or a choice outside `old_ids`, becomes 0.
+[[nodiscard]] std::vector<SplitLine> remap_split_categories(std::vector<SplitLine> lines,
+                                                            const std::vector<domain::EntityId>& old_ids,
+                                                            const std::vector<domain::EntityId>& new_ids);
 
 }  // namespace quillmoor::app::controllers::transactions_controller

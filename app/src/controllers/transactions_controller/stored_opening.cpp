@@ -5,6 +5,7 @@
 #include "controllers/transactions_controller.hpp"
 #include "controllers/transactions_controller/transaction_rows.hpp"
 #include "format.hpp"
+#include "quillmoor/application/mortgage_payment_service.hpp"
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/household_repository.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
@@ -41,10 +42,12 @@ application::Result<domain::Household> read_household(const storage::Database& d
 }
 
 // What the editor learns of a stored transaction off the UI thread: where its posting
-// stands and, for a correctable scheduled payment, the context its correction needs.
+// stands and, for a correctable scheduled payment or a mortgage payment, the context its
+// correction needs.
 struct ProtectionLoad {
     application::Result<State> posting;
     std::optional<application::Result<LoadedTransaction>> correction;
+    std::optional<application::Result<storage::MortgagePaymentRecord>> payment;
 };
 
 application::Result<LoadedTransaction> read_correction(const storage::Database& database,
@@ -72,9 +75,11 @@ application::Result<LoadedTransaction> read_correction(const storage::Database& 
 
 ProtectionLoad load_protection(const storage::Database& database, const domain::StandardTransaction& listed) {
     auto household = read_household(database);
-    if (!household) return {.posting = std::unexpected(household.error()), .correction = std::nullopt};
+    if (!household) {
+        return {.posting = std::unexpected(household.error()), .correction = std::nullopt, .payment = std::nullopt};
+    }
     ProtectionLoad load{.posting = repository::posted_occurrence_context(database, household->id(), listed.header().id()),
-                        .correction = std::nullopt};
+                        .correction = std::nullopt, .payment = std::nullopt};
     // A transaction of no schedule is still protected by a reconciliation of its account.
     if (load.posting && *load.posting == State::NotPosted) {
         auto reconciled = repository::has_reconciled_entry(database, household->id(), listed.header().id());
@@ -85,6 +90,9 @@ ProtectionLoad load_protection(const storage::Database& database, const domain::
         }
     }
     if (load.posting && *load.posting == State::Standard) load.correction = read_correction(database, *household, listed);
+    if (load.posting && *load.posting == State::Mortgage) {
+        load.payment = application::mortgage_payment_service::payment_state(database, listed.header().id());
+    }
     return load;
 }
 
@@ -94,8 +102,7 @@ int protection_of(const ProtectionLoad& load) {
     case State::NotPosted: return 0;
     case State::Standard: return load.correction && *load.correction ? 1 : 3;
     case State::Reconciled: return 4;
-    // A mortgage payment stays locked until its payment record is loaded here.
-    case State::Mortgage:
+    case State::Mortgage: return load.payment && *load.payment ? 2 : 3;
     case State::OtherKind: return 3;
     }
     return 3;
@@ -129,6 +136,8 @@ void TransactionsController::edit_transaction(const QString& transaction_id) con
     }
     if (found) {
         if (const auto* row = found->standard()) open_stored_transaction(*window, *row);
+        if (const auto* row = found->transfer()) open_stored_transfer(*window, *row);
+        if (const auto* row = found->asset_transfer()) open_asset_transfer(*window, *row);
         return;
     }
     // A row of a page not loaded yet (or dropped by a reload) is read from the data file,
@@ -139,12 +148,20 @@ void TransactionsController::edit_transaction(const QString& transaction_id) con
         application::Result<std::optional<domain::StandardTransaction>> read =
             household ? repository::get_standard_transaction(self.database_, *household, id)
                       : std::unexpected(household.error());
-        self.context_.post([self, read = std::move(read), opening](MainWindow& target) {
+        std::optional<domain::Transfer> transfer;
+        if (read && !*read) {
+            auto stored = repository::get_transfer(self.database_, *household, id);
+            if (!stored) read = std::unexpected(stored.error());
+            else transfer = std::move(*stored);
+        }
+        self.context_.post([self, read = std::move(read), transfer = std::move(transfer), opening](MainWindow& target) {
             if (self.shared_->editor_opening.load() != opening) return;
             if (!read) {
                 target.set_transactions_state(false);
                 target.set_transactions_status_text(
                     QString::fromStdString(opening_failed_text(target.get_language_index())));
+            } else if (transfer) {
+                self.open_stored_transfer(target, *transfer);
             } else if (!*read) {
                 show_not_found(target);
             } else {
@@ -190,6 +207,7 @@ void TransactionsController::open_stored_transaction(MainWindow& window,
     window.set_transaction_editor_text_b(QString::fromStdString(row.header().label()));
     window.set_editor_category_index(row.splits().size() == 1 ? choice_of(ids, row.splits().front().category_id) : 0);
     window.set_editor_status_index(row.header().status() == domain::TransactionStatus::Planned ? 1 : 0);
+    load_split_lines(row, ids, window.get_transaction_editor_text_a());
 
     const std::uint64_t opening = shared_->editor_opening.load();
     context_.runner->spawn([self = *this, row, opening] {
@@ -204,6 +222,10 @@ void TransactionsController::open_stored_transaction(MainWindow& window,
                 // Not knowing the protection is no protection notice: the editor stays locked.
                 target.set_transactions_state(false);
                 target.set_transactions_status_text(QString::fromStdString(opening_failed_text(language)));
+                return;
+            }
+            if (load.payment) {
+                self.apply_mortgage_payment(target, *load.payment);
                 return;
             }
             if (!load.correction) return;

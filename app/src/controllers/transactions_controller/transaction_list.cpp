@@ -341,7 +341,7 @@ void TransactionsController::apply_page(MainWindow& window, ListResult result) c
 }
 
 void TransactionsController::remap_account_choices(MainWindow& window, const std::vector<domain::Account>& previous,
-                                                   const std::vector<domain::Account>& accounts) {
+                                                   const std::vector<domain::Account>& accounts) const {
     // An index means the account it pointed at: a reload that adds or removes an
     // account must not move the editor onto another one.
     const auto remapped = [&](int index) {
@@ -352,6 +352,7 @@ void TransactionsController::remap_account_choices(MainWindow& window, const std
     };
     window.set_editor_account_index(remapped(window.get_editor_account_index()));
     window.set_transfer_choice_b(remapped(window.get_transfer_choice_b()));
+    remap_transfer_choices(window);
 }
 
 void TransactionsController::set_filter(int entry) const {

@@ -1,0 +1,233 @@
+#include <algorithm>
+#include <utility>
+
+#include "controllers/transactions_controller.hpp"
+#include "format.hpp"
+#include "quillmoor/application/category_service.hpp"
+#include "quillmoor/application/decimal_amount.hpp"
+#include "quillmoor/application/mortgage_payment_service.hpp"
+
+namespace quillmoor::app::controllers {
+
+namespace transactions_controller {
+
+std::optional<MortgageSplit> parse_mortgage_split(std::string_view principal, std::string_view interest,
+                                                  std::string_view insurance, const domain::Currency& currency) {
+    auto parsed_principal = application::parse_amount_allow_zero(principal, currency);
+    if (!parsed_principal) return std::nullopt;
+    auto parsed_interest = application::parse_amount_allow_zero(interest, currency);
+    if (!parsed_interest) return std::nullopt;
+    auto parsed_insurance = application::parse_amount_allow_zero(insurance, currency);
+    if (!parsed_insurance) return std::nullopt;
+    auto total = domain::Money::checked_add(*parsed_principal, *parsed_interest);
+    if (total) total = domain::Money::checked_add(*total, *parsed_insurance);
+    if (!total) return std::nullopt;
+    return MortgageSplit{.principal = std::move(*parsed_principal),
+                         .interest = std::move(*parsed_interest),
+                         .insurance = std::move(*parsed_insurance),
+                         .total = std::move(*total)};
+}
+
+std::string mortgage_payment_error_text(const application::ApplicationError& error, int /*language*/) {
+    using Kind = application::ApplicationError::Kind;
+    switch (error.kind()) {
+    case Kind::RecurringTransactionReconciled:
+        return "Opération rapprochée protégée : utilisez le parcours de correction du rapprochement.";
+    case Kind::RecurringTransactionAlreadyCancelled: return std::string{payment_cancelled_text};
+    case Kind::MortgagePaymentConflict: return "Ce paiement a changé. Actualisez la liste avant de corriger.";
+    case Kind::MortgagePaymentHistoryConflict:
+        return "Cette correction rendrait le capital restant dû incohérent à une date de l'historique.";
+    default: return "Ventilation incorrecte ou paiement non admissible. Vérifiez les montants.";
+    }
+}
+
+}  // namespace transactions_controller
+
+using namespace transactions_controller;
+
+namespace {
+
+using storage::MortgagePaymentRecord;
+
+QString amount_text(const domain::Money& amount) {
+    return QString::fromStdString(format::format_amount_plain(amount.amount_minor, amount.currency.code()));
+}
+
+QString money_text(const domain::Money& amount) {
+    return QString::fromStdString(
+        format::format_money(amount.amount_minor, amount.currency.code(), format::current_locale()));
+}
+
+// The section's three parts and total as the payment has them.
+void show_payment_split(MainWindow& window, const MortgagePaymentRecord& payment) {
+    window.set_payment_correction_principal_text(amount_text(payment.principal));
+    window.set_payment_correction_interest_text(amount_text(payment.interest));
+    window.set_payment_correction_insurance_text(amount_text(payment.insurance));
+    window.set_payment_correction_total_text(money_text(payment.total));
+}
+
+// A refusal leaves the page's busy state to whatever set it: a load or write running
+// now clears it with its own result.
+void refuse(MainWindow* window, std::string_view text) {
+    if (window != nullptr) {
+        window->set_transactions_status_text(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+}
+
+}  // namespace
+
+void TransactionsController::forget_mortgage_payment() const {
+    const std::lock_guard lock{shared_->mortgage_correction_mutex};
+    shared_->mortgage_correction.reset();
+}
+
+std::optional<MortgagePaymentRecord> TransactionsController::mortgage_payment_named(
+    const QString& transaction_id) const {
+    const std::lock_guard lock{shared_->mortgage_correction_mutex};
+    const auto& payment = shared_->mortgage_correction;
+    if (!payment || QString::fromStdString(payment->transaction_id.to_string()) != transaction_id) return std::nullopt;
+    return payment;
+}
+
+void TransactionsController::apply_mortgage_payment(MainWindow& window,
+                                                    const application::Result<MortgagePaymentRecord>& loaded) const {
+    const int language = window.get_language_index();
+    if (!loaded) {
+        // Reading again cannot bring back a cancelled payment; any other failure may pass.
+        const bool cancelled =
+            loaded.error().kind() == application::ApplicationError::Kind::RecurringTransactionAlreadyCancelled;
+        show_error(window, cancelled ? std::string{payment_cancelled_text} : opening_failed_text(language));
+        return;
+    }
+    const MortgagePaymentRecord& payment = *loaded;
+    std::vector<domain::Category> categories;
+    {
+        const std::lock_guard lock{shared_->categories_mutex};
+        categories = shared_->categories;
+    }
+    CategoryChoiceItems items = category_choice_items(categories, true, language);
+    // A payment never classified counts under the built-in mortgage category.
+    std::optional<domain::EntityId> preselected = payment.category_id;
+    if (!preselected) {
+        const auto preset = std::ranges::find_if(categories, [](const domain::Category& category) {
+            return category.preset_key() == application::category_service::mortgage_preset_key;
+        });
+        if (preset != categories.end()) preselected = preset->id();
+    }
+    int choice = 0;
+    if (preselected) {
+        const auto at = std::ranges::find(items.ids, *preselected);
+        if (at != items.ids.end()) choice = 1 + static_cast<int>(at - items.ids.begin());
+    }
+    std::vector<QString> labels{QString::fromStdString(no_category_label(language))};
+    for (const auto& label : items.labels) labels.push_back(QString::fromStdString(label));
+    {
+        const std::lock_guard lock{shared_->mortgage_category_ids_mutex};
+        shared_->mortgage_category_ids = std::move(items.ids);
+    }
+    window.set_mortgage_payment_category_labels(std::move(labels));
+    window.set_mortgage_payment_categories(category_choice_labels(categories, true, language));
+    window.set_payment_correction_category_index(choice);
+
+    window.set_payment_correction_loan_text(QString::fromStdString(payment.liability_name));
+    show_payment_split(window, payment);
+    window.set_payment_correction_original_principal(amount_text(payment.principal));
+    window.set_payment_correction_original_interest(amount_text(payment.interest));
+    window.set_payment_correction_original_insurance(amount_text(payment.insurance));
+    window.set_payment_correction_original_total(money_text(payment.total));
+    const std::lock_guard lock{shared_->mortgage_correction_mutex};
+    shared_->mortgage_correction = payment;
+}
+
+void TransactionsController::update_mortgage_split_total(const QString& principal, const QString& interest,
+                                                         const QString& insurance) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    std::optional<domain::Currency> currency;
+    {
+        const std::lock_guard lock{shared_->mortgage_correction_mutex};
+        if (shared_->mortgage_correction) currency = shared_->mortgage_correction->total.currency;
+    }
+    const auto split = currency ? parse_mortgage_split(principal.toStdString(), interest.toStdString(),
+                                                       insurance.toStdString(), *currency)
+                                : std::nullopt;
+    if (split) {
+        window->set_payment_correction_total_text(money_text(split->total));
+        window->set_transactions_status_text(QString());
+    } else {
+        window->set_payment_correction_total_text(QStringLiteral("\u2014"));
+        window->set_transactions_status_text(QString::fromUtf8(invalid_payment_split_text.data()));
+    }
+}
+
+void TransactionsController::save_mortgage_payment_correction(const QString& transaction_id, const QString& principal,
+                                                              const QString& interest, const QString& insurance,
+                                                              int category_choice) const {
+    MainWindow* const window = context_.window_here();
+    const auto payment = mortgage_payment_named(transaction_id);
+    if (!payment) {
+        refuse(window, payment_not_found_text);
+        return;
+    }
+    std::optional<domain::EntityId> category;
+    bool category_valid = false;
+    {
+        const std::lock_guard lock{shared_->mortgage_category_ids_mutex};
+        const auto& ids = shared_->mortgage_category_ids;
+        if (category_choice >= 1 && static_cast<std::size_t>(category_choice) <= ids.size()) {
+            category = ids[static_cast<std::size_t>(category_choice - 1)];
+            category_valid = true;
+        }
+        // With no expense category to offer, "no category" keeps the payment's own.
+        if (category_choice == 0 && ids.empty()) category_valid = true;
+    }
+    if (!category_valid) {
+        refuse(window, choose_payment_category_text);
+        return;
+    }
+    auto split = parse_mortgage_split(principal.toStdString(), interest.toStdString(), insurance.toStdString(),
+                                      payment->total.currency);
+    if (!split) {
+        refuse(window, invalid_payment_split_text);
+        return;
+    }
+    if (split->total.amount_minor == 0) {
+        // Nothing paid means the payment did not happen: ask to cancel it, showing it as recorded.
+        if (window != nullptr) {
+            show_payment_split(*window, *payment);
+            window->set_cancellation_dialog_open(true);
+        }
+        return;
+    }
+    application::mortgage_payment_service::PaymentCorrection correction{.transaction_id = payment->transaction_id,
+                                                                         .expected_version = payment->version,
+                                                                         .principal = std::move(split->principal),
+                                                                         .interest = std::move(split->interest),
+                                                                         .insurance = std::move(split->insurance),
+                                                                         .category_id = category};
+    run_page_write(
+        transaction_id,
+        [correction = std::move(correction)](const storage::Database& database,
+                                             const domain::EntityId&) -> application::Result<void> {
+            auto corrected = application::mortgage_payment_service::correct_payment(database, correction);
+            if (!corrected) return std::unexpected(std::move(corrected.error()));
+            return {};
+        },
+        mortgage_payment_error_text, true);
+}
+
+void TransactionsController::cancel_mortgage_payment(const QString& transaction_id) const {
+    const auto payment = mortgage_payment_named(transaction_id);
+    if (!payment) {
+        refuse(context_.window_here(), payment_not_found_text);
+        return;
+    }
+    run_page_write(
+        transaction_id,
+        [version = payment->version](const storage::Database& database, const domain::EntityId& id) {
+            return application::mortgage_payment_service::cancel_payment(database, id, version);
+        },
+        mortgage_payment_error_text, true);
+}
+
+}  // namespace quillmoor::app::controllers

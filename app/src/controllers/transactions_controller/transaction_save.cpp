@@ -1,0 +1,210 @@
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "controllers/transactions_controller.hpp"
+#include "format.hpp"
+#include "quillmoor/application/decimal_amount.hpp"
+#include "quillmoor/application/household_service.hpp"
+#include "quillmoor/application/planned_provenance.hpp"
+#include "quillmoor/application/transaction_service.hpp"
+#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/transaction_repository.hpp"
+
+namespace quillmoor::app::controllers {
+
+using namespace transactions_controller;
+namespace repository = storage::transaction_repository;
+namespace service = application::transaction_service;
+using application::ApplicationError;
+
+// What the save hands to its task: owned copies, nothing shared with the window.
+struct TransactionsController::SaveTransactionRequest {
+    std::string date_text;
+    std::string description;
+    int status = 0;
+    // The stored transaction corrected, or the id a new one is stored under, drawn when
+    // the editor opened.
+    domain::EntityId transaction_id;
+    bool stored = false;
+    domain::EntityId account_id;
+    domain::Money amount;
+    std::vector<service::SplitRequest> splits;
+    repository::PlannedProvenance provenance;
+    std::optional<std::uint64_t> correction_version;
+};
+
+namespace {
+
+// The page may be busy with a load or a write of its own: its result leaves that state,
+// so a refusal only shows its line.
+void refuse(MainWindow& window, std::string_view text) { window.set_transactions_status_text(text_of(text)); }
+
+}  // namespace
+
+void TransactionsController::save_transaction(int account_choice, const QString& date, int direction,
+                                              const QString& amount, const QString& description, int category_choice,
+                                              int status, int provenance_choice, int occurrence_index) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    std::optional<domain::EntityId> stored_id;
+    if (const QString id_text = window->get_editor_transaction_id(); !id_text.isEmpty()) {
+        stored_id = storage::parse_uuid_text(id_text.toStdString());
+        if (!stored_id) return refuse(*window, operation_invalid_text);
+    }
+
+    std::optional<domain::Account> account;
+    {
+        const std::lock_guard lock{shared_->accounts_mutex};
+        if (account_choice >= 0 && static_cast<std::size_t>(account_choice) < shared_->accounts.size()) {
+            account = shared_->accounts[static_cast<std::size_t>(account_choice)];
+        }
+    }
+    if (!account) return refuse(*window, select_account_text);
+    const domain::Currency& currency = account->currency();
+
+    auto signed_amount = application::parse_amount(amount.toStdString(), currency);
+    if (!signed_amount) return refuse(*window, amount_invalid_text);
+    // A parsed amount is positive, so its negation always fits.
+    if (direction == 0) signed_amount->amount_minor = -signed_amount->amount_minor;
+
+    std::vector<domain::EntityId> category_ids;
+    {
+        const std::lock_guard lock{shared_->editor_category_ids_mutex};
+        category_ids = shared_->editor_category_ids;
+    }
+    std::vector<SplitLine> lines;
+    {
+        const std::lock_guard lock{shared_->split_lines_mutex};
+        lines = shared_->split_lines;
+    }
+    std::vector<service::SplitRequest> splits;
+    if (lines.empty()) {
+        if (category_choice < 0 || static_cast<std::size_t>(category_choice) > category_ids.size()) {
+            return refuse(*window, category_choice_invalid_text);
+        }
+        if (category_choice > 0) {
+            splits.push_back({.amount = *signed_amount,
+                              .category_id = category_ids[static_cast<std::size_t>(category_choice - 1)]});
+        }
+    } else {
+        const SplitSummary summary = compute_split_summary(amount.toStdString(), lines, currency);
+        if (!summary.complete) return refuse(*window, summary.message.value_or(split_mismatch_text));
+        auto built = build_splits(currency, lines, category_ids, direction);
+        if (!built) return refuse(*window, built.error());
+        splits = std::move(*built);
+    }
+
+    repository::PlannedProvenance provenance = repository::PlannedProvenance::unknown();
+    if (!stored_id && status == 1) {
+        auto chosen = resolve_provenance_choice(provenance_choice, occurrence_index);
+        if (!chosen) return refuse(*window, chosen.error());
+        provenance = *chosen;
+    }
+
+    std::optional<std::uint64_t> correction_version;
+    if (stored_id) {
+        correction_version = check_loaded_transaction(
+            true, *stored_id, std::unique_lock{shared_->loaded_transaction_mutex}, shared_->loaded_transaction);
+        // A protected transaction is changed only through the correction it was opened for.
+        if (!correction_version && window->get_editor_transaction_kind() != 0) {
+            return refuse(*window, service_error_text(ApplicationError::Kind::RecurringTransactionLocked,
+                                                      window->get_language_index()));
+        }
+    }
+    const auto opening_id = [&] {
+        const std::lock_guard lock{shared_->new_transaction_id_mutex};
+        // Every opening draws one; kept so that saving this opening again reuses it.
+        if (!shared_->new_transaction_id) shared_->new_transaction_id = domain::EntityId::generate();
+        return *shared_->new_transaction_id;
+    };
+    const domain::EntityId transaction_id = stored_id ? *stored_id : opening_id();
+
+    // One write of the page at a time: the running one's result leaves the busy state.
+    if (shared_->writing.exchange(true)) return;
+    window->set_transactions_state(true);
+    window->set_transactions_status_text(QString());
+    window->set_transactions_notice_text(QString());
+    const std::uint64_t opening = shared_->editor_opening.load();
+    const bool correction = correction_version.has_value();
+    SaveTransactionRequest request{.date_text = date.toStdString(),
+                                   .description = description.toStdString(),
+                                   .status = status,
+                                   .transaction_id = transaction_id,
+                                   .stored = stored_id.has_value(),
+                                   .account_id = account->id(),
+                                   .amount = std::move(*signed_amount),
+                                   .splits = std::move(splits),
+                                   .provenance = provenance,
+                                   .correction_version = correction_version};
+    context_.runner->spawn([self = *this, request = std::move(request), correction, opening] {
+        application::Result<void> outcome = save_transaction_task(self.database_, request);
+        self.context_.post([self, correction, opening, outcome = std::move(outcome)](MainWindow& target) {
+            self.apply_save_result(target, correction, opening, outcome);
+        });
+    });
+}
+
+application::Result<void> TransactionsController::save_transaction_task(const storage::Database& database,
+                                                                        const SaveTransactionRequest& request) {
+    const auto date = format::parse_user_date(request.date_text);
+    if (!date) return application::fail(ApplicationError::Kind::InvalidTransactionDate);
+    const domain::TransactionStatus status =
+        request.status == 1 ? domain::TransactionStatus::Planned : domain::TransactionStatus::Posted;
+    service::StandardTransactionRequest content{.label = request.description,
+                                                .amount = request.amount,
+                                                .splits = request.splits,
+                                                .transaction_id = request.transaction_id,
+                                                .account_id = request.account_id,
+                                                .date = *date,
+                                                .status = status};
+    if (request.stored) {
+        auto updated = service::update_transaction(
+            database, service::UpdateTransactionRequest{.expected_version = request.correction_version,
+                                                        .transaction = std::move(content)});
+        if (!updated) return std::unexpected(updated.error());
+        return {};
+    }
+    auto household = application::household_service::current_household(database);
+    if (!household) return std::unexpected(household.error());
+    auto built = service::create_transaction(database, *household, domain::EntityId::generate(), content);
+    if (!built) return std::unexpected(built.error());
+    if (const auto* link = request.provenance.linked_occurrence()) {
+        auto resolved = application::planned_provenance::resolve_for_save(
+            database, repository::PlannedTransaction{*built}, link->recurring_rule_id, link->occurrence_date);
+        if (!resolved) return std::unexpected(resolved.error());
+    }
+    // The id is the opening's: a second insert of the same opening fails on the key.
+    auto inserted = repository::insert_transaction(database, request.provenance, *built);
+    if (!inserted) return std::unexpected(inserted.error());
+    return {};
+}
+
+void TransactionsController::apply_save_result(MainWindow& window, bool correction, std::uint64_t opening,
+                                               const application::Result<void>& outcome) const {
+    shared_->writing.store(false);
+    if (!outcome) {
+        show_service_error(window, outcome.error());
+        return;
+    }
+    // An editor opened again meanwhile shows other content: it stays as the user left it.
+    if (shared_->editor_opening.load() == opening) {
+        window.set_editor_mode(0);
+        window.set_editor_transaction_id(QString());
+        reset_splits();
+    }
+    if (correction) {
+        window.load_recurring_rules();
+        window.show_calendar_today();
+    }
+    window.load_accounts();
+    window.refresh_dashboard();
+    window.load_budget_month();
+    window.load_statistics(true);
+    window.load_net_worth();
+    load_page(false);
+}
+
+}  // namespace quillmoor::app::controllers

@@ -1,0 +1,416 @@
+#include <algorithm>
+#include <utility>
+
+#include "controllers/transactions_controller.hpp"
+#include "format.hpp"
+#include "platform/local_time.hpp"
+#include "quillmoor/application/decimal_amount.hpp"
+#include "quillmoor/application/financial_asset_service.hpp"
+#include "quillmoor/application/planned_provenance.hpp"
+#include "quillmoor/application/transfer_service.hpp"
+#include "quillmoor/domain/text.hpp"
+#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/transaction_repository.hpp"
+
+namespace quillmoor::app::controllers {
+
+namespace transactions_controller {
+
+TransferChoices transfer_choices(const std::vector<domain::Account>& accounts, const std::vector<domain::Asset>& assets,
+                                 int source_index) {
+    TransferChoices choices;
+    if (source_index < 0 || static_cast<std::size_t>(source_index) >= accounts.size()) return choices;
+    const domain::Account& source = accounts[static_cast<std::size_t>(source_index)];
+    for (const auto& account : accounts) {
+        if (account.id() != source.id() && account.currency().code() == source.currency().code()) {
+            choices.destinations.push_back(account);
+        }
+    }
+    for (const auto& asset : assets) {
+        if (!asset.archived() && asset.kind() == domain::AssetKind::FinancialAsset &&
+            asset.household_id() == source.household_id() && asset.currency().code() == source.currency().code()) {
+            choices.assets.push_back(asset);
+        }
+    }
+    return choices;
+}
+
+std::string transfer_error_text(const application::ApplicationError& error, int language) {
+    using Kind = application::ApplicationError::Kind;
+    // A schedule's posting, and what a confirmed reconciliation vouches for, say why
+    // they stay as they are.
+    if (error.kind() == Kind::RecurringTransactionLocked || error.kind() == Kind::RecurringTransactionReconciled) {
+        return service_error_text(error, language);
+    }
+    return std::string{transfer_failed_text};
+}
+
+std::string_view asset_transfer_error_text(const application::ApplicationError& error) {
+    using Kind = application::ApplicationError::Kind;
+    switch (error.kind()) {
+    case Kind::Domain: {
+        const domain::DomainError* cause = error.domain_error();
+        if (cause != nullptr && cause->kind() == domain::DomainError::Kind::CurrencyMismatch) {
+            return "Devise incompatible.";
+        }
+        if (cause != nullptr && cause->kind() == domain::DomainError::Kind::NegativeFinancialAssetValue) {
+            return "Retrait supérieur à la valeur disponible.";
+        }
+        return asset_transfer_failed_text;
+    }
+    case Kind::AccountNotInHousehold:
+    case Kind::AssetNotFound: return "Compte ou actif financier indisponible.";
+    case Kind::FinancialAssetMovementAlreadyCorrected: return "Ce mouvement a déjà été annulé.";
+    case Kind::FinancialAssetMovementReconciled: return "Ce mouvement est protégé par un rapprochement bancaire.";
+    case Kind::FinancialAssetCorrectionAmbiguous: return "Une valorisation ultérieure rend l'annulation ambiguë.";
+    case Kind::FinancialAssetOperationConflict: return "Opération déjà comptabilisée avec des données différentes.";
+    case Kind::FinancialAssetValueUnknown: return "Aucune valorisation de référence n'est disponible à cette date.";
+    default: return asset_transfer_failed_text;
+    }
+}
+
+}  // namespace transactions_controller
+
+using namespace transactions_controller;
+
+namespace {
+
+namespace repository = storage::transaction_repository;
+
+template <typename T>
+std::optional<T> entry_at(std::mutex& mutex, const std::vector<T>& list, int index) {
+    const std::lock_guard lock{mutex};
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return std::nullopt;
+    return list[static_cast<std::size_t>(index)];
+}
+
+template <typename T>
+std::vector<T> copy_of(std::mutex& mutex, const std::vector<T>& list) {
+    const std::lock_guard lock{mutex};
+    return list;
+}
+
+// The position of the record with `id`, 0 when none has it.
+template <typename Record>
+int position_of(const std::vector<Record>& records, const domain::EntityId& id) {
+    const auto at = std::ranges::find_if(records, [&](const Record& record) { return record.id() == id; });
+    return at == records.end() ? 0 : static_cast<int>(at - records.begin());
+}
+
+std::vector<QString> names_of(const auto& records) {
+    std::vector<QString> names;
+    names.reserve(records.size());
+    for (const auto& record : records) names.push_back(QString::fromStdString(record.name()));
+    return names;
+}
+
+// The typed description, or `fallback` when it holds nothing but white space.
+std::string label_or(const QString& description, std::string fallback) {
+    std::string typed = description.toStdString();
+    if (domain::trim_whitespace(typed).empty()) return fallback;
+    return typed;
+}
+
+void mark_busy(MainWindow& window) {
+    window.set_transactions_state(true);
+    window.set_transactions_status_text(QString());
+    window.set_transactions_notice_text(QString());
+}
+
+}  // namespace
+
+struct TransactionsController::TransferRequest {
+    application::transfer_service::TransferRequest transfer;
+    // Present only for a new planned transfer.
+    std::optional<repository::PlannedProvenance> provenance;
+    // The stored transfer being corrected; none for a new one.
+    std::optional<domain::EntityId> transfer_id;
+    // What a new transfer is stored under: drawn when the editor opened.
+    domain::EntityId new_id;
+};
+
+struct TransactionsController::AssetTransferRequest {
+    application::financial_asset_service::FinancialAssetMovementRequest movement;
+};
+
+void TransactionsController::publish_transfer_choices(MainWindow& window, int source_index,
+                                                      const std::optional<domain::EntityId>& destination,
+                                                      const std::optional<domain::EntityId>& asset) const {
+    const TransferChoices choices = transfer_choices(copy_of(shared_->accounts_mutex, shared_->accounts),
+                                                     copy_of(shared_->assets_mutex, shared_->assets), source_index);
+    std::vector<domain::EntityId> destination_ids;
+    for (const auto& account : choices.destinations) destination_ids.push_back(account.id());
+    std::vector<domain::EntityId> asset_ids;
+    for (const auto& item : choices.assets) asset_ids.push_back(item.id());
+    {
+        const std::lock_guard lock{shared_->transfer_destination_ids_mutex};
+        shared_->transfer_destination_ids = destination_ids;
+    }
+    {
+        const std::lock_guard lock{shared_->transfer_asset_ids_mutex};
+        shared_->transfer_asset_ids = asset_ids;
+    }
+    window.set_split_lines(names_of(choices.destinations));
+    window.set_transfer_choice_a(destination ? position_of(choices.destinations, *destination) : 0);
+    window.set_split_choices(names_of(choices.assets));
+    window.set_transfer_choice_c(asset ? position_of(choices.assets, *asset) : 0);
+}
+
+void TransactionsController::rebuild_transfer_choices(int source_index) const {
+    if (MainWindow* const window = context_.window_here()) {
+        publish_transfer_choices(*window, source_index, std::nullopt, std::nullopt);
+    }
+}
+
+void TransactionsController::remap_transfer_choices(MainWindow& window) const {
+    // Positions into the lists built for the previous accounts: what they chose is kept
+    // by id, so a reload that reorders the accounts never moves money elsewhere.
+    const auto destination =
+        entry_at(shared_->transfer_destination_ids_mutex, shared_->transfer_destination_ids,
+                 window.get_transfer_choice_a());
+    const auto asset = entry_at(shared_->transfer_asset_ids_mutex, shared_->transfer_asset_ids,
+                                window.get_transfer_choice_c());
+    publish_transfer_choices(window, window.get_transfer_choice_b(), destination, asset);
+}
+
+void TransactionsController::new_transfer() const {
+    {
+        const std::lock_guard lock{shared_->asset_operation_key_mutex};
+        shared_->asset_operation_key = domain::EntityId::generate();
+    }
+    {
+        const std::lock_guard lock{shared_->new_transfer_id_mutex};
+        shared_->new_transfer_id = domain::EntityId::generate();
+    }
+    begin_new_opening();
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    publish_transfer_choices(*window, 0, std::nullopt, std::nullopt);
+    const QString today = QString::fromStdString(format::format_date(platform::local_today()));
+    // The editor's item is a transfer now: a delete must not reach the transaction shown before.
+    window->set_editor_transaction_id(QString());
+    window->set_transfer_id(QString());
+    window->set_transfer_choice_d(0);
+    window->set_transfer_choice_c(0);
+    window->set_transfer_choice_b(0);
+    window->set_transfer_date(today);
+    window->set_transfer_amount_text(QString());
+    window->set_transfer_label(QString());
+    window->set_transfer_status_index(0);
+    reset_provenance(*window, today);
+    window->set_transactions_status_text(QString());
+    window->set_cancellation_dialog_open(false);
+    window->set_editor_mode(2);
+}
+
+void TransactionsController::open_stored_transfer(MainWindow& window, const domain::Transfer& transfer) const {
+    new_transfer();
+    const int source = position_of(copy_of(shared_->accounts_mutex, shared_->accounts),
+                                   transfer.source_entry().account_id);
+    window.set_transfer_choice_b(source);
+    publish_transfer_choices(window, source, transfer.destination_entry().account_id, std::nullopt);
+    const domain::Transaction& header = transfer.header();
+    const domain::Money& amount = transfer.destination_entry().amount;
+    window.set_transfer_id(QString::fromStdString(header.id().to_string()));
+    window.set_transfer_date(QString::fromStdString(format::format_date(header.transaction_date())));
+    window.set_transfer_amount_text(
+        QString::fromStdString(format::format_amount_plain(amount.amount_minor, amount.currency.code())));
+    window.set_transfer_label(QString::fromStdString(header.label()));
+    const bool planned = header.status() == domain::TransactionStatus::Planned;
+    window.set_transfer_status_index(planned ? 1 : 0);
+    if (planned) start_provenance_load(header.id());
+}
+
+void TransactionsController::open_asset_transfer(MainWindow& window,
+                                                 const storage::transaction_page::PagedAssetTransfer& row) {
+    window.set_current_page(MainWindow::Page::net_worth);
+    window.set_net_worth_tab_index(1);
+    window.set_net_worth_delete_asset_id(QString::fromStdString(row.asset_id.to_string()));
+    window.set_net_worth_editor_mode(2);
+    window.load_net_worth();
+}
+
+void TransactionsController::save_transfer(int source_index, int destination_index, const QString& date,
+                                           const QString& amount, const QString& description, int status,
+                                           int provenance_choice, int occurrence_index) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    // A save or deletion runs: its result ends the busy state, a second save waits for it.
+    if (shared_->writing.load()) return;
+    std::optional<domain::EntityId> transfer_id;
+    if (const QString stored = window->get_transfer_id(); !stored.isEmpty()) {
+        transfer_id = storage::parse_uuid_text(stored.toStdString());
+        if (!transfer_id) return show_error(*window, transfer_invalid_text);
+    }
+    const std::vector<domain::Account> accounts = copy_of(shared_->accounts_mutex, shared_->accounts);
+    std::optional<domain::Account> source;
+    if (source_index >= 0 && static_cast<std::size_t>(source_index) < accounts.size()) {
+        source = accounts[static_cast<std::size_t>(source_index)];
+    }
+    std::optional<domain::Account> destination;
+    if (const auto id = entry_at(shared_->transfer_destination_ids_mutex, shared_->transfer_destination_ids,
+                                 destination_index)) {
+        const auto at = std::ranges::find_if(accounts, [&](const domain::Account& a) { return a.id() == *id; });
+        if (at != accounts.end()) destination = *at;
+    }
+    if (!source || !destination) return show_error(*window, transfer_accounts_text);
+    if (source->id() == destination->id()) return show_error(*window, transfer_same_accounts_text);
+    if (source->currency().code() != destination->currency().code()) {
+        return show_error(*window, transfer_currencies_text);
+    }
+    const auto money = application::parse_amount(amount.toStdString(), source->currency());
+    if (!money || money->amount_minor <= 0) return show_error(*window, transfer_amount_text);
+    const auto day = format::parse_user_date(date.toStdString());
+    if (!day) {
+        return show_error(*window, service_error_text(application::ApplicationError::Kind::InvalidTransactionDate,
+                                                      window->get_language_index()));
+    }
+    const bool planned = status == 1;
+    std::optional<repository::PlannedProvenance> provenance;
+    if (!transfer_id && planned) {
+        auto chosen = resolve_provenance_choice(provenance_choice, occurrence_index);
+        if (!chosen) return show_error(*window, chosen.error());
+        provenance = *chosen;
+    }
+    const domain::EntityId new_id = [&] {
+        const std::lock_guard lock{shared_->new_transfer_id_mutex};
+        if (!shared_->new_transfer_id) shared_->new_transfer_id = domain::EntityId::generate();
+        return *shared_->new_transfer_id;
+    }();
+    TransferRequest request{
+        .transfer = {.amount = *money,
+                     .label = label_or(description, std::string{transfer_default_label}),
+                     .household_id = source->household_id(),
+                     .from_account_id = source->id(),
+                     .to_account_id = destination->id(),
+                     .date = *day,
+                     .status = planned ? domain::TransactionStatus::Planned : domain::TransactionStatus::Posted},
+        .provenance = provenance,
+        .transfer_id = transfer_id,
+        .new_id = new_id};
+    if (shared_->writing.exchange(true)) return;
+    mark_busy(*window);
+    const std::uint64_t opening = shared_->editor_opening.load();
+    context_.runner->spawn([self = *this, request = std::move(request), opening] {
+        namespace transfers = application::transfer_service;
+        const auto saved = [&]() -> application::Result<domain::Transfer> {
+            if (request.transfer_id) return transfers::update_transfer(self.database_, *request.transfer_id, request.transfer);
+            auto transfer = transfers::create_transfer(
+                self.database_, request.transfer,
+                {.transaction_id = request.new_id,
+                 .from_entry_id = domain::EntityId::generate(),
+                 .to_entry_id = domain::EntityId::generate()});
+            if (!transfer) return transfer;
+            const auto provenance = request.provenance.value_or(repository::PlannedProvenance::unknown());
+            if (request.transfer.status == domain::TransactionStatus::Planned) {
+                if (provenance.is_unknown()) {
+                    return application::fail(application::ApplicationError::Kind::InvalidPlannedProvenance);
+                }
+                if (const auto* link = provenance.linked_occurrence()) {
+                    auto free = application::planned_provenance::resolve_for_save(
+                        self.database_, repository::PlannedTransaction{*transfer}, link->recurring_rule_id,
+                        link->occurrence_date);
+                    if (!free) return std::unexpected(free.error());
+                }
+            }
+            // Stored under the id drawn at the opening: a second insert of it fails on the key.
+            auto inserted = repository::insert_transaction_without_splits(self.database_, provenance, *transfer);
+            if (!inserted) return std::unexpected(inserted.error());
+            return transfer;
+        }();
+        self.context_.post([self, saved, opening](MainWindow& target) {
+            self.apply_transfer_result(target, saved, opening);
+        });
+    });
+}
+
+void TransactionsController::apply_transfer_result(MainWindow& window,
+                                                   const application::Result<domain::Transfer>& result,
+                                                   std::uint64_t opening) const {
+    shared_->writing.store(false);
+    if (!result) return show_error(window, transfer_error_text(result.error(), window.get_language_index()));
+    // The editor closes only while it still shows the opening this save came from.
+    if (shared_->editor_opening.load() == opening) {
+        window.set_editor_mode(0);
+        window.set_transfer_id(QString());
+        publish_transfer_choices(window, 0, std::nullopt, std::nullopt);
+        window.set_transfer_date(QStringLiteral("30/09/2026"));
+        window.set_transfer_amount_text(QString());
+        window.set_transfer_label(QString());
+        window.set_transfer_status_index(0);
+        window.set_transfer_choice_b(0);
+        window.set_transfer_choice_a(0);
+    }
+    window.load_accounts();
+    load_page(false);
+}
+
+void TransactionsController::record_asset_transfer(int kind, int account_index, int asset_index, const QString& date,
+                                                   const QString& amount, const QString& description) const {
+    if (kind != 1 && kind != 2) return;
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    if (shared_->writing.load()) return;
+    const auto account = entry_at(shared_->accounts_mutex, shared_->accounts, account_index);
+    const auto asset_id = entry_at(shared_->transfer_asset_ids_mutex, shared_->transfer_asset_ids, asset_index);
+    if (!account || !asset_id) return show_error(*window, asset_transfer_choice_text);
+    auto money = application::parse_amount(amount.toStdString(), account->currency());
+    if (!money || money->amount_minor <= 0) return show_error(*window, transfer_amount_text);
+    const auto day = format::parse_user_date(date.toStdString());
+    if (!day) return show_error(*window, asset_transfer_date_text);
+    // The signed change of the asset: a positive amount always negates.
+    if (kind == 2) money->amount_minor = -money->amount_minor;
+    std::string name;
+    {
+        const std::lock_guard lock{shared_->assets_mutex};
+        const auto at = std::ranges::find_if(shared_->assets, [&](const domain::Asset& a) { return a.id() == *asset_id; });
+        if (at != shared_->assets.end()) name = at->name();
+    }
+    const domain::EntityId key = [&] {
+        const std::lock_guard lock{shared_->asset_operation_key_mutex};
+        return shared_->asset_operation_key;
+    }();
+    AssetTransferRequest request{
+        .movement = {.household_id = account->household_id(),
+                     .asset_id = *asset_id,
+                     .account_id = account->id(),
+                     .effective_date = *day,
+                     .amount = *money,
+                     .label = label_or(description, (kind == 1 ? "Virement vers " : "Retrait depuis ") + name),
+                     .operation_key = key,
+                     .correction_of = std::nullopt}};
+    if (shared_->writing.exchange(true)) return;
+    mark_busy(*window);
+    const std::uint64_t opening = shared_->editor_opening.load();
+    context_.runner->spawn([self = *this, request = std::move(request), opening] {
+        auto recorded = application::financial_asset_service::record_movement(self.database_, request.movement);
+        application::Result<void> outcome;
+        if (!recorded) outcome = std::unexpected(recorded.error());
+        self.context_.post([self, outcome, opening](MainWindow& target) {
+            self.apply_asset_transfer_result(target, outcome, opening);
+        });
+    });
+}
+
+void TransactionsController::apply_asset_transfer_result(MainWindow& window, const application::Result<void>& outcome,
+                                                         std::uint64_t opening) const {
+    shared_->writing.store(false);
+    // The key stays after a failure, so sending the same movement again cannot record it twice.
+    if (!outcome) return show_error(window, asset_transfer_error_text(outcome.error()));
+    {
+        const std::lock_guard lock{shared_->asset_operation_key_mutex};
+        shared_->asset_operation_key = domain::EntityId::generate();
+    }
+    if (shared_->editor_opening.load() == opening) {
+        window.set_editor_mode(0);
+        window.set_transfer_amount_text(QString());
+        window.set_transfer_label(QString());
+    }
+    window.load_accounts();
+    window.refresh_dashboard();
+    window.load_net_worth();
+    window.load_budget_month();
+    load_page(false);
+}
+
+}  // namespace quillmoor::app::controllers

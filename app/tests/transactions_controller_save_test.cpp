@@ -1,0 +1,341 @@
+// Saving the transaction editor: the checks in their order with their messages, new and
+// corrected transactions in the data file, failures, results that arrive after the editor
+// was opened again, and one save at a time, on a real data file with the manual runner.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "transactions_controller_editor_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+namespace texts = controllers::transactions_controller;
+using texts::SplitLine;
+
+constexpr const char* kPaid = "a0000000-0000-4000-8000-000000000001";
+constexpr const char* kRule = "d0000000-0000-4000-8000-000000000001";
+
+const std::string kLocked =
+    "Cette échéance comptabilisée est liée à une règle ou un crédit et ne peut pas être modifiée ni "
+    "supprimée directement.";
+const std::string kNotSaved = "Impossible d'enregistrer cette opération. Vérifiez les champs.";
+
+// The nine values the editor hands to the save, in their order.
+struct Editor {
+    int account = 0;
+    std::string date = "2024-03-12";
+    int direction = 0;
+    std::string amount = "12,34";
+    std::string description = "Shop";
+    int category = 0;
+    int status = 0;
+    int provenance = 0;
+    int occurrence = -1;
+};
+
+class SaveTransactionTest : public testing::TransactionEditorFixture {
+protected:
+    void SetUp() override {
+        TransactionEditorFixture::SetUp();
+        window().on_load_accounts([this] { asked_.push_back("accounts"); });
+        window().on_refresh_dashboard([this] { asked_.push_back("dashboard"); });
+        window().on_load_budget_month([this] { asked_.push_back("budget"); });
+        window().on_load_statistics([this](bool reload) { asked_.push_back(reload ? "statistics" : "no"); });
+        window().on_load_net_worth([this] { asked_.push_back("net worth"); });
+        window().on_load_recurring_rules([this] { asked_.push_back("rules"); });
+        window().on_show_calendar_today([this] { asked_.push_back("calendar"); });
+        open_new();
+    }
+    void open_new() {
+        reload();
+        window().new_transaction();
+        runner().run_until_idle();
+    }
+    void save(const Editor& e) {
+        window().save_transaction(e.account, QString::fromStdString(e.date), e.direction,
+                                  QString::fromStdString(e.amount), QString::fromStdString(e.description), e.category,
+                                  e.status, e.provenance, e.occurrence);
+    }
+    int line_count() { return window().get_category_picker_items()->count(); }
+    // "amount currency" of each stored entry labelled `label`.
+    std::vector<std::string> entries(const std::string& label) {
+        return column("SELECT CAST(e.amount_minor AS TEXT) || ' ' || e.currency_code || ' ' || t.status AS v "
+                      "FROM transaction_entries e JOIN transactions t ON t.id = e.transaction_id WHERE t.label = '" +
+                      label + "'");
+    }
+    // "category amount" of each split of the transactions labelled `label`, in stored order.
+    std::vector<std::string> splits(const std::string& label) {
+        return column("SELECT c.name || ' ' || CAST(s.amount_minor AS TEXT) AS v FROM transaction_splits s "
+                      "JOIN transaction_entries e ON e.id = s.transaction_entry_id "
+                      "JOIN transactions t ON t.id = e.transaction_id JOIN categories c ON c.id = s.category_id "
+                      "WHERE t.label = '" + label + "' ORDER BY s.rowid");
+    }
+    std::string count(const std::string& table) {
+        return column("SELECT CAST(count(*) AS TEXT) AS v FROM " + table)[0];
+    }
+    // A posted standard transaction of 20,00 spent on Food, from Main.
+    void add_stored(const std::string& id, const std::string& day) {
+        run_sql("INSERT INTO transactions VALUES ('" + id + "', '" + home_ + "', '" + day +
+                "', 'posted', 'Rent', 'standard')");
+        run_sql("INSERT INTO transaction_entries VALUES ('e" + id.substr(1) + "', '" + id + "', '" + kMain +
+                "', -2000, 'EUR')");
+        run_sql("INSERT INTO transaction_splits VALUES ('f" + id.substr(1) + "', 'e" + id.substr(1) + "', '" + kFood +
+                "', -2000, 'EUR')");
+    }
+    // Makes `id` the posted occurrence of a monthly rule on `day`.
+    void post_by_rule(const std::string& id, const std::string& day) {
+        run_sql("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+                "category_id, frequency, start_date, active) VALUES ('" + std::string{kRule} + "', '" + home_ +
+                "', '" + kMain + "', 'Rent', -2000, 'EUR', '" + kFood + "', 'monthly', '" + day + "', 1)");
+        run_sql("INSERT INTO recurring_postings VALUES ('" + std::string{kRule} + "', '" + day + "', '" + id +
+                "', NULL)");
+    }
+    std::vector<std::string> asked_;
+};
+
+TEST_F(SaveTransactionTest, TheFirstFailedCheckRefusesBeforeAnythingRuns) {
+    struct Case {
+        const char* name;
+        const char* editor_id;
+        Editor editor;
+        std::vector<SplitLine> lines;
+        int protection;
+        std::string refusal;
+    };
+    const std::vector<Case> cases{
+        {"an id that does not parse", "a0000000", Editor{.account = -1}, {}, 0,
+         "Opération invalide. Actualisez la liste."},
+        {"no account", "", Editor{.account = -1, .amount = "0"}, {}, 0, "Sélectionnez un compte."},
+        {"an account past the list", "", Editor{.account = 2, .amount = "0"}, {}, 0,
+         "Sélectionnez un compte."},
+        {"zero", "", Editor{.amount = "0", .category = -1}, {}, 0, "Montant invalide."},
+        {"a sign", "", Editor{.amount = "-5"}, {}, 0, "Montant invalide."},
+        {"grouped digits", "", Editor{.amount = "1 234,50"}, {}, 0, "Montant invalide."},
+        {"three decimals", "", Editor{.amount = "12,345"}, {}, 0, "Montant invalide."},
+        {"no units", "", Editor{.amount = ",5"}, {}, 0, "Montant invalide."},
+        {"nothing typed", "", Editor{.amount = ""}, {}, 0, "Montant invalide."},
+        {"decimals in yen", "", Editor{.account = 1, .amount = "100,5"}, {}, 0,
+         "Montant invalide."},
+        {"a negative category", "", Editor{.category = -1}, {}, 0, "Catégorie invalide."},
+        {"a category past the list", "", Editor{.category = 3}, {}, 0, "Catégorie invalide."},
+        {"lines short of the amount", "", Editor{.amount = "100,00", .category = -1},
+         {{"60,00", 1}, {"30,00", 2}}, 0, "La ventilation doit correspondre au montant total."},
+        {"a line the summary refuses", "", Editor{.amount = "100"}, {{"100", 1}, {"abc", 2}}, 0,
+         "Montant invalide."},
+        {"a blank line with a category", "", Editor{.amount = "100"}, {{"100", 1}, {" ", 2}}, 0,
+         "Montant ventilé invalide."},
+        {"a line without category", "", Editor{.amount = "100"}, {{"40", 1}, {"60", 0}}, 0,
+         "Une catégorie est requise pour chaque ligne ventilée."},
+        {"a line's category past the list", "", Editor{.amount = "100"}, {{"100", 3}}, 0,
+         "Catégorie invalide."},
+        {"a new planned one without provenance", "", Editor{.status = 1}, {}, 0,
+         "Choisissez la provenance de cette opération prévue."},
+        {"a link to no occurrence", "", Editor{.status = 1, .provenance = 2, .occurrence = 0}, {},
+         0, "Sélectionnez une échéance à associer."},
+        {"a locked stored one", kPaid, Editor{.status = 1}, {}, 3, kLocked},
+        {"a correctable one without its context", kPaid, Editor{}, {}, 1, kLocked},
+        {"a reconciled one", kPaid, Editor{}, {}, 4, kLocked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().new_transaction();
+        set_lines(c.lines);
+        window().set_editor_transaction_id(c.editor_id);
+        window().set_editor_transaction_kind(c.protection);
+        // A list load runs: the refusal leaves its busy state to it.
+        window().set_transactions_state(true);
+        window().set_transactions_status_text(QString());
+        save(c.editor);
+        EXPECT_EQ(status(), c.refusal);
+        EXPECT_TRUE(window().get_transactions_state());
+        EXPECT_EQ(window().get_editor_mode(), 1);
+        EXPECT_EQ(line_count(), static_cast<int>(c.lines.size()));
+        EXPECT_TRUE(runner().jobs().empty());
+    }
+    EXPECT_EQ(count("transactions"), "0");
+}
+
+TEST_F(SaveTransactionTest, ANewTransactionIsStoredSignedByItsDirectionAndTheScreensReload) {
+    struct Case {
+        const char* label;
+        Editor editor;
+        std::vector<SplitLine> lines;
+        std::vector<std::string> entries;
+        std::vector<std::string> splits;
+    };
+    const std::vector<Case> cases{
+        {"expense", Editor{.amount = "12,34"}, {}, {"-1234 EUR posted"}, {}},
+        {"income", Editor{.direction = 1, .amount = "12,34"}, {}, {"1234 EUR posted"}, {}},
+        {"a point and no decimals", Editor{.amount = "12.", .category = 1}, {}, {"-1200 EUR posted"}, {"Food -1200"}},
+        {"one decimal", Editor{.amount = "12,5", .category = 2}, {}, {"-1250 EUR posted"}, {"Home -1250"}},
+        {"yen", Editor{.account = 1, .amount = "100"}, {}, {"-100 JPY posted"}, {}},
+        {"split", Editor{.amount = "100,00", .category = 1}, {{"60,00", 2}, {"40", 1}}, {"-10000 EUR posted"},
+         {"Home -6000", "Food -4000"}},
+        {"planned", Editor{.amount = "5", .status = 1, .provenance = 1}, {}, {"-500 EUR planned"}, {}},
+    };
+    int listed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        asked_.clear();
+        open_new();
+        set_lines(c.lines);
+        Editor editor = c.editor;
+        editor.description = c.label;
+        save(editor);
+        EXPECT_TRUE(window().get_transactions_state());
+        EXPECT_EQ(runner().jobs().size(), 1U);
+        runner().run_until_idle();
+        EXPECT_EQ(entries(c.label), c.entries);
+        EXPECT_EQ(splits(c.label), c.splits);
+        EXPECT_EQ(window().get_editor_mode(), 0);
+        EXPECT_EQ(window().get_editor_transaction_id(), QString());
+        EXPECT_EQ(line_count(), 0);
+        EXPECT_EQ(asked_, (std::vector<std::string>{"accounts", "dashboard", "budget", "statistics", "net worth"}));
+        // The list shows its first page again, and with it the new row.
+        EXPECT_FALSE(window().get_transactions_state());
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(window().get_transactions()->count(), ++listed);
+    }
+    EXPECT_EQ(column("SELECT provenance AS v FROM planned_provenance"), std::vector<std::string>{"independent"});
+}
+
+TEST_F(SaveTransactionTest, AFailedSaveKeepsTheEditorAsTyped) {
+    struct Case {
+        const char* name;
+        Editor editor;
+        int language;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"an impossible date", Editor{.date = "31/02/2026"}, 1, "Enter a valid date."},
+        {"a date in no format", Editor{.date = "2026/03/01"}, 0, "Saisissez une date valide."},
+        {"no description", Editor{.description = "  "}, 1, kNotSaved},
+        {"a category of the other kind", Editor{.direction = 1, .category = 1}, 0,
+         "La catégorie ne correspond pas au type d'opération."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().set_language_index(c.language);
+        set_lines({});
+        save(c.editor);
+        // The date is read off the UI thread: the page is busy until the answer.
+        EXPECT_TRUE(window().get_transactions_state());
+        runner().run_until_idle();
+        EXPECT_FALSE(window().get_transactions_state());
+        EXPECT_EQ(status(), c.message);
+        EXPECT_EQ(window().get_editor_mode(), 1);
+    }
+    // Split lines stay too.
+    set_lines({{"6", 1}, {"6,34", 2}});
+    save(Editor{.date = "31/02/2026"});
+    runner().run_until_idle();
+    EXPECT_EQ(line_count(), 2);
+    EXPECT_EQ(asked_, std::vector<std::string>{});
+    EXPECT_EQ(count("transactions"), "0");
+    // Either date form is read whatever the regional format.
+    for (const auto& [date, label] : {std::pair{"2026-03-01", "iso"}, std::pair{" 01/03/2026 ", "regional"}}) {
+        open_new();
+        save(Editor{.date = date, .description = label});
+        runner().run_until_idle();
+        EXPECT_EQ(column("SELECT transaction_date AS v FROM transactions WHERE label = '" + std::string{label} + "'"),
+                  std::vector<std::string>{"2026-03-01"});
+    }
+}
+
+TEST_F(SaveTransactionTest, TheSameOpeningIsStoredOnceAndOneSaveRunsAtATime) {
+    save(Editor{});
+    save(Editor{});
+    EXPECT_EQ(runner().jobs().size(), 1U);
+    // A refusal while the save runs leaves its busy state alone.
+    save(Editor{.amount = "0"});
+    EXPECT_EQ(status(), "Montant invalide.");
+    EXPECT_TRUE(window().get_transactions_state());
+    runner().run_until_idle();
+    EXPECT_EQ(count("transactions"), "1");
+    EXPECT_EQ(window().get_editor_mode(), 0);
+
+    // The same opening saved again (a repeated press): the key refuses the second insert.
+    save(Editor{});
+    runner().run_until_idle();
+    EXPECT_EQ(status(), kNotSaved);
+    EXPECT_EQ(count("transactions"), "1");
+    EXPECT_EQ(count("transaction_entries"), "1");
+
+    // A new opening has an id of its own.
+    open_new();
+    save(Editor{});
+    runner().run_until_idle();
+    EXPECT_EQ(count("transactions"), "2");
+    EXPECT_EQ(status(), "");
+}
+
+TEST_F(SaveTransactionTest, AResultLeavesAnEditorOpenedAgainSinceTheSaveStarted) {
+    struct Case {
+        const char* name;
+        bool succeeds;
+    };
+    for (const Case& c : {Case{"success", true}, Case{"failure", false}}) {
+        SCOPED_TRACE(c.name);
+        set_lines({{"12,34", 1}});
+        save(Editor{.date = c.succeeds ? "2024-03-12" : "2024-13-01", .description = c.name});
+        // The user opens a new transaction and starts splitting it before the answer.
+        window().new_transaction();
+        window().refresh_picker_a();
+        window().set_transaction_editor_text_b("typed meanwhile");
+        runner().run_until_idle();
+        EXPECT_EQ(entries(c.name).size(), c.succeeds ? 1U : 0U);
+        EXPECT_EQ(window().get_editor_mode(), 1);
+        EXPECT_EQ(line_count(), 1);
+        EXPECT_EQ(window().get_transaction_editor_text_b().toStdString(), "typed meanwhile");
+        open_new();
+    }
+    // The stale success still reloaded the screens.
+    EXPECT_EQ(asked_, (std::vector<std::string>{"accounts", "dashboard", "budget", "statistics", "net worth"}));
+}
+
+TEST_F(SaveTransactionTest, AStoredTransactionIsRewrittenAndAPostedOccurrenceCorrected) {
+    add_stored(kPaid, "2024-03-01");
+    reload();
+    window().edit_transaction(kPaid);
+    runner().run_until_idle();
+    ASSERT_EQ(window().get_editor_transaction_kind(), 0);
+    // Made planned: a stored transaction is saved without a provenance of the editor.
+    save(Editor{.date = "2024-03-02", .amount = "25", .description = "Rent", .category = 2, .status = 1});
+    runner().run_until_idle();
+    EXPECT_EQ(entries("Rent"), std::vector<std::string>{"-2500 EUR planned"});
+    EXPECT_EQ(splits("Rent"), std::vector<std::string>{"Home -2500"});
+    EXPECT_EQ(count("transactions"), "1");
+    EXPECT_EQ(window().get_editor_mode(), 0);
+    EXPECT_EQ(asked_, (std::vector<std::string>{"accounts", "dashboard", "budget", "statistics", "net worth"}));
+
+    // A posted occurrence of a rule is corrected with the version it was opened with.
+    const std::string occurrence = "a0000000-0000-4000-8000-000000000002";
+    add_stored(occurrence, "2024-04-01");
+    post_by_rule(occurrence, "2024-04-01");
+    reload();
+    window().edit_transaction(QString::fromStdString(occurrence));
+    runner().run_until_idle();
+    ASSERT_EQ(window().get_editor_transaction_kind(), 1);
+    // Its context is not the context of another transaction.
+    window().set_editor_transaction_id(kPaid);
+    save(Editor{.date = "2024-04-01", .amount = "30", .category = 1});
+    EXPECT_EQ(status(), kLocked);
+    EXPECT_TRUE(runner().jobs().empty());
+
+    window().set_editor_transaction_id(QString::fromStdString(occurrence));
+    asked_.clear();
+    save(Editor{.date = "2024-04-01", .amount = "30", .description = "Rent", .category = 1});
+    runner().run_until_idle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(count("recurring_standard_corrections"), "1");
+    EXPECT_EQ(asked_, (std::vector<std::string>{"rules", "calendar", "accounts", "dashboard", "budget", "statistics",
+                                                "net worth"}));
+    EXPECT_EQ(window().get_editor_mode(), 0);
+}
+
+}  // namespace
+}  // namespace quillmoor::app

@@ -1,0 +1,278 @@
+// The split lines of the transaction editor: the handlers, the summary under the lines,
+// the shares the save stores, and the lines of a stored transaction, on a real data file
+// with the manual runner.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "quillmoor/storage/decoding.hpp"
+#include "transactions_controller_editor_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+namespace texts = controllers::transactions_controller;
+using texts::SplitLine;
+
+constexpr const char* kPaid = "a0000000-0000-4000-8000-000000000001";
+
+const std::string kMinus = "\u2212";
+const std::string kDash = "\u2014";
+
+class SplitLinesTest : public testing::TransactionEditorFixture {
+protected:
+    void SetUp() override {
+        TransactionEditorFixture::SetUp();
+        window().new_transaction();
+    }
+    // The editor's choice of the category labelled `name` ("Personnalisées › Food").
+    int choice(const std::string& name) { return position_of(window().get_editor_category_labels(), name); }
+    std::vector<SplitLine> shown_lines() {
+        std::vector<SplitLine> out;
+        const RecordListModel* model = window().get_category_picker_items();
+        for (int i = 0; model != nullptr && i < model->count(); ++i) {
+            const auto row = model->row<ChoiceData>(i);
+            out.push_back(SplitLine{row.text, row.value});
+        }
+        return out;
+    }
+    // Total, allocated, remaining, message.
+    std::vector<std::string> summary() {
+        return {window().get_picker_text_b().toStdString(), window().get_picker_text_c().toStdString(),
+                window().get_picker_text_d().toStdString(), window().get_picker_text_a().toStdString()};
+    }
+};
+
+TEST_F(SplitLinesTest, TheSummaryComparesTheLinesWithTheAmountInTheAccountsCurrency) {
+    struct Case {
+        const char* name;
+        int account;
+        const char* total;
+        std::vector<const char*> amounts;
+        std::vector<std::string> shown;  // total, allocated, remaining, message
+        bool complete;
+    };
+    const std::vector<Case> cases{
+        {"exact", 0, "100,00", {"60,00", "40,00"}, {"100,00", "100,00", "0,00", ""}, true},
+        {"beyond the total", 0, "100", {"60", "50.00"}, {"100,00", "110,00", kMinus + "10,00", ""}, false},
+        {"short of the total", 0, "100,00", {"60,00", "30,00"}, {"100,00", "90,00", "10,00", ""}, false},
+        {"no amount typed", 0, "", {"10,00"}, {kDash, "10,00", kDash, "Montant invalide."}, false},
+        {"a blank line counts for nothing", 0, "100,00", {"60,00", " \t", "40,00"}, {"100,00", "100,00", "0,00", ""},
+         true},
+        {"a zero line", 0, "100,00", {"0", "100,00"}, {"100,00", "100,00", "0,00", "Montant invalide."}, false},
+        {"a signed line", 0, "100,00", {"-100"}, {"100,00", "0,00", "100,00", "Montant invalide."}, false},
+        {"no decimals in yen", 1, "100", {"10,5", "100"}, {"100", "100", "0", "Montant invalide."}, false},
+        {"yen", 1, "1000", {"400", "600"}, {"1 000", "1 000", "0", ""}, true},
+        {"no account chosen reads euros", -1, "1000", {"999,99"}, {"1 000,00", "999,99", "0,01", ""}, false},
+        {"an account past the list reads euros", 7, "10,5", {"10,50"}, {"10,50", "10,50", "0,00", ""}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().set_editor_account_index(c.account);
+        std::vector<SplitLine> lines;
+        for (const char* amount : c.amounts) lines.push_back(SplitLine{amount, choice("Personnalisées \u203A Food")});
+        set_lines(lines);
+        window().refresh_picker_d(c.total);
+        EXPECT_EQ(summary(), c.shown);
+        EXPECT_EQ(window().get_picker_flag(), c.complete);
+    }
+}
+
+TEST_F(SplitLinesTest, TheFirstProblemIsTheMessage) {
+    const auto eur = domain::Currency::default_currency();
+    const QString max = QStringLiteral("92233720368547758,07");  // the largest amount in cents
+    struct Case {
+        const char* name;
+        const char* total;
+        std::vector<QString> amounts;
+        const char* message;
+        std::int64_t allocated;
+    };
+    const std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    const std::vector<Case> cases{
+        {"the sum leaves 64 bits", "1", {max, "0,01"}, "Dépassement de montant ventilé.", largest},
+        {"the overflow before a bad line", "1", {max, "0,01", "x"}, "Dépassement de montant ventilé.", largest},
+        {"a bad line before the overflow", "1", {"x", max, "0,01"}, "Montant invalide.", largest},
+        {"the total before the overflow", "", {max, "0,01"}, "Montant invalide.", largest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<SplitLine> lines;
+        for (const QString& amount : c.amounts) lines.push_back(SplitLine{amount, 1});
+        const auto summary = texts::compute_split_summary(c.total, lines, eur);
+        EXPECT_EQ(summary.message, std::optional<std::string_view>{c.message});
+        EXPECT_EQ(summary.allocated, c.allocated);
+        EXPECT_FALSE(summary.complete);
+    }
+    // A total as large as the lines can hold: nothing is left.
+    const auto full = texts::compute_split_summary("92233720368547758,07", {SplitLine{max, 1}}, eur);
+    EXPECT_TRUE(full.complete);
+    EXPECT_EQ(full.remaining, std::optional<std::int64_t>{0});
+    EXPECT_EQ(texts::format_split_amount(-largest, eur), kMinus + "92 233 720 368 547 758,07");
+}
+
+TEST_F(SplitLinesTest, TheHandlersChangeOnlyRowsThatExistAndAlwaysRefreshTheSummary) {
+    const int food = choice("Personnalisées \u203A Food");
+    const int home = choice("Personnalisées \u203A Home");
+    window().refresh_picker_d("30");
+    set_lines({{"10", food}, {"20", home}, {"5", food}});
+    window().refresh_picker_b(1);
+    EXPECT_EQ(shown_lines(), (std::vector<SplitLine>{{"10", food}, {"5", food}}));
+    EXPECT_EQ(summary(), (std::vector<std::string>{"30,00", "15,00", "15,00", ""}));
+    for (int row : {-1, 2, 99}) {
+        SCOPED_TRACE(row);
+        window().set_picker_text_c("stale");
+        window().refresh_picker_b(row);
+        window().set_picker_text_d("stale");
+        window().refresh_picker_c(row, home, "1");
+        EXPECT_EQ(shown_lines(), (std::vector<SplitLine>{{"10", food}, {"5", food}}));
+        EXPECT_EQ(summary(), (std::vector<std::string>{"30,00", "15,00", "15,00", ""}));
+    }
+    // Any choice is kept; only the save judges it.
+    window().refresh_picker_c(1, -4, "20");
+    EXPECT_EQ(shown_lines(), (std::vector<SplitLine>{{"10", food}, {"20", -4}}));
+    EXPECT_TRUE(window().get_picker_flag());
+}
+
+TEST_F(SplitLinesTest, TypingInALineUpdatesItsRowInPlace) {
+    const int food = choice("Personnalisées \u203A Food");
+    set_lines({{"1", food}, {"", 0}});
+    RecordListModel* const shown = window().get_category_picker_items();
+    const QObject watching;  // disconnects the counters below when the test ends
+    int replaced = 0;
+    QObject::connect(&window(), &MainWindow::category_picker_items_changed, &watching, [&] { ++replaced; });
+    int resets = 0;
+    std::vector<int> changed_rows;
+    QObject::connect(shown, &QAbstractItemModel::modelReset, &watching, [&] { ++resets; });
+    QObject::connect(shown, &QAbstractItemModel::dataChanged, &watching,
+                     [&](const QModelIndex& first, const QModelIndex&) { changed_rows.push_back(first.row()); });
+    for (const char* typed : {"4", "42", "42,"}) window().refresh_picker_c(1, food, typed);
+    window().refresh_picker_c(0, 0, "1");
+    EXPECT_EQ(replaced, 0);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(changed_rows, (std::vector<int>{1, 1, 1, 0}));
+    EXPECT_EQ(shown_lines(), (std::vector<SplitLine>{{"1", 0}, {"42,", food}}));
+    // Adding or removing a line shows a new list.
+    window().refresh_picker_a();
+    EXPECT_EQ(replaced, 1);
+}
+
+TEST_F(SplitLinesTest, TheLinesFollowTheirCategoriesWhenTheChoicesChange) {
+    const int home = choice("Personnalisées \u203A Home");
+    set_lines({{"10", home}, {"5", 0}, {"1", 17}});
+    window().refresh_picker_d("16");
+    // A category sorted before Home moves it; a reload of the same categories keeps the rows.
+    add_category("c0000000-0000-4000-8000-000000000004", "Garden", "expense");
+    reload();
+    const int moved = choice("Personnalisées \u203A Home");
+    ASSERT_NE(moved, home);
+    EXPECT_EQ(shown_lines(), (std::vector<SplitLine>{{"10", moved}, {"5", 0}, {"1", 0}}));
+    const QObject watching;  // disconnects the counters below when the test ends
+    int replaced = 0;
+    QObject::connect(&window(), &MainWindow::category_picker_items_changed, &watching, [&] { ++replaced; });
+    reload();
+    EXPECT_EQ(replaced, 0);
+    EXPECT_TRUE(window().get_picker_flag());
+    // An income offers no expense category: the lines lose theirs and keep their amounts.
+    window().transaction_kind_changed(1);
+    EXPECT_EQ(shown_lines(), (std::vector<SplitLine>{{"10", 0}, {"5", 0}, {"1", 0}}));
+}
+
+TEST_F(SplitLinesTest, BuildingTheSharesStopsAtTheFirstLineRefused) {
+    const auto eur = domain::Currency::default_currency();
+    const auto food = *storage::parse_uuid_text(kFood);
+    const auto home = *storage::parse_uuid_text(kHome);
+    const std::vector<domain::EntityId> ids{food, home};
+    struct Case {
+        const char* name;
+        std::vector<SplitLine> lines;
+        const char* refusal;
+    };
+    const std::vector<Case> refused{
+        {"no category", {{"1", 1}, {"2", 0}, {"x", -1}}, "Une catégorie est requise pour chaque ligne ventilée."},
+        {"a category past the list", {{"1", 3}}, "Catégorie invalide."},
+        {"a negative choice", {{"1", -1}}, "Catégorie invalide."},
+        {"a blank amount", {{" ", 1}}, "Montant ventilé invalide."},
+        {"a zero amount", {{"0,00", 1}}, "Montant ventilé invalide."},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        const auto built = texts::build_splits(eur, c.lines, ids, 0);
+        ASSERT_FALSE(built.has_value());
+        EXPECT_EQ(built.error(), c.refusal);
+    }
+    using application::transaction_service::SplitRequest;
+    const auto money = [&](std::int64_t minor) { return domain::Money{eur, minor}; };
+    // Two lines may name one category: the ledger judges that.
+    EXPECT_EQ(texts::build_splits(eur, {{"12,34", 2}, {"1", 1}, {"2.5", 2}}, ids, 0),
+              (std::vector<SplitRequest>{{money(-1234), home}, {money(-100), food}, {money(-250), home}}));
+    EXPECT_EQ(texts::build_splits(eur, {{"12,34", 2}}, ids, 1), (std::vector<SplitRequest>{{money(1234), home}}));
+}
+
+TEST_F(SplitLinesTest, AStoredTransactionOfSeveralSplitsOpensWithItsLinesAndANewOneWithout) {
+    run_sql("INSERT INTO transactions VALUES ('" + std::string{kPaid} + "', '" + home_ +
+            "', '2024-03-12', 'posted', 'Shop', 'standard')");
+    run_sql("INSERT INTO transaction_entries VALUES ('e0000000-0000-4000-8000-000000000001', '" + std::string{kPaid} +
+            "', '" + kMain + "', -9000, 'EUR')");
+    int n = 0;
+    for (const auto& [category, share] : {std::pair{kHome, -4050}, std::pair{kFood, -4950}}) {
+        run_sql("INSERT INTO transaction_splits VALUES ('f0000000-0000-4000-8000-00000000000" + std::to_string(++n) +
+                "', 'e0000000-0000-4000-8000-000000000001', '" + category + "', " + std::to_string(share) +
+                ", 'EUR')");
+    }
+    reload();
+    window().edit_transaction(kPaid);
+    EXPECT_EQ(window().get_editor_category_index(), 0);
+    EXPECT_EQ(shown_lines(), (std::vector<SplitLine>{{"40,50", choice("Personnalisées \u203A Home")},
+                                                     {"49,50", choice("Personnalisées \u203A Food")}}));
+    EXPECT_EQ(summary(), (std::vector<std::string>{"90,00", "90,00", "0,00", ""}));
+    EXPECT_TRUE(window().get_picker_flag());
+
+    // One split is the transaction's category, not a split.
+    run_sql("DELETE FROM transaction_splits WHERE category_id = '" + std::string{kFood} + "'");
+    run_sql("UPDATE transaction_splits SET amount_minor = -9000");
+    reload();
+    window().edit_transaction(kPaid);
+    EXPECT_EQ(window().get_editor_category_index(), choice("Personnalisées \u203A Home"));
+    EXPECT_EQ(shown_lines(), std::vector<SplitLine>{});
+    EXPECT_EQ(window().get_picker_text_b().toStdString(), "90,00");
+
+    set_lines({{"3", 1}});
+    window().refresh_picker_d("3");
+    window().new_transaction();
+    EXPECT_EQ(shown_lines(), std::vector<SplitLine>{});
+    EXPECT_EQ(summary(), (std::vector<std::string>{kDash, "0,00", kDash, "Montant invalide."}));
+    EXPECT_FALSE(window().get_picker_flag());
+}
+
+TEST_F(SplitLinesTest, ASplitEditorTakesNoSuggestionAndMakesNoRule) {
+    run_sql("INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES "
+            "('d0000000-0000-4000-8000-000000000001', '" + home_ + "', 'LOYER', '" + kHome + "')");
+    reload();
+    window().new_transaction();
+    runner().run_until_idle();
+    window().refresh_picker_a();
+    window().apply_category_suggestion("Loyer mars");
+    EXPECT_EQ(window().get_editor_category_index(), 0);
+    window().refresh_picker_b(0);
+    window().apply_category_suggestion("Loyer mars");
+    EXPECT_EQ(window().get_editor_category_index(), choice("Personnalisées \u203A Home"));
+
+    bool asked = false;
+    window().on_open_rule_from_transaction(
+        [&](const QString&, int, const QString&, const QString&, const QString&, const QString&) { asked = true; });
+    window().set_editor_transaction_id(kPaid);
+    window().set_editor_mode(1);
+    window().refresh_picker_a();
+    window().make_recurring_from_transaction();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(window().get_editor_mode(), 1);
+}
+
+}  // namespace
+}  // namespace quillmoor::app

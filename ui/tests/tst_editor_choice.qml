@@ -1,0 +1,64 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+// The editor's choices show stored names (accounts, assets, categories) as they are.
+Item {
+    id: scene
+    width: 400
+    height: 300
+
+    Component {
+        id: choice_component
+        EditorChoice {
+            model: ["<b>Courant</b>", "<img src='x.png'>Épargne", "Livret"]
+        }
+    }
+
+    TestCase {
+        name: "EditorChoice"
+        when: windowShown
+
+        function texts_of(item, out) {
+            if (item.textFormat !== undefined && item.text !== undefined && item.text !== "") {
+                out.push({ text: item.text, format: item.textFormat })
+            }
+            for (let i = 0; i < item.children.length; ++i) {
+                texts_of(item.children[i], out)
+            }
+            return out
+        }
+
+        function test_entries_are_plain_text() {
+            const choice = createTemporaryObject(choice_component, scene, { chosen: 1 })
+            verify(choice)
+            compare(choice.currentIndex, 1)
+            compare(choice.displayText, "<img src='x.png'>Épargne")
+            choice.popup.open()
+            tryCompare(choice.popup, "opened", true)
+            const shown = texts_of(choice.popup.contentItem.contentItem, [])
+            compare(shown.map((t) => t.text), ["<b>Courant</b>", "<img src='x.png'>Épargne", "Livret"])
+            for (const entry of shown) {
+                compare(entry.format, Text.PlainText, entry.text)
+            }
+        }
+
+        function test_a_pick_raises_picked_with_its_index() {
+            const choice = createTemporaryObject(choice_component, scene)
+            const spy = createTemporaryObject(spy_component, scene, { target: choice, signalName: "picked" })
+            choice.popup.open()
+            tryCompare(choice.popup, "opened", true)
+            const view = choice.popup.contentItem
+            const entry = view.itemAtIndex(2)
+            verify(entry)
+            mouseClick(entry)
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], 2)
+        }
+    }
+
+    Component {
+        id: spy_component
+        SignalSpy {}
+    }
+}
