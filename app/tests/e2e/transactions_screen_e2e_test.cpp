@@ -21,6 +21,13 @@
 
 #include "app_state.hpp"
 #include "e2e/end_to_end_support.hpp"
+#include "quillmoor/application/mortgage_service.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/domain/mortgage_amortization.hpp"
+#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/detailed_mortgage.hpp"
+#include "quillmoor/storage/mortgage_schedule.hpp"
+#include "quillmoor/testing/mortgage_posting.hpp"
 #include "theme_colors.hpp"
 #include "window_test_support.hpp"
 
@@ -141,7 +148,7 @@ protected:
             for (const auto& line : lines) {
                 if (line.fields.empty()) continue;
                 if (line.fields[0] == "script-failed") {
-                    ADD_FAILURE() << "step failed: " << line.fields.at(1) << " (" << line.fields.at(2) << ")";
+                    ADD_FAILURE() << "step failed: " << line.fields.at(1) << " (" << line.fields.at(2) << ")" << read_bytes(report_);
                     ended = true;
                 }
                 if (line.fields[0] == "script-done") ended = true;
@@ -304,6 +311,55 @@ protected:
             kJoint + "', 'Loyer', -80000, 'EUR', NULL, 'monthly', '2025-06-01', 1)");
         sql("INSERT INTO recurring_postings VALUES ('" + std::string{kRule} + "', '2025-06-01', '" + kRent + "', NULL)");
     }
+    // A detailed loan of 100,000.00 at 3 % over 240 months paid from the joint account
+    // from 2025-02-05, its first installment posted as kLoanPayment; gives its label.
+    std::string post_mortgage_payment() {
+        namespace ms = application::mortgage_service;
+        const auto eur = [](std::int64_t minor) { return domain::Money{domain::Currency::default_currency(), minor}; };
+        auto database = storage::Database::lock_and_open(data_file_);
+        EXPECT_TRUE(database.has_value());
+        if (!database) return {};
+        const domain::AmortizationTerms terms{.principal = eur(10000000),
+                                              .annual_rate_bps = 300,
+                                              .duration_months = 240,
+                                              .first_payment_date = *domain::CalendarDate::parse_iso("2025-02-05"),
+                                              .payment_day = 5,
+                                              .first_period = domain::OrdinaryFirstPeriod{},
+                                              .insurance = domain::FixedInsurance{eur(2000)}};
+        const ms::NewMortgage request{.name = "Prêt maison",
+                                      .owners = {*storage::parse_uuid_text(kAnn)},
+                                      .linked_asset_id = std::nullopt,
+                                      .original_principal = terms.principal,
+                                      .outstanding_principal = terms.principal,
+                                      .monthly_payment = domain::amortization_schedule(terms)->monthly_payment,
+                                      .valuation_date = *domain::CalendarDate::parse_iso("2025-01-05"),
+                                      .start_date = *domain::CalendarDate::parse_iso("2025-01-05"),
+                                      .duration_months = terms.duration_months,
+                                      .payment_day = terms.payment_day,
+                                      .payment_account_id = *storage::parse_uuid_text(kJoint),
+                                      .annual_interest_rate_bps = 300,
+                                      .lender = std::nullopt,
+                                      .create_scheduled_payment = true,
+                                      .terms = terms};
+        std::string label;
+        [&] {
+            auto loan = ms::create_mortgage(*database, request);
+            ASSERT_TRUE(loan) << loan.error().debug();
+            auto details = ms::load_mortgage(*database, loan->id());
+            ASSERT_TRUE(details && *details && (*details)->recurring_rule_id());
+            auto plan = storage::detailed_mortgage::load_plan(*database, loan->id());
+            ASSERT_TRUE(plan);
+            auto installments = storage::mortgage_schedule::build_schedule_from_revisions(*plan);
+            ASSERT_TRUE(installments && !installments->empty());
+            label = ms::scheduled_payment_label(loan->name());
+            auto posted = storage::testing::post_installment(*database, *loan, *(*details)->recurring_rule_id(), label,
+                                                             (*installments)[0], *storage::parse_uuid_text(kLoanPayment));
+            ASSERT_TRUE(posted) << posted.error().debug();
+        }();
+        std::move(*database).close();
+        return label;
+    }
+    static constexpr const char* kLoanPayment = "a0000000-0000-4000-8000-000000000009";
     static std::string open_list() {
         return step({"click", "nav_transactions"}) + step({"wait", "transactions", "3"}) +
                step({"wait", "transactions_state", "false"});
@@ -463,6 +519,189 @@ TEST_F(TransactionsScreenTest, ADayPickedInTheCalendarIsWrittenInTheRegionalForm
         EXPECT_NE(march, february);
         EXPECT_NE(march.find("2025"), std::string::npos) << march;
     }
+}
+
+// Seeded for the writes of the editor: a financial asset and a transfer between the two joint accounts.
+class EditorWritesTest : public StoredTransactionsTest {
+protected:
+    void SetUp() override {
+        StoredTransactionsTest::SetUp();
+        sql("INSERT INTO assets (id, household_id, name, currency, acquisition_date, acquisition_cost_minor, archived, "
+            "kind) VALUES ('" + std::string{kFund} + "', '" + home_ + "', 'Fonds actions', 'EUR', NULL, NULL, 0, "
+            "'financial_asset')");
+        sql("INSERT INTO asset_owners (asset_id, person_id, owner_position) VALUES ('" + std::string{kFund} + "', '" +
+            kAnn + "', 0)");
+        sql("INSERT INTO asset_valuations (id, asset_id, valuation_date, value_minor, currency) VALUES "
+            "('d1000000-0000-4000-8000-000000000001', '" + std::string{kFund} + "', '2025-01-01', 100000, 'EUR')");
+        sql("INSERT INTO transactions VALUES ('" + std::string{kMove} + "', '" + home_ +
+            "', '2025-06-04', 'posted', 'Vers le livret', 'transfer')");
+        sql("INSERT INTO transaction_entries VALUES ('e1000000-0000-4000-8000-000000000001', '" + std::string{kMove} +
+            "', '" + kJoint + "', -30000, 'EUR'), ('e1000000-0000-4000-8000-000000000002', '" + kMove + "', '" +
+            kJointToo + "', 30000, 'EUR')");
+    }
+    static std::string open_list() {
+        return step({"click", "nav_transactions"}) + step({"wait", "transactions", "4"}) +
+               step({"wait", "transactions_state", "false"});
+    }
+    // Picks the entry of a category field's list.
+    static std::string pick_category(const std::string& field, const std::string& label) {
+        return step({"click", field + "/field_button"}) +  step({"wait_item", "scroller"}) +
+               step({"click", "scroller/*@text=" + label}) + step({"gone", "scroller"});
+    }
+    static constexpr const char* kFund = "d0000000-0000-4000-8000-000000000001";
+    static constexpr const char* kMove = "a0000000-0000-4000-8000-000000000004";
+};
+
+TEST_F(EditorWritesTest, ASplitTransactionIsSavedOnceThoughSaveIsPressedTwice) {
+    const std::string script =
+        open_list() + step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+        step({"type", "editor_panel/amount_field", "60,00"}) + step({"type", "editor_panel/label_field", "Jardinerie"}) +
+        step({"click", "editor_panel/add_split_button"}) + step({"wait_item", "editor_panel/split_row_0"}) +
+        step({"click", "editor_panel/add_split_button"}) + step({"wait_item", "editor_panel/split_row_1"}) +
+        step({"geometry", "editor_panel/split_row_0/split_category"}) +
+        step({"geometry", "editor_panel/split_row_0/split_amount"}) +
+        pick_category("editor_panel/split_row_0/split_category", "Plantes") +
+        step({"type", "editor_panel/split_row_0/split_amount", "45,00"}) +
+        pick_category("editor_panel/split_row_1/split_category", "Outils") +
+        step({"type", "editor_panel/split_row_1/split_amount", "15,00"}) + step({"wait", "picker_flag", "true"}) +
+        step({"report", "picker_text_d"}) + step({"shot", shot("editor-splits-light")}) +
+        step({"click", "editor_panel/save_correction_button", "2"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions", "5"}) + step({"wait", "transactions_state", "false"}) + step({"rows"});
+    const auto lines = run_script(script);
+    EXPECT_EQ(stored("SELECT count(*) FROM transactions WHERE label = 'Jardinerie'"), std::vector<std::string>{"1"});
+    EXPECT_EQ(stored("SELECT e.amount_minor FROM transactions t JOIN transaction_entries e ON e.transaction_id = t.id "
+                     "WHERE t.label = 'Jardinerie'"),
+              std::vector<std::string>{"-6000"});
+    EXPECT_EQ(stored("SELECT c.name || ' ' || s.amount_minor FROM transaction_splits s JOIN transaction_entries e ON "
+                     "e.id = s.transaction_entry_id JOIN transactions t ON t.id = e.transaction_id JOIN categories c ON "
+                     "c.id = s.category_id WHERE t.label = 'Jardinerie' ORDER BY c.name"),
+              (std::vector<std::string>{"Outils -1500", "Plantes -4500"}));
+    const auto rows = rows_of(lines, 0);
+    EXPECT_EQ(std::ranges::count(rows, std::string{"Jardinerie"}), 1);
+    // A split line's category field takes twice the amount field's width.
+    const QRect category = geometry_of(lines, "editor_panel/split_row_0/split_category");
+    const QRect amount = geometry_of(lines, "editor_panel/split_row_0/split_amount");
+    EXPECT_NEAR(category.width(), 2 * amount.width(), 2);
+    EXPECT_LT(category.right(), amount.left());
+}
+
+// A transfer between the two accounts of the same name, then a transfer to a financial
+// asset, both typed in the transfer editor.
+TEST_F(EditorWritesTest, ATransferAndAnAssetTransferAreRecordedAsTyped) {
+    const std::string script =
+        open_list() + step({"click", "new_transfer_button"}) + step({"wait", "editor_mode", "2"}) +
+        step({"wait_item", "editor_panel/transfer_kind_field"}) +
+        step({"report_item", "editor_panel/editor_title", "text"}) + step({"shot", shot("editor-transfer-light")}) +
+        step({"geometry", "editor_panel"}) + step({"geometry", "editor_panel/save_transfer_button"}) +
+        step({"choose", "editor_panel/source_field", "#0"}) + step({"choose", "editor_panel/destination_field", "#0"}) +
+        step({"type", "editor_panel/transfer_date_field/line_edit", "10/06/2025"}) +
+        step({"type", "editor_panel/transfer_amount_field", "250,00"}) +
+        step({"type", "editor_panel/transfer_label_field", "Epargne de juin"}) +
+        step({"click", "editor_panel/save_transfer_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions", "5"}) + step({"wait", "transactions_state", "false"}) +
+        // To the fund.
+        step({"click", "new_transfer_button"}) + step({"wait", "editor_mode", "2"}) +
+        step({"choose", "editor_panel/transfer_kind_field", "Vers un actif financier"}) +
+        step({"choose", "editor_panel/asset_field", "Fonds actions"}) +
+        step({"type", "editor_panel/transfer_date_field/line_edit", "11/06/2025"}) +
+        step({"type", "editor_panel/transfer_amount_field", "100,00"}) +
+        step({"type", "editor_panel/transfer_label_field", "Versement fonds"}) +
+        step({"click", "editor_panel/save_transfer_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions", "6"}) + step({"wait", "transactions_state", "false"}) + step({"rows"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "editor_panel/editor_title.text"), "Nouveau virement");
+    EXPECT_EQ(stored("SELECT t.transaction_date || ' ' || s.account_id || ' ' || d.account_id || ' ' || d.amount_minor "
+                     "FROM transactions t JOIN transaction_entries s ON s.transaction_id = t.id AND s.amount_minor < 0 "
+                     "JOIN transaction_entries d ON d.transaction_id = t.id AND d.amount_minor > 0 "
+                     "WHERE t.label = 'Epargne de juin' AND t.transaction_kind = 'transfer'"),
+              std::vector<std::string>{std::string{"2025-06-10 "} + kJoint + " " + kJointToo + " 25000"});
+    EXPECT_EQ(stored("SELECT t.transaction_date || ' ' || e.account_id || ' ' || e.amount_minor || ' ' || m.amount_minor "
+                     "FROM financial_asset_movements m JOIN transactions t ON t.id = m.transaction_id "
+                     "JOIN transaction_entries e ON e.id = m.entry_id WHERE t.label = 'Versement fonds'"),
+              std::vector<std::string>{std::string{"2025-06-11 "} + kJoint + " -10000 10000"});
+    // A transfer is listed by its two accounts; the movement to the asset by its label.
+    EXPECT_EQ(rows_of(lines, 0), (std::vector<std::string>{"Versement fonds", "Compte joint → Compte joint",
+                                                           "Compte joint → Compte joint", "Salaire", "Courses",
+                                                           "Loyer"}));
+
+    const QImage editor = picture(shot("editor-transfer-light"));
+    const QRect panel = geometry_of(lines, "editor_panel");
+    const QRect save = geometry_of(lines, "editor_panel/save_transfer_button");
+    EXPECT_PIXEL(editor, panel.x(), panel.center().y(), theme_colour(&ThemeTable::border_subtle, light));
+    EXPECT_PIXEL(editor, panel.x() + 8, panel.y() + 8, theme_colour(&ThemeTable::surface, light));
+    EXPECT_PIXEL(editor, save.x() + 6, save.center().y(), theme_colour(&ThemeTable::button_primary, light));
+}
+
+// The delete question after a transaction was opened, closed and a transfer opened: it is
+// about the transfer, and deleting removes the transfer and only it.
+TEST_F(EditorWritesTest, DeleteAfterSwitchingFromATransactionToATransferRemovesTheTransfer) {
+    const std::string script =
+        open_list() + step({"click", "*@cell_2=Courses"}) + step({"wait", "editor_transaction_id", kGroceries}) +
+        step({"wait", "editor_transaction_kind", "0"}) + step({"click", "editor_panel/close_button"}) +
+        step({"wait", "editor_mode", "0"}) + step({"click", "*@cell_2=Compte joint → Compte joint"}) +
+        step({"wait", "editor_mode", "2"}) + step({"wait", "transfer_id", kMove}) +
+        step({"report", "editor_transaction_id"}) + step({"wait_item", "editor_panel/delete_button"}) +
+        step({"report_item", "editor_panel/editor_title", "text"}) +
+        step({"click", "editor_panel/delete_button"}) + step({"wait_item", "delete_dialog_loader/card"}) +
+        step({"report_item", "delete_dialog_loader/message", "text"}) +
+        step({"click", "delete_dialog_loader/delete_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions", "3"}) + step({"wait", "transactions_state", "false"}) + step({"rows"});
+    const auto lines = run_script(script);
+    EXPECT_EQ(reported(lines, "editor_transaction_id"), "") << "opening the transfer forgets the transaction";
+    EXPECT_EQ(reported(lines, "editor_panel/editor_title.text"), "Modifier le virement");
+    EXPECT_EQ(reported(lines, "delete_dialog_loader/message.text"), "Le virement et ses deux mouvements seront supprimés.");
+    EXPECT_EQ(stored("SELECT label FROM transactions ORDER BY label"),
+              (std::vector<std::string>{"Courses", "Loyer", "Salaire"}));
+    EXPECT_EQ(rows_of(lines, 0), (std::vector<std::string>{"Salaire", "Courses", "Loyer"}));
+}
+
+// A posted loan payment: corrected in its own section of the editor, then cancelled from
+// the question that shows it as recorded.
+TEST_F(StoredTransactionsTest, APostedMortgagePaymentIsCorrectedThenCancelled) {
+    const std::string label = post_mortgage_payment();
+    const std::string script =
+        step({"click", "nav_transactions"}) + step({"wait", "transactions", "4"}) +
+        step({"wait", "transactions_state", "false"}) + step({"click", "*@cell_2=" + label}) +
+        step({"wait", "editor_transaction_id", kLoanPayment}) + step({"wait", "editor_transaction_kind", "2"}) +
+        step({"wait_item", "editor_panel/principal_field"}) + step({"shot", shot("editor-mortgage-light")}) +
+        step({"geometry", "editor_panel"}) + step({"geometry", "editor_panel/save_correction_button"}) +
+        step({"report_item", "editor_panel/save_correction_button", "text"}) +
+        step({"report", "payment_correction_category_index"}) +
+        step({"type", "editor_panel/principal_field", "300,00"}) + step({"type", "editor_panel/interest_field", "250,00"}) +
+        step({"type", "editor_panel/insurance_field", "20,00"}) + step({"report", "payment_correction_total_text"}) +
+        step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions_state", "false"}) +
+        // Open again: the question shows the corrected figures, and confirming cancels.
+        step({"click", "*@cell_2=" + label}) + step({"wait", "editor_transaction_id", kLoanPayment}) +
+        step({"wait", "editor_transaction_kind", "2"}) + step({"click", "editor_panel/cancel_transaction_button"}) +
+        step({"wait", "cancellation_dialog_open", "true"}) + step({"wait_item", "cancellation_dialog_loader/card"}) +
+        step({"report_item", "cancellation_dialog_loader/title", "text"}) +
+        step({"report_item", "cancellation_dialog_loader/message", "text"}) +
+        step({"shot", shot("cancellation-mortgage-light")}) + step({"geometry", "cancellation_dialog_loader/card"}) +
+        step({"click", "cancellation_dialog_loader/confirm_button"}) +
+        step({"wait", "cancellation_dialog_open", "false"}) + step({"wait", "transactions_state", "false"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "editor_panel/save_correction_button.text"), "Enregistrer la correction");
+    EXPECT_EQ(reported(lines, "payment_correction_total_text"), "570,00 €");
+    EXPECT_EQ(reported(lines, "cancellation_dialog_loader/title.text"), "Annuler ce paiement de crédit ?");
+    const std::string message = reported(lines, "cancellation_dialog_loader/message.text");
+    EXPECT_EQ(message, "Prêt maison · 05/02/2025\\nCompte joint · 570,00 €\\n"
+                       "Capital remboursé : 300,00 · Intérêts : 250,00 · Assurance : 20,00")
+        << "the payment as recorded once corrected";
+    EXPECT_EQ(stored("SELECT count(*) FROM mortgage_payment_corrections"), std::vector<std::string>{"1"});
+    EXPECT_EQ(stored("SELECT count(*) FROM mortgage_payment_cancellations"), std::vector<std::string>{"1"});
+
+    const QImage editor = picture(shot("editor-mortgage-light"));
+    const QRect panel = geometry_of(lines, "editor_panel");
+    const QRect save = geometry_of(lines, "editor_panel/save_correction_button");
+    EXPECT_PIXEL(editor, panel.x() + 8, panel.y() + 8, theme_colour(&ThemeTable::surface, light));
+    EXPECT_PIXEL(editor, save.x() + 6, save.center().y(), theme_colour(&ThemeTable::button_primary, light));
+    const QImage question = picture(shot("cancellation-mortgage-light"));
+    const QRect card = geometry_of(lines, "cancellation_dialog_loader/card");
+    EXPECT_PIXEL(question, card.center().x(), card.y() + 4, theme_colour(&ThemeTable::surface, light));
+    EXPECT_PIXEL(question, card.x(), card.center().y(), theme_colour(&ThemeTable::border_subtle, light));
 }
 
 }  // namespace
