@@ -490,8 +490,8 @@ struct DatePicking {
 };
 
 // The editor's date field and its month popup in three regional formats: a typed date
-// opens its own month, the next month is one click away, and a picked day is written back
-// in the format of the region.
+// opens its own month, the next month is one click away, a picked day is written back in
+// the format of the region, and the transaction saved is dated that day.
 TEST_F(TransactionsScreenTest, ADayPickedInTheCalendarIsWrittenInTheRegionalFormat) {
     const DatePicking cases[] = {
         {"fr-FR", "fr", "03/02/2025", "14/03/2025", "12,50"},
@@ -509,8 +509,17 @@ TEST_F(TransactionsScreenTest, ADayPickedInTheCalendarIsWrittenInTheRegionalForm
             step({"click", "editor_panel/date_field/calendar_button"}) + step({"wait_item", "month_title"}) +
             step({"report_item", "month_title", "text"}) + step({"click", "next_month"}) +
             step({"report_item", "month_title", "text"}) + step({"click", "*@day=14"}) + step({"gone", "month_title"}) +
-            step({"report", "editor_date"}) + step({"report_item", "editor_panel/date_field/line_edit", "text"});
+            step({"report", "editor_date"}) + step({"report_item", "editor_panel/date_field/line_edit", "text"}) +
+            // Saved, the picked day is the transaction's date.
+            step({"type", "editor_panel/amount_field", c.amount}) +
+            step({"type", "editor_panel/label_field", std::string{"Marche "} + c.locale}) +
+            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+            step({"wait", "transactions_state", "false"});
         const auto lines = run_script(script);
+        EXPECT_EQ(stored(std::string{"SELECT t.transaction_date || ' ' || e.amount_minor FROM transactions t JOIN "
+                                     "transaction_entries e ON e.transaction_id = t.id WHERE t.label = 'Marche "} +
+                         c.locale + "'"),
+                  std::vector<std::string>{"2025-03-14 -1250"});
         EXPECT_EQ(reported(lines, "editor_date"), c.picked);
         EXPECT_EQ(reported(lines, "editor_panel/date_field/line_edit.text"), c.picked);
         const std::string february = reported(lines, "month_title.text", 0);
