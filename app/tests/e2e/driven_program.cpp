@@ -37,9 +37,8 @@ void report(const QString& line) {
     QFile file(QString::fromLocal8Bit(path));
     if (!file.open(QIODevice::Append | QIODevice::Text)) return;
     // One event a line: a line break inside a value is written as "\n".
-    file.write((QString::number(::getpid()) + QLatin1Char('|') + QString(line).replace(QLatin1Char('\n'), QLatin1String("\\n")) +
-                QLatin1Char('\n'))
-                   .toUtf8());
+    const QString one_line = QString(line).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    file.write((QString::number(::getpid()) + QLatin1Char('|') + one_line + QLatin1Char('\n')).toUtf8());
 }
 
 std::deque<QString> steps_with(const QString& prefix) {

@@ -20,6 +20,7 @@
 #include <QtGui/QImage>
 
 #include "app_state.hpp"
+#include "appearance.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
@@ -129,10 +130,8 @@ protected:
         sql("INSERT INTO transactions VALUES " + rows);
         sql("INSERT INTO transaction_entries VALUES " + entries);
     }
-    void use_theme(int theme) {
-        std::ofstream(folder_ / "appearance.theme") << appearance_theme_name(theme);
-    }
-    static const char* appearance_theme_name(int theme) { return theme == dark ? "dark" : "blue"; }
+    // The theme the program starts with, as the Appearance section stores it.
+    void use_theme(int theme) { std::ofstream(folder_ / "appearance.theme") << appearance_theme_names.at(theme); }
 
     // Runs the script in the program and gives what it reported; fails on a step that could
     // not be done.
@@ -148,7 +147,8 @@ protected:
             for (const auto& line : lines) {
                 if (line.fields.empty()) continue;
                 if (line.fields[0] == "script-failed") {
-                    ADD_FAILURE() << "step failed: " << line.fields.at(1) << " (" << line.fields.at(2) << ")" << read_bytes(report_);
+                    ADD_FAILURE() << "step failed: " << line.fields.at(1) << " (" << line.fields.at(2) << ")\n"
+                                  << read_bytes(report_);
                     ended = true;
                 }
                 if (line.fields[0] == "script-done") ended = true;
