@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 import Quillmoor
 
-// The editor's choices show stored names (accounts, assets, categories) as they are.
+// The editor's choices and the page's filters show stored names (accounts, assets,
+// categories) as they are.
 Item {
     id: scene
     width: 400
@@ -11,6 +12,13 @@ Item {
     Component {
         id: choice_component
         EditorChoice {
+            model: ["<b>Courant</b>", "<img src='x.png'>Épargne", "Livret"]
+        }
+    }
+
+    Component {
+        id: filter_component
+        FilterChoice {
             model: ["<b>Courant</b>", "<img src='x.png'>Épargne", "Livret"]
         }
     }
@@ -29,8 +37,13 @@ Item {
             return out
         }
 
-        function test_entries_are_plain_text() {
-            const choice = createTemporaryObject(choice_component, scene, { chosen: 1 })
+        function test_entries_are_plain_text_data() {
+            return [{ tag: "editor choice", component: choice_component },
+                    { tag: "page filter", component: filter_component }]
+        }
+
+        function test_entries_are_plain_text(data) {
+            const choice = createTemporaryObject(data.component, scene, { chosen: 1 })
             verify(choice)
             compare(choice.currentIndex, 1)
             compare(choice.displayText, "<img src='x.png'>Épargne")

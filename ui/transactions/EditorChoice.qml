@@ -20,27 +20,10 @@ QQC.ComboBox {
     onActivated: (index) => root.picked(index)
     Accessible.name: root.displayText
 
-    // Entries name accounts, assets and categories as stored: shown as plain text, never
-    // as markup (the toolkit's own entries would render "<b>…</b>" or load an image).
+    // Entries name accounts, assets and categories as stored: never shown as markup.
     // qmllint disable unqualified
-    delegate: QQC.ItemDelegate {
-        id: entry
-
-        required property int index
-
-        width: ListView.view ? ListView.view.width : root.width
-        text: root.textAt(entry.index)
-        highlighted: root.highlightedIndex === entry.index
-        hoverEnabled: root.hoverEnabled
-        contentItem: Text {
-            text: entry.text
-            textFormat: Text.PlainText
-            font: entry.font
-            color: entry.highlighted ? entry.palette.highlightedText : entry.palette.text
-            elide: Text.ElideRight
-            verticalAlignment: Text.AlignVCenter
-        }
-        Accessible.name: entry.text
+    delegate: PlainTextChoiceEntry {
+        combo: root
     }
     // qmllint enable unqualified
 }

@@ -23,4 +23,11 @@ QQC.ComboBox {
     onModelChanged: root.currentIndex = Qt.binding(() => root.chosen)
     onActivated: (index) => root.picked(index)
     Accessible.name: root.displayText
+
+    // Entries name accounts and categories as stored: never shown as markup.
+    // qmllint disable unqualified
+    delegate: PlainTextChoiceEntry {
+        combo: root
+    }
+    // qmllint enable unqualified
 }

@@ -67,6 +67,9 @@ void TransactionsController::register_callbacks() const {
                                        int occurrence) {
         self.save_transaction(account, date, direction, amount, description, category, status, provenance, occurrence);
     });
+    // Occurrence search and planned provenance.
+    window->on_find_occurrences([self] { self.find_occurrences(); });
+    window->on_confirm_planned_origin([self] { self.confirm_planned_origin(); });
 }
 
 }  // namespace quillmoor::app::controllers

@@ -18,6 +18,7 @@
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/category_suggestion.hpp"
 #include "quillmoor/application/error.hpp"
+#include "quillmoor/application/planned_provenance.hpp"
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/asset.hpp"
 #include "quillmoor/domain/category.hpp"
@@ -227,6 +228,19 @@ struct TransferChoices {
 [[nodiscard]] std::string transfer_error_text(const application::ApplicationError& error, int language);
 // The line for a refused transfer to or from a financial asset.
 [[nodiscard]] std::string_view asset_transfer_error_text(const application::ApplicationError& error);
+// Occurrence search and planned provenance.
+using OccurrenceCandidate = application::planned_provenance::OccurrenceCandidate;
+
+inline constexpr std::string_view due_date_invalid_text = "Saisissez une date d\u2019échéance valide.";
+inline constexpr std::string_view occurrence_accounts_invalid_text = "Sélectionnez des comptes compatibles.";
+
+// The notices under the provenance choice, written in the user's language.
+enum class ProvenanceNotice : std::uint8_t { LoadFailed, NoCompatibleOccurrence, Confirmed, LinkFailed, Unknown };
+[[nodiscard]] std::string provenance_notice_text(ProvenanceNotice notice, int language);
+
+// One picker entry per candidate, same order: "05/03/2025 · Loyer · −650,00 € · 1a2b3c4d"
+// (due date, the rule's label, the signed amount, the start of the rule's id).
+[[nodiscard]] std::vector<std::string> occurrence_candidate_labels(const std::vector<OccurrenceCandidate>& candidates);
 
 // The household's rules and its categories in display order.
 struct LoadedRules {
@@ -340,6 +354,13 @@ public:
     void save_transaction(int account_choice, const QString& date, int direction, const QString& amount,
                           const QString& description, int category_choice, int status, int provenance_choice,
                           int occurrence_index) const;
+    // Occurrence search and planned provenance.
+    // Looks up the occurrences on the typed due date that the planned transaction or
+    // transfer in the editor may stand for; only the latest search is shown.
+    void find_occurrences() const;
+    // Records the provenance chosen for the stored planned transaction or transfer in the
+    // editor, without touching the transaction itself.
+    void confirm_planned_origin() const;
 
     // Deletes a transaction or transfer of the list; one write of the page at a time.
     void delete_transaction(const QString& transaction_id) const;
@@ -480,7 +501,8 @@ private:
     void reset_provenance(MainWindow& window, const QString& day) const;
     // A new opening of the editor on a transaction not stored yet: its id is drawn now.
     void begin_new_opening() const;
-    // Fills the editor from a stored standard transaction and starts its protection load.
+    // Fills the editor from a stored standard transaction and starts its protection load
+    // (and, when it is planned, the load of its stored provenance).
     void open_stored_transaction(MainWindow& window, const domain::StandardTransaction& row) const;
     // Keeps the editor's account and the transfer's source, destination and asset on the
     // same accounts and asset after `accounts` replaced `previous`.
@@ -551,6 +573,20 @@ private:
     // started from (`opening`); the screens reload either way.
     void apply_save_result(MainWindow& window, bool correction, std::uint64_t opening,
                            const application::Result<void>& outcome) const;
+    // Occurrence search and planned provenance.
+    struct OccurrenceSearch;
+    using Candidates = application::Result<std::vector<transactions_controller::OccurrenceCandidate>>;
+    void find_occurrences_task(const OccurrenceSearch& search) const;
+    void apply_occurrences(MainWindow& window, const Candidates& found, std::uint64_t generation, int mode) const;
+    void confirm_planned_origin_task(const domain::EntityId& transaction_id,
+                                     const storage::transaction_repository::PlannedProvenance& selection,
+                                     std::uint64_t generation) const;
+    void apply_planned_origin(MainWindow& window, const application::Result<void>& outcome,
+                              std::uint64_t generation) const;
+    void load_provenance_task(const domain::EntityId& transaction_id, std::uint64_t generation) const;
+    void apply_provenance(MainWindow& window,
+                          const application::Result<storage::transaction_repository::PlannedProvenanceMap>& loaded,
+                          std::uint64_t generation, const domain::EntityId& transaction_id) const;
 
     ControllerContext context_;
     storage::Database database_;

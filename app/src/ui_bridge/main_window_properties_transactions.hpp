@@ -31,8 +31,8 @@
     VALUE(QString, occurrence_due_date_text, QString()) /* due date typed to look up the planned occurrences a planned transaction may realise; read by `find_occurrences`; edited on the transactions page */ \
     VALUE(int, occurrence_choice_index, -1) /* chosen occurrence in `occurrence_candidates` (-1 when none); edited on the transactions page */ \
     LIST(QString, occurrence_candidates, {}) /* planned occurrences offered for linking a planned transaction */ \
-    VALUE(int, planned_origin_choice, 1) /* provenance chosen for a planned transaction (independent, or linked to an occurrence); edited on the transactions page */ \
-    VALUE(QString, occurrence_message, QString()) /* message of the occurrence and provenance rows, already in the UI language */ \
+    VALUE(int, planned_origin_choice, 1) /* provenance chosen for a planned transaction or transfer: 0 unknown, 1 independent, 2 linked to the chosen occurrence; edited on the transactions page */ \
+    VALUE(QString, occurrence_message, QString()) /* notice under the provenance choice (search, confirmation or load outcome), already in the UI language */ \
     VALUE(bool, picker_flag, false) /* the splits are complete: the amount is valid, no split amount is in error and nothing is left to allocate */ \
     VALUE(QString, picker_text_a, QString()) /* problem of the split lines (a French back-end message, translated when shown; empty when none) */ \
     LIST(ChoiceData, category_picker_items, {}) /* split lines of the transaction editor (text = amount typed, value = category index in `editor_category_labels`) */ \

@@ -12,6 +12,10 @@ namespace suggestion = application::category_suggestion;
 
 void TransactionsController::reset_provenance(MainWindow& window, const QString& day) const {
     shared_->occurrence_generation.fetch_add(1);
+    {
+        const std::lock_guard lock{shared_->occurrence_links_mutex};
+        shared_->occurrence_links.clear();
+    }
     window.set_planned_origin_choice(1);
     window.set_occurrence_due_date_text(day);
     window.set_occurrence_candidates(std::vector<QString>{});

@@ -1,9 +1,103 @@
+#include <utility>
+
 #include "controllers/transactions_controller.hpp"
+#include "format.hpp"
+#include "quillmoor/storage/decoding.hpp"
 
 namespace quillmoor::app::controllers {
 
-void TransactionsController::start_provenance_load(const domain::EntityId& /*transaction_id*/) const {
-    shared_->occurrence_generation.fetch_add(1);
+using namespace transactions_controller;
+namespace provenance = application::planned_provenance;
+using storage::transaction_repository::PlannedProvenance;
+using storage::transaction_repository::PlannedProvenanceMap;
+
+namespace {
+
+void show_notice(MainWindow& window, ProvenanceNotice notice) {
+    window.set_occurrence_message(QString::fromStdString(provenance_notice_text(notice, window.get_language_index())));
+}
+
+}  // namespace
+
+void TransactionsController::confirm_planned_origin() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    // Only a stored transaction has a provenance to confirm on its own.
+    const QString id_text = window->get_editor_mode() == 1 ? window->get_editor_transaction_id() : window->get_transfer_id();
+    const auto transaction_id = storage::parse_uuid_text(id_text.toStdString());
+    if (!transaction_id) {
+        show_error(*window, operation_invalid_text);
+        return;
+    }
+    auto selection = resolve_provenance_choice(window->get_planned_origin_choice(), window->get_occurrence_choice_index());
+    if (!selection) {
+        show_error(*window, selection.error());
+        return;
+    }
+    // Read, not moved on: a search or an opening meanwhile makes the outcome invisible.
+    const std::uint64_t generation = shared_->occurrence_generation.load();
+    context_.runner->spawn([self = *this, id = *transaction_id, selection = *selection, generation] {
+        self.confirm_planned_origin_task(id, selection, generation);
+    });
+}
+
+void TransactionsController::confirm_planned_origin_task(const domain::EntityId& transaction_id,
+                                                         const PlannedProvenance& selection,
+                                                         std::uint64_t generation) const {
+    // The service checks the link against the stored transaction again inside the write.
+    application::Result<void> outcome = provenance::set_provenance(database_, transaction_id, selection);
+    context_.post([self = *this, outcome = std::move(outcome), generation](MainWindow& window) {
+        self.apply_planned_origin(window, outcome, generation);
+    });
+}
+
+void TransactionsController::apply_planned_origin(MainWindow& window, const application::Result<void>& outcome,
+                                                  std::uint64_t generation) const {
+    if (shared_->occurrence_generation.load() != generation) return;
+    if (!outcome) {
+        show_notice(window, ProvenanceNotice::LinkFailed);
+        return;
+    }
+    show_notice(window, ProvenanceNotice::Confirmed);
+    load_page(false);
+}
+
+void TransactionsController::start_provenance_load(const domain::EntityId& transaction_id) const {
+    const std::uint64_t generation = shared_->occurrence_generation.fetch_add(1) + 1;
+    context_.runner->spawn(
+        [self = *this, transaction_id, generation] { self.load_provenance_task(transaction_id, generation); });
+}
+
+void TransactionsController::load_provenance_task(const domain::EntityId& transaction_id,
+                                                  std::uint64_t generation) const {
+    application::Result<PlannedProvenanceMap> loaded = provenance::list(database_);
+    context_.post([self = *this, loaded = std::move(loaded), generation, transaction_id](MainWindow& window) {
+        self.apply_provenance(window, loaded, generation, transaction_id);
+    });
+}
+
+void TransactionsController::apply_provenance(MainWindow& window, const application::Result<PlannedProvenanceMap>& loaded,
+                                              std::uint64_t generation, const domain::EntityId& transaction_id) const {
+    if (shared_->occurrence_generation.load() != generation) return;
+    const QString id_text = QString::fromStdString(transaction_id.to_string());
+    if (window.get_editor_transaction_id() != id_text && window.get_transfer_id() != id_text) return;
+    if (!loaded) {
+        // The choice keeps what the opening gave it.
+        show_notice(window, ProvenanceNotice::LoadFailed);
+        return;
+    }
+    const auto found = loaded->find(transaction_id);
+    const PlannedProvenance stored = found == loaded->end() ? PlannedProvenance::unknown() : found->second;
+    if (const auto* link = stored.linked_occurrence()) {
+        // The picker stays empty: a search on this date offers the current link again.
+        window.set_planned_origin_choice(2);
+        window.set_occurrence_due_date_text(QString::fromStdString(format::format_date(link->occurrence_date)));
+    } else if (stored.is_independent()) {
+        window.set_planned_origin_choice(1);
+    } else {
+        window.set_planned_origin_choice(0);
+        show_notice(window, ProvenanceNotice::Unknown);
+    }
 }
 
 }  // namespace quillmoor::app::controllers

@@ -208,6 +208,7 @@ void TransactionsController::open_stored_transaction(MainWindow& window,
     window.set_editor_category_index(row.splits().size() == 1 ? choice_of(ids, row.splits().front().category_id) : 0);
     window.set_editor_status_index(row.header().status() == domain::TransactionStatus::Planned ? 1 : 0);
     load_split_lines(row, ids, window.get_transaction_editor_text_a());
+    if (row.header().status() == domain::TransactionStatus::Planned) start_provenance_load(row.header().id());
 
     const std::uint64_t opening = shared_->editor_opening.load();
     context_.runner->spawn([self = *this, row, opening] {

@@ -1,0 +1,175 @@
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "controllers/transactions_controller.hpp"
+#include "controllers/transactions_controller/transaction_rows.hpp"
+#include "format.hpp"
+#include "language_table.hpp"
+#include "quillmoor/storage/decoding.hpp"
+
+namespace quillmoor::app::controllers {
+
+namespace transactions_controller {
+
+std::string provenance_notice_text(ProvenanceNotice notice, int language) {
+    static constexpr std::array<LanguageTable, 5> notices{{
+        {"Impossible de charger les échéances ou la provenance.", "Could not load occurrences or origin.",
+         "No se pudieron cargar los vencimientos ni el origen.",
+         "Não foi possível carregar as prestações nem a origem.",
+         "Termine oder Herkunft konnten nicht geladen werden."},
+        {"Aucune échéance compatible à cette date.", "No compatible occurrence on this date.",
+         "No hay vencimientos compatibles en esta fecha.", "Não há prestações compatíveis nesta data.",
+         "Kein passender Termin an diesem Datum."},
+        {"Provenance confirmée, sans modification de l\u2019opération.", "Origin confirmed; transaction unchanged.",
+         "Origen confirmado; operación sin cambios.", "Origem confirmada; operação inalterada.",
+         "Herkunft bestätigt; Buchung unverändert."},
+        {"Liaison impossible : vérifiez l\u2019échéance et actualisez la liste.",
+         "Cannot link: check the occurrence and refresh the list.",
+         "No se puede vincular: compruebe el vencimiento y actualice la lista.",
+         "Não é possível associar: verifique a prestação e atualize a lista.",
+         "Verknüpfung nicht möglich: Termin prüfen und Liste aktualisieren."},
+        {"Provenance inconnue : confirmez l\u2019indépendance ou associez une échéance avant de vous fier à la "
+         "prévision.",
+         "Unknown origin: confirm independence or link an occurrence before relying on the forecast.",
+         "Origen desconocido: confirme la independencia o vincule un vencimiento antes de confiar en la previsión.",
+         "Origem desconhecida: confirme a independência ou associe uma prestação antes de confiar na previsão.",
+         "Herkunft unbekannt: Unabhängigkeit bestätigen oder Termin verknüpfen, bevor Sie der Prognose vertrauen."},
+    }};
+    return std::string{pick_language(notices[static_cast<std::size_t>(notice)], static_cast<std::size_t>(language))};
+}
+
+std::vector<std::string> occurrence_candidate_labels(const std::vector<OccurrenceCandidate>& candidates) {
+    std::vector<std::string> labels;
+    labels.reserve(candidates.size());
+    for (const OccurrenceCandidate& candidate : candidates) {
+        // The picker says which way the money goes: zero and above carry a "+".
+        const std::string amount =
+            (candidate.amount.amount_minor >= 0 ? "+" : "") + format_signed_amount(candidate.amount);
+        labels.push_back(format::format_date(candidate.occurrence_date) + " \u00b7 " + candidate.label + " \u00b7 " +
+                         amount + " \u00b7 " + candidate.recurring_rule_id.to_string().substr(0, 8));
+    }
+    return labels;
+}
+
+}  // namespace transactions_controller
+
+using namespace transactions_controller;
+
+// What the search task needs, copied on the UI thread.
+struct TransactionsController::OccurrenceSearch {
+    domain::Account account;
+    domain::CalendarDate due_date;
+    int mode;
+    // Absent for a transaction not stored yet: the editor's values are matched.
+    std::optional<domain::EntityId> transaction_id;
+    // Present exactly in the transfer editor.
+    std::optional<domain::EntityId> destination_id;
+    std::uint64_t generation;
+};
+
+namespace {
+
+template <typename T>
+std::optional<T> entry_at(std::mutex& mutex, const std::vector<T>& list, int index) {
+    const std::lock_guard lock{mutex};
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return std::nullopt;
+    return list[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+void TransactionsController::find_occurrences() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const auto due_date = format::parse_user_date(window->get_occurrence_due_date_text().toStdString());
+    if (!due_date) {
+        show_error(*window, due_date_invalid_text);
+        return;
+    }
+    const int mode = window->get_editor_mode();
+    const QString id_text = mode == 1 ? window->get_editor_transaction_id() : window->get_transfer_id();
+    std::optional<domain::EntityId> transaction_id;
+    if (!id_text.isEmpty()) {
+        transaction_id = storage::parse_uuid_text(id_text.toStdString());
+        if (!transaction_id) {
+            show_error(*window, operation_invalid_text);
+            return;
+        }
+    }
+    const int account_index = mode == 1 ? window->get_editor_account_index() : window->get_transfer_choice_b();
+    std::optional<domain::Account> account = entry_at(shared_->accounts_mutex, shared_->accounts, account_index);
+    if (!account) {
+        show_error(*window, select_account_text);
+        return;
+    }
+    std::optional<domain::EntityId> destination_id;
+    if (mode == 2) {
+        destination_id = entry_at(shared_->transfer_destination_ids_mutex, shared_->transfer_destination_ids,
+                                  window->get_transfer_choice_a());
+        if (!destination_id) {
+            show_error(*window, occurrence_accounts_invalid_text);
+            return;
+        }
+    }
+
+    const std::uint64_t generation = shared_->occurrence_generation.fetch_add(1) + 1;
+    {
+        const std::lock_guard lock{shared_->occurrence_links_mutex};
+        shared_->occurrence_links.clear();
+    }
+    window->set_occurrence_candidates(std::vector<QString>{});
+    window->set_occurrence_choice_index(-1);
+    window->set_occurrence_message(QString());
+    context_.runner->spawn([self = *this, search = OccurrenceSearch{.account = std::move(*account),
+                                                                      .due_date = *due_date,
+                                                                      .mode = mode,
+                                                                      .transaction_id = transaction_id,
+                                                                      .destination_id = destination_id,
+                                                                      .generation = generation}] {
+        self.find_occurrences_task(search);
+    });
+}
+
+void TransactionsController::find_occurrences_task(const OccurrenceSearch& search) const {
+    namespace provenance = application::planned_provenance;
+    // The window is the due date alone.
+    Candidates found =
+        search.transaction_id
+            ? provenance::link_candidates(database_, *search.transaction_id, search.due_date, search.due_date)
+            : provenance::unsaved_link_candidates(database_, search.account.id(),
+                                                  search.destination_id
+                                                      ? domain::RecurringRuleKind::transfer(*search.destination_id)
+                                                      : domain::RecurringRuleKind::standard(),
+                                                  search.account.currency(), search.due_date);
+    context_.post([self = *this, found = std::move(found), generation = search.generation,
+                   mode = search.mode](MainWindow& window) { self.apply_occurrences(window, found, generation, mode); });
+}
+
+void TransactionsController::apply_occurrences(MainWindow& window, const Candidates& found, std::uint64_t generation,
+                                               int mode) const {
+    // A newer search or an editor opening since, or the other editor now: not this answer's editor.
+    if (shared_->occurrence_generation.load() != generation || window.get_editor_mode() != mode) return;
+    const int language = window.get_language_index();
+    if (!found) {
+        window.set_occurrence_message(QString::fromStdString(provenance_notice_text(ProvenanceNotice::LoadFailed, language)));
+        return;
+    }
+    std::vector<QString> labels;
+    for (const std::string& label : occurrence_candidate_labels(*found)) labels.push_back(QString::fromStdString(label));
+    {
+        const std::lock_guard lock{shared_->occurrence_links_mutex};
+        shared_->occurrence_links.clear();
+        for (const OccurrenceCandidate& candidate : *found) {
+            shared_->occurrence_links.push_back({candidate.occurrence_date, candidate.recurring_rule_id});
+        }
+    }
+    window.set_occurrence_candidates(std::move(labels));
+    window.set_occurrence_choice_index(found->empty() ? -1 : 0);
+    if (found->empty()) {
+        window.set_occurrence_message(
+            QString::fromStdString(provenance_notice_text(ProvenanceNotice::NoCompatibleOccurrence, language)));
+    }
+}
+
+}  // namespace quillmoor::app::controllers
