@@ -675,6 +675,7 @@ TEST_F(StoredTransactionsTest, APostedMortgagePaymentIsCorrectedThenCancelled) {
         step({"wait", "editor_transaction_id", kLoanPayment}) + step({"wait", "editor_transaction_kind", "2"}) +
         step({"wait_item", "editor_panel/principal_field"}) + step({"shot", shot("editor-mortgage-light")}) +
         step({"geometry", "editor_panel"}) + step({"geometry", "editor_panel/save_correction_button"}) +
+        step({"geometry", "editor_panel/cancel_button"}) + step({"geometry", "editor_panel/editor_footer"}) +
         step({"report_item", "editor_panel/save_correction_button", "text"}) +
         step({"report", "payment_correction_category_index"}) +
         step({"type", "editor_panel/principal_field", "300,00"}) + step({"type", "editor_panel/interest_field", "250,00"}) +
@@ -705,6 +706,13 @@ TEST_F(StoredTransactionsTest, APostedMortgagePaymentIsCorrectedThenCancelled) {
     const QImage editor = picture(shot("editor-mortgage-light"));
     const QRect panel = geometry_of(lines, "editor_panel");
     const QRect save = geometry_of(lines, "editor_panel/save_correction_button");
+    const QRect cancel = geometry_of(lines, "editor_panel/cancel_button");
+    const QRect footer = geometry_of(lines, "editor_panel/editor_footer");
+    // The long label of the correction's save fits beside Cancel, inside the editor's margin
+    // (window rectangles are rounded outwards: one pixel of slack).
+    EXPECT_LE(save.right(), footer.right() + 1) << "cancel " << cancel.width() << ", save " << save.width();
+    EXPECT_LE(footer.right(), panel.right() - 16);
+    EXPECT_GE(save.width(), cancel.width()) << "the longer label keeps its width";
     EXPECT_PIXEL(editor, panel.x() + 8, panel.y() + 8, theme_colour(&ThemeTable::surface, light));
     EXPECT_PIXEL(editor, save.x() + 6, save.center().y(), theme_colour(&ThemeTable::button_primary, light));
     const QImage question = picture(shot("cancellation-mortgage-light"));
