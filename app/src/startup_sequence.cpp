@@ -196,13 +196,7 @@ std::expected<bool, std::string> run_main_window(const Start& start, const std::
         window.set_settings_section(MainWindow::SettingsSection::users);
     }
 
-    const controllers::HouseholdController household(context, database);
-    household.register_callbacks();
-    household.load_persons();
-    controllers::OpenPasswordController(context, database).register_callbacks();
-    const controllers::TransactionsController transactions(context, database);
-    transactions.register_callbacks();
-    transactions.load_page(false);
+    install_page_controllers(context, database);
 
     // Closing the window ends the program as quitting does.
     QQuickWindow& platform_window = shown->window();
@@ -226,6 +220,16 @@ std::expected<bool, std::string> run_main_window(const Start& start, const std::
 }
 
 }  // namespace
+
+void install_page_controllers(const controllers::ControllerContext& context, const storage::Database& database) {
+    const controllers::HouseholdController household(context, database);
+    household.register_callbacks();
+    household.load_persons();
+    controllers::OpenPasswordController(context, database).register_callbacks();
+    const controllers::TransactionsController transactions(context, database);
+    transactions.register_callbacks();
+    transactions.load_page(false);
+}
 
 Exit app_main(std::span<const std::string> arguments, const WindowHooks& hooks) {
     auto runtime = std::make_shared<task_runtime::TaskRuntime>();

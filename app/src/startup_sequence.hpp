@@ -6,7 +6,15 @@
 
 #include "window_hooks.hpp"
 
+namespace quillmoor::storage {
+class Database;
+}
+
 namespace quillmoor::app {
+
+namespace controllers {
+struct ControllerContext;
+}
 
 // The program from its first step to its last, on the main thread of a running
 // QGuiApplication: choose the data file (or show the start-up window), open it, unlock
@@ -15,6 +23,10 @@ namespace quillmoor::app {
 // program name. The error is the debug form the entry prints after "Error: ".
 [[nodiscard]] std::expected<void, std::string> app_main(std::span<const std::string> arguments,
                                                         const WindowHooks& hooks = {});
+
+// On the UI thread, once the main window exists: installs the controllers of its pages
+// and starts their first loads (the persons, the first page of transactions).
+void install_page_controllers(const controllers::ControllerContext& context, const storage::Database& database);
 
 // The version text the main window shows.
 inline constexpr const char* program_version = "1.26.12";

@@ -133,6 +133,15 @@ TEST_F(TransactionEditorTest, TheSuggesterIsBuiltOnceForEachChangeOfStoredData) 
     reload();
     window().new_transaction();
     EXPECT_EQ(runner().jobs().size(), 1U);
+    runner().run_until_idle();
+
+    // Choosing a filter reloads the list but changes nothing stored: no second build,
+    // which would hold a long read that a save right after waits for.
+    window().set_transactions_filter(1);
+    window().set_transactions_account_filter(0);
+    runner().run_until_idle();
+    window().new_transaction();
+    EXPECT_TRUE(runner().jobs().empty());
 }
 
 TEST_F(TransactionEditorTest, ASuggestionNeverReplacesAChoiceMadeByHand) {

@@ -11,8 +11,8 @@ void TransactionsController::register_callbacks() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const TransactionsController self = *this;
-    window->on_reload_transactions([self] { self.load_page(false); });
-    window->on_refresh_transactions([self] { self.load_page(false); });
+    window->on_reload_transactions([self] { self.reload_after_change(); });
+    window->on_refresh_transactions([self] { self.reload_after_change(); });
     window->on_load_more_transactions([self] { self.load_page(true); });
     window->on_set_transactions_filter([self](int entry) { self.set_filter(entry); });
     window->on_set_transactions_account_filter([self](int entry) { self.set_account_filter(entry); });
@@ -70,6 +70,14 @@ void TransactionsController::register_callbacks() const {
     // Occurrence search and planned provenance.
     window->on_find_occurrences([self] { self.find_occurrences(); });
     window->on_confirm_planned_origin([self] { self.confirm_planned_origin(); });
+    // Export of the list.
+    window->on_open_transactions_export([self] { self.open_transactions_export(); });
+    window->on_export_browse_parent([self](int code, const QString& path) {
+        // Only opening a folder, its parent and the same folder again reach the chooser.
+        if (code == 0 || code == 3 || code == 4) self.browse_export_folder(code, path);
+    });
+    window->on_export_transactions([self](const QString& name) { self.export_transactions(name); });
+    window->on_close_transactions_export([self] { self.close_transactions_export(); });
 }
 
 }  // namespace quillmoor::app::controllers

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include <array>
 #include <atomic>
 #include <expected>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "controllers/controller_context.hpp"
+#include "file_browser.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/category_suggestion.hpp"
 #include "quillmoor/application/error.hpp"
@@ -33,7 +35,7 @@
 // sections of the settings. Built here so far: the paged, filtered list, deleting
 // a transaction and cancelling a posted scheduled payment, opening a stored transaction in the editor, the
 // categories section (list, editor, default categories, creating, renaming and
-// deleting) and the automatic category rules. After a change of categories the list is asked to reload
+// deleting), the automatic category rules and the CSV export of the list. After a change of categories the list is asked to reload
 // through the window's reload_transactions, whose handler is the list's own.
 namespace quillmoor::app::controllers {
 
@@ -271,6 +273,22 @@ struct MortgageSplit {
 // the window to translate).
 [[nodiscard]] std::string mortgage_payment_error_text(const application::ApplicationError& error, int language);
 
+// Export of the list to a CSV file.
+inline constexpr std::string_view export_name_invalid_text = "Choisissez un nom de fichier simple, sans chemin.";
+inline constexpr std::string_view export_extension_text = "Utilisez l\u2019extension .csv.";
+inline constexpr std::string_view export_exists_text = "Ce fichier existe déjà. Choisissez un autre nom.";
+inline constexpr std::string_view export_write_failed_text = "Impossible d\u2019écrire le fichier d\u2019export.";
+inline constexpr std::string_view folder_unreadable_text = "Impossible d\u2019ouvrir ce dossier.";
+
+// The name the export is written under: the typed name trimmed, one plain file name,
+// ".csv" added when it has no extension, any other extension than csv (in any case)
+// refused; or the refusal.
+[[nodiscard]] std::expected<std::string, std::string_view> export_file_name(std::string_view typed);
+// The file's column titles in the language (0 fr, 1 en, 2 es, 3 pt, 4 de; others fr).
+[[nodiscard]] std::array<std::string, 7> export_header(int language);
+// The page's notice after `count` transactions went to the file `name`.
+[[nodiscard]] std::string export_done_text(std::size_t count, std::string_view name, int language);
+
 }  // namespace transactions_controller
 
 class TransactionsController {
@@ -292,6 +310,9 @@ public:
     // while the page is idle and more rows exist). Only the latest reload's result
     // is shown; a next page continues from the last page shown.
     void load_page(bool append) const;
+    // Loads the first page again after stored data changed; the category suggester is
+    // rebuilt at the next opening of the editor.
+    void reload_after_change() const;
     // The category filter entry chosen on the page; the subcategory entry resets.
     void set_filter(int entry) const;
     // The account filter entry chosen on the page (0 all accounts).
@@ -415,6 +436,20 @@ public:
     // audit, leaves the list, and its principal is owed again.
     void cancel_mortgage_payment(const QString& transaction_id) const;
 
+    // Export of the list to a CSV file.
+    // Opens the export dialog on a name dated today and lists the folder it was last in
+    // (first the user's documents).
+    void open_transactions_export() const;
+    // Lists the folder of a navigation code (0 the path, 1 back, 2 forward, 3 parent,
+    // any other the current folder again) while the dialog is open and idle; a request
+    // made while one runs is dropped.
+    void browse_export_folder(int code, const QString& path) const;
+    // Closes the dialog unless an export or a listing runs.
+    void close_transactions_export() const;
+    // Writes every transaction the page's filters select, over all pages, to a new file
+    // of the dialog's folder; an existing file is never touched.
+    void export_transactions(const QString& file_name) const;
+
 private:
     struct ListResult;
     struct Shared {
@@ -491,6 +526,9 @@ private:
         std::optional<storage::MortgagePaymentRecord> mortgage_correction;
         std::mutex mortgage_category_ids_mutex;
         std::vector<domain::EntityId> mortgage_category_ids;
+
+        // Export of the list: the dialog's folder chooser, first on the user's documents.
+        file_browser::SharedChooser export_chooser{file_browser::new_state(file_browser::export_default_folder(), {})};
     };
 
     void apply_page(MainWindow& window, ListResult result) const;

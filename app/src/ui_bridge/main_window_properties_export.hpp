@@ -3,7 +3,7 @@
 // Properties and list models of the transaction export file chooser.
 // VALUE(type, name, default); LIST(row record, name, default rows).
 #define QUILLMOOR_MW_PROPERTIES_EXPORT(VALUE, LIST) \
-    VALUE(bool, export_state, false) /* the export is running (the export dialog is busy) */ \
+    VALUE(bool, export_state, false) /* an export or a folder listing runs (the export dialog is busy) */ \
     LIST(PlaceData, export_places, {}) /* places of the export file chooser */ \
     VALUE(QString, export_folder_path, QString()) /* folder of the export file chooser (edited through the chooser) */ \
     VALUE(QString, export_file_name, QString()) /* file name field of the export file chooser */ \
@@ -11,4 +11,4 @@
     VALUE(bool, export_dialog_open, false) /* the export file chooser is shown */ \
     LIST(PathSegmentData, export_path_parts, {}) /* segments of the export file chooser's path bar */ \
     VALUE(QString, export_status_text, QString()) /* status or error line of the export dialog */ \
-    VALUE(QString, export_message, QString()) /* message of the export dialog; after a successful export, the notice of the transactions page (already in the UI language) */
+    VALUE(QString, export_message, QString()) /* after a successful export, the notice of the transactions page (already in the UI language); cleared when the dialog opens */

@@ -7,6 +7,7 @@
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
+#include "quillmoor/storage/transaction_repository_provenance.hpp"
 
 namespace quillmoor::storage::transaction_page {
 
@@ -314,6 +315,28 @@ Result<TransactionPage> load_page(Executor executor, const TransactionPageQuery&
         page.next_cursor = TransactionPageCursor{last.transaction_date(), last.id()};
     }
     return page;
+}
+
+Result<transaction_repository::PlannedProvenanceMap> planned_provenance_of(
+    Executor executor, const EntityId& household_id, std::span<const EntityId> transaction_ids) {
+    constexpr std::size_t per_statement = 500;
+    return executor.read_consistently([&](Connection& connection) -> Result<transaction_repository::PlannedProvenanceMap> {
+        transaction_repository::PlannedProvenanceMap out;
+        for (std::size_t first = 0; first < transaction_ids.size(); first += per_statement) {
+            const auto chunk = transaction_ids.subspan(first, std::min(per_statement, transaction_ids.size() - first));
+            std::vector<Parameter> parameters{household_id.to_string()};
+            for (const auto& id : chunk) parameters.emplace_back(id.to_string());
+            auto rows = query_bound(connection,
+                                    "SELECT p.transaction_id, p.provenance, p.recurring_rule_id, p.occurrence_date "
+                                    "FROM planned_provenance p JOIN transactions t ON t.id = p.transaction_id "
+                                    "WHERE t.household_id = ? AND p.transaction_id IN (" +
+                                        placeholders(chunk.size()) + ")",
+                                    parameters, transaction_repository::planned_provenance_from_row);
+            if (!rows) return fail(std::move(rows.error()));
+            for (auto& [id, provenance] : *rows) out.insert_or_assign(id, std::move(provenance));
+        }
+        return out;
+    });
 }
 
 }  // namespace quillmoor::storage::transaction_page

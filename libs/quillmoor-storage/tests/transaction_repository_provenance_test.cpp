@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/transaction_page.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
 #include "quillmoor/testing/repository_support.hpp"
 #include "quillmoor/testing/test_support.hpp"
@@ -244,6 +245,24 @@ TEST_F(PlannedProvenanceTest, ListingGivesTheHouseholdsRowsAndFailsWhollyOnOneBa
     )sql");
     EXPECT_EQ(error_of(transaction_repository::list_planned_provenance(*database, id("home"))),
               ApplicationError{Kind::Repository});
+}
+
+TEST_F(PlannedProvenanceTest, TheProvenanceOfListedRowsIsReadForThoseRowsAlone) {
+    ASSERT_TRUE(record("a", link("2024-04-01")));
+    ASSERT_TRUE(record("m", PlannedProvenance::independent()));
+    const PlannedProvenanceMap both{{id("a"), link("2024-04-01")}, {id("m"), PlannedProvenance::independent()}};
+    const auto of = [&](std::string_view household, const std::vector<EntityId>& ids) {
+        return transaction_page::planned_provenance_of(*database, id(household), ids).value();
+    };
+    EXPECT_EQ(of("home", {id("a"), id("b"), id("m"), id("p")}), both);
+    EXPECT_EQ(of("home", {id("b")}), PlannedProvenanceMap{});
+    EXPECT_EQ(of("home", {}), PlannedProvenanceMap{});
+    EXPECT_EQ(of("elsewhere", {id("a"), id("m")}), PlannedProvenanceMap{});
+    // More ids than one statement binds: the two rows sit in different statements.
+    std::vector<EntityId> many{id("a")};
+    for (int i = 0; i < 1203; ++i) many.push_back(EntityId::generate());
+    many.push_back(id("m"));
+    EXPECT_EQ(of("home", many), both);
 }
 
 TEST_F(PlannedProvenanceTest, OccurrenceLinkedElsewhereLeavesOutTheGivenTransaction) {

@@ -12,7 +12,6 @@
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/mortgage_payment_service.hpp"
-#include "quillmoor/application/planned_provenance.hpp"
 #include "quillmoor/application/transaction_service_queries.hpp"
 
 namespace quillmoor::app::controllers {
@@ -178,12 +177,20 @@ struct TransactionsController::ListResult {
         std::vector<domain::Category> categories;
         std::vector<domain::Asset> assets;
         storage::transaction_page::TransactionPage page;
-        application::planned_provenance::PlannedProvenanceMap provenance;
+        storage::transaction_repository::PlannedProvenanceMap provenance;
         std::unordered_map<domain::EntityId, std::optional<domain::EntityId>> mortgage_categories;
         std::optional<std::size_t> account;
     };
     application::Result<Loaded> loaded;
 };
+
+void TransactionsController::reload_after_change() const {
+    // The suggester learns from the stored history: rebuilt at the next opening. A change
+    // of filter or a next page changes nothing stored, and rebuilding for it would hold a
+    // long read that a save right after would wait for.
+    shared_->suggestions_stale.store(true);
+    load_page(false);
+}
 
 void TransactionsController::load_page(bool append) const {
     MainWindow* const window = context_.window_here();
@@ -196,8 +203,6 @@ void TransactionsController::load_page(bool append) const {
         cursor = shared_->page_cursor;
     } else {
         generation = shared_->page_generation.fetch_add(1) + 1;
-        // Every change of stored data reloads the list: the suggester may have learned something.
-        shared_->suggestions_stale.store(true);
     }
     int account_entry = 0;
     std::string account_name;
@@ -242,19 +247,30 @@ void TransactionsController::load_page(bool append) const {
             auto page = services::transaction_service::list_page(self.database_, request);
             if (!page) return std::unexpected(page.error());
             loaded.page = std::move(*page);
-            auto provenance = services::planned_provenance::list(self.database_);
-            if (!provenance) return std::unexpected(provenance.error());
-            loaded.provenance = std::move(*provenance);
             std::vector<domain::EntityId> standard_ids;
-            const auto add_standard = [&](const auto& items) {
+            std::vector<domain::EntityId> planned_ids;
+            std::optional<domain::EntityId> household;
+            const auto add_ids = [&](const auto& items) {
                 for (const auto& item : items) {
                     if (item.standard() != nullptr) standard_ids.push_back(item.header().id());
+                    if (item.header().status() == domain::TransactionStatus::Planned) {
+                        planned_ids.push_back(item.header().id());
+                        household = item.header().household_id();
+                    }
                 }
             };
-            add_standard(loaded.page.items);
+            add_ids(loaded.page.items);
             if (append) {
                 const std::lock_guard lock{self.shared_->listed_mutex};
-                add_standard(self.shared_->listed);
+                add_ids(self.shared_->listed);
+            }
+            // Only the rows shown need their provenance: the household's whole map walks
+            // every transaction it has, at every page.
+            if (household) {
+                auto provenance =
+                    storage::transaction_page::planned_provenance_of(self.database_, *household, planned_ids);
+                if (!provenance) return std::unexpected(provenance.error());
+                loaded.provenance = std::move(*provenance);
             }
             auto mortgage = services::mortgage_payment_service::payment_categories(self.database_, standard_ids);
             if (!mortgage) return std::unexpected(mortgage.error());

@@ -204,7 +204,7 @@ void TransactionsController::apply_save_result(MainWindow& window, bool correcti
     window.load_budget_month();
     window.load_statistics(true);
     window.load_net_worth();
-    load_page(false);
+    reload_after_change();
 }
 
 }  // namespace quillmoor::app::controllers

@@ -342,7 +342,7 @@ void TransactionsController::apply_transfer_result(MainWindow& window,
         window.set_transfer_choice_a(0);
     }
     window.load_accounts();
-    load_page(false);
+    reload_after_change();
 }
 
 void TransactionsController::record_asset_transfer(int kind, int account_index, int asset_index, const QString& date,
@@ -410,7 +410,7 @@ void TransactionsController::apply_asset_transfer_result(MainWindow& window, con
     window.refresh_dashboard();
     window.load_net_worth();
     window.load_budget_month();
-    load_page(false);
+    reload_after_change();
 }
 
 }  // namespace quillmoor::app::controllers

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,6 +13,7 @@
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/domain/transaction.hpp"
 #include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/transaction_repository_provenance.hpp"
 
 // The household's transactions one page at a time, newest first, with the list's
 // filters, each rebuilt into its ledger aggregate. Pages are keyset positions on
@@ -147,6 +149,13 @@ struct PageStatement {
 // decode or whose shape does not fit its kind fails the page with Repository, a
 // value the domain refuses fails it with that DomainError.
 [[nodiscard]] Result<TransactionPage> load_page(Executor executor, const TransactionPageQuery& query);
+
+// The recorded provenance of those of `transaction_ids` that are the household's and
+// have one, for the planned rows of the pages shown: the household's whole map
+// (transaction_repository::list_planned_provenance) walks every transaction it has.
+// Read 500 ids per statement; a row that does not decode fails it all with Repository.
+[[nodiscard]] Result<transaction_repository::PlannedProvenanceMap> planned_provenance_of(
+    Executor executor, const domain::EntityId& household_id, std::span<const domain::EntityId> transaction_ids);
 
 }  // namespace quillmoor::storage::transaction_page
 

@@ -1,0 +1,370 @@
+// The CSV export of the Transactions list: the dialog's entry points, the checks of
+// the name, the messages, and real files written into a temporary folder.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "controllers/transactions_controller/export_file.hpp"
+#include "platform/local_time.hpp"
+#include "transactions_controller_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+namespace fs = std::filesystem;
+namespace texts = controllers::transactions_controller;
+using texts::ExportWrite;
+
+constexpr const char* kMain = "b0000000-0000-4000-8000-000000000001";
+constexpr const char* kSavings = "b0000000-0000-4000-8000-000000000002";
+constexpr const char* kAnn = "f0000000-0000-4000-8000-000000000001";
+constexpr const char* kGroceries = "c0000000-0000-4000-8000-000000000001";
+constexpr const char* kPharmacy = "c0000000-0000-4000-8000-000000000002";
+constexpr const char* kSalary = "c0000000-0000-4000-8000-000000000003";
+
+std::string numbered(char prefix, int n) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%c0000000-0000-4000-8000-%012d", prefix, n);
+    return text;
+}
+
+std::vector<std::string> names_in(const fs::path& folder) {
+    std::vector<std::string> out;
+    for (const auto& entry : fs::directory_iterator{folder}) out.push_back(entry.path().filename().string());
+    std::ranges::sort(out);
+    return out;
+}
+
+class TransactionsExportTest : public testing::TransactionsControllerTest {
+protected:
+    void SetUp() override {
+        // The chooser starts in $HOME/Documents: a home of the test's own.
+        std::string pattern = (fs::temp_directory_path() / "quillmoor-home-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        home_ = pattern;
+        home_env_.emplace("HOME", home_.c_str());
+        fs::create_directories(documents());
+        TransactionsControllerTest::SetUp();
+    }
+    void TearDown() override {
+        TransactionsControllerTest::TearDown();
+        home_env_.reset();
+        std::error_code ignored;
+        fs::remove_all(home_, ignored);
+    }
+    fs::path documents() const { return home_ / "Documents"; }
+
+    // A household with two accounts, three categories and, newest first: an expense split
+    // in two with a label that needs quoting, a transfer, and a planned income whose label
+    // a spreadsheet would take for a formula.
+    void make_ledger() {
+        make_household();
+        const std::string home = column("SELECT id AS v FROM households")[0];
+        run_sql("INSERT INTO persons VALUES ('" + std::string{kAnn} + "', '" + home + "', 'Ann')");
+        for (const auto& [id, name] : {std::pair{kMain, "Main"}, std::pair{kSavings, "Savings"}}) {
+            run_sql(std::string{"INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('"} +
+                    id + "', '" + home + "', '" + name + "', 'checking', 'EUR')");
+            run_sql(std::string{"INSERT INTO account_owners (account_id, person_id, owner_position) VALUES ('"} + id +
+                    "', '" + kAnn + "', 0)");
+        }
+        for (const auto& [id, name, kind] : {std::tuple{kGroceries, "Courses", "expense"},
+                                             std::tuple{kPharmacy, "Pharmacie", "expense"},
+                                             std::tuple{kSalary, "Salaire", "income"}}) {
+            run_sql(std::string{"INSERT INTO categories (id, household_id, name, kind) VALUES ('"} + id + "', '" +
+                    home + "', '" + name + "', '" + kind + "')");
+        }
+        // Each transaction: header, then its entries, each with its splits (category, amount).
+        struct Entry {
+            const char* account;
+            int amount;
+            std::vector<std::pair<const char*, int>> splits;
+        };
+        int entries = 0;
+        int splits = 0;
+        const auto add = [&](int n, const char* day, const char* status, const std::string& label_sql, const char* kind,
+                             const std::vector<Entry>& lines) {
+            const std::string id = numbered('a', n);
+            run_sql("INSERT INTO transactions VALUES ('" + id + "', '" + home + "', '" + day + "', '" + status + "', " +
+                    label_sql + ", '" + kind + "')");
+            for (const auto& line : lines) {
+                const std::string entry = numbered('e', ++entries);
+                run_sql("INSERT INTO transaction_entries VALUES ('" + entry + "', '" + id + "', '" + line.account +
+                        "', " + std::to_string(line.amount) + ", 'EUR')");
+                for (const auto& [category, amount] : line.splits) {
+                    run_sql("INSERT INTO transaction_splits VALUES ('" + numbered('d', ++splits) + "', '" + entry +
+                            "', '" + category + "', " + std::to_string(amount) + ", 'EUR')");
+                }
+            }
+        };
+        add(1, "2024-03-02", "posted", "'Marché; \"bio\"' || char(10) || 'samedi'", "standard",
+            {{kMain, -4550, {{kGroceries, -3000}, {kPharmacy, -1550}}}});
+        add(2, "2024-03-01", "posted", "'Virement'", "transfer", {{kMain, -10000, {}}, {kSavings, 10000, {}}});
+        add(3, "2024-02-28", "planned", "'=SUM(A1)'", "standard", {{kSavings, 250000, {{kSalary, 250000}}}});
+    }
+
+    // Opens the dialog and lets its first listing land.
+    void open_dialog() {
+        window().open_transactions_export();
+        runner().run_until_idle();
+    }
+    std::vector<std::string> entries() {
+        std::vector<std::string> out;
+        const RecordListModel* model = window().get_export_entries();
+        for (int i = 0; model != nullptr && i < model->count(); ++i) {
+            out.push_back(model->row<FileEntryData>(i).name.toStdString());
+        }
+        return out;
+    }
+    std::string folder() { return window().get_export_folder_path().toStdString(); }
+    std::string status() { return window().get_export_status_text().toStdString(); }
+    std::string message() { return window().get_export_message().toStdString(); }
+
+    fs::path home_;
+    std::optional<testing::ScopedEnv> home_env_;
+};
+
+TEST_F(TransactionsExportTest, OpeningProposesTodaysNameAndListsTheFolderLastListed) {
+    fs::create_directories(documents() / "old");
+    write(documents() / "march.csv", "x");
+    write(documents() / "notes.txt", "x");
+    write(documents() / ".hidden.csv", "x");
+    window().set_export_status_text("old error");
+    window().set_export_message("old notice");
+
+    window().open_transactions_export();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(window().get_export_file_name().toStdString(),
+              "quillmoor-transactions-" + platform::local_today().to_iso() + ".csv");
+    EXPECT_TRUE(window().get_export_dialog_open());
+    EXPECT_TRUE(window().get_export_state());
+    EXPECT_EQ(runner().blocking_spawns(), 1U);
+    // A second request while the listing runs is dropped, not queued.
+    window().export_browse_parent(3, QString());
+    EXPECT_EQ(runner().jobs().size(), 1U);
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_export_state());
+    EXPECT_EQ(folder(), fs::canonical(documents()).string());
+    EXPECT_EQ(entries(), (std::vector<std::string>{"old", "march.csv"}));
+    const RecordListModel* parts = window().get_export_path_parts();
+    ASSERT_NE(parts, nullptr);
+    EXPECT_EQ(parts->row<PathSegmentData>(parts->count() - 1).name.toStdString(), "Documents");
+
+    // Back, forward and favourites are not this chooser's: nothing starts.
+    for (const int code : {1, 2, 5, 6, 9}) window().export_browse_parent(code, QString());
+    EXPECT_TRUE(runner().jobs().empty());
+
+    window().export_browse_parent(3, QString());
+    runner().run_until_idle();
+    EXPECT_EQ(folder(), fs::canonical(home_).string());
+    window().export_browse_parent(0, QString::fromStdString((documents() / "old").string()));
+    runner().run_until_idle();
+    EXPECT_EQ(folder(), fs::canonical(documents() / "old").string());
+
+    // A folder that cannot be listed keeps the listing shown.
+    window().export_browse_parent(0, QString::fromStdString((home_ / "missing").string()));
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_export_state());
+    EXPECT_EQ(status(), texts::folder_unreadable_text);
+    EXPECT_EQ(folder(), fs::canonical(documents() / "old").string());
+
+    // Closing while a listing runs does nothing; reopening lists the folder last listed.
+    window().export_browse_parent(4, QString());
+    window().close_transactions_export();
+    EXPECT_TRUE(window().get_export_dialog_open());
+    runner().run_until_idle();
+    window().close_transactions_export();
+    EXPECT_FALSE(window().get_export_dialog_open());
+    // A closed dialog lists nothing.
+    window().export_browse_parent(4, QString());
+    EXPECT_TRUE(runner().jobs().empty());
+    window().set_export_folder_path(QString());
+    open_dialog();
+    EXPECT_EQ(folder(), fs::canonical(documents() / "old").string());
+    EXPECT_EQ(status(), "");
+}
+
+TEST_F(TransactionsExportTest, TheNameIsOnePlainCsvFileNameOfTheFolder) {
+    struct Case {
+        std::string typed;
+        std::optional<std::string> name;  // none: refused with `refusal`
+        std::string_view refusal{};
+    };
+    const std::vector<Case> cases{
+        {"relevé", "relevé.csv"},
+        {"  mars.csv  ", "mars.csv"},
+        {"Mars.CSV", "Mars.CSV"},
+        {".csv", ".csv.csv"},
+        {"mars.2024.csv", "mars.2024.csv"},
+        {"", std::nullopt, texts::export_name_invalid_text},
+        {"   ", std::nullopt, texts::export_name_invalid_text},
+        {"../mars.csv", std::nullopt, texts::export_name_invalid_text},
+        {"sub/mars.csv", std::nullopt, texts::export_name_invalid_text},
+        {"..", std::nullopt, texts::export_name_invalid_text},
+        {"mars.", std::nullopt, texts::export_name_invalid_text},
+        {"con.csv", std::nullopt, texts::export_name_invalid_text},
+        {"mars.txt", std::nullopt, texts::export_extension_text},
+        {"mars.csv.txt", std::nullopt, texts::export_extension_text},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto name = texts::export_file_name(c.typed);
+        if (c.name) {
+            EXPECT_EQ(name, *c.name);
+        } else {
+            EXPECT_EQ(name, std::unexpected(c.refusal));
+        }
+    }
+
+    // In the dialog a refused name says so and starts nothing.
+    make_household();
+    open_dialog();
+    for (const char* typed : {"../escape.csv", "mars.txt"}) {
+        window().export_transactions(typed);
+        EXPECT_EQ(status(), texts::export_file_name(typed).error());
+        EXPECT_FALSE(window().get_export_state());
+        EXPECT_TRUE(runner().jobs().empty());
+    }
+    EXPECT_EQ(names_in(home_), (std::vector<std::string>{"Documents"}));
+}
+
+TEST_F(TransactionsExportTest, TheFileHoldsEveryRowTheFiltersSelectInTheSpreadsheetsForm) {
+    make_ledger();
+    open_dialog();
+    window().export_transactions("  tout  ");
+    EXPECT_TRUE(window().get_export_state());
+    // One export at a time, and the dialog stays while it runs.
+    window().export_transactions("other");
+    window().close_transactions_export();
+    EXPECT_EQ(runner().jobs().size(), 1U);
+    EXPECT_TRUE(window().get_export_dialog_open());
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_export_state());
+    EXPECT_FALSE(window().get_export_dialog_open());
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(message(), "3 transactions exportées dans tout.csv.");
+    EXPECT_EQ(read(documents() / "tout.csv"),
+              "\xEF\xBB\xBF"
+              "Date;Libellé;Compte;Catégorie;Montant;Devise;Statut\r\n"
+              "2024-03-02;\"Marché; \"\"bio\"\"\nsamedi\";Main;2 catégories;-45,50;EUR;Comptabilisée\r\n"
+              "2024-03-01;Main \xE2\x86\x92 Savings;;Virement;100,00;EUR;Comptabilisée\r\n"
+              "2024-02-28;'=SUM(A1);Savings;Salaire;2500,00;EUR;Prévue ?\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat((documents() / "tout.csv").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600U);
+
+    // Filtered on the transfer's source account, the transfer leaves it.
+    window().set_account_filter_active(1);
+    window().set_account_filter_id(kMain);
+    window().set_language_index(1);
+    open_dialog();
+    window().export_transactions("main");
+    runner().run_until_idle();
+    EXPECT_EQ(message(), "2 transactions exported to main.csv.");
+    EXPECT_EQ(read(documents() / "main.csv"),
+              "\xEF\xBB\xBF"
+              "Date;Label;Account;Category;Amount;Currency;Status\r\n"
+              "2024-03-02;\"Marché; \"\"bio\"\"\nsamedi\";Main;2 categories;-45,50;EUR;Posted\r\n"
+              "2024-03-01;Transfer to Savings;;Transfer;-100,00;EUR;Posted\r\n");
+
+    // The same name again: the first file stays as it was, the dialog stays open.
+    const std::string first = read(documents() / "main.csv");
+    open_dialog();
+    window().set_account_filter_active(0);
+    window().set_account_filter_id(QString());
+    window().export_transactions("main.csv");
+    runner().run_until_idle();
+    EXPECT_EQ(status(), texts::export_exists_text);
+    EXPECT_TRUE(window().get_export_dialog_open());
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(read(documents() / "main.csv"), first);
+    EXPECT_EQ(names_in(documents()), (std::vector<std::string>{"main.csv", "tout.csv"}));
+}
+
+TEST_F(TransactionsExportTest, AnEmptySelectionWritesTheHeaderAlone) {
+    make_household();
+    window().set_language_index(4);
+    open_dialog();
+    window().export_transactions("leer");
+    runner().run_until_idle();
+    EXPECT_EQ(message(), "0 Buchungen nach leer.csv exportiert.");
+    EXPECT_EQ(read(documents() / "leer.csv"), "\xEF\xBB\xBF"
+                                              "Datum;Bezeichnung;Konto;Kategorie;Betrag;Währung;Status\r\n");
+}
+
+TEST_F(TransactionsExportTest, FailuresKeepTheDialogOpenOnTheirMessage) {
+    make_ledger();
+    open_dialog();
+
+    // The data cannot be read.
+    run_sql("ALTER TABLE transaction_entries RENAME TO gone");
+    window().export_transactions("a");
+    runner().run_until_idle();
+    EXPECT_EQ(status(), texts::transactions_load_failed_text);
+    EXPECT_TRUE(window().get_export_dialog_open());
+    EXPECT_FALSE(window().get_export_state());
+    run_sql("ALTER TABLE gone RENAME TO transaction_entries");
+
+    // The folder went away after it was listed.
+    fs::create_directories(home_ / "usb");
+    window().export_browse_parent(0, QString::fromStdString((home_ / "usb").string()));
+    runner().run_until_idle();
+    fs::remove(home_ / "usb");
+    window().export_transactions("a");
+    runner().run_until_idle();
+    EXPECT_EQ(status(), texts::export_write_failed_text);
+    EXPECT_TRUE(window().get_export_dialog_open());
+    EXPECT_FALSE(fs::exists(home_ / "usb"));
+
+    // A window gone before the result drops it.
+    fs::create_directories(home_ / "usb");
+    window().export_transactions("a");
+    close_window();
+    runner().run_until_idle();
+    EXPECT_TRUE(fs::exists(home_ / "usb" / "a.csv"));
+}
+
+TEST_F(TransactionsExportTest, TheWriteNeverTouchesWhatIsThereNorLeavesTheFolder) {
+    const fs::path dir = root() / "out";
+    fs::create_directories(dir / "taken-folder.csv");
+    write(dir / "taken.csv", "kept");
+    fs::create_symlink(root() / "elsewhere.csv", dir / "link.csv");
+    struct Case {
+        std::string name;
+        ExportWrite outcome;
+    };
+    const std::vector<Case> cases{
+        {"new.csv", ExportWrite::Written},
+        {"taken.csv", ExportWrite::AlreadyExists},
+        {"taken-folder.csv", ExportWrite::AlreadyExists},
+        {"link.csv", ExportWrite::AlreadyExists},  // never written through, even dangling
+        {"../escape.csv", ExportWrite::Failed},
+        {"..", ExportWrite::Failed},
+        {"", ExportWrite::Failed},
+        {std::string{"nul\0.csv", 8}, ExportWrite::Failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(texts::write_export_file(dir, c.name, "a;b\r\n"), c.outcome);
+    }
+    EXPECT_EQ(read(dir / "new.csv"), "a;b\r\n");
+    EXPECT_EQ(read(dir / "taken.csv"), "kept");
+    EXPECT_FALSE(fs::exists(root() / "elsewhere.csv"));
+    EXPECT_FALSE(fs::exists(root() / "escape.csv"));
+    // No temporary is left behind.
+    EXPECT_EQ(names_in(dir), (std::vector<std::string>{"link.csv", "new.csv", "taken-folder.csv", "taken.csv"}));
+    EXPECT_EQ(texts::write_export_file(root() / "missing", "new.csv", "x"), ExportWrite::Failed);
+}
+
+}  // namespace
+}  // namespace quillmoor::app
