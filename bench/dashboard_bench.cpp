@@ -261,6 +261,24 @@ void bm_net_worth_trend_from_every_row(benchmark::State& state) {
     }
 }
 
+// One account's balance series over the fifteen years, as the net-worth screen shows it.
+void bm_account_history(benchmark::State& state) {
+    Fixture& f = fixture(state.range(0));
+    auto account = Executor{*f.database}.run([](Connection& c) {
+        return query_scalar<std::string>(c, "SELECT id FROM accounts ORDER BY name LIMIT 1");
+    });
+    must(account.has_value(), "account");
+    const EntityId id = *storage::parse_uuid_text(*account);
+    std::size_t points = 0;
+    for (auto _ : state) {
+        auto history = application::net_worth_service::account_history(*f.database, id, kToday);
+        must(history.has_value(), "history");
+        points = history->points.size();
+        benchmark::DoNotOptimize(history);
+    }
+    state.counters["points"] = static_cast<double>(points);
+}
+
 void bm_dashboard_figures(benchmark::State& state) {
     Fixture& f = fixture(state.range(0));
     std::size_t days = 0;
@@ -313,6 +331,7 @@ BENCHMARK(bm_floor_sum_of_entries) QUILLMOOR_SIZES;
 BENCHMARK(bm_floor_sum_of_posted_entries) QUILLMOOR_SIZES;
 BENCHMARK(bm_net_worth_trend) QUILLMOOR_SIZES;
 BENCHMARK(bm_net_worth_trend_from_every_row) QUILLMOOR_SIZES;
+BENCHMARK(bm_account_history) QUILLMOOR_SIZES;
 BENCHMARK(bm_dashboard_figures) QUILLMOOR_SIZES;
 BENCHMARK(bm_part_account_balances) QUILLMOOR_SIZES;
 BENCHMARK(bm_part_window_transactions) QUILLMOOR_SIZES;

@@ -344,10 +344,10 @@ std::size_t shared_floor(const Floor& floor, const std::string& home) {
     return floor.step("SELECT r.*, v.* FROM recurring_rules r JOIN recurring_rule_revisions v "
                       "ON v.recurring_rule_id = r.id WHERE r.household_id = ?1 ORDER BY r.id, v.effective_from",
                       {home}) +
-           floor.step("SELECT p.* FROM planned_provenance p JOIN effective_transactions t ON t.id = p.transaction_id "
+           floor.step("SELECT p.* FROM planned_provenance p CROSS JOIN effective_transactions t ON t.id = p.transaction_id "
                       "WHERE t.household_id = ?1",
                       {home}) +
-           floor.step("SELECT t.*, e.*, s.* FROM planned_provenance p JOIN effective_transactions t "
+           floor.step("SELECT t.*, e.*, s.* FROM planned_provenance p CROSS JOIN effective_transactions t "
                       "ON t.id = p.transaction_id JOIN transaction_entries e ON e.transaction_id = t.id "
                       "LEFT JOIN transaction_splits s ON s.transaction_entry_id = e.id "
                       "WHERE t.household_id = ?1 AND p.provenance = 'linked' ORDER BY t.transaction_date, t.id",
@@ -358,14 +358,15 @@ std::size_t shared_floor(const Floor& floor, const std::string& home) {
                       {home});
 }
 
-// The posted entries of the account up to the reference date: the opening balance.
+// The account's entries, stepped from its own index without their transactions:
+// less than the opening balance reads, whatever the plan.
 std::size_t opening_floor(const Floor& floor, const std::string& home, const std::string& account,
                           const std::string& as_of) {
+    (void)home;
+    (void)as_of;
     return floor.step("SELECT e.amount_minor, e.currency_code FROM transaction_entries e "
-                      "INDEXED BY transaction_entries_account_transaction_index CROSS JOIN effective_transactions t "
-                      "ON t.id = e.transaction_id WHERE e.account_id = ?1 AND t.household_id = ?2 "
-                      "AND t.status = 'posted' AND t.transaction_date <= ?3",
-                      {account, home, as_of});
+                      "INDEXED BY transaction_entries_account_cover_index WHERE e.account_id = ?1",
+                      {account});
 }
 
 // Without the opening balance: the rules, links, the window's transactions of
@@ -373,8 +374,8 @@ std::size_t opening_floor(const Floor& floor, const std::string& home, const std
 std::size_t forecast_window_floor(const Floor& floor, const std::string& home, const std::string& account,
                                   const std::string& as_of, const std::string& end) {
     return shared_floor(floor, home) +
-           floor.step("SELECT t.*, e.*, s.* FROM transactions t JOIN transaction_entries e "
-                      "ON e.transaction_id = t.id LEFT JOIN transaction_splits s ON s.transaction_entry_id = e.id "
+           floor.step("SELECT t.*, e.*, s.* FROM transactions t INDEXED BY transactions_household_date_index "
+                      "CROSS JOIN transaction_entries e ON e.transaction_id = t.id LEFT JOIN transaction_splits s ON s.transaction_entry_id = e.id "
                       "WHERE t.household_id = ?1 AND t.transaction_date BETWEEN ?2 AND ?3 AND e.account_id = ?4",
                       {home, as_of, end, account}) +
            floor.step("SELECT id, transaction_date FROM transactions WHERE status = 'planned'", {}) +
@@ -384,7 +385,8 @@ std::size_t forecast_window_floor(const Floor& floor, const std::string& home, c
 std::size_t calendar_floor(const Floor& floor, const std::string& home, const std::string& first,
                            const std::string& last) {
     return shared_floor(floor, home) +
-           floor.step("SELECT t.*, e.*, p.* FROM transactions t JOIN transaction_entries e ON e.transaction_id = t.id "
+           floor.step("SELECT t.*, e.*, p.* FROM transactions t INDEXED BY transactions_household_date_index "
+                      "CROSS JOIN transaction_entries e ON e.transaction_id = t.id "
                       "LEFT JOIN recurring_postings p ON p.transaction_id = t.id "
                       "LEFT JOIN mortgage_payment_details d ON d.transaction_id = t.id "
                       "WHERE t.household_id = ?1 AND t.transaction_date BETWEEN ?2 AND ?3 "

@@ -252,6 +252,10 @@ constexpr std::string_view kFloorPerMonthAndCategory =
     "SELECT substr(t.transaction_date, 1, 7), s.category_id, SUM(s.amount_minor) FROM transactions t JOIN "
     "transaction_entries e ON e.transaction_id = t.id JOIN transaction_splits s ON s.transaction_entry_id = e.id "
     "WHERE t.household_id = ?1 AND t.transaction_date BETWEEN ?2 AND ?3 GROUP BY 1, 2";
+// The kept monthly sums of the range, stepped as they are stored.
+constexpr std::string_view kFloorKeptMonthSums =
+    "SELECT month, expense, category_key, high_sum, low_sum FROM category_month_sums WHERE household_id = ?1 AND "
+    "month BETWEEN substr(?2, 1, 7) AND substr(?3, 1, 7)";
 constexpr std::string_view kFloorPerAccount =
     "SELECT e.account_id, SUM(e.amount_minor) FROM transactions t JOIN transaction_entries e ON e.transaction_id = "
     "t.id WHERE t.household_id = ?1 AND t.transaction_date <= ?2 GROUP BY e.account_id";
@@ -259,6 +263,7 @@ constexpr std::string_view kFloorPerAccount =
 void BM_FloorPerCategory(benchmark::State& state) { floor_of(state, kFloorPerCategory, true); }
 void BM_FloorPerMonthAndCategory(benchmark::State& state) { floor_of(state, kFloorPerMonthAndCategory, true); }
 void BM_FloorPerAccount(benchmark::State& state) { floor_of(state, kFloorPerAccount, false); }
+void BM_FloorKeptMonthSums(benchmark::State& state) { floor_of(state, kFloorKeptMonthSums, true); }
 
 // Both sides' lines, then their groups, as the breakdown cards show them.
 void BM_CategoryBreakdown(benchmark::State& state) {
@@ -332,6 +337,7 @@ BENCHMARK(BM_FloorPerCategory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CategoryBreakdown)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorPerMonthAndCategory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExpenseTrend)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorKeptMonthSums)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthlyReportPerCategory)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorPerAccount)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BalanceAnalysis)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -222,7 +222,7 @@ TEST_F(TransfersTest, ANewTransferIsStoredOnceUnderTheIdDrawnAtTheOpening) {
     EXPECT_EQ(transfers(), (Names{std::string{kCurrent} + " " + kSavings + " 1250 Virement interne posted"}));
     EXPECT_EQ(window().get_editor_mode(), 0);
     EXPECT_EQ(window().get_transfer_id(), QString());
-    EXPECT_EQ(window().get_transfer_date(), QStringLiteral("30/09/2026"));
+    EXPECT_EQ(window().get_transfer_date(), QString::fromStdString(format::format_date(platform::local_today())));
     EXPECT_EQ(window().get_transfer_amount_text(), QString());
     EXPECT_EQ(asked_, Names{"accounts"});
     EXPECT_EQ(window().get_transactions()->count(), 1);

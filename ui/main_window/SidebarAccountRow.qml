@@ -65,6 +65,7 @@ Rectangle {
             objectName: "name"
             width: texts.width
             text: root.account.name ?? ""
+            textFormat: Text.PlainText
             font.pixelSize: 12
             font.weight: 600
             color: Theme.text
@@ -78,6 +79,7 @@ Rectangle {
             objectName: "balance"
             width: texts.width
             text: root.balance_string
+            textFormat: Text.PlainText
             font.pixelSize: 13
             font.weight: 700
             maximumLineCount: 1

@@ -8,6 +8,7 @@ Text {
     Layout.preferredWidth: 358
     font.pixelSize: 12
     wrapMode: Text.WordWrap
+    textFormat: Text.PlainText
     color: Theme.text_muted
     Accessible.role: Accessible.StaticText
     Accessible.name: text

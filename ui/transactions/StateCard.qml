@@ -38,6 +38,7 @@ Item {
         x: (root.width - width) / 2
         y: (root.height - height) / 2
         text: root.centred_text
+        textFormat: Text.PlainText
         font.pixelSize: 14
         color: Theme.text_muted
         Accessible.role: Accessible.StaticText
@@ -55,6 +56,7 @@ Item {
             objectName: "title"
             width: parent.width
             text: root.title
+            textFormat: Text.PlainText
             font.pixelSize: 17
             font.weight: 700
             color: Theme.text
@@ -66,6 +68,7 @@ Item {
             objectName: "message"
             width: parent.width
             text: root.message
+            textFormat: Text.PlainText
             font.pixelSize: 14
             color: Theme.text_muted
             elide: Text.ElideRight

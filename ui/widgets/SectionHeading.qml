@@ -19,6 +19,7 @@ Item {
         width: label.implicitWidth
         height: 28
         text: root.title
+        textFormat: Text.PlainText
         font.pixelSize: 17
         font.weight: 600
         color: Theme.text

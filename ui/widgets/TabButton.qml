@@ -34,6 +34,7 @@ Rectangle {
         width: Math.min(label.implicitWidth, label.room)
         height: 34
         text: root.text
+        textFormat: Text.PlainText
         font.pixelSize: 14
         font.weight: root.selected ? 600 : 500
         color: root.enabled ? root.foreground : Theme.button_disabled

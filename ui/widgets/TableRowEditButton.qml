@@ -36,6 +36,7 @@ Rectangle {
         width: Math.min(label.preferred, 80)
         height: 30
         text: root.text
+        textFormat: Text.PlainText
         font.pixelSize: 13
         font.weight: 600
         color: Theme.text

@@ -36,6 +36,7 @@ Item {
             objectName: "tooltip_text"
             anchors.centerIn: parent
             text: content.text
+            textFormat: Text.PlainText
             color: StylePalette.foreground
             maximumLineCount: 1
             Accessible.role: Accessible.StaticText

@@ -31,12 +31,18 @@
 #include "controllers/transactions_controller/loaded_transaction.hpp"
 #include "controllers/transactions_controller/split_totals.hpp"
 
-// The Transactions page, its editor, and the categories and automatic-rules
-// sections of the settings. Built here so far: the paged, filtered list, deleting
-// a transaction and cancelling a posted scheduled payment, opening a stored transaction in the editor, the
-// categories section (list, editor, default categories, creating, renaming and
-// deleting), the automatic category rules and the CSV export of the list. After a change of categories the list is asked to reload
-// through the window's reload_transactions, whose handler is the list's own.
+// The Transactions page, its editor, and the categories and automatic-rules sections of
+// the settings. It loads the list page by page under the account and category filters;
+// opens the editor on a new transaction, a copy, a listed row or one read by id; keeps
+// the split lines and their totals while typed; saves a transaction, a transfer between
+// accounts or a movement to or from a financial asset, one write at a time, under the id
+// drawn at the opening; searches the occurrences a planned operation may stand for and
+// shows and confirms its provenance; corrects or cancels a posted mortgage payment;
+// deletes a transaction or transfer, cancels a posted occurrence of a schedule and
+// exports the listed transactions to a CSV file. The
+// categories section lists, creates, renames and deletes categories and adds the default
+// ones; the rules section adds and deletes automatic category rules. After a change of
+// categories the list reloads through the window's reload_transactions.
 namespace quillmoor::app::controllers {
 
 namespace transactions_controller {

@@ -44,7 +44,8 @@ Result<AccountBalanceHistory> account_history(storage::Executor executor, const 
         auto account = account_service::get_account(connection, account_id);
         if (!account) return fail(std::move(account.error()));
         const EntityId household = account->household_id();
-        auto rows = storage::net_worth_history::account_history_rows(connection, household, account_id, as_of);
+        // Per day: the series closes one point per date with entries.
+        auto rows = storage::net_worth_history::account_day_rows(connection, household, account_id, as_of);
         if (!rows) return fail(std::move(rows.error()));
         auto openings = storage::net_worth_history::account_opening_dates(connection, household);
         if (!openings) return fail(std::move(openings.error()));

@@ -21,15 +21,20 @@ namespace quillmoor::storage::budget_repository {
 namespace {
 
 // Posted standard transactions of the household dated ?2..?3 that no
-// cancellation removed, with their expense splits. `{key}` is the column the
-// splits are summed by.
+// cancellation removed (the effective_transactions view, written out so that
+// the date index can be named: the household and status index holds every
+// column read here, and SQLite would otherwise read every posted transaction
+// of the household through it), with their expense splits. `{key}` is the
+// column the splits are summed by.
 #define QUILLMOOR_SPENDING_FROM                                                                  \
-    " FROM effective_transactions AS txn "                                                      \
+    " FROM transactions AS txn INDEXED BY transactions_household_date_index "                  \
     "JOIN transaction_entries AS entry ON entry.transaction_id = txn.id "                       \
     "JOIN transaction_splits AS split ON split.transaction_entry_id = entry.id "                \
     "JOIN categories AS category ON category.id = split.category_id "                           \
     "WHERE txn.household_id = ?1 AND txn.status = 'posted' AND txn.transaction_kind = 'standard' " \
-    "AND category.kind = 'expense' AND txn.transaction_date BETWEEN ?2 AND ?3"
+    "AND category.kind = 'expense' AND txn.transaction_date BETWEEN ?2 AND ?3 "                 \
+    "AND NOT EXISTS (SELECT 1 FROM recurring_standard_cancellations AS c WHERE c.transaction_id = txn.id) " \
+    "AND NOT EXISTS (SELECT 1 FROM mortgage_payment_cancellations AS m WHERE m.transaction_id = txn.id)"
 
 constexpr std::string_view kCategoryTotalsSql =
     "SELECT split.category_id AS spending_key, split.currency_code, SUM(split.amount_minor) AS amount_minor"

@@ -25,10 +25,17 @@ constexpr const char* kPlannedWithoutProvenance =
     "AND NOT EXISTS (SELECT 1 FROM planned_provenance p WHERE p.transaction_id=t.id) "
     "ORDER BY t.transaction_date,t.id";
 
+// The window's transactions of the account's household by date, each looked up
+// in the account's entries: read the other way round, every entry of the
+// account is visited whatever the window. An entry's account belongs to its
+// transaction's household (the schema's entry guard), so the household
+// condition drops nothing; the order of the join and the "+" (no index on the
+// status) keep SQLite on the date index even in a file it has no statistics of.
 constexpr const char* kPostedBetween =
     "SELECT DISTINCT t.id,t.household_id,t.transaction_date,t.status,t.label,t.transaction_kind "
-    "FROM effective_transactions t JOIN transaction_entries e ON e.transaction_id=t.id "
-    "WHERE e.account_id=? AND t.status='posted' AND t.transaction_date BETWEEN ? AND ? "
+    "FROM effective_transactions t CROSS JOIN transaction_entries e ON e.transaction_id=t.id "
+    "WHERE e.account_id=?1 AND t.household_id=(SELECT a.household_id FROM accounts a WHERE a.id=?1) "
+    "AND +t.status='posted' AND t.transaction_date BETWEEN ?2 AND ?3 "
     "AND t.transaction_kind IN ('standard','transfer','asset_transfer') "
     "ORDER BY t.transaction_date,t.id";
 

@@ -5,13 +5,14 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
-#include "quillmoor/storage/posted_entry_scan.hpp"
+#include "quillmoor/storage/account_day_sums.hpp"
 #include "quillmoor/domain/checked.hpp"
 
 namespace quillmoor::storage {
@@ -187,20 +188,19 @@ Result<std::vector<NetWorthHistoryRow>> load_history_rows(Executor executor, con
                               date);
         if (!rows) return fail(std::move(rows.error()));
 
-        // The entries summed per account, day and currency in one walk of the
-        // ledger (posted_entry_scan); a folded history only ever adds them up.
+        // The entries summed per account, day and currency, as the writes keep
+        // them (account_day_sums); a folded history only ever adds them up.
         Interned accounts;
         Interned days;
         Interned currencies;
         std::unordered_map<std::uint64_t, domain::int128> totals;
-        posted_entry_scan::Filter filter;
-        filter.last_date = date;
-        auto scanned = posted_entry_scan::for_each(connection, id, filter, [&](const auto& entry) {
-            const std::uint64_t key = (static_cast<std::uint64_t>(accounts.index(entry.account_id)) << 40) |
-                                      (static_cast<std::uint64_t>(days.index(entry.transaction_date)) << 8) |
-                                      currencies.index(entry.currency_code);
-            totals[key] += entry.amount_minor;  // cannot leave 128 bits: fewer than 2^63 entries
-            return true;
+        account_day_sums::Filter filter;
+        filter.last_day = date;
+        auto scanned = account_day_sums::for_each(connection, id, filter, [&](const auto& day) {
+            const std::uint64_t key = (static_cast<std::uint64_t>(accounts.index(day.account_id)) << 40) |
+                                      (static_cast<std::uint64_t>(days.index(day.day)) << 8) |
+                                      currencies.index(day.currency_code);
+            totals[key] += day.sum;  // cannot leave 128 bits: fewer than 2^63 entries
         });
         if (!scanned) return fail(std::move(scanned.error()));
         const bool all_fit = std::all_of(totals.begin(), totals.end(), [](const auto& total) {
@@ -256,6 +256,47 @@ Result<std::vector<NetWorthHistoryRow>> account_history_rows(Executor executor, 
     return executor.run([&](Connection& connection) {
         return query_all(connection, kAccountHistorySql, net_worth_history_row_from_row, household_id, account_id,
                          date);
+    });
+}
+
+Result<std::vector<NetWorthHistoryRow>> account_day_rows(Executor executor, const EntityId& household,
+                                                         const EntityId& account, CalendarDate through) {
+    const std::string household_id = household.to_string();
+    const std::string date = stored_date_text(through);
+    return executor.read_consistently([&](Connection& connection) -> Result<std::vector<NetWorthHistoryRow>> {
+        struct Day {
+            std::string day;
+            std::string currency;
+            std::int64_t sum = 0;
+        };
+        std::vector<Day> days;
+        bool all_fit = true;
+        account_day_sums::Filter filter;
+        filter.account_id = account.to_string();
+        filter.last_day = date;
+        auto read = account_day_sums::for_each(connection, household_id, filter, [&](const auto& day) {
+            const auto sum = domain::narrow_to_i64(day.sum);
+            if (!sum) all_fit = false;
+            if (all_fit) days.push_back(Day{std::string{day.day}, std::string{day.currency_code}, *sum});
+        });
+        if (!read) return fail(std::move(read.error()));
+        if (!all_fit) {
+            return query_all(connection, kAccountHistorySql, net_worth_history_row_from_row, household_id,
+                             account.to_string(), date);
+        }
+        std::sort(days.begin(), days.end(),
+                  [](const Day& a, const Day& b) { return std::tie(a.day, a.currency) < std::tie(b.day, b.currency); });
+        std::vector<NetWorthHistoryRow> rows;
+        rows.reserve(days.size());
+        for (const auto& day : days) {
+            auto when = parse_stored_date(day.day);
+            if (!when) return fail(std::move(when.error()));
+            auto currency = domain::Currency::parse(day.currency);
+            if (!currency) return fail(currency.error());
+            rows.push_back(NetWorthHistoryRow{NetWorthPart::Accounts, NetWorthComponent::Account, account, *when,
+                                              day.sum, std::move(*currency), false, 0});
+        }
+        return rows;
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include "quillmoor/domain/checked.hpp"
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/account_day_sums.hpp"
 #include "quillmoor/storage/posted_entry_scan.hpp"
 
 namespace quillmoor::storage::net_worth_trend {
@@ -83,32 +84,31 @@ Result<void> append_entry_sums(Connection& connection, const std::string& househ
     std::vector<std::string> date_texts;
     date_texts.reserve(dates.size());
     for (const CalendarDate date : dates) date_texts.push_back(stored_date_text(date));
-    // The entries are added up here rather than by a GROUP BY: SQLite would
-    // sort every entry first, and its 64-bit SUM fails where the 128-bit one
-    // does not. The walk spares the look-up of each entry's transaction.
+    // The day sums the writes keep are added up here rather than by a GROUP BY:
+    // SQLite's 64-bit SUM fails where the 128-bit one does not.
     std::unordered_map<std::string, std::size_t, posted_entry_scan::TextHash, std::equal_to<>> index;
     std::vector<AccountSums> sums;
     std::string key;
-    posted_entry_scan::Filter filter;
-    filter.last_date = date_texts.back();
+    account_day_sums::Filter filter;
+    filter.last_day = date_texts.back();
     bool misplaced = false;
     bool overflowed = false;
-    auto walked = posted_entry_scan::for_each(connection, household, filter, [&](const auto& entry) {
+    auto walked = account_day_sums::for_each(connection, household, filter, [&](const auto& day) {
+        if (misplaced || overflowed) return;
         // Stored dates are "%Y-%m-%d" texts, whose order is calendar order.
-        const auto slot = std::lower_bound(date_texts.begin(), date_texts.end(), entry.transaction_date);
+        const auto slot = std::lower_bound(date_texts.begin(), date_texts.end(), day.day);
         if (slot == date_texts.end()) {
             misplaced = true;
-            return false;
+            return;
         }
-        key.assign(entry.account_id).append(" ").append(entry.currency_code);
+        key.assign(day.account_id).append(" ").append(day.currency_code);
         auto found = index.find(key);
         if (found == index.end()) {
             found = index.emplace(key, sums.size()).first;
             sums.push_back(AccountSums{key, std::vector<int128>(dates.size())});
         }
         int128& sum = sums[found->second].per_date[static_cast<std::size_t>(slot - date_texts.begin())];
-        overflowed = __builtin_add_overflow(sum, static_cast<int128>(entry.amount_minor), &sum);
-        return !overflowed;
+        overflowed = __builtin_add_overflow(sum, day.sum, &sum);
     });
     if (!walked) return fail(std::move(walked.error()));
     if (misplaced) return fail(ApplicationError::Kind::Repository);

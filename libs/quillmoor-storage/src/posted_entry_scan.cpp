@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <map>
-#include <unordered_map>
+#include <tuple>
 #include <vector>
 #include <utility>
+
+#include "quillmoor/storage/account_day_sums.hpp"
 
 namespace quillmoor::storage::posted_entry_scan {
 namespace {
@@ -47,97 +48,6 @@ constexpr std::string_view kOnlyHouseholdSql =
     "WHERE household_id < ?1) AND NOT EXISTS (SELECT 1 FROM transactions INDEXED BY "
     "transactions_household_date_index WHERE household_id > ?1) AS only_household";
 
-#define QUILLMOOR_ACCOUNT_SUM_COLUMNS \
-    "SELECT e.account_id, e.currency_code, SUM(e.amount_minor) AS total_minor, count(*) AS entry_count "
-// Every entry, read in the table's own order and summed here: SQLite's GROUP
-// BY would compare the account id text of every row with the last one's.
-constexpr std::string_view kAllEntriesSql =
-    "SELECT e.account_id, e.currency_code, e.amount_minor FROM transaction_entries AS e NOT INDEXED";
-constexpr std::string_view kAccountEntriesOnlySql =
-    "SELECT e.account_id, e.currency_code, e.amount_minor FROM transaction_entries AS e "
-    "INDEXED BY transaction_entries_account_cover_index WHERE e.account_id = ?1";
-// status = 'planned' is status <> 'posted': the schema allows no third status.
-// An IN list counts a row once however often it is listed: UNION ALL spares
-// the de-duplication.
-constexpr std::string_view kUncountedSumSql = QUILLMOOR_ACCOUNT_SUM_COLUMNS
-    "FROM transaction_entries AS e INDEXED BY transaction_entries_transaction_cover_index "
-    "WHERE e.transaction_id IN ("
-    "SELECT t.id FROM transactions AS t WHERE t.household_id = ?2 AND t.status = 'planned' "
-    "UNION ALL SELECT t.id FROM transactions AS t WHERE t.household_id = ?2 AND ?3 IS NOT NULL AND "
-    "t.transaction_date > ?3 "
-    "UNION ALL SELECT c.transaction_id FROM recurring_standard_cancellations AS c "
-    "UNION ALL SELECT m.transaction_id FROM mortgage_payment_cancellations AS m) "
-    "AND (?1 IS NULL OR e.account_id = ?1) GROUP BY e.account_id, e.currency_code";
-#undef QUILLMOOR_ACCOUNT_SUM_COLUMNS
-
-struct KeyedSum {
-    domain::int128 sum = 0;
-    std::int64_t count = 0;
-};
-using KeyedSums = std::map<std::pair<std::string, std::string>, KeyedSum>;
-
-// SQLite's SUM raises "integer overflow" rather than widening.
-bool is_sum_overflow(const SqlError& error) {
-    return error.kind == SqlError::Kind::Sqlite && error.message.find("integer overflow") != std::string::npos;
-}
-
-// Subtracts each row of `statement` from `sums`; false when SUM overflowed.
-Result<bool> subtract_sums(Statement& statement, KeyedSums& sums) {
-    while (true) {
-        auto has_row = statement.step();
-        if (!has_row) {
-            if (is_sum_overflow(has_row.error())) return false;
-            return fail(repository_error(has_row.error()));
-        }
-        if (!*has_row) return true;
-        const Row row = statement.row();
-        auto account = row.text("account_id");
-        auto currency = row.text("currency_code");
-        auto total = row.int64("total_minor");
-        auto count = row.int64("entry_count");
-        if (!account || !currency || !total || !count) return fail(ApplicationError::Kind::Repository);
-        auto& sum = sums[{std::move(*account), std::move(*currency)}];
-        sum.sum -= *total;
-        sum.count -= *count;
-    }
-}
-
-// Adds every entry `statement` reads (account, currency, amount) to `sums`.
-Result<void> add_entries(Statement& statement, KeyedSums& sums) {
-    struct Running {
-        std::string currency_code;
-        KeyedSum sum;
-    };
-    std::unordered_map<std::string, std::vector<Running>, TextHash, std::equal_to<>> accounts;
-    sqlite3_stmt* const stmt = statement.handle();
-    while (true) {
-        auto has_row = statement.step();
-        if (!has_row) return fail(repository_error(has_row.error()));
-        if (!*has_row) break;
-        auto account = text_at(stmt, 0);
-        auto currency = text_at(stmt, 1);
-        if (!account || !currency || sqlite3_column_type(stmt, 2) != SQLITE_INTEGER) {
-            return fail(ApplicationError::Kind::Repository);
-        }
-        auto found = accounts.find(*account);
-        if (found == accounts.end()) found = accounts.emplace(std::string{*account}, std::vector<Running>{}).first;
-        auto& running = found->second;
-        auto same = std::find_if(running.begin(), running.end(),
-                                 [&](const Running& r) { return r.currency_code == *currency; });
-        if (same == running.end()) same = running.insert(running.end(), Running{std::string{*currency}, {}});
-        same->sum.sum += sqlite3_column_int64(stmt, 2);  // cannot leave 128 bits: fewer than 2^63 entries
-        ++same->sum.count;
-    }
-    for (auto& [account, running] : accounts) {
-        for (auto& one : running) {
-            auto& sum = sums[{account, std::move(one.currency_code)}];
-            sum.sum += one.sum.sum;
-            sum.count += one.sum.count;
-        }
-    }
-    return {};
-}
-
 // The order of SQLite's BINARY collation, which sorted both passes.
 int compare(std::string_view a, std::string_view b) {
     const int common = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
@@ -151,29 +61,23 @@ Result<std::optional<std::vector<AccountSum>>> account_sums(Connection& connecti
                                                            const std::optional<std::string>& last_date,
                                                            const std::optional<std::string>& account_id) {
     using Out = std::optional<std::vector<AccountSum>>;
-    return read_consistently(connection, [&](Connection& reading) -> Result<Out> {
-        auto only = only_household(reading, household_id);
-        if (!only) return fail(std::move(only.error()));
-        if (!*only) return Out{};
-        KeyedSums sums;
-        auto all = reading.prepare(account_id ? kAccountEntriesOnlySql : kAllEntriesSql);
-        if (!all) return fail(repository_error(all.error()));
-        if (account_id) all->bind(1, *account_id);
-        auto added = add_entries(*all, sums);
-        if (!added) return fail(std::move(added.error()));
-        auto uncounted = reading.prepare(kUncountedSumSql);
-        if (!uncounted) return fail(repository_error(uncounted.error()));
-        uncounted->bind(1, account_id).bind(2, household_id).bind(3, last_date);
-        auto removed = subtract_sums(*uncounted, sums);
-        if (!removed) return fail(std::move(removed.error()));
-        if (!*removed) return Out{};
-        std::vector<AccountSum> out;
-        out.reserve(sums.size());
-        for (auto& [key, sum] : sums) {
-            if (sum.count != 0) out.push_back(AccountSum{key.first, key.second, sum.sum});
+    std::vector<AccountSum> out;
+    account_day_sums::Filter filter;
+    filter.account_id = account_id;
+    // Every stored date text sorts before this one.
+    filter.last_day = last_date.value_or("9999-99-99");
+    // The days of one account and currency come one after the other.
+    auto read = account_day_sums::for_each(connection, household_id, filter, [&](const auto& day) {
+        if (out.empty() || out.back().account_id != day.account_id || out.back().currency_code != day.currency_code) {
+            out.push_back(AccountSum{std::string{day.account_id}, std::string{day.currency_code}, 0});
         }
-        return Out{std::move(out)};
+        out.back().sum += day.sum;  // cannot leave 128 bits: fewer than 2^63 entries
     });
+    if (!read) return fail(std::move(read.error()));
+    std::sort(out.begin(), out.end(), [](const AccountSum& a, const AccountSum& b) {
+        return std::tie(a.account_id, a.currency_code) < std::tie(b.account_id, b.currency_code);
+    });
+    return Out{std::move(out)};
 }
 
 Result<bool> only_household(Connection& connection, std::string_view household_id) {

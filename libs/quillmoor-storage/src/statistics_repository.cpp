@@ -1,15 +1,13 @@
 #include "quillmoor/storage/statistics_repository.hpp"
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "quillmoor/storage/account_day_sums.hpp"
 #include "quillmoor/storage/decoding.hpp"
-#include "quillmoor/storage/posted_entry_scan.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
 
 namespace quillmoor::storage::statistics_repository {
@@ -28,17 +26,24 @@ namespace {
 // figures as effective_mortgage_payments does (the latest correction, else the
 // breakdown) but without it: the view's debt valuations are a recursive walk
 // over every valuation of every loan, which the interest and insurance do not
-// need, and which cost more than the whole year's transactions.
+// need, and which cost more than the whole year's transactions. Both read the
+// transactions as effective_transactions gives them, written out so that the
+// date index can be named: the household and status index holds every column
+// read of them, and SQLite would otherwise read every posted transaction of the
+// household through it.
 constexpr std::string_view kCategoryMonthTotalsSql = R"sql(
 SELECT month, expense, category_id, SUM(high) AS high, SUM(low) AS low FROM (
 SELECT substr(t.transaction_date, 1, 7) AS month, e.amount_minor < 0 AS expense, s.category_id AS category_id,
        SUM(COALESCE(s.amount_minor, e.amount_minor) >> 32) AS high,
        SUM(COALESCE(s.amount_minor, e.amount_minor) & 4294967295) AS low
-FROM effective_transactions AS t
+FROM transactions AS t INDEXED BY transactions_household_date_index
 JOIN transaction_entries AS e ON e.transaction_id = t.id
 LEFT JOIN transaction_splits AS s ON s.transaction_entry_id = e.id
 WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_kind = 'standard'
-  AND t.transaction_date BETWEEN ?2 AND ?3 AND e.currency_code = ?4 AND e.amount_minor <> 0
+  AND t.transaction_date BETWEEN ?2 AND ?3
+  AND NOT EXISTS (SELECT 1 FROM recurring_standard_cancellations AS c WHERE c.transaction_id = t.id)
+  AND NOT EXISTS (SELECT 1 FROM mortgage_payment_cancellations AS m WHERE m.transaction_id = t.id)
+  AND e.currency_code = ?4 AND e.amount_minor <> 0
   AND NOT EXISTS (SELECT 1 FROM recurring_postings AS p
                   WHERE p.transaction_id = t.id AND p.liability_valuation_id IS NOT NULL)
 GROUP BY month, expense, s.category_id
@@ -50,7 +55,7 @@ SELECT substr(t.transaction_date, 1, 7), 1,
            - SUM(COALESCE(k.new_insurance_minor, d.insurance_minor, 0) >> 32),
        -SUM(COALESCE(k.new_interest_minor, d.interest_minor, 0) & 4294967295)
            - SUM(COALESCE(k.new_insurance_minor, d.insurance_minor, 0) & 4294967295)
-FROM effective_transactions AS t
+FROM transactions AS t INDEXED BY transactions_household_date_index
 JOIN recurring_postings AS p ON p.transaction_id = t.id AND p.liability_valuation_id IS NOT NULL
 JOIN transaction_entries AS e ON e.transaction_id = t.id
 LEFT JOIN mortgage_payment_details AS d ON d.transaction_id = t.id
@@ -58,11 +63,30 @@ LEFT JOIN mortgage_payment_corrections AS k ON k.transaction_id = t.id
     AND k.version = (SELECT max(k2.version) FROM mortgage_payment_corrections AS k2 WHERE k2.transaction_id = t.id)
 LEFT JOIN mortgage_payment_categories AS mc ON mc.transaction_id = t.id
 WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_kind = 'standard'
-  AND t.transaction_date BETWEEN ?2 AND ?3 AND e.currency_code = ?4
+  AND t.transaction_date BETWEEN ?2 AND ?3
+  AND NOT EXISTS (SELECT 1 FROM recurring_standard_cancellations AS c WHERE c.transaction_id = t.id)
+  AND NOT EXISTS (SELECT 1 FROM mortgage_payment_cancellations AS m WHERE m.transaction_id = t.id)
+  AND e.currency_code = ?4
   AND (COALESCE(k.new_interest_minor, d.interest_minor, 0) <> 0
        OR COALESCE(k.new_insurance_minor, d.insurance_minor, 0) <> 0)
 GROUP BY 1, 3
 ) GROUP BY month, expense, category_id ORDER BY month, expense, category_id
+)sql";
+
+// The same rows for whole months from the sums the writes keep (migration
+// 0045): ?1 household, ?2 first month, ?3 last month ("YYYY-MM"), ?4 currency,
+// ?5 the mortgage preset key. A mortgage payment without a category of its own
+// ('*') takes the preset category as it is now, and falls with the entries
+// without splits ('') when there is none, as in the statement above.
+constexpr std::string_view kMonthSumsSql = R"sql(
+SELECT month, expense,
+       CASE category_key WHEN '' THEN NULL
+           WHEN '*' THEN (SELECT c.id FROM categories AS c WHERE c.household_id = ?1 AND c.preset_key = ?5)
+           ELSE category_key END AS category_id,
+       SUM(high_sum) AS high, SUM(low_sum) AS low
+FROM category_month_sums
+WHERE household_id = ?1 AND currency_code = ?4 AND month BETWEEN ?2 AND ?3 AND row_count > 0
+GROUP BY month, expense, category_id ORDER BY month, expense, category_id
 )sql";
 
 // ?1 household, ?2 through, ?3 currency; ?4 the account, in the second form.
@@ -71,7 +95,7 @@ GROUP BY 1, 3
     "SUM(e.amount_minor & 4294967295) AS low FROM " tables " ON e.transaction_id = t.id "                          \
     "WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_date <= ?2 AND e.currency_code = ?3"     \
     account_condition " GROUP BY e.account_id, substr(t.transaction_date, 1, 7) ORDER BY date, entity"
-// The plain statements of the changes, which the walk below must agree with:
+// The plain statements of the changes, which the kept sums below must agree with:
 // every account's from the transactions in date order (CROSS JOIN keeps SQLite
 // from walking the entries by account and looking each transaction up)...
 constexpr std::string_view kAccountMonthChangesSql =
@@ -91,52 +115,45 @@ Result<int128> joined_halves(const Row& row) {
     return static_cast<int128>(*high) * (static_cast<int128>(1) << 32) + static_cast<int128>(*low);
 }
 
-// One account's change in one month ("YYYY-MM") and the date of its last entry.
-struct MonthChange {
-    int128 sum = 0;
-    std::string last_date;
-};
-using MonthChanges = std::map<std::string, MonthChange, std::less<>>;
-
-// The changes from one walk of the posted entries (one account's, or every
-// account's): the statements above sort the entries by account and month and
-// look each entry's transaction up, which on a million transactions costs
-// twice to four times the walk.
-Result<std::vector<NetWorthHistoryRow>> walked_month_changes(Connection& connection, const EntityId& household,
-                                                             const domain::Currency& currency, CalendarDate through,
-                                                             const std::optional<EntityId>& only) {
-    std::unordered_map<std::string, MonthChanges, posted_entry_scan::TextHash, std::equal_to<>> accounts;
-    const std::string_view code = currency.code();
-    posted_entry_scan::Filter filter;
-    filter.last_date = stored_date_text(through);
+// The changes from the day sums the writes keep, one row per account and month
+// dated on its last day with an entry: the same rows as the plain statements,
+// from a few rows per account and day instead of every entry of the history.
+Result<std::vector<NetWorthHistoryRow>> kept_month_changes(Connection& connection, const EntityId& household,
+                                                           const domain::Currency& currency, CalendarDate through,
+                                                           const std::optional<EntityId>& only) {
+    struct Change {
+        std::string last_date;
+        std::string account;
+        int128 sum = 0;
+    };
+    std::vector<Change> changes;
+    account_day_sums::Filter filter;
+    filter.currency_code = std::string{currency.code()};
     if (only) filter.account_id = only->to_string();
-    auto walked = posted_entry_scan::for_each(connection, household.to_string(), filter, [&](const auto& entry) {
-        if (entry.currency_code != code) return true;
-        auto account = accounts.find(entry.account_id);
-        if (account == accounts.end()) account = accounts.emplace(std::string{entry.account_id}, MonthChanges{}).first;
-        const std::string_view month = entry.transaction_date.substr(0, 7);
-        auto slot = account->second.find(month);
-        if (slot == account->second.end()) slot = account->second.emplace(std::string{month}, MonthChange{}).first;
-        slot->second.sum += entry.amount_minor;  // cannot leave 128 bits: fewer than 2^63 entries
-        if (slot->second.last_date < entry.transaction_date) slot->second.last_date = entry.transaction_date;
-        return true;
+    filter.last_day = stored_date_text(through);
+    auto read = account_day_sums::for_each(connection, household.to_string(), filter, [&](const auto& day) {
+        // Days come by account, then date: a month goes on while both are the same.
+        if (changes.empty() || changes.back().account != day.account_id ||
+            std::string_view{changes.back().last_date}.substr(0, 7) != day.day.substr(0, 7)) {
+            changes.push_back(Change{std::string{day.day}, std::string{day.account_id}, 0});
+        }
+        changes.back().last_date = std::string{day.day};
+        changes.back().sum += day.sum;  // cannot leave 128 bits: fewer than 2^63 entries
     });
-    if (!walked) return fail(std::move(walked.error()));
+    if (!read) return fail(std::move(read.error()));
 
     // Ordered by date, then account id text, as the plain statement orders them.
-    std::vector<std::tuple<std::string_view, std::string_view, int128>> changes;
-    for (const auto& [account, months] : accounts) {
-        for (const auto& [month, change] : months) changes.emplace_back(change.last_date, account, change.sum);
-    }
-    std::sort(changes.begin(), changes.end());
+    std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) {
+        return std::tie(a.last_date, a.account) < std::tie(b.last_date, b.account);
+    });
     std::vector<NetWorthHistoryRow> rows;
     rows.reserve(changes.size());
-    for (const auto& [date_text, account_text, sum] : changes) {
-        auto account = parse_entity_id(std::string{account_text});
+    for (const auto& change : changes) {
+        auto account = parse_entity_id(change.account);
         if (!account) return fail(std::move(account.error()));
-        auto date = parse_stored_date(std::string{date_text});
+        auto date = parse_stored_date(change.last_date);
         if (!date) return fail(std::move(date.error()));
-        const auto amount = domain::narrow_to_i64(sum);
+        const auto amount = domain::narrow_to_i64(change.sum);
         if (!amount) return fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
         rows.push_back(NetWorthHistoryRow{NetWorthPart::Accounts, NetWorthComponent::Account, *account, *date, *amount,
                                           currency, false, 0});
@@ -174,10 +191,39 @@ Result<std::vector<CategoryMonthTotal>> category_month_totals(Executor executor,
         if (spending ? *sum > 0 : *sum < 0) return fail(ApplicationError::Kind::Repository);
         return CategoryMonthTotal{*month, spending, *category, spending ? -*sum : *sum};
     };
-    return executor.run([&](Connection& connection) {
-        return query_all(connection, kCategoryMonthTotalsSql, decode, household.to_string(), stored_date_text(from),
-                         stored_date_text(to), currency.code(),
-                         std::string{transaction_page::MORTGAGE_CATEGORY_PRESET_KEY});
+    const std::string household_text = household.to_string();
+    const std::string preset{transaction_page::MORTGAGE_CATEGORY_PRESET_KEY};
+    // The days of a month the range covers only in part are added up from the
+    // transactions; the whole months between come from the kept sums.
+    const auto summed_days = [&](Connection& connection, CalendarDate first, CalendarDate last) {
+        return query_all(connection, kCategoryMonthTotalsSql, decode, household_text, stored_date_text(first),
+                         stored_date_text(last), currency.code(), preset);
+    };
+    return executor.read_consistently([&](Connection& connection) -> Result<std::vector<CategoryMonthTotal>> {
+        if (to < from) return std::vector<CategoryMonthTotal>{};
+        const std::optional<CalendarDate> first_whole =
+            from.day() == 1 ? std::optional{from} : from.add_days(from.days_in_month() - from.day() + 1);
+        const std::optional<CalendarDate> last_whole =
+            to.day() == to.days_in_month() ? std::optional{to} : to.add_days(-static_cast<std::int64_t>(to.day()));
+        if (!first_whole || !last_whole || *last_whole < *first_whole) return summed_days(connection, from, to);
+
+        std::vector<CategoryMonthTotal> rows;
+        if (from < *first_whole) {
+            auto head = summed_days(connection, from, *first_whole->add_days(-1));
+            if (!head) return fail(std::move(head.error()));
+            rows = std::move(*head);
+        }
+        auto months = query_all(connection, kMonthSumsSql, decode, household_text,
+                                stored_date_text(*first_whole).substr(0, 7), stored_date_text(*last_whole).substr(0, 7),
+                                currency.code(), preset);
+        if (!months) return fail(std::move(months.error()));
+        rows.insert(rows.end(), std::make_move_iterator(months->begin()), std::make_move_iterator(months->end()));
+        if (*last_whole < to) {
+            auto tail = summed_days(connection, *last_whole->add_days(1), to);
+            if (!tail) return fail(std::move(tail.error()));
+            rows.insert(rows.end(), std::make_move_iterator(tail->begin()), std::make_move_iterator(tail->end()));
+        }
+        return rows;
     });
 }
 
@@ -185,7 +231,9 @@ Result<std::vector<NetWorthHistoryRow>> account_month_changes(Executor executor,
                                                               const domain::Currency& currency, CalendarDate through,
                                                               const std::optional<EntityId>& account) {
     return executor.run([&](Connection& connection) {
-        return walked_month_changes(connection, household, currency, through, account);
+        return read_consistently(connection, [&](Connection& reading) {
+            return kept_month_changes(reading, household, currency, through, account);
+        });
     });
 }
 

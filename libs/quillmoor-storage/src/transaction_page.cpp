@@ -232,7 +232,9 @@ PageStatement page_statement(const TransactionPageQuery& query) {
             sql += " AND t.status = 'planned'";
         } else {
             // Mortgage payments are left out: their figures come from their breakdown.
-            sql += " AND t.status = 'posted' AND t.transaction_kind = 'standard' AND NOT EXISTS (SELECT 1 FROM "
+            // The "+" keeps SQLite off the (household, status) index, which holds
+            // every posted transaction of the household: the range's dates lead.
+            sql += " AND +t.status = 'posted' AND t.transaction_kind = 'standard' AND NOT EXISTS (SELECT 1 FROM "
                    "recurring_postings p WHERE p.transaction_id = t.id AND p.liability_valuation_id IS NOT NULL)";
         }
         sql += " AND t.transaction_date BETWEEN ? AND ?";

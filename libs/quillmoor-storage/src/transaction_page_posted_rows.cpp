@@ -91,13 +91,28 @@ Result<std::optional<StandardTransaction>> mortgage_transaction(const MortgagePa
 }
 
 // Ordered like the pages, newest first, so the list reads the same on every call.
+// The figures are read as effective_mortgage_payments gives them (the latest
+// correction, else the breakdown; the currency of the payment's entry) but
+// without the view: its debt valuations are a recursive walk over every
+// valuation of every loan, whatever the range, and none of them is read here.
+// Every payment's valuation is one of the view's rows, so the view dropped
+// none. One row per pair of the payment's entries, as the view joined to the
+// entries gave (a payment has one entry). The "+" keeps SQLite on the range's
+// dates rather than every posted transaction of the household.
 constexpr std::string_view kMortgagePaymentsSql =
-    "SELECT t.id, t.transaction_date, t.label, e.id AS entry_id, e.account_id, mp.currency, mp.interest_minor, "
-    "mp.insurance_minor, COALESCE(mc.category_id, (SELECT c.id FROM categories c WHERE "
-    "c.household_id=t.household_id AND c.preset_key=?)) AS category_id FROM effective_mortgage_payments mp "
-    "JOIN effective_transactions t ON t.id=mp.transaction_id JOIN transaction_entries e ON e.transaction_id=t.id "
-    "LEFT JOIN mortgage_payment_categories mc ON mc.transaction_id=mp.transaction_id WHERE t.household_id=? AND "
-    "t.status='posted' AND t.transaction_date BETWEEN ? AND ? ORDER BY t.transaction_date DESC, t.id DESC";
+    "SELECT t.id, t.transaction_date, t.label, e.id AS entry_id, e.account_id, pe.currency_code AS currency, "
+    "COALESCE(k.new_interest_minor, d.interest_minor, 0) AS interest_minor, "
+    "COALESCE(k.new_insurance_minor, d.insurance_minor, 0) AS insurance_minor, "
+    "COALESCE(mc.category_id, (SELECT c.id FROM categories c WHERE c.household_id=t.household_id AND "
+    "c.preset_key=?)) AS category_id FROM effective_transactions t "
+    "JOIN recurring_postings p ON p.transaction_id=t.id AND p.liability_valuation_id IS NOT NULL "
+    "JOIN transaction_entries pe ON pe.transaction_id=t.id JOIN transaction_entries e ON e.transaction_id=t.id "
+    "LEFT JOIN mortgage_payment_details d ON d.transaction_id=t.id "
+    "LEFT JOIN mortgage_payment_corrections k ON k.transaction_id=t.id AND k.version=(SELECT max(k2.version) "
+    "FROM mortgage_payment_corrections k2 WHERE k2.transaction_id=t.id) "
+    "LEFT JOIN mortgage_payment_categories mc ON mc.transaction_id=t.id WHERE t.household_id=? AND "
+    "+t.status='posted' AND t.transaction_kind='standard' AND t.transaction_date BETWEEN ? AND ? "
+    "ORDER BY t.transaction_date DESC, t.id DESC";
 
 }  // namespace
 

@@ -303,8 +303,10 @@ Result<std::vector<PlannedTransaction>> list_linked_planned(Executor executor, c
         return read_consistently(connection, [&](Connection& c) -> Result<std::vector<PlannedTransaction>> {
             auto headers = query_all(
                 c,
+                // The linked provenance rows first, each transaction looked up: the other
+                // order visits every transaction of the household.
                 "SELECT t.id,t.household_id,t.transaction_date,t.status,t.label,t.transaction_kind "
-                "FROM effective_transactions t JOIN planned_provenance p ON p.transaction_id=t.id "
+                "FROM planned_provenance p CROSS JOIN effective_transactions t ON p.transaction_id=t.id "
                 "WHERE t.household_id=? AND p.provenance='linked' AND t.transaction_kind IN ('standard','transfer') "
                 "ORDER BY t.transaction_date,t.id",
                 read_header_with_kind, household);

@@ -143,8 +143,10 @@ Result<PlannedProvenanceMap> list_planned_provenance(Executor executor, const En
     const std::string household = household_id.to_string();
     auto rows = executor.run([&](Connection& connection) {
         return query_all(connection,
+                         // The provenance rows first, each transaction looked up: the other order
+                         // visits every transaction of the household.
                          "SELECT p.transaction_id, p.provenance, p.recurring_rule_id, p.occurrence_date "
-                         "FROM planned_provenance p JOIN effective_transactions t ON t.id=p.transaction_id "
+                         "FROM planned_provenance p CROSS JOIN effective_transactions t ON t.id=p.transaction_id "
                          "WHERE t.household_id=?",
                          planned_provenance_from_row, household);
     });

@@ -106,6 +106,12 @@ constexpr Pin kReleased[] = {
      "78014b9221bdcf350274e4be746226a48958779eccb3b867174acaa98e82fd91f0b898f49817aceda32959a083d7c485"},
     {43, "0043_single_ledger_insert_guards.sql",
      "a512aa4644540a3fde9d333f299f940c36b1169d45a98d5839b51c88f62568cbbf06d9ca94ad7348e89dfdfa2a8dc69e"},
+    {44, "0044_planned_transactions_index.sql",
+     "a2063ecd685e7f108f58e6449df8c5f71e71f1d924ab6c469674e1763c4e2c84c2369643ecdff59f0ac7f2694bf10dd4"},
+    {45, "0045_category_month_sums.sql",
+     "44c6b826daf230cddf44b55296328fb666ecd6150b5387e05e1cb69f82b2cbfebed8a14326e9e1d5a85f58a0c8de74b9"},
+    {46, "0046_account_day_sums.sql",
+     "9909bfda8a8b8e49cb9d758beb5f1bd10141dd1dc35b9d68021ea696240275a67af11812e964ae7fd7426c71785b83f0"},
 };
 
 TEST(MigrationChecksums, EveryReleasedMigrationKeepsItsExactBytes) {

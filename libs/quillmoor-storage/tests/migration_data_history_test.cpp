@@ -20,7 +20,7 @@ using testing::TestDb;
 using testing::with_uuids;
 using Rows = std::vector<std::vector<std::string>>;
 
-constexpr std::int64_t kLatest = 43;
+constexpr std::int64_t kLatest = 46;
 
 
 Rows schema_of(TestDb& db) {
@@ -51,7 +51,7 @@ TEST(MigrationHistory, NewFileIsSoundAndHoldsNoLeftOverTable) {
     EXPECT_EQ(db.value("SELECT count(*) FROM sqlite_schema WHERE name LIKE '%\\_old' ESCAPE '\\' "
                        "OR name LIKE '%\\_new' ESCAPE '\\' OR name LIKE '%backup%'"),
               "0");
-    EXPECT_EQ(db.value("SELECT count(*) FROM sqlite_schema WHERE type = 'view'"), "3");
+    EXPECT_EQ(db.value("SELECT count(*) FROM sqlite_schema WHERE type = 'view'"), "5");
     // Opening again applies nothing and changes nothing.
     EXPECT_EQ(db.migrate(), "");
     EXPECT_EQ(schema_of(db), fresh_schema());

@@ -334,7 +334,8 @@ void TransactionsController::apply_transfer_result(MainWindow& window,
         window.set_editor_mode(0);
         window.set_transfer_id(QString());
         publish_transfer_choices(window, 0, std::nullopt, std::nullopt);
-        window.set_transfer_date(QStringLiteral("30/09/2026"));
+        // The next transfer opens on today, whatever day this one was booked on.
+        window.set_transfer_date(QString::fromStdString(format::format_date(platform::local_today())));
         window.set_transfer_amount_text(QString());
         window.set_transfer_label(QString());
         window.set_transfer_status_index(0);

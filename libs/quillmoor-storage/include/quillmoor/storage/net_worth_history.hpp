@@ -63,6 +63,16 @@ namespace net_worth_history {
                                                                         const domain::EntityId& household,
                                                                         domain::CalendarDate through);
 
+// The account's posted entries dated on or before `through` summed per day, as
+// the writes keep them (account_day_sums): one row per day and currency,
+// ordered by date (then currency code), what a balance series folded per date
+// needs; the entries one by one (account_history_rows) when a day's sum does not
+// fit 64 bits.
+[[nodiscard]] Result<std::vector<NetWorthHistoryRow>> account_day_rows(Executor executor,
+                                                                       const domain::EntityId& household,
+                                                                       const domain::EntityId& account,
+                                                                       domain::CalendarDate through);
+
 // The account's posted entries dated on or before `through`, ordered by date,
 // then transaction id, then entry id; empty for an account without entries.
 [[nodiscard]] Result<std::vector<NetWorthHistoryRow>> account_history_rows(Executor executor,

@@ -44,14 +44,11 @@ struct Filter {
 [[nodiscard]] Result<void> for_each(Connection& connection, std::string_view household_id, const Filter& filter,
                                     const std::function<bool(const PostedEntry&)>& visit);
 
-// The posted entries summed per account and currency without a walk: every
-// entry of the accounts, less the entries of the transactions that do not count
-// (planned, cancelled, dated after `last_date`), both summed by SQLite from the
-// covering indexes. Ordered by account id text, then currency code; an account
-// whose entries all fall out has no row. Only a file whose every transaction
-// belongs to the household can be summed so, since every entry belongs to a
-// transaction (foreign keys); no value for any other file, or when SQLite's
-// 64-bit SUM overflows: the caller then walks (for_each).
+// The posted entries summed per account and currency without a walk, from the
+// day sums the writes keep (account_day_sums) dated on or before `last_date`.
+// Ordered by account id text, then currency code; an account whose entries all
+// fall out has no row. Always a value: the optional is kept for callers that
+// walk (for_each) when there is none.
 struct AccountSum {
     std::string account_id;
     std::string currency_code;

@@ -10,8 +10,10 @@
 #include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/net_worth_history.hpp"
 
-// The sums the statistics views are drawn from, totalled by SQLite per month so
-// that a range of fifteen years comes back as a few thousand rows. Each amount
+// The sums the statistics views are drawn from, per month, so that a range of
+// fifteen years comes back as a few thousand rows: whole months from the totals
+// the writes keep, the days of a month a range covers only in part totalled by
+// SQLite from the transactions. Each amount
 // is summed as its high and low 32-bit halves, whose sums cannot overflow
 // SQLite's 64-bit integers; the halves are joined here in 128 bits, so a total
 // beyond 64 bits is an answer and never a failed statement.
@@ -51,9 +53,11 @@ struct CategoryMonthTotal {
     Executor executor, const domain::EntityId& household, const domain::Currency& currency,
     domain::CalendarDate through, const std::optional<domain::EntityId>& account = std::nullopt);
 
-// The statements, for query-plan checks and the benchmarks' floors; the
-// account changes are read by a walk of the posted entries that gives the same
-// rows as these plain forms.
+// The statements, for query-plan checks and the benchmarks' floors: the plain
+// form of the category totals (what the kept monthly sums must agree with, and
+// what the days of a partly covered month are read with); the account changes
+// are read from the day sums the writes keep, which give the same rows as
+// these plain forms.
 [[nodiscard]] std::string_view category_month_totals_sql() noexcept;
 [[nodiscard]] std::string_view account_month_changes_sql(bool one_account) noexcept;
 
