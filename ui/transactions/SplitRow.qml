@@ -28,6 +28,7 @@ RowLayout {
         id: category_field
         objectName: "split_category"
         Layout.preferredWidth: root.shared_width * 2 / 3
+        Layout.fillWidth: true
         Layout.preferredHeight: 38
         labels: root.page.editor_category_labels
         items: root.page.editor_category_items

@@ -21,12 +21,20 @@ Rectangle {
     readonly property bool busy: root.page.transactions_state || root.page.editor_busy
     readonly property bool has_splits: ListModels.row_count(root.page.editor_split_lines) > 0
 
-    // The width each of the footer's stretching buttons (Cancel and the save) gets: they
-    // share what the delete button, at its natural width, and the spacing leave.
+    // The footer's stretching buttons (Cancel and the save) share what the delete button, at
+    // its natural width, and the spacing leave: equally, unless a label needs more than its
+    // share, in which case that button keeps its natural width and the other takes the rest,
+    // so that the two never run past the editor's edge.
     readonly property int footer_stretching: 1 + (root.transaction_mode ? 1 : 0) + (root.transfer_mode ? 1 : 0)
-    readonly property real footer_share: (358 - 8 * (root.footer_stretching - 1)
-                                          - (delete_action.visible ? delete_action.implicitWidth + 8 : 0))
-                                         / root.footer_stretching
+    readonly property real footer_room: 358 - 8 * (root.footer_stretching - 1)
+                                        - (delete_action.visible ? delete_action.implicitWidth + 8 : 0)
+    readonly property real footer_share: root.footer_room / root.footer_stretching
+    readonly property real save_natural_width: root.transfer_mode ? save_transfer_action.implicitWidth
+                                                                  : save_correction_action.implicitWidth
+
+    function footer_width(natural, other_natural) {
+        return Math.max(natural, root.footer_room - Math.max(other_natural, root.footer_share))
+    }
 
     function close_editor() {
         root.page.editor_mode = 0
@@ -193,9 +201,10 @@ Rectangle {
             spacing: 8
 
             Button {
+                id: cancel_action
                 objectName: "cancel_button"
                 // Equal shares, but never less than the label needs.
-                Layout.preferredWidth: Math.max(implicitWidth, root.footer_share)
+                Layout.preferredWidth: root.footer_width(implicitWidth, root.save_natural_width)
                 Layout.minimumWidth: implicitWidth
                 Layout.preferredHeight: 34
                 text: qsTr("Annuler")
@@ -203,10 +212,11 @@ Rectangle {
                 onClicked: root.close_editor()
             }
             Button {
+                id: save_correction_action
                 objectName: "save_correction_button"
                 visible: root.transaction_mode
                 // Equal shares, but never less than the label needs.
-                Layout.preferredWidth: Math.max(implicitWidth, root.footer_share)
+                Layout.preferredWidth: root.footer_width(implicitWidth, cancel_action.implicitWidth)
                 Layout.minimumWidth: implicitWidth
                 Layout.preferredHeight: 34
                 text: root.protection === 2 ? qsTr("Enregistrer la correction") : qsTr("Enregistrer")
@@ -227,10 +237,11 @@ Rectangle {
                 onClicked: root.page.delete_dialog_open = true
             }
             Button {
+                id: save_transfer_action
                 objectName: "save_transfer_button"
                 visible: root.transfer_mode
                 // Equal shares, but never less than the label needs.
-                Layout.preferredWidth: Math.max(implicitWidth, root.footer_share)
+                Layout.preferredWidth: root.footer_width(implicitWidth, cancel_action.implicitWidth)
                 Layout.minimumWidth: implicitWidth
                 Layout.preferredHeight: 34
                 text: qsTr("Enregistrer")

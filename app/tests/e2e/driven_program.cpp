@@ -6,7 +6,8 @@
 //
 // Steps, fields separated by tabs: "create <path>", "open <path>", "restore <backup>
 // <destination>" for the start-up window; "password <text>" (one attempt each, in
-// order) for the unlock window; "quit" for the main window.
+// order) for the unlock window; "quit" for the main window. QUILLMOOR_E2E_SCRIPT, when
+// set, holds the steps the main window runs as the user (window_script.hpp).
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -24,6 +25,7 @@
 #include "program_entry.hpp"
 #include "startup_window.hpp"
 #include "unlock_window.hpp"
+#include "window_script.hpp"
 
 namespace {
 
@@ -34,7 +36,9 @@ void report(const QString& line) {
     if (path == nullptr) return;
     QFile file(QString::fromLocal8Bit(path));
     if (!file.open(QIODevice::Append | QIODevice::Text)) return;
-    file.write((QString::number(::getpid()) + QLatin1Char('|') + line + QLatin1Char('\n')).toUtf8());
+    // One event a line: a line break inside a value is written as "\n".
+    const QString one_line = QString(line).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    file.write((QString::number(::getpid()) + QLatin1Char('|') + one_line + QLatin1Char('\n')).toUtf8());
 }
 
 std::deque<QString> steps_with(const QString& prefix) {
@@ -131,6 +135,18 @@ void drive_main(MainWindow& window) {
                .arg(window.get_app_version()));
     if (!steps_with(QStringLiteral("quit")).empty()) {
         QTimer::singleShot(100, &window, [&window] { window.quit(); });
+    }
+    if (const char* const script = std::getenv("QUILLMOOR_E2E_SCRIPT"); script != nullptr) {
+        std::deque<QString> steps;
+        for (const QString& line : QString::fromUtf8(script).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            steps.push_back(line);
+        }
+        for (QWindow* const shown : QGuiApplication::topLevelWindows()) {
+            if (auto* const quick = qobject_cast<QQuickWindow*>(shown); quick != nullptr && quick->isVisible()) {
+                run_window_script(window, *quick, std::move(steps), report);
+                break;
+            }
+        }
     }
 }
 

@@ -1,0 +1,213 @@
+#pragma once
+
+// The program started as a user starts it, with a temporary LOCALAPPDATA under the
+// offscreen platform, and the report its driven build writes (driven_program.cpp).
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/files.hpp"
+#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/open_password.hpp"
+#include "startup.hpp"
+#include "temp_app_data.hpp"
+
+extern char** environ;
+
+namespace quillmoor::app::e2e {
+
+namespace fs = std::filesystem;
+
+struct ReportLine {
+    int pid = 0;
+    std::vector<std::string> fields;
+};
+
+// Long enough for a slow machine; a test waits only for what must happen.
+constexpr auto patience = std::chrono::seconds(60);
+
+inline std::string read_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// The first column of every row, as text, read without the program's own code.
+inline std::vector<std::string> column(const fs::path& file, const char* sql) {
+    std::vector<std::string> values;
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                const auto* text = sqlite3_column_text(statement, 0);
+                values.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "");
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(handle);
+    return values;
+}
+
+// This process's environment with `overrides` ("NAME=value") in place of its own values.
+inline std::vector<std::string> environment_with(const std::vector<std::string>& overrides) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        const bool replaced = std::ranges::any_of(overrides, [&](const std::string& change) {
+            return text.substr(0, text.find('=') + 1) == change.substr(0, change.find('=') + 1);
+        });
+        if (!replaced) environment.push_back(text);
+    }
+    environment.insert(environment.end(), overrides.begin(), overrides.end());
+    return environment;
+}
+
+inline std::vector<char*> pointers(std::vector<std::string>& texts) {
+    std::vector<char*> result;
+    for (auto& text : texts) result.push_back(text.data());
+    result.push_back(nullptr);
+    return result;
+}
+
+class EndToEndTest : public testing::TempAppData {
+protected:
+    void SetUp() override {
+        TempAppData::SetUp();
+        // Instances the program starts itself become our children once their parent
+        // ends, so each can be waited for and none is left behind.
+        ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+        folder_ = root() / "Quillmoor";
+        report_ = root() / "report.txt";
+    }
+    void TearDown() override {
+        for (const int pid : started_pids()) {
+            if (::kill(pid, 0) == 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+        TempAppData::TearDown();
+    }
+
+    int start(const char* program, std::vector<std::string> arguments = {}, const std::string& steps = {}) {
+        std::vector<std::string> overrides{"QT_QPA_PLATFORM=" + platform_, "QUILLMOOR_E2E_REPORT=" + report_.string(),
+                                           "QUILLMOOR_E2E_STEPS=" + steps, "LANG=fr_FR.UTF-8", "LC_ALL=",
+                                           "LC_MESSAGES="};
+        overrides.insert(overrides.end(), environment_.begin(), environment_.end());
+        auto environment = environment_with(overrides);
+        arguments.insert(arguments.begin(), program);
+        auto argv = pointers(arguments);
+        auto envp = pointers(environment);
+        pid_t pid = 0;
+        EXPECT_EQ(::posix_spawn(&pid, program, nullptr, nullptr, argv.data(), envp.data()), 0);
+        own_.insert(pid);
+        return pid;
+    }
+    int start_driven(std::vector<std::string> arguments = {}, const std::string& steps = {}) {
+        return start(QUILLMOOR_DRIVEN_PROGRAM, std::move(arguments), steps);
+    }
+
+    std::vector<ReportLine> report() const {
+        std::vector<ReportLine> lines;
+        std::istringstream in(read_bytes(report_));
+        for (std::string line; std::getline(in, line);) {
+            ReportLine parsed;
+            std::istringstream fields(line);
+            std::string field;
+            std::getline(fields, field, '|');
+            // A line still being written has no end yet: it is read at the next look.
+            if (field.empty() || !std::ranges::all_of(field, [](char c) { return c >= '0' && c <= '9'; })) continue;
+            parsed.pid = std::stoi(field);
+            while (std::getline(fields, field, '|')) parsed.fields.push_back(field);
+            // A last field left empty is still a field.
+            if (!line.empty() && line.back() == '|') parsed.fields.emplace_back();
+            lines.push_back(std::move(parsed));
+        }
+        return lines;
+    }
+
+    // The first report line of `kind` (from `pid` when given) once it is written.
+    ReportLine wait_for_report(const std::string& kind, int pid = 0, const std::string& second = {}) const {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            for (auto& line : report()) {
+                if (!line.fields.empty() && line.fields[0] == kind && (pid == 0 || line.pid == pid) &&
+                    (second.empty() || (line.fields.size() > 1 && line.fields[1] == second))) {
+                    return line;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ADD_FAILURE() << "no report of " << kind << " " << second << "; report:\n" << read_bytes(report_);
+        return {};
+    }
+
+    std::set<int> started_pids() const {
+        std::set<int> pids = own_;
+        for (const auto& line : report()) pids.insert(line.pid);
+        return pids;
+    }
+
+    // Sends SIGTERM and gives the exit code (-1 when the process did not exit normally).
+    static int terminate(int pid) {
+        if (pid <= 0) return -1;
+        ::kill(pid, SIGTERM);
+        return wait_exit(pid);
+    }
+    static int wait_exit(int pid) {
+        int status = 0;
+        if (::waitpid(pid, &status, 0) != pid) return -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // A seeded data file, recorded as the one to open, optionally protected.
+    fs::path make_data_file(const std::string& password = {}) {
+        EXPECT_TRUE(platform_folder());
+        const fs::path path = folder_ / "quillmoor.sqlite";
+        EXPECT_TRUE(platform::create_new_file(path).has_value());
+        auto database = storage::Database::lock_and_open(path);
+        EXPECT_TRUE(database.has_value());
+        EXPECT_TRUE(startup::ensure_household_and_categories(*database).has_value());
+        if (!password.empty()) {
+            auto hash = storage::open_password::hash_opening_password(password);
+            EXPECT_TRUE(hash.has_value());
+            EXPECT_TRUE(storage::open_password::store_password_hash(*database, *hash).has_value());
+        }
+        std::move(*database).close();
+        return path;
+    }
+    bool platform_folder() const {
+        std::error_code error;
+        fs::create_directories(folder_, error);
+        return !error;
+    }
+
+    fs::path folder_;
+    fs::path report_;
+    std::string platform_ = "offscreen";
+    // Further "NAME=value" entries of the started program's environment.
+    std::vector<std::string> environment_;
+    std::set<int> own_;
+};
+
+}  // namespace quillmoor::app::e2e

@@ -1,0 +1,383 @@
+#include "window_script.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
+
+#include "main_window.hpp"
+#include "record_list_model.hpp"
+
+namespace quillmoor::app {
+
+namespace {
+
+// Long enough for a loaded machine; a step waits only as long as its condition is false.
+constexpr auto step_patience = std::chrono::seconds(30);
+
+struct Segment {
+    QString name;
+    QByteArray property;
+    QString value;
+};
+
+Segment segment_of(const QString& text) {
+    const qsizetype at = text.indexOf(QLatin1Char('@'));
+    if (at < 0) return {text, {}, {}};
+    const QString condition = text.mid(at + 1);
+    const qsizetype equals = condition.indexOf(QLatin1Char('='));
+    return {text.left(at), condition.left(equals).toUtf8(), condition.mid(equals + 1)};
+}
+
+bool matches(const QQuickItem& item, const Segment& segment) {
+    if (segment.name != QLatin1String("*") && item.objectName() != segment.name) return false;
+    if (segment.property.isEmpty()) return true;
+    const QVariant value = item.property(segment.property.constData());
+    return value.isValid() && value.toString() == segment.value;
+}
+
+// Shown descendants of `root` that match, depth first.
+void collect(QQuickItem* root, const Segment& segment, std::vector<QQuickItem*>& found) {
+    for (QQuickItem* const child : root->childItems()) {
+        if (!child->isVisible() || child->opacity() <= 0.0) continue;
+        if (matches(*child, segment)) found.push_back(child);
+        collect(child, segment, found);
+    }
+}
+
+QQuickItem* find_item(QQuickWindow& view, const QString& path) {
+    std::vector<QQuickItem*> current{view.contentItem()};
+    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const Segment segment = segment_of(part);
+        std::vector<QQuickItem*> next;
+        for (QQuickItem* const root : current) collect(root, segment, next);
+        current.clear();
+        for (QQuickItem* const item : next) {
+            if (std::ranges::find(current, item) == current.end()) current.push_back(item);
+        }
+        if (current.empty()) return nullptr;
+    }
+    return current.empty() || current.front() == view.contentItem() ? nullptr : current.front();
+}
+
+QRectF scene_rect(const QQuickItem& item) { return item.mapRectToScene(QRectF(0, 0, item.width(), item.height())); }
+
+// Scrolls every list around `item` until the item lies inside it, as the user's wheel would.
+void bring_into_view(QQuickItem& item) {
+    for (QQuickItem* parent = item.parentItem(); parent != nullptr; parent = parent->parentItem()) {
+        if (!parent->inherits("QQuickFlickable")) continue;
+        const QRectF inside = item.mapRectToItem(parent, QRectF(0, 0, item.width(), item.height()));
+        const qreal content_y = parent->property("contentY").toReal();
+        const qreal top = parent->property("originY").toReal();
+        const qreal bottom = top + std::max<qreal>(0, parent->property("contentHeight").toReal() - parent->height());
+        qreal wanted = content_y;
+        if (inside.top() < 0) wanted = content_y + inside.top();
+        if (inside.bottom() > parent->height()) wanted = content_y + inside.bottom() - parent->height();
+        wanted = std::clamp(wanted, top, std::max(top, bottom));
+        if (wanted != content_y) parent->setProperty("contentY", wanted);
+    }
+}
+
+void click_at_centre(QQuickWindow& view, QQuickItem& item) {
+    const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+Qt::Key key_named(const QString& name) {
+    if (name == QLatin1String("Escape")) return Qt::Key_Escape;
+    if (name == QLatin1String("Return")) return Qt::Key_Return;
+    if (name == QLatin1String("Tab")) return Qt::Key_Tab;
+    return Qt::Key_unknown;
+}
+
+// Each character as the keyboard sends it to the item that has the focus.
+void type_text(QQuickWindow& view, const QString& text) {
+    for (const QChar character : text) {
+        const int key = character.unicode() < 128 ? int{character.toUpper().unicode()} : int{Qt::Key_unknown};
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(&view, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(&view, &release);
+    }
+}
+
+QString text_of(const QVariant& value) {
+    if (auto* const object = value.value<QObject*>(); object != nullptr) {
+        if (auto* const model = qobject_cast<RecordListModel*>(object)) return QString::number(model->count());
+        return object->property("count").toString();
+    }
+    if (value.typeId() == QMetaType::Bool) return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return value.toString();
+}
+
+bool has_focus_within(QQuickWindow& view, QQuickItem& item) {
+    QQuickItem* const focused = view.activeFocusItem();
+    return focused != nullptr && (focused == &item || item.isAncestorOf(focused));
+}
+
+class Script : public std::enable_shared_from_this<Script> {
+public:
+    Script(MainWindow& window, QQuickWindow& view, std::deque<QString> steps, std::function<void(const QString&)> report)
+        : window_(&window), view_(&view), steps_(std::move(steps)), report_(std::move(report)) {}
+
+    void start() {
+        auto* const timer = new QTimer(view_.data());
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, self = shared_from_this()] {
+            if (!self->tick()) timer->stop();
+        });
+        restart_patience();
+        timer->start(20);
+    }
+
+private:
+    enum class Outcome { done, waiting, failed };
+
+    // False once the script has ended.
+    bool tick() {
+        if (window_.isNull() || view_.isNull()) return false;
+        while (!steps_.empty()) {
+            const QString step = steps_.front();
+            const Outcome outcome = attempt(step);
+            if (outcome == Outcome::waiting) {
+                if (std::chrono::steady_clock::now() < deadline_) return true;
+                report_(QStringLiteral("script-failed|") + QString(step).replace(QLatin1Char('\t'), QLatin1Char(' ')) +
+                        QLatin1Char('|') + (why_.isEmpty() ? QStringLiteral("timed out") : why_));
+                return false;
+            }
+            if (outcome == Outcome::failed) {
+                report_(QStringLiteral("script-failed|") + QString(step).replace(QLatin1Char('\t'), QLatin1Char(' ')) +
+                        QLatin1Char('|') + why_);
+                return false;
+            }
+            steps_.pop_front();
+            restart_patience();
+            // A step that acted lets the window answer before the next one looks at it.
+            if (acted_) {
+                acted_ = false;
+                return true;
+            }
+        }
+        report_(QStringLiteral("script-done"));
+        return false;
+    }
+
+    void restart_patience() {
+        deadline_ = std::chrono::steady_clock::now() + step_patience;
+        phase_ = 0;
+        why_.clear();
+    }
+
+    Outcome waiting(const QString& why) {
+        why_ = why;
+        return Outcome::waiting;
+    }
+    Outcome failed(const QString& why) {
+        why_ = why;
+        return Outcome::failed;
+    }
+    Outcome acted() {
+        acted_ = true;
+        return Outcome::done;
+    }
+
+    // The item at `path` once it is shown and enabled.
+    QQuickItem* usable(const QString& path) {
+        QQuickItem* const item = find_item(*view_, path);
+        if (item == nullptr) {
+            why_ = QStringLiteral("no item ") + path;
+            return nullptr;
+        }
+        if (!item->isEnabled()) {
+            why_ = QStringLiteral("disabled ") + path;
+            return nullptr;
+        }
+        return item;
+    }
+
+    Outcome attempt(const QString& step) {
+        const QStringList field = step.split(QLatin1Char('\t'));
+        const QString verb = field.value(0);
+        MainWindow& window = *window_;
+        QQuickWindow& view = *view_;
+        if (verb == QLatin1String("click")) {
+            QQuickItem* const item = usable(field.value(1));
+            if (item == nullptr) return Outcome::waiting;
+            bring_into_view(*item);
+            // Further clicks follow at once, before the window has answered the first.
+            const int times = std::max(1, field.value(2).toInt());
+            for (int i = 0; i < times; ++i) click_at_centre(view, *item);
+            return acted();
+        }
+        if (verb == QLatin1String("type")) {
+            QQuickItem* const item = usable(field.value(1));
+            if (item == nullptr) return Outcome::waiting;
+            if (phase_ == 0) {
+                bring_into_view(*item);
+                click_at_centre(view, *item);
+                phase_ = 1;
+                return waiting(QStringLiteral("the field did not take the focus"));
+            }
+            if (!has_focus_within(view, *item)) return waiting(QStringLiteral("the field did not take the focus"));
+            QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+            if (field.value(2).isEmpty()) {
+                QTest::keyClick(&view, Qt::Key_Delete);
+            } else {
+                type_text(view, field.value(2));
+            }
+            return acted();
+        }
+        if (verb == QLatin1String("key")) {
+            const Qt::Key key = key_named(field.value(1));
+            if (key == Qt::Key_unknown) return failed(QStringLiteral("unknown key"));
+            QTest::keyClick(&view, key);
+            return acted();
+        }
+        if (verb == QLatin1String("choose")) return choose(field.value(1), field.value(2));
+        if (verb == QLatin1String("scroll")) {
+            QQuickItem* const item = usable(field.value(1));
+            if (item == nullptr) return Outcome::waiting;
+            if (!item->inherits("QQuickFlickable")) return failed(QStringLiteral("not a list"));
+            item->setProperty("contentY", field.value(2).toDouble());
+            return acted();
+        }
+        if (verb == QLatin1String("wait")) {
+            const QString now = text_of(window.property(field.value(1).toUtf8().constData()));
+            if (now == field.value(2)) return Outcome::done;
+            return waiting(QStringLiteral("%1 is \"%2\"").arg(field.value(1), now));
+        }
+        if (verb == QLatin1String("wait_item")) {
+            QQuickItem* const item = find_item(view, field.value(1));
+            if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
+            if (field.size() < 3) return Outcome::done;
+            const QString now = text_of(item->property(field.value(2).toUtf8().constData()));
+            if (now == field.value(3)) return Outcome::done;
+            return waiting(QStringLiteral("%1 is \"%2\"").arg(field.value(2), now));
+        }
+        if (verb == QLatin1String("gone")) {
+            if (find_item(view, field.value(1)) == nullptr) return Outcome::done;
+            return waiting(QStringLiteral("still shown"));
+        }
+        if (verb == QLatin1String("report")) {
+            report_(QStringLiteral("property|%1|%2")
+                        .arg(field.value(1), text_of(window.property(field.value(1).toUtf8().constData()))));
+            return Outcome::done;
+        }
+        if (verb == QLatin1String("report_item")) {
+            QQuickItem* const item = find_item(view, field.value(1));
+            if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
+            report_(QStringLiteral("item|%1|%2|%3")
+                        .arg(field.value(1), field.value(2),
+                             text_of(item->property(field.value(2).toUtf8().constData()))));
+            return Outcome::done;
+        }
+        if (verb == QLatin1String("geometry")) {
+            QQuickItem* const item = find_item(view, field.value(1));
+            if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
+            const QRect rect = scene_rect(*item).toAlignedRect();
+            report_(QStringLiteral("geometry|%1|%2|%3|%4|%5")
+                        .arg(field.value(1))
+                        .arg(rect.x())
+                        .arg(rect.y())
+                        .arg(rect.width())
+                        .arg(rect.height()));
+            return Outcome::done;
+        }
+        if (verb == QLatin1String("rows")) {
+            QStringList line{QStringLiteral("rows")};
+            const RecordListModel* const model = window.get_transactions();
+            line << QString::number(model != nullptr ? model->count() : 0);
+            for (int i = 0; model != nullptr && i < model->count(); ++i) line << model->row<TransactionData>(i).label;
+            report_(line.join(QLatin1Char('|')));
+            return Outcome::done;
+        }
+        if (verb == QLatin1String("shot")) {
+            const QImage image = view.grabWindow();
+            if (image.isNull() || !image.save(field.value(1))) return failed(QStringLiteral("no screenshot"));
+            report_(QStringLiteral("shot|") + field.value(1));
+            return Outcome::done;
+        }
+        if (verb == QLatin1String("quit")) {
+            window.quit();
+            return Outcome::done;
+        }
+        return failed(QStringLiteral("unknown step"));
+    }
+
+    // The toolkit's combo box: a click opens its list, the entry is scrolled to if the list
+    // has not made it yet, and a click on it chooses it.
+    Outcome choose(const QString& path, const QString& text) {
+        QQuickItem* const combo = usable(path);
+        if (combo == nullptr) return Outcome::waiting;
+        auto* const popup = combo->property("popup").value<QObject*>();
+        if (popup == nullptr) return failed(QStringLiteral("not a combo box"));
+        const bool open = popup->property("opened").toBool();
+        if (phase_ == 0) {
+            if (open) return waiting(QStringLiteral("the list was open before"));
+            click_at_centre(*view_, *combo);
+            phase_ = 1;
+            return waiting(QStringLiteral("the list did not open"));
+        }
+        if (phase_ == 2) return open ? waiting(QStringLiteral("the list stays open")) : acted();
+        if (!open) return waiting(QStringLiteral("the list did not open"));
+        // "#n" names the n-th entry, for entries that read the same.
+        int index = -1;
+        QString entry_text = text;
+        if (text.startsWith(QLatin1Char('#'))) {
+            index = text.mid(1).toInt();
+            QMetaObject::invokeMethod(combo, "textAt", Q_RETURN_ARG(QString, entry_text), Q_ARG(int, index));
+        } else {
+            QMetaObject::invokeMethod(combo, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, text));
+        }
+        if (index < 0 || entry_text.isEmpty()) return failed(QStringLiteral("no entry ") + text);
+        auto* const list = popup->property("contentItem").value<QQuickItem*>();
+        if (list == nullptr) return failed(QStringLiteral("no list"));
+        QQuickItem* entry = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, index));
+        const bool shown = entry != nullptr && [&] {
+            const QRectF where = entry->mapRectToItem(list, QRectF(0, 0, entry->width(), entry->height()));
+            return where.top() >= 0 && where.bottom() <= list->height() + 0.5;
+        }();
+        if (!shown) {
+            QQuickItem* first = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
+            const qreal row_height = first != nullptr ? first->height() : 0;
+            if (row_height <= 0) return waiting(QStringLiteral("the list shows no entry"));
+            const qreal most = std::max<qreal>(0, list->property("contentHeight").toReal() - list->height());
+            list->setProperty("contentY", std::min(most, index * row_height));
+            return waiting(QStringLiteral("the entry is not shown"));
+        }
+        if (entry->property("text").toString() != entry_text) return failed(QStringLiteral("the entry reads otherwise"));
+        click_at_centre(*view_, *entry);
+        phase_ = 2;
+        return waiting(QStringLiteral("the list stays open"));
+    }
+
+    QPointer<MainWindow> window_;
+    QPointer<QQuickWindow> view_;
+    std::deque<QString> steps_;
+    std::function<void(const QString&)> report_;
+    std::chrono::steady_clock::time_point deadline_;
+    int phase_ = 0;
+    bool acted_ = false;
+    QString why_;
+};
+
+}  // namespace
+
+void run_window_script(MainWindow& window, QQuickWindow& view, std::deque<QString> steps,
+                       std::function<void(const QString&)> report) {
+    view.requestActivate();
+    std::make_shared<Script>(window, view, std::move(steps), std::move(report))->start();
+}
+
+}  // namespace quillmoor::app

@@ -1,0 +1,41 @@
+#pragma once
+
+// The steps the end-to-end tests give the main window: a user's clicks, keys and typing on
+// the real window, waits on what it shows, screenshots and reports of items and values.
+// Built into the driven program only.
+//
+// One step per line, fields separated by tabs. A path names an item by the objectNames
+// on the way to it ("editor_panel/save_correction_button"); a segment may be "*" (any
+// item) and may add "@property=value" ("*@cell_2=Loyer"). Only shown items are found.
+//   click <path> [<n>]           a left click at the item's centre (n clicks in a row)
+//   type <path> <text>           click the field, select all, type the text
+//   key <name>                   Escape, Return, Tab
+//   choose <path> <text>         open a combo box and click its entry showing <text>
+//   scroll <path> <y>            set the content position of a list (as a wheel would)
+//   wait <property> <value>      until the main window's property reads <value>
+//   wait_item <path> [<property> <value>]   until the item is shown (and its property reads <value>)
+//   gone <path>                  until no such item is shown
+//   report <property>            "property|<name>|<value>"
+//   report_item <path> <property>   "item|<path>|<property>|<value>"
+//   geometry <path>              "geometry|<path>|x|y|width|height" in window pixels
+//   rows                         "rows|<count>|<label>|…" of the transactions list
+//   shot <file>                  a PNG of the window, then "shot|<file>"
+//   quit                         closes the main window
+// When every step is done it reports "script-done"; a step that cannot be done within
+// its patience reports "script-failed|<step>|<why>" and the script stops there.
+
+#include <deque>
+#include <functional>
+
+#include <QtCore/QString>
+
+class QQuickWindow;
+
+namespace quillmoor::app {
+
+class MainWindow;
+
+void run_window_script(MainWindow& window, QQuickWindow& view, std::deque<QString> steps,
+                       std::function<void(const QString&)> report);
+
+}  // namespace quillmoor::app
