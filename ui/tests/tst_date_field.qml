@@ -98,6 +98,11 @@ Item {
             same_colour(field.border.color, Theme.border_subtle, "border")
             compare(field.radius, 6)
             const line_edit = findChild(field, "line_edit")
+            // One frame only: the line edit draws none of its own and shows its focus on the field's.
+            compare(line_edit.background.border, undefined)
+            line_edit.forceActiveFocus()
+            same_colour(field.border.color, Theme.accent, "focused border")
+            field.forceActiveFocus()
             compare(line_edit.x, 8)
             compare(line_edit.width, 340 - 8 - 4 - 4 - 32)
             verify(line_edit.height >= 38)

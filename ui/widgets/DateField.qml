@@ -26,7 +26,8 @@ Rectangle {
     radius: 6
     color: Theme.surface
     border.width: 1
-    border.color: Theme.border_subtle
+    // The field's one frame: the line edit inside draws none, and shows its focus here.
+    border.color: line_edit.activeFocus ? Theme.accent : Theme.border_subtle
 
     function open_calendar() {
         if (!root.enabled) {
@@ -75,6 +76,7 @@ Rectangle {
         width: Math.max(0, root.width - 8 - 4 - 4 - 32)
         height: Math.max(38, implicitHeight)
         placeholderText: root.pattern_hint
+        background: Item {}
         enabled: root.enabled
         onTextEdited: root.edited()
     }
