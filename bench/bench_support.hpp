@@ -1,14 +1,19 @@
 #pragma once
 
-// What the storage benchmarks share to fill their data files: new identifiers and
+// What the storage benchmarks share to fill their data files: new identifiers,
 // statements that must succeed (a failure ends the run, since the figures would
-// mean nothing).
+// mean nothing), data files written once and kept, and the timing of runs.
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <ratio>
 #include <string>
+#include <vector>
 
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/storage/database.hpp"
@@ -35,6 +40,60 @@ void run(storage::Connection& connection, const char* sql, const Args&... args) 
     must(done.has_value(), sql);
 }
 
+// `work()` in one write transaction, committed.
+template <typename Work>
+void in_one_transaction(storage::Connection& connection, Work&& work) {
+    auto transaction = storage::TransactionGuard::immediate(connection);
+    must(transaction.has_value(), "begin");
+    work();
+    must(transaction->commit().has_value(), "commit");
+}
+
+// A new, empty file at `path`, opened and migrated as a data file.
+inline storage::Database open_new_data_file(const std::filesystem::path& path) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    must(file != nullptr, "create");
+    std::fclose(file);
+    auto opened = storage::Database::lock_and_open(path);
+    must(opened.has_value(), "open");
+    return std::move(*opened);
+}
+
+// `path`, filled by `fill` first when it does not exist yet. The file is written
+// beside it and renamed once complete, so a run stopped half-way leaves nothing
+// that a later run would take for a whole file.
+inline std::filesystem::path generate_once(const std::filesystem::path& path,
+                                           const std::function<void(storage::Database&)>& fill) {
+    namespace fs = std::filesystem;
+    if (fs::exists(path)) return path;
+    std::fprintf(stderr, "generating %s\n", path.c_str());
+    const fs::path partial = path.string() + ".partial";
+    fs::remove(partial);
+    {
+        storage::Database database = open_new_data_file(partial);
+        fill(database);
+        std::move(database).close();
+    }
+    std::error_code ignored;
+    fs::remove(partial.string() + ".lock", ignored);
+    fs::rename(partial, path);
+    return path;
+}
+
+// The middle one of the samples.
+inline double median(std::vector<double> samples) {
+    std::ranges::sort(samples);
+    return samples[samples.size() / 2];
+}
+
+// How long `work()` takes, in milliseconds (or another unit: std::micro, ...).
+template <typename Unit = std::milli, typename Work>
+double time_of(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, Unit>(std::chrono::steady_clock::now() - start).count();
+}
+
 // A new data file, migrated, in a temporary folder removed with it.
 struct TemporaryDataFile {
     std::filesystem::path dir;
@@ -44,13 +103,7 @@ struct TemporaryDataFile {
         std::string pattern = (std::filesystem::temp_directory_path() / "quillmoor-bench-XXXXXX").string();
         must(::mkdtemp(pattern.data()) != nullptr, "mkdtemp");
         dir = pattern;
-        const auto path = dir / "bench.sqlite";
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        must(file != nullptr, "create");
-        std::fclose(file);
-        auto opened = storage::Database::lock_and_open(path);
-        must(opened.has_value(), "open");
-        database.emplace(std::move(*opened));
+        database.emplace(open_new_data_file(dir / "bench.sqlite"));
     }
     TemporaryDataFile(const TemporaryDataFile&) = delete;
     TemporaryDataFile& operator=(const TemporaryDataFile&) = delete;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_support.hpp"
+#include "ledger_history.hpp"
 #include "quillmoor/application/budget_service.hpp"
 #include "quillmoor/application/dashboard_service.hpp"
 #include "quillmoor/application/net_worth_dashboard.hpp"
@@ -59,18 +60,10 @@ void fill(Database& database, std::int64_t transactions) {
     Connection& c = borrowed->get();
     auto tx = TransactionGuard::immediate(c);
     must(tx.has_value(), "begin");
-    const std::string home = new_id();
-    const std::string ann = new_id();
-    run(c, "INSERT INTO households (id, name) VALUES (?1, 'Home')", home);
-    run(c, "INSERT INTO persons (id, household_id, display_name) VALUES (?1, ?2, 'Ann')", ann, home);
-    std::vector<std::string> accounts;
-    for (int i = 0; i < kAccounts; ++i) {
-        accounts.push_back(new_id());
-        run(c, "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?1, ?2, ?3, "
-               "'checking', 'EUR')",
-            accounts.back(), home, "Account " + std::to_string(i));
-        run(c, "INSERT INTO account_owners VALUES (?1, ?2, 0)", accounts.back(), ann);
-    }
+    const bench::ledger_history::Household h = bench::ledger_history::add_household(c, {.accounts = kAccounts});
+    const std::string& home = h.home;
+    const std::string& ann = h.person;
+    const std::vector<std::string>& accounts = h.accounts;
     auto category = [&](const char* name, const char* kind, const std::optional<std::string>& group,
                         const std::optional<std::string>& preset, const std::optional<std::string>& id = std::nullopt) {
         const std::string category_id = id.value_or(new_id());
@@ -181,17 +174,11 @@ struct Fixture {
     EntityId household = EntityId::from_bytes({});
 
     explicit Fixture(std::int64_t transactions) {
-        const auto path = cached_path(transactions);
-        const bool fresh = !std::filesystem::exists(path);
-        if (fresh) {
-            std::FILE* f = std::fopen(path.c_str(), "wb");
-            must(f != nullptr, "create");
-            std::fclose(f);
-        }
+        const auto path = bench::generate_once(cached_path(transactions),
+                                               [&](Database& file) { fill(file, transactions); });
         auto opened = Database::lock_and_open(path);
         must(opened.has_value(), "open");
         database.emplace(std::move(*opened));
-        if (fresh) fill(*database, transactions);
         auto found = Executor{*database}.run([](Connection& c) {
             return query_scalar<std::string>(c, "SELECT id FROM households LIMIT 1");
         });

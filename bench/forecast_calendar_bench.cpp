@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench_support.hpp"
+#include "service_support.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/balance_query.hpp"
 #include "quillmoor/application/financial_calendar.hpp"
@@ -37,29 +38,23 @@
 #include "quillmoor/testing/mortgage_posting.hpp"
 
 using namespace quillmoor;
+using quillmoor::bench::day;
+using quillmoor::bench::median;
 using quillmoor::bench::must;
 using quillmoor::bench::new_id;
+using quillmoor::bench::require;
 using quillmoor::bench::run;
+using quillmoor::bench::time_of;
 using domain::CalendarDate;
 using domain::EntityId;
-using domain::Money;
 namespace ms = application::mortgage_service;
 
 namespace {
 
 constexpr int kRules = 15;  // 12 expenses and a salary on main, two transfers to savings
 constexpr int kLinkedRules = 2;
-CalendarDate day(int y, unsigned m, unsigned d) { return *CalendarDate::from_ymd(y, m, d); }
 const CalendarDate kFirstDay = day(2012, 1, 1);
 const CalendarDate kToday = day(2026, 12, 15);
-
-Money eur(std::int64_t minor) { return Money{domain::Currency::default_currency(), minor}; }
-
-template <typename T>
-void require(const application::Result<T>& result, const char* what) {
-    if (!result) std::fprintf(stderr, "%s: %s\n", what, result.error().debug().c_str());
-    must(result.has_value(), what);
-}
 
 struct Household {
     std::string home, person, main, savings, card, joint, other;
@@ -222,30 +217,11 @@ void add_mortgages(const storage::Database& database, const Household& h) {
     };
     for (const Loan& loan : {Loan{day(2012, 2, 5), 5, 30000000, 350}, Loan{day(2014, 7, 31), 31, 22000000, 280},
                              Loan{day(2019, 3, 28), 28, 18000000, 150}}) {
-        const domain::AmortizationTerms terms{.principal = eur(loan.principal),
-                                              .annual_rate_bps = loan.rate,
-                                              .duration_months = 360,
-                                              .first_payment_date = loan.first,
-                                              .payment_day = loan.payment_day,
-                                              .first_period = domain::OrdinaryFirstPeriod{},
-                                              .insurance = domain::FixedInsurance{eur(3000)}};
-        const CalendarDate start = *loan.first.add_months(-1);
-        auto created = ms::create_mortgage(
-            database, ms::NewMortgage{.name = "Prêt " + loan.first.to_iso(),
-                                      .owners = {*storage::parse_uuid_text(h.person)},
-                                      .linked_asset_id = std::nullopt,
-                                      .original_principal = terms.principal,
-                                      .outstanding_principal = terms.principal,
-                                      .monthly_payment = domain::amortization_schedule(terms)->monthly_payment,
-                                      .valuation_date = start,
-                                      .start_date = start,
-                                      .duration_months = 360,
-                                      .payment_day = loan.payment_day,
-                                      .payment_account_id = *storage::parse_uuid_text(h.main),
-                                      .annual_interest_rate_bps = static_cast<std::uint32_t>(loan.rate),
-                                      .lender = std::nullopt,
-                                      .create_scheduled_payment = true,
-                                      .terms = terms});
+        const auto created = ms::create_mortgage(
+            database, bench::new_detailed_mortgage(
+                          "Prêt " + loan.first.to_iso(), *storage::parse_uuid_text(h.person),
+                          *storage::parse_uuid_text(h.main),
+                          bench::detailed_terms(loan.first, loan.payment_day, loan.principal, 360, loan.rate)));
         require(created, "create mortgage");
         const EntityId rule = *ms::load_mortgage(database, created->id()).value()->recurring_rule_id();
         const auto plan = storage::detailed_mortgage::load_plan(database, created->id());
@@ -263,52 +239,21 @@ void add_mortgages(const storage::Database& database, const Household& h) {
 }
 
 std::filesystem::path cached_file(int transactions) {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("quillmoor-forecast-bench-" + std::to_string(transactions) + ".sqlite");
-    if (std::filesystem::exists(path)) return path;
-    std::fprintf(stderr, "generating %d transactions into %s ...\n", transactions, path.c_str());
-    const std::filesystem::path part = path.string() + ".part";
-    std::filesystem::remove(part);
-    std::FILE* file = std::fopen(part.c_str(), "wb");
-    must(file != nullptr, "create");
-    std::fclose(file);
-    {
-        auto database = storage::Database::lock_and_open(part);
-        must(database.has_value(), "open");
-        Household household;
-        {
-            auto borrowed = database->acquire();
-            must(borrowed.has_value(), "acquire");
-            storage::Connection& c = borrowed->get();
-            auto transaction = storage::TransactionGuard::immediate(c);
-            must(transaction.has_value(), "begin");
-            household = fill_ledger(c, transactions);
-            must(transaction->commit().has_value(), "commit");
-        }
-        add_mortgages(*database, household);
-        {
-            auto borrowed = database->acquire();
+    return bench::generate_once(
+        std::filesystem::temp_directory_path() / ("quillmoor-forecast-bench-" + std::to_string(transactions) + ".sqlite"),
+        [&](storage::Database& database) {
+            Household household;
+            {
+                auto borrowed = database.acquire();
+                must(borrowed.has_value(), "acquire");
+                storage::Connection& c = borrowed->get();
+                bench::in_one_transaction(c, [&] { household = fill_ledger(c, transactions); });
+            }
+            add_mortgages(database, household);
+            auto borrowed = database.acquire();
             must(borrowed.has_value(), "acquire");
             run(borrowed->get(), "ANALYZE");
-        }
-        std::move(*database).close();
-    }
-    std::filesystem::rename(part, path);
-    std::error_code ignored;
-    std::filesystem::remove(part.string() + ".lock", ignored);
-    return path;
-}
-
-double median_ms(std::vector<double> samples) {
-    std::ranges::sort(samples);
-    return samples[samples.size() / 2];
-}
-
-template <typename Work>
-double time_ms(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        });
 }
 
 // SQLite alone: each statement stepped to its end, every column read.
@@ -420,32 +365,32 @@ void bench_size(int transactions) {
     std::size_t entries = 0;
     std::size_t events = 0;
     for (int i = 0; i < runs; ++i) {
-        forecast.push_back(time_ms([&] {
+        forecast.push_back(time_of([&] {
             auto result = application::forecast_service::forecast_account(
                 db, application::forecast_service::ForecastRequest{main.id(), kToday, kToday, end});
             require(result, "forecast");
             entries = result->entries.size();
         }));
-        forecast_sql.push_back(time_ms([&] {
+        forecast_sql.push_back(time_of([&] {
             (void)opening_floor(floor, home, main.id().to_string(), kToday.to_iso());
             (void)forecast_window_floor(floor, home, main.id().to_string(), kToday.to_iso(), end.to_iso());
         }));
-        opening.push_back(time_ms([&] {
+        opening.push_back(time_of([&] {
             require(application::BalanceQuery{db}.entry_amounts_until(main.id(), kToday), "opening balance");
         }));
-        opening_sql.push_back(time_ms([&] { (void)opening_floor(floor, home, main.id().to_string(), kToday.to_iso()); }));
-        calendar.push_back(time_ms([&] {
+        opening_sql.push_back(time_of([&] { (void)opening_floor(floor, home, main.id().to_string(), kToday.to_iso()); }));
+        calendar.push_back(time_of([&] {
             auto result = application::financial_calendar::month_events(db, main.household_id(), *accounts,
                                                                         kToday.year(), kToday.month(), kToday);
             require(result, "calendar");
             events = result->events.size();
         }));
-        calendar_sql.push_back(time_ms([&] { (void)calendar_floor(floor, home, first.to_iso(), last.to_iso()); }));
+        calendar_sql.push_back(time_of([&] { (void)calendar_floor(floor, home, first.to_iso(), last.to_iso()); }));
     }
     const auto report = [](const char* what, std::size_t count, const std::vector<double>& service,
                            const std::vector<double>& sql) {
-        const double s = median_ms(service);
-        const double f = median_ms(sql);
+        const double s = median(service);
+        const double f = median(sql);
         std::printf("  %-34s %6zu rows  %8.2f ms   floor %7.2f ms   ratio %5.1f\n", what, count, s, f, s / f);
     };
     std::printf("%d transactions over 15 years (%s)\n", transactions, source.c_str());

@@ -1,12 +1,16 @@
 #pragma once
 
-// One household's fifteen years (2010 to 2024) of history, generated once per size
-// and kept, for the benchmarks that read the ledger as the screens do.
+// The generated household histories the benchmarks read: a household with its
+// accounts and categories, ordinary transactions spread evenly over a period, and
+// a mortgage posted every month. Each benchmark sets the shape it measures; one
+// household's fifteen years (2010 to 2024), generated once per size and kept, is
+// the history the benchmarks that read the ledger as the screens do share.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -18,6 +22,182 @@
 
 namespace quillmoor::bench::ledger_history {
 
+// What a household was made of, as identifiers.
+struct Household {
+    std::string home;
+    std::string person;  // empty without one
+    std::vector<std::string> accounts;
+    std::vector<std::string> expense;  // the last is the mortgage preset
+    std::vector<std::string> income;
+};
+
+struct HouseholdShape {
+    int accounts = 0;
+    bool person = true;  // "Ann"
+    bool owners = true;  // Ann owns every account
+    // An account opening of 1,000.00 on each account on that day.
+    std::optional<std::string> opening_day = std::nullopt;
+    // Expense categories "Category i" in groups "Group i / group_size"; the last
+    // carries the mortgage preset.
+    int expense_categories = 0;
+    int group_size = 1;
+    std::vector<std::string> income_names = {};  // in the group "Income"
+};
+
+// The household "Home" with its person, accounts and categories.
+inline Household add_household(storage::Connection& c, const HouseholdShape& shape) {
+    Household h;
+    h.home = new_id();
+    run(c, "INSERT INTO households (id, name) VALUES (?, 'Home')", h.home);
+    if (shape.person) {
+        h.person = new_id();
+        run(c, "INSERT INTO persons (id, household_id, display_name) VALUES (?, ?, 'Ann')", h.person, h.home);
+    }
+    for (int i = 0; i < shape.accounts; ++i) {
+        h.accounts.push_back(new_id());
+        run(c, "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, ?, "
+               "'checking', 'EUR')",
+            h.accounts.back(), h.home, "Account " + std::to_string(i));
+        if (shape.owners) run(c, "INSERT INTO account_owners VALUES (?, ?, 0)", h.accounts.back(), h.person);
+        if (shape.opening_day) {
+            const std::string opening = new_id();
+            run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', 'Opening', 'account_opening')", opening, h.home,
+                *shape.opening_day);
+            run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, 100000, 'EUR')", new_id(), opening,
+                h.accounts.back());
+        }
+    }
+    for (int i = 0; i < shape.expense_categories; ++i) {
+        h.expense.push_back(new_id());
+        const bool mortgage = i == shape.expense_categories - 1;
+        run(c, "INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES (?, ?, ?, "
+               "'expense', ?, ?)",
+            h.expense.back(), h.home, "Category " + std::to_string(i), "Group " + std::to_string(i / shape.group_size),
+            mortgage ? std::optional<std::string>{"credits_et_emprunts.credit_immobilier"} : std::nullopt);
+    }
+    for (const std::string& name : shape.income_names) {
+        h.income.push_back(new_id());
+        run(c, "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, ?, 'income', 'Income')",
+            h.income.back(), h.home, name);
+    }
+    return h;
+}
+
+struct SpreadShape {
+    std::uint32_t seed = 0;
+    domain::CalendarDate first;
+    std::int64_t days = 0;  // the span they are spread over, from `first`
+    int count = 0;
+    // Whether transaction n is planned; may draw from the generator.
+    std::function<bool(int n, std::mt19937& random)> planned = {};
+    int income_every = 25;  // transaction n is income when n % income_every == 0
+    // Transaction n is an entry without splits when n % 10 == 3.
+    bool unsplit = false;
+};
+
+// `count` transactions spread evenly over the period: a transfer in ten, the rest
+// standard with one to three splits on neighbouring expense categories, or income
+// on one income category (drawn at random when there are several).
+inline void add_spread_transactions(storage::Connection& c, const Household& h, const SpreadShape& shape) {
+    std::mt19937 random{shape.seed};
+    const std::size_t accounts = h.accounts.size();
+    for (int n = 0; n < shape.count; ++n) {
+        const std::string id = new_id();
+        const std::string day = shape.first.add_days(static_cast<std::int64_t>(n) * shape.days / shape.count)->to_iso();
+        const std::size_t account_index = random() % accounts;
+        const std::string& account = h.accounts[account_index];
+        const char* status = shape.planned(n, random) ? "planned" : "posted";
+        if (n % 10 == 9) {
+            const std::string& destination = h.accounts[(account_index + 1 + random() % (accounts - 1)) % accounts];
+            const std::int64_t amount = 1000 + random() % 50000;
+            run(c, "INSERT INTO transactions VALUES (?, ?, ?, ?, 'Transfer', 'transfer')", id, h.home, day, status);
+            run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", new_id(), id, account, -amount);
+            run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", new_id(), id, destination, amount);
+            continue;
+        }
+        const bool income = n % shape.income_every == 0;
+        const bool unsplit = shape.unsplit && n % 10 == 3;
+        const int split_count = unsplit ? 0 : income ? 1 : 1 + static_cast<int>(random() % 3);
+        std::vector<std::int64_t> parts;
+        std::int64_t total = 0;
+        for (int k = 0; k < std::max(split_count, 1); ++k) {
+            parts.push_back(100 + random() % 20000);
+            total += parts.back();
+        }
+        const std::string entry = new_id();
+        run(c, "INSERT INTO transactions VALUES (?, ?, ?, ?, ?, 'standard')", id, h.home, day, status,
+            "Shop " + std::to_string(random() % 500));
+        run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", entry, id, account, income ? total : -total);
+        const std::size_t base = random() % (h.expense.size() - 3);
+        for (int k = 0; k < split_count; ++k) {
+            const std::string& category =
+                !income ? h.expense[base + static_cast<std::size_t>(k)]
+                : h.income.size() == 1 ? h.income.front()
+                                       : h.income[random() % h.income.size()];
+            run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, ?, 'EUR')", new_id(), entry, category,
+                income ? parts[k] : -parts[k]);
+        }
+        if ((n + 1) % 100000 == 0) std::fprintf(stderr, "  %d transactions written\n", n + 1);
+    }
+}
+
+struct MortgageShape {
+    int first_year = 0;  // the loan starts on 1 January, paid 1,000.00 on the 5th from the first account
+    std::int64_t principal = 0;
+    int duration_months = 0;
+    int rate_percent = 0;
+    int payments = 0;  // posted, one a month from the start
+    // Each payment split onto the mortgage preset category.
+    bool split_on_preset = false;
+};
+
+// A mortgage paid every month with its breakdown (2.00 of insurance) and the debt
+// valuation it produced; `each_month(m)` runs after payment m.
+inline void add_mortgage_history(storage::Connection& c, const Household& h, const MortgageShape& shape,
+                                 const std::function<void(int m)>& each_month = {}) {
+    const std::string year = std::to_string(shape.first_year);
+    const std::string rule = new_id();
+    const std::string loan = new_id();
+    run(c, "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+           "category_id, frequency, start_date, end_date, active) VALUES (?, ?, ?, 'Loan', -100000, 'EUR', NULL, "
+           "'monthly', ?, NULL, 1)",
+        rule, h.home, h.accounts[0], year + "-01-05");
+    run(c, "INSERT INTO liabilities VALUES (?, ?, 'House', 'mortgage', 'EUR', ?, ?, NULL, 0)", loan, h.home,
+        shape.principal, year + "-01-01");
+    run(c, "INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, "
+           "currency, start_date, duration_months, monthly_payment_minor, payment_day, payment_account_id, "
+           "annual_interest_rate_bps, lender, recurring_rule_id) VALUES (?, ?, ?, 'EUR', ?, ?, 100000, 5, ?, ?, NULL, "
+           "?)",
+        loan, shape.principal, shape.principal, year + "-01-01", std::int64_t{shape.duration_months}, h.accounts[0],
+        std::int64_t{shape.rate_percent * 100}, rule);
+    run(c, "INSERT INTO liability_valuations VALUES (?, ?, ?, ?, 'EUR')", new_id(), loan, year + "-01-01",
+        shape.principal);
+    std::int64_t outstanding = shape.principal;
+    for (int m = 0; m < shape.payments; ++m) {
+        const std::string day =
+            domain::CalendarDate::from_ymd(shape.first_year + m / 12, static_cast<unsigned>(m % 12 + 1), 5)->to_iso();
+        const std::int64_t interest = outstanding * shape.rate_percent / 1200;
+        const std::int64_t insurance = 2000;
+        const std::int64_t principal = 100000 - interest - insurance;
+        const std::string id = new_id();
+        const std::string valuation = new_id();
+        const std::string entry = new_id();
+        run(c, "INSERT INTO liability_valuations VALUES (?, ?, ?, ?, 'EUR')", valuation, loan, day,
+            outstanding - principal);
+        run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', 'Loan', 'standard')", id, h.home, day);
+        run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, -100000, 'EUR')", entry, id, h.accounts[0]);
+        if (shape.split_on_preset) {
+            run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, -100000, 'EUR')", new_id(), entry, h.expense.back());
+        }
+        run(c, "INSERT INTO recurring_postings VALUES (?, ?, ?, ?)", rule, day, id, valuation);
+        run(c, "INSERT INTO mortgage_payment_details VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'EUR')", id, loan, rule, day,
+            outstanding, principal, interest, insurance, outstanding - principal);
+        outstanding -= principal;
+        if (each_month) each_month(m);
+    }
+}
+
+// The shared fifteen-year history.
 inline constexpr int kYears = 15;
 inline constexpr int kAccounts = 8;
 inline constexpr int kCategories = 120;  // fifteen groups of eight; the last is the mortgage preset
@@ -35,123 +215,46 @@ inline int transaction_count(int fallback) {
 // month and a posted mortgage payment a month with its breakdown.
 inline void fill(storage::Connection& c, int transactions) {
     must(c.execute_script("PRAGMA cache_size = -1000000").has_value(), "cache size");
-    auto transaction = storage::TransactionGuard::immediate(c);
-    must(transaction.has_value(), "begin");
-    const std::string home = new_id();
-    run(c, "INSERT INTO households (id, name) VALUES (?, 'Home')", home);
-    const std::string ann = new_id();
-    run(c, "INSERT INTO persons (id, household_id, display_name) VALUES (?, ?, 'Ann')", ann, home);
-    std::vector<std::string> accounts;
-    std::vector<std::string> categories;
-    for (int i = 0; i < kAccounts; ++i) {
-        accounts.push_back(new_id());
-        run(c, "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, ?, "
-               "'checking', 'EUR')",
-            accounts.back(), home, "Account " + std::to_string(i));
-        run(c, "INSERT INTO account_owners VALUES (?, ?, 0)", accounts.back(), ann);
-    }
-    for (int i = 0; i < kCategories; ++i) {
-        categories.push_back(new_id());
-        const bool mortgage = i == kCategories - 1;
-        run(c, "INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES (?, ?, ?, "
-               "'expense', ?, ?)",
-            categories.back(), home, "Category " + std::to_string(i), "Group " + std::to_string(i / 8),
-            mortgage ? std::optional<std::string>{"credits_et_emprunts.credit_immobilier"} : std::nullopt);
-    }
-    const std::string salary = new_id();
-    run(c, "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, 'Salary', 'income', "
-           "'Income')",
-        salary, home);
-    const std::string rent_rule = new_id();
-    run(c, "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-           "category_id, frequency, start_date, end_date, active) VALUES (?, ?, ?, 'Rent', -90000, 'EUR', NULL, "
-           "'monthly', '2010-01-03', NULL, 1)",
-        rent_rule, home, accounts[1]);
-
-    std::mt19937 random{20240301};
-    const int months = kYears * 12;
-    const int days = static_cast<int>(domain::CalendarDate::days_between(kFirstDay, kLastDay)) + 1;
-    const int ordinary = transactions - 2 * months;
-    for (int n = 0; n < ordinary; ++n) {
-        const std::string id = new_id();
-        const std::string day = kFirstDay.add_days(static_cast<std::int64_t>(n) * days / ordinary)->to_iso();
-        const std::size_t account_index = random() % kAccounts;
-        const std::string& account = accounts[account_index];
-        const char* status = random() % 100 == 0 ? "planned" : "posted";
-        if (n % 10 == 9) {
-            const std::string& destination = accounts[(account_index + 1 + random() % (kAccounts - 1)) % kAccounts];
-            const std::int64_t amount = 1000 + random() % 50000;
-            run(c, "INSERT INTO transactions VALUES (?, ?, ?, ?, 'Transfer', 'transfer')", id, home, day, status);
-            run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", new_id(), id, account, -amount);
-            run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", new_id(), id, destination, amount);
-            continue;
-        }
-        const bool income = n % 25 == 0;
-        const int split_count = income ? 1 : 1 + static_cast<int>(random() % 3);
-        std::vector<std::int64_t> parts;
-        std::int64_t total = 0;
-        for (int k = 0; k < split_count; ++k) {
-            parts.push_back(100 + random() % 20000);
-            total += parts.back();
-        }
-        const std::string entry = new_id();
-        run(c, "INSERT INTO transactions VALUES (?, ?, ?, ?, ?, 'standard')", id, home, day, status,
-            "Shop " + std::to_string(random() % 500));
-        run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", entry, id, account, income ? total : -total);
-        const std::size_t base = random() % (kCategories - 3);
-        for (int k = 0; k < split_count; ++k) {
-            run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, ?, 'EUR')", new_id(), entry,
-                income ? salary : categories[base + static_cast<std::size_t>(k)], income ? parts[k] : -parts[k]);
-        }
-        if ((n + 1) % 100000 == 0) std::fprintf(stderr, "  %d transactions written\n", n + 1);
-    }
-
-    const std::string rule = new_id();
-    const std::string loan = new_id();
-    run(c, "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-           "category_id, frequency, start_date, end_date, active) VALUES (?, ?, ?, 'Loan', -100000, 'EUR', NULL, "
-           "'monthly', '2010-01-05', NULL, 1)",
-        rule, home, accounts[0]);
-    run(c, "INSERT INTO liabilities VALUES (?, ?, 'House', 'mortgage', 'EUR', 30000000, '2010-01-01', NULL, 0)", loan,
-        home);
-    run(c, "INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, "
-           "currency, start_date, duration_months, monthly_payment_minor, payment_day, payment_account_id, "
-           "annual_interest_rate_bps, lender, recurring_rule_id) VALUES (?, 30000000, 30000000, 'EUR', "
-           "'2010-01-01', 300, 100000, 5, ?, 200, NULL, ?)",
-        loan, accounts[0], rule);
-    run(c, "INSERT INTO liability_valuations VALUES (?, ?, '2010-01-01', 30000000, 'EUR')", new_id(), loan);
-    std::int64_t outstanding = 30000000;
-    for (int m = 0; m < months; ++m) {
-        const auto year = 2010 + m / 12;
-        const auto month = static_cast<unsigned>(m % 12 + 1);
-        const std::string day = domain::CalendarDate::from_ymd(year, month, 5)->to_iso();
-        const std::int64_t interest = outstanding * 2 / 1200;
-        const std::int64_t principal = 100000 - interest - 2000;
-        const std::string id = new_id();
-        const std::string valuation = new_id();
-        const std::string entry = new_id();
-        run(c, "INSERT INTO liability_valuations VALUES (?, ?, ?, ?, 'EUR')", valuation, loan, day,
-            outstanding - principal);
-        run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', 'Loan', 'standard')", id, home, day);
-        run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, -100000, 'EUR')", entry, id, accounts[0]);
-        run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, -100000, 'EUR')", new_id(), entry, categories.back());
-        run(c, "INSERT INTO recurring_postings VALUES (?, ?, ?, ?)", rule, day, id, valuation);
-        run(c, "INSERT INTO mortgage_payment_details VALUES (?, ?, ?, ?, ?, ?, ?, 2000, ?, 'EUR')", id, loan, rule, day,
-            outstanding, principal, interest, outstanding - principal);
-        outstanding -= principal;
-
-        const std::string rent_day = domain::CalendarDate::from_ymd(year, month, 3)->to_iso();
-        const std::string rent = new_id();
-        run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', 'Rent', 'standard')", rent, home, rent_day);
-        run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, -90000, 'EUR')", new_id(), rent, accounts[1]);
-        run(c, "INSERT INTO recurring_postings VALUES (?, ?, ?, NULL)", rent_rule, rent_day, rent);
-        if (m % 7 == 3) {
-            run(c, "INSERT INTO recurring_standard_cancellations VALUES (?, ?, ?, ?, -90000, 'EUR', "
-                   "'2024-12-01 10:00:00')",
-                new_id(), rent, rent_rule, rent_day);
-        }
-    }
-    must(transaction->commit().has_value(), "commit");
+    in_one_transaction(c, [&] {
+        const Household h = add_household(
+            c, {.accounts = kAccounts, .expense_categories = kCategories, .group_size = 8, .income_names = {"Salary"}});
+        const std::string rent_rule = new_id();
+        run(c, "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+               "category_id, frequency, start_date, end_date, active) VALUES (?, ?, ?, 'Rent', -90000, 'EUR', NULL, "
+               "'monthly', '2010-01-03', NULL, 1)",
+            rent_rule, h.home, h.accounts[1]);
+        const int months = kYears * 12;
+        add_spread_transactions(
+            c, h,
+            {.seed = 20240301,
+             .first = kFirstDay,
+             .days = domain::CalendarDate::days_between(kFirstDay, kLastDay) + 1,
+             .count = transactions - 2 * months,
+             .planned = [](int, std::mt19937& random) { return random() % 100 == 0; }});
+        add_mortgage_history(
+            c, h,
+            {.first_year = 2010,
+             .principal = 30000000,
+             .duration_months = 300,
+             .rate_percent = 2,
+             .payments = months,
+             .split_on_preset = true},
+            [&](int m) {
+                const std::string rent_day =
+                    domain::CalendarDate::from_ymd(2010 + m / 12, static_cast<unsigned>(m % 12 + 1), 3)->to_iso();
+                const std::string rent = new_id();
+                run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', 'Rent', 'standard')", rent, h.home,
+                    rent_day);
+                run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, -90000, 'EUR')", new_id(), rent,
+                    h.accounts[1]);
+                run(c, "INSERT INTO recurring_postings VALUES (?, ?, ?, NULL)", rent_rule, rent_day, rent);
+                if (m % 7 == 3) {
+                    run(c, "INSERT INTO recurring_standard_cancellations VALUES (?, ?, ?, ?, -90000, 'EUR', "
+                           "'2024-12-01 10:00:00')",
+                        new_id(), rent, rent_rule, rent_day);
+                }
+            });
+    });
     must(c.execute_script("ANALYZE").has_value(), "analyze");
 }
 
@@ -163,28 +266,11 @@ inline std::filesystem::path generated_file(int transactions) {
     const fs::path path = chosen ? fs::path{chosen}
                                  : fs::temp_directory_path() /
                                        ("quillmoor-ledger-bench-" + std::to_string(transactions) + ".sqlite");
-    if (fs::exists(path)) return path;
-    std::fprintf(stderr, "generating %d transactions into %s\n", transactions, path.c_str());
-    const fs::path partial = path.string() + ".partial";
-    fs::remove(partial);
-    {
-        std::FILE* f = std::fopen(partial.c_str(), "wb");
-        must(f != nullptr, "create");
-        std::fclose(f);
-    }
-    {
-        auto opened = storage::Database::lock_and_open(partial);
-        must(opened.has_value(), "open");
-        {
-            auto borrowed = opened->acquire();
-            must(borrowed.has_value(), "acquire");
-            fill(borrowed->get(), transactions);
-        }
-        std::move(*opened).close();
-    }
-    fs::remove(partial.string() + ".lock");
-    fs::rename(partial, path);
-    return path;
+    return generate_once(path, [&](storage::Database& database) {
+        auto borrowed = database.acquire();
+        must(borrowed.has_value(), "acquire");
+        fill(borrowed->get(), transactions);
+    });
 }
 
 }  // namespace quillmoor::bench::ledger_history

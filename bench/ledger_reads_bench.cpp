@@ -57,16 +57,10 @@ double insert_ms(const fs::path& dir, int rows, Writes writes) {
     const fs::path path = dir / (plain ? "plain.sqlite" : "schema.sqlite");
     fs::remove(path);
     fs::remove(path.string() + ".lock");
-    {
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        must(f != nullptr, "create");
-        std::fclose(f);
-    }
-    auto opened = Database::lock_and_open(path);
-    must(opened.has_value(), "open");
+    Database opened = bench::open_new_data_file(path);
     double ms = 0;
     {
-        auto borrowed = opened->acquire();
+        auto borrowed = opened.acquire();
         must(borrowed.has_value(), "acquire");
         Connection& c = borrowed->get();
         const std::string home = new_id();
@@ -147,7 +141,7 @@ double insert_ms(const fs::path& dir, int rows, Writes writes) {
             ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         }
     }
-    std::move(*opened).close();
+    std::move(opened).close();
     fs::remove(path);
     fs::remove(path.string() + ".lock");
     return ms;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench_support.hpp"
+#include "service_support.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/decoding.hpp"
@@ -26,51 +27,22 @@
 #include "quillmoor/testing/mortgage_posting.hpp"
 
 using namespace quillmoor;
+using quillmoor::bench::day;
+using quillmoor::bench::detailed_terms;
+using quillmoor::bench::median;
 using quillmoor::bench::must;
 using quillmoor::bench::new_id;
+using quillmoor::bench::require;
 using quillmoor::bench::run;
+using quillmoor::bench::time_of;
 using domain::CalendarDate;
 using domain::EntityId;
-using domain::Money;
 namespace ms = application::mortgage_service;
 
 namespace {
 
 constexpr int kRuns = 25;
 constexpr std::uint16_t kMonths = 360;
-
-Money eur(std::int64_t minor) { return Money{domain::Currency::default_currency(), minor}; }
-CalendarDate day(int y, unsigned m, unsigned d) { return *CalendarDate::from_ymd(y, m, d); }
-
-domain::AmortizationTerms terms(CalendarDate first, std::uint8_t payment_day, std::int64_t principal,
-                                std::uint16_t months, std::int64_t rate) {
-    return domain::AmortizationTerms{.principal = eur(principal),
-                                     .annual_rate_bps = rate,
-                                     .duration_months = months,
-                                     .first_payment_date = first,
-                                     .payment_day = payment_day,
-                                     .first_period = domain::OrdinaryFirstPeriod{},
-                                     .insurance = domain::FixedInsurance{eur(3000)}};
-}
-
-// A service call that must succeed: its error ends the run.
-template <typename T>
-void require(const application::Result<T>& result, const char* what) {
-    if (!result) std::fprintf(stderr, "%s: %s\n", what, result.error().debug().c_str());
-    must(result.has_value(), what);
-}
-
-double median_us(std::vector<double> samples) {
-    std::ranges::sort(samples);
-    return samples[samples.size() / 2];
-}
-
-template <typename Work>
-double time_us(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
 
 struct Bench : bench::TemporaryDataFile {
     std::string household = new_id();
@@ -94,22 +66,8 @@ struct Bench : bench::TemporaryDataFile {
     }
 
     [[nodiscard]] ms::NewMortgage loan() const {
-        const auto plan = terms(day(2020, 2, 5), 5, 30000000, kMonths, 350);
-        return ms::NewMortgage{.name = "Loan",
-                               .owners = {id_of(person)},
-                               .linked_asset_id = std::nullopt,
-                               .original_principal = plan.principal,
-                               .outstanding_principal = plan.principal,
-                               .monthly_payment = domain::amortization_schedule(plan)->monthly_payment,
-                               .valuation_date = day(2020, 1, 5),
-                               .start_date = day(2020, 1, 5),
-                               .duration_months = kMonths,
-                               .payment_day = 5,
-                               .payment_account_id = id_of(account),
-                               .annual_interest_rate_bps = 350,
-                               .lender = std::nullopt,
-                               .create_scheduled_payment = true,
-                               .terms = plan};
+        return bench::new_detailed_mortgage("Loan", id_of(person), id_of(account),
+                                            detailed_terms(day(2020, 2, 5), 5, 30000000, kMonths, 350));
     }
 
     // The same rows as a creation writes, written directly.
@@ -161,12 +119,12 @@ double rolled_back_us(const storage::Database& database, Work&& work) {
     storage::Connection& c = borrowed->get();
     auto tx = storage::TransactionGuard::immediate(c);
     must(tx.has_value(), "begin");
-    return time_us([&] { work(c); });
+    return time_of<std::micro>([&] { work(c); });
 }
 
 void report(const char* what, const std::vector<double>& service, const std::vector<double>& floor) {
-    const double s = median_us(service);
-    const double f = median_us(floor);
+    const double s = median(service);
+    const double f = median(floor);
     std::printf("%-42s %10.0f us   floor %8.0f us   ratio %6.1f\n", what, s, f, s / f);
 }
 
@@ -178,8 +136,8 @@ int main() {
 
     std::vector<double> create, create_floor;
     for (int i = 0; i < kRuns; ++i) {
-        create.push_back(time_us([&] { require(ms::create_mortgage(db, bench.loan()), "create"); }));
-        create_floor.push_back(time_us([&] { bench.raw_create(); }));
+        create.push_back(time_of<std::micro>([&] { require(ms::create_mortgage(db, bench.loan()), "create"); }));
+        create_floor.push_back(time_of<std::micro>([&] { bench.raw_create(); }));
     }
 
     // One mortgage with its history: revised after 30, 60 and 90 payments, then paid up to 120.
@@ -204,7 +162,7 @@ int main() {
         const auto next = schedule()[paid].row.date;
         const auto effective = day(next.year(), next.month(), 10);
         return ms::PlanRevisionRequest{loan->id(), bench.id_of(bench.account),
-                                       terms(effective, 10, 0, static_cast<std::uint16_t>(kMonths - paid), rate),
+                                       detailed_terms(effective, 10, 0, static_cast<std::uint16_t>(kMonths - paid), rate),
                                        effective};
     };
     for (const auto& [paid, rate] : {std::pair{30, 300}, std::pair{60, 275}, std::pair{90, 250}}) {
@@ -250,7 +208,7 @@ int main() {
                                              .lender = std::nullopt,
                                              .scheduled_payment_enabled = false};
     for (int i = 0; i < kRuns; ++i) {
-        preview.push_back(time_us([&] { require(ms::prepare_plan_revision(db, fourth), "preview"); }));
+        preview.push_back(time_of<std::micro>([&] { require(ms::prepare_plan_revision(db, fourth), "preview"); }));
         preview_floor.push_back(rolled_back_us(db, floor_reads));
         save.push_back(rolled_back_us(
             db, [&](storage::Connection& c) { require(ms::save_plan_revision(c, fourth), "save"); }));

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "bench_support.hpp"
+#include "ledger_history.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/storage/asset_repository.hpp"
 #include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/net_worth_history.hpp"
 
@@ -35,29 +37,12 @@ constexpr int kAccounts = 6;
 // transactions a day spread over six accounts, a transfer and a planned payment
 // every week, four assets valued monthly, a financial asset with a monthly
 // movement and observation, and a mortgage with 120 posted payments.
-struct Fixture {
-    std::filesystem::path dir;
-    std::optional<Database> database;
+struct Fixture : bench::TemporaryDataFile {
     EntityId household = EntityId::generate();
     EntityId first_account = EntityId::generate();
     std::int64_t transactions = 0;
 
-    explicit Fixture(int per_day) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quillmoor-bench-XXXXXX").string();
-        must(::mkdtemp(pattern.data()) != nullptr, "mkdtemp");
-        dir = pattern;
-        const auto path = dir / "bench.sqlite";
-        { std::FILE* f = std::fopen(path.c_str(), "wb"); must(f != nullptr, "create"); std::fclose(f); }
-        auto opened = Database::lock_and_open(path);
-        must(opened.has_value(), "open");
-        database.emplace(std::move(*opened));
-        fill(per_day);
-    }
-    ~Fixture() {
-        if (database) std::move(*database).close();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
+    explicit Fixture(int per_day) { fill(per_day); }
 
     void fill(int per_day) {
         auto borrowed = database->acquire();
@@ -65,17 +50,13 @@ struct Fixture {
         Connection& c = borrowed->get();
         auto tx = TransactionGuard::immediate(c);
         must(tx.has_value(), "begin");
-        const std::string home = household.to_string();
-        const std::string ann = new_id();
-        run(c, "INSERT INTO households (id, name) VALUES (?1, 'Home')", home);
-        run(c, "INSERT INTO persons (id, household_id, display_name) VALUES (?1, ?2, 'Ann')", ann, home);
-        std::vector<std::string> accounts;
-        for (int i = 0; i < kAccounts; ++i) {
-            accounts.push_back(i == 0 ? first_account.to_string() : new_id());
-            run(c, "INSERT INTO accounts (id, household_id, name, account_type, currency_code) "
-                   "VALUES (?1, ?2, ?3, 'checking', 'EUR')",
-                accounts.back(), home, "Account " + std::to_string(i));
-        }
+        const bench::ledger_history::Household h =
+            bench::ledger_history::add_household(c, {.accounts = kAccounts, .owners = false});
+        household = *parse_uuid_text(h.home);
+        first_account = *parse_uuid_text(h.accounts[0]);
+        const std::string& home = h.home;
+        const std::string& ann = h.person;
+        const std::vector<std::string>& accounts = h.accounts;
         const CalendarDate start = *CalendarDate::from_ymd(2015, 1, 1);
         auto transaction = [&](const std::string& date, const char* status, const char* kind) {
             const std::string id = new_id();

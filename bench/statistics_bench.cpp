@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_support.hpp"
+#include "ledger_history.hpp"
 #include "quillmoor/application/historical_statistics.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/statistics_analysis.hpp"
@@ -30,8 +31,6 @@
 using namespace quillmoor;
 using namespace quillmoor::storage;
 using quillmoor::bench::must;
-using quillmoor::bench::new_id;
-using quillmoor::bench::run;
 using domain::CalendarDate;
 
 namespace {
@@ -39,129 +38,41 @@ namespace {
 constexpr int kYears = 15;
 constexpr int kAccounts = 5;
 constexpr int kExpenseCategories = 30;  // six groups of five; the last is the mortgage preset
-constexpr int kIncomeCategories = 5;
-
-int transaction_count() {
-    const char* text = std::getenv("QUILLMOOR_BENCH_TRANSACTIONS");
-    return text ? std::atoi(text) : 100000;
-}
 
 CalendarDate day(std::string_view text) { return *CalendarDate::parse_iso(text); }
 
+// An opening on each account, ordinary transactions (income one in ten, on five
+// income categories, an entry without splits one in ten) and a mortgage paid on
+// the 5th of every month.
 void fill(Database& database, int transactions) {
+    namespace lh = bench::ledger_history;
     auto borrowed = database.acquire();
     must(borrowed.has_value(), "acquire");
     Connection& c = borrowed->get();
-    auto transaction = TransactionGuard::immediate(c);
-    must(transaction.has_value(), "begin");
-    const std::string home = new_id();
-    const std::string person = new_id();
-    run(c, "INSERT INTO households (id, name) VALUES (?, 'Home')", home);
-    run(c, "INSERT INTO persons VALUES (?, ?, 'Ann')", person, home);
-    std::vector<std::string> accounts;
-    for (int i = 0; i < kAccounts; ++i) {
-        accounts.push_back(new_id());
-        run(c, "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, ?, "
-               "'checking', 'EUR')",
-            accounts.back(), home, "Account " + std::to_string(i));
-        run(c, "INSERT INTO account_owners VALUES (?, ?, 0)", accounts.back(), person);
-        const std::string opening = new_id();
-        run(c, "INSERT INTO transactions VALUES (?, ?, '2010-01-01', 'posted', 'Opening', 'account_opening')",
-            opening, home);
-        run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, 100000, 'EUR')", new_id(), opening, accounts.back());
-    }
-    std::vector<std::string> expense;
-    for (int i = 0; i < kExpenseCategories; ++i) {
-        expense.push_back(new_id());
-        const bool mortgage = i == kExpenseCategories - 1;
-        run(c, "INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES (?, ?, ?, "
-               "'expense', ?, ?)",
-            expense.back(), home, "Category " + std::to_string(i), "Group " + std::to_string(i / 5),
-            mortgage ? std::optional<std::string>{"credits_et_emprunts.credit_immobilier"} : std::nullopt);
-    }
-    std::vector<std::string> income;
-    for (int i = 0; i < kIncomeCategories; ++i) {
-        income.push_back(new_id());
-        run(c, "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, ?, 'income', 'Income')",
-            income.back(), home, "Income " + std::to_string(i));
-    }
-
-    std::mt19937 random{20100101};
-    const CalendarDate first = day("2010-01-01");
-    const std::int64_t days = CalendarDate::days_between(first, day("2024-12-31")) + 1;
-    const int mortgage_payments = kYears * 12;
-    const int ordinary = transactions - mortgage_payments - kAccounts;
-    for (int n = 0; n < ordinary; ++n) {
-        const std::string id = new_id();
-        const std::string date = first.add_days(static_cast<std::int64_t>(n) * days / ordinary)->to_iso();
-        const std::size_t account_index = random() % kAccounts;
-        const std::string& account = accounts[account_index];
-        const char* status = n % 200 == 7 ? "planned" : "posted";
-        if (n % 10 == 9) {
-            const std::string& destination = accounts[(account_index + 1 + random() % (kAccounts - 1)) % kAccounts];
-            const std::int64_t amount = 1000 + random() % 50000;
-            run(c, "INSERT INTO transactions VALUES (?, ?, ?, ?, 'Transfer', 'transfer')", id, home, date, status);
-            run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", new_id(), id, account, -amount);
-            run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", new_id(), id, destination, amount);
-            continue;
-        }
-        const bool is_income = n % 10 == 0;
-        const bool unsplit = n % 10 == 3;
-        const int split_count = unsplit ? 0 : is_income ? 1 : 1 + static_cast<int>(random() % 3);
-        std::vector<std::int64_t> parts;
-        std::int64_t total = 0;
-        for (int k = 0; k < std::max(split_count, 1); ++k) {
-            parts.push_back(100 + random() % 20000);
-            total += parts.back();
-        }
-        const std::string entry = new_id();
-        run(c, "INSERT INTO transactions VALUES (?, ?, ?, ?, ?, 'standard')", id, home, date, status,
-            "Shop " + std::to_string(random() % 500));
-        run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", entry, id, account,
-            is_income ? total : -total);
-        const std::size_t base = random() % (kExpenseCategories - 3);
-        for (int k = 0; k < split_count; ++k) {
-            const std::string& category =
-                is_income ? income[random() % kIncomeCategories] : expense[base + static_cast<std::size_t>(k)];
-            run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, ?, 'EUR')", new_id(), entry, category,
-                is_income ? parts[k] : -parts[k]);
-        }
-    }
-
-    // A mortgage paid on the 5th of every month, with its breakdown and the debt valuation it produced.
-    const std::string rule = new_id();
-    const std::string loan = new_id();
-    run(c, "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-           "category_id, frequency, start_date, end_date, active) VALUES (?, ?, ?, 'Loan', -100000, 'EUR', NULL, "
-           "'monthly', '2010-01-05', NULL, 1)",
-        rule, home, accounts[0]);
-    run(c, "INSERT INTO liabilities VALUES (?, ?, 'House', 'mortgage', 'EUR', 20000000, '2010-01-01', NULL, 0)", loan,
-        home);
-    run(c, "INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, "
-           "currency, start_date, duration_months, monthly_payment_minor, payment_day, payment_account_id, "
-           "annual_interest_rate_bps, lender, recurring_rule_id) VALUES (?, 20000000, 20000000, 'EUR', "
-           "'2010-01-01', 240, 100000, 5, ?, 300, NULL, ?)",
-        loan, accounts[0], rule);
-    run(c, "INSERT INTO liability_valuations VALUES (?, ?, '2010-01-01', 20000000, 'EUR')", new_id(), loan);
-    std::int64_t outstanding = 20000000;
-    for (int m = 0; m < mortgage_payments; ++m) {
-        const std::string date =
-            CalendarDate::from_ymd(2010 + m / 12, static_cast<unsigned>(m % 12 + 1), 5)->to_iso();
-        const std::int64_t interest = outstanding * 3 / 1200;
-        const std::int64_t insurance = 2000;
-        const std::int64_t principal = 100000 - interest - insurance;
-        const std::string id = new_id();
-        const std::string valuation = new_id();
-        run(c, "INSERT INTO liability_valuations VALUES (?, ?, ?, ?, 'EUR')", valuation, loan, date,
-            outstanding - principal);
-        run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', 'Loan', 'standard')", id, home, date);
-        run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, -100000, 'EUR')", new_id(), id, accounts[0]);
-        run(c, "INSERT INTO recurring_postings VALUES (?, ?, ?, ?)", rule, date, id, valuation);
-        run(c, "INSERT INTO mortgage_payment_details VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'EUR')", id, loan, rule, date,
-            outstanding, principal, interest, insurance, outstanding - principal);
-        outstanding -= principal;
-    }
-    must(transaction->commit().has_value(), "commit");
+    bench::in_one_transaction(c, [&] {
+        const lh::Household h = lh::add_household(c, {.accounts = kAccounts,
+                                                      .opening_day = "2010-01-01",
+                                                      .expense_categories = kExpenseCategories,
+                                                      .group_size = 5,
+                                                      .income_names = {"Income 0", "Income 1", "Income 2", "Income 3",
+                                                                       "Income 4"}});
+        const CalendarDate first = day("2010-01-01");
+        const int mortgage_payments = kYears * 12;
+        lh::add_spread_transactions(c, h,
+                                    {.seed = 20100101,
+                                     .first = first,
+                                     .days = CalendarDate::days_between(first, day("2024-12-31")) + 1,
+                                     .count = transactions - mortgage_payments - kAccounts,
+                                     .planned = [](int n, std::mt19937&) { return n % 200 == 7; },
+                                     .income_every = 10,
+                                     .unsplit = true});
+        lh::add_mortgage_history(c, h,
+                                 {.first_year = 2010,
+                                  .principal = 20000000,
+                                  .duration_months = 240,
+                                  .rate_percent = 3,
+                                  .payments = mortgage_payments});
+    });
     must(c.execute_script("ANALYZE").has_value(), "analyze");
 }
 
@@ -171,25 +82,10 @@ struct Fixture {
     std::vector<domain::Category> categories;
 
     Fixture() {
-        const int count = transaction_count();
-        const auto path =
-            std::filesystem::temp_directory_path() / ("quillmoor-bench-statistics-" + std::to_string(count) + ".sqlite");
-        if (!std::filesystem::exists(path)) {
-            const auto partial = std::filesystem::path{path.string() + ".partial"};
-            std::filesystem::remove(partial);
-            std::FILE* f = std::fopen(partial.c_str(), "wb");
-            must(f != nullptr, "create");
-            std::fclose(f);
-            std::fprintf(stderr, "writing %d transactions to %s\n", count, path.c_str());
-            {
-                auto opened = Database::lock_and_open(partial);
-                must(opened.has_value(), "open");
-                fill(*opened, count);
-                std::move(*opened).close();
-            }
-            std::filesystem::remove(partial.string() + ".lock");
-            std::filesystem::rename(partial, path);
-        }
+        const int count = bench::ledger_history::transaction_count(100000);
+        const auto path = bench::generate_once(
+            std::filesystem::temp_directory_path() / ("quillmoor-bench-statistics-" + std::to_string(count) + ".sqlite"),
+            [&](Database& database) { fill(database, count); });
         auto opened = Database::lock_and_open(path);
         must(opened.has_value(), "open");
         database.emplace(std::move(*opened));

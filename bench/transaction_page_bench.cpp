@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_support.hpp"
+#include "ledger_history.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/storage/database.hpp"
@@ -20,8 +21,6 @@
 using namespace quillmoor;
 using namespace quillmoor::storage;
 using quillmoor::bench::must;
-using quillmoor::bench::new_id;
-using quillmoor::bench::run;
 using domain::CalendarDate;
 using domain::EntityId;
 using transaction_page::TransactionCategoryFilter;
@@ -39,142 +38,53 @@ constexpr int kCategories = 20;  // four groups of five
 // A migrated data file with ten years of one household: 40,000 transactions over
 // five accounts, most of them standard with one to three splits, a transfer in
 // ten, a few planned ones, and a mortgage with a posted payment every month.
-struct Fixture {
-    std::filesystem::path dir;
-    std::optional<Database> database;
+struct Fixture : bench::TemporaryDataFile {
     EntityId household = EntityId::generate();
     std::vector<std::string> accounts;
     std::vector<std::string> categories;  // expense categories; the last is the mortgage preset
-    std::string salary = new_id();
     // The cursor of the row 20,000 places down the list (about five years back).
     std::optional<TransactionPageCursor> deep_cursor;
     // The same depth within the first account's rows.
     std::optional<TransactionPageCursor> deep_account_cursor;
 
     Fixture() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quillmoor-bench-XXXXXX").string();
-        must(::mkdtemp(pattern.data()) != nullptr, "mkdtemp");
-        dir = pattern;
-        const auto path = dir / "bench.sqlite";
-        {
-            std::FILE* f = std::fopen(path.c_str(), "wb");
-            must(f != nullptr, "create");
-            std::fclose(f);
-        }
-        auto opened = Database::lock_and_open(path);
-        must(opened.has_value(), "open");
-        database.emplace(std::move(*opened));
         fill();
         deep_cursor = cursor_at(std::nullopt, 20000);
         deep_account_cursor = cursor_at(accounts[0], 4000);
     }
-    ~Fixture() {
-        if (database) std::move(*database).close();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
 
     void fill() {
+        namespace lh = bench::ledger_history;
         auto borrowed = database->acquire();
         must(borrowed.has_value(), "acquire");
         Connection& c = borrowed->get();
-        auto transaction = TransactionGuard::immediate(c);
-        must(transaction.has_value(), "begin");
-        const std::string home = household.to_string();
-        run(c, "INSERT INTO households (id, name) VALUES (?, 'Home')", home);
-        for (int i = 0; i < kAccounts; ++i) {
-            accounts.push_back(new_id());
-            run(c, "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, ?, "
-                   "'checking', 'EUR')",
-                accounts.back(), home, "Account " + std::to_string(i));
-        }
-        for (int i = 0; i < kCategories; ++i) {
-            categories.push_back(new_id());
-            const bool mortgage = i == kCategories - 1;
-            run(c, "INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES (?, ?, ?, "
-                   "'expense', ?, ?)",
-                categories.back(), home, "Category " + std::to_string(i), "Group " + std::to_string(i / 5),
-                mortgage ? std::optional<std::string>{"credits_et_emprunts.credit_immobilier"} : std::nullopt);
-        }
-        run(c, "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, 'Salary', 'income', "
-               "'Income')",
-            salary, home);
-
-        std::mt19937 random{20240301};
-        const CalendarDate first = *CalendarDate::from_ymd(2015, 1, 1);
-        const int days = kYears * 365;
-        const int mortgage_payments = kYears * 12;
-        const int ordinary = kTransactions - mortgage_payments;
-        for (int n = 0; n < ordinary; ++n) {
-            const std::string id = new_id();
-            const std::string day = first.add_days(static_cast<std::int64_t>(n) * days / ordinary)->to_iso();
-            const std::size_t account_index = random() % kAccounts;
-            const std::string& account = accounts[account_index];
-            const bool planned = n > ordinary - 300 && random() % 3 == 0;
-            const char* status = planned ? "planned" : "posted";
-            if (n % 10 == 9) {
-                const std::string& destination = accounts[(account_index + 1 + random() % (kAccounts - 1)) % kAccounts];
-                const std::int64_t amount = 1000 + random() % 50000;
-                run(c, "INSERT INTO transactions VALUES (?, ?, ?, ?, 'Transfer', 'transfer')", id, home, day, status);
-                run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", new_id(), id, account, -amount);
-                run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", new_id(), id, destination, amount);
-                continue;
-            }
-            const bool income = n % 25 == 0;
-            const int split_count = income ? 1 : 1 + static_cast<int>(random() % 3);
-            std::vector<std::int64_t> parts;
-            std::int64_t total = 0;
-            for (int k = 0; k < split_count; ++k) {
-                parts.push_back(100 + random() % 20000);
-                total += parts.back();
-            }
-            const std::string entry = new_id();
-            run(c, "INSERT INTO transactions VALUES (?, ?, ?, ?, ?, 'standard')", id, home, day, status,
-                "Shop " + std::to_string(random() % 500));
-            run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", entry, id, account,
-                income ? total : -total);
-            const std::size_t base = random() % (kCategories - 3);
-            for (int k = 0; k < split_count; ++k) {
-                run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, ?, 'EUR')", new_id(), entry,
-                    income ? salary : categories[base + static_cast<std::size_t>(k)], income ? parts[k] : -parts[k]);
-            }
-        }
-
-        // The mortgage: one posted payment a month with its breakdown and the
-        // debt valuation it produced.
-        const std::string rule = new_id();
-        const std::string loan = new_id();
-        run(c, "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-               "category_id, frequency, start_date, end_date, active) VALUES (?, ?, ?, 'Loan', -100000, 'EUR', NULL, "
-               "'monthly', '2015-01-05', NULL, 1)",
-            rule, home, accounts[0]);
-        run(c, "INSERT INTO liabilities VALUES (?, ?, 'House', 'mortgage', 'EUR', 20000000, '2015-01-01', NULL, 0)",
-            loan, home);
-        run(c, "INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, "
-               "currency, start_date, duration_months, monthly_payment_minor, payment_day, payment_account_id, "
-               "annual_interest_rate_bps, lender, recurring_rule_id) VALUES (?, 20000000, 20000000, 'EUR', "
-               "'2015-01-01', 240, 100000, 5, ?, 300, NULL, ?)",
-            loan, accounts[0], rule);
-        run(c, "INSERT INTO liability_valuations VALUES (?, ?, '2015-01-01', 20000000, 'EUR')", new_id(), loan);
-        std::int64_t outstanding = 20000000;
-        for (int m = 0; m < mortgage_payments; ++m) {
-            const std::string day = CalendarDate::from_ymd(2015 + m / 12, static_cast<unsigned>(m % 12 + 1), 5)
-                                        ->to_iso();
-            const std::int64_t interest = outstanding * 3 / 1200;
-            const std::int64_t insurance = 2000;
-            const std::int64_t principal = 100000 - interest - insurance;
-            const std::string id = new_id();
-            const std::string valuation = new_id();
-            run(c, "INSERT INTO liability_valuations VALUES (?, ?, ?, ?, 'EUR')", valuation, loan, day,
-                outstanding - principal);
-            run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', 'Loan', 'standard')", id, home, day);
-            run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, -100000, 'EUR')", new_id(), id, accounts[0]);
-            run(c, "INSERT INTO recurring_postings VALUES (?, ?, ?, ?)", rule, day, id, valuation);
-            run(c, "INSERT INTO mortgage_payment_details VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'EUR')", id, loan, rule, day,
-                outstanding, principal, interest, insurance, outstanding - principal);
-            outstanding -= principal;
-        }
-        must(transaction->commit().has_value(), "commit");
+        bench::in_one_transaction(c, [&] {
+            const lh::Household h = lh::add_household(c, {.accounts = kAccounts,
+                                                          .person = false,
+                                                          .owners = false,
+                                                          .expense_categories = kCategories,
+                                                          .group_size = 5,
+                                                          .income_names = {"Salary"}});
+            household = *parse_uuid_text(h.home);
+            accounts = h.accounts;
+            categories = h.expense;
+            const int mortgage_payments = kYears * 12;
+            const int ordinary = kTransactions - mortgage_payments;
+            // The planned ones are among the last 300.
+            lh::add_spread_transactions(
+                c, h,
+                {.seed = 20240301,
+                 .first = *CalendarDate::from_ymd(2015, 1, 1),
+                 .days = kYears * 365,
+                 .count = ordinary,
+                 .planned = [&](int n, std::mt19937& random) { return n > ordinary - 300 && random() % 3 == 0; }});
+            lh::add_mortgage_history(c, h,
+                                     {.first_year = 2015,
+                                      .principal = 20000000,
+                                      .duration_months = 240,
+                                      .rate_percent = 3,
+                                      .payments = mortgage_payments});
+        });
     }
 
     TransactionPageCursor cursor_at(std::optional<std::string> account, int offset) {
