@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench_support.hpp"
+#include "ledger_history.hpp"
 #include "service_support.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/balance_query.hpp"
@@ -95,26 +96,14 @@ void insert_transfer(storage::Connection& c, const Household& h, const std::stri
 }
 
 Household fill_ledger(storage::Connection& c, int transactions) {
-    Household h{new_id(), new_id(), new_id(), new_id(), new_id(), new_id(), new_id(), {}, {}};
-    run(c, "INSERT INTO households (id, name) VALUES (?1, 'Foyer par défaut')", h.home);
-    run(c, "INSERT INTO persons (id, household_id, display_name) VALUES (?1, ?2, 'Ana')", h.person, h.home);
-    int n = 0;
-    for (const std::string* account : {&h.main, &h.savings, &h.card, &h.joint, &h.other}) {
-        run(c, "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?1, ?2, ?3, "
-               "'checking', 'EUR')",
-            *account, h.home, "Compte " + std::to_string(n++));
-        run(c, "INSERT INTO account_owners VALUES (?1, ?2, 0)", *account, h.person);
-    }
-    for (int i = 0; i < 40; ++i) {
-        h.expense.push_back(new_id());
-        run(c, "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?1, ?2, ?3, 'expense', ?4)",
-            h.expense.back(), h.home, "Dépense " + std::to_string(i), "Groupe " + std::to_string(i / 5));
-    }
-    for (int i = 0; i < 3; ++i) {
-        h.income.push_back(new_id());
-        run(c, "INSERT INTO categories (id, household_id, name, kind) VALUES (?1, ?2, ?3, 'income')", h.income.back(),
-            h.home, "Revenu " + std::to_string(i));
-    }
+    const bench::ledger_history::Household made = bench::ledger_history::add_household(
+        c, bench::ledger_history::french({.accounts = 5,
+                                          .expense_categories = 40,
+                                          .group_size = 5,
+                                          .income_names = {"Revenu 0", "Revenu 1", "Revenu 2"},
+                                          .income_group = std::nullopt}));
+    Household h{made.home,        made.person,      made.accounts[0], made.accounts[1], made.accounts[2],
+                made.accounts[3], made.accounts[4], made.expense,     made.income};
 
     // The rules, each with a second revision from 2020 (another amount, same
     // direction), and their occurrences up to today: posted, or for the linked

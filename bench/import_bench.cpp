@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench_support.hpp"
+#include "ledger_history.hpp"
 #include "quillmoor/application/category_suggestion.hpp"
 #include "quillmoor/application/import_csv.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
@@ -48,51 +49,31 @@ constexpr int kExpenseCategories = 100;
 constexpr int kIncomeCategories = 20;
 constexpr int kLabels = 500;
 
-struct Household {
-    std::string home;
-    std::vector<std::string> accounts;
-    std::vector<std::string> expense;  // category ids
-    std::vector<std::string> income;
-};
+using Household = bench::ledger_history::Household;
 
 std::string expense_name(int i) { return "Dépense " + std::to_string(i); }
 std::string label(int i) { return "Magasin " + std::to_string(i); }
+std::vector<std::string> income_names() {
+    std::vector<std::string> names;
+    for (int i = 0; i < kIncomeCategories; ++i) names.push_back("Revenu " + std::to_string(i));
+    return names;
+}
 
 Household fill(const std::filesystem::path& path, int transactions) {
-    std::FILE* const file = std::fopen(path.c_str(), "wb");
-    must(file != nullptr, "create");
-    std::fclose(file);
-    auto database = storage::Database::lock_and_open(path);
-    must(database.has_value(), "open");
+    storage::Database database = bench::open_new_data_file(path);
     Household h;
     {
-        auto borrowed = database->acquire();
+        auto borrowed = database.acquire();
         must(borrowed.has_value(), "acquire");
         storage::Connection& c = borrowed->get();
         auto transaction = storage::TransactionGuard::immediate(c);
         must(transaction.has_value(), "begin");
-        h.home = new_id();
-        run(c, "INSERT INTO households (id, name) VALUES (?, 'Foyer par défaut')", h.home);
-        const std::string person = new_id();
-        run(c, "INSERT INTO persons (id, household_id, display_name) VALUES (?, ?, 'Ana')", person, h.home);
-        for (int i = 0; i < kAccounts; ++i) {
-            h.accounts.push_back(new_id());
-            run(c, "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, ?, "
-                   "'checking', 'EUR')",
-                h.accounts.back(), h.home, "Compte " + std::to_string(i));
-            run(c, "INSERT INTO account_owners (account_id, person_id, owner_position) VALUES (?, ?, 0)",
-                h.accounts.back(), person);
-        }
-        for (int i = 0; i < kExpenseCategories; ++i) {
-            h.expense.push_back(new_id());
-            run(c, "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, ?, 'expense', ?)",
-                h.expense.back(), h.home, expense_name(i), "Groupe " + std::to_string(i / 10));
-        }
-        for (int i = 0; i < kIncomeCategories; ++i) {
-            h.income.push_back(new_id());
-            run(c, "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, ?, 'income', ?)",
-                h.income.back(), h.home, "Revenu " + std::to_string(i), "Revenus");
-        }
+        h = bench::ledger_history::add_household(
+            c, bench::ledger_history::french({.accounts = kAccounts,
+                                              .expense_categories = kExpenseCategories,
+                                              .group_size = 10,
+                                              .income_names = income_names(),
+                                              .income_group = "Revenus"}));
         for (int i = 0; i < 10; ++i) {
             run(c, "INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES (?, ?, ?, ?)", new_id(),
                 h.home, "ENSEIGNE " + std::string(1, static_cast<char>('A' + i)), h.expense[static_cast<std::size_t>(i)]);
@@ -135,7 +116,7 @@ Household fill(const std::filesystem::path& path, int transactions) {
         }
         must(transaction->commit().has_value(), "commit");
     }
-    std::move(*database).close();
+    std::move(database).close();
     return h;
 }
 

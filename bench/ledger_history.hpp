@@ -33,31 +33,51 @@ struct Household {
 
 struct HouseholdShape {
     int accounts = 0;
-    bool person = true;  // "Ann"
-    bool owners = true;  // Ann owns every account
+    bool person = true;  // `person_name`
+    bool owners = true;  // the person owns every account
     // An account opening of 1,000.00 on each account on that day.
     std::optional<std::string> opening_day = std::nullopt;
-    // Expense categories "Category i" in groups "Group i / group_size"; the last
-    // carries the mortgage preset.
+    // Expense categories "<expense_prefix>i" in groups "<group_prefix>(i / group_size)";
+    // with `mortgage_preset`, the last carries the mortgage preset.
     int expense_categories = 0;
     int group_size = 1;
-    std::vector<std::string> income_names = {};  // in the group "Income"
+    std::vector<std::string> income_names = {};
+    std::optional<std::string> income_group = "Income";
+    std::string name = "Home";
+    std::string person_name = "Ann";
+    std::string account_prefix = "Account ";
+    std::string expense_prefix = "Category ";
+    std::string group_prefix = "Group ";
+    bool mortgage_preset = true;
 };
 
-// The household "Home" with its person, accounts and categories.
+// The household "Home" as the French-speaking benchmarks name it: "Foyer par
+// défaut", "Ana", "Compte i", "Dépense i" in "Groupe i".
+inline HouseholdShape french(HouseholdShape shape) {
+    shape.name = "Foyer par défaut";
+    shape.person_name = "Ana";
+    shape.account_prefix = "Compte ";
+    shape.expense_prefix = "Dépense ";
+    shape.group_prefix = "Groupe ";
+    shape.mortgage_preset = false;
+    return shape;
+}
+
+// The household with its person, accounts and categories.
 inline Household add_household(storage::Connection& c, const HouseholdShape& shape) {
     Household h;
     h.home = new_id();
-    run(c, "INSERT INTO households (id, name) VALUES (?, 'Home')", h.home);
+    run(c, "INSERT INTO households (id, name) VALUES (?, ?)", h.home, shape.name);
     if (shape.person) {
         h.person = new_id();
-        run(c, "INSERT INTO persons (id, household_id, display_name) VALUES (?, ?, 'Ann')", h.person, h.home);
+        run(c, "INSERT INTO persons (id, household_id, display_name) VALUES (?, ?, ?)", h.person, h.home,
+            shape.person_name);
     }
     for (int i = 0; i < shape.accounts; ++i) {
         h.accounts.push_back(new_id());
         run(c, "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, ?, "
                "'checking', 'EUR')",
-            h.accounts.back(), h.home, "Account " + std::to_string(i));
+            h.accounts.back(), h.home, shape.account_prefix + std::to_string(i));
         if (shape.owners) run(c, "INSERT INTO account_owners VALUES (?, ?, 0)", h.accounts.back(), h.person);
         if (shape.opening_day) {
             const std::string opening = new_id();
@@ -69,16 +89,17 @@ inline Household add_household(storage::Connection& c, const HouseholdShape& sha
     }
     for (int i = 0; i < shape.expense_categories; ++i) {
         h.expense.push_back(new_id());
-        const bool mortgage = i == shape.expense_categories - 1;
+        const bool mortgage = shape.mortgage_preset && i == shape.expense_categories - 1;
         run(c, "INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES (?, ?, ?, "
                "'expense', ?, ?)",
-            h.expense.back(), h.home, "Category " + std::to_string(i), "Group " + std::to_string(i / shape.group_size),
+            h.expense.back(), h.home, shape.expense_prefix + std::to_string(i),
+            shape.group_prefix + std::to_string(i / shape.group_size),
             mortgage ? std::optional<std::string>{"credits_et_emprunts.credit_immobilier"} : std::nullopt);
     }
     for (const std::string& name : shape.income_names) {
         h.income.push_back(new_id());
-        run(c, "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, ?, 'income', 'Income')",
-            h.income.back(), h.home, name);
+        run(c, "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, ?, 'income', ?)",
+            h.income.back(), h.home, name, shape.income_group);
     }
     return h;
 }

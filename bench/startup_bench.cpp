@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench_support.hpp"
+#include "ledger_history.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/pool.hpp"
@@ -42,32 +43,20 @@ constexpr int kAccounts = 5;
 constexpr int kRuns = 5;
 
 void fill(const std::filesystem::path& path) {
-    std::FILE* const file = std::fopen(path.c_str(), "wb");
-    must(file != nullptr, "create");
-    std::fclose(file);
-    auto database = storage::Database::lock_and_open(path);
-    must(database.has_value(), "open");
+    storage::Database database = bench::open_new_data_file(path);
     {
-        auto borrowed = database->acquire();
+        auto borrowed = database.acquire();
         must(borrowed.has_value(), "acquire");
         storage::Connection& c = borrowed->get();
         auto transaction = storage::TransactionGuard::immediate(c);
         must(transaction.has_value(), "begin");
-        const std::string home = new_id();
-        run(c, "INSERT INTO households (id, name) VALUES (?, 'Foyer par défaut')", home);
-        std::vector<std::string> accounts, categories;
-        for (int i = 0; i < kAccounts; ++i) {
-            accounts.push_back(new_id());
-            run(c, "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, ?, "
-                   "'checking', 'EUR')",
-                accounts.back(), home, "Compte " + std::to_string(i));
-        }
-        for (int i = 0; i < 40; ++i) {
-            categories.push_back(new_id());
-            run(c, "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, ?, 'expense', ?)",
-                categories.back(), home, "Catégorie " + std::to_string(i), "Groupe " + std::to_string(i / 5));
-        }
-        run(c, "INSERT INTO persons (id, household_id, display_name) VALUES (?, ?, 'Ana')", new_id(), home);
+        auto shape = bench::ledger_history::french({.accounts = kAccounts, .owners = false, .expense_categories = 40,
+                                                    .group_size = 5});
+        shape.expense_prefix = "Catégorie ";
+        const bench::ledger_history::Household h = bench::ledger_history::add_household(c, shape);
+        const std::string& home = h.home;
+        const std::vector<std::string>& accounts = h.accounts;
+        const std::vector<std::string>& categories = h.expense;
         std::mt19937 random{20261226};
         const auto first = *domain::CalendarDate::from_ymd(2016, 1, 1);
         for (int n = 0; n < kTransactions; ++n) {
@@ -84,7 +73,7 @@ void fill(const std::filesystem::path& path) {
         }
         must(transaction->commit().has_value(), "commit");
     }
-    std::move(*database).close();
+    std::move(database).close();
 }
 
 double floor_seconds(const std::filesystem::path& path) {
