@@ -148,22 +148,16 @@ int main() {
     fs::create_directories(dir);
     const fs::path data_file = dir / "data.sqlite";
     {
-        std::FILE* f = std::fopen(data_file.c_str(), "wb");
-        must(f != nullptr, "create");
-        std::fclose(f);
-    }
-    {
-        auto opened = Database::lock_and_open(data_file);
-        must(opened.has_value(), "open");
+        Database opened = bench::open_new_data_file(data_file);
         {
-            auto connection = opened->acquire();
+            auto connection = opened.acquire();
             must(connection.has_value(), "acquire");
             const auto start = std::chrono::steady_clock::now();
             fill(connection->get());
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
             std::printf("generated %d transactions in %.1f s\n", kTransactions, took.count());
         }
-        std::move(*opened).close();
+        std::move(opened).close();
     }
     std::printf("data file: %.1f MiB\n\n", static_cast<double>(fs::file_size(data_file)) / (1024.0 * 1024.0));
 

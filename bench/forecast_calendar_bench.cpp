@@ -39,13 +39,7 @@
 #include "quillmoor/testing/mortgage_posting.hpp"
 
 using namespace quillmoor;
-using quillmoor::bench::day;
-using quillmoor::bench::median;
-using quillmoor::bench::must;
-using quillmoor::bench::new_id;
-using quillmoor::bench::require;
-using quillmoor::bench::run;
-using quillmoor::bench::time_of;
+using namespace quillmoor::bench;
 using domain::CalendarDate;
 using domain::EntityId;
 namespace ms = application::mortgage_service;
