@@ -553,6 +553,9 @@ private:
     void remap_account_choices(MainWindow& window, const std::vector<domain::Account>& previous,
                                const std::vector<domain::Account>& accounts) const;
     void apply_categories(MainWindow& window, const application::Result<std::vector<domain::Category>>& loaded) const;
+    // Starts a write of the page: none while another write runs (its result will leave the
+    // busy state), else the page is busy and the editor opening the write started from.
+    [[nodiscard]] std::optional<std::uint64_t> begin_page_write(MainWindow* window) const;
     using PageWrite = std::function<application::Result<void>(const storage::Database&, const domain::EntityId&)>;
     // A write of the page on one transaction: busy until its result; on success the
     // editor closes if it showed that transaction and the screens reload (with the

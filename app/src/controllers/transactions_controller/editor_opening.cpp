@@ -114,8 +114,7 @@ void TransactionsController::make_recurring_from_transaction() const {
         }
     }
     if (!account) {
-        window->set_transactions_state(false);
-        window->set_transactions_status_text(QString::fromUtf8(select_account_text.data()));
+        show_error(*window, select_account_text);
         return;
     }
     std::optional<domain::EntityId> category;

@@ -52,6 +52,17 @@ std::string cancellation_error_text(const application::ApplicationError& error, 
 
 using namespace transactions_controller;
 
+std::optional<std::uint64_t> TransactionsController::begin_page_write(MainWindow* window) const {
+    // One write of the page at a time: the running one's result leaves the busy state.
+    if (shared_->writing.exchange(true)) return std::nullopt;
+    if (window != nullptr) {
+        window->set_transactions_state(true);
+        window->set_transactions_status_text(QString());
+        window->set_transactions_notice_text(QString());
+    }
+    return shared_->editor_opening.load();
+}
+
 void TransactionsController::run_page_write(const QString& transaction_id, PageWrite work,
                                             std::string (*error_text)(const application::ApplicationError&, int),
                                             bool wealth_changes) const {
@@ -62,23 +73,16 @@ void TransactionsController::run_page_write(const QString& transaction_id, PageW
         if (window != nullptr) window->set_transactions_status_text(QString::fromUtf8(operation_invalid_text.data()));
         return;
     }
-    // The page is already busy with a write of its own; its result will clear the state.
-    if (shared_->writing.exchange(true)) return;
-    if (window != nullptr) {
-        window->set_transactions_state(true);
-        window->set_transactions_status_text(QString());
-        window->set_transactions_notice_text(QString());
-    }
-    const std::uint64_t opening = shared_->editor_opening.load();
-    context_.runner->spawn([self = *this, id = *id, work = std::move(work), error_text, wealth_changes, opening] {
+    const auto started = begin_page_write(window);
+    if (!started) return;
+    context_.runner->spawn([self = *this, id = *id, work = std::move(work), error_text, wealth_changes,
+                            opening = *started] {
         application::Result<void> outcome = work(self.database_, id);
         self.context_.post([self, id, outcome = std::move(outcome), error_text, wealth_changes,
                             opening](MainWindow& target) {
             self.shared_->writing.store(false);
             if (!outcome) {
-                target.set_transactions_state(false);
-                target.set_transactions_status_text(
-                    QString::fromStdString(error_text(outcome.error(), target.get_language_index())));
+                show_error(target, error_text(outcome.error(), target.get_language_index()));
                 return;
             }
             // The editor closes when it showed what changed and was not opened again since.

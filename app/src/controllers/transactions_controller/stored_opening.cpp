@@ -114,8 +114,7 @@ int choice_of(const std::vector<domain::EntityId>& ids, const domain::EntityId& 
 }
 
 void show_not_found(MainWindow& window) {
-    window.set_transactions_state(false);
-    window.set_transactions_status_text(QString::fromUtf8(operation_not_found_text.data()));
+    TransactionsController::show_error(window, operation_not_found_text);
 }
 
 }  // namespace
@@ -157,9 +156,7 @@ void TransactionsController::edit_transaction(const QString& transaction_id) con
         self.context_.post([self, read = std::move(read), transfer = std::move(transfer), opening](MainWindow& target) {
             if (self.shared_->editor_opening.load() != opening) return;
             if (!read) {
-                target.set_transactions_state(false);
-                target.set_transactions_status_text(
-                    QString::fromStdString(opening_failed_text(target.get_language_index())));
+                show_error(target, opening_failed_text(target.get_language_index()));
             } else if (transfer) {
                 self.open_stored_transfer(target, *transfer);
             } else if (!*read) {
@@ -221,8 +218,7 @@ void TransactionsController::open_stored_transaction(MainWindow& window,
             const int language = target.get_language_index();
             if (!load.posting) {
                 // Not knowing the protection is no protection notice: the editor stays locked.
-                target.set_transactions_state(false);
-                target.set_transactions_status_text(QString::fromStdString(opening_failed_text(language)));
+                show_error(target, opening_failed_text(language));
                 return;
             }
             if (load.payment) {
@@ -231,9 +227,7 @@ void TransactionsController::open_stored_transaction(MainWindow& window,
             }
             if (!load.correction) return;
             if (!*load.correction) {
-                target.set_transactions_state(false);
-                target.set_transactions_status_text(
-                    QString::fromStdString(service_error_text(load.correction->error(), language)));
+                show_service_error(target, load.correction->error());
                 return;
             }
             const LoadedTransaction& loaded = **load.correction;

@@ -122,12 +122,9 @@ void TransactionsController::save_transaction(int account_choice, const QString&
     };
     const domain::EntityId transaction_id = stored_id ? *stored_id : opening_id();
 
-    // One write of the page at a time: the running one's result leaves the busy state.
-    if (shared_->writing.exchange(true)) return;
-    window->set_transactions_state(true);
-    window->set_transactions_status_text(QString());
-    window->set_transactions_notice_text(QString());
-    const std::uint64_t opening = shared_->editor_opening.load();
+    const auto started = begin_page_write(window);
+    if (!started) return;
+    const std::uint64_t opening = *started;
     const bool correction = correction_version.has_value();
     SaveTransactionRequest request{.date_text = date.toStdString(),
                                    .description = description.toStdString(),

@@ -111,12 +111,6 @@ std::string label_or(const QString& description, std::string fallback) {
     return typed;
 }
 
-void mark_busy(MainWindow& window) {
-    window.set_transactions_state(true);
-    window.set_transactions_status_text(QString());
-    window.set_transactions_notice_text(QString());
-}
-
 }  // namespace
 
 struct TransactionsController::TransferRequest {
@@ -288,9 +282,9 @@ void TransactionsController::save_transfer(int source_index, int destination_ind
         .provenance = provenance,
         .transfer_id = transfer_id,
         .new_id = new_id};
-    if (shared_->writing.exchange(true)) return;
-    mark_busy(*window);
-    const std::uint64_t opening = shared_->editor_opening.load();
+    const auto started = begin_page_write(window);
+    if (!started) return;
+    const std::uint64_t opening = *started;
     context_.runner->spawn([self = *this, request = std::move(request), opening] {
         namespace transfers = application::transfer_service;
         const auto saved = [&]() -> application::Result<domain::Transfer> {
@@ -380,9 +374,9 @@ void TransactionsController::record_asset_transfer(int kind, int account_index, 
                      .label = label_or(description, (kind == 1 ? "Virement vers " : "Retrait depuis ") + name),
                      .operation_key = key,
                      .correction_of = std::nullopt}};
-    if (shared_->writing.exchange(true)) return;
-    mark_busy(*window);
-    const std::uint64_t opening = shared_->editor_opening.load();
+    const auto started = begin_page_write(window);
+    if (!started) return;
+    const std::uint64_t opening = *started;
     context_.runner->spawn([self = *this, request = std::move(request), opening] {
         auto recorded = application::financial_asset_service::record_movement(self.database_, request.movement);
         application::Result<void> outcome;
