@@ -179,7 +179,7 @@ TEST_F(CategoriesSectionTest, AnUnlistedOrVanishedCategoryDoesNotOpen) {
     make_categories();
     load();
     window().check_category_in_use("d0000000-0000-4000-8000-000000000009");
-    EXPECT_EQ(status(), texts::category_not_listed_text);
+    EXPECT_EQ(status(), texts::category_missing_text);
     EXPECT_TRUE(runner().jobs().empty());
 
     const QString divers = row_id("Divers");

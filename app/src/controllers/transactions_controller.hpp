@@ -55,7 +55,6 @@ inline constexpr std::string_view category_missing_text = "Catégorie introuvabl
 inline constexpr std::string_view rule_conflict_text = "Une règle existe déjà pour ce texte.";
 
 inline constexpr std::string_view mixed_group_kinds_text = "Types incohérents dans une catégorie principale.";
-inline constexpr std::string_view category_not_listed_text = "Catégorie introuvable. Actualisez la liste.";
 inline constexpr std::string_view category_open_failed_text = "Impossible d’ouvrir cette catégorie.";
 inline constexpr std::string_view custom_group_text = "Personnalisées";
 
@@ -240,7 +239,6 @@ struct TransferChoices {
 using OccurrenceCandidate = application::planned_provenance::OccurrenceCandidate;
 
 inline constexpr std::string_view due_date_invalid_text = "Saisissez une date d\u2019échéance valide.";
-inline constexpr std::string_view occurrence_accounts_invalid_text = "Sélectionnez des comptes compatibles.";
 
 // The notices under the provenance choice, written in the user's language.
 enum class ProvenanceNotice : std::uint8_t { LoadFailed, NoCompatibleOccurrence, Confirmed, LinkFailed, Unknown };

@@ -158,7 +158,7 @@ void TransactionsController::check_category_in_use(const QString& category_id) c
     }
     if (!category) {
         if (MainWindow* const window = context_.window_here()) {
-            window->set_categories_status_text(text_of(category_not_listed_text));
+            window->set_categories_status_text(text_of(category_missing_text));
         }
         return;
     }

@@ -108,7 +108,7 @@ void TransactionsController::find_occurrences() const {
         destination_id = entry_at(shared_->transfer_destination_ids_mutex, shared_->transfer_destination_ids,
                                   window->get_transfer_choice_a());
         if (!destination_id) {
-            show_error(*window, occurrence_accounts_invalid_text);
+            show_error(*window, transfer_accounts_text);
             return;
         }
     }
