@@ -18,6 +18,7 @@
 #include "controllers/household_controller.hpp"
 #include "controllers/international_preferences_controller.hpp"
 #include "controllers/open_password_controller.hpp"
+#include "controllers/settings/categories_controller.hpp"
 #include "controllers/shell_callbacks.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "desktop_window.hpp"
@@ -229,6 +230,7 @@ void install_page_controllers(const controllers::ControllerContext& context, con
     const controllers::TransactionsController transactions(context, database);
     transactions.register_callbacks();
     transactions.load_page(false);
+    controllers::CategoriesController(context, database).register_callbacks();
 }
 
 Exit app_main(std::span<const std::string> arguments, const WindowHooks& hooks) {
