@@ -1,5 +1,6 @@
 #include "controllers/household_controller.hpp"
 
+#include "controllers/refresh.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/decoding.hpp"
@@ -65,9 +66,9 @@ void apply_added_person(MainWindow& window, const PersonsOutcome& outcome) {
     window.set_new_person_name(QString());
     show_persons(window, *outcome);
     if (was_first) {
-        window.set_current_page(MainWindow::Page::dashboard);
-        window.load_accounts();
-        window.refresh_dashboard();
+        // The first person opens the program on the dashboard.
+        refresh::after_change(window, refresh::Change::persons);
+        refresh::show_page(window, MainWindow::Page::dashboard);
     }
 }
 
