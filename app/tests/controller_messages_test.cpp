@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "backend_messages.hpp"
+#include "startup_status_texts.hpp"
 
 // The main window translates the fixed French lines that controllers set through the
 // backend message table; a line missing from it is shown in French in every language. The
@@ -153,6 +154,24 @@ TEST(ControllerMessages, TheScanSeesMessagesAndSkipsTableEntries) {
     EXPECT_FALSE(looks_like_a_message("Virement vers "));
 }
 
+// The fixed messages of one source file that `known` does not translate.
+template <typename Known>
+std::vector<std::string> untranslated_messages(const std::filesystem::path& path, std::size_t& messages, Known known) {
+    std::ifstream in{path, std::ios::binary};
+    const std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::string> missing;
+    for (const Literal& literal : literals_of(source)) {
+        if (literal.in_list || !looks_like_a_message(literal.text)) continue;
+        ++messages;
+        if (!known(literal.text)) missing.push_back(literal.text);
+    }
+    return missing;
+}
+
+bool is_startup_window_controller(const std::filesystem::path& path) {
+    return path.stem() == "startup_window_controller";
+}
+
 TEST(ControllerMessages, EveryFixedMessageOfTheMainWindowsControllersIsInTheTable) {
     const std::filesystem::path folder = std::filesystem::path{QUILLMOOR_APP_SOURCE_DIR} / "controllers";
     ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
@@ -161,21 +180,37 @@ TEST(ControllerMessages, EveryFixedMessageOfTheMainWindowsControllersIsInTheTabl
     for (const auto& entry : std::filesystem::recursive_directory_iterator{folder}) {
         const auto& path = entry.path();
         if (path.extension() != ".cpp" && path.extension() != ".hpp") continue;
-        // The start-up window shows its own messages, from a table of its own.
-        if (path.filename().string().starts_with("startup_window")) continue;
+        // The start-up window translates its own messages, from a table of its own.
+        if (is_startup_window_controller(path)) continue;
         ++files;
-        std::ifstream in{path, std::ios::binary};
-        const std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        for (const Literal& literal : literals_of(source)) {
-            if (literal.in_list || !looks_like_a_message(literal.text)) continue;
-            ++messages;
-            if (french_everywhere.contains(literal.text)) continue;
-            EXPECT_NE(translate_backend_message(literal.text, 2).data(), literal.text.data())
-                << path.filename().string() << ": \"" << literal.text << "\" is not in the backend message table";
+        const auto missing = untranslated_messages(path, messages, [](const std::string& text) {
+            return french_everywhere.contains(text) || translate_backend_message(text, 2).data() != text.data();
+        });
+        for (const auto& text : missing) {
+            ADD_FAILURE() << path.filename().string() << ": \"" << text << "\" is not in the backend message table";
         }
     }
     EXPECT_GT(files, 10u);
     EXPECT_GT(messages, 50u);
+}
+
+TEST(ControllerMessages, EveryFixedMessageOfTheStartupWindowIsOneItKnows) {
+    const std::string_view generic = startup_status_text("?", 2);
+    std::size_t messages = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator{QUILLMOOR_APP_SOURCE_DIR}) {
+        const auto& path = entry.path();
+        if ((path.extension() != ".cpp" && path.extension() != ".hpp") || !is_startup_window_controller(path)) {
+            continue;
+        }
+        // An unknown message would read "Cannot open this file." whatever went wrong.
+        const auto missing = untranslated_messages(path, messages, [&](const std::string& text) {
+            return startup_status_text(text, 2) != generic;
+        });
+        for (const auto& text : missing) {
+            ADD_FAILURE() << path.filename().string() << ": \"" << text << "\" is not a start-up window message";
+        }
+    }
+    EXPECT_GT(messages, 4u);
 }
 
 }  // namespace
