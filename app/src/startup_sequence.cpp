@@ -179,9 +179,8 @@ std::expected<Next, std::string> run_main_window(const Start& start, const std::
     MainWindowView* const shown = view->get();
 
     const auto context = controllers::program_context(window, start.runtime);
-    controllers::InternationalPreferencesController(
-        context, database, start.state_file,
-        prefs::program_hooks([shown](int index) { shown->set_locale_index(index); }))
+    window.set_regional_format_choice(locale_index);
+    controllers::InternationalPreferencesController(context, database, start.state_file, prefs::program_hooks())
         .register_callbacks();
     const std::filesystem::path appearance_file = appearance::appearance_path_for(chosen);
     const auto theme = appearance::theme_at_start(appearance_file);

@@ -1061,4 +1061,357 @@
         <translation>Abbrechen</translation>
     </message>
 </context>
+<context>
+    <name>AboutSection</name>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Application locale de gestion des finances personnelles.</source>
+        <translation>Lokale Anwendung zur Verwaltung persönlicher Finanzen.</translation>
+    </message>
+    <message>
+        <source>Impossible d’ouvrir le navigateur. Réessayez.</source>
+        <translation>Der Browser konnte nicht geöffnet werden. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Informations</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Les données sont conservées sur cet appareil.</source>
+        <translation>Die Daten bleiben auf diesem Gerät.</translation>
+    </message>
+</context>
+<context>
+    <name>AddUserForm</name>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Benutzer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;utilisateur</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Ex. Orrin</source>
+        <translation>z. B. Orrin</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>AppearanceSection</name>
+    <message>
+        <source>Bleu</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Vert</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Cuivre</source>
+        <translation>Kupfer</translation>
+    </message>
+    <message>
+        <source>Sombre</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Thème</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Le thème sélectionné est restauré au prochain lancement.</source>
+        <translation>Das gewählte Design wird beim nächsten Start wiederhergestellt.</translation>
+    </message>
+</context>
+<context>
+    <name>FirstUserForm</name>
+    <message>
+        <source>Premier utilisateur</source>
+        <translation>Erster Benutzer</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;utilisateur</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Ex. Orrin</source>
+        <translation>z. B. Orrin</translation>
+    </message>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Benutzer hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSection</name>
+    <message>
+        <source>EUR — Euro</source>
+        <translation>EUR — Euro</translation>
+    </message>
+    <message>
+        <source>USD — Dollar américain</source>
+        <translation>USD — US-Dollar</translation>
+    </message>
+    <message>
+        <source>GBP — Livre sterling</source>
+        <translation>GBP — Britisches Pfund</translation>
+    </message>
+    <message>
+        <source>CHF — Franc suisse</source>
+        <translation>CHF — Schweizer Franken</translation>
+    </message>
+    <message>
+        <source>CAD — Dollar canadien</source>
+        <translation>CAD — Kanadischer Dollar</translation>
+    </message>
+    <message>
+        <source>BRL — Réal brésilien</source>
+        <translation>BRL — Brasilianischer Real</translation>
+    </message>
+    <message>
+        <source>JPY — Yen japonais</source>
+        <translation>JPY — Japanischer Yen</translation>
+    </message>
+    <message>
+        <source>Mot de passe défini.</source>
+        <translation>Passwort festgelegt.</translation>
+    </message>
+    <message>
+        <source>Mot de passe modifié.</source>
+        <translation>Passwort geändert.</translation>
+    </message>
+    <message>
+        <source>Mot de passe supprimé.</source>
+        <translation>Passwort entfernt.</translation>
+    </message>
+    <message>
+        <source>Gestion financière locale · données enregistrées sur cet appareil.</source>
+        <translation>Lokale Finanzverwaltung · Daten werden auf diesem Gerät gespeichert.</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Format régional</source>
+        <translation>Regionsformat</translation>
+    </message>
+    <message>
+        <source>Le format régional choisi s’applique au prochain démarrage.</source>
+        <translation>Das gewählte Regionsformat gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Devise principale</source>
+        <translation>Hauptwährung</translation>
+    </message>
+    <message>
+        <source>Fichier de données</source>
+        <translation>Datendatei</translation>
+    </message>
+    <message>
+        <source>Ouvrir un autre fichier</source>
+        <translation>Andere Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Mot de passe d’ouverture</source>
+        <translation>Passwort beim Öffnen</translation>
+    </message>
+    <message>
+        <source>Impossible de lire l’état du mot de passe d’ouverture.</source>
+        <translation>Der Passwortstatus kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Ce fichier demande un mot de passe à l’ouverture.</source>
+        <translation>Diese Datei verlangt beim Öffnen ein Passwort.</translation>
+    </message>
+    <message>
+        <source>Aucun mot de passe : ce fichier s’ouvre directement.</source>
+        <translation>Kein Passwort: Diese Datei wird direkt geöffnet.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe protège l’ouverture dans Quillmoor ; le fichier de données n’est pas chiffré. Un mot de passe oublié ne peut pas être récupéré.</source>
+        <translation>Das Passwort schützt das Öffnen in Quillmoor; die Datendatei ist nicht verschlüsselt. Ein vergessenes Passwort kann nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Définir un mot de passe</source>
+        <translation>Passwort festlegen</translation>
+    </message>
+    <message>
+        <source>Modifier le mot de passe</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Supprimer le mot de passe</source>
+        <translation>Passwort entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningPasswordPanel</name>
+    <message>
+        <source>Le mot de passe doit contenir au moins 4 caractères.</source>
+        <translation>Das Passwort muss mindestens 4 Zeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe est trop long (128 caractères maximum).</source>
+        <translation>Das Passwort ist zu lang (höchstens 128 Zeichen).</translation>
+    </message>
+    <message>
+        <source>La confirmation ne correspond pas.</source>
+        <translation>Die Bestätigung stimmt nicht überein.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe actuel est incorrect.</source>
+        <translation>Das aktuelle Passwort ist falsch.</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer le mot de passe.</source>
+        <translation>Das Passwort kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Mot de passe actuel</source>
+        <translation>Aktuelles Passwort</translation>
+    </message>
+    <message>
+        <source>Nouveau mot de passe</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>Confirmer le mot de passe</source>
+        <translation>Passwort bestätigen</translation>
+    </message>
+    <message>
+        <source>4 caractères minimum.</source>
+        <translation>Mindestens 4 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Vérification…</source>
+        <translation>Wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Supprimer le mot de passe</source>
+        <translation>Passwort entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Général</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Utilisateurs</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Catégories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Imports</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Sauvegardes</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>Apparence</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>À propos</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Paramètres</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Utilisateurs, catégories et préférences de l’application.</source>
+        <translation>Benutzer, Kategorien und Anwendungseinstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>UserRow</name>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>UsersList</name>
+    <message>
+        <source>Utilisateurs</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Benutzer hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>UsersSection</name>
+    <message>
+        <source>Les utilisateurs permettent d&apos;indiquer à qui appartiennent les comptes et les éléments de patrimoine.</source>
+        <translation>Mit Benutzern legen Sie fest, wem Konten und Vermögenswerte gehören.</translation>
+    </message>
+    <message>
+        <source>Quillmoor nécessite au moins un utilisateur.</source>
+        <translation>Quillmoor benötigt mindestens einen Benutzer.</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Aktualisieren…</translation>
+    </message>
+    <message>
+        <source>Supprimer cet utilisateur ?</source>
+        <translation>Diesen Benutzer löschen?</translation>
+    </message>
+    <message>
+        <source>Cet utilisateur sera retiré de la liste.</source>
+        <translation>Dieser Benutzer wird aus der Liste entfernt.</translation>
+    </message>
+    <message>
+        <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>
+        <translation>Ein Benutzer, der mit Konten oder Vermögenswerten verknüpft ist, kann nicht gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersStatusBanner</name>
+    <message>
+        <source>Réessayer</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+</context>
 </TS>

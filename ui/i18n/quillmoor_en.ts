@@ -1061,4 +1061,357 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>AboutSection</name>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Application locale de gestion des finances personnelles.</source>
+        <translation>Local personal finance application.</translation>
+    </message>
+    <message>
+        <source>Impossible d’ouvrir le navigateur. Réessayez.</source>
+        <translation>Could not open the browser. Please try again.</translation>
+    </message>
+    <message>
+        <source>Informations</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Les données sont conservées sur cet appareil.</source>
+        <translation>Data is stored on this device.</translation>
+    </message>
+</context>
+<context>
+    <name>AddUserForm</name>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Add a user</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;utilisateur</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Ex. Orrin</source>
+        <translation>E.g. Orrin</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>AppearanceSection</name>
+    <message>
+        <source>Bleu</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Vert</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Cuivre</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>Sombre</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Thème</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>Le thème sélectionné est restauré au prochain lancement.</source>
+        <translation>The selected theme is restored at the next launch.</translation>
+    </message>
+</context>
+<context>
+    <name>FirstUserForm</name>
+    <message>
+        <source>Premier utilisateur</source>
+        <translation>First user</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;utilisateur</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Ex. Orrin</source>
+        <translation>E.g. Orrin</translation>
+    </message>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Add a user</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSection</name>
+    <message>
+        <source>EUR — Euro</source>
+        <translation>EUR — Euro</translation>
+    </message>
+    <message>
+        <source>USD — Dollar américain</source>
+        <translation>USD — US dollar</translation>
+    </message>
+    <message>
+        <source>GBP — Livre sterling</source>
+        <translation>GBP — Pound sterling</translation>
+    </message>
+    <message>
+        <source>CHF — Franc suisse</source>
+        <translation>CHF — Swiss franc</translation>
+    </message>
+    <message>
+        <source>CAD — Dollar canadien</source>
+        <translation>CAD — Canadian dollar</translation>
+    </message>
+    <message>
+        <source>BRL — Réal brésilien</source>
+        <translation>BRL — Brazilian real</translation>
+    </message>
+    <message>
+        <source>JPY — Yen japonais</source>
+        <translation>JPY — Japanese yen</translation>
+    </message>
+    <message>
+        <source>Mot de passe défini.</source>
+        <translation>Password set.</translation>
+    </message>
+    <message>
+        <source>Mot de passe modifié.</source>
+        <translation>Password changed.</translation>
+    </message>
+    <message>
+        <source>Mot de passe supprimé.</source>
+        <translation>Password removed.</translation>
+    </message>
+    <message>
+        <source>Gestion financière locale · données enregistrées sur cet appareil.</source>
+        <translation>Local finance management · data stored on this device.</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Format régional</source>
+        <translation>Regional format</translation>
+    </message>
+    <message>
+        <source>Le format régional choisi s’applique au prochain démarrage.</source>
+        <translation>The selected regional format takes effect after restarting.</translation>
+    </message>
+    <message>
+        <source>Devise principale</source>
+        <translation>Main currency</translation>
+    </message>
+    <message>
+        <source>Fichier de données</source>
+        <translation>Data file</translation>
+    </message>
+    <message>
+        <source>Ouvrir un autre fichier</source>
+        <translation>Open another file</translation>
+    </message>
+    <message>
+        <source>Mot de passe d’ouverture</source>
+        <translation>Opening password</translation>
+    </message>
+    <message>
+        <source>Impossible de lire l’état du mot de passe d’ouverture.</source>
+        <translation>Unable to read the opening password state.</translation>
+    </message>
+    <message>
+        <source>Ce fichier demande un mot de passe à l’ouverture.</source>
+        <translation>This file asks for a password when opened.</translation>
+    </message>
+    <message>
+        <source>Aucun mot de passe : ce fichier s’ouvre directement.</source>
+        <translation>No password: this file opens directly.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe protège l’ouverture dans Quillmoor ; le fichier de données n’est pas chiffré. Un mot de passe oublié ne peut pas être récupéré.</source>
+        <translation>The password protects opening in Quillmoor; the data file is not encrypted. A forgotten password cannot be recovered.</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Définir un mot de passe</source>
+        <translation>Set a password</translation>
+    </message>
+    <message>
+        <source>Modifier le mot de passe</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>Supprimer le mot de passe</source>
+        <translation>Remove password</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningPasswordPanel</name>
+    <message>
+        <source>Le mot de passe doit contenir au moins 4 caractères.</source>
+        <translation>The password must contain at least 4 characters.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe est trop long (128 caractères maximum).</source>
+        <translation>The password is too long (128 characters maximum).</translation>
+    </message>
+    <message>
+        <source>La confirmation ne correspond pas.</source>
+        <translation>The confirmation does not match.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe actuel est incorrect.</source>
+        <translation>The current password is incorrect.</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer le mot de passe.</source>
+        <translation>Unable to save the password.</translation>
+    </message>
+    <message>
+        <source>Mot de passe actuel</source>
+        <translation>Current password</translation>
+    </message>
+    <message>
+        <source>Nouveau mot de passe</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>Confirmer le mot de passe</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>4 caractères minimum.</source>
+        <translation>At least 4 characters.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vérification…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Supprimer le mot de passe</source>
+        <translation>Remove password</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Général</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Utilisateurs</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Catégories</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>Imports</source>
+        <translation>Imports</translation>
+    </message>
+    <message>
+        <source>Sauvegardes</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>Apparence</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>À propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Paramètres</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Utilisateurs, catégories et préférences de l’application.</source>
+        <translation>Users, categories and application preferences.</translation>
+    </message>
+</context>
+<context>
+    <name>UserRow</name>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>UsersList</name>
+    <message>
+        <source>Utilisateurs</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Add a user</translation>
+    </message>
+</context>
+<context>
+    <name>UsersSection</name>
+    <message>
+        <source>Les utilisateurs permettent d&apos;indiquer à qui appartiennent les comptes et les éléments de patrimoine.</source>
+        <translation>Users show who owns accounts and assets.</translation>
+    </message>
+    <message>
+        <source>Quillmoor nécessite au moins un utilisateur.</source>
+        <translation>Quillmoor requires at least one user.</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Refreshing…</translation>
+    </message>
+    <message>
+        <source>Supprimer cet utilisateur ?</source>
+        <translation>Delete this user?</translation>
+    </message>
+    <message>
+        <source>Cet utilisateur sera retiré de la liste.</source>
+        <translation>This user will be removed from the list.</translation>
+    </message>
+    <message>
+        <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>
+        <translation>A user linked to accounts or assets cannot be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersStatusBanner</name>
+    <message>
+        <source>Réessayer</source>
+        <translation>Retry</translation>
+    </message>
+</context>
 </TS>

@@ -1061,4 +1061,357 @@
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>AboutSection</name>
+    <message>
+        <source>Version </source>
+        <translation>Versão </translation>
+    </message>
+    <message>
+        <source>Application locale de gestion des finances personnelles.</source>
+        <translation>Aplicação local de finanças pessoais.</translation>
+    </message>
+    <message>
+        <source>Impossible d’ouvrir le navigateur. Réessayez.</source>
+        <translation>Não foi possível abrir o navegador. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Informations</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Les données sont conservées sur cet appareil.</source>
+        <translation>Os dados são guardados neste dispositivo.</translation>
+    </message>
+</context>
+<context>
+    <name>AddUserForm</name>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Adicionar um utilizador</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;utilisateur</source>
+        <translation>Nome do utilizador</translation>
+    </message>
+    <message>
+        <source>Ex. Orrin</source>
+        <translation>Ex.: Orrin</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adicionar</translation>
+    </message>
+</context>
+<context>
+    <name>AppearanceSection</name>
+    <message>
+        <source>Bleu</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Vert</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Roxo</translation>
+    </message>
+    <message>
+        <source>Cuivre</source>
+        <translation>Cobre</translation>
+    </message>
+    <message>
+        <source>Sombre</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Thème</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Le thème sélectionné est restauré au prochain lancement.</source>
+        <translation>O tema selecionado será restaurado no próximo arranque.</translation>
+    </message>
+</context>
+<context>
+    <name>FirstUserForm</name>
+    <message>
+        <source>Premier utilisateur</source>
+        <translation>Primeiro utilizador</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;utilisateur</source>
+        <translation>Nome do utilizador</translation>
+    </message>
+    <message>
+        <source>Ex. Orrin</source>
+        <translation>Ex.: Orrin</translation>
+    </message>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Adicionar um utilizador</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSection</name>
+    <message>
+        <source>EUR — Euro</source>
+        <translation>EUR — Euro</translation>
+    </message>
+    <message>
+        <source>USD — Dollar américain</source>
+        <translation>USD — Dólar americano</translation>
+    </message>
+    <message>
+        <source>GBP — Livre sterling</source>
+        <translation>GBP — Libra esterlina</translation>
+    </message>
+    <message>
+        <source>CHF — Franc suisse</source>
+        <translation>CHF — Franco suíço</translation>
+    </message>
+    <message>
+        <source>CAD — Dollar canadien</source>
+        <translation>CAD — Dólar canadiano</translation>
+    </message>
+    <message>
+        <source>BRL — Réal brésilien</source>
+        <translation>BRL — Real brasileiro</translation>
+    </message>
+    <message>
+        <source>JPY — Yen japonais</source>
+        <translation>JPY — Iene japonês</translation>
+    </message>
+    <message>
+        <source>Mot de passe défini.</source>
+        <translation>Palavra-passe definida.</translation>
+    </message>
+    <message>
+        <source>Mot de passe modifié.</source>
+        <translation>Palavra-passe alterada.</translation>
+    </message>
+    <message>
+        <source>Mot de passe supprimé.</source>
+        <translation>Palavra-passe removida.</translation>
+    </message>
+    <message>
+        <source>Gestion financière locale · données enregistrées sur cet appareil.</source>
+        <translation>Gestão financeira local · dados guardados neste dispositivo.</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Format régional</source>
+        <translation>Formato regional</translation>
+    </message>
+    <message>
+        <source>Le format régional choisi s’applique au prochain démarrage.</source>
+        <translation>O formato regional escolhido entra em vigor após reiniciar.</translation>
+    </message>
+    <message>
+        <source>Devise principale</source>
+        <translation>Moeda principal</translation>
+    </message>
+    <message>
+        <source>Fichier de données</source>
+        <translation>Ficheiro de dados</translation>
+    </message>
+    <message>
+        <source>Ouvrir un autre fichier</source>
+        <translation>Abrir outro ficheiro</translation>
+    </message>
+    <message>
+        <source>Mot de passe d’ouverture</source>
+        <translation>Palavra-passe de abertura</translation>
+    </message>
+    <message>
+        <source>Impossible de lire l’état du mot de passe d’ouverture.</source>
+        <translation>Não é possível ler o estado da palavra-passe de abertura.</translation>
+    </message>
+    <message>
+        <source>Ce fichier demande un mot de passe à l’ouverture.</source>
+        <translation>Este ficheiro pede uma palavra-passe ao abrir.</translation>
+    </message>
+    <message>
+        <source>Aucun mot de passe : ce fichier s’ouvre directement.</source>
+        <translation>Sem palavra-passe: este ficheiro abre diretamente.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe protège l’ouverture dans Quillmoor ; le fichier de données n’est pas chiffré. Un mot de passe oublié ne peut pas être récupéré.</source>
+        <translation>A palavra-passe protege a abertura no Quillmoor; o ficheiro de dados não está cifrado. Uma palavra-passe esquecida não pode ser recuperada.</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Définir un mot de passe</source>
+        <translation>Definir uma palavra-passe</translation>
+    </message>
+    <message>
+        <source>Modifier le mot de passe</source>
+        <translation>Alterar a palavra-passe</translation>
+    </message>
+    <message>
+        <source>Supprimer le mot de passe</source>
+        <translation>Remover a palavra-passe</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningPasswordPanel</name>
+    <message>
+        <source>Le mot de passe doit contenir au moins 4 caractères.</source>
+        <translation>A palavra-passe deve ter pelo menos 4 caracteres.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe est trop long (128 caractères maximum).</source>
+        <translation>A palavra-passe é demasiado longa (máximo de 128 caracteres).</translation>
+    </message>
+    <message>
+        <source>La confirmation ne correspond pas.</source>
+        <translation>A confirmação não corresponde.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe actuel est incorrect.</source>
+        <translation>A palavra-passe atual está incorreta.</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer le mot de passe.</source>
+        <translation>Não é possível guardar a palavra-passe.</translation>
+    </message>
+    <message>
+        <source>Mot de passe actuel</source>
+        <translation>Palavra-passe atual</translation>
+    </message>
+    <message>
+        <source>Nouveau mot de passe</source>
+        <translation>Nova palavra-passe</translation>
+    </message>
+    <message>
+        <source>Confirmer le mot de passe</source>
+        <translation>Confirmar a palavra-passe</translation>
+    </message>
+    <message>
+        <source>4 caractères minimum.</source>
+        <translation>Mínimo de 4 caracteres.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Vérification…</source>
+        <translation>A verificar…</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Supprimer le mot de passe</source>
+        <translation>Remover a palavra-passe</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Général</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Utilisateurs</source>
+        <translation>Utilizadores</translation>
+    </message>
+    <message>
+        <source>Catégories</source>
+        <translation>Categorias</translation>
+    </message>
+    <message>
+        <source>Imports</source>
+        <translation>Importações</translation>
+    </message>
+    <message>
+        <source>Sauvegardes</source>
+        <translation>Cópias de segurança</translation>
+    </message>
+    <message>
+        <source>Apparence</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>À propos</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Paramètres</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Utilisateurs, catégories et préférences de l’application.</source>
+        <translation>Utilizadores, categorias e preferências da aplicação.</translation>
+    </message>
+</context>
+<context>
+    <name>UserRow</name>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>UsersList</name>
+    <message>
+        <source>Utilisateurs</source>
+        <translation>Utilizadores</translation>
+    </message>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Adicionar um utilizador</translation>
+    </message>
+</context>
+<context>
+    <name>UsersSection</name>
+    <message>
+        <source>Les utilisateurs permettent d&apos;indiquer à qui appartiennent les comptes et les éléments de patrimoine.</source>
+        <translation>Os utilizadores indicam a quem pertencem as contas e os bens.</translation>
+    </message>
+    <message>
+        <source>Quillmoor nécessite au moins un utilisateur.</source>
+        <translation>O Quillmoor necessita de pelo menos um utilizador.</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>A atualizar…</translation>
+    </message>
+    <message>
+        <source>Supprimer cet utilisateur ?</source>
+        <translation>Eliminar este utilizador?</translation>
+    </message>
+    <message>
+        <source>Cet utilisateur sera retiré de la liste.</source>
+        <translation>Este utilizador será removido da lista.</translation>
+    </message>
+    <message>
+        <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>
+        <translation>Não é possível eliminar um utilizador associado a contas ou bens.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersStatusBanner</name>
+    <message>
+        <source>Réessayer</source>
+        <translation>Tentar novamente</translation>
+    </message>
+</context>
 </TS>
