@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtQuick/QQuickWindow>
@@ -15,16 +16,19 @@
 #include "calendar_support.hpp"
 #include "appearance.hpp"
 #include "controllers/backup_controller.hpp"
+#include "controllers/accounts_controller.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/household_controller.hpp"
 #include "controllers/international_preferences_controller.hpp"
 #include "controllers/open_password_controller.hpp"
+#include "controllers/settings/categories_controller.hpp"
 #include "controllers/shell_callbacks.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "desktop_window.hpp"
 #include "format.hpp"
 #include "main_window.hpp"
 #include "main_window_view.hpp"
+#include "platform/local_time.hpp"
 #include "platform/process.hpp"
 #include "quillmoor/storage/backup_automatic.hpp"
 #include "quillmoor/storage/backup_error.hpp"
@@ -245,7 +249,13 @@ void install_page_controllers(const controllers::ControllerContext& context, con
     const controllers::TransactionsController transactions(context, database);
     transactions.register_callbacks();
     transactions.load_page(false);
+    controllers::CategoriesController(context, database).register_callbacks();
     controllers::BackupController(context, database, restart).register_callbacks();
+    const controllers::AccountsController accounts(context, database, platform::local_today, [](const QString& text) {
+        if (QClipboard* const clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
+    });
+    accounts.register_callbacks();
+    accounts.load_accounts();
 }
 
 Exit app_main(std::span<const std::string> arguments, const WindowHooks& hooks) {
