@@ -21,6 +21,7 @@
 //   rows                         "rows|<count>|<label>|…" of the transactions list
 //   shot <file>                  a PNG of the window, then "shot|<file>"
 //   quit                         closes the main window
+//   call <callback> <text>       raises a callback of the main window that takes one text
 // When every step is done it reports "script-done"; a step that cannot be done within
 // its patience reports "script-failed|<step>|<why>" and the script stops there.
 
