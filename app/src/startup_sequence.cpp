@@ -16,6 +16,7 @@
 #include "appearance.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/household_controller.hpp"
+#include "controllers/import_controller.hpp"
 #include "controllers/international_preferences_controller.hpp"
 #include "controllers/open_password_controller.hpp"
 #include "controllers/shell_callbacks.hpp"
@@ -229,6 +230,7 @@ void install_page_controllers(const controllers::ControllerContext& context, con
     const controllers::TransactionsController transactions(context, database);
     transactions.register_callbacks();
     transactions.load_page(false);
+    controllers::ImportController(context, database).register_callbacks();
 }
 
 Exit app_main(std::span<const std::string> arguments, const WindowHooks& hooks) {
