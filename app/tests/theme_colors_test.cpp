@@ -195,6 +195,57 @@ TEST(ThemeTest, PushButtonConstants) {
     }
 }
 
+// The notice, band and support-card roles, light and dark, and the translucent roles with
+// the alpha they carry (#AARRGGBB).
+TEST(ThemeTest, NoticeBandAndTranslucentRoles) {
+    struct Row {
+        int index;
+        const char* warning_text;
+        const char* warning_band;
+        const char* success_band;
+        const char* disabled_text;
+        const char* support_card;
+        const char* support_card_border;
+        const char* support_heading;
+        const char* shadow;
+        const char* dialog_shadow;
+        const char* scrim;
+    };
+    const Row rows[] = {
+        {0, "#a96818", "#fdf1dd", "#e5f4ed", "#737f8e", "#fff5ed", "#e8c6ae", "#9a4e23", "#141a2b45", "#331a2b45",
+         "#88000000"},
+        {2, "#a96818", "#fdf1dd", "#e5f4ed", "#737f8e", "#fff5ed", "#e8c6ae", "#9a4e23", "#141a2b45", "#331a2b45",
+         "#88000000"},
+        {4, "#edbd69", "#42331d", "#19392e", "#8b96a6", "#30241f", "#71503b", "#e4a679", "#66000000", "#aa000000",
+         "#aa000000"},
+        {6, "#a96818", "#fdf1dd", "#e5f4ed", "#737f8e", "#fff5ed", "#e8c6ae", "#9a4e23", "#141a2b45", "#331a2b45",
+         "#88000000"},
+    };
+    for (const Row& row : rows) {
+        Theme theme(nullptr);
+        theme.set_theme_index(row.index);
+        EXPECT_EQ(theme.warning_text().name().toStdString(), row.warning_text) << row.index;
+        EXPECT_EQ(theme.warning_band().name().toStdString(), row.warning_band) << row.index;
+        EXPECT_EQ(theme.success_band().name().toStdString(), row.success_band) << row.index;
+        EXPECT_EQ(theme.disabled_text().name().toStdString(), row.disabled_text) << row.index;
+        EXPECT_EQ(theme.support_card().name().toStdString(), row.support_card) << row.index;
+        EXPECT_EQ(theme.support_card_border().name().toStdString(), row.support_card_border) << row.index;
+        EXPECT_EQ(theme.support_heading().name().toStdString(), row.support_heading) << row.index;
+        EXPECT_EQ(theme.shadow().name(QColor::HexArgb).toStdString(), row.shadow) << row.index;
+        EXPECT_EQ(theme.dialog_shadow().name(QColor::HexArgb).toStdString(), row.dialog_shadow) << row.index;
+        EXPECT_EQ(theme.scrim().name(QColor::HexArgb).toStdString(), row.scrim) << row.index;
+        EXPECT_EQ(theme.property("scrim").value<QColor>(), theme.scrim()) << row.index;
+    }
+}
+
+TEST(ThemeTest, AnotherThemesAccentWhateverThemeIsActive) {
+    Theme theme(nullptr);
+    theme.set_theme_index(4);
+    const std::pair<int, const char*> rows[] = {{0, "#2563eb"}, {1, "#059669"}, {2, "#7c3aed"}, {3, "#c5652d"},
+                                                {4, "#1689f7"}, {5, "#2563eb"}, {-1, "#2563eb"}};
+    for (const auto& [index, accent] : rows) EXPECT_EQ(theme.accent_of(index).name().toStdString(), accent) << index;
+}
+
 TEST(ThemeTest, IndexCountsWithinATolerance) {
     EXPECT_EQ(theme_column(3.0000005), 3);
     EXPECT_EQ(theme_column(3.00001), 0);

@@ -8,6 +8,7 @@ namespace quillmoor::app {
 namespace {
 
 QColor rgb(const ThemeRow& row, int theme_index) { return QColor::fromRgb(pick(row, theme_index)); }
+QColor rgba(const ThemeRow& row, int theme_index) { return QColor::fromRgba(pick(row, theme_index)); }
 
 }  // namespace
 
@@ -27,10 +28,15 @@ void Theme::set_theme_index(int index) {
     QColor Theme::role() const { return rgb(theme_table.role, theme_index_); }
 QUILLMOOR_THEME_COLOURS(QUILLMOOR_THEME_DEFINE_GETTER)
 #undef QUILLMOOR_THEME_DEFINE_GETTER
+#define QUILLMOOR_THEME_DEFINE_TRANSLUCENT_GETTER(role, row) \
+    QColor Theme::role() const { return rgba(theme_table.role, theme_index_); }
+QUILLMOOR_THEME_TRANSLUCENT_COLOURS(QUILLMOOR_THEME_DEFINE_TRANSLUCENT_GETTER)
+#undef QUILLMOOR_THEME_DEFINE_TRANSLUCENT_GETTER
 
 QUrl Theme::background_image() const {
     return QUrl(QString::fromLatin1(theme_picture_urls[static_cast<std::size_t>(theme_column(theme_index_))]));
 }
 bool Theme::dark() const { return is_dark_theme(theme_index_); }
+QColor Theme::accent_of(int theme_index) const { return rgb(theme_table.accent, theme_index); }
 
 }  // namespace quillmoor::app

@@ -20,6 +20,7 @@ class Theme : public QObject {
 
     Q_PROPERTY(int theme_index READ theme_index WRITE set_theme_index NOTIFY theme_index_changed)
     QUILLMOOR_THEME_COLOURS(QUILLMOOR_THEME_DECLARE_PROPERTY)
+    QUILLMOOR_THEME_TRANSLUCENT_COLOURS(QUILLMOOR_THEME_DECLARE_PROPERTY)
     Q_PROPERTY(QUrl background_image READ background_image NOTIFY theme_index_changed)
 
     // The names under which the main window's side bar knows some of these roles.
@@ -41,9 +42,13 @@ public:
 
 #define QUILLMOOR_THEME_DECLARE_GETTER(role, row) QColor role() const;
     QUILLMOOR_THEME_COLOURS(QUILLMOOR_THEME_DECLARE_GETTER)
+    QUILLMOOR_THEME_TRANSLUCENT_COLOURS(QUILLMOOR_THEME_DECLARE_GETTER)
 #undef QUILLMOOR_THEME_DECLARE_GETTER
     QUrl background_image() const;
     bool dark() const;
+    // The accent colour of another theme than the active one (a theme tile's swatch); an
+    // index outside the five gives Blue's.
+    Q_INVOKABLE QColor accent_of(int theme_index) const;
 
 signals:
     void theme_index_changed();

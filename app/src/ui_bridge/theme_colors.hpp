@@ -1,7 +1,7 @@
 #pragma once
 
 // The colour tables of the five themes, kept free of Qt so that they can be read and
-// tested as plain data. Colours are 0xRRGGBB, all opaque.
+// tested as plain data. Colours are 0xRRGGBB and opaque, except the translucent list (0xAARRGGBB).
 
 #include <array>
 #include <cstddef>
@@ -76,12 +76,28 @@ constexpr ThemeRow with_dark(const ThemeRow& light, std::uint32_t dark) {
     COLOUR(button_danger_fill, two_way(0xFBE9E7, 0x432A2D)) /* fill of a dangerous action */                        \
     COLOUR(button_secondary_fill, two_way(0xFFFFFF, 0x171A21)) /* fill of an ordinary button */                     \
     COLOUR(button_label, two_way(0x202B3A, 0xF5F7FA)) /* label of an ordinary button */                             \
-    COLOUR(button_disabled, two_way(0x737F8E, 0x8B96A6)) /* label and icon of a disabled button */
+    COLOUR(button_disabled, two_way(0x737F8E, 0x8B96A6)) /* label and icon of a disabled button */             \
+    /* Notices, bands and cards of the settings, backup and import screens. */                                     \
+    COLOUR(warning_text, two_way(0xA96818, 0xEDBD69)) /* amber text of a warning or a pending state */             \
+    COLOUR(warning_band, two_way(0xFDF1DD, 0x42331D)) /* amber band behind a warning */                            \
+    COLOUR(success_band, two_way(0xE5F4ED, 0x19392E)) /* green band behind a good state */                         \
+    COLOUR(disabled_text, two_way(0x737F8E, 0x8B96A6)) /* text of a control that cannot be used now */            \
+    COLOUR(support_card, two_way(0xFFF5ED, 0x30241F)) /* fill of the About page's support card */                  \
+    COLOUR(support_card_border, two_way(0xE8C6AE, 0x71503B)) /* its border */                                     \
+    COLOUR(support_heading, two_way(0x9A4E23, 0xE4A679)) /* its heading */
+
+// Colours drawn translucent, 0xAARRGGBB: the alpha is part of the role, so every screen
+// dims and shades alike. TRANSLUCENT(role, row).
+#define QUILLMOOR_THEME_TRANSLUCENT_COLOURS(TRANSLUCENT)                                                           \
+    TRANSLUCENT(shadow, two_way(0x141A2B45, 0x66000000)) /* soft shadow under cards and panels */                  \
+    TRANSLUCENT(dialog_shadow, two_way(0x331A2B45, 0xAA000000)) /* deeper shadow under a modal card */            \
+    TRANSLUCENT(scrim, two_way(0x88000000, 0xAA000000)) /* layer that dims the window behind a modal card */
 
 // One row per colour role.
 struct ThemeTable {
 #define QUILLMOOR_THEME_TABLE_ROW(role, row) ThemeRow role = row;
     QUILLMOOR_THEME_COLOURS(QUILLMOOR_THEME_TABLE_ROW)
+    QUILLMOOR_THEME_TRANSLUCENT_COLOURS(QUILLMOOR_THEME_TABLE_ROW)
 #undef QUILLMOOR_THEME_TABLE_ROW
 };
 
