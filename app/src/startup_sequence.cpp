@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtQuick/QQuickWindow>
@@ -14,16 +15,20 @@
 #include "calendar_handlers.hpp"
 #include "calendar_support.hpp"
 #include "appearance.hpp"
+#include "controllers/backup_controller.hpp"
+#include "controllers/accounts_controller.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/household_controller.hpp"
 #include "controllers/international_preferences_controller.hpp"
 #include "controllers/open_password_controller.hpp"
+#include "controllers/settings/categories_controller.hpp"
 #include "controllers/shell_callbacks.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "desktop_window.hpp"
 #include "format.hpp"
 #include "main_window.hpp"
 #include "main_window_view.hpp"
+#include "platform/local_time.hpp"
 #include "platform/process.hpp"
 #include "quillmoor/storage/backup_automatic.hpp"
 #include "quillmoor/storage/backup_error.hpp"
@@ -110,9 +115,12 @@ void show_restore_outcome(MainWindow& window, const PendingRestoreOutcome& opene
     }
 }
 
-// Steps from the opened data file to the end of the main window's event loop; true when
-// the user asked to choose another data file. The data file is closed by the caller.
-std::expected<bool, std::string> run_main_window(const Start& start, const std::filesystem::path& chosen, const PendingRestoreOutcome& opened) {
+// What follows the main window's event loop.
+enum class Next : std::uint8_t { exit, choose_another_file, restart_after_restore };
+
+// Steps from the opened data file to the end of the main window's event loop, and what
+// the user asked for next. The data file is closed by the caller.
+std::expected<Next, std::string> run_main_window(const Start& start, const std::filesystem::path& chosen, const PendingRestoreOutcome& opened) {
     const storage::Database& database = opened.database;
     auto& runtime = *start.runtime;
 
@@ -195,7 +203,9 @@ std::expected<bool, std::string> run_main_window(const Start& start, const std::
         window.set_settings_section(MainWindow::SettingsSection::users);
     }
 
-    install_page_controllers(context, database);
+    controllers::RestartAfterRestore restart_after_restore;
+    restart_after_restore.end_event_loop = [] { QCoreApplication::quit(); };
+    install_page_controllers(context, database, restart_after_restore);
 
     // Closing the window ends the program as quitting does.
     QQuickWindow& platform_window = shown->window();
@@ -208,19 +218,29 @@ std::expected<bool, std::string> run_main_window(const Start& start, const std::
     desktop_window::place_main_window(platform_window, window, stored_geometry);
 
     auto schedule = storage::automatic_backup::AutomaticBackupSchedule::start(
-        database, [](const storage::automatic_backup::ScheduleReport&) {}, [] {});
+        database,
+        [context](const storage::automatic_backup::ScheduleReport& report) {
+            controllers::show_automatic_backup_report(context, report);
+        },
+        [context] { controllers::show_automatic_backup_ended(context); });
     if (start.hooks.main_window) start.hooks.main_window(window);
     const int code = QGuiApplication::exec();
 
     (void)appearance::save_window_geometry(appearance_file, geometry.current());
     schedule.backup_at_exit();
     if (code != 0) return std::unexpected("Toolkit(\"the event loop ended with code " + std::to_string(code) + "\")");
-    return restart_with_chooser->load();
+    if (restart_after_restore.requested->load()) return Next::restart_after_restore;
+    return restart_with_chooser->load() ? Next::choose_another_file : Next::exit;
 }
 
 }  // namespace
 
 void install_page_controllers(const controllers::ControllerContext& context, const storage::Database& database) {
+    install_page_controllers(context, database, controllers::RestartAfterRestore{});
+}
+
+void install_page_controllers(const controllers::ControllerContext& context, const storage::Database& database,
+                              const controllers::RestartAfterRestore& restart) {
     const controllers::HouseholdController household(context, database);
     household.register_callbacks();
     household.load_persons();
@@ -228,6 +248,13 @@ void install_page_controllers(const controllers::ControllerContext& context, con
     const controllers::TransactionsController transactions(context, database);
     transactions.register_callbacks();
     transactions.load_page(false);
+    controllers::CategoriesController(context, database).register_callbacks();
+    controllers::BackupController(context, database, restart).register_callbacks();
+    const controllers::AccountsController accounts(context, database, platform::local_today, [](const QString& text) {
+        if (QClipboard* const clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
+    });
+    accounts.register_callbacks();
+    accounts.load_accounts();
 }
 
 Exit app_main(std::span<const std::string> arguments, const WindowHooks& hooks) {
@@ -278,7 +305,10 @@ Exit app_main(std::span<const std::string> arguments, const WindowHooks& hooks) 
     runtime->shutdown();
     storage::backup_gate::close_database(std::move(opened->database));
     if (!ran) return std::unexpected(ran.error());
-    if (*ran) return relaunch(true);
+    // After a prepared restore the new instance starts as the user left it: it applies the
+    // journal before it opens the data file.
+    if (*ran == Next::restart_after_restore) return relaunch(false);
+    if (*ran == Next::choose_another_file) return relaunch(true);
     return {};
 }
 

@@ -14,6 +14,7 @@ namespace quillmoor::app {
 
 namespace controllers {
 struct ControllerContext;
+struct RestartAfterRestore;
 }
 
 // The program from its first step to its last, on the main thread of a running
@@ -25,8 +26,11 @@ struct ControllerContext;
                                                         const WindowHooks& hooks = {});
 
 // On the UI thread, once the main window exists: installs the controllers of its pages
-// and starts their first loads (the persons, the first page of transactions).
+// and starts their first loads (the persons, the first page of transactions). A prepared
+// restore sets `restart` and ends the event loop; without it, a new instance is never asked for.
 void install_page_controllers(const controllers::ControllerContext& context, const storage::Database& database);
+void install_page_controllers(const controllers::ControllerContext& context, const storage::Database& database,
+                              const controllers::RestartAfterRestore& restart);
 
 // The version text the main window shows.
 inline constexpr const char* program_version = "1.26.12";

@@ -976,6 +976,92 @@
     </message>
 </context>
 <context>
+    <name>BackupsSection</name>
+    <message>
+        <source>Sauvegarde automatique</source>
+        <translation>Automatische Sicherung</translation>
+    </message>
+    <message>
+        <source>Activée</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Dernière sauvegarde réussie : </source>
+        <translation>Letzte erfolgreiche Sicherung: </translation>
+    </message>
+    <message>
+        <source>Aucune sauvegarde automatique vérifiée pour le moment.</source>
+        <translation>Noch keine geprüfte automatische Sicherung vorhanden.</translation>
+    </message>
+    <message>
+        <source>Chaque jour, dans le dossier de la base · 10 dernières conservées</source>
+        <translation>Täglich im Ordner der Datenbank · die letzten 10 werden aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Sauvegarder mes données</source>
+        <translation>Meine Daten sichern</translation>
+    </message>
+    <message>
+        <source>Les sauvegardes locales ne sont pas chiffrées. Conservez-les dans un emplacement privé.</source>
+        <translation>Lokale Sicherungen sind nicht verschlüsselt. Bewahren Sie sie an einem privaten Ort auf.</translation>
+    </message>
+    <message>
+        <source>Créer une sauvegarde</source>
+        <translation>Sicherung erstellen</translation>
+    </message>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>La restauration remplacera les données actuellement ouvertes.</source>
+        <translation>Bei der Wiederherstellung werden die derzeit geöffneten Daten ersetzt.</translation>
+    </message>
+    <message>
+        <source>Choisir une sauvegarde</source>
+        <translation>Sicherung auswählen</translation>
+    </message>
+    <message>
+        <source>Un ancien journal de restauration sans destinataire identifié a été conservé. Aucune récupération automatique de ce journal n’a été effectuée.</source>
+        <translation>Ein altes Wiederherstellungsjournal ohne identifiziertes Ziel wurde aufbewahrt. Es wurde nicht automatisch wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Sauvegarde automatique indisponible. Les sauvegardes précédentes sont conservées. Nouvelle tentative dans une heure.</source>
+        <translation>Automatische Sicherung nicht verfügbar. Vorherige Sicherungen bleiben erhalten. Erneuter Versuch in einer Stunde.</translation>
+    </message>
+    <message>
+        <source>Restaurer cette sauvegarde</source>
+        <translation>Diese Sicherung wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>BackupRestoreConfirmDialog</name>
+    <message>
+        <source>Restaurer cette sauvegarde ?</source>
+        <translation>Diese Sicherung wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Les données actuelles seront remplacées.</source>
+        <translation>Die aktuellen Daten werden ersetzt.</translation>
+    </message>
+    <message>
+        <source>Une sauvegarde de secours sera créée automatiquement avant la restauration.</source>
+        <translation>Vor der Wiederherstellung wird automatisch eine Sicherheitskopie erstellt.</translation>
+    </message>
+    <message>
+        <source>L’application sera fermée puis relancée automatiquement pour restaurer la base en toute sécurité.</source>
+        <translation>Die Anwendung wird für die sichere Wiederherstellung der Datenbank automatisch geschlossen und neu gestartet.</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>AboutSection</name>
     <message>
         <source>Version </source>

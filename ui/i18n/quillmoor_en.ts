@@ -976,6 +976,92 @@
     </message>
 </context>
 <context>
+    <name>BackupsSection</name>
+    <message>
+        <source>Sauvegarde automatique</source>
+        <translation>Automatic backup</translation>
+    </message>
+    <message>
+        <source>Activée</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Dernière sauvegarde réussie : </source>
+        <translation>Last successful backup: </translation>
+    </message>
+    <message>
+        <source>Aucune sauvegarde automatique vérifiée pour le moment.</source>
+        <translation>No verified automatic backup yet.</translation>
+    </message>
+    <message>
+        <source>Chaque jour, dans le dossier de la base · 10 dernières conservées</source>
+        <translation>Every day, in the database folder · last 10 kept</translation>
+    </message>
+    <message>
+        <source>Sauvegarder mes données</source>
+        <translation>Back up my data</translation>
+    </message>
+    <message>
+        <source>Les sauvegardes locales ne sont pas chiffrées. Conservez-les dans un emplacement privé.</source>
+        <translation>Local backups are not encrypted. Keep them in a private location.</translation>
+    </message>
+    <message>
+        <source>Créer une sauvegarde</source>
+        <translation>Create a backup</translation>
+    </message>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Restore a backup</translation>
+    </message>
+    <message>
+        <source>La restauration remplacera les données actuellement ouvertes.</source>
+        <translation>Restoring will replace the currently open data.</translation>
+    </message>
+    <message>
+        <source>Choisir une sauvegarde</source>
+        <translation>Choose a backup</translation>
+    </message>
+    <message>
+        <source>Un ancien journal de restauration sans destinataire identifié a été conservé. Aucune récupération automatique de ce journal n’a été effectuée.</source>
+        <translation>An old restore journal with no identified destination has been retained. It has not been recovered automatically.</translation>
+    </message>
+    <message>
+        <source>Sauvegarde automatique indisponible. Les sauvegardes précédentes sont conservées. Nouvelle tentative dans une heure.</source>
+        <translation>Automatic backup unavailable. Previous backups are retained. Retrying in one hour.</translation>
+    </message>
+    <message>
+        <source>Restaurer cette sauvegarde</source>
+        <translation>Restore this backup</translation>
+    </message>
+</context>
+<context>
+    <name>BackupRestoreConfirmDialog</name>
+    <message>
+        <source>Restaurer cette sauvegarde ?</source>
+        <translation>Restore this backup?</translation>
+    </message>
+    <message>
+        <source>Les données actuelles seront remplacées.</source>
+        <translation>Current data will be replaced.</translation>
+    </message>
+    <message>
+        <source>Une sauvegarde de secours sera créée automatiquement avant la restauration.</source>
+        <translation>A recovery backup will be created automatically before restoring.</translation>
+    </message>
+    <message>
+        <source>L’application sera fermée puis relancée automatiquement pour restaurer la base en toute sécurité.</source>
+        <translation>The application will close and restart automatically to restore the database safely.</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>AboutSection</name>
     <message>
         <source>Version </source>

@@ -976,6 +976,92 @@
     </message>
 </context>
 <context>
+    <name>BackupsSection</name>
+    <message>
+        <source>Sauvegarde automatique</source>
+        <translation>Copia de seguridad automática</translation>
+    </message>
+    <message>
+        <source>Activée</source>
+        <translation>Activada</translation>
+    </message>
+    <message>
+        <source>Dernière sauvegarde réussie : </source>
+        <translation>Última copia realizada: </translation>
+    </message>
+    <message>
+        <source>Aucune sauvegarde automatique vérifiée pour le moment.</source>
+        <translation>Todavía no hay ninguna copia automática verificada.</translation>
+    </message>
+    <message>
+        <source>Chaque jour, dans le dossier de la base · 10 dernières conservées</source>
+        <translation>Cada día, en la carpeta de la base · se conservan las 10 últimas</translation>
+    </message>
+    <message>
+        <source>Sauvegarder mes données</source>
+        <translation>Hacer copia de mis datos</translation>
+    </message>
+    <message>
+        <source>Les sauvegardes locales ne sont pas chiffrées. Conservez-les dans un emplacement privé.</source>
+        <translation>Las copias locales no están cifradas. Guárdelas en un lugar privado.</translation>
+    </message>
+    <message>
+        <source>Créer une sauvegarde</source>
+        <translation>Crear una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Restaurar una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>La restauration remplacera les données actuellement ouvertes.</source>
+        <translation>La restauración sustituirá los datos abiertos.</translation>
+    </message>
+    <message>
+        <source>Choisir une sauvegarde</source>
+        <translation>Elegir una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Un ancien journal de restauration sans destinataire identifié a été conservé. Aucune récupération automatique de ce journal n’a été effectuée.</source>
+        <translation>Se ha conservado un registro de restauración antiguo sin destino identificado. No se ha recuperado automáticamente.</translation>
+    </message>
+    <message>
+        <source>Sauvegarde automatique indisponible. Les sauvegardes précédentes sont conservées. Nouvelle tentative dans une heure.</source>
+        <translation>Copia automática no disponible. Se conservan las copias anteriores. Nuevo intento en una hora.</translation>
+    </message>
+    <message>
+        <source>Restaurer cette sauvegarde</source>
+        <translation>Restaurar esta copia de seguridad</translation>
+    </message>
+</context>
+<context>
+    <name>BackupRestoreConfirmDialog</name>
+    <message>
+        <source>Restaurer cette sauvegarde ?</source>
+        <translation>¿Restaurar esta copia de seguridad?</translation>
+    </message>
+    <message>
+        <source>Les données actuelles seront remplacées.</source>
+        <translation>Se sustituirán los datos actuales.</translation>
+    </message>
+    <message>
+        <source>Une sauvegarde de secours sera créée automatiquement avant la restauration.</source>
+        <translation>Se creará automáticamente una copia de seguridad antes de restaurar.</translation>
+    </message>
+    <message>
+        <source>L’application sera fermée puis relancée automatiquement pour restaurer la base en toute sécurité.</source>
+        <translation>La aplicación se cerrará y reiniciará automáticamente para restaurar la base de forma segura.</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>AboutSection</name>
     <message>
         <source>Version </source>

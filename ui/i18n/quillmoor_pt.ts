@@ -976,6 +976,92 @@
     </message>
 </context>
 <context>
+    <name>BackupsSection</name>
+    <message>
+        <source>Sauvegarde automatique</source>
+        <translation>Cópia de segurança automática</translation>
+    </message>
+    <message>
+        <source>Activée</source>
+        <translation>Ativada</translation>
+    </message>
+    <message>
+        <source>Dernière sauvegarde réussie : </source>
+        <translation>Última cópia bem-sucedida: </translation>
+    </message>
+    <message>
+        <source>Aucune sauvegarde automatique vérifiée pour le moment.</source>
+        <translation>Ainda não existe uma cópia automática verificada.</translation>
+    </message>
+    <message>
+        <source>Chaque jour, dans le dossier de la base · 10 dernières conservées</source>
+        <translation>Todos os dias, na pasta da base · são mantidas as 10 últimas</translation>
+    </message>
+    <message>
+        <source>Sauvegarder mes données</source>
+        <translation>Fazer cópia dos meus dados</translation>
+    </message>
+    <message>
+        <source>Les sauvegardes locales ne sont pas chiffrées. Conservez-les dans un emplacement privé.</source>
+        <translation>As cópias locais não são encriptadas. Guarde-as num local privado.</translation>
+    </message>
+    <message>
+        <source>Créer une sauvegarde</source>
+        <translation>Criar uma cópia de segurança</translation>
+    </message>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Restaurar uma cópia de segurança</translation>
+    </message>
+    <message>
+        <source>La restauration remplacera les données actuellement ouvertes.</source>
+        <translation>O restauro substituirá os dados atualmente abertos.</translation>
+    </message>
+    <message>
+        <source>Choisir une sauvegarde</source>
+        <translation>Escolher uma cópia de segurança</translation>
+    </message>
+    <message>
+        <source>Un ancien journal de restauration sans destinataire identifié a été conservé. Aucune récupération automatique de ce journal n’a été effectuée.</source>
+        <translation>Foi mantido um registo de restauro antigo sem destino identificado. Não foi recuperado automaticamente.</translation>
+    </message>
+    <message>
+        <source>Sauvegarde automatique indisponible. Les sauvegardes précédentes sont conservées. Nouvelle tentative dans une heure.</source>
+        <translation>Cópia automática indisponível. As cópias anteriores são mantidas. Nova tentativa dentro de uma hora.</translation>
+    </message>
+    <message>
+        <source>Restaurer cette sauvegarde</source>
+        <translation>Restaurar esta cópia de segurança</translation>
+    </message>
+</context>
+<context>
+    <name>BackupRestoreConfirmDialog</name>
+    <message>
+        <source>Restaurer cette sauvegarde ?</source>
+        <translation>Restaurar esta cópia de segurança?</translation>
+    </message>
+    <message>
+        <source>Les données actuelles seront remplacées.</source>
+        <translation>Os dados atuais serão substituídos.</translation>
+    </message>
+    <message>
+        <source>Une sauvegarde de secours sera créée automatiquement avant la restauration.</source>
+        <translation>Será criada automaticamente uma cópia de segurança antes do restauro.</translation>
+    </message>
+    <message>
+        <source>L’application sera fermée puis relancée automatiquement pour restaurer la base en toute sécurité.</source>
+        <translation>A aplicação será fechada e reiniciada automaticamente para restaurar a base de dados em segurança.</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>AboutSection</name>
     <message>
         <source>Version </source>

@@ -25,15 +25,6 @@ void TransactionsController::register_callbacks() const {
     window->on_transaction_kind_changed([self](int direction) { self.rebuild_editor_categories(direction); });
     window->on_delete_transaction([self](const QString& id) { self.delete_transaction(id); });
     window->on_cancel_recurring_occurrence([self](const QString& id) { self.cancel_recurring_occurrence(id); });
-    window->on_load_categories([self] { self.load_categories(); });
-    window->on_check_category_in_use([self](const QString& id) { self.check_category_in_use(id); });
-    window->on_sync_default_categories([self] { self.sync_default_categories(); });
-    window->on_save_category([self](const QString& name, int kind) { self.save_category(name, kind); });
-    window->on_add_category([self](const QString& name, int kind) { self.add_category(name, kind); });
-    window->on_delete_category([self](const QString& id) { self.delete_category(id); });
-    window->on_load_category_rules([self] { self.load_category_rules(); });
-    window->on_add_category_rule([self](const QString& pattern, int choice) { self.add_category_rule(pattern, choice); });
-    window->on_delete_category_rule([self](const QString& id) { self.delete_category_rule(id); });
     // Transfers.
     window->on_refresh_split_lines([self](int source) { self.rebuild_transfer_choices(source); });
     window->on_new_transfer([self] { self.new_transfer(); });

@@ -31,53 +31,18 @@
 #include "controllers/transactions_controller/loaded_transaction.hpp"
 #include "controllers/transactions_controller/split_totals.hpp"
 
-// The Transactions page, its editor, and the categories and automatic-rules sections of
-// the settings. It loads the list page by page under the account and category filters;
-// opens the editor on a new transaction, a copy, a listed row or one read by id; keeps
+// The Transactions page and its editor. It loads the list page by page under the account
+// and category filters; opens the editor on a new transaction, a copy, a listed row or one read by id; keeps
 // the split lines and their totals while typed; saves a transaction, a transfer between
 // accounts or a movement to or from a financial asset, one write at a time, under the id
 // drawn at the opening; searches the occurrences a planned operation may stand for and
 // shows and confirms its provenance; corrects or cancels a posted mortgage payment;
 // deletes a transaction or transfer, cancels a posted occurrence of a schedule and
-// exports the listed transactions to a CSV file. The
-// categories section lists, creates, renames and deletes categories and adds the default
-// ones; the rules section adds and deletes automatic category rules. After a change of
-// categories the list reloads through the window's reload_transactions.
+// exports the listed transactions to a CSV file. The editor offers the categories the
+// list last loaded.
 namespace quillmoor::app::controllers {
 
 namespace transactions_controller {
-
-inline constexpr std::string_view choose_category_text = "Choisissez une catégorie.";
-inline constexpr std::string_view categories_load_failed_text = "Impossible de charger les catégories.";
-inline constexpr std::string_view rule_too_short_text = "Saisissez un texte d\u2019au moins deux lettres.";
-inline constexpr std::string_view rule_not_saved_text = "Impossible d\u2019enregistrer la règle.";
-inline constexpr std::string_view category_missing_text = "Catégorie introuvable. Actualisez la liste.";
-inline constexpr std::string_view rule_conflict_text = "Une règle existe déjà pour ce texte.";
-
-inline constexpr std::string_view mixed_group_kinds_text = "Types incohérents dans une catégorie principale.";
-inline constexpr std::string_view category_open_failed_text = "Impossible d’ouvrir cette catégorie.";
-inline constexpr std::string_view custom_group_text = "Personnalisées";
-
-inline constexpr std::string_view category_invalid_text = "Catégorie invalide. Actualisez la liste.";
-inline constexpr std::string_view choose_main_category_text = "Choisissez une catégorie principale.";
-inline constexpr std::string_view defaults_failed_text = "Impossible d’ajouter les catégories par défaut.";
-inline constexpr std::string_view category_name_invalid_text = "Saisissez un nom de catégorie valide.";
-inline constexpr std::string_view subcategory_name_invalid_text = "Saisissez un nom de sous-catégorie valide.";
-inline constexpr std::string_view category_create_failed_text =
-    "Impossible de créer la catégorie. Vérifiez le nom et le foyer.";
-inline constexpr std::string_view main_category_exists_text = "Cette catégorie principale existe déjà.";
-inline constexpr std::string_view subcategory_exists_text =
-    "Cette sous-catégorie existe déjà dans la catégorie choisie.";
-inline constexpr std::string_view kind_locked_text = "Le type de cette catégorie ne peut plus être modifié.";
-inline constexpr std::string_view group_kinds_conflict_text = "Types incohérents dans cette catégorie principale.";
-inline constexpr std::string_view category_update_failed_text = "Impossible de modifier la catégorie.";
-inline constexpr std::string_view subcategory_create_failed_text = "Impossible de créer la sous-catégorie.";
-inline constexpr std::string_view category_protected_text = "Cette catégorie prédéfinie est protégée.";
-inline constexpr std::string_view category_has_children_text =
-    "Cette catégorie contient des sous-catégories. Supprimez-les d’abord.";
-inline constexpr std::string_view category_in_use_text =
-    "Suppression impossible : cette catégorie est utilisée par des opérations, budgets ou règles récurrentes.";
-inline constexpr std::string_view category_delete_failed_text = "Impossible de supprimer la catégorie.";
 
 inline constexpr std::string_view operation_invalid_text = "Opération invalide. Actualisez la liste.";
 inline constexpr std::string_view operation_not_found_text = "Opération introuvable. Actualisez la liste.";
@@ -152,42 +117,6 @@ struct CategoryChoiceItems {
 // "Aucune catégorie" in the language.
 [[nodiscard]] std::string no_category_label(int language);
 
-// What a category change was, for the wording of its refusal.
-enum class CategoryChange : std::uint8_t { RenameMain, RenameOther, CreateSubcategory, CreateMain, Delete };
-
-// The line shown for a refused category change.
-[[nodiscard]] std::string_view category_change_error_text(CategoryChange change,
-                                                          const application::ApplicationError& error);
-
-// The kind as the categories section words it.
-[[nodiscard]] std::string section_kind_label(domain::CategoryKind kind, int language);
-
-// The rows of the categories section for `display` (the categories in display
-// order); group labels and subcategories are looked up in `loaded`.
-[[nodiscard]] std::vector<CategoryData> category_rows(const std::vector<domain::Category>& display,
-                                                      const std::vector<domain::Category>& loaded, int language);
-
-// The groups offered as parents, by group display name then key, with their labels
-// ("Maison · Dépense").
-struct ParentChoices {
-    std::vector<std::string> group_names;
-    std::vector<QString> labels;
-};
-[[nodiscard]] ParentChoices parent_choices(std::vector<application::CategoryGroup> groups,
-                                           const std::vector<domain::Category>& loaded, int language);
-
-// The line shown for a rule that could not be added or deleted.
-[[nodiscard]] std::string_view rule_error_text(const application::ApplicationError& error);
-
-// "Dépense · Loyer": the kind in the language (the rules' own words), then the
-// category's display name.
-[[nodiscard]] std::string category_kind_label(const domain::Category& category, int language);
-
-// One row per rule, in the rules' order, naming each rule's category among
-// `categories` (an empty label and no income flag when it is not there).
-[[nodiscard]] std::vector<CategoryRuleData> rule_rows(const std::vector<domain::CategoryRule>& rules,
-                                                      const std::vector<domain::Category>& categories, int language);
-
 // The occurrence behind each entry of the editor's occurrence picker, same order.
 struct OccurrenceLink {
     domain::CalendarDate occurrence_date;
@@ -248,12 +177,6 @@ enum class ProvenanceNotice : std::uint8_t { LoadFailed, NoCompatibleOccurrence,
 // (due date, the rule's label, the signed amount, the start of the rule's id).
 [[nodiscard]] std::vector<std::string> occurrence_candidate_labels(const std::vector<OccurrenceCandidate>& candidates);
 
-// The household's rules and its categories in display order.
-struct LoadedRules {
-    std::vector<domain::CategoryRule> rules;
-    std::vector<domain::Category> categories;
-};
-
 // Mortgage payment correction.
 inline constexpr std::string_view payment_not_found_text = "Paiement introuvable. Actualisez la liste.";
 inline constexpr std::string_view choose_payment_category_text = "Choisissez une catégorie de paiement valide.";
@@ -302,13 +225,6 @@ public:
     // Installs the handlers built so far. Call on the UI thread while the window exists.
     // Handlers share this controller's state, so it may be dropped after.
     void register_callbacks() const;
-
-    // Loads the categories section: rows, counts and parent choices, keeping the chosen
-    // parent by its group. Overlapping loads are shown in the order they arrive.
-    void load_categories() const;
-    // Opens the category editor on a listed category, its kind locked while stored
-    // data names it.
-    void check_category_in_use(const QString& category_id) const;
 
     // Loads the first page again (append false) or the next one (append true, only
     // while the page is idle and more rows exist). Only the latest reload's result
@@ -394,15 +310,6 @@ public:
     // transaction stays for the audit and leaves the list.
     void cancel_recurring_occurrence(const QString& transaction_id) const;
 
-    // Adds the missing built-in categories, then refreshes every screen showing categories.
-    void sync_default_categories() const;
-    // Renames the category in the editor, or creates a subcategory under the chosen parent.
-    void save_category(const QString& name, int kind_index) const;
-    // Creates a main category (kind 1 income, any other expense).
-    void add_category(const QString& name, int kind_index) const;
-    // Deletes a category the user made.
-    void delete_category(const QString& category_id) const;
-
     // Transfers between accounts and to or from financial assets.
     // Offers the destinations and assets that fit the source account at `source_index`;
     // both choices go back to their first entry.
@@ -417,15 +324,6 @@ public:
     // Moves money from the account to the financial asset (kind 1) or back (kind 2).
     void record_asset_transfer(int kind, int account_index, int asset_index, const QString& date,
                                const QString& amount, const QString& description) const;
-
-    // Loads the rules and the categories the rule form offers; overlapping loads each
-    // replace the list in the order their results arrive.
-    void load_category_rules() const;
-    // Adds a rule for the category at `category_choice` of the form; the text goes
-    // to the service as typed.
-    void add_category_rule(const QString& pattern, int category_choice) const;
-    // Deletes a rule; an identifier that does not parse is ignored.
-    void delete_category_rule(const QString& rule_id) const;
 
     // Mortgage payment correction.
     // Shows the sum of the three parts typed in the correction of the payment in the editor.
@@ -503,16 +401,9 @@ private:
 
         // A save or deletion of the page runs; another waits for its result.
         std::atomic<bool> writing{false};
-        // The household's categories as last loaded, in the service's order.
+        // The household's categories as the list last loaded them, in the service's order.
         std::mutex categories_mutex;
         std::vector<domain::Category> categories;
-        // The group of each entry of `category_group_choices`, same order.
-        std::mutex category_group_keys_mutex;
-        std::vector<std::string> category_group_keys;
-        // The category of each entry of `category_rule_choices`, same order.
-        std::mutex rule_category_ids_mutex;
-        std::vector<domain::EntityId> rule_category_ids;
-
         // Transfers: the asset behind each asset choice of the transfer editor; the key of
         // the next asset transfer (renewed at each opening and success); the id a save of
         // the new transfer in the editor stores it under.
@@ -550,7 +441,6 @@ private:
     // same accounts and asset after `accounts` replaced `previous`.
     void remap_account_choices(MainWindow& window, const std::vector<domain::Account>& previous,
                                const std::vector<domain::Account>& accounts) const;
-    void apply_categories(MainWindow& window, const application::Result<std::vector<domain::Category>>& loaded) const;
     // Starts a write of the page: none while another write runs (its result will leave the
     // busy state), else the page is busy and the editor opening the write started from.
     [[nodiscard]] std::optional<std::uint64_t> begin_page_write(MainWindow* window) const;
@@ -561,15 +451,6 @@ private:
     void run_page_write(const QString& transaction_id, PageWrite work,
                         std::string (*error_text)(const application::ApplicationError&, int),
                         bool wealth_changes) const;
-    // Runs a category change on the runtime; on success `done` updates the window before
-    // every screen showing categories reloads, on failure the refusal is shown.
-    void change_categories(transactions_controller::CategoryChange change,
-                           std::function<application::Result<void>(const storage::Database&)> work,
-                           std::function<void(MainWindow&)> done, bool categories_first) const;
-    void refresh_after_category_change(MainWindow& window, bool categories_first) const;
-    void apply_rules(MainWindow& window, const application::Result<transactions_controller::LoadedRules>& loaded) const;
-    void apply_rule_changed(MainWindow& window, const application::Result<void>& outcome, bool added) const;
-
     // Transfers.
     struct TransferRequest;
     struct AssetTransferRequest;

@@ -1,6 +1,10 @@
 #include "quillmoor/application/reconciliation_service.hpp"
 
+#include <span>
 #include <utility>
+
+#include "quillmoor/storage/net_worth_history.hpp"
+#include "quillmoor/storage/reconciliation_repository.hpp"
 
 namespace quillmoor::application::reconciliation_service {
 
@@ -27,6 +31,76 @@ Result<ReconciliationCheck> reconciliation_check(const AccountBalanceSource& bal
         .difference = std::move(*difference),
         .balanced = balanced,
     };
+}
+
+}  // namespace quillmoor::application::reconciliation_service
+
+namespace quillmoor::application::reconciliation_service {
+
+using Kind = ApplicationError::Kind;
+
+Result<domain::AccountReconciliation> add_reconciliation(storage::Executor executor,
+                                                         const domain::EntityId& account_id,
+                                                         domain::CalendarDate statement_date,
+                                                         const domain::Money& statement_balance,
+                                                         domain::CalendarDate today) {
+    if (statement_date > today) return fail(Kind::InvalidTransactionDate);
+    return executor.write_atomically([&](storage::Connection& connection) -> Result<domain::AccountReconciliation> {
+        const BalanceQuery balances(connection);
+        auto check = reconciliation_check(balances, account_id, statement_date, statement_balance);
+        if (!check) return fail(std::move(check.error()));
+        if (!check->balanced) return fail(Kind::ReconciliationDifference);
+        auto latest = storage::reconciliation_repository::latest_reconciliation(connection, account_id);
+        if (!latest) return fail(std::move(latest.error()));
+        if (*latest) {
+            if ((*latest)->statement_date == statement_date) return fail(Kind::ReconciliationDateConflict);
+            if ((*latest)->statement_date > statement_date) return fail(Kind::ReconciliationDateOutOfOrder);
+        }
+        domain::AccountReconciliation recorded{domain::EntityId::generate(), account_id, statement_date,
+                                               statement_balance};
+        if (auto inserted = storage::reconciliation_repository::insert_reconciliation(connection, recorded); !inserted) {
+            return fail(std::move(inserted.error()));
+        }
+        return recorded;
+    });
+}
+
+namespace {
+
+ReconciliationGap account_gap(storage::Connection& connection, const domain::EntityId& household,
+                              std::span<const domain::AccountReconciliation> reconciliations) {
+    const ReconciliationGap failed{reconciliations.front().statement_date, true};
+    auto rows = storage::net_worth_history::account_day_rows(connection, household, reconciliations.front().account_id,
+                                                             reconciliations.back().statement_date);
+    if (!rows) return failed;
+    std::vector<domain::EntryAmount> entries;
+    entries.reserve(rows->size());
+    for (auto& row : *rows) entries.push_back({row.date, domain::Money{std::move(row.currency), row.amount}});
+    auto mismatch = domain::match_sorted_records(reconciliations, entries);
+    if (!mismatch) return failed;
+    if (!*mismatch) return {};
+    return ReconciliationGap{(*mismatch)->statement_date, false};
+}
+
+}  // namespace
+
+Result<std::unordered_map<domain::EntityId, ReconciliationGap>> reconciliation_gaps(storage::Executor executor,
+                                                                                    const domain::EntityId& household_id) {
+    using Gaps = std::unordered_map<domain::EntityId, ReconciliationGap>;
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<Gaps> {
+        auto all = storage::reconciliation_repository::list_reconciliations(connection, household_id);
+        if (!all) return fail(std::move(all.error()));
+        Gaps gaps;
+        // The list comes grouped by account, each account's statements in date order.
+        const std::span<const domain::AccountReconciliation> rows(*all);
+        for (std::size_t first = 0; first < rows.size();) {
+            std::size_t end = first;
+            while (end < rows.size() && rows[end].account_id == rows[first].account_id) ++end;
+            gaps.emplace(rows[first].account_id, account_gap(connection, household_id, rows.subspan(first, end - first)));
+            first = end;
+        }
+        return gaps;
+    });
 }
 
 }  // namespace quillmoor::application::reconciliation_service

@@ -187,7 +187,7 @@ Result<posting::RecurringPostingTransaction> build_transaction(storage::Connecti
                                                         household.id(),              occurrence.account_id,
                                                         *destination,                occurrence.occurrence_date,
                                                         domain::TransactionStatus::Posted};
-        auto transfer = transfer_service::create_transfer(
+        auto transfer = transfer_service::build_transfer(
             connection, request, {EntityId::generate(), EntityId::generate(), EntityId::generate()});
         if (!transfer) return fail(std::move(transfer.error()));
         return posting::RecurringPostingTransaction{std::move(*transfer)};
@@ -200,7 +200,7 @@ Result<posting::RecurringPostingTransaction> build_transaction(storage::Connecti
                                                             occurrence.occurrence_date,
                                                             domain::TransactionStatus::Posted};
     if (occurrence.category_id) request.splits.push_back({occurrence.amount, *occurrence.category_id});
-    auto standard = transaction_service::create_transaction(connection, household, EntityId::generate(), request);
+    auto standard = transaction_service::build_transaction(connection, household, EntityId::generate(), request);
     if (!standard) return fail(std::move(standard.error()));
     return posting::RecurringPostingTransaction{std::move(*standard)};
 }

@@ -6,6 +6,7 @@
 
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
+#include "quillmoor/application/planned_provenance.hpp"
 #include "reconciliation_guard.hpp"
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/storage/account_repository.hpp"
@@ -51,7 +52,7 @@ Result<StandardTransaction> update_recurring(storage::Connection& connection, co
         }
     }
 
-    auto built = create_transaction(connection, household, stored_entry.id, request);
+    auto built = build_transaction(connection, household, stored_entry.id, request);
     if (!built) return built;
 
     auto mapped = pair_correction_splits(built->splits(), stored.splits());
@@ -78,7 +79,7 @@ Result<std::vector<TransactionSplit>> pair_correction_splits(std::span<const Tra
     return paired;
 }
 
-Result<StandardTransaction> create_transaction(storage::Executor executor, const domain::Household& household,
+Result<StandardTransaction> build_transaction(storage::Executor executor, const domain::Household& household,
                                                const EntityId& entry_id, const StandardTransactionRequest& request) {
     return executor.read_consistently([&](storage::Connection& connection) -> Result<StandardTransaction> {
         auto account = account_service::household_account(connection, household, request.account_id);
@@ -120,6 +121,24 @@ Result<StandardTransaction> create_transaction(storage::Executor executor, const
     });
 }
 
+Result<StandardTransaction> record_transaction(storage::Executor executor, const StandardTransactionRequest& request,
+                                               const repo::PlannedProvenance& provenance) {
+    return executor.write_atomically([&](storage::Connection& connection) -> Result<StandardTransaction> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        auto built = build_transaction(connection, *household, EntityId::generate(), request);
+        if (!built) return built;
+        if (const auto* link = provenance.linked_occurrence()) {
+            auto free = planned_provenance::resolve_for_save(connection, repo::PlannedTransaction{*built},
+                                                             link->recurring_rule_id, link->occurrence_date);
+            if (!free) return fail(std::move(free.error()));
+        }
+        auto inserted = repo::insert_transaction(connection, provenance, *built);
+        if (!inserted) return fail(std::move(inserted.error()));
+        return built;
+    });
+}
+
 Result<StandardTransaction> update_transaction(storage::Executor executor, const UpdateTransactionRequest& request) {
     return executor.write_atomically([&](storage::Connection& connection) -> Result<StandardTransaction> {
         const auto& content = request.transaction;
@@ -151,7 +170,7 @@ Result<StandardTransaction> update_transaction(storage::Executor executor, const
 
         if (*recurring) return update_recurring(connection, *household, version, **stored, content);
 
-        auto updated = create_transaction(connection, *household, (*stored)->entry().id, content);
+        auto updated = build_transaction(connection, *household, (*stored)->entry().id, content);
         if (!updated) return updated;
 
         const auto& before = **stored;

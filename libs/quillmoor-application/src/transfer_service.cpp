@@ -4,6 +4,7 @@
 
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
+#include "quillmoor/application/planned_provenance.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
 #include "quillmoor/storage/transaction_repository_recurring.hpp"
 #include "reconciliation_guard.hpp"
@@ -16,7 +17,7 @@ using Kind = ApplicationError::Kind;
 
 }  // namespace
 
-Result<domain::Transfer> create_transfer(storage::Executor executor, const TransferRequest& request,
+Result<domain::Transfer> build_transfer(storage::Executor executor, const TransferRequest& request,
                                          const TransferIds& ids) {
     return executor.read_consistently([&](storage::Connection& connection) -> Result<domain::Transfer> {
         if (request.from_account_id == request.to_account_id)
@@ -53,6 +54,27 @@ Result<domain::Transfer> create_transfer(storage::Executor executor, const Trans
     });
 }
 
+Result<domain::Transfer> record_transfer(storage::Executor executor, const TransferRequest& request,
+                                         const TransferIds& ids,
+                                         const storage::transaction_repository::PlannedProvenance& provenance) {
+    namespace repo = storage::transaction_repository;
+    return executor.write_atomically([&](storage::Connection& connection) -> Result<domain::Transfer> {
+        auto transfer = build_transfer(connection, request, ids);
+        if (!transfer) return transfer;
+        if (request.status == domain::TransactionStatus::Planned) {
+            if (provenance.is_unknown()) return fail(Kind::InvalidPlannedProvenance);
+            if (const auto* link = provenance.linked_occurrence()) {
+                auto free = planned_provenance::resolve_for_save(connection, repo::PlannedTransaction{*transfer},
+                                                                 link->recurring_rule_id, link->occurrence_date);
+                if (!free) return fail(std::move(free.error()));
+            }
+        }
+        auto inserted = repo::insert_transaction_without_splits(connection, provenance, *transfer);
+        if (!inserted) return fail(std::move(inserted.error()));
+        return transfer;
+    });
+}
+
 Result<domain::Transfer> update_transfer(storage::Executor executor, const domain::EntityId& transaction_id,
                                          const TransferRequest& request) {
     namespace repo = storage::transaction_repository;
@@ -71,7 +93,7 @@ Result<domain::Transfer> update_transfer(storage::Executor executor, const domai
         // Each entry id keeps its side: a linked plan's entries may not change account.
         TransferRequest current = request;
         current.household_id = household->id();
-        auto updated = create_transfer(
+        auto updated = build_transfer(
             connection, current,
             TransferIds{transaction_id, before.source_entry().id, before.destination_entry().id});
         if (!updated) return updated;

@@ -22,6 +22,7 @@ namespace quillmoor::application {
 namespace {
 
 namespace ts = transaction_service;
+namespace repo = storage::transaction_repository;
 using domain::DomainError;
 using domain::EntityId;
 using domain::TransactionStatus;
@@ -55,7 +56,7 @@ protected:
     }
 
     auto create(const ts::StandardTransactionRequest& request) {
-        return ts::create_transaction(*database, *household, id("entry"), request);
+        return ts::build_transaction(*database, *household, id("entry"), request);
     }
 
     std::optional<domain::Household> household;
@@ -461,6 +462,80 @@ TEST_F(UpdateEmptyFileTest, NeedsAHousehold) {
     auto result = ts::update_transaction(
         *database, {std::nullopt, {"Gift", eur(-1), {}, id("gift"), id("main"), date("2024-01-01"), TransactionStatus::Posted}});
     EXPECT_EQ(error_of(result), ApplicationError{Kind::HouseholdNotFound});
+}
+
+// Storing a new transaction: build, link check and insert in one write.
+class RecordTransactionTest : public testing::LedgerServiceTest {
+protected:
+    static ts::StandardTransactionRequest rent(TransactionStatus status = TransactionStatus::Posted) {
+        return ts::StandardTransactionRequest{.label = "Loyer",
+                                              .amount = eur(-80000),
+                                              .splits = {{eur(-80000), id("rent")}},
+                                              .transaction_id = id("tx"),
+                                              .account_id = id("main"),
+                                              .date = date("2024-05-02"),
+                                              .status = status};
+    }
+};
+
+TEST_F(RecordTransactionTest, StoresTheTransactionOnceUnderItsId) {
+    auto stored = ts::record_transaction(*database, rent(), repo::PlannedProvenance::unknown());
+    ASSERT_TRUE(stored) << stored.error().debug();
+    EXPECT_EQ(stored->header().id(), id("tx"));
+    EXPECT_EQ(rows("SELECT label, status FROM transactions WHERE id = @tx"),
+              (std::vector<std::vector<std::string>>{{"Loyer", "posted"}}));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM transaction_splits WHERE category_id = @rent"), "1");
+    const auto after_first = ledger_row_count();
+
+    // The same opening saved again: the stored key refuses it and nothing is added.
+    EXPECT_FALSE(ts::record_transaction(*database, rent(), repo::PlannedProvenance::unknown()));
+    EXPECT_EQ(ledger_row_count(), after_first);
+}
+
+TEST_F(RecordTransactionTest, APlannedTransactionKeepsItsProvenance) {
+    auto stored = ts::record_transaction(*database, rent(TransactionStatus::Planned),
+                                         repo::PlannedProvenance::independent());
+    ASSERT_TRUE(stored) << stored.error().debug();
+    EXPECT_EQ(value("SELECT provenance FROM planned_provenance WHERE transaction_id = @tx"), "independent");
+}
+
+TEST_F(RecordTransactionTest, EveryRefusalWritesNothing) {
+    struct Case {
+        const char* name;
+        ts::StandardTransactionRequest request;
+        repo::PlannedProvenance provenance;
+        ApplicationError error;
+    };
+    auto foreign_category = rent();
+    foreign_category.splits = {{eur(-80000), id("foreign_food")}};
+    auto foreign_account = rent();
+    foreign_account.account_id = id("foreign");
+    const std::vector<Case> cases = {
+        {"a category of another household", foreign_category, repo::PlannedProvenance::unknown(),
+         Kind::CategoryNotInHousehold},
+        {"an account of another household", foreign_account, repo::PlannedProvenance::unknown(),
+         Kind::AccountNotInHousehold},
+        {"a link to an occurrence no schedule has", rent(TransactionStatus::Planned),
+         repo::PlannedProvenance::linked(id("nothing"), date("2024-05-02")), Kind::InvalidPlannedProvenance},
+    };
+    for (const auto& c : cases) {
+        auto result = ts::record_transaction(*database, c.request, c.provenance);
+        EXPECT_EQ(error_of(result), c.error) << c.name << (result ? "" : ": " + result.error().debug());
+        EXPECT_EQ(ledger_row_count(), "0") << c.name;
+    }
+}
+
+class RecordEmptyFileTest : public storage::testing::RepositoryTest {};
+
+TEST_F(RecordEmptyFileTest, NeedsAHousehold) {
+    const ts::StandardTransactionRequest request{.label = "Loyer",
+                                                 .amount = eur(-100),
+                                                 .splits = {},
+                                                 .transaction_id = id("tx"),
+                                                 .account_id = id("main"),
+                                                 .date = date("2024-05-02")};
+    EXPECT_EQ(error_of(ts::record_transaction(*database, request, repo::PlannedProvenance::unknown())),
+              ApplicationError{Kind::HouseholdNotFound});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace quillmoor::application {
 namespace {
 
 namespace tf = transfer_service;
+namespace repo = storage::transaction_repository;
 using domain::DomainError;
 using Kind = ApplicationError::Kind;
 using testing::date;
@@ -39,7 +40,7 @@ const tf::TransferIds kIds{id("tx"), id("out"), id("in")};
 class TransferServiceTest : public testing::LedgerServiceTest {};
 
 TEST_F(TransferServiceTest, MovesTheAmountFromOneAccountToTheOther) {
-    auto transfer = tf::create_transfer(*database, saving(), kIds);
+    auto transfer = tf::build_transfer(*database, saving(), kIds);
     ASSERT_TRUE(transfer) << transfer.error().debug();
     EXPECT_EQ(transfer->header().id(), id("tx"));
     EXPECT_EQ(transfer->header().household_id(), id("home"));
@@ -78,16 +79,56 @@ TEST_F(TransferServiceTest, RulesInTheirOrder) {
     for (const auto& c : cases) {
         auto request = saving();
         c.edit(request);
-        auto result = tf::create_transfer(*database, request, kIds);
+        auto result = tf::build_transfer(*database, request, kIds);
         EXPECT_EQ(error_of(result), c.error) << c.name << (result ? "" : ": " + result.error().debug());
     }
 
     auto request = saving();
     request.label = "  ";
-    auto result = tf::create_transfer(*database, request, kIds);
+    auto result = tf::build_transfer(*database, request, kIds);
     ASSERT_FALSE(result);
     ASSERT_NE(result.error().domain_error(), nullptr);
     EXPECT_EQ(result.error().domain_error()->kind(), DomainError::Kind::InvalidTransactionLabel);
+    EXPECT_EQ(ledger_row_count(), "0");
+}
+
+// Storing a new transfer: build, provenance and insert in one write.
+TEST_F(TransferServiceTest, RecordingStoresTheTransferOnceWithItsProvenance) {
+    auto stored = tf::record_transfer(*database, saving(), kIds, repo::PlannedProvenance::independent());
+    ASSERT_TRUE(stored) << stored.error().debug();
+    EXPECT_EQ(stored->header().id(), id("tx"));
+    EXPECT_EQ(value("SELECT provenance FROM planned_provenance WHERE transaction_id = @tx"), "independent");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM transaction_entries WHERE transaction_id = @tx"), "2");
+    const auto after_first = ledger_row_count();
+    // The same opening saved again: the stored key refuses it and nothing is added.
+    EXPECT_FALSE(tf::record_transfer(*database, saving(), kIds, repo::PlannedProvenance::independent()));
+    EXPECT_EQ(ledger_row_count(), after_first);
+}
+
+TEST_F(TransferServiceTest, RecordingRefusalsWriteNothing) {
+    struct Case {
+        const char* name;
+        domain::TransactionStatus status;
+        repo::PlannedProvenance provenance;
+        ApplicationError error;
+    };
+    const std::vector<Case> cases = {
+        {"planned without provenance", domain::TransactionStatus::Planned, repo::PlannedProvenance::unknown(),
+         Kind::InvalidPlannedProvenance},
+        {"a link to an occurrence no schedule has", domain::TransactionStatus::Planned,
+         repo::PlannedProvenance::linked(id("nothing"), date("2024-06-01")), Kind::InvalidPlannedProvenance},
+    };
+    for (const auto& c : cases) {
+        auto request = saving();
+        request.status = c.status;
+        auto result = tf::record_transfer(*database, request, kIds, c.provenance);
+        EXPECT_EQ(error_of(result), c.error) << c.name << (result ? "" : ": " + result.error().debug());
+        EXPECT_EQ(ledger_row_count(), "0") << c.name;
+    }
+    auto to_itself = saving();
+    to_itself.to_account_id = to_itself.from_account_id;
+    EXPECT_EQ(error_of(tf::record_transfer(*database, to_itself, kIds, repo::PlannedProvenance::independent())),
+              ApplicationError{DomainError{DomainError::Kind::SameTransferAccount}});
     EXPECT_EQ(ledger_row_count(), "0");
 }
 
@@ -95,9 +136,9 @@ class TransferEmptyFileTest : public storage::testing::RepositoryTest {};
 
 TEST_F(TransferEmptyFileTest, SameAccountIsRefusedBeforeTheHouseholdIsRead) {
     auto request = saving();
-    EXPECT_EQ(error_of(tf::create_transfer(*database, request, kIds)), ApplicationError{Kind::HouseholdNotFound});
+    EXPECT_EQ(error_of(tf::build_transfer(*database, request, kIds)), ApplicationError{Kind::HouseholdNotFound});
     request.to_account_id = request.from_account_id;
-    EXPECT_EQ(error_of(tf::create_transfer(*database, request, kIds)),
+    EXPECT_EQ(error_of(tf::build_transfer(*database, request, kIds)),
               ApplicationError{DomainError{DomainError::Kind::SameTransferAccount}});
 }
 

@@ -5,11 +5,8 @@
 #include "controllers/transactions_controller.hpp"
 #include "controllers/transactions_controller/transaction_rows.hpp"
 #include "format.hpp"
-#include "quillmoor/application/mortgage_payment_service.hpp"
+#include "quillmoor/application/stored_transaction.hpp"
 #include "quillmoor/storage/decoding.hpp"
-#include "quillmoor/storage/household_repository.hpp"
-#include "quillmoor/storage/transaction_repository.hpp"
-#include "quillmoor/storage/transaction_repository_recurring.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -31,79 +28,17 @@ using namespace transactions_controller;
 
 namespace {
 
-namespace repository = storage::transaction_repository;
-using State = repository::PostedOccurrenceState;
+using application::stored_transaction::PostingState;
+using application::stored_transaction::Protection;
 
-application::Result<domain::Household> read_household(const storage::Database& database) {
-    auto household = storage::household_repository::current_household(database);
-    if (!household) return std::unexpected(household.error());
-    if (!*household) return std::unexpected(application::ApplicationError{application::ApplicationError::Kind::HouseholdNotFound});
-    return std::move(**household);
-}
-
-// What the editor learns of a stored transaction off the UI thread: where its posting
-// stands and, for a correctable scheduled payment or a mortgage payment, the context its
-// correction needs.
-struct ProtectionLoad {
-    application::Result<State> posting;
-    std::optional<application::Result<LoadedTransaction>> correction;
-    std::optional<application::Result<storage::MortgagePaymentRecord>> payment;
-};
-
-application::Result<LoadedTransaction> read_correction(const storage::Database& database,
-                                                       const domain::Household& household,
-                                                       const domain::StandardTransaction& listed) {
-    const domain::EntityId& id = listed.header().id();
-    auto before = repository::correction_version(database, household.id(), id);
-    if (!before) return std::unexpected(before.error());
-    auto stored = repository::get_standard_transaction(database, household, id);
-    if (!stored) return std::unexpected(stored.error());
-    if (!*stored) return std::unexpected(application::ApplicationError{application::ApplicationError::Kind::TransactionNotFound});
-    auto after = repository::correction_version(database, household.id(), id);
-    if (!after) return std::unexpected(after.error());
-    // A correction in between, or any change since the list was read, would correct
-    // something other than what the user sees.
-    if (*before != *after || **stored != listed) {
-        return std::unexpected(application::ApplicationError{application::ApplicationError::Kind::RecurringTransactionConflict});
-    }
-    return LoadedTransaction{.transaction_id = id,
-                             .save_value = static_cast<std::uint64_t>(after->version),
-                             .recurring_rule_id = after->recurring_rule_id,
-                             .occurrence_date = after->occurrence_date,
-                             .listed = listed};
-}
-
-ProtectionLoad load_protection(const storage::Database& database, const domain::StandardTransaction& listed) {
-    auto household = read_household(database);
-    if (!household) {
-        return {.posting = std::unexpected(household.error()), .correction = std::nullopt, .payment = std::nullopt};
-    }
-    ProtectionLoad load{.posting = repository::posted_occurrence_context(database, household->id(), listed.header().id()),
-                        .correction = std::nullopt, .payment = std::nullopt};
-    // A transaction of no schedule is still protected by a reconciliation of its account.
-    if (load.posting && *load.posting == State::NotPosted) {
-        auto reconciled = repository::has_reconciled_entry(database, household->id(), listed.header().id());
-        if (!reconciled) {
-            load.posting = std::unexpected(reconciled.error());
-        } else if (*reconciled) {
-            load.posting = State::Reconciled;
-        }
-    }
-    if (load.posting && *load.posting == State::Standard) load.correction = read_correction(database, *household, listed);
-    if (load.posting && *load.posting == State::Mortgage) {
-        load.payment = application::mortgage_payment_service::payment_state(database, listed.header().id());
-    }
-    return load;
-}
-
-int protection_of(const ProtectionLoad& load) {
-    if (!load.posting) return 3;
-    switch (*load.posting) {
-    case State::NotPosted: return 0;
-    case State::Standard: return load.correction && *load.correction ? 1 : 3;
-    case State::Reconciled: return 4;
-    case State::Mortgage: return load.payment && *load.payment ? 2 : 3;
-    case State::OtherKind: return 3;
+int protection_of(const application::Result<Protection>& load) {
+    if (!load) return 3;
+    switch (load->posting) {
+    case PostingState::NotPosted: return 0;
+    case PostingState::Standard: return load->correction && *load->correction ? 1 : 3;
+    case PostingState::Reconciled: return 4;
+    case PostingState::Mortgage: return load->payment && *load->payment ? 2 : 3;
+    case PostingState::OtherKind: return 3;
     }
     return 3;
 }
@@ -143,26 +78,17 @@ void TransactionsController::edit_transaction(const QString& transaction_id) con
     // unless the user opens something else meanwhile.
     const std::uint64_t opening = shared_->editor_opening.load();
     context_.runner->spawn([self = *this, id = *id, opening] {
-        const auto household = read_household(self.database_);
-        application::Result<std::optional<domain::StandardTransaction>> read =
-            household ? repository::get_standard_transaction(self.database_, *household, id)
-                      : std::unexpected(household.error());
-        std::optional<domain::Transfer> transfer;
-        if (read && !*read) {
-            auto stored = repository::get_transfer(self.database_, *household, id);
-            if (!stored) read = std::unexpected(stored.error());
-            else transfer = std::move(*stored);
-        }
-        self.context_.post([self, read = std::move(read), transfer = std::move(transfer), opening](MainWindow& target) {
+        auto read = application::stored_transaction::read_by_id(self.database_, id);
+        self.context_.post([self, read = std::move(read), opening](MainWindow& target) {
             if (self.shared_->editor_opening.load() != opening) return;
             if (!read) {
                 show_error(target, opening_failed_text(target.get_language_index()));
-            } else if (transfer) {
-                self.open_stored_transfer(target, *transfer);
-            } else if (!*read) {
-                show_not_found(target);
+            } else if (read->standard) {
+                self.open_stored_transaction(target, *read->standard);
+            } else if (read->transfer) {
+                self.open_stored_transfer(target, *read->transfer);
             } else {
-                self.open_stored_transaction(target, **read);
+                show_not_found(target);
             }
         });
     });
@@ -209,31 +135,35 @@ void TransactionsController::open_stored_transaction(MainWindow& window,
 
     const std::uint64_t opening = shared_->editor_opening.load();
     context_.runner->spawn([self = *this, row, opening] {
-        ProtectionLoad load = load_protection(self.database_, row);
-        self.context_.post([self, id_text = QString::fromStdString(row.header().id().to_string()),
+        auto load = application::stored_transaction::read_protection(self.database_, row);
+        self.context_.post([self, row, id_text = QString::fromStdString(row.header().id().to_string()),
                             load = std::move(load), opening](MainWindow& target) {
             // The editor was opened again or shows another transaction: this answer is not its own.
             if (self.shared_->editor_opening.load() != opening || target.get_editor_transaction_id() != id_text) return;
             target.set_editor_transaction_kind(protection_of(load));
             const int language = target.get_language_index();
-            if (!load.posting) {
+            if (!load) {
                 // Not knowing the protection is no protection notice: the editor stays locked.
                 show_error(target, opening_failed_text(language));
                 return;
             }
-            if (load.payment) {
-                self.apply_mortgage_payment(target, *load.payment);
+            if (load->payment) {
+                self.apply_mortgage_payment(target, *load->payment);
                 return;
             }
-            if (!load.correction) return;
-            if (!*load.correction) {
-                show_service_error(target, load.correction->error());
+            if (!load->correction) return;
+            if (!*load->correction) {
+                show_service_error(target, load->correction->error());
                 return;
             }
-            const LoadedTransaction& loaded = **load.correction;
-            target.set_editor_payment_date(QString::fromStdString(format::format_date(loaded.occurrence_date)));
+            const auto& correction = **load->correction;
+            target.set_editor_payment_date(QString::fromStdString(format::format_date(correction.occurrence_date)));
             const std::lock_guard lock{self.shared_->loaded_transaction_mutex};
-            self.shared_->loaded_transaction = loaded;
+            self.shared_->loaded_transaction = LoadedTransaction{.transaction_id = row.header().id(),
+                                                                 .save_value = correction.version,
+                                                                 .recurring_rule_id = correction.recurring_rule_id,
+                                                                 .occurrence_date = correction.occurrence_date,
+                                                                 .listed = row};
         });
     });
 }

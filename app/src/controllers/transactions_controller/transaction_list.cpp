@@ -1,18 +1,14 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 
 #include "controllers/transactions_controller.hpp"
 #include "controllers/transactions_controller/shared_labels.hpp"
 #include "controllers/transactions_controller/transaction_rows.hpp"
-#include "quillmoor/application/account_service.hpp"
-#include "quillmoor/application/asset_service.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/application/category_service.hpp"
-#include "quillmoor/application/mortgage_payment_service.hpp"
-#include "quillmoor/application/transaction_service_queries.hpp"
+#include "quillmoor/application/transaction_list_load.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -172,16 +168,7 @@ struct TransactionsController::ListResult {
     bool append = false;
     std::uint64_t generation = 0;
     std::optional<CategoryFilter> filter;
-    struct Loaded {
-        std::vector<domain::Account> accounts;
-        std::vector<domain::Category> categories;
-        std::vector<domain::Asset> assets;
-        storage::transaction_page::TransactionPage page;
-        storage::transaction_repository::PlannedProvenanceMap provenance;
-        std::unordered_map<domain::EntityId, std::optional<domain::EntityId>> mortgage_categories;
-        std::optional<std::size_t> account;
-    };
-    application::Result<Loaded> loaded;
+    application::Result<application::transaction_list_load::ListLoad> loaded;
 };
 
 void TransactionsController::reload_after_change() const {
@@ -221,62 +208,29 @@ void TransactionsController::load_page(bool append) const {
         window->set_transactions_status_text(QString());
         window->set_transactions_notice_text(QString());
     }
-    context_.runner->spawn([self = *this, append, generation, cursor, account_entry, account_name = std::move(account_name),
-                            account_id = std::move(account_id), filter = std::move(filter)] {
-        ListResult result{append, generation, filter, application::Result<ListResult::Loaded>{}};
-        result.loaded = [&]() -> application::Result<ListResult::Loaded> {
-            namespace services = application;
-            ListResult::Loaded loaded;
-            auto accounts = services::account_service::list_accounts(self.database_);
-            if (!accounts) {
-                // A file without a household lists nothing and is no failure.
-                if (accounts.error().kind() == application::ApplicationError::Kind::HouseholdNotFound) return loaded;
-                return std::unexpected(accounts.error());
+    namespace list_load = application::transaction_list_load;
+    list_load::Request request{.cursor = cursor,
+                               .choose_account =
+                                   [account_id = std::move(account_id), account_name = std::move(account_name),
+                                    account_entry](const std::vector<domain::Account>& accounts) {
+                                       return resolve_account_filter(accounts, account_id, account_name, account_entry);
+                                   },
+                               .category = filter,
+                               .shown_standard_ids = {},
+                               .shown_planned_ids = {}};
+    // The rows shown above a next page: their provenance and classification are read
+    // again with the page's, from the same state of the file.
+    if (append) {
+        const std::lock_guard lock{shared_->listed_mutex};
+        for (const auto& item : shared_->listed) {
+            if (item.standard() != nullptr) request.shown_standard_ids.push_back(item.header().id());
+            if (item.header().status() == domain::TransactionStatus::Planned) {
+                request.shown_planned_ids.push_back(item.header().id());
             }
-            loaded.accounts = std::move(*accounts);
-            auto categories = services::category_service::list_categories(self.database_);
-            if (!categories) return std::unexpected(categories.error());
-            loaded.categories = std::move(*categories);
-            auto assets = services::asset_service::list_assets(self.database_);
-            if (!assets) return std::unexpected(assets.error());
-            loaded.assets = std::move(*assets);
-            loaded.account = resolve_account_filter(loaded.accounts, account_id, account_name, account_entry);
-            services::transaction_service::TransactionListRequest request{cursor};
-            if (loaded.account) request.account_id = loaded.accounts[*loaded.account].id();
-            request.category = filter;
-            auto page = services::transaction_service::list_page(self.database_, request);
-            if (!page) return std::unexpected(page.error());
-            loaded.page = std::move(*page);
-            std::vector<domain::EntityId> standard_ids;
-            std::vector<domain::EntityId> planned_ids;
-            std::optional<domain::EntityId> household;
-            const auto add_ids = [&](const auto& items) {
-                for (const auto& item : items) {
-                    if (item.standard() != nullptr) standard_ids.push_back(item.header().id());
-                    if (item.header().status() == domain::TransactionStatus::Planned) {
-                        planned_ids.push_back(item.header().id());
-                        household = item.header().household_id();
-                    }
-                }
-            };
-            add_ids(loaded.page.items);
-            if (append) {
-                const std::lock_guard lock{self.shared_->listed_mutex};
-                add_ids(self.shared_->listed);
-            }
-            // Only the rows shown need their provenance: the household's whole map walks
-            // every transaction it has, at every page.
-            if (household) {
-                auto provenance =
-                    storage::transaction_page::planned_provenance_of(self.database_, *household, planned_ids);
-                if (!provenance) return std::unexpected(provenance.error());
-                loaded.provenance = std::move(*provenance);
-            }
-            auto mortgage = services::mortgage_payment_service::payment_categories(self.database_, standard_ids);
-            if (!mortgage) return std::unexpected(mortgage.error());
-            loaded.mortgage_categories = std::move(*mortgage);
-            return loaded;
-        }();
+        }
+    }
+    context_.runner->spawn([self = *this, append, generation, filter = std::move(filter), request = std::move(request)] {
+        ListResult result{append, generation, filter, list_load::load(self.database_, request)};
         self.context_.post(
             [self, result = std::move(result)](MainWindow& target) mutable { self.apply_page(target, std::move(result)); });
     });
@@ -289,7 +243,7 @@ void TransactionsController::apply_page(MainWindow& window, ListResult result) c
         window.set_transactions_notice_text(QString::fromUtf8(transactions_load_failed_text.data()));
         return;
     }
-    ListResult::Loaded& loaded = *result.loaded;
+    application::transaction_list_load::ListLoad& loaded = *result.loaded;
     const int language = window.get_language_index();
     {
         const std::lock_guard lock{shared_->page_cursor_mutex};

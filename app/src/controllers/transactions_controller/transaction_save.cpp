@@ -7,11 +7,9 @@
 #include "controllers/transactions_controller.hpp"
 #include "format.hpp"
 #include "quillmoor/application/decimal_amount.hpp"
-#include "quillmoor/application/household_service.hpp"
-#include "quillmoor/application/planned_provenance.hpp"
 #include "quillmoor/application/transaction_service.hpp"
 #include "quillmoor/storage/decoding.hpp"
-#include "quillmoor/storage/transaction_repository.hpp"
+#include "quillmoor/storage/transaction_repository_provenance.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -164,18 +162,9 @@ application::Result<void> TransactionsController::save_transaction_task(const st
         if (!updated) return std::unexpected(updated.error());
         return {};
     }
-    auto household = application::household_service::current_household(database);
-    if (!household) return std::unexpected(household.error());
-    auto built = service::create_transaction(database, *household, domain::EntityId::generate(), content);
-    if (!built) return std::unexpected(built.error());
-    if (const auto* link = request.provenance.linked_occurrence()) {
-        auto resolved = application::planned_provenance::resolve_for_save(
-            database, repository::PlannedTransaction{*built}, link->recurring_rule_id, link->occurrence_date);
-        if (!resolved) return std::unexpected(resolved.error());
-    }
-    // The id is the opening's: a second insert of the same opening fails on the key.
-    auto inserted = repository::insert_transaction(database, request.provenance, *built);
-    if (!inserted) return std::unexpected(inserted.error());
+    // The id is the opening's: saving the same opening again fails on the stored key.
+    auto recorded = service::record_transaction(database, content, request.provenance);
+    if (!recorded) return std::unexpected(recorded.error());
     return {};
 }
 

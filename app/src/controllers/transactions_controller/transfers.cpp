@@ -6,11 +6,10 @@
 #include "platform/local_time.hpp"
 #include "quillmoor/application/decimal_amount.hpp"
 #include "quillmoor/application/financial_asset_service.hpp"
-#include "quillmoor/application/planned_provenance.hpp"
 #include "quillmoor/application/transfer_service.hpp"
 #include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/decoding.hpp"
-#include "quillmoor/storage/transaction_repository.hpp"
+#include "quillmoor/storage/transaction_repository_provenance.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -289,28 +288,13 @@ void TransactionsController::save_transfer(int source_index, int destination_ind
         namespace transfers = application::transfer_service;
         const auto saved = [&]() -> application::Result<domain::Transfer> {
             if (request.transfer_id) return transfers::update_transfer(self.database_, *request.transfer_id, request.transfer);
-            auto transfer = transfers::create_transfer(
+            // Stored under the id drawn at the opening: saving it again fails on the stored key.
+            return transfers::record_transfer(
                 self.database_, request.transfer,
                 {.transaction_id = request.new_id,
                  .from_entry_id = domain::EntityId::generate(),
-                 .to_entry_id = domain::EntityId::generate()});
-            if (!transfer) return transfer;
-            const auto provenance = request.provenance.value_or(repository::PlannedProvenance::unknown());
-            if (request.transfer.status == domain::TransactionStatus::Planned) {
-                if (provenance.is_unknown()) {
-                    return application::fail(application::ApplicationError::Kind::InvalidPlannedProvenance);
-                }
-                if (const auto* link = provenance.linked_occurrence()) {
-                    auto free = application::planned_provenance::resolve_for_save(
-                        self.database_, repository::PlannedTransaction{*transfer}, link->recurring_rule_id,
-                        link->occurrence_date);
-                    if (!free) return std::unexpected(free.error());
-                }
-            }
-            // Stored under the id drawn at the opening: a second insert of it fails on the key.
-            auto inserted = repository::insert_transaction_without_splits(self.database_, provenance, *transfer);
-            if (!inserted) return std::unexpected(inserted.error());
-            return transfer;
+                 .to_entry_id = domain::EntityId::generate()},
+                request.provenance.value_or(repository::PlannedProvenance::unknown()));
         }();
         self.context_.post([self, saved, opening](MainWindow& target) {
             self.apply_transfer_result(target, saved, opening);

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/account.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/household.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/storage/executor.hpp"
@@ -25,5 +29,52 @@ namespace quillmoor::application::account_service {
 // in one read). A missing id and another household's account
 // are both AccountNotInHousehold, so a caller cannot tell them apart.
 [[nodiscard]] Result<domain::Account> get_account(storage::Executor executor, const domain::EntityId& account_id);
+
+// What the account editor saves of an account besides its opening.
+struct AccountFields {
+    std::string name;  // trimmed by Account::create
+    domain::AccountType account_type = domain::AccountType::Checking;
+    domain::Currency currency;
+    std::vector<domain::EntityId> owners;  // stored in the household's persons order
+    std::string iban;                      // blank: none
+};
+
+// What the editor shows of a stored account and what it may not change.
+struct AccountEditorState {
+    domain::Account account;
+    // Rows that carry amounts in the account's currency name it (currency_locked).
+    bool currency_locked = false;
+    domain::Money opening_balance;  // zero without an opening
+    std::optional<domain::CalendarDate> opening_date;
+    // A reconciliation confirms the account, whatever its date.
+    bool opening_locked = false;
+};
+
+// The opening balance as typed: blank is zero; otherwise the signed reader of
+// amounts (sign, U+2212, grouping, zero allowed), InvalidDecimalAmount when it is
+// no amount of that currency.
+[[nodiscard]] Result<domain::Money> parse_opening_balance(std::string_view text, const domain::Currency& currency);
+
+// A new account of the current household with its owners and, when not zero, its
+// opening dated `today`, in one transaction. HouseholdNotFound, Domain (name,
+// owners, IBAN), AccountOwnerNotInHousehold.
+[[nodiscard]] Result<domain::Account> create_account(storage::Executor executor, const AccountFields& fields,
+                                                     const domain::Money& opening, domain::CalendarDate today);
+
+// The fields, owners and (when given) opening of an account in one transaction,
+// so a refusal of any part leaves the account as it was. The opening is written
+// only when its amount changes; AccountCurrencyLocked for a currency change of a
+// locked account, OpeningBalanceReconciled for an opening change of a reconciled one.
+[[nodiscard]] Result<domain::Account> update_account(storage::Executor executor, const domain::EntityId& account_id,
+                                                     const AccountFields& fields,
+                                                     const std::optional<domain::Money>& opening,
+                                                     domain::CalendarDate today);
+
+[[nodiscard]] Result<AccountEditorState> account_editor_state(storage::Executor executor,
+                                                              const domain::EntityId& account_id);
+
+// Deletes an account of the current household that nothing uses (its own
+// unreconciled opening goes with it): AccountInUse with the usage otherwise.
+[[nodiscard]] Result<void> delete_account(storage::Executor executor, const domain::EntityId& account_id);
 
 }  // namespace quillmoor::application::account_service

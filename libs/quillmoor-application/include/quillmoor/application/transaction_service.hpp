@@ -15,6 +15,7 @@
 #include "quillmoor/domain/transaction.hpp"
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/transaction_repository_provenance.hpp"
 
 // The write side of the transaction service: turning the editor's request into a
 // checked standard transaction, and rewriting a stored one.
@@ -47,14 +48,25 @@ struct UpdateTransactionRequest {
 };
 
 // Checks the request against the household's account and categories and builds
-// the aggregate; writes nothing. Every split gets a new id on every call; the
+// the aggregate; writes nothing (record_transaction stores a new one). Every split gets a new id on every call; the
 // entry gets `entry_id`. Rules in order: account, non-zero amount, currency,
 // header, each split (category of the household, sign of its kind), then the
 // whole aggregate.
-[[nodiscard]] Result<domain::StandardTransaction> create_transaction(storage::Executor executor,
+[[nodiscard]] Result<domain::StandardTransaction> build_transaction(storage::Executor executor,
                                                                      const domain::Household& household,
                                                                      const domain::EntityId& entry_id,
                                                                      const StandardTransactionRequest& request);
+
+// Stores a new standard transaction of the current household under the request's
+// transaction id, with `provenance`: the household, the checks of build_transaction,
+// the link to a schedule's occurrence when the provenance names one (as
+// planned_provenance::resolve_for_save checks it) and the insert run in one write
+// scope, so nothing written between two of them can slip through. A second call with
+// the same id fails on the stored key and writes nothing. Returns the transaction as
+// stored.
+[[nodiscard]] Result<domain::StandardTransaction> record_transaction(
+    storage::Executor executor, const StandardTransactionRequest& request,
+    const storage::transaction_repository::PlannedProvenance& provenance);
 
 // A correction of a posted recurring transaction changes amounts only: each
 // corrected split takes the identity of the stored split of its category (the

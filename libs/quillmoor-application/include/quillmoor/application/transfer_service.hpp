@@ -8,8 +8,9 @@
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/domain/transaction.hpp"
 #include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/transaction_repository_provenance.hpp"
 
-// Building a transfer between two accounts of the current household.
+// Building, storing and correcting a transfer between two accounts of the current household.
 namespace quillmoor::application::transfer_service {
 
 struct TransferRequest {
@@ -30,17 +31,28 @@ struct TransferIds {
 };
 
 // Checks the request against the current household and its accounts and builds
-// the transfer (the giving entry carries the negated amount); writes nothing.
+// the transfer (the giving entry carries the negated amount); writes nothing
+// (record_transfer stores a new one).
 // Rules in order: two different accounts and a positive amount (before any
 // query), the household, both accounts of it, one currency, then the aggregate.
-[[nodiscard]] Result<domain::Transfer> create_transfer(storage::Executor executor, const TransferRequest& request,
+[[nodiscard]] Result<domain::Transfer> build_transfer(storage::Executor executor, const TransferRequest& request,
                                                        const TransferIds& ids);
+
+// Stores a new transfer of the current household under `ids`, with `provenance`:
+// the checks of build_transfer, then for a planned transfer a known provenance
+// (Unknown is InvalidPlannedProvenance) and the link to a schedule's occurrence when
+// it names one (as planned_provenance::resolve_for_save checks it), then the insert,
+// all in one write scope. A second call with the same ids fails on the stored key
+// and writes nothing. Returns the transfer as stored.
+[[nodiscard]] Result<domain::Transfer> record_transfer(
+    storage::Executor executor, const TransferRequest& request, const TransferIds& ids,
+    const storage::transaction_repository::PlannedProvenance& provenance);
 
 // Corrects a stored transfer of the current household with the editor's
 // content, checks and write in one write scope. Checks in order: not a posted
 // occurrence of a recurring rule (RecurringTransactionLocked), a household
 // (HouseholdNotFound), the stored transfer (TransferNotFound), every rule of
-// create_transfer with the current household (the request's household is not
+// build_transfer with the current household (the request's household is not
 // consulted), then RecurringTransactionReconciled when the change moves a posted
 // booking that a confirmed reconciliation covers before or after it. Each entry
 // keeps its id and its side. Returns the transfer as stored.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "quillmoor/domain/account.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/sqlite.hpp"
@@ -66,5 +67,71 @@ struct AccountRow {
 // through Account::create with `owners` (Domain), then the IBAN (Domain).
 [[nodiscard]] Result<domain::Account> account_from_row(const AccountRow& row, std::vector<domain::EntityId> owners);
 [[nodiscard]] Result<domain::Account> account_from_row(const Row& row, std::vector<domain::EntityId> owners);
+
+// The account's opening as stored: its transaction, its one entry, its date text
+// and amount.
+struct OpeningRow {
+    std::string transaction_id;
+    std::string entry_id;
+    std::string date;
+    std::int64_t amount_minor = 0;
+
+    friend bool operator==(const OpeningRow&, const OpeningRow&) = default;
+};
+
+// What guards the opening of an account: the opening if any, and whether a
+// reconciliation confirms the account (whatever its date).
+struct OpeningState {
+    std::optional<OpeningRow> opening;
+    bool reconciled = false;
+};
+
+// A new account's opening: new identifiers, its date and a non-zero amount in
+// the account's currency.
+struct NewOpening {
+    domain::EntityId transaction_id;
+    domain::EntityId entry_id;
+    domain::CalendarDate date;
+    std::int64_t amount_minor = 0;
+};
+
+[[nodiscard]] Result<OpeningState> opening_state(Executor executor, const domain::EntityId& account_id);
+
+// True while any stored row that carries an amount in the account's currency names
+// the account: entries, reconciliations, recurring rules and their revisions,
+// import batches, mortgage plans and financial asset movements. Changing the
+// currency would leave those rows in the old one.
+[[nodiscard]] Result<bool> currency_locked(Executor executor, const domain::EntityId& account_id);
+
+// The account row, its owners at positions 0, 1, ... in the account's owner
+// order, and the opening when given, in one transaction.
+[[nodiscard]] Result<void> insert_account(Executor executor, const domain::Account& account,
+                                          const std::optional<NewOpening>& opening);
+
+// Name, type, currency and IBAN of the household's account, and its owners
+// replaced, in one transaction. A currency change while currency_locked holds,
+// or an account that is no longer there, changes nothing and is
+// AccountCurrencyLocked.
+[[nodiscard]] Result<void> update_account(Executor executor, const domain::Account& account);
+
+// Brings the opening to `amount_minor` (in the account's currency; 0 removes it).
+// An unchanged amount writes nothing; a change on a reconciled account is
+// OpeningBalanceReconciled. A new opening is dated `today`, or the account's
+// earliest transaction date when that is earlier. Runs in one transaction.
+[[nodiscard]] Result<void> set_opening_balance(Executor executor, const domain::Account& account,
+                                               std::int64_t amount_minor, domain::CalendarDate today);
+
+// What refuses the deletion of an account, as the user sees it: the entries other
+// than the account's own unreconciled opening (which goes with the account), and
+// the other counts as usage_counts reads them.
+[[nodiscard]] Result<AccountUsageCounts> deletion_blockers(Executor executor, const domain::EntityId& account_id);
+
+// Deletes the household's account with its owners and, when it is its only
+// entry, its unreconciled opening, in one transaction: AccountInUse (with the
+// counts of deletion_blockers) while anything else names it,
+// AccountNotInHousehold when no such account exists. A row of another table that
+// still names the account makes the schema refuse: Repository, nothing deleted.
+[[nodiscard]] Result<void> delete_account(Executor executor, const domain::EntityId& household_id,
+                                          const domain::EntityId& account_id);
 
 }  // namespace quillmoor::storage::account_repository

@@ -8,19 +8,19 @@
 #include <vector>
 
 #include "quillmoor/application/category_service.hpp"
-#include "transactions_controller_support.hpp"
+#include "categories_controller_support.hpp"
 
 namespace quillmoor::app {
 namespace {
 
-namespace texts = controllers::transactions_controller;
+namespace texts = controllers::categories_controller;
 namespace cs = application::category_service;
 using domain::CategoryKind;
 
-class CategoryChangesControllerTest : public testing::TransactionsControllerTest {
+class CategoryChangesControllerTest : public testing::CategoriesControllerTest {
 protected:
     void SetUp() override {
-        TransactionsControllerTest::SetUp();
+        CategoriesControllerTest::SetUp();
         window().on_reload_transactions([this] { refreshed_.push_back("list"); });
         window().on_load_budget_month([this] { refreshed_.push_back("budget"); });
         window().on_load_statistics([this](bool reload) { refreshed_.push_back(reload ? "statistics" : "no"); });

@@ -1,14 +1,14 @@
 #include <array>
 #include <utility>
 
-#include "controllers/transactions_controller.hpp"
+#include "controllers/settings/categories_controller.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/storage/decoding.hpp"
 
 namespace quillmoor::app::controllers {
 
-namespace transactions_controller {
+namespace categories_controller {
 
 std::string_view rule_error_text(const application::ApplicationError& error) {
     using Kind = application::ApplicationError::Kind;
@@ -52,11 +52,11 @@ std::vector<CategoryRuleData> rule_rows(const std::vector<domain::CategoryRule>&
     return rows;
 }
 
-}  // namespace transactions_controller
+}  // namespace categories_controller
 
-using namespace transactions_controller;
+using namespace categories_controller;
 
-void TransactionsController::load_category_rules() const {
+void CategoriesController::load_category_rules() const {
     const MainWindow* const window = context_.window_here();
     const int language = window != nullptr ? window->get_language_index() : 0;
     context_.runner->spawn([self = *this, language] {
@@ -72,7 +72,7 @@ void TransactionsController::load_category_rules() const {
     });
 }
 
-void TransactionsController::apply_rules(MainWindow& window, const application::Result<LoadedRules>& loaded) const {
+void CategoriesController::apply_rules(MainWindow& window, const application::Result<LoadedRules>& loaded) const {
     if (!loaded) {
         window.set_categories_status_text(text_of(categories_load_failed_text));
         return;
@@ -87,23 +87,17 @@ void TransactionsController::apply_rules(MainWindow& window, const application::
         ids.push_back(category.id());
         labels.push_back(QString::fromStdString(category_kind_label(category, language)));
     }
-    {
-        const std::lock_guard lock{shared_->rule_category_ids_mutex};
-        shared_->rule_category_ids = std::move(ids);
-    }
+    state_->rule_category_ids = std::move(ids);
     window.set_category_rule_choices(std::move(labels));
     window.set_category_rules(std::move(rows));
 }
 
-void TransactionsController::add_category_rule(const QString& pattern, int category_choice) const {
+void CategoriesController::add_category_rule(const QString& pattern, int category_choice) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     std::optional<domain::EntityId> category_id;
-    {
-        const std::lock_guard lock{shared_->rule_category_ids_mutex};
-        if (category_choice >= 0 && static_cast<std::size_t>(category_choice) < shared_->rule_category_ids.size()) {
-            category_id = shared_->rule_category_ids[static_cast<std::size_t>(category_choice)];
-        }
+    if (category_choice >= 0 && static_cast<std::size_t>(category_choice) < state_->rule_category_ids.size()) {
+        category_id = state_->rule_category_ids[static_cast<std::size_t>(category_choice)];
     }
     if (!category_id) {
         window->set_categories_status_text(text_of(choose_category_text));
@@ -119,7 +113,7 @@ void TransactionsController::add_category_rule(const QString& pattern, int categ
     });
 }
 
-void TransactionsController::delete_category_rule(const QString& rule_id) const {
+void CategoriesController::delete_category_rule(const QString& rule_id) const {
     const auto id = storage::parse_uuid_text(rule_id.toStdString());
     if (!id) return;
     context_.runner->spawn([self = *this, id = *id] {
@@ -129,7 +123,7 @@ void TransactionsController::delete_category_rule(const QString& rule_id) const 
     });
 }
 
-void TransactionsController::apply_rule_changed(MainWindow& window, const application::Result<void>& outcome,
+void CategoriesController::apply_rule_changed(MainWindow& window, const application::Result<void>& outcome,
                                                 bool added) const {
     // A rule already gone is what the deletion wanted.
     const bool gone = !added && !outcome &&

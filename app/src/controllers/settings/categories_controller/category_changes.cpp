@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "controllers/transactions_controller.hpp"
+#include "controllers/settings/categories_controller.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/storage/decoding.hpp"
 
 namespace quillmoor::app::controllers {
 
-namespace transactions_controller {
+namespace categories_controller {
 namespace {
 
 domain::CategoryKind kind_of(int kind_index) {
@@ -51,11 +51,11 @@ std::string_view category_change_error_text(CategoryChange change, const applica
     return category_update_failed_text;
 }
 
-}  // namespace transactions_controller
+}  // namespace categories_controller
 
-using namespace transactions_controller;
+using namespace categories_controller;
 
-void TransactionsController::refresh_after_category_change(MainWindow& window, bool categories_first) const {
+void CategoriesController::refresh_after_category_change(MainWindow& window, bool categories_first) const {
     if (categories_first) load_categories();
     window.reload_transactions();
     if (!categories_first) load_categories();
@@ -63,7 +63,7 @@ void TransactionsController::refresh_after_category_change(MainWindow& window, b
     window.load_statistics(true);
 }
 
-void TransactionsController::change_categories(CategoryChange change,
+void CategoriesController::change_categories(CategoryChange change,
                                                std::function<application::Result<void>(const storage::Database&)> work,
                                                std::function<void(MainWindow&)> done, bool categories_first) const {
     context_.runner->spawn([self = *this, change, work = std::move(work), done = std::move(done), categories_first] {
@@ -79,7 +79,7 @@ void TransactionsController::change_categories(CategoryChange change,
     });
 }
 
-void TransactionsController::sync_default_categories() const {
+void CategoriesController::sync_default_categories() const {
     context_.runner->spawn([self = *this] {
         auto merged = application::category_service::ensure_preset_categories(self.database_);
         self.context_.post([self, merged = std::move(merged)](MainWindow& window) {
@@ -93,7 +93,7 @@ void TransactionsController::sync_default_categories() const {
     });
 }
 
-void TransactionsController::save_category(const QString& name, int kind_index) const {
+void CategoriesController::save_category(const QString& name, int kind_index) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const QString editor_id = window->get_category_editor_id();
@@ -103,12 +103,8 @@ void TransactionsController::save_category(const QString& name, int kind_index) 
             window->set_categories_status_text(text_of(category_invalid_text));
             return;
         }
-        bool main = false;
-        {
-            const std::lock_guard lock{shared_->categories_mutex};
-            const auto found = std::ranges::find(shared_->categories, *id, &domain::Category::id);
-            main = found != shared_->categories.end() && found->is_group_root();
-        }
+        const auto found = std::ranges::find(state_->categories, *id, &domain::Category::id);
+        const bool main = found != state_->categories.end() && found->is_group_root();
         const application::category_service::CategoryUpdate update{*id, name.toStdString(), kind_of(kind_index)};
         change_categories(
             main ? CategoryChange::RenameMain : CategoryChange::RenameOther,
@@ -125,11 +121,8 @@ void TransactionsController::save_category(const QString& name, int kind_index) 
 
     const int parent_index = window->get_category_editor_parent_index();
     std::optional<std::string> group;
-    {
-        const std::lock_guard lock{shared_->category_group_keys_mutex};
-        if (parent_index >= 0 && static_cast<std::size_t>(parent_index) < shared_->category_group_keys.size()) {
-            group = shared_->category_group_keys[static_cast<std::size_t>(parent_index)];
-        }
+    if (parent_index >= 0 && static_cast<std::size_t>(parent_index) < state_->category_group_keys.size()) {
+        group = state_->category_group_keys[static_cast<std::size_t>(parent_index)];
     }
     if (!group) {
         window->set_categories_status_text(text_of(choose_main_category_text));
@@ -144,7 +137,7 @@ void TransactionsController::save_category(const QString& name, int kind_index) 
         [](MainWindow& target) { target.set_category_editor_open(false); }, true);
 }
 
-void TransactionsController::add_category(const QString& name, int kind_index) const {
+void CategoriesController::add_category(const QString& name, int kind_index) const {
     change_categories(
         CategoryChange::CreateMain,
         [name = name.toStdString(), kind = kind_of(kind_index)](const storage::Database& database) {
@@ -157,7 +150,7 @@ void TransactionsController::add_category(const QString& name, int kind_index) c
         false);
 }
 
-void TransactionsController::delete_category(const QString& category_id) const {
+void CategoriesController::delete_category(const QString& category_id) const {
     const auto id = storage::parse_uuid_text(category_id.toStdString());
     if (!id) {
         if (MainWindow* const window = context_.window_here()) {

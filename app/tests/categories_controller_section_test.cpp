@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "quillmoor/application/category_service.hpp"
-#include "transactions_controller_support.hpp"
+#include "categories_controller_support.hpp"
 
 namespace quillmoor::app {
 namespace {
 
-namespace texts = controllers::transactions_controller;
+namespace texts = controllers::categories_controller;
 namespace cs = application::category_service;
 using domain::CategoryKind;
 
-class CategoriesSectionTest : public testing::TransactionsControllerTest {
+class CategoriesSectionTest : public testing::CategoriesControllerTest {
 protected:
     // "Maison" with "Jardin", "Primes" alone, "Divers" and "Bonus" outside any
     // group, and the built-in "Épicerie" of the group "Alimentation".

@@ -3,18 +3,17 @@
 #include <tuple>
 #include <utility>
 
-#include "controllers/transactions_controller.hpp"
+#include "controllers/settings/categories_controller.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/application/category_service.hpp"
 
 namespace quillmoor::app::controllers {
 
-namespace transactions_controller {
+namespace categories_controller {
 namespace {
 
 namespace display = application::category_display;
 using domain::Category;
-
 
 }  // namespace
 
@@ -72,11 +71,11 @@ ParentChoices parent_choices(std::vector<application::CategoryGroup> groups, con
     return choices;
 }
 
-}  // namespace transactions_controller
+}  // namespace categories_controller
 
-using namespace transactions_controller;
+using namespace categories_controller;
 
-void TransactionsController::load_categories() const {
+void CategoriesController::load_categories() const {
     context_.runner->spawn([self = *this] {
         auto loaded = application::category_service::list_categories(self.database_);
         self.context_.post(
@@ -84,7 +83,7 @@ void TransactionsController::load_categories() const {
     });
 }
 
-void TransactionsController::apply_categories(MainWindow& window,
+void CategoriesController::apply_categories(MainWindow& window,
                                               const application::Result<std::vector<domain::Category>>& loaded) const {
     if (!loaded) {
         window.set_categories_status_text(text_of(categories_load_failed_text));
@@ -95,10 +94,7 @@ void TransactionsController::apply_categories(MainWindow& window,
     application::category_display::sort_categories_for_display(display, language);
     auto groups = application::category_service::group_categories(*loaded);
     std::vector<CategoryData> rows = category_rows(display, *loaded, language);
-    {
-        const std::lock_guard lock{shared_->categories_mutex};
-        shared_->categories = *loaded;
-    }
+    state_->categories = *loaded;
     const auto count = [&](auto&& keep) { return static_cast<int>(std::ranges::count_if(*loaded, keep)); };
     window.set_categories_total_text(QString::number(loaded->size()));
     window.set_categories_default_count(count([](const domain::Category& c) { return c.preset_key().has_value(); }));
@@ -109,10 +105,7 @@ void TransactionsController::apply_categories(MainWindow& window,
     window.set_categories_rows(std::move(rows));
 
     if (!groups) {
-        {
-            const std::lock_guard lock{shared_->category_group_keys_mutex};
-            shared_->category_group_keys.clear();
-        }
+        state_->category_group_keys.clear();
         window.set_category_group_choices(std::vector<QString>{});
         window.set_categories_status_text(text_of(mixed_group_kinds_text));
         return;
@@ -120,12 +113,9 @@ void TransactionsController::apply_categories(MainWindow& window,
     ParentChoices choices = parent_choices(std::move(*groups), *loaded, language);
     // The chosen parent follows its group, wherever the reload puts it.
     std::optional<std::string> chosen;
-    {
-        const std::lock_guard lock{shared_->category_group_keys_mutex};
-        const int index = window.get_category_editor_parent_index();
-        if (index >= 0 && static_cast<std::size_t>(index) < shared_->category_group_keys.size()) {
-            chosen = shared_->category_group_keys[static_cast<std::size_t>(index)];
-        }
+    const int index = window.get_category_editor_parent_index();
+    if (index >= 0 && static_cast<std::size_t>(index) < state_->category_group_keys.size()) {
+        chosen = state_->category_group_keys[static_cast<std::size_t>(index)];
     }
     int parent_index = -1;
     if (chosen) {
@@ -134,27 +124,21 @@ void TransactionsController::apply_categories(MainWindow& window,
             parent_index = static_cast<int>(found - choices.group_names.begin());
         }
     }
-    {
-        const std::lock_guard lock{shared_->category_group_keys_mutex};
-        shared_->category_group_keys = std::move(choices.group_names);
-    }
+    state_->category_group_keys = std::move(choices.group_names);
     window.set_category_group_choices(std::move(choices.labels));
     window.set_category_editor_parent_index(parent_index);
     window.set_categories_status_text(QString());
 }
 
-void TransactionsController::check_category_in_use(const QString& category_id) const {
+void CategoriesController::check_category_in_use(const QString& category_id) const {
     const std::string id_text = category_id.toStdString();
     std::optional<domain::Category> category;
     std::vector<domain::Category> listed;
-    {
-        const std::lock_guard lock{shared_->categories_mutex};
-        const auto found = std::ranges::find_if(shared_->categories,
-                                                [&](const domain::Category& c) { return c.id().to_string() == id_text; });
-        if (found != shared_->categories.end()) {
-            category = *found;
-            listed = shared_->categories;
-        }
+    const auto found = std::ranges::find_if(state_->categories,
+                                            [&](const domain::Category& c) { return c.id().to_string() == id_text; });
+    if (found != state_->categories.end()) {
+        category = *found;
+        listed = state_->categories;
     }
     if (!category) {
         if (MainWindow* const window = context_.window_here()) {

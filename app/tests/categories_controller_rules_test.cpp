@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "quillmoor/application/category_service.hpp"
-#include "transactions_controller_support.hpp"
+#include "categories_controller_support.hpp"
 
 namespace quillmoor::app {
 namespace {
 
-namespace texts = controllers::transactions_controller;
+namespace texts = controllers::categories_controller;
 using domain::CategoryKind;
 
-class CategoryRulesControllerTest : public testing::TransactionsControllerTest {
+class CategoryRulesControllerTest : public testing::CategoriesControllerTest {
 protected:
     void make_categories() {
         make_household();

@@ -1,0 +1,405 @@
+#include "controllers/accounts_controller.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "controllers/accounts_controller/account_requests.hpp"
+#include "controllers/accounts_controller/compact_iban.hpp"
+#include "controllers/refresh.hpp"
+#include "format.hpp"
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/accounts_overview.hpp"
+#include "quillmoor/application/balance_query.hpp"
+#include "quillmoor/application/reconciliation_service.hpp"
+#include "quillmoor/storage/decoding.hpp"
+
+namespace quillmoor::app::controllers {
+
+using namespace accounts_controller;
+using application::ApplicationError;
+using application::Result;
+using StatePtr = std::shared_ptr<State>;
+
+namespace {
+
+const QString no_figure = QStringLiteral("—");
+
+void show_busy(MainWindow& window, const State& state) {
+    window.set_accounts_state(state.list_loading || state.writing);
+}
+
+std::optional<domain::EntityId> parse_id(const QString& text) {
+    auto id = storage::parse_uuid_text(text.toStdString());
+    if (!id) return std::nullopt;
+    return *id;
+}
+
+void show_owner_choices(MainWindow& window, const State& state) {
+    window.set_account_owner_choices(owner_choices(state.persons, state.selected_owners));
+}
+
+// The panel's choice follows its account by id through a reload that reorders the list.
+void keep_panel_choice(MainWindow& window, const State& state) {
+    if (!state.panel_account) return;
+    const auto found = std::ranges::find_if(state.accounts, [&](const auto& a) { return a.id == *state.panel_account; });
+    if (found != state.accounts.end()) window.set_accounts_page_choice(static_cast<int>(found - state.accounts.begin()));
+}
+
+void apply_overview(MainWindow& window, State& state, const application::accounts_overview::AccountsOverview& overview) {
+    const PageTexts texts = page_texts(overview, window.get_language_index(), format::current_locale());
+    window.set_header_total_text(texts.account_count);
+    window.set_header_caption_text(texts.balances);
+    window.set_header_account_count(texts.several_currencies);
+    state.persons = overview.persons;
+    std::erase_if(state.selected_owners, [&](const domain::EntityId& id) {
+        return std::ranges::none_of(state.persons, [&](const auto& person) { return person.id() == id; });
+    });
+    state.accounts.clear();
+    QStringList names;
+    for (const auto& line : overview.accounts) {
+        state.accounts.push_back(ShownAccount{line.account.id(), line.account.currency()});
+        names.push_back(text_of(line.account.name()));
+    }
+    window.set_accounts_status_text(QString());
+    window.set_accounts(texts.rows);
+    window.set_accounts_flag(texts.any_gap);
+    window.set_account_totals(texts.totals);
+    show_owner_choices(window, state);
+    window.set_account_choices(std::vector<QString>(names.begin(), names.end()));
+    keep_panel_choice(window, state);
+}
+
+void reset_check(MainWindow& window) {
+    window.set_reconciliation_amount_a(no_figure);
+    window.set_reconciliation_amount_b(no_figure);
+    window.set_reconciliation_state(false);
+    window.set_reconciliation_error(QString());
+}
+
+// The account the panel's index names in the list as last shown.
+const ShownAccount* shown_account(const State& state, int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= state.accounts.size()) return nullptr;
+    return &state.accounts[static_cast<std::size_t>(row)];
+}
+
+}  // namespace
+
+AccountsController::AccountsController(ControllerContext context, storage::Database database,
+                                       std::function<domain::CalendarDate()> today, CopyText copy_text)
+    : context_(std::move(context)), database_(std::move(database)), today_(std::move(today)),
+      copy_text_(std::move(copy_text)) {}
+
+void AccountsController::register_callbacks() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    window->set_reconciliation_date_text(text_of(format::format_date(today_())));
+    const AccountsController self = *this;
+    window->on_load_accounts([self] { self.load_accounts(); });
+    window->on_new_account([self] { self.new_account(); });
+    window->on_edit_account([self](const QString& id) { self.edit_account(id); });
+    window->on_save_account([self](const QString& name, const QString& code, const QString& opening, int type,
+                                   const QString& iban) { self.save_account(name, code, opening, type, iban); });
+    window->on_delete_account([self](const QString& id) { self.delete_account(id); });
+    window->on_refresh_owner_options([self](const QString& id) { self.toggle_owner(id); });
+    window->on_copy_iban([self] { self.copy_iban(); });
+    window->on_open_reconciliation([self](const QString& id) { self.open_reconciliation(id); });
+    window->on_reconciliation_date_changed(
+        [self](const QString& date, int row, const QString& balance) { self.check_statement(date, row, balance); });
+    window->on_add_reconciliation(
+        [self](const QString& date, int row, const QString& balance) { self.add_reconciliation(date, row, balance); });
+}
+
+void AccountsController::load_accounts() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const std::uint64_t number = ++state_->list_requests;
+    state_->list_loading = true;
+    show_busy(*window, *state_);
+    window->set_accounts_status_text(QString());
+    context_.runner->spawn([context = context_, database = database_, state = state_, number] {
+        auto overview = application::accounts_overview::load(database);
+        context.post([overview = std::move(overview), state, number](MainWindow& target) {
+            if (state->list_requests != number) return;
+            state->list_loading = false;
+            show_busy(target, *state);
+            if (overview) {
+                apply_overview(target, *state, *overview);
+            } else {
+                target.set_accounts_status_text(text_of(save_error_text(overview.error())));
+            }
+        });
+    });
+}
+
+void AccountsController::new_account() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    ++state_->editor_openings;
+    state_->selected_owners.clear();
+    show_owner_choices(*window, *state_);
+    window->set_account_editor_id(QString());
+    window->set_account_editor_name(QString());
+    window->set_account_editor_iban(QString());
+    window->set_account_iban_text(QString());
+    window->set_account_editor_opening_balance(QStringLiteral("0,00"));
+    window->set_account_editor_flag_b(false);
+    window->set_account_editor_opening_date(QString());
+    window->set_account_editor_type_index(0);
+    const QString code = window->get_main_currency();
+    window->set_account_editor_currency(code);
+    window->set_account_editor_currency_index(currency_choice_index(code.toStdString()));
+    window->set_account_editor_flag_a(false);
+    window->set_accounts_status_text(QString());
+    window->set_reconciliation_dialog_mode(false);
+    window->set_account_editor_mode(true);
+}
+
+namespace {
+
+// The IBAN grouped by four characters, as the editor shows it.
+QString grouped_iban(const std::string& iban) {
+    QString text;
+    for (std::size_t i = 0; i < iban.size(); i += 4) {
+        if (!text.isEmpty()) text += QLatin1Char(' ');
+        text += text_of(std::string_view(iban).substr(i, 4));
+    }
+    return text;
+}
+
+void fill_editor(MainWindow& window, State& state, const application::account_service::AccountEditorState& loaded) {
+    const auto& account = loaded.account;
+    state.selected_owners = account.owners();
+    show_owner_choices(window, state);
+    window.set_account_editor_id(text_of(account.id().to_string()));
+    window.set_account_editor_name(text_of(account.name()));
+    window.set_account_editor_iban(account.iban() ? text_of(*account.iban()) : QString());
+    window.set_account_iban_text(account.iban() ? grouped_iban(*account.iban()) : QString());
+    const std::int64_t opening = loaded.opening_balance.amount_minor;
+    // The plain amount has no sign: a negative opening gets its "-" here, so it reads back.
+    const std::string plain = format::format_amount_plain(opening, account.currency().code());
+    window.set_account_editor_opening_balance(text_of((opening < 0 ? "-" : "") + plain));
+    window.set_account_editor_flag_b(loaded.opening_locked);
+    window.set_account_editor_opening_date(loaded.opening_date ? text_of(format::format_date(*loaded.opening_date))
+                                                               : QString());
+    window.set_account_editor_type_index(static_cast<int>(static_cast<domain::AccountType::Value>(account.account_type())));
+    window.set_account_editor_currency(text_of(account.currency().code()));
+    window.set_account_editor_currency_index(currency_choice_index(account.currency().code()));
+    window.set_account_editor_flag_a(loaded.currency_locked);
+    window.set_accounts_status_text(QString());
+    window.set_reconciliation_dialog_mode(false);
+    window.set_account_editor_mode(true);
+}
+
+}  // namespace
+
+void AccountsController::edit_account(const QString& account_id) const {
+    if (context_.window_here() == nullptr) return;
+    const auto id = parse_id(account_id);
+    if (!id) return;
+    const std::uint64_t opening = ++state_->editor_openings;
+    context_.runner->spawn([context = context_, database = database_, state = state_, id = *id, opening] {
+        auto loaded = application::account_service::account_editor_state(database, id);
+        context.post([loaded = std::move(loaded), state, opening](MainWindow& target) {
+            if (state->editor_openings != opening) return;
+            if (loaded) {
+                fill_editor(target, *state, *loaded);
+            } else {
+                target.set_accounts_status_text(text_of(save_error_text(loaded.error())));
+            }
+        });
+    });
+}
+
+void AccountsController::save_account(const QString& name, const QString& currency_code,
+                                      const QString& opening_balance, int type_index, const QString& iban) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || state_->writing) return;
+    auto request = save_request(SaveInput{window->get_account_editor_id(), window->get_account_editor_flag_b(), name,
+                                          currency_code, opening_balance, type_index, iban, state_->selected_owners});
+    if (!request) {
+        window->set_accounts_status_text(text_of(request.error()));
+        return;
+    }
+    state_->writing = true;
+    show_busy(*window, *state_);
+    window->set_accounts_status_text(QString());
+    const std::uint64_t opening = state_->editor_openings;
+    context_.runner->spawn([context = context_, database = database_, state = state_, today = today_(),
+                            request = std::move(*request), opening] {
+        namespace service = application::account_service;
+        Result<domain::Account> saved =
+            request.account_id
+                ? service::update_account(database, *request.account_id, request.fields, request.opening, today)
+                : service::create_account(database, request.fields, *request.opening, today);
+        context.post([saved = std::move(saved), state, opening](MainWindow& target) {
+            state->writing = false;
+            show_busy(target, *state);
+            if (!saved) {
+                target.set_accounts_status_text(text_of(save_error_text(saved.error())));
+                return;
+            }
+            if (state->editor_openings == opening) {
+                target.set_account_editor_mode(false);
+                target.set_account_editor_id(QString());
+            }
+            refresh::after_change(target, refresh::Change::accounts);
+        });
+    });
+}
+
+void AccountsController::delete_account(const QString& account_id) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || state_->writing) return;
+    const auto id = parse_id(account_id);
+    if (!id) {
+        window->set_accounts_status_text(text_of(invalid_account_text));
+        return;
+    }
+    state_->writing = true;
+    show_busy(*window, *state_);
+    window->set_accounts_status_text(QString());
+    const std::uint64_t opening = state_->editor_openings;
+    context_.runner->spawn([context = context_, database = database_, state = state_, id = *id, opening] {
+        auto deleted = application::account_service::delete_account(database, id);
+        context.post([deleted = std::move(deleted), state, opening](MainWindow& target) {
+            state->writing = false;
+            show_busy(target, *state);
+            if (!deleted) {
+                target.set_accounts_status_text(text_of(delete_error_text(deleted.error())));
+                return;
+            }
+            if (state->editor_openings == opening) {
+                target.set_account_editor_mode(false);
+                target.set_account_editor_id(QString());
+            }
+            refresh::after_change(target, refresh::Change::accounts);
+        });
+    });
+}
+
+void AccountsController::toggle_owner(const QString& person_id) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const auto id = parse_id(person_id);
+    if (!id) return;
+    const auto person = std::ranges::find_if(state_->persons, [&](const auto& p) { return p.id() == *id; });
+    if (person == state_->persons.end()) return;
+    auto& selected = state_->selected_owners;
+    if (const auto found = std::ranges::find(selected, *id); found != selected.end()) {
+        selected.erase(found);
+    } else {
+        selected.push_back(*id);
+    }
+    // The one row changes in place, so the check box keeps the keyboard focus.
+    const int row = static_cast<int>(person - state_->persons.begin());
+    const auto rows = owner_choices(state_->persons, selected);
+    RecordListModel* const model = window->get_account_owner_choices();
+    if (model == nullptr || model->count() != static_cast<int>(rows.size()) ||
+        !update_model_row(*model, row, rows[static_cast<std::size_t>(row)])) {
+        window->set_account_owner_choices(rows);
+    }
+}
+
+void AccountsController::copy_iban() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || !copy_text_) return;
+    const std::string iban = compact_iban(window->get_account_iban_text().toStdString());
+    if (!iban.empty()) copy_text_(text_of(iban));
+}
+
+void AccountsController::open_reconciliation(const QString& account_id) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const auto id = parse_id(account_id);
+    if (!id) return;
+    state_->panel_account = *id;
+    // A check still running answers for the panel's previous state.
+    ++state_->checks;
+    keep_panel_choice(*window, *state_);
+    window->set_account_editor_mode(false);
+    reset_check(*window);
+    window->set_reconciliation_dialog_mode(true);
+}
+
+void AccountsController::check_statement(const QString& statement_date, int account_row,
+                                         const QString& statement_balance) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const std::uint64_t number = ++state_->checks;
+    const ShownAccount* const account = shown_account(*state_, account_row);
+    if (account == nullptr) {
+        window->set_reconciliation_state(false);
+        window->set_reconciliation_error(text_of(check_failed_text));
+        return;
+    }
+    // Choosing another account in the panel makes it the panel's account.
+    state_->panel_account = account->id;
+    auto statement = statement_request(statement_date, statement_balance, account->currency);
+    if (!statement) {
+        window->set_reconciliation_state(false);
+        window->set_reconciliation_error(text_of(statement.error()));
+        return;
+    }
+    context_.runner->spawn([context = context_, database = database_, state = state_, id = account->id,
+                            statement = std::move(*statement), number] {
+        auto check = application::reconciliation_service::reconciliation_check(
+            application::BalanceQuery{database}, id, statement.date, statement.balance);
+        context.post([check = std::move(check), state, number](MainWindow& target) {
+            if (state->checks != number || !target.get_reconciliation_dialog_mode()) return;
+            if (!check) {
+                target.set_reconciliation_state(false);
+                target.set_reconciliation_error(text_of(reconciliation_error_text(check.error())));
+                return;
+            }
+            const std::uint8_t locale = format::current_locale();
+            target.set_reconciliation_amount_a(text_of(format::format_money(
+                check->computed_balance.amount_minor, check->computed_balance.currency.code(), locale)));
+            target.set_reconciliation_amount_b(
+                text_of(format::format_money(check->difference.amount_minor, check->difference.currency.code(), locale)));
+            target.set_reconciliation_state(check->balanced);
+            target.set_reconciliation_error(QString());
+        });
+    });
+}
+
+void AccountsController::add_reconciliation(const QString& statement_date, int account_row,
+                                            const QString& statement_balance) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || state_->writing) return;
+    const ShownAccount* const account = shown_account(*state_, account_row);
+    // The index must still name the account the panel checked: a reload may have moved it.
+    if (account == nullptr || (state_->panel_account && account->id != *state_->panel_account)) {
+        window->set_reconciliation_state(false);
+        window->set_reconciliation_error(text_of(check_failed_text));
+        return;
+    }
+    auto statement = statement_request(statement_date, statement_balance, account->currency);
+    if (!statement) {
+        window->set_reconciliation_state(false);
+        window->set_reconciliation_error(text_of(statement.error()));
+        return;
+    }
+    ++state_->checks;
+    state_->writing = true;
+    show_busy(*window, *state_);
+    context_.runner->spawn([context = context_, database = database_, state = state_, id = account->id,
+                            statement = std::move(*statement), today = today_()] {
+        auto recorded =
+            application::reconciliation_service::add_reconciliation(database, id, statement.date, statement.balance, today);
+        context.post([recorded = std::move(recorded), state](MainWindow& target) {
+            state->writing = false;
+            show_busy(target, *state);
+            if (!recorded) {
+                target.set_reconciliation_state(false);
+                target.set_reconciliation_error(text_of(reconciliation_error_text(recorded.error())));
+                return;
+            }
+            target.set_reconciliation_dialog_mode(false);
+            target.set_reconciliation_state(false);
+            target.set_reconciliation_error(QString());
+            refresh::after_change(target, refresh::Change::accounts);
+        });
+    });
+}
+
+}  // namespace quillmoor::app::controllers

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "controllers/controller_context.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/domain/household.hpp"
+#include "quillmoor/domain/money.hpp"
+#include "quillmoor/storage/database.hpp"
+
+// The accounts page: the list with balances, totals and reconciliation gaps, the account
+// editor (create, edit, owners, delete) and the bank reconciliation panel.
+//
+// Everything the handlers share lives in one state that only the UI thread touches:
+// handlers and posted results both run there. One write (save, delete, recording) runs
+// at a time; list loads, editor openings and statement checks are numbered, and only
+// the newest of each is shown.
+namespace quillmoor::app::controllers {
+
+namespace accounts_controller {
+
+// One row of the list as last shown: what the reconciliation panel's index stands for.
+struct ShownAccount {
+    domain::EntityId id;
+    domain::Currency currency;
+};
+
+struct State {
+    std::vector<domain::Person> persons;           // as last loaded, display name order
+    std::vector<domain::EntityId> selected_owners;  // the editor's ticked persons
+    std::vector<ShownAccount> accounts;            // the rows of `accounts`, in order
+    std::uint64_t list_requests = 0;                // the newest load's number
+    bool list_loading = false;
+    bool writing = false;                  // a save, deletion or recording is running
+    std::uint64_t editor_openings = 0;     // every opening of the editor (new or loaded)
+    std::uint64_t checks = 0;              // the newest statement check's number
+    std::optional<domain::EntityId> panel_account;  // the account the panel checks and records
+};
+
+// Puts a text on the system clipboard.
+using CopyText = std::function<void(const QString&)>;
+
+}  // namespace accounts_controller
+
+class AccountsController {
+public:
+    AccountsController(ControllerContext context, storage::Database database,
+                       std::function<domain::CalendarDate()> today, accounts_controller::CopyText copy_text);
+
+    // Installs every handler of the accounts page and sets the statement date to today.
+    // Nothing without the window.
+    void register_callbacks() const;
+
+    void load_accounts() const;
+    void new_account() const;
+    void edit_account(const QString& account_id) const;
+    void save_account(const QString& name, const QString& currency_code, const QString& opening_balance,
+                      int type_index, const QString& iban) const;
+    void delete_account(const QString& account_id) const;
+    void toggle_owner(const QString& person_id) const;
+    void copy_iban() const;
+    void open_reconciliation(const QString& account_id) const;
+    void check_statement(const QString& statement_date, int account_row, const QString& statement_balance) const;
+    void add_reconciliation(const QString& statement_date, int account_row, const QString& statement_balance) const;
+
+private:
+    ControllerContext context_;
+    storage::Database database_;
+    std::function<domain::CalendarDate()> today_;
+    accounts_controller::CopyText copy_text_;
+    std::shared_ptr<accounts_controller::State> state_ = std::make_shared<accounts_controller::State>();
+};
+
+}  // namespace quillmoor::app::controllers

@@ -1,0 +1,180 @@
+#include "controllers/accounts_controller/account_requests.hpp"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+
+#include "controllers/controller_context.hpp"
+#include "format.hpp"
+#include "quillmoor/application/import_csv.hpp"
+#include "quillmoor/storage/decoding.hpp"
+
+namespace quillmoor::app::controllers::accounts_controller {
+
+using application::ApplicationError;
+using Kind = ApplicationError::Kind;
+
+int currency_choice_index(std::string_view code) {
+    static constexpr std::array<std::string_view, 7> codes{"EUR", "USD", "GBP", "CHF", "CAD", "BRL", "JPY"};
+    const auto found = std::ranges::find(codes, code);
+    return found == codes.end() ? 7 : static_cast<int>(found - codes.begin());
+}
+
+QString account_type_label(domain::AccountType type, int language_index) {
+    // Columns: fr, en, es, pt, de (the window's language order).
+    static constexpr std::array<std::array<std::string_view, 5>, 5> labels{{
+        {"Courant", "Checking", "Corriente", "À ordem", "Girokonto"},
+        {"Épargne", "Savings", "Ahorro", "Poupança", "Sparkonto"},
+        {"Espèces", "Cash", "Efectivo", "Numerário", "Bargeld"},
+        {"Carte de crédit", "Credit card", "Tarjeta de crédito", "Cartão de crédito", "Kreditkarte"},
+        {"Investissement", "Investment", "Inversión", "Investimento", "Anlagekonto"},
+    }};
+    const int column = language_index >= 0 && language_index < 5 ? language_index : 0;
+    return text_of(labels[static_cast<std::size_t>(static_cast<domain::AccountType::Value>(type))]
+                         [static_cast<std::size_t>(column)]);
+}
+
+std::string owner_names_text(const domain::Account& account, const std::vector<domain::Person>& persons) {
+    std::string text;
+    for (const auto& owner : account.owners()) {
+        const auto person = std::ranges::find_if(persons, [&](const auto& p) { return p.id() == owner; });
+        if (person == persons.end()) continue;
+        if (!text.empty()) text += ", ";
+        text += person->display_name();
+    }
+    return text.empty() ? std::string("—") : text;
+}
+
+std::string_view save_error_text(const ApplicationError& error) {
+    if (const auto* domain_error = error.domain_error()) {
+        return domain_error->kind() == domain::DomainError::Kind::InvalidIban ? invalid_iban_text
+                                                                                : invalid_fields_text;
+    }
+    switch (error.kind()) {
+    case Kind::HouseholdNotFound: return no_household_text;
+    case Kind::AccountOwnerNotInHousehold: return owner_not_in_household_text;
+    case Kind::AccountCurrencyLocked: return currency_locked_text;
+    case Kind::AccountInUse: return in_use_text;
+    case Kind::InvalidDecimalAmount: return invalid_opening_text;
+    case Kind::OpeningBalanceReconciled: return opening_reconciled_text;
+    default: return update_failed_text;
+    }
+}
+
+std::string_view delete_error_text(const ApplicationError& error) {
+    if (error.kind() == Kind::AccountInUse) {
+        const application::AccountUsage usage =
+            error.account_usage() != nullptr ? *error.account_usage() : application::AccountUsage{};
+        if (usage.transaction_entries != 0) return has_transactions_text;
+        if (usage.recurring_rules != 0) return has_rules_text;
+        if (usage.reconciliations != 0) return has_reconciliations_text;
+        return has_import_text;
+    }
+    if (error.kind() == Kind::HouseholdNotFound) return no_household_text;
+    return update_failed_text;
+}
+
+std::string_view reconciliation_error_text(const ApplicationError& error) {
+    if (error.domain_error() != nullptr) return check_input_text;
+    switch (error.kind()) {
+    case Kind::InvalidDecimalAmount:
+    case Kind::InvalidTransactionDate: return check_input_text;
+    case Kind::ReconciliationDifference: return statement_differs_text;
+    case Kind::ReconciliationDateConflict: return date_conflict_text;
+    case Kind::ReconciliationDateOutOfOrder: return date_order_text;
+    default: return check_failed_text;
+    }
+}
+
+std::expected<SaveRequest, std::string_view> save_request(const SaveInput& input) {
+    std::optional<domain::EntityId> account_id;
+    if (!input.editor_id.isEmpty()) {
+        const auto id = storage::parse_uuid_text(input.editor_id.toStdString());
+        if (!id) return std::unexpected(invalid_account_text);
+        account_id = *id;
+    }
+    if (input.type_index < 0 || input.type_index > 4) return std::unexpected(update_failed_text);
+    auto currency = domain::Currency::parse(input.currency_code.trimmed().toStdString());
+    if (!currency) return std::unexpected(invalid_fields_text);
+    std::optional<domain::Money> opening;
+    if (!account_id || !input.opening_locked) {
+        auto parsed = application::account_service::parse_opening_balance(input.opening_balance.toStdString(), *currency);
+        if (!parsed) return std::unexpected(invalid_opening_text);
+        opening = std::move(*parsed);
+    }
+    return SaveRequest{account_id,
+                       application::account_service::AccountFields{
+                           input.name.toStdString(), static_cast<domain::AccountType::Value>(input.type_index),
+                           std::move(*currency), input.owners, input.iban.toStdString()},
+                       std::move(opening)};
+}
+
+std::expected<StatementRequest, std::string_view> statement_request(const QString& date_text,
+                                                                    const QString& balance_text,
+                                                                    const domain::Currency& currency) {
+    const auto date = format::parse_user_date(date_text.toStdString());
+    if (!date) return std::unexpected(check_input_text);
+    auto balance = application::import_csv::parse_csv_amount(balance_text.trimmed().toStdString(), currency);
+    if (!balance) return std::unexpected(check_input_text);
+    return StatementRequest{*date, std::move(*balance)};
+}
+
+namespace {
+
+int sign_of(domain::int128 value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
+
+}  // namespace
+
+PageTexts page_texts(const application::accounts_overview::AccountsOverview& overview, int language_index,
+                     std::uint8_t locale_index) {
+    PageTexts texts;
+    struct Group {
+        domain::int128 sum = 0;
+        int count = 0;
+    };
+    std::map<std::string, Group> groups;  // ordered by the code's bytes
+    for (const auto& line : overview.accounts) {
+        const auto& account = line.account;
+        const std::string& code = line.balance.currency.code();
+        AccountData row;
+        row.id = text_of(account.id().to_string());
+        row.name = text_of(account.name());
+        row.balance_text = text_of(format::format_grouped_amount(line.balance.amount_minor, code, locale_index));
+        row.currency = text_of(account.currency().code());
+        row.balance_sign = sign_of(line.balance.amount_minor);
+        row.account_type = static_cast<int>(static_cast<domain::AccountType::Value>(account.account_type()));
+        row.type_label = account_type_label(account.account_type(), language_index);
+        row.owners_text = text_of(owner_names_text(account, overview.persons));
+        if (line.gap.first_mismatch) row.reconciliation_gap_date = text_of(format::format_date(*line.gap.first_mismatch));
+        texts.any_gap = texts.any_gap || line.gap.first_mismatch.has_value();
+        texts.rows.push_back(std::move(row));
+        Group& group = groups[code];
+        group.sum += line.balance.amount_minor;
+        ++group.count;
+    }
+    QStringList totals;
+    for (const auto& [code, group] : groups) {
+        const QString amount = text_of(format::format_money(group.sum, code, locale_index));
+        totals.push_back(amount);
+        texts.totals.push_back(AccountTotalData{amount, QString::number(group.count), text_of(code), sign_of(group.sum),
+                                                group.count != 1});
+    }
+    texts.account_count = QString::number(overview.accounts.size());
+    texts.balances = totals.isEmpty() ? QStringLiteral("—") : totals.join(QStringLiteral(" · "));
+    texts.several_currencies = groups.size() >= 2;
+    return texts;
+}
+
+std::vector<OwnerChoiceData> owner_choices(const std::vector<domain::Person>& persons,
+                                           const std::vector<domain::EntityId>& selected) {
+    std::vector<OwnerChoiceData> rows;
+    rows.reserve(persons.size());
+    for (const auto& person : persons) {
+        rows.push_back(OwnerChoiceData{text_of(person.id().to_string()), text_of(person.display_name()),
+                                       std::ranges::find(selected, person.id()) != selected.end()});
+    }
+    return rows;
+}
+
+}  // namespace quillmoor::app::controllers::accounts_controller

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "main_window_records.hpp"
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/accounts_overview.hpp"
+#include "quillmoor/application/error.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/domain/household.hpp"
+#include "quillmoor/domain/money.hpp"
+
+// The accounts screen's pure steps: what a handler builds from the window before a job
+// starts, the texts a result shows, and the rows of the page. Tested as tables.
+namespace quillmoor::app::controllers::accounts_controller {
+
+inline constexpr std::string_view invalid_account_text = "Compte invalide. Actualisez la liste.";
+inline constexpr std::string_view invalid_iban_text = "IBAN invalide.";
+inline constexpr std::string_view invalid_fields_text = "Saisissez un compte valide.";
+inline constexpr std::string_view no_household_text = "Ajoutez d'abord un utilisateur dans Paramètres.";
+inline constexpr std::string_view owner_not_in_household_text =
+    "Sélectionnez un utilisateur enregistré comme titulaire.";
+inline constexpr std::string_view currency_locked_text =
+    "La devise ne peut plus être modifiée après l’enregistrement d’opérations.";
+inline constexpr std::string_view in_use_text = "Ce compte contient des données et ne peut pas être supprimé.";
+inline constexpr std::string_view invalid_opening_text = "Solde de départ invalide.";
+inline constexpr std::string_view opening_reconciled_text =
+    "Le solde de départ ne peut plus être modifié : un rapprochement confirme déjà le solde de ce compte.";
+inline constexpr std::string_view update_failed_text = "Impossible de mettre à jour les comptes. Réessayez.";
+inline constexpr std::string_view has_transactions_text =
+    "Ce compte ne peut pas être supprimé car il contient des transactions.";
+inline constexpr std::string_view has_rules_text = "Ce compte est utilisé par une règle récurrente.";
+inline constexpr std::string_view has_reconciliations_text = "Ce compte possède des rapprochements.";
+inline constexpr std::string_view has_import_text = "Ce compte est référencé par un import.";
+inline constexpr std::string_view check_input_text = "Vérifiez la date et le solde saisis.";
+inline constexpr std::string_view statement_differs_text = "Le solde du relevé ne correspond pas au solde Quillmoor.";
+inline constexpr std::string_view date_conflict_text = "Un rapprochement existe déjà pour cette date.";
+inline constexpr std::string_view date_order_text = "La date doit être postérieure au dernier rapprochement.";
+inline constexpr std::string_view check_failed_text = "Impossible de vérifier le rapprochement. Réessayez.";
+
+// The account editor's currency choices: "EUR" 0, "USD" 1, "GBP" 2, "CHF" 3, "CAD" 4,
+// "BRL" 5, "JPY" 6; anything else 7 ("Autre devise").
+[[nodiscard]] int currency_choice_index(std::string_view code);
+
+// "Courant", "Épargne", "Espèces", "Carte de crédit", "Investissement" in the UI
+// language (0 fr, 1 en, 2 es, 3 pt, 4 de; others French).
+[[nodiscard]] QString account_type_label(domain::AccountType type, int language_index);
+
+// The owners' display names in the account's owner order, joined by ", "; owners
+// without a person are skipped; "—" when none is left.
+[[nodiscard]] std::string owner_names_text(const domain::Account& account, const std::vector<domain::Person>& persons);
+
+// The editor's and page's status line for a failed load, save or opening of the editor.
+[[nodiscard]] std::string_view save_error_text(const application::ApplicationError& error);
+// The status line of a refused or failed deletion: the usage refusal names its first use.
+[[nodiscard]] std::string_view delete_error_text(const application::ApplicationError& error);
+// The reconciliation panel's error line.
+[[nodiscard]] std::string_view reconciliation_error_text(const application::ApplicationError& error);
+
+// What the save handler reads from the window.
+struct SaveInput {
+    QString editor_id;  // empty for a new account
+    bool opening_locked = false;
+    QString name;
+    QString currency_code;
+    QString opening_balance;
+    int type_index = 0;
+    QString iban;
+    std::vector<domain::EntityId> owners;
+};
+
+struct SaveRequest {
+    std::optional<domain::EntityId> account_id;  // none: a new account
+    application::account_service::AccountFields fields;
+    // None when the opening is locked on an edited account: it is then not even read.
+    std::optional<domain::Money> opening;
+};
+
+// The request, or the status line that refuses it before anything is written.
+[[nodiscard]] std::expected<SaveRequest, std::string_view> save_request(const SaveInput& input);
+
+struct StatementRequest {
+    domain::CalendarDate date;
+    domain::Money balance;
+};
+
+// The statement typed in the panel: the date in the regional pattern or year-month-day,
+// the balance signed (zero allowed) in the account's currency.
+[[nodiscard]] std::expected<StatementRequest, std::string_view> statement_request(const QString& date_text,
+                                                                                  const QString& balance_text,
+                                                                                  const domain::Currency& currency);
+
+// The page's rows, totals and header texts from one loaded overview.
+struct PageTexts {
+    std::vector<AccountData> rows;
+    std::vector<AccountTotalData> totals;  // per balance currency, in code order
+    QString account_count;                 // "3"
+    QString balances;                      // totals joined by " · ", "—" without accounts
+    bool several_currencies = false;
+    bool any_gap = false;
+};
+
+[[nodiscard]] PageTexts page_texts(const application::accounts_overview::AccountsOverview& overview,
+                                   int language_index, std::uint8_t locale_index);
+
+// The owner choices of the editor: every person, in the persons' order, ticked when selected.
+[[nodiscard]] std::vector<OwnerChoiceData> owner_choices(const std::vector<domain::Person>& persons,
+                                                         const std::vector<domain::EntityId>& selected);
+
+}  // namespace quillmoor::app::controllers::accounts_controller

@@ -1,0 +1,297 @@
+#include "controllers/backup_controller.hpp"
+
+#include <string>
+#include <utility>
+
+#include "controllers/backup_controller_texts.hpp"
+#include "file_browser_records.hpp"
+#include "quillmoor/storage/backup_restore.hpp"
+#include "quillmoor/storage/backup_snapshot.hpp"
+
+namespace quillmoor::app::controllers {
+
+namespace fs = std::filesystem;
+using namespace backup_controller;
+using file_browser::BrowseAction;
+
+struct BackupController::Shared {
+    Shared(storage::Database database, RestartAfterRestore restart_hooks)
+        : service(std::move(database)),
+          data_folder(service.database.path().parent_path()),
+          chooser(file_browser::new_state(data_folder, file_browser::load_favorites())),
+          shown_folder(data_folder),
+          restart(std::move(restart_hooks)) {}
+
+    storage::BackupService service;
+    fs::path data_folder;
+    file_browser::SharedChooser chooser;
+    // The backup last checked successfully for a restore; the restore works on it.
+    std::mutex selected_mutex;
+    std::optional<storage::BackupInspection> selected;
+    // The folder the chooser last showed: a new backup is written there.
+    std::mutex folder_mutex;
+    fs::path shown_folder;
+    // The number of the latest inspection, creation or restore.
+    std::atomic<std::uint64_t> operation{0};
+    RestartAfterRestore restart;
+};
+
+namespace {
+
+std::string std_text(const QString& text) { return text.toUtf8().toStdString(); }
+fs::path path_of(const QString& text) { return fs::path(std_text(text)); }
+QString qt_text(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString error_text(storage::BackupErrorKind kind) { return text_of(storage::message(kind)); }
+
+// Runs `operation` under the service's one-at-a-time hold, released before the result
+// goes back to the UI thread.
+template <typename Operation>
+auto under_manual_hold(storage::BackupService& service, Operation operation) -> decltype(operation()) {
+    auto hold = storage::backup_gate::enter_manual(service);
+    if (!hold) return std::unexpected(hold.error());
+    return operation();
+}
+
+}  // namespace
+
+void show_automatic_backup_report(const ControllerContext& context,
+                                  const storage::automatic_backup::ScheduleReport& report) {
+    context.post([shown = automatic_backup_texts(report)](MainWindow& window) {
+        window.set_auto_backup_detail_text(qt_text(shown.detail));
+        window.set_auto_backup_status_text(qt_text(shown.status));
+    });
+}
+
+void show_automatic_backup_ended(const ControllerContext& context) {
+    context.post([](MainWindow& window) {
+        window.set_auto_backup_status_text(error_text(storage::BackupErrorKind::BackupCreationFailed));
+    });
+}
+
+BackupController::BackupController(ControllerContext context, storage::Database database, RestartAfterRestore restart)
+    : context_(std::move(context)), shared_(std::make_shared<Shared>(std::move(database), std::move(restart))) {}
+
+void BackupController::register_callbacks() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const BackupController self = *this;
+    window->on_open_backup_create([self] { self.open_file_chooser(true); });
+    window->on_open_backup_restore([self] { self.open_file_chooser(false); });
+    window->on_backup_browse_place([self](const QString& path) { self.browse(BrowseAction::Open, path); });
+    window->on_backup_browse_path([self](const QString& text) { self.set_browse_filter(text); });
+    window->on_backup_browse_parent([self](int kind, const QString& path) {
+        if (kind >= 0 && kind <= 6) self.browse(static_cast<BrowseAction>(kind), path);
+    });
+    window->on_backup_browse_refresh([self](bool show_hidden) { self.set_show_hidden(show_hidden); });
+    window->on_backup_choose_file([self](const QString& path, bool is_folder) { self.choose_entry(path, is_folder); });
+    window->on_create_backup([self](const QString& name) { self.create(name); });
+    window->on_close_backup_dialog([self] { self.close_dialog(); });
+    window->on_restore_backup([self] { self.restore(); });
+}
+
+std::uint64_t BackupController::begin_operation() const { return ++shared_->operation; }
+
+void BackupController::open_file_chooser(bool create) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || window->get_backup_state()) return;
+    window->set_backup_status_text(QString());
+    {
+        const std::lock_guard lock{shared_->chooser.mutex};
+        shared_->chooser.state.search_text.clear();
+        shared_->chooser.state.show_hidden = false;
+    }
+    window->set_backup_success_text(QString());
+    window->set_backup_chooser_mode(create);
+    window->set_backup_dialog_open(true);
+    window->set_restore_confirm_open(false);
+    if (create) {
+        window->set_backup_file_name(qt_text(storage::timestamped_name("quillmoor")));
+    } else {
+        window->set_backup_selected_summary(QString());
+        window->set_backup_selected_path(QString());
+        const std::lock_guard lock{shared_->selected_mutex};
+        shared_->selected.reset();
+    }
+    browse(BrowseAction::Refresh, QString());
+}
+
+void BackupController::browse(BrowseAction action, const QString& path) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || window->get_restore_in_progress() || !window->get_backup_dialog_open()) return;
+    auto request = file_browser::begin_browse(shared_->chooser, action, std_text(path));
+    if (!request) return;
+    window->set_backup_state(true);
+    window->set_backup_progress_text(text_of(loading_folder_text));
+    context_.runner->spawn_blocking([context = context_, shared = shared_, request = std::move(*request)] {
+        auto result = file_browser::run_browse(request, file_browser::backup_mode, shared->data_folder);
+        context.post([shared, request, result = std::move(result)](MainWindow& window) {
+            if (!file_browser::is_latest(shared->chooser, request) || !window.get_backup_dialog_open()) return;
+            window.set_backup_state(false);
+            if (!result) {
+                window.set_backup_status_text(text_of(folder_unreadable_text));
+                return;
+            }
+            (void)file_browser::commit_browse(shared->chooser, request, result->listing);
+            window.set_backup_folder_path(qt_text(result->listing.folder.string()));
+            window.set_backup_entries(file_browser::entry_records(result->listing.entries));
+            window.set_backup_places(file_browser::place_records(result->places));
+            window.set_backup_path_parts(file_browser::segment_records(result->segments));
+            {
+                const std::lock_guard lock{shared->folder_mutex};
+                shared->shown_folder = result->listing.folder;
+            }
+            window.set_backup_status_text(QString());
+        });
+    });
+}
+
+void BackupController::set_browse_filter(const QString& text) const {
+    {
+        const std::lock_guard lock{shared_->chooser.mutex};
+        shared_->chooser.state.search_text = std_text(text);
+    }
+    browse(BrowseAction::Refresh, QString());
+}
+
+void BackupController::set_show_hidden(bool show_hidden) const {
+    {
+        const std::lock_guard lock{shared_->chooser.mutex};
+        shared_->chooser.state.show_hidden = show_hidden;
+    }
+    browse(BrowseAction::Refresh, QString());
+}
+
+void BackupController::choose_entry(const QString& path, bool is_folder) const {
+    if (is_folder) {
+        browse(BrowseAction::Open, path);
+        return;
+    }
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    if (window->get_backup_chooser_mode()) {
+        window->set_backup_file_name(qt_text(path_of(path).filename().string()));
+    } else {
+        inspect_selected(path);
+    }
+}
+
+void BackupController::close_dialog() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    // A listing still running is answered into a closed chooser: drop it.
+    ++shared_->chooser.request_counter;
+    if (window->get_restore_in_progress() || !window->get_backup_dialog_open()) return;
+    window->set_backup_dialog_open(false);
+    window->set_backup_state(false);
+}
+
+void BackupController::inspect_selected(const QString& path) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || window->get_backup_state()) return;
+    {
+        const std::lock_guard lock{shared_->selected_mutex};
+        shared_->selected.reset();
+    }
+    window->set_backup_selected_summary(QString());
+    window->set_backup_selected_path(QString());
+    window->set_restore_confirm_open(false);
+    window->set_backup_state(true);
+    window->set_backup_progress_text(text_of(checking_text));
+    window->set_backup_status_text(QString());
+    window->set_backup_dialog_open(false);
+    const std::uint64_t number = begin_operation();
+    context_.runner->spawn([context = context_, shared = shared_, number, chosen = path_of(path)] {
+        auto inspected = under_manual_hold(shared->service, [&] {
+            return storage::backup_repository::inspect_backup(shared->service.database, chosen);
+        });
+        context.post([shared, number, inspected = std::move(inspected)](MainWindow& window) {
+            if (shared->operation.load() != number) return;
+            window.set_backup_state(false);
+            if (!inspected) {
+                window.set_backup_status_text(error_text(inspected.error()));
+                return;
+            }
+            window.set_backup_selected_summary(qt_text(format_backup_summary(*inspected, window.get_language_index())));
+            window.set_backup_selected_path(qt_text(inspected->path.string()));
+            const std::lock_guard lock{shared->selected_mutex};
+            shared->selected = *inspected;
+        });
+    });
+}
+
+void BackupController::create(const QString& file_name) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || window->get_backup_state()) return;
+    if (!window->get_backup_chooser_mode() || !window->get_backup_dialog_open()) return;
+    auto name = checked_backup_name(std_text(file_name));
+    if (!name) {
+        window->set_backup_status_text(text_of(name.error()));
+        return;
+    }
+    fs::path destination;
+    {
+        const std::lock_guard lock{shared_->folder_mutex};
+        destination = shared_->shown_folder / *name;
+    }
+    window->set_backup_state(true);
+    window->set_backup_progress_text(text_of(creating_text));
+    window->set_backup_dialog_open(false);
+    window->set_backup_status_text(QString());
+    ++shared_->chooser.request_counter;
+    const std::uint64_t number = begin_operation();
+    context_.runner->spawn([context = context_, shared = shared_, number, destination = std::move(destination)] {
+        auto created = under_manual_hold(shared->service, [&] {
+            return storage::backup_repository::create_backup(shared->service.database, destination);
+        });
+        context.post([shared, number, created = std::move(created)](MainWindow& window) {
+            if (shared->operation.load() != number) return;
+            window.set_backup_state(false);
+            if (!created) {
+                // The chooser opens again so that another name or folder can be chosen.
+                window.set_backup_dialog_open(true);
+                window.set_backup_status_text(error_text(created.error()));
+                return;
+            }
+            window.set_backup_dialog_open(false);
+            window.set_backup_summary_text(qt_text(format_backup_summary(*created, window.get_language_index())));
+            window.set_backup_success_text(text_of(created_text));
+        });
+    });
+}
+
+void BackupController::restore() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || window->get_backup_state() || !window->get_restore_confirm_open()) return;
+    std::optional<storage::BackupInspection> confirmed;
+    {
+        const std::lock_guard lock{shared_->selected_mutex};
+        confirmed = shared_->selected;
+    }
+    if (!confirmed) return;
+    window->set_backup_state(true);
+    window->set_restore_in_progress(true);
+    window->set_restore_confirm_open(false);
+    window->set_backup_progress_text(text_of(restoring_text));
+    window->set_backup_status_text(QString());
+    window->set_backup_success_text(QString());
+    const std::uint64_t number = begin_operation();
+    context_.runner->spawn([context = context_, shared = shared_, number, confirmed = std::move(*confirmed)] {
+        // The service checks the file again and refuses it when it changed since its check.
+        auto prepared = storage::backup_repository::prepare_restore(shared->service, confirmed.path, confirmed);
+        context.post([shared, number, prepared = std::move(prepared)](MainWindow& window) {
+            if (shared->operation.load() != number) return;
+            if (!prepared) {
+                window.set_backup_state(false);
+                window.set_restore_in_progress(false);
+                window.set_backup_status_text(error_text(prepared.error()));
+                return;
+            }
+            // The busy state and the overlay stay until the window closes.
+            window.set_backup_progress_text(text_of(restarting_text));
+            shared->restart.requested->store(true);
+            if (shared->restart.end_event_loop) shared->restart.end_event_loop();
+        });
+    });
+}
+
+}  // namespace quillmoor::app::controllers

@@ -1,0 +1,112 @@
+#include "controllers/backup_controller_texts.hpp"
+
+#include <time.h>
+
+#include <QtCore/QString>
+
+#include <array>
+#include <cstdio>
+
+#include "file_browser.hpp"
+#include "format.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/domain/text.hpp"
+
+namespace quillmoor::app::controllers::backup_controller {
+
+namespace {
+
+struct SummaryWords {
+    std::string_view created_prefix;
+    std::string_view created_between;
+    std::string_view created_unknown;
+    std::string_view account;
+    std::string_view accounts;
+    std::string_view transaction;
+    std::string_view transactions;
+    std::string_view bytes;
+};
+
+constexpr std::array<SummaryWords, 5> words{{
+    {"Créée le ", " à ", "Date de création indisponible", "compte", "comptes", "transaction", "transactions",
+     "octets"},
+    {"Created on ", " at ", "Creation date unavailable", "account", "accounts", "transaction", "transactions",
+     "bytes"},
+    {"Creada el ", " a las ", "Fecha de creación no disponible", "cuenta", "cuentas", "transacción",
+     "transacciones", "bytes"},
+    {"Criada em ", " às ", "Data de criação indisponível", "conta", "contas", "transação", "transações", "bytes"},
+    {"Erstellt am ", " um ", "Erstellungsdatum nicht verfügbar", "Konto", "Konten", "Buchung", "Buchungen", "Bytes"},
+}};
+
+const SummaryWords& words_for(int language) {
+    return words[static_cast<std::size_t>(language < 0 ? 0 : language > 4 ? 4 : language)];
+}
+
+std::string count_text(std::uint64_t count, std::string_view one, std::string_view other) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : other);
+}
+
+// Tenths of `unit`, a half tenth going up, without overflow for any 64-bit size.
+std::uint64_t rounded_tenths(std::uint64_t bytes, std::uint64_t unit) {
+    const std::uint64_t whole = bytes / unit;
+    const std::uint64_t rest = bytes % unit;
+    return whole * 10 + (rest * 10 + unit / 2) / unit;
+}
+
+}  // namespace
+
+std::string size_text(std::uint64_t bytes, int language) {
+    constexpr std::uint64_t kilo = 1024;
+    constexpr std::uint64_t mega = 1024 * 1024;
+    if (bytes < kilo) return std::to_string(bytes) + " " + std::string(words_for(language).bytes);
+    const bool megabytes = bytes >= mega;
+    const std::uint64_t tenths = rounded_tenths(bytes, megabytes ? mega : kilo);
+    const std::string_view separator = language == 1 ? "." : ",";
+    const std::string_view unit = language < 1 ? (megabytes ? "Mo" : "Ko") : (megabytes ? "MB" : "KB");
+    return std::to_string(tenths / 10) + std::string(separator) + std::to_string(tenths % 10) + " " +
+           std::string(unit);
+}
+
+std::string local_date_and_time(std::chrono::sys_time<std::chrono::nanoseconds> when, std::string_view between) {
+    const time_t seconds = static_cast<time_t>(std::chrono::floor<std::chrono::seconds>(when).time_since_epoch().count());
+    struct tm local {};
+    if (localtime_r(&seconds, &local) == nullptr) return {};
+    const auto date = domain::CalendarDate::from_ymd(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
+                                                      static_cast<unsigned>(local.tm_mday));
+    if (!date) return {};
+    std::array<char, 8> clock{};
+    std::snprintf(clock.data(), clock.size(), "%02d:%02d", local.tm_hour, local.tm_min);
+    return format::format_date(*date) + std::string(between) + clock.data();
+}
+
+std::string format_backup_summary(const storage::BackupInspection& backup, int language) {
+    const SummaryWords& w = words_for(language);
+    // Bytes that are not UTF-8 are shown as U+FFFD.
+    const std::string raw = backup.path.filename().string();
+    const std::string name = QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size())).toStdString();
+    const std::string created =
+        backup.created_at ? std::string(w.created_prefix) + local_date_and_time(*backup.created_at, w.created_between)
+                          : std::string(w.created_unknown);
+    return name + "\n" + created + " · " + size_text(backup.size_bytes, language) + "\n" +
+           count_text(backup.account_count, w.account, w.accounts) + " · " +
+           count_text(backup.transaction_count, w.transaction, w.transactions);
+}
+
+std::expected<std::string, std::string_view> checked_backup_name(std::string_view typed) {
+    std::string name(domain::trim_whitespace(typed));
+    if (!file_browser::is_valid_file_name(name)) return std::unexpected(bad_file_name_text);
+    if (name.find('.', 1) == std::string::npos) name += backup_extension;
+    std::string extension = name.substr(name.rfind('.'));
+    for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (extension != backup_extension) return std::unexpected(bad_extension_text);
+    return name;
+}
+
+AutomaticBackupTexts automatic_backup_texts(const storage::automatic_backup::ScheduleReport& report) {
+    AutomaticBackupTexts texts;
+    if (report.last_success) texts.detail = local_date_and_time(*report.last_success, " ");
+    if (report.failure) texts.status = std::string(storage::message(*report.failure));
+    return texts;
+}
+
+}  // namespace quillmoor::app::controllers::backup_controller

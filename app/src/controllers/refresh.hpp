@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "main_window.hpp"
+
+// Which screens show what a write changed, in one table. After a successful write a
+// controller names the kind of change; the screens that show it now are reloaded (the
+// side bar's accounts are always on screen), the others are left alone: every way of
+// showing a page loads it (the side bar's navigation and `show_page`), so a hidden page
+// is never shown with figures older than the last write.
+namespace quillmoor::app::controllers::refresh {
+
+// What a write changed in the stored data.
+enum class Change : std::uint8_t {
+    ledger,      // a transaction, transfer or posted occurrence: created, changed, deleted, cancelled
+    categories,  // categories or automatic category rules
+    persons,     // the household's persons
+    accounts,    // an account created, edited or deleted, or a reconciliation recorded
+    budgets,     // budget lines
+    schedules,   // scheduled payments and recurring transfers
+    net_worth,   // assets, liabilities, valuations, loans and mortgages
+    whole_file,  // anything at all: an import, a restore
+};
+
+// A reloadable part of the window, by the callback that loads it.
+enum class Screen : std::uint8_t {
+    accounts,            // load_accounts: the accounts page and the side bar's list
+    dashboard,           // refresh_dashboard
+    transactions,        // reload_transactions
+    budgets,             // load_budget_month
+    scheduled_payments,  // load_recurring_rules
+    net_worth,           // load_net_worth
+    statistics,          // load_statistics(true)
+};
+
+// The screens a change reloads, in the order they are loaded.
+[[nodiscard]] std::span<const Screen> screens_of(Change change);
+
+// The page a screen is shown on.
+[[nodiscard]] MainWindow::Page page_of(Screen screen);
+
+// Whether the screen is on view: the side bar's accounts always are, the others while
+// their page is the current one.
+[[nodiscard]] bool on_view(const MainWindow& window, Screen screen);
+
+// Runs the window's load callback of the screen.
+void load(MainWindow& window, Screen screen);
+
+// After a successful write: reloads the screens of the change that are on view. Call on
+// the UI thread.
+void after_change(MainWindow& window, Change change);
+
+// Shows a page as the side bar does: makes it current and loads it.
+void show_page(MainWindow& window, MainWindow::Page page);
+
+}  // namespace quillmoor::app::controllers::refresh

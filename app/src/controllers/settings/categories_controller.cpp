@@ -1,0 +1,25 @@
+#include "controllers/settings/categories_controller.hpp"
+
+#include <utility>
+
+namespace quillmoor::app::controllers {
+
+CategoriesController::CategoriesController(ControllerContext context, storage::Database database)
+    : context_(std::move(context)), database_(std::move(database)) {}
+
+void CategoriesController::register_callbacks() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const CategoriesController self = *this;
+    window->on_load_categories([self] { self.load_categories(); });
+    window->on_check_category_in_use([self](const QString& id) { self.check_category_in_use(id); });
+    window->on_sync_default_categories([self] { self.sync_default_categories(); });
+    window->on_save_category([self](const QString& name, int kind) { self.save_category(name, kind); });
+    window->on_add_category([self](const QString& name, int kind) { self.add_category(name, kind); });
+    window->on_delete_category([self](const QString& id) { self.delete_category(id); });
+    window->on_load_category_rules([self] { self.load_category_rules(); });
+    window->on_add_category_rule([self](const QString& pattern, int choice) { self.add_category_rule(pattern, choice); });
+    window->on_delete_category_rule([self](const QString& id) { self.delete_category_rule(id); });
+}
+
+}  // namespace quillmoor::app::controllers

@@ -1,0 +1,441 @@
+#include <string>
+#include <vector>
+
+#include "controller_support.hpp"
+#include "controllers/accounts_controller.hpp"
+#include "controllers/accounts_controller/account_requests.hpp"
+#include "format.hpp"
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/household_service.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using controllers::AccountsController;
+namespace texts = controllers::accounts_controller;
+
+const domain::CalendarDate today = *domain::CalendarDate::from_ymd(2026, 3, 31);
+
+domain::Currency currency(std::string_view code) { return *domain::Currency::parse(code); }
+
+class AccountsControllerTest : public testing::ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        ASSERT_TRUE(application::household_service::create_household(database(), "Foyer"));
+        auto ann = application::household_service::add_person(database(), "Ann");
+        auto bob = application::household_service::add_person(database(), "Bob");
+        ASSERT_TRUE(ann && bob);
+        ann_ = ann->id();
+        bob_ = bob->id();
+        window().set_main_currency("EUR");
+        AccountsController{context(), database(), [] { return today; },
+                           [this](const QString& text) { copied_.push_back(text.toStdString()); }}
+            .register_callbacks();
+    }
+
+    std::string stored_account(const std::string& name, std::string_view code = "EUR", std::int64_t opening = 0,
+                               std::vector<domain::EntityId> owners = {}) {
+        if (owners.empty()) owners = {ann_};
+        auto created = application::account_service::create_account(
+            database(),
+            {name, domain::AccountType::Checking, currency(code), std::move(owners), ""},
+            domain::Money{currency(code), opening}, today);
+        EXPECT_TRUE(created.has_value());
+        return created ? created->id().to_string() : std::string();
+    }
+    void posted(const std::string& account, std::string_view day, std::int64_t amount) {
+        const std::string n = std::to_string(++transactions_);
+        const std::string tx = "cccccccc-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
+        const std::string entry = "dddddddd-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
+        run_sql("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+                "SELECT '" + tx + "', household_id, '" + std::string(day) + "', 'posted', 'Shop', 'standard' "
+                "FROM accounts WHERE id = '" + account + "'");
+        run_sql("INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
+                "SELECT '" + entry + "', '" + tx + "', id, " + std::to_string(amount) +
+                ", currency_code FROM accounts WHERE id = '" + account + "'");
+    }
+    void load() {
+        window().load_accounts();
+        runner().run_until_idle();
+    }
+    std::vector<std::string> row_names() {
+        std::vector<std::string> names;
+        const RecordListModel* model = window().get_accounts();
+        for (int i = 0; model != nullptr && i < model->count(); ++i) {
+            names.push_back(model->row<AccountData>(i).name.toStdString());
+        }
+        return names;
+    }
+    AccountData row(int i) { return window().get_accounts()->row<AccountData>(i); }
+    int row_of(const std::string& id) {
+        const RecordListModel* model = window().get_accounts();
+        for (int i = 0; model != nullptr && i < model->count(); ++i) {
+            if (model->row<AccountData>(i).id.toStdString() == id) return i;
+        }
+        return -1;
+    }
+    std::string status() { return window().get_accounts_status_text().toStdString(); }
+    std::string money(std::int64_t minor, std::string_view code = "EUR") {
+        return format::format_money(minor, code, format::current_locale());
+    }
+    void tick(const domain::EntityId& person) { window().refresh_owner_options(QString::fromStdString(person.to_string())); }
+
+    domain::EntityId ann_ = domain::EntityId::generate();
+    domain::EntityId bob_ = domain::EntityId::generate();
+    std::vector<std::string> copied_;
+    int transactions_ = 0;
+};
+
+TEST_F(AccountsControllerTest, TheListShowsBalancesOwnersGapsAndTotalsPerCurrency) {
+    const std::string joint = stored_account("Joint", "EUR", 10000, {bob_, ann_});
+    stored_account("Livret", "EUR", -2550);
+    stored_account("Swiss", "CHF");
+    posted(joint, "2026-01-10", 500);
+    run_sql("INSERT INTO account_reconciliations VALUES ('eeeeeeee-0000-4000-8000-000000000001', '" + joint +
+            "', '2026-01-31', 999, 'EUR')");
+    load();
+
+    EXPECT_FALSE(window().get_accounts_state());
+    EXPECT_EQ(row_names(), (std::vector<std::string>{"Joint", "Livret", "Swiss"}));
+    EXPECT_EQ(row(0).owners_text.toStdString(), "Ann, Bob");
+    EXPECT_EQ(row(0).balance_text.toStdString(), format::format_grouped_amount(10500, "EUR", format::current_locale()));
+    EXPECT_EQ(row(0).reconciliation_gap_date.toStdString(), format::format_date(*domain::CalendarDate::from_ymd(2026, 1, 31)));
+    EXPECT_EQ(row(1).balance_sign, -1);
+    EXPECT_EQ(row(1).reconciliation_gap_date, QString());
+    EXPECT_EQ(row(2).balance_sign, 0);
+    EXPECT_EQ(row(2).type_label.toStdString(), "Courant");
+    EXPECT_TRUE(window().get_accounts_flag());
+
+    EXPECT_EQ(window().get_header_total_text().toStdString(), "3");
+    EXPECT_TRUE(window().get_header_account_count());
+    EXPECT_EQ(window().get_header_caption_text().toStdString(), money(0, "CHF") + " · " + money(7950));
+    const RecordListModel* totals = window().get_account_totals();
+    ASSERT_EQ(totals->count(), 2);
+    EXPECT_EQ(totals->row<AccountTotalData>(0).currency.toStdString(), "CHF");
+    EXPECT_FALSE(totals->row<AccountTotalData>(0).plural);
+    EXPECT_EQ(totals->row<AccountTotalData>(1).count_text.toStdString(), "2");
+    EXPECT_TRUE(totals->row<AccountTotalData>(1).plural);
+    EXPECT_EQ(window().get_account_choices()->count(), 3);
+}
+
+TEST_F(AccountsControllerTest, OnlyTheNewestListLoadIsShown) {
+    stored_account("First");
+    window().load_accounts();
+    stored_account("Second");
+    window().load_accounts();
+    // The newer load answers first; the older one, arriving later, is dropped.
+    runner().jobs().run(1);
+    runner().ui().run_all();
+    EXPECT_EQ(row_names(), (std::vector<std::string>{"First", "Second"}));
+    EXPECT_FALSE(window().get_accounts_state());
+    runner().run_until_idle();
+    EXPECT_EQ(row_names(), (std::vector<std::string>{"First", "Second"}));
+}
+
+TEST_F(AccountsControllerTest, NewAccountFormStartsFromTheMainCurrency) {
+    // main currency, currency index
+    const std::vector<std::pair<QString, int>> cases{{"CHF", 3}, {"EUR", 0}, {"XAF", 7}, {"", 7}, {"eur", 7}};
+    for (const auto& [code, index] : cases) {
+        SCOPED_TRACE(code.toStdString());
+        window().set_main_currency(code);
+        window().set_account_editor_name("left over");
+        window().set_reconciliation_dialog_mode(true);
+        window().new_account();
+        EXPECT_TRUE(window().get_account_editor_mode());
+        EXPECT_FALSE(window().get_reconciliation_dialog_mode());
+        EXPECT_EQ(window().get_account_editor_name(), QString());
+        EXPECT_EQ(window().get_account_editor_opening_balance(), QStringLiteral("0,00"));
+        EXPECT_EQ(window().get_account_editor_currency(), code);
+        EXPECT_EQ(window().get_account_editor_currency_index(), index);
+        EXPECT_FALSE(window().get_account_editor_flag_a());
+        EXPECT_FALSE(window().get_account_editor_flag_b());
+    }
+}
+
+TEST_F(AccountsControllerTest, SavesShowTheMessageOfTheirRefusal) {
+    const std::string used = stored_account("Used");
+    posted(used, "2026-01-10", 100);
+    load();
+    struct Case {
+        const char* name;
+        QString editor_id;
+        QString account_name;
+        QString code;
+        QString opening;
+        QString iban;
+        bool tick_owner;
+        std::string_view message;
+    };
+    const QString used_id = QString::fromStdString(used);
+    const std::vector<Case> cases{
+        {"bad IBAN", "", "A", "EUR", "0", "FR00 1234", true, texts::invalid_iban_text},
+        {"empty name", "", "  ", "EUR", "0", "", true, texts::invalid_fields_text},
+        {"no owner", "", "A", "EUR", "0", "", false, texts::invalid_fields_text},
+        {"bad currency", "", "A", "EU", "0", "", true, texts::invalid_fields_text},
+        {"opening not an amount", "", "A", "EUR", "abc", "", true, texts::invalid_opening_text},
+        {"currency of an account with entries", used_id, "Used", "USD", "0", "", true, texts::currency_locked_text},
+        {"editor id not an id", "abc", "A", "EUR", "0", "", true, texts::invalid_account_text},
+        {"account deleted meanwhile", "aaaaaaaa-1111-4111-8111-111111111111", "A", "EUR", "0", "", true,
+         texts::update_failed_text},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().new_account();
+        if (c.tick_owner) tick(ann_);
+        window().set_account_editor_id(c.editor_id);
+        window().save_account(c.account_name, c.code, c.opening, 0, c.iban);
+        runner().run_until_idle();
+        EXPECT_EQ(status(), c.message);
+        EXPECT_TRUE(window().get_account_editor_mode());
+        EXPECT_FALSE(window().get_accounts_state());
+    }
+    EXPECT_EQ(row_names(), (std::vector<std::string>{"Used"}));
+}
+
+TEST_F(AccountsControllerTest, ASavedAccountClosesItsEditorAndShowsInTheList) {
+    load();
+    window().new_account();
+    tick(bob_);
+    tick(ann_);
+    tick(bob_);
+    tick(bob_);
+    window().save_account("  Courant  ", "CHF", "-120,50", 3, "");
+    EXPECT_TRUE(window().get_accounts_state());
+    // A second press while the first save runs starts nothing.
+    window().save_account("Courant", "CHF", "-120,50", 3, "");
+    EXPECT_EQ(runner().jobs().size(), 1U);
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_account_editor_mode());
+    EXPECT_FALSE(window().get_accounts_state());
+    ASSERT_EQ(row_names(), (std::vector<std::string>{"Courant"}));
+    EXPECT_EQ(row(0).owners_text.toStdString(), "Ann, Bob");
+    EXPECT_EQ(row(0).account_type, 3);
+    EXPECT_EQ(row(0).balance_sign, -1);
+
+    // Opening it fills the editor with what is stored.
+    window().edit_account(row(0).id);
+    runner().run_until_idle();
+    EXPECT_TRUE(window().get_account_editor_mode());
+    EXPECT_EQ(window().get_account_editor_name(), QStringLiteral("Courant"));
+    EXPECT_EQ(window().get_account_editor_opening_balance(), QStringLiteral("-120,50"));
+    EXPECT_EQ(window().get_account_editor_currency_index(), 3);
+    EXPECT_TRUE(window().get_account_editor_flag_a());  // its opening is an entry
+    EXPECT_FALSE(window().get_account_editor_flag_b());
+    const RecordListModel* owners = window().get_account_owner_choices();
+    ASSERT_EQ(owners->count(), 2);
+    EXPECT_TRUE(owners->row<OwnerChoiceData>(0).selected);
+    EXPECT_TRUE(owners->row<OwnerChoiceData>(1).selected);
+}
+
+TEST_F(AccountsControllerTest, EditorResultsApplyOnlyToTheOpeningTheyStartedFrom) {
+    const std::string first = stored_account("First", "EUR", 100);
+    const std::string second = stored_account("Second", "CHF", 200, {bob_});
+    load();
+    window().edit_account(QString::fromStdString(first));
+    window().edit_account(QString::fromStdString(second));
+    runner().jobs().run(1);
+    runner().ui().run_all();
+    runner().run_until_idle();  // the first opening's result arrives last
+    EXPECT_EQ(window().get_account_editor_name(), QStringLiteral("Second"));
+
+    // A late load of an account does not overwrite a new-account form.
+    window().edit_account(QString::fromStdString(first));
+    window().new_account();
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_account_editor_name(), QString());
+    EXPECT_EQ(window().get_account_editor_id(), QString());
+
+    // A save closes only the opening it was started from.
+    window().set_account_editor_name("Renamed");
+    tick(ann_);
+    window().save_account("Brand new", "EUR", "", 0, "");
+    window().edit_account(QString::fromStdString(second));
+    runner().jobs().run(1);
+    runner().ui().run_all();  // the editor now shows Second
+    runner().run_until_idle();
+    EXPECT_TRUE(window().get_account_editor_mode());
+    EXPECT_EQ(window().get_account_editor_name(), QStringLiteral("Second"));
+    EXPECT_EQ(row_names(), (std::vector<std::string>{"Brand new", "First", "Second"}));
+}
+
+TEST_F(AccountsControllerTest, DeletionsNameWhatStillUsesTheAccount) {
+    const std::string with_entries = stored_account("Entries");
+    posted(with_entries, "2026-01-10", 100);
+    run_sql("INSERT INTO account_reconciliations VALUES ('eeeeeeee-0000-4000-8000-000000000001', '" + with_entries +
+            "', '2026-01-31', 100, 'EUR')");
+    const std::string reconciled = stored_account("Reconciled", "EUR", 100);
+    run_sql("INSERT INTO account_reconciliations VALUES ('eeeeeeee-0000-4000-8000-000000000002', '" + reconciled +
+            "', '2026-01-31', 100, 'EUR')");
+    const std::string imported = stored_account("Imported");
+    run_sql("INSERT INTO import_batches (id, household_id, account_id, imported_at, source_filename, source_hash, "
+            "row_count) SELECT 'ffffffff-0000-4000-8000-000000000001', household_id, id, '2026-01-01 10:00:00', "
+            "'a.csv', 'aa', 1 FROM accounts WHERE id = '" + imported + "'");
+    const std::string spare = stored_account("Spare", "EUR", 4200);
+    load();
+    // account, message
+    const std::vector<std::pair<std::string, std::string_view>> cases{
+        {with_entries, texts::has_transactions_text},
+        {reconciled, texts::has_reconciliations_text},
+        {imported, texts::has_import_text},
+        {"not an id", texts::invalid_account_text},
+        {"aaaaaaaa-1111-4111-8111-111111111111", texts::update_failed_text},
+    };
+    for (const auto& [account, message] : cases) {
+        SCOPED_TRACE(account);
+        window().delete_account(QString::fromStdString(account));
+        runner().run_until_idle();
+        EXPECT_EQ(status(), message);
+        EXPECT_FALSE(window().get_accounts_state());
+    }
+    // Its only entry is its own opening: it goes with the account, and the editor closes.
+    window().edit_account(QString::fromStdString(spare));
+    runner().run_until_idle();
+    window().delete_account(QString::fromStdString(spare));
+    runner().run_until_idle();
+    EXPECT_EQ(status(), "");
+    EXPECT_FALSE(window().get_account_editor_mode());
+    EXPECT_EQ(row_names(), (std::vector<std::string>{"Entries", "Imported", "Reconciled"}));
+}
+
+TEST_F(AccountsControllerTest, OwnerTogglesChangeOneRowAndIgnoreStrangers) {
+    load();
+    window().new_account();
+    RecordListModel* const model = window().get_account_owner_choices();
+    tick(bob_);
+    tick(domain::EntityId::generate());
+    window().refresh_owner_options("not an id");
+    EXPECT_EQ(window().get_account_owner_choices(), model);  // updated in place, not replaced
+    EXPECT_FALSE(model->row<OwnerChoiceData>(0).selected);
+    EXPECT_TRUE(model->row<OwnerChoiceData>(1).selected);
+    tick(bob_);
+    EXPECT_FALSE(model->row<OwnerChoiceData>(1).selected);
+}
+
+TEST_F(AccountsControllerTest, CopyIbanPutsTheCompactTextOnTheClipboard) {
+    window().set_account_iban_text("FR76 3000 6000 0112 3456 7890 189");
+    window().copy_iban();
+    window().set_account_iban_text(" \t ");
+    window().copy_iban();
+    EXPECT_EQ(copied_, (std::vector<std::string>{"FR7630006000011234567890189"}));
+}
+
+class ReconciliationControllerTest : public AccountsControllerTest {
+protected:
+    void SetUp() override {
+        AccountsControllerTest::SetUp();
+        main_ = stored_account("Main");
+        other_ = stored_account("Other");
+        posted(main_, "2026-02-10", -4500);
+        load();
+        window().open_reconciliation(QString::fromStdString(main_));
+    }
+    void check(const QString& day, const QString& balance, int row = 0) {
+        window().reconciliation_date_changed(day, row, balance);
+        runner().run_until_idle();
+    }
+    std::string error() { return window().get_reconciliation_error().toStdString(); }
+    std::string main_;
+    std::string other_;
+};
+
+TEST_F(ReconciliationControllerTest, OpeningThePanelResetsTheLastCheck) {
+    check("28/02/2026", "-45,00");
+    EXPECT_TRUE(window().get_reconciliation_state());
+    window().open_reconciliation(QString::fromStdString(other_));
+    EXPECT_TRUE(window().get_reconciliation_dialog_mode());
+    EXPECT_FALSE(window().get_account_editor_mode());
+    EXPECT_FALSE(window().get_reconciliation_state());
+    EXPECT_EQ(window().get_reconciliation_amount_a(), QStringLiteral("—"));
+    EXPECT_EQ(window().get_reconciliation_amount_b(), QStringLiteral("—"));
+    EXPECT_EQ(window().get_accounts_page_choice(), 1);
+    EXPECT_EQ(window().get_reconciliation_date_text().toStdString(), format::format_date(today));
+}
+
+TEST_F(ReconciliationControllerTest, ChecksShowTheComputedBalanceAndTheDifference) {
+    // date, statement, balanced, computed, difference, error line
+    const std::vector<std::tuple<QString, QString, bool, std::int64_t, std::int64_t, std::string_view>> cases{
+        {"28/02/2026", "-45,00", true, -4500, 0, ""},
+        {" 2026-02-28 ", "\u221245", true, -4500, 0, ""},
+        {"09/02/2026", "0", true, 0, 0, ""},
+        {"28/02/2026", "-40,00", false, -4500, 500, ""},
+        {"31/02/2026", "1", false, -4500, 500, texts::check_input_text},
+        {"28/02/2026", "abc", false, -4500, 500, texts::check_input_text},
+    };
+    for (const auto& [day, statement, balanced, computed, difference, message] : cases) {
+        SCOPED_TRACE(day.toStdString() + " " + statement.toStdString());
+        check(day, statement);
+        EXPECT_EQ(window().get_reconciliation_state(), balanced);
+        EXPECT_EQ(error(), message);
+        // A refused input leaves the previous check's figures.
+        EXPECT_EQ(window().get_reconciliation_amount_a().toStdString(), money(computed));
+        EXPECT_EQ(window().get_reconciliation_amount_b().toStdString(), money(difference));
+    }
+}
+
+TEST_F(ReconciliationControllerTest, OnlyTheNewestCheckIsShownAndNotOnceThePanelCloses) {
+    window().reconciliation_date_changed("28/02/2026", 0, "-45,00");
+    window().reconciliation_date_changed("28/02/2026", 0, "-40,00");
+    runner().jobs().run(1);
+    runner().ui().run_all();
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_reconciliation_state());
+    EXPECT_EQ(window().get_reconciliation_amount_b().toStdString(), money(500));
+
+    window().reconciliation_date_changed("28/02/2026", 0, "-45,00");
+    window().set_reconciliation_dialog_mode(false);
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_reconciliation_state());
+}
+
+TEST_F(ReconciliationControllerTest, RecordingsAreRefusedWithTheirMessageAndBalancedOnesClose) {
+    // date, statement, message
+    const std::vector<std::tuple<QString, QString, std::string_view>> refused{
+        {"28/02/2026", "-40,00", texts::statement_differs_text},
+        {"01/04/2026", "-45,00", texts::check_input_text},
+        {"28/02/2026", "", texts::check_input_text},
+    };
+    for (const auto& [day, statement, message] : refused) {
+        SCOPED_TRACE(day.toStdString() + " " + statement.toStdString());
+        window().add_reconciliation(day, 0, statement);
+        runner().run_until_idle();
+        EXPECT_EQ(error(), message);
+        EXPECT_TRUE(window().get_reconciliation_dialog_mode());
+    }
+    window().add_reconciliation("28/02/2026", 0, "-45,00");
+    window().add_reconciliation("28/02/2026", 0, "-45,00");  // pressed twice: one recording
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_reconciliation_dialog_mode());
+    EXPECT_EQ(error(), "");
+    EXPECT_EQ(column("SELECT statement_date AS v FROM account_reconciliations"),
+              (std::vector<std::string>{"2026-02-28"}));
+
+    window().open_reconciliation(QString::fromStdString(main_));
+    window().add_reconciliation("28/02/2026", 0, "-45,00");
+    runner().run_until_idle();
+    EXPECT_EQ(error(), texts::date_conflict_text);
+    window().add_reconciliation("15/02/2026", 0, "-45,00");
+    runner().run_until_idle();
+    EXPECT_EQ(error(), texts::date_order_text);
+}
+
+TEST_F(ReconciliationControllerTest, AnIndexThatNoLongerNamesThePanelsAccountRecordsNothing) {
+    check("28/02/2026", "-45,00");
+    ASSERT_TRUE(window().get_reconciliation_state());
+    // A reload puts a new account first: index 0 is no longer Main.
+    stored_account("Aaa");
+    load();
+    EXPECT_EQ(window().get_accounts_page_choice(), 1);
+    window().add_reconciliation("28/02/2026", 0, "-45,00");
+    window().add_reconciliation("28/02/2026", 7, "-45,00");
+    runner().run_until_idle();
+    EXPECT_EQ(error(), texts::check_failed_text);
+    EXPECT_EQ(column("SELECT statement_date AS v FROM account_reconciliations"), std::vector<std::string>{});
+    window().add_reconciliation("28/02/2026", 1, "-45,00");
+    runner().run_until_idle();
+    EXPECT_EQ(column("SELECT statement_date AS v FROM account_reconciliations"),
+              (std::vector<std::string>{"2026-02-28"}));
+}
+
+}  // namespace
+}  // namespace quillmoor::app

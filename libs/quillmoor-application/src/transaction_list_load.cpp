@@ -1,0 +1,63 @@
+#include "quillmoor/application/transaction_list_load.hpp"
+
+#include <utility>
+
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/asset_service.hpp"
+#include "quillmoor/application/category_service.hpp"
+#include "quillmoor/application/household_service.hpp"
+#include "quillmoor/application/mortgage_payment_service.hpp"
+#include "quillmoor/application/transaction_service_queries.hpp"
+
+namespace quillmoor::application::transaction_list_load {
+
+Result<ListLoad> load(storage::Executor executor, const Request& request) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<ListLoad> {
+        ListLoad loaded;
+        auto accounts = account_service::list_accounts(connection);
+        if (!accounts) {
+            if (accounts.error().kind() == ApplicationError::Kind::HouseholdNotFound) return loaded;
+            return fail(std::move(accounts.error()));
+        }
+        loaded.accounts = std::move(*accounts);
+        auto categories = category_service::list_categories(connection);
+        if (!categories) return fail(std::move(categories.error()));
+        loaded.categories = std::move(*categories);
+        auto assets = asset_service::list_assets(connection);
+        if (!assets) return fail(std::move(assets.error()));
+        loaded.assets = std::move(*assets);
+        if (request.choose_account) loaded.account = request.choose_account(loaded.accounts);
+        if (loaded.account && *loaded.account >= loaded.accounts.size()) loaded.account.reset();
+
+        transaction_service::TransactionListRequest page_request{request.cursor};
+        if (loaded.account) page_request.account_id = loaded.accounts[*loaded.account].id();
+        page_request.category = request.category;
+        auto page = transaction_service::list_page(connection, page_request);
+        if (!page) return fail(std::move(page.error()));
+        loaded.page = std::move(*page);
+
+        std::vector<domain::EntityId> standard_ids;
+        std::vector<domain::EntityId> planned_ids;
+        for (const auto& item : loaded.page.items) {
+            if (item.standard() != nullptr) standard_ids.push_back(item.header().id());
+            if (item.header().status() == domain::TransactionStatus::Planned) planned_ids.push_back(item.header().id());
+        }
+        standard_ids.insert(standard_ids.end(), request.shown_standard_ids.begin(), request.shown_standard_ids.end());
+        planned_ids.insert(planned_ids.end(), request.shown_planned_ids.begin(), request.shown_planned_ids.end());
+        // Only the rows shown need their provenance: the household's whole map walks
+        // every transaction it has, at every page.
+        if (!planned_ids.empty()) {
+            auto household = household_service::current_household(connection);
+            if (!household) return fail(std::move(household.error()));
+            auto provenance = storage::transaction_page::planned_provenance_of(connection, household->id(), planned_ids);
+            if (!provenance) return fail(std::move(provenance.error()));
+            loaded.provenance = std::move(*provenance);
+        }
+        auto mortgage = mortgage_payment_service::payment_categories(connection, standard_ids);
+        if (!mortgage) return fail(std::move(mortgage.error()));
+        loaded.mortgage_categories = std::move(*mortgage);
+        return loaded;
+    });
+}
+
+}  // namespace quillmoor::application::transaction_list_load

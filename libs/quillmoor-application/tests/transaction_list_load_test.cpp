@@ -1,0 +1,138 @@
+// The Transactions list's load: everything a page shows, read as one state of the file.
+
+#include "quillmoor/application/transaction_list_load.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ledger_request_fixture.hpp"
+#include "quillmoor/storage/sqlite.hpp"
+
+namespace quillmoor::application {
+namespace {
+
+namespace load = transaction_list_load;
+using testing::id;
+using storage::testing::with_uuids;
+
+// A new category and a posted transaction in it, written by another program while
+// the load runs.
+constexpr const char* kGiftInNewCategory = R"sql(
+BEGIN IMMEDIATE;
+INSERT INTO categories (id, household_id, name, kind) VALUES (@gifts, @home, 'Gifts', 'expense');
+INSERT INTO transactions VALUES (@gift, @home, '2024-05-02', 'posted', 'Present', 'standard');
+INSERT INTO transaction_entries VALUES (@gift_entry, @gift, @main, -2500, 'EUR');
+INSERT INTO transaction_splits VALUES (@gift_split, @gift_entry, @gifts, -2500, 'EUR');
+COMMIT;
+)sql";
+
+class TransactionListLoadTest : public testing::LedgerServiceTest {
+protected:
+    // The ids of the categories the page's splits name that the load did not read.
+    static std::vector<domain::EntityId> unknown_categories(const load::ListLoad& loaded) {
+        std::vector<domain::EntityId> unknown;
+        for (const auto& item : loaded.page.items) {
+            const auto* standard = item.standard();
+            if (standard == nullptr) continue;
+            for (const auto& split : standard->splits()) {
+                if (std::ranges::none_of(loaded.categories,
+                                         [&](const domain::Category& c) { return c.id() == split.category_id; })) {
+                    unknown.push_back(split.category_id);
+                }
+            }
+        }
+        return unknown;
+    }
+    static bool lists(const load::ListLoad& loaded, const domain::EntityId& transaction) {
+        return std::ranges::any_of(loaded.page.items,
+                                   [&](const auto& item) { return item.header().id() == transaction; });
+    }
+};
+
+TEST_F(TransactionListLoadTest, ChoosesTheFilteredAccountAmongTheAccountsItRead) {
+    arrange_sql("INSERT INTO transactions VALUES (@rent_tx, @home, '2024-05-01', 'posted', 'Rent', 'standard');"
+                "INSERT INTO transaction_entries VALUES (@rent_entry, @rent_tx, @savings, -80000, 'EUR');");
+    struct Case {
+        const char* name;
+        load::ChooseAccount choose;
+        std::optional<std::string> account;
+        bool lists_rent;
+    };
+    const auto named = [](std::string name) {
+        return [name](const std::vector<domain::Account>& accounts) -> std::optional<std::size_t> {
+            const auto at = std::ranges::find(accounts, name, &domain::Account::name);
+            if (at == accounts.end()) return std::nullopt;
+            return static_cast<std::size_t>(at - accounts.begin());
+        };
+    };
+    const std::vector<Case> cases = {
+        {"no chooser: all accounts", nullptr, std::nullopt, true},
+        {"the account of the row", named("Savings"), "Savings", true},
+        {"another account", named("Main"), "Main", false},
+        {"a position past the list: all accounts", [](const auto&) { return std::optional<std::size_t>{99}; },
+         std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        const load::Request request{.cursor = std::nullopt,
+                                    .choose_account = c.choose,
+                                    .category = {},
+                                    .shown_standard_ids = {},
+                                    .shown_planned_ids = {}};
+        auto loaded = load::load(*database, request);
+        ASSERT_TRUE(loaded) << c.name << ": " << loaded.error().debug();
+        EXPECT_EQ(loaded->accounts.size(), 3U) << c.name;
+        EXPECT_EQ(loaded->account ? std::optional{loaded->accounts[*loaded->account].name()} : std::nullopt, c.account)
+            << c.name;
+        EXPECT_EQ(lists(*loaded, id("rent_tx")), c.lists_rent) << c.name;
+    }
+}
+
+// The other program writes after the load read the categories and before it reads the
+// page. Read separately, the page would list a transaction in a category the load never
+// saw; read in one scope, the write waits for the load, which shows the file as it was,
+// and the next load shows all of the write.
+TEST_F(TransactionListLoadTest, AWriteDuringTheLoadCannotMixTwoStatesOfTheFile) {
+    auto rival = storage::Connection::open(raw->path(), storage::ConnectionSettings{.busy_timeout = {}});
+    ASSERT_TRUE(rival) << rival.error().debug();
+    const std::string write = with_uuids(kGiftInNewCategory);
+    std::optional<bool> written;
+    const load::Request during{.cursor = std::nullopt,
+                               .choose_account =
+                                   [&](const std::vector<domain::Account>&) -> std::optional<std::size_t> {
+                                       auto outcome = (*rival)->execute_script(write);
+                                       written = outcome.has_value();
+                                       if (!outcome) (void)(*rival)->execute_script("ROLLBACK");
+                                       return std::nullopt;
+                                   },
+                               .category = {},
+                               .shown_standard_ids = {},
+                               .shown_planned_ids = {}};
+    auto loaded = load::load(*database, during);
+    ASSERT_TRUE(loaded) << loaded.error().debug();
+    ASSERT_TRUE(written.has_value()) << "the load never chose an account";
+    EXPECT_FALSE(*written);
+    EXPECT_EQ(unknown_categories(*loaded), std::vector<domain::EntityId>{});
+    EXPECT_FALSE(lists(*loaded, id("gift")));
+
+    ASSERT_TRUE((*rival)->execute_script(write));
+    auto after = load::load(*database, {});
+    ASSERT_TRUE(after) << after.error().debug();
+    EXPECT_TRUE(lists(*after, id("gift")));
+    EXPECT_EQ(unknown_categories(*after), std::vector<domain::EntityId>{});
+}
+
+class TransactionListLoadEmptyFileTest : public storage::testing::RepositoryTest {};
+
+TEST_F(TransactionListLoadEmptyFileTest, AFileWithoutAHouseholdListsNothing) {
+    auto loaded = load::load(*database, {});
+    ASSERT_TRUE(loaded) << loaded.error().debug();
+    EXPECT_TRUE(loaded->accounts.empty());
+    EXPECT_TRUE(loaded->page.items.empty());
+}
+
+}  // namespace
+}  // namespace quillmoor::application
