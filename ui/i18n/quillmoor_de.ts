@@ -1060,6 +1060,14 @@
         <source>Annuler</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Créer le compte</source>
+        <translation>Konto erstellen</translation>
+    </message>
 </context>
 <context>
     <name>AboutSection</name>
@@ -1412,6 +1420,579 @@
     <message>
         <source>Réessayer</source>
         <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
+    <name>AccountEditorPanel</name>
+    <message>
+        <source>Modifier le compte</source>
+        <translation>Konto bearbeiten</translation>
+    </message>
+    <message>
+        <source>Nouveau compte</source>
+        <translation>Neues Konto</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Nom du compte</source>
+        <translation>Kontoname</translation>
+    </message>
+    <message>
+        <source>Ex. Compte courant</source>
+        <translation>z. B. Girokonto</translation>
+    </message>
+    <message>
+        <source>Non renseigné</source>
+        <translation>Nicht angegeben</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;IBAN</source>
+        <translation>IBAN kopieren</translation>
+    </message>
+    <message>
+        <source>Type de compte</source>
+        <translation>Kontotyp</translation>
+    </message>
+    <message>
+        <source>Courant</source>
+        <translation>Girokonto</translation>
+    </message>
+    <message>
+        <source>Épargne</source>
+        <translation>Sparkonto</translation>
+    </message>
+    <message>
+        <source>Espèces</source>
+        <translation>Bargeld</translation>
+    </message>
+    <message>
+        <source>Carte de crédit</source>
+        <translation>Kreditkarte</translation>
+    </message>
+    <message>
+        <source>Investissement</source>
+        <translation>Anlagekonto</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Autre devise</source>
+        <translation>Andere Währung</translation>
+    </message>
+    <message>
+        <source>Code ISO à trois lettres</source>
+        <translation>Dreistelliger ISO-Code</translation>
+    </message>
+    <message>
+        <source>La devise ne peut plus être modifiée après l’enregistrement d’opérations.</source>
+        <translation>Die Währung kann nach dem Erfassen von Buchungen nicht mehr geändert werden.</translation>
+    </message>
+    <message>
+        <source>Solde de départ</source>
+        <translation>Anfangssaldo</translation>
+    </message>
+    <message>
+        <source>Le solde de départ ne peut plus être modifié : un rapprochement confirme déjà le solde de ce compte.</source>
+        <translation>Der Anfangssaldo kann nicht mehr geändert werden: Ein Abgleich bestätigt bereits den Saldo dieses Kontos.</translation>
+    </message>
+    <message>
+        <source>Titulaires</source>
+        <translation>Kontoinhaber</translation>
+    </message>
+    <message>
+        <source>Supprimer le compte</source>
+        <translation>Konto löschen</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsErrorCard</name>
+    <message>
+        <source>Une erreur est survenue</source>
+        <translation>Ein Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsPage</name>
+    <message>
+        <source>Comptes</source>
+        <translation>Konten</translation>
+    </message>
+    <message>
+        <source>Comptes financiers et soldes du foyer.</source>
+        <translation>Finanzkonten und Haushaltssalden.</translation>
+    </message>
+    <message>
+        <source>Rapprocher</source>
+        <translation>Abgleichen</translation>
+    </message>
+    <message>
+        <source>Nouveau compte</source>
+        <translation>Neues Konto</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Aktualisieren…</translation>
+    </message>
+    <message>
+        <source>Un rapprochement confirmé ne correspond plus au solde : une opération datée avant ce rapprochement a été ajoutée, modifiée ou supprimée. Vérifiez les opérations du compte signalé.</source>
+        <translation>Ein bestätigter Bankabgleich stimmt nicht mehr mit dem Saldo überein: Ein davor datierter Vorgang wurde hinzugefügt, geändert oder gelöscht. Prüfen Sie die Vorgänge des markierten Kontos.</translation>
+    </message>
+    <message>
+        <source>Aucun compte enregistré.</source>
+        <translation>Noch kein Konto vorhanden.</translation>
+    </message>
+    <message>
+        <source>Supprimer le compte</source>
+        <translation>Konto löschen</translation>
+    </message>
+    <message>
+        <source>Le compte sera supprimé définitivement.</source>
+        <translation>Das Konto wird endgültig gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsTable</name>
+    <message>
+        <source>Compte</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Titulaires</source>
+        <translation>Kontoinhaber</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Rapprochement</source>
+        <translation>Bankabgleich</translation>
+    </message>
+    <message>
+        <source>Solde</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Écart au %1</source>
+        <translation>Abweichung %1</translation>
+    </message>
+    <message>
+        <source>Historique du solde</source>
+        <translation>Kontostandverlauf</translation>
+    </message>
+    <message>
+        <source>Total des comptes</source>
+        <translation>Kontostand gesamt</translation>
+    </message>
+    <message>
+        <source>comptes concernés</source>
+        <translation>berücksichtigte Konten</translation>
+    </message>
+    <message>
+        <source>compte concerné</source>
+        <translation>berücksichtigtes Konto</translation>
+    </message>
+</context>
+<context>
+    <name>ReconciliationPanel</name>
+    <message>
+        <source>Rapprochement bancaire</source>
+        <translation>Bankabgleich</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Date du relevé</source>
+        <translation>Kontoauszugsdatum</translation>
+    </message>
+    <message>
+        <source>Solde indiqué par la banque</source>
+        <translation>Von der Bank angegebener Saldo</translation>
+    </message>
+    <message>
+        <source>Calculer l’écart</source>
+        <translation>Differenz berechnen</translation>
+    </message>
+    <message>
+        <source>Solde Quillmoor : </source>
+        <translation>Quillmoor-Saldo: </translation>
+    </message>
+    <message>
+        <source>Écart : </source>
+        <translation>Differenz: </translation>
+    </message>
+    <message>
+        <source>Écart non nul, à corriger : </source>
+        <translation>Abweichung, bitte korrigieren: </translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Confirmer</source>
+        <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsSection</name>
+    <message>
+        <source>Importer des transactions CSV</source>
+        <translation>CSV-Buchungen importieren</translation>
+    </message>
+    <message>
+        <source>Compte cible</source>
+        <translation>Zielkonto</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Aucun fichier sélectionné</source>
+        <translation>Keine Datei ausgewählt</translation>
+    </message>
+    <message>
+        <source>Choisir un fichier</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Historique des imports</source>
+        <translation>Importverlauf</translation>
+    </message>
+    <message>
+        <source>Aucun import enregistré.</source>
+        <translation>Noch keine Importe erfasst.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportMappingForm</name>
+    <message>
+        <source>Délimiteur</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Point-virgule</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>Virgule</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Tabulation</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>En-tête</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Format de date</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>JJ/MM/AAAA</source>
+        <translation>TT/MM/JJJJ</translation>
+    </message>
+    <message>
+        <source>AAAA-MM-JJ</source>
+        <translation>JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>JJ-MM-AAAA</source>
+        <translation>TT-MM-JJJJ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Type de montant</source>
+        <translation>Betragstyp</translation>
+    </message>
+    <message>
+        <source>Montant signé</source>
+        <translation>Betrag mit Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Débit / Crédit</source>
+        <translation>Soll / Haben</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Débit</source>
+        <translation>Soll</translation>
+    </message>
+    <message>
+        <source>Crédit</source>
+        <translation>Haben</translation>
+    </message>
+    <message>
+        <source>Catégorie (facultative)</source>
+        <translation>Kategorie (optional)</translation>
+    </message>
+    <message>
+        <source>Référence (facultative)</source>
+        <translation>Referenz (optional)</translation>
+    </message>
+    <message>
+        <source>Analyser le fichier</source>
+        <translation>Datei analysieren</translation>
+    </message>
+    <message>
+        <source>Analyse…</source>
+        <translation>Analyse…</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewTable</name>
+    <message>
+        <source>Aperçu avant import</source>
+        <translation>Importvorschau</translation>
+    </message>
+    <message>
+        <source>Ligne</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Importer </source>
+        <translation>Importieren </translation>
+    </message>
+</context>
+<context>
+    <name>ImportConfirmDialog</name>
+    <message>
+        <source>Importer uniquement les lignes valides ?</source>
+        <translation>Nur gültige Zeilen importieren?</translation>
+    </message>
+    <message>
+        <source> transactions seront importées.</source>
+        <translation> Buchungen werden importiert.</translation>
+    </message>
+    <message>
+        <source>Importer les lignes valides</source>
+        <translation>Gültige Zeilen importieren</translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesSection</name>
+    <message>
+        <source> catégories par défaut · </source>
+        <translation> Standardkategorien · </translation>
+    </message>
+    <message>
+        <source> au total · </source>
+        <translation> insgesamt · </translation>
+    </message>
+    <message>
+        <source> dépenses · </source>
+        <translation> Ausgaben · </translation>
+    </message>
+    <message>
+        <source> revenus</source>
+        <translation> Einnahmen</translation>
+    </message>
+    <message>
+        <source>Ajouter / synchroniser les catégories par défaut</source>
+        <translation>Standardkategorien hinzufügen / synchronisieren</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Dépenses</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Revenus</source>
+        <translation>Einnahmen</translation>
+    </message>
+    <message>
+        <source>Règles automatiques</source>
+        <translation>Automatische Regeln</translation>
+    </message>
+    <message>
+        <source>Ajouter une catégorie</source>
+        <translation>Kategorie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ajouter une sous-catégorie</source>
+        <translation>Unterkategorie hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryList</name>
+    <message>
+        <source>Catégorie</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryRowGroup</name>
+    <message>
+        <source>Aucune sous-catégorie</source>
+        <translation>Keine Unterkategorien</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryEditorPanel</name>
+    <message>
+        <source>Ajouter une catégorie</source>
+        <translation>Kategorie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Modifier la catégorie</source>
+        <translation>Kategorie bearbeiten</translation>
+    </message>
+    <message>
+        <source>Modifier la sous-catégorie</source>
+        <translation>Unterkategorie bearbeiten</translation>
+    </message>
+    <message>
+        <source>Ajouter une sous-catégorie</source>
+        <translation>Unterkategorie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Nom de la catégorie</source>
+        <translation>Kategoriename</translation>
+    </message>
+    <message>
+        <source>Nom de la sous-catégorie</source>
+        <translation>Name der Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Le type ne peut plus être modifié après utilisation.</source>
+        <translation>Der Typ kann nach der Verwendung nicht mehr geändert werden.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Dépense</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Revenu</source>
+        <translation>Einnahme</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryDeletePanel</name>
+    <message>
+        <source>Supprimer la catégorie</source>
+        <translation>Kategorie löschen</translation>
+    </message>
+    <message>
+        <source>Supprimer la sous-catégorie</source>
+        <translation>Unterkategorie löschen</translation>
+    </message>
+    <message>
+        <source>Confirmer la suppression ?</source>
+        <translation>Löschen bestätigen?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPanel</name>
+    <message>
+        <source>Une opération dont le libellé contient ce texte reçoit automatiquement la catégorie choisie, lors de la saisie comme de l’import CSV. Les règles passent avant l’historique.</source>
+        <translation>Eine Buchung, deren Bezeichnung diesen Text enthält, erhält automatisch die gewählte Kategorie – bei der Eingabe wie beim CSV-Import. Regeln haben Vorrang vor dem Verlauf.</translation>
+    </message>
+    <message>
+        <source>Le libellé contient… (ex. Carrefour)</source>
+        <translation>Bezeichnung enthält… (z. B. Carrefour)</translation>
+    </message>
+    <message>
+        <source>Ajouter la règle</source>
+        <translation>Regel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Le libellé contient</source>
+        <translation>Bezeichnung enthält</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Aucune règle pour l’instant.</source>
+        <translation>Noch keine Regeln.</translation>
     </message>
 </context>
 </TS>

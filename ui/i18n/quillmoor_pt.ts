@@ -1060,6 +1060,14 @@
         <source>Annuler</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Créer le compte</source>
+        <translation>Criar conta</translation>
+    </message>
 </context>
 <context>
     <name>AboutSection</name>
@@ -1412,6 +1420,579 @@
     <message>
         <source>Réessayer</source>
         <translation>Tentar novamente</translation>
+    </message>
+</context>
+<context>
+    <name>AccountEditorPanel</name>
+    <message>
+        <source>Modifier le compte</source>
+        <translation>Editar conta</translation>
+    </message>
+    <message>
+        <source>Nouveau compte</source>
+        <translation>Nova conta</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Nom du compte</source>
+        <translation>Nome da conta</translation>
+    </message>
+    <message>
+        <source>Ex. Compte courant</source>
+        <translation>Ex.: Conta à ordem</translation>
+    </message>
+    <message>
+        <source>Non renseigné</source>
+        <translation>Não informado</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;IBAN</source>
+        <translation>Copiar IBAN</translation>
+    </message>
+    <message>
+        <source>Type de compte</source>
+        <translation>Tipo de conta</translation>
+    </message>
+    <message>
+        <source>Courant</source>
+        <translation>À ordem</translation>
+    </message>
+    <message>
+        <source>Épargne</source>
+        <translation>Poupança</translation>
+    </message>
+    <message>
+        <source>Espèces</source>
+        <translation>Numerário</translation>
+    </message>
+    <message>
+        <source>Carte de crédit</source>
+        <translation>Cartão de crédito</translation>
+    </message>
+    <message>
+        <source>Investissement</source>
+        <translation>Investimento</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Autre devise</source>
+        <translation>Outra moeda</translation>
+    </message>
+    <message>
+        <source>Code ISO à trois lettres</source>
+        <translation>Código ISO de três letras</translation>
+    </message>
+    <message>
+        <source>La devise ne peut plus être modifiée après l’enregistrement d’opérations.</source>
+        <translation>A moeda não pode ser alterada após o registo de operações.</translation>
+    </message>
+    <message>
+        <source>Solde de départ</source>
+        <translation>Saldo inicial</translation>
+    </message>
+    <message>
+        <source>Le solde de départ ne peut plus être modifié : un rapprochement confirme déjà le solde de ce compte.</source>
+        <translation>O saldo inicial já não pode ser alterado: uma reconciliação já confirma o saldo desta conta.</translation>
+    </message>
+    <message>
+        <source>Titulaires</source>
+        <translation>Titulares</translation>
+    </message>
+    <message>
+        <source>Supprimer le compte</source>
+        <translation>Eliminar conta</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsErrorCard</name>
+    <message>
+        <source>Une erreur est survenue</source>
+        <translation>Ocorreu um erro</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Tentar novamente</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsPage</name>
+    <message>
+        <source>Comptes</source>
+        <translation>Contas</translation>
+    </message>
+    <message>
+        <source>Comptes financiers et soldes du foyer.</source>
+        <translation>Contas e saldos financeiros do agregado familiar.</translation>
+    </message>
+    <message>
+        <source>Rapprocher</source>
+        <translation>Reconciliar</translation>
+    </message>
+    <message>
+        <source>Nouveau compte</source>
+        <translation>Nova conta</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>A atualizar…</translation>
+    </message>
+    <message>
+        <source>Un rapprochement confirmé ne correspond plus au solde : une opération datée avant ce rapprochement a été ajoutée, modifiée ou supprimée. Vérifiez les opérations du compte signalé.</source>
+        <translation>Uma reconciliação confirmada já não corresponde ao saldo: foi adicionada, alterada ou eliminada uma operação com data anterior. Verifique as operações da conta assinalada.</translation>
+    </message>
+    <message>
+        <source>Aucun compte enregistré.</source>
+        <translation>Não há contas registadas.</translation>
+    </message>
+    <message>
+        <source>Supprimer le compte</source>
+        <translation>Eliminar conta</translation>
+    </message>
+    <message>
+        <source>Le compte sera supprimé définitivement.</source>
+        <translation>A conta será eliminada definitivamente.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsTable</name>
+    <message>
+        <source>Compte</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Titulaires</source>
+        <translation>Titulares</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Rapprochement</source>
+        <translation>Reconciliação</translation>
+    </message>
+    <message>
+        <source>Solde</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Écart au %1</source>
+        <translation>Diferença em %1</translation>
+    </message>
+    <message>
+        <source>Historique du solde</source>
+        <translation>Histórico do saldo</translation>
+    </message>
+    <message>
+        <source>Total des comptes</source>
+        <translation>Total das contas</translation>
+    </message>
+    <message>
+        <source>comptes concernés</source>
+        <translation>contas incluídas</translation>
+    </message>
+    <message>
+        <source>compte concerné</source>
+        <translation>conta incluída</translation>
+    </message>
+</context>
+<context>
+    <name>ReconciliationPanel</name>
+    <message>
+        <source>Rapprochement bancaire</source>
+        <translation>Reconciliação bancária</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Date du relevé</source>
+        <translation>Data do extrato</translation>
+    </message>
+    <message>
+        <source>Solde indiqué par la banque</source>
+        <translation>Saldo indicado pelo banco</translation>
+    </message>
+    <message>
+        <source>Calculer l’écart</source>
+        <translation>Calcular diferença</translation>
+    </message>
+    <message>
+        <source>Solde Quillmoor : </source>
+        <translation>Saldo do Quillmoor: </translation>
+    </message>
+    <message>
+        <source>Écart : </source>
+        <translation>Diferença: </translation>
+    </message>
+    <message>
+        <source>Écart non nul, à corriger : </source>
+        <translation>Diferença por corrigir: </translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Confirmer</source>
+        <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsSection</name>
+    <message>
+        <source>Importer des transactions CSV</source>
+        <translation>Importar movimentos CSV</translation>
+    </message>
+    <message>
+        <source>Compte cible</source>
+        <translation>Conta de destino</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>Aucun fichier sélectionné</source>
+        <translation>Nenhum ficheiro selecionado</translation>
+    </message>
+    <message>
+        <source>Choisir un fichier</source>
+        <translation>Escolher um ficheiro</translation>
+    </message>
+    <message>
+        <source>Historique des imports</source>
+        <translation>Histórico de importações</translation>
+    </message>
+    <message>
+        <source>Aucun import enregistré.</source>
+        <translation>Não há importações registadas.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportMappingForm</name>
+    <message>
+        <source>Délimiteur</source>
+        <translation>Delimitador</translation>
+    </message>
+    <message>
+        <source>Point-virgule</source>
+        <translation>Ponto e vírgula</translation>
+    </message>
+    <message>
+        <source>Virgule</source>
+        <translation>Vírgula</translation>
+    </message>
+    <message>
+        <source>Tabulation</source>
+        <translation>Tabulação</translation>
+    </message>
+    <message>
+        <source>En-tête</source>
+        <translation>Cabeçalho</translation>
+    </message>
+    <message>
+        <source>Format de date</source>
+        <translation>Formato de data</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>JJ/MM/AAAA</source>
+        <translation>DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>AAAA-MM-JJ</source>
+        <translation>AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>JJ-MM-AAAA</source>
+        <translation>DD-MM-AAAA</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Type de montant</source>
+        <translation>Tipo de montante</translation>
+    </message>
+    <message>
+        <source>Montant signé</source>
+        <translation>Montante com sinal</translation>
+    </message>
+    <message>
+        <source>Débit / Crédit</source>
+        <translation>Débito / Crédito</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Débit</source>
+        <translation>Débito</translation>
+    </message>
+    <message>
+        <source>Crédit</source>
+        <translation>Crédito</translation>
+    </message>
+    <message>
+        <source>Catégorie (facultative)</source>
+        <translation>Categoria (opcional)</translation>
+    </message>
+    <message>
+        <source>Référence (facultative)</source>
+        <translation>Referência (opcional)</translation>
+    </message>
+    <message>
+        <source>Analyser le fichier</source>
+        <translation>Analisar ficheiro</translation>
+    </message>
+    <message>
+        <source>Analyse…</source>
+        <translation>A analisar…</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewTable</name>
+    <message>
+        <source>Aperçu avant import</source>
+        <translation>Pré-visualização da importação</translation>
+    </message>
+    <message>
+        <source>Ligne</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Importer </source>
+        <translation>Importar </translation>
+    </message>
+</context>
+<context>
+    <name>ImportConfirmDialog</name>
+    <message>
+        <source>Importer uniquement les lignes valides ?</source>
+        <translation>Importar apenas as linhas válidas?</translation>
+    </message>
+    <message>
+        <source> transactions seront importées.</source>
+        <translation> movimentos serão importados.</translation>
+    </message>
+    <message>
+        <source>Importer les lignes valides</source>
+        <translation>Importar linhas válidas</translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesSection</name>
+    <message>
+        <source> catégories par défaut · </source>
+        <translation> categorias predefinidas · </translation>
+    </message>
+    <message>
+        <source> au total · </source>
+        <translation> no total · </translation>
+    </message>
+    <message>
+        <source> dépenses · </source>
+        <translation> despesas · </translation>
+    </message>
+    <message>
+        <source> revenus</source>
+        <translation> rendimentos</translation>
+    </message>
+    <message>
+        <source>Ajouter / synchroniser les catégories par défaut</source>
+        <translation>Adicionar ou sincronizar categorias predefinidas</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Dépenses</source>
+        <translation>Despesas</translation>
+    </message>
+    <message>
+        <source>Revenus</source>
+        <translation>Rendimentos</translation>
+    </message>
+    <message>
+        <source>Règles automatiques</source>
+        <translation>Regras automáticas</translation>
+    </message>
+    <message>
+        <source>Ajouter une catégorie</source>
+        <translation>Adicionar uma categoria</translation>
+    </message>
+    <message>
+        <source>Ajouter une sous-catégorie</source>
+        <translation>Adicionar uma subcategoria</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryList</name>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryRowGroup</name>
+    <message>
+        <source>Aucune sous-catégorie</source>
+        <translation>Sem subcategorias</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryEditorPanel</name>
+    <message>
+        <source>Ajouter une catégorie</source>
+        <translation>Adicionar uma categoria</translation>
+    </message>
+    <message>
+        <source>Modifier la catégorie</source>
+        <translation>Editar categoria</translation>
+    </message>
+    <message>
+        <source>Modifier la sous-catégorie</source>
+        <translation>Editar subcategoria</translation>
+    </message>
+    <message>
+        <source>Ajouter une sous-catégorie</source>
+        <translation>Adicionar uma subcategoria</translation>
+    </message>
+    <message>
+        <source>Nom de la catégorie</source>
+        <translation>Nome da categoria</translation>
+    </message>
+    <message>
+        <source>Nom de la sous-catégorie</source>
+        <translation>Nome da subcategoria</translation>
+    </message>
+    <message>
+        <source>Le type ne peut plus être modifié après utilisation.</source>
+        <translation>O tipo não pode ser alterado depois de utilizado.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Dépense</source>
+        <translation>Despesa</translation>
+    </message>
+    <message>
+        <source>Revenu</source>
+        <translation>Rendimento</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryDeletePanel</name>
+    <message>
+        <source>Supprimer la catégorie</source>
+        <translation>Eliminar categoria</translation>
+    </message>
+    <message>
+        <source>Supprimer la sous-catégorie</source>
+        <translation>Eliminar subcategoria</translation>
+    </message>
+    <message>
+        <source>Confirmer la suppression ?</source>
+        <translation>Confirmar a eliminação?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPanel</name>
+    <message>
+        <source>Une opération dont le libellé contient ce texte reçoit automatiquement la catégorie choisie, lors de la saisie comme de l’import CSV. Les règles passent avant l’historique.</source>
+        <translation>Uma operação cuja descrição contenha este texto recebe automaticamente a categoria escolhida, tanto na introdução como na importação de CSV. As regras têm prioridade sobre o histórico.</translation>
+    </message>
+    <message>
+        <source>Le libellé contient… (ex. Carrefour)</source>
+        <translation>A descrição contém… (ex. Carrefour)</translation>
+    </message>
+    <message>
+        <source>Ajouter la règle</source>
+        <translation>Adicionar regra</translation>
+    </message>
+    <message>
+        <source>Le libellé contient</source>
+        <translation>A descrição contém</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Aucune règle pour l’instant.</source>
+        <translation>Ainda não há regras.</translation>
     </message>
 </context>
 </TS>

@@ -1041,7 +1041,7 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
 
 std::string_view translate_backend_message(std::string_view message, int ui_language_index) {
     if (const auto row = find_translation(backend_messages, message)) {
-        return pick_translation(*row, ui_language_index);
+        return pick_translation(*row, ui_language_slot(ui_language_index));
     }
     return message;
 }

@@ -170,9 +170,4 @@ public:
 
 using MainWindowWeak = QPointer<MainWindow>;
 
-// Runs `job` on the UI thread with the window, if the window still exists then; a
-// result for a window that is gone is dropped. Callable from any thread. The check is
-// made on the UI thread itself, where the window is destroyed, so it cannot race.
-void post_to_window(MainWindowWeak window, std::function<void(MainWindow&)> job);
-
 }  // namespace quillmoor::app
