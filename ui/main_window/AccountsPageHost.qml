@@ -2,8 +2,66 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// Shows nothing until its own screen lands; the main window already creates and destroys
-// it under its condition.
-Item {
+// The accounts page in the main window's page area. What the page edits is linked both
+// ways to the window (the window's value wins when the page is created), what it shows
+// follows the window (back-end messages in the current language), and what it raises goes
+// to the window's callbacks. The page's names say what a value is; the window's names are
+// the interface's, so each line below pairs them.
+AccountsPage {
+    id: page
+
     required property MainWindow mw
+
+    objectName: "accounts_page"
+    Binding on account_editor_open { value: page.mw.account_editor_mode }
+    onAccount_editor_openChanged: page.mw.account_editor_mode = page.account_editor_open
+    Binding on account_editor_name { value: page.mw.account_editor_name }
+    onAccount_editor_nameChanged: page.mw.account_editor_name = page.account_editor_name
+    Binding on account_editor_iban { value: page.mw.account_editor_iban }
+    onAccount_editor_ibanChanged: page.mw.account_editor_iban = page.account_editor_iban
+    Binding on account_editor_type_index { value: page.mw.account_editor_type_index }
+    onAccount_editor_type_indexChanged: page.mw.account_editor_type_index = page.account_editor_type_index
+    Binding on account_editor_currency_code { value: page.mw.account_editor_currency }
+    onAccount_editor_currency_codeChanged: page.mw.account_editor_currency = page.account_editor_currency_code
+    Binding on account_editor_currency_index { value: page.mw.account_editor_currency_index }
+    onAccount_editor_currency_indexChanged: page.mw.account_editor_currency_index = page.account_editor_currency_index
+    Binding on account_editor_opening_balance { value: page.mw.account_editor_opening_balance }
+    onAccount_editor_opening_balanceChanged: page.mw.account_editor_opening_balance = page.account_editor_opening_balance
+    Binding on reconciliation_open { value: page.mw.reconciliation_dialog_mode }
+    onReconciliation_openChanged: page.mw.reconciliation_dialog_mode = page.reconciliation_open
+    Binding on reconciliation_account_index { value: page.mw.accounts_page_choice }
+    onReconciliation_account_indexChanged: page.mw.accounts_page_choice = page.reconciliation_account_index
+    Binding on reconciliation_date_text { value: page.mw.reconciliation_date_text }
+    onReconciliation_date_textChanged: page.mw.reconciliation_date_text = page.reconciliation_date_text
+    Binding on reconciliation_balance_text { value: page.mw.reconciliation_input_text }
+    onReconciliation_balance_textChanged: page.mw.reconciliation_input_text = page.reconciliation_balance_text
+
+    accounts: page.mw.accounts
+    account_totals: page.mw.account_totals
+    accounts_state: page.mw.accounts_state
+    reconciliation_mismatch: page.mw.accounts_flag
+    account_editor_id: page.mw.account_editor_id
+    account_iban_text: page.mw.account_iban_text
+    account_editor_currency_locked: page.mw.account_editor_flag_a
+    account_editor_opening_locked: page.mw.account_editor_flag_b
+    account_editor_opening_date: page.mw.account_editor_opening_date
+    account_owner_choices: page.mw.account_owner_choices
+    account_choices: page.mw.account_choices
+    reconciliation_amount_a: page.mw.reconciliation_amount_a
+    reconciliation_amount_b: page.mw.reconciliation_amount_b
+    reconciliation_balanced: page.mw.reconciliation_state
+    accounts_status_text: BackendMessages.translate_backend_message(page.mw.accounts_status_text, UiLanguage.index)
+    reconciliation_error: BackendMessages.translate_backend_message(page.mw.reconciliation_error, UiLanguage.index)
+
+    onNew_account: page.mw.new_account()
+    onEdit_account: (account_id) => page.mw.edit_account(account_id)
+    onSave_account: (name, currency_code, opening_balance, type_index, iban) => page.mw.save_account(name, currency_code, opening_balance, type_index, iban)
+    onDelete_account: (account_id) => page.mw.delete_account(account_id)
+    onToggle_owner: (person_id) => page.mw.refresh_owner_options(person_id)
+    onCopy_iban: page.mw.copy_iban()
+    onOpen_reconciliation: (account_id) => page.mw.open_reconciliation(account_id)
+    onReconciliation_date_changed: (statement_date, account_row, statement_balance) => page.mw.reconciliation_date_changed(statement_date, account_row, statement_balance)
+    onAdd_reconciliation: (statement_date, account_row, statement_balance) => page.mw.add_reconciliation(statement_date, account_row, statement_balance)
+    onOpen_account_history: (account_id) => page.mw.open_account_history(account_id)
+    onLoad_accounts: page.mw.load_accounts()
 }

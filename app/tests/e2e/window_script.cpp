@@ -327,6 +327,11 @@ private:
             window.quit();
             return Outcome::done;
         }
+        if (verb == QLatin1String("call")) {
+            const bool called = QMetaObject::invokeMethod(&window, field.value(1).toUtf8().constData(),
+                                                          Q_ARG(QString, field.value(2)));
+            return called ? Outcome::done : failed(QStringLiteral("no such callback"));
+        }
         return failed(QStringLiteral("unknown step"));
     }
 

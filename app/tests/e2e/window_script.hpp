@@ -25,6 +25,7 @@
 //   invoke <callback>            raises a main window callback without arguments, as a
 //                                screen's button would where the screen is not drawn yet
 //   quit                         closes the main window
+//   call <callback> <text>       raises a callback of the main window that takes one text
 // When every step is done it reports "script-done"; a step that cannot be done within
 // its patience reports "script-failed|<step>|<why>" and the script stops there.
 

@@ -1,0 +1,284 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+import "../widgets/list_models.js" as ListModels
+
+// The account editor beside the table: name, stored IBAN with its copy button, IBAN field,
+// type, currency (or a code of another currency), opening balance with its notices, owners,
+// status line and footer. It reads and writes the page's editor values.
+Rectangle {
+    id: root
+
+    required property var page
+
+    readonly property bool editing: root.page.account_editor_id !== ""
+    readonly property bool busy: root.page.accounts_state
+    readonly property var currency_codes: ["EUR", "USD", "GBP", "CHF", "CAD", "BRL", "JPY"]
+
+    radius: 12
+    color: Theme.surface
+    border.width: 1
+    border.color: Theme.border
+
+    Text {
+        id: title
+        objectName: "editor_title"
+        x: 20
+        y: 18
+        width: root.width - 40 - close.width
+        text: root.editing ? qsTr("Modifier le compte") : qsTr("Nouveau compte")
+        textFormat: Text.PlainText
+        font.pixelSize: 17
+        font.weight: 700
+        color: Theme.text
+        elide: Text.ElideRight
+    }
+    QQC.ToolButton {
+        id: close
+        objectName: "editor_close"
+        x: root.width - 12 - width
+        y: 10
+        text: "×"
+        onClicked: root.page.account_editor_open = false
+        Accessible.name: qsTr("Fermer")
+    }
+
+    Flickable {
+        id: body
+        x: 0
+        y: 56
+        width: root.width
+        height: Math.max(0, root.height - 56 - footer.height)
+        contentWidth: width
+        contentHeight: form.height + 20
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        QQC.ScrollBar.vertical: QQC.ScrollBar {
+            policy: body.contentHeight > body.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+        }
+
+        Column {
+            id: form
+            x: 20
+            width: root.width - 40
+            spacing: 10
+
+            Text { text: qsTr("Nom du compte"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            QQC.TextField {
+                objectName: "name_field"
+                width: parent.width
+                text: root.page.account_editor_name
+                placeholderText: qsTr("Ex. Compte courant")
+                onTextEdited: root.page.account_editor_name = text
+                Accessible.name: qsTr("Nom du compte")
+            }
+
+            // qmllint disable unqualified
+            Loader {
+                objectName: "iban_display"
+                active: root.editing
+                visible: active
+                width: parent.width
+                sourceComponent: Row {
+                    width: form.width
+                    spacing: 8
+                    Column {
+                        width: form.width - (copy.visible ? copy.width + 8 : 0)
+                        Text { text: "IBAN"; textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+                        Text {
+                            objectName: "iban_value"
+                            width: parent.width
+                            text: root.page.account_iban_text !== "" ? root.page.account_iban_text : qsTr("Non renseigné")
+                            textFormat: Text.PlainText
+                            font.pixelSize: 13
+                            color: Theme.text
+                            wrapMode: Text.WrapAnywhere
+                        }
+                    }
+                    QQC.Button {
+                        id: copy
+                        objectName: "copy_iban_button"
+                        visible: root.page.account_iban_text !== ""
+                        text: qsTr("Copier l'IBAN")
+                        onClicked: root.page.copy_iban()
+                    }
+                }
+            }
+            // qmllint enable unqualified
+
+            Text { text: "IBAN"; textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            QQC.TextField {
+                objectName: "iban_field"
+                width: parent.width
+                text: root.page.account_editor_iban
+                onTextEdited: root.page.account_editor_iban = text
+                Accessible.name: "IBAN"
+            }
+
+            Text { text: qsTr("Type de compte"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            QQC.ComboBox {
+                id: type_choice
+                objectName: "type_choice"
+                width: parent.width
+                model: [qsTr("Courant"), qsTr("Épargne"), qsTr("Espèces"), qsTr("Carte de crédit"), qsTr("Investissement")]
+                currentIndex: root.page.account_editor_type_index
+                onModelChanged: type_choice.currentIndex = Qt.binding(() => root.page.account_editor_type_index)
+                onActivated: (index) => root.page.account_editor_type_index = index
+                Accessible.name: qsTr("Type de compte")
+            }
+
+            Text { text: qsTr("Devise"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            QQC.ComboBox {
+                id: currency_choice
+                objectName: "currency_choice"
+                width: parent.width
+                enabled: !root.page.account_editor_currency_locked
+                model: root.currency_codes.concat([qsTr("Autre devise")])
+                currentIndex: root.page.account_editor_currency_index
+                onModelChanged: currency_choice.currentIndex = Qt.binding(() => root.page.account_editor_currency_index)
+                onActivated: (index) => {
+                    root.page.account_editor_currency_index = index
+                    if (index < 7) {
+                        root.page.account_editor_currency_code = root.currency_codes[index]
+                    }
+                }
+                Accessible.name: qsTr("Devise")
+            }
+            QQC.TextField {
+                objectName: "currency_code_field"
+                visible: root.page.account_editor_currency_index === 7
+                enabled: !root.page.account_editor_currency_locked
+                width: parent.width
+                text: root.page.account_editor_currency_code
+                placeholderText: qsTr("Code ISO à trois lettres")
+                maximumLength: 3
+                onTextEdited: root.page.account_editor_currency_code = text.toUpperCase()
+                Accessible.name: qsTr("Code ISO à trois lettres")
+            }
+            Text {
+                objectName: "currency_locked_notice"
+                visible: root.page.account_editor_currency_locked
+                width: parent.width
+                text: qsTr("La devise ne peut plus être modifiée après l’enregistrement d’opérations.")
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Theme.warning
+                wrapMode: Text.Wrap
+            }
+
+            Text { text: qsTr("Solde de départ"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            Row {
+                width: parent.width
+                spacing: 8
+                QQC.TextField {
+                    objectName: "opening_field"
+                    width: parent.width - sign.width - 8
+                    enabled: !root.page.account_editor_opening_locked
+                    text: root.page.account_editor_opening_balance
+                    placeholderText: "0,00"
+                    onTextEdited: root.page.account_editor_opening_balance = text
+                    Accessible.name: qsTr("Solde de départ")
+                }
+                Text {
+                    id: sign
+                    height: 38
+                    verticalAlignment: Text.AlignVCenter
+                    text: root.page.account_editor_currency_code === "EUR" ? "€" : root.page.account_editor_currency_code
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    color: Theme.text_muted
+                }
+            }
+            Text {
+                objectName: "opening_locked_notice"
+                visible: root.page.account_editor_opening_locked
+                width: parent.width
+                text: qsTr("Le solde de départ ne peut plus être modifié : un rapprochement confirme déjà le solde de ce compte.")
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Theme.warning
+                wrapMode: Text.Wrap
+            }
+
+            Text { text: qsTr("Titulaires"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            Repeater {
+                model: root.page.account_owner_choices
+                // qmllint disable unqualified
+                delegate: QQC.CheckBox {
+                    id: owner
+                    required property int index
+                    required property var model
+                    objectName: "owner_" + owner.index
+                    width: form.width
+                    text: owner.model.name
+                    // The row is updated in place: a Binding keeps following it after a click.
+                    Binding on checked { value: owner.model.selected }
+                    onToggled: root.page.toggle_owner(owner.model.id)
+                    contentItem: Text {
+                        leftPadding: owner.indicator.width + owner.spacing
+                        text: owner.text
+                        textFormat: Text.PlainText
+                        font.pixelSize: 13
+                        color: Theme.text
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
+                    Accessible.name: owner.model.name
+                }
+                // qmllint enable unqualified
+            }
+
+            Text {
+                objectName: "editor_status"
+                visible: text !== ""
+                width: parent.width
+                text: root.page.accounts_status_text
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                color: Theme.error
+                wrapMode: Text.Wrap
+            }
+
+            Button {
+                objectName: "delete_account_button"
+                visible: root.editing
+                text: qsTr("Supprimer le compte")
+                danger: true
+                enabled: !root.busy
+                onClicked: root.page.ask_delete(root.page.account_editor_id, root.page.account_editor_name)
+            }
+        }
+    }
+
+    Item {
+        id: footer
+        y: root.height - height
+        width: root.width
+        height: 64
+
+        Rectangle { width: parent.width; height: 1; color: Theme.separator }
+
+        Row {
+            x: 20
+            y: 14
+            spacing: 8
+            Button {
+                objectName: "cancel_button"
+                width: (footer.width - 40 - 8) / 2
+                text: qsTr("Annuler")
+                enabled: !root.busy
+                onClicked: root.page.account_editor_open = false
+            }
+            Button {
+                objectName: "save_button"
+                width: (footer.width - 40 - 8) / 2
+                primary: true
+                text: root.editing ? qsTr("Enregistrer") : qsTr("Créer le compte")
+                enabled: !root.busy
+                onClicked: root.page.save_account(root.page.account_editor_name, root.page.account_editor_currency_code,
+                                                  root.page.account_editor_opening_balance,
+                                                  root.page.account_editor_type_index, root.page.account_editor_iban)
+            }
+        }
+    }
+}

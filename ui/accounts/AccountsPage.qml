@@ -1,0 +1,253 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+import "../widgets/list_models.js" as ListModels
+
+// The household's accounts: header with "Nouveau compte" and "Rapprocher", the page's
+// states, the table with its totals per currency, and at its right the account editor or
+// the reconciliation panel. It owns no data: values are properties its host links to the
+// window, actions signals the host forwards.
+Item {
+    id: screen
+
+    // The list.
+    property var accounts: null
+    property var account_totals: null
+    property bool accounts_state: false
+    property string accounts_status_text: ""
+    property bool reconciliation_mismatch: false
+
+    // The account editor.
+    property bool account_editor_open: false
+    property string account_editor_id: ""
+    property string account_editor_name: ""
+    property string account_editor_iban: ""
+    property string account_iban_text: ""
+    property int account_editor_type_index: 0
+    property string account_editor_currency_code: "EUR"
+    property int account_editor_currency_index: 0
+    property bool account_editor_currency_locked: false
+    property string account_editor_opening_balance: "0,00"
+    property bool account_editor_opening_locked: false
+    property string account_editor_opening_date: ""
+    property var account_owner_choices: null
+
+    // The reconciliation panel.
+    property bool reconciliation_open: false
+    property var account_choices: []
+    property int reconciliation_account_index: 0
+    property string reconciliation_date_text: ""
+    property string reconciliation_balance_text: ""
+    property string reconciliation_amount_a: "—"
+    property string reconciliation_amount_b: "—"
+    property bool reconciliation_balanced: false
+    property string reconciliation_error: ""
+
+    // The deletion's card names and deletes the account it was opened for.
+    property string delete_target_id: ""
+    property string delete_target_name: ""
+    readonly property bool delete_card_open: screen.delete_target_id !== ""
+
+    readonly property int row_count: ListModels.row_count(screen.accounts)
+    readonly property int total_count: ListModels.row_count(screen.account_totals)
+    readonly property bool panel_open: screen.account_editor_open || screen.reconciliation_open
+    readonly property real panel_width: Math.max(380, Math.min(400, Math.round(screen.width * 0.32)))
+    readonly property real content_width: Math.max(0, screen.width - 48 - (screen.panel_open ? screen.panel_width + 16 : 0))
+    readonly property var table_columns: ({
+        centered: [false, false, false, false, true, false],
+        flex: [3, 1, 3, 0, 0, 0],
+        min_widths: [120, 100, 120, 70, 180, 144],
+        right_aligned: [false, false, false, true, false, true],
+        actions_width: 136
+    })
+
+    signal new_account()
+    signal edit_account(string account_id)
+    signal save_account(string name, string currency_code, string opening_balance, int type_index, string iban)
+    signal delete_account(string account_id)
+    signal toggle_owner(string person_id)
+    signal copy_iban()
+    signal open_reconciliation(string account_id)
+    signal reconciliation_date_changed(string statement_date, int account_row, string statement_balance)
+    signal add_reconciliation(string statement_date, int account_row, string statement_balance)
+    signal open_account_history(string account_id)
+    signal load_accounts()
+
+    function account_at(index) {
+        return ListModels.row_at(screen.accounts, index)
+    }
+    function ask_delete(account_id, name) {
+        screen.delete_target_name = name
+        screen.delete_target_id = account_id
+    }
+    // The editor's closing takes the card with it.
+    onAccount_editor_openChanged: {
+        if (!screen.account_editor_open) {
+            screen.delete_target_id = ""
+        }
+    }
+
+    PageHeader {
+        id: header
+        objectName: "page_header"
+        x: 24
+        y: 24
+        width: Math.max(0, screen.width - 48 - buttons.width - 16)
+        title: qsTr("Comptes")
+        subtitle: qsTr("Comptes financiers et soldes du foyer.")
+    }
+
+    Row {
+        id: buttons
+        x: screen.width - 24 - buttons.width
+        y: 30
+        spacing: 8
+
+        Button {
+            objectName: "reconcile_button"
+            text: qsTr("Rapprocher")
+            enabled: screen.row_count > 0 && !screen.accounts_state
+            onClicked: {
+                const row = screen.account_at(Math.max(0, Math.min(screen.reconciliation_account_index, screen.row_count - 1)))
+                if (row) {
+                    screen.open_reconciliation(row.id)
+                }
+            }
+        }
+        Button {
+            objectName: "new_account_button"
+            text: qsTr("Nouveau compte")
+            primary: true
+            show_icon: true
+            icon: "qrc:/qt/qml/Quillmoor/icons/plus.svg"
+            onClicked: screen.new_account()
+        }
+    }
+
+    Flickable {
+        id: body
+        objectName: "body"
+        x: 24
+        y: 100
+        width: screen.content_width
+        height: Math.max(0, screen.height - 124)
+        contentWidth: width
+        contentHeight: column.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        QQC.ScrollBar.vertical: QQC.ScrollBar {
+            policy: body.contentHeight > body.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+        }
+
+        Column {
+            id: column
+            width: body.width
+            spacing: 16
+
+            Text {
+                objectName: "refreshing_text"
+                visible: screen.accounts_state
+                width: parent.width
+                text: qsTr("Actualisation…")
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                color: Theme.text_muted
+            }
+
+            // qmllint disable unqualified
+            Loader {
+                objectName: "error_card"
+                // Editor refusals show in the editor: the card is the page's own failure.
+                active: screen.accounts_status_text !== "" && !screen.account_editor_open
+                visible: active
+                width: parent.width
+                sourceComponent: AccountsErrorCard {
+                    width: column.width
+                    message: screen.accounts_status_text
+                    onRetry: screen.load_accounts()
+                }
+            }
+
+            Loader {
+                objectName: "mismatch_notice"
+                active: screen.reconciliation_mismatch
+                visible: active
+                width: parent.width
+                sourceComponent: AccountsNotice {
+                    width: column.width
+                    text: qsTr("Un rapprochement confirmé ne correspond plus au solde : une opération datée avant ce rapprochement a été ajoutée, modifiée ou supprimée. Vérifiez les opérations du compte signalé.")
+                }
+            }
+
+            Loader {
+                objectName: "empty_state"
+                active: !screen.accounts_state && screen.row_count === 0 && screen.accounts_status_text === ""
+                visible: active
+                width: parent.width
+                sourceComponent: StateCard {
+                    width: column.width
+                    height: 116
+                    centred_text: qsTr("Aucun compte enregistré.")
+                }
+            }
+
+            Loader {
+                objectName: "accounts_table"
+                active: screen.row_count > 0
+                visible: active
+                width: parent.width
+                sourceComponent: AccountsTable {
+                    width: column.width
+                    page: screen
+                }
+            }
+            // qmllint enable unqualified
+        }
+    }
+
+    // qmllint disable unqualified
+    Loader {
+        objectName: "editor_panel"
+        active: screen.account_editor_open
+        x: screen.width - 24 - screen.panel_width
+        y: 100
+        width: screen.panel_width
+        height: Math.max(0, screen.height - 124)
+        sourceComponent: AccountEditorPanel {
+            page: screen
+        }
+    }
+
+    Loader {
+        objectName: "reconciliation_panel"
+        active: screen.reconciliation_open && !screen.account_editor_open
+        x: screen.width - 24 - screen.panel_width
+        y: 100
+        width: screen.panel_width
+        height: Math.max(0, screen.height - 124)
+        sourceComponent: ReconciliationPanel {
+            page: screen
+        }
+    }
+
+    Loader {
+        objectName: "delete_card"
+        active: screen.delete_card_open
+        anchors.fill: parent
+        z: 10
+        sourceComponent: ConfirmDialog {
+            objectName: "delete_dialog"
+            // The closing quotation mark and question mark read the same in every language.
+            title: qsTr("Supprimer le compte") + " \"" + screen.delete_target_name + "\" ?"
+            message: qsTr("Le compte sera supprimé définitivement.")
+            status_text: screen.accounts_status_text
+            onConfirm: {
+                screen.delete_account(screen.delete_target_id)
+                screen.delete_target_id = ""
+            }
+            onCancel: screen.delete_target_id = ""
+            Component.onCompleted: take_focus()
+        }
+    }
+    // qmllint enable unqualified
+}

@@ -1,0 +1,159 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+import "../widgets/table_columns.js" as TableColumns
+import "../widgets/list_models.js" as ListModels
+
+// The accounts table: one row per account (a click opens the editor, the history action
+// opens the balance history), then one total per currency. Below 894 px the columns keep
+// their minimum widths and the card scrolls sideways.
+Rectangle {
+    id: root
+
+    required property var page
+
+    readonly property real minimum_width: TableColumns.table_columns_metric_total(root.page.table_columns)
+    readonly property real table_width: Math.max(root.width - 2, root.minimum_width)
+    readonly property int row_count: ListModels.row_count(root.page.accounts)
+    readonly property int total_count: ListModels.row_count(root.page.account_totals)
+
+    height: 38 + 42 * root.row_count + (root.total_count > 0 ? 1 + 58 * root.total_count : 0)
+            + (sideways.contentWidth > sideways.width ? 12 : 0)
+    radius: 12
+    color: Theme.surface
+    border.width: 1
+    border.color: Theme.separator
+    clip: true
+
+    Flickable {
+        id: sideways
+        objectName: "sideways"
+        anchors.fill: parent
+        anchors.margins: 1
+        contentWidth: root.table_width
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        QQC.ScrollBar.horizontal: QQC.ScrollBar {
+            objectName: "horizontal_bar"
+            policy: sideways.contentWidth > sideways.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+        }
+
+        TableHeader {
+            objectName: "table_header"
+            width: root.table_width
+            height: 38
+            columns: root.page.table_columns
+            first_title: qsTr("Compte")
+            second_title: qsTr("Type")
+            third_title: qsTr("Titulaires")
+            fourth_title: qsTr("Devise")
+            fifth_title: qsTr("Rapprochement")
+            sixth_title: qsTr("Solde")
+        }
+
+        Column {
+            y: 38
+            width: root.table_width
+
+            Repeater {
+                model: root.page.accounts
+                // qmllint disable unqualified
+                delegate: TableRow {
+                    id: row
+                    required property int index
+                    required property var model
+                    objectName: "account_row_" + row.index
+                    width: root.table_width
+                    columns: root.page.table_columns
+                    cell_1: row.model.name
+                    cell_2: row.model.type_label
+                    cell_3: row.model.owners_text
+                    cell_4: row.model.currency
+                    cell_5: row.model.reconciliation_gap_date !== ""
+                            ? qsTr("Écart au %1").arg(row.model.reconciliation_gap_date) : ""
+                    cell_6: row.model.balance_text + " " + (row.model.currency === "EUR" ? "€" : row.model.currency)
+                    show_status_badge: row.model.reconciliation_gap_date !== ""
+                    status_badge_max_width: 172
+                    amount_sign: row.model.balance_sign > 0 ? 1 : row.model.balance_sign < 0 ? 2 : 0
+                    show_cell_1_icon: true
+                    cell_1_icon: row.model.account_type === 0 ? "qrc:/qt/qml/Quillmoor/icons/account_checking.svg"
+                               : row.model.account_type === 1 ? "qrc:/qt/qml/Quillmoor/icons/account_savings.svg"
+                               : row.model.account_type === 2 ? "qrc:/qt/qml/Quillmoor/icons/account_cash.svg"
+                               : row.model.account_type === 3 ? "qrc:/qt/qml/Quillmoor/icons/account_card.svg"
+                               : "qrc:/qt/qml/Quillmoor/icons/account_other.svg"
+                    show_edit: true
+                    show_history: true
+                    history_label: qsTr("Historique du solde")
+                    onEdit: root.page.edit_account(row.model.id)
+                    onHistory: root.page.open_account_history(row.model.id)
+                }
+                // qmllint enable unqualified
+            }
+
+            Rectangle {
+                visible: root.total_count > 0
+                width: root.table_width
+                height: 1
+                color: Theme.separator
+            }
+
+            Repeater {
+                model: root.page.account_totals
+                // qmllint disable unqualified
+                delegate: Item {
+                    id: total
+                    required property int index
+                    required property var model
+                    objectName: "total_row_" + total.index
+                    width: root.table_width
+                    height: 58
+
+                    Column {
+                        x: 12
+                        y: 10
+                        width: Math.max(0, total.width - 24 - 160)
+                        spacing: 2
+                        Text {
+                            width: parent.width
+                            text: qsTr("Total des comptes") + (root.total_count > 1 ? " " + total.model.currency : "")
+                            textFormat: Text.PlainText
+                            font.pixelSize: 13
+                            font.weight: 600
+                            color: Theme.text
+                            elide: Text.ElideRight
+                        }
+                        Text {
+                            objectName: "total_count"
+                            width: parent.width
+                            text: total.model.count_text + " "
+                                  + (total.model.plural ? qsTr("comptes concernés") : qsTr("compte concerné"))
+                            textFormat: Text.PlainText
+                            font.pixelSize: 12
+                            color: Theme.text_muted
+                            elide: Text.ElideRight
+                        }
+                    }
+                    Text {
+                        objectName: "total_amount"
+                        x: total.width - 12 - 100 - width
+                        width: 160
+                        height: total.height
+                        verticalAlignment: Text.AlignVCenter
+                        horizontalAlignment: Text.AlignRight
+                        text: total.model.amount_text
+                        textFormat: Text.PlainText
+                        font.pixelSize: 15
+                        font.weight: 700
+                        // An amount shrinks to fit, never cut.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 9
+                        color: total.model.sign > 0 ? Theme.success : total.model.sign < 0 ? Theme.error : Theme.text
+                    }
+                }
+                // qmllint enable unqualified
+            }
+        }
+    }
+}

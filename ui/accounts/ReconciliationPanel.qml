@@ -1,0 +1,212 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+import "../widgets/list_models.js" as ListModels
+
+// The bank reconciliation beside the table: the account, the statement's date and balance,
+// "Calculer l’écart", the comparison, and "Confirmer" once the statement balances. Every
+// action names the account by its row; the controller checks that the row still holds the
+// account the panel was opened for.
+Rectangle {
+    id: root
+
+    required property var page
+
+    readonly property bool busy: root.page.accounts_state
+
+    function check() {
+        root.page.reconciliation_date_changed(root.page.reconciliation_date_text, root.page.reconciliation_account_index,
+                                              root.page.reconciliation_balance_text)
+    }
+
+    radius: 12
+    color: Theme.surface
+    border.width: 1
+    border.color: Theme.border
+
+    Text {
+        objectName: "panel_title"
+        x: 20
+        y: 18
+        width: root.width - 40 - close.width
+        text: qsTr("Rapprochement bancaire")
+        textFormat: Text.PlainText
+        font.pixelSize: 17
+        font.weight: 700
+        color: Theme.text
+        elide: Text.ElideRight
+    }
+    QQC.ToolButton {
+        id: close
+        objectName: "panel_close"
+        x: root.width - 12 - width
+        y: 10
+        text: "×"
+        onClicked: root.page.reconciliation_open = false
+        Accessible.name: qsTr("Fermer")
+    }
+
+    Flickable {
+        id: body
+        y: 56
+        width: root.width
+        height: Math.max(0, root.height - 56 - footer.height)
+        contentWidth: width
+        contentHeight: form.height + 20
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: form
+            x: 20
+            width: root.width - 40
+            spacing: 10
+
+            Text { text: qsTr("Compte"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            QQC.ComboBox {
+                id: account_choice
+                objectName: "account_choice"
+                width: parent.width
+                model: root.page.account_choices
+                currentIndex: root.page.reconciliation_account_index
+                onModelChanged: account_choice.currentIndex = Qt.binding(() => root.page.reconciliation_account_index)
+                onActivated: (index) => {
+                    root.page.reconciliation_account_index = index
+                    root.check()
+                }
+                Accessible.name: qsTr("Compte")
+                // Account names as stored: never shown as markup.
+                // qmllint disable unqualified
+                delegate: PlainTextChoiceEntry {
+                    combo: account_choice
+                }
+                // qmllint enable unqualified
+                contentItem: Text {
+                    leftPadding: 10
+                    rightPadding: account_choice.indicator.width + 10
+                    text: account_choice.displayText
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    color: Theme.text
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
+            }
+
+            Text { text: qsTr("Date du relevé"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            DateField {
+                objectName: "statement_date"
+                width: parent.width
+                text: root.page.reconciliation_date_text
+                onEdited: {
+                    root.page.reconciliation_date_text = text
+                    root.check()
+                }
+            }
+
+            Text { text: qsTr("Solde indiqué par la banque"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            QQC.TextField {
+                objectName: "statement_balance"
+                width: parent.width
+                text: root.page.reconciliation_balance_text
+                placeholderText: "0,00"
+                onTextEdited: root.page.reconciliation_balance_text = text
+                Accessible.name: qsTr("Solde indiqué par la banque")
+            }
+
+            Button {
+                objectName: "compute_button"
+                text: qsTr("Calculer l’écart")
+                onClicked: root.check()
+            }
+
+            Rectangle {
+                objectName: "summary"
+                width: parent.width
+                height: summary.height + 24
+                radius: 8
+                color: Theme.surface_muted
+                Column {
+                    id: summary
+                    x: 12
+                    y: 12
+                    width: parent.width - 24
+                    spacing: 4
+                    Text {
+                        objectName: "computed_line"
+                        width: parent.width
+                        text: qsTr("Solde Quillmoor : ") + root.page.reconciliation_amount_a
+                        textFormat: Text.PlainText
+                        font.pixelSize: 13
+                        color: Theme.text
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        objectName: "difference_line"
+                        width: parent.width
+                        text: qsTr("Écart : ") + root.page.reconciliation_amount_b
+                        textFormat: Text.PlainText
+                        font.pixelSize: 13
+                        font.weight: 600
+                        color: root.page.reconciliation_balanced ? Theme.success
+                             : root.page.reconciliation_amount_b === "—" ? Theme.text : Theme.error
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+
+            Text {
+                objectName: "difference_notice"
+                visible: !root.page.reconciliation_balanced && root.page.reconciliation_amount_b !== "—"
+                         && root.page.reconciliation_error === ""
+                width: parent.width
+                text: qsTr("Écart non nul, à corriger : ") + root.page.reconciliation_amount_b
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Theme.warning
+                wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: "reconciliation_error"
+                visible: text !== ""
+                width: parent.width
+                text: root.page.reconciliation_error
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                color: Theme.error
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
+    Item {
+        id: footer
+        y: root.height - height
+        width: root.width
+        height: 64
+
+        Rectangle { width: parent.width; height: 1; color: Theme.separator }
+
+        Row {
+            x: 20
+            y: 14
+            spacing: 8
+            Button {
+                objectName: "panel_cancel"
+                width: (footer.width - 40 - 8) / 2
+                text: qsTr("Annuler")
+                onClicked: root.page.reconciliation_open = false
+            }
+            Button {
+                objectName: "confirm_button"
+                width: (footer.width - 40 - 8) / 2
+                primary: true
+                text: qsTr("Confirmer")
+                enabled: root.page.reconciliation_balanced && !root.busy
+                onClicked: root.page.add_reconciliation(root.page.reconciliation_date_text,
+                                                        root.page.reconciliation_account_index,
+                                                        root.page.reconciliation_balance_text)
+            }
+        }
+    }
+}

@@ -1,0 +1,283 @@
+import QtQuick
+import QtTest
+import Quillmoor
+import "../widgets/table_columns.js" as TableColumns
+
+Item {
+    id: scene
+    width: 1200
+    height: 800
+
+    // A role named "id" cannot be written as a list element: the rows are appended.
+    ListModel {
+        id: three_accounts
+        Component.onCompleted: {
+            three_accounts.append({ id: "a-1", name: "Joint <b>", balance_text: "1 234,56", currency: "EUR",
+                                    balance_sign: 1, account_type: 0, type_label: "Courant",
+                                    owners_text: "Ann, Bob", reconciliation_gap_date: "31/01/2026" })
+            three_accounts.append({ id: "a-2", name: "Card", balance_text: "−120,50", currency: "EUR",
+                                    balance_sign: -1, account_type: 3, type_label: "Carte de crédit",
+                                    owners_text: "Ann", reconciliation_gap_date: "" })
+            three_accounts.append({ id: "a-3", name: "Swiss", balance_text: "0,00", currency: "CHF",
+                                    balance_sign: 0, account_type: 1, type_label: "Épargne",
+                                    owners_text: "—", reconciliation_gap_date: "" })
+        }
+    }
+    ListModel {
+        id: two_totals
+        ListElement { amount_text: "0,00 CHF"; count_text: "1"; currency: "CHF"; sign: 0; plural: false }
+        ListElement { amount_text: "1 114,06 €"; count_text: "2"; currency: "EUR"; sign: 1; plural: true }
+    }
+    ListModel {
+        id: owners
+        Component.onCompleted: {
+            owners.append({ id: "p-1", name: "Ann", selected: true })
+            owners.append({ id: "p-2", name: "Bob", selected: false })
+        }
+    }
+
+    Component {
+        id: page_component
+        AccountsPage {
+            width: 1200
+            height: 800
+        }
+    }
+    Component {
+        id: spy_component
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "AccountsPage"
+        when: windowShown
+
+        function same_colour(actual, expected, message) {
+            verify(Qt.colorEqual(actual, expected), (message || "") + ": " + actual + " is not " + expected)
+        }
+        function make(properties) {
+            const page = createTemporaryObject(page_component, scene, properties || {})
+            verify(page)
+            return page
+        }
+        function spy(target, signal_name) {
+            return createTemporaryObject(spy_component, scene, { target: target, signalName: signal_name })
+        }
+        function shown(page, name) {
+            const item = findChild(page, name)
+            return item !== null && item.visible && (item.active === undefined || item.active)
+        }
+        function cleanup() {
+            Theme.theme_index = 0
+            UiLanguage.select("")
+        }
+
+        function test_page_conditions_data() {
+            return [
+                { tag: "loading without rows", given: { accounts_state: true },
+                  refreshing: true, error: false, empty: false, table: false, notice: false },
+                { tag: "no account", given: {}, refreshing: false, error: false, empty: true, table: false,
+                  notice: false },
+                { tag: "failed load", given: { accounts_status_text: "Impossible de mettre à jour les comptes. Réessayez." },
+                  refreshing: false, error: true, empty: false, table: false, notice: false },
+                { tag: "an editor refusal shows in the editor only",
+                  given: { accounts_status_text: "IBAN invalide.", account_editor_open: true },
+                  refreshing: false, error: false, empty: false, table: false, notice: false },
+                { tag: "rows with a gap", given: { accounts: three_accounts, reconciliation_mismatch: true },
+                  refreshing: false, error: false, empty: false, table: true, notice: true },
+            ]
+        }
+        function test_page_conditions(data) {
+            const page = make(data.given)
+            compare(shown(page, "refreshing_text"), data.refreshing)
+            compare(shown(page, "error_card"), data.error)
+            compare(shown(page, "empty_state"), data.empty)
+            compare(shown(page, "accounts_table"), data.table)
+            compare(shown(page, "mismatch_notice"), data.notice)
+        }
+
+        function test_table_columns_data() {
+            return [
+                { tag: "1200", width: 1200, scrolls: false },
+                { tag: "1000", width: 1000, scrolls: false },
+                { tag: "600", width: 600, scrolls: true },
+            ]
+        }
+        function test_table_columns(data) {
+            const page = make({ accounts: three_accounts, account_totals: two_totals, width: data.width })
+            const header = findChild(page, "table_header")
+            verify(header)
+            const available = page.content_width - 2 - 136
+            compare(TableColumns.table_columns_metric_total(page.table_columns), 894)
+            const sideways = findChild(page, "sideways")
+            compare(sideways.contentWidth > sideways.width, data.scrolls)
+            if (!data.scrolls) {
+                // The free width goes 3/7, 1/7, 3/7 to name, type and owners.
+                const free = Math.max(0, header.width - 894)
+                fuzzyCompare(TableColumns.table_column_metric_b(page.table_columns, header.width, 0), 120 + 3 * free / 7, 0.5)
+                fuzzyCompare(TableColumns.table_column_metric_b(page.table_columns, header.width, 5), 144, 0.01)
+            }
+            verify(available > 0)
+        }
+
+        function test_rows_and_totals() {
+            const page = make({ accounts: three_accounts, account_totals: two_totals })
+            const first = findChild(page, "account_row_0")
+            verify(first)
+            compare(first.cell_1, "Joint <b>")
+            compare(first.cell_5, "Écart au 31/01/2026")
+            compare(first.cell_6, "1 234,56 €")
+            compare(first.show_status_badge, true)
+            compare(findChild(page, "account_row_1").amount_sign, 2)
+            compare(findChild(page, "account_row_2").cell_6, "0,00 CHF")
+            const totals = [findChild(page, "total_row_0"), findChild(page, "total_row_1")]
+            verify(totals[0] && totals[1])
+            compare(findChild(totals[0], "total_count").text, "1 compte concerné")
+            compare(findChild(totals[1], "total_count").text, "2 comptes concernés")
+            same_colour(findChild(totals[1], "total_amount").color, Theme.success, "a positive total")
+            compare(findChild(totals[1], "total_amount").fontSizeMode, Text.HorizontalFit)
+        }
+
+        function test_row_actions_raise_the_accounts_id() {
+            const page = make({ accounts: three_accounts })
+            const edits = spy(page, "edit_account")
+            const histories = spy(page, "open_account_history")
+            const row = findChild(page, "account_row_1")
+            row.edit()
+            row.history()
+            compare(edits.count, 1)
+            compare(edits.signalArguments[0][0], "a-2")
+            compare(histories.signalArguments[0][0], "a-2")
+        }
+
+        function test_panels_keep_380_to_400_data() {
+            return [
+                { tag: "wide", width: 1600, panel: 400 },
+                { tag: "1200", width: 1200, panel: 384 },
+                { tag: "narrow", width: 900, panel: 380 },
+            ]
+        }
+        function test_panels_keep_380_to_400(data) {
+            const page = make({ width: data.width, account_editor_open: true, accounts: three_accounts })
+            compare(page.panel_width, data.panel)
+            const panel = findChild(page, "editor_panel")
+            compare(panel.width, data.panel)
+            compare(page.content_width, data.width - 48 - data.panel - 16)
+        }
+
+        function test_editor_texts_and_notices() {
+            const page = make({ account_editor_open: true, account_owner_choices: owners })
+            compare(findChild(page, "editor_title").text, "Nouveau compte")
+            compare(findChild(page, "save_button").text, "Créer le compte")
+            compare(shown(page, "iban_display"), false)
+            compare(findChild(page, "currency_locked_notice").visible, false)
+            page.account_editor_id = "a-1"
+            page.account_editor_currency_locked = true
+            page.account_editor_opening_locked = true
+            page.accounts_status_text = "IBAN invalide."
+            compare(findChild(page, "editor_title").text, "Modifier le compte")
+            compare(findChild(page, "save_button").text, "Enregistrer")
+            compare(findChild(page, "iban_value").text, "Non renseigné")
+            compare(findChild(page, "currency_locked_notice").visible, true)
+            compare(findChild(page, "opening_locked_notice").visible, true)
+            compare(findChild(page, "opening_field").enabled, false)
+            compare(findChild(page, "currency_choice").enabled, false)
+            same_colour(findChild(page, "editor_status").color, Theme.error, "the editor's refusal")
+            compare(findChild(page, "owner_0").checked, true)
+            compare(findChild(page, "owner_1").checked, false)
+            page.account_iban_text = "FR76 3000 6000 0112 3456 7890 189"
+            compare(findChild(page, "copy_iban_button").visible, true)
+        }
+
+        function test_saving_sends_the_editor_values() {
+            const page = make({ account_editor_open: true, account_editor_name: "Livret",
+                                account_editor_currency_code: "CHF", account_editor_opening_balance: "-5",
+                                account_editor_type_index: 1, account_editor_iban: "" })
+            const saves = spy(page, "save_account")
+            mouseClick(findChild(page, "save_button"))
+            compare(saves.count, 1)
+            compare(Array.from(saves.signalArguments[0]), ["Livret", "CHF", "-5", 1, ""])
+        }
+
+        function test_delete_card_names_and_deletes_the_account_it_opened_for() {
+            const page = make({ account_editor_open: true, account_editor_id: "a-1", account_editor_name: "Joint" })
+            const deletions = spy(page, "delete_account")
+            mouseClick(findChild(page, "delete_account_button"))
+            const dialog = findChild(page, "delete_dialog")
+            verify(dialog)
+            verify(dialog.title.indexOf("Joint") >= 0)
+            // Another account loaded behind the card does not change what it deletes.
+            page.account_editor_id = "a-2"
+            dialog.confirm()
+            compare(deletions.signalArguments[0][0], "a-1")
+            compare(page.delete_card_open, false)
+            page.ask_delete("a-3", "Swiss")
+            page.account_editor_open = false
+            compare(page.delete_card_open, false)
+        }
+
+        function test_reconciliation_panel() {
+            const page = make({ accounts: three_accounts, reconciliation_open: true,
+                                account_choices: ["Joint", "Card", "Swiss"], reconciliation_account_index: 1,
+                                reconciliation_date_text: "28/02/2026", reconciliation_balance_text: "-120,50" })
+            const checks = spy(page, "reconciliation_date_changed")
+            const records = spy(page, "add_reconciliation")
+            compare(findChild(page, "confirm_button").enabled, false)
+            mouseClick(findChild(page, "compute_button"))
+            compare(Array.from(checks.signalArguments[0]), ["28/02/2026", 1, "-120,50"])
+            page.reconciliation_amount_a = "−120,50 €"
+            page.reconciliation_amount_b = "0,00 €"
+            page.reconciliation_balanced = true
+            compare(findChild(page, "confirm_button").enabled, true)
+            same_colour(findChild(page, "difference_line").color, Theme.success, "a balanced statement")
+            mouseClick(findChild(page, "confirm_button"))
+            compare(Array.from(records.signalArguments[0]), ["28/02/2026", 1, "-120,50"])
+            page.reconciliation_balanced = false
+            page.reconciliation_amount_b = "5,00 €"
+            compare(findChild(page, "difference_notice").visible, true)
+            // The editor takes the panel's place.
+            page.account_editor_open = true
+            compare(shown(page, "reconciliation_panel"), false)
+        }
+
+        function test_rapprocher_opens_the_chosen_account() {
+            const page = make({ accounts: three_accounts, reconciliation_account_index: 2 })
+            const opened = spy(page, "open_reconciliation")
+            mouseClick(findChild(page, "reconcile_button"))
+            compare(opened.signalArguments[0][0], "a-3")
+        }
+
+        function test_labels_fit_in_every_language_data() {
+            return [{ tag: "fr", code: "" }, { tag: "de", code: "de" }, { tag: "en", code: "en" },
+                    { tag: "es", code: "es" }, { tag: "pt", code: "pt" }]
+        }
+        function test_labels_fit_in_every_language(data) {
+            UiLanguage.select(data.code)
+            const page = make({ accounts: three_accounts, account_totals: two_totals, width: 1000,
+                                account_editor_open: true, account_editor_id: "a-1",
+                                account_editor_currency_locked: true, account_editor_opening_locked: true,
+                                reconciliation_mismatch: true })
+            for (const name of ["save_button", "cancel_button", "delete_account_button", "new_account_button",
+                                "reconcile_button"]) {
+                const button = findChild(page, name)
+                verify(button, name)
+                verify(button.implicitWidth <= button.width + 0.5, name + " " + button.implicitWidth + " > " + button.width)
+            }
+            // Wrapped messages grow downwards instead of running past their box.
+            for (const name of ["notice_text", "currency_locked_notice", "opening_locked_notice"]) {
+                const text = findChild(page, name)
+                verify(text, name)
+                verify(text.contentWidth <= text.width + 0.5, name)
+            }
+        }
+
+        function test_dark_colours() {
+            Theme.theme_index = 4
+            const page = make({ accounts: three_accounts, reconciliation_mismatch: true })
+            const notice = findChild(page, "notice_text")
+            same_colour(notice.color, Theme.warning, "the mismatch text")
+            same_colour(notice.parent.color, Theme.warning_soft, "the mismatch band")
+            verify(Theme.dark)
+        }
+    }
+}
