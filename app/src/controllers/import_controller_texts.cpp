@@ -60,7 +60,7 @@ std::string import_remaining_errors_message(std::size_t count, int language) {
     static constexpr LanguageTable piece{" lignes contiennent encore des erreurs.", " rows still contain errors.",
                                          " filas todavía contienen errores.", " linhas ainda contêm erros.",
                                          " Zeilen enthalten noch Fehler."};
-    return number(count) + std::string(pick_language(piece, language_slot(language)));
+    return number(count) + std::string(pick_language(piece, data_language(language)));
 }
 
 std::string posted_matches_message(int language) {
