@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
 
 #include "platform/files.hpp"
 #include "quillmoor/domain/text.hpp"
@@ -11,6 +12,11 @@ namespace quillmoor::app {
 namespace {
 
 constexpr std::string_view unknown_theme = "unknown appearance theme";
+
+// Each save reads the file and writes it whole with the other part carried over. The
+// theme is saved by a job and the geometry on the UI thread at exit, so the two rewrites
+// take turns: neither may write back what it read before the other's write.
+std::mutex rewrite_mutex;
 
 // Each line without its line feed and a carriage return just before it.
 template <typename Visit>
@@ -146,6 +152,7 @@ IoResult<void> save_theme(const std::filesystem::path& path, int theme_index) {
     if (theme_index < 0 || theme_index >= static_cast<int>(appearance_theme_names.size())) {
         return io_fail(IoError::Kind::InvalidInput, std::string{unknown_theme});
     }
+    const std::lock_guard lock{rewrite_mutex};
     const auto text = read_file(path);
     const auto geometry = text && *text ? window_geometry::parse(**text) : std::nullopt;
     return platform::write_whole_file(
@@ -153,6 +160,7 @@ IoResult<void> save_theme(const std::filesystem::path& path, int theme_index) {
 }
 
 IoResult<void> save_window_geometry(const std::filesystem::path& path, const std::optional<WindowGeometry>& geometry) {
+    const std::lock_guard lock{rewrite_mutex};
     const auto text = read_file(path);
     if (!text) return std::unexpected(text.error());
     const auto name = *text ? first_line(**text) : std::string_view{};

@@ -19,6 +19,7 @@
 #include "controllers/accounts_controller.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/household_controller.hpp"
+#include "controllers/import_controller.hpp"
 #include "controllers/international_preferences_controller.hpp"
 #include "controllers/open_password_controller.hpp"
 #include "controllers/settings/categories_controller.hpp"
@@ -179,9 +180,8 @@ std::expected<Next, std::string> run_main_window(const Start& start, const std::
     MainWindowView* const shown = view->get();
 
     const auto context = controllers::program_context(window, start.runtime);
-    controllers::InternationalPreferencesController(
-        context, database, start.state_file,
-        prefs::program_hooks([shown](int index) { shown->set_locale_index(index); }))
+    window.set_regional_format_choice(locale_index);
+    controllers::InternationalPreferencesController(context, database, start.state_file, prefs::program_hooks())
         .register_callbacks();
     const std::filesystem::path appearance_file = appearance::appearance_path_for(chosen);
     const auto theme = appearance::theme_at_start(appearance_file);
@@ -256,6 +256,7 @@ void install_page_controllers(const controllers::ControllerContext& context, con
     });
     accounts.register_callbacks();
     accounts.load_accounts();
+    controllers::ImportController(context, database).register_callbacks();
 }
 
 Exit app_main(std::span<const std::string> arguments, const WindowHooks& hooks) {

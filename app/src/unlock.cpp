@@ -3,13 +3,12 @@
 #include <mutex>
 #include <thread>
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
 #include <QtQuick/QQuickWindow>
 
 #include "app_state.hpp"
 #include "desktop_window.hpp"
+#include "controllers/controller_context.hpp"
 #include "controllers/open_password_controller.hpp"
 #include "quillmoor/storage/open_password.hpp"
 #include "startup_window_view.hpp"
@@ -70,10 +69,7 @@ void attempt(const Context& context, const QString& typed) {
         const auto start = std::chrono::steady_clock::now();
         const bool correct = storage::open_password::verify_opening_password(password.view(), *context.stored_hash);
         std::this_thread::sleep_until(answer_time(start, correct));
-        QCoreApplication* const application = QCoreApplication::instance();
-        if (application == nullptr) return;
-        QMetaObject::invokeMethod(
-            application, [context, correct] { apply_result(context, correct); }, Qt::QueuedConnection);
+        controllers::event_loop_poster()([context, correct] { apply_result(context, correct); });
     });
 }
 

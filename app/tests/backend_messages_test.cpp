@@ -29,6 +29,8 @@ TEST(BackendMessages, KnownMessagesInEachLanguage) {
          "El tema guardado no se puede leer. Se utiliza el tema Azul."},
         {"Impossible de charger les imports.", 2, "Unable to load imports."},
         {"Impossible d’enregistrer la règle.", 2, "Unable to save the rule."},
+        {"Quillmoor doit conserver au moins un utilisateur.", 2, "Quillmoor must keep at least one user."},
+        {"Quillmoor doit conserver au moins un utilisateur.", 1, "Quillmoor muss mindestens einen Benutzer behalten."},
         // The source and French slots, and any index beyond the table, give the key.
         {"Sauvegarde en cours…", 0, "Sauvegarde en cours…"},
         {"Sauvegarde en cours…", 4, "Sauvegarde en cours…"},

@@ -186,25 +186,81 @@ TEST_F(HouseholdControllerTest, WithoutAHouseholdTheListCannotBeShown) {
     EXPECT_FALSE(window().get_persons_required());
 }
 
-TEST_F(HouseholdControllerTest, OutcomesApplyInArrivalOrderAndNotAfterTheWindowIsGone) {
-    add_stored_person(ann_id, "Ann");
+// Which list the section ends with when a load and a write overlap: each ordering of the
+// jobs (when each reads) and of their posted results (when each is shown).
+TEST_F(HouseholdControllerTest, AWritesListSupersedesLoadsStartedBeforeOrDuringIt) {
+    struct Case {
+        const char* name;
+        bool load_first;                 // the load is asked for before the addition
+        std::vector<std::size_t> jobs;   // job indexes to run, in order (0 the oldest left)
+        std::vector<std::size_t> shown;  // posted results to run, in order
+    };
+    const Case cases[] = {
+        {"load read first, shown last", true, {0, 0}, {1, 0}},
+        {"load read first, shown first", true, {0, 0}, {0, 0}},
+        {"load read after the addition, shown last", true, {1, 0}, {1, 0}},
+        {"load asked during the addition, read first, shown last", false, {1, 0}, {1, 0}},
+        {"load asked during the addition, shown first", false, {0, 0}, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run_sql("DELETE FROM persons");
+        window().set_persons(std::vector<PersonData>{});
+        window().set_persons_required(true);
+        window().set_current_page(MainWindow::Page::settings);
+        if (c.load_first) window().load_household_persons();
+        window().add_person("Ann");
+        if (!c.load_first) window().load_household_persons();
+        ASSERT_EQ(runner().jobs().size(), 2u);
+        for (const std::size_t index : c.jobs) ASSERT_TRUE(runner().jobs().run(index));
+        ASSERT_EQ(runner().ui().size(), 2u);
+        for (const std::size_t index : c.shown) ASSERT_TRUE(runner().ui().run(index));
+        EXPECT_EQ(shown_names(), std::vector<std::string>{"Ann"});
+        EXPECT_FALSE(window().get_persons_required());
+        EXPECT_FALSE(window().get_persons_state());
+        EXPECT_EQ(window().get_current_page(), MainWindow::Page::dashboard);
+    }
+    // A load asked after the write's result is shown counts again.
+    run_sql("DELETE FROM persons");
     window().load_household_persons();
-    window().add_person("Bob");
-    // The list is read before the add, but its outcome arrives after the add's: operations
-    // are not serialised, the later arrival is what the section shows.
-    ASSERT_TRUE(runner().jobs().run(0));
-    ASSERT_TRUE(runner().jobs().run(0));
-    ASSERT_EQ(runner().ui().size(), 2u);
-    ASSERT_TRUE(runner().ui().run(1));
-    EXPECT_EQ(shown_names(), (std::vector<std::string>{"Ann", "Bob"}));
-    ASSERT_TRUE(runner().ui().run(0));
-    EXPECT_EQ(shown_names(), std::vector<std::string>{"Ann"});
+    runner().run_until_idle();
+    EXPECT_TRUE(shown_names().empty());
+    EXPECT_TRUE(window().get_persons_required());
+}
 
+TEST_F(HouseholdControllerTest, OneWriteRunsAtATimeAndOnlyTheLatestLoadIsShown) {
+    add_stored_person(ann_id, "Ann");
+    window().add_person("Bob");
+    // A second addition and a deletion while it runs start nothing.
+    window().add_person("Cleo");
+    window().delete_person(ann_id);
+    EXPECT_EQ(runner().jobs().size(), 1u);
+    runner().run_until_idle();
+    EXPECT_EQ(stored_names(), (std::vector<std::string>{"Ann", "Bob"}));
+    // The write is over: the next one runs.
+    window().add_person("Cleo");
+    runner().run_until_idle();
+    EXPECT_EQ(stored_names(), (std::vector<std::string>{"Ann", "Bob", "Cleo"}));
+
+    // Two loads around a change made elsewhere: the older result, shown last, is dropped.
+    window().load_household_persons();
+    runner().jobs().run_next();
+    add_stored_person("eeeeeeee-0000-4000-8000-000000000005", "Dan");
+    window().load_household_persons();
+    runner().jobs().run_next();
+    ASSERT_TRUE(runner().ui().run(1));
+    EXPECT_FALSE(window().get_persons_state());
+    ASSERT_TRUE(runner().ui().run(0));
+    EXPECT_EQ(shown_names(), (std::vector<std::string>{"Ann", "Bob", "Cleo", "Dan"}));
+}
+
+TEST_F(HouseholdControllerTest, NothingIsAppliedAfterTheWindowIsGone) {
+    add_stored_person(ann_id, "Ann");
     window().add_person("Cleo");
     runner().jobs().run_all();
     close_window();
     EXPECT_EQ(runner().ui().run_all(), 1u);
-    EXPECT_EQ(stored_names(), (std::vector<std::string>{"Ann", "Bob", "Cleo"}));
+    EXPECT_EQ(stored_names(), (std::vector<std::string>{"Ann", "Cleo"}));
 }
 
 }  // namespace

@@ -22,8 +22,7 @@ protected:
         start();
     }
     void start() {
-        preferences::UiHooks hooks{[this](std::string_view code) { languages_.emplace_back(code); },
-                                   [this](int index) { locale_indexes_.push_back(index); }};
+        preferences::UiHooks hooks{[this](std::string_view code) { languages_.emplace_back(code); }};
         controller_.emplace(context(), database(), state_file_, std::move(hooks));
         controller_->register_callbacks();
     }
@@ -37,7 +36,6 @@ protected:
 
     std::filesystem::path state_file_;
     std::vector<std::string> languages_;
-    std::vector<int> locale_indexes_;
     std::optional<InternationalPreferencesController> controller_;
 };
 
@@ -68,8 +66,8 @@ TEST_F(InternationalPreferencesControllerTest, ASavedChoiceSwitchesTheLanguageAn
     EXPECT_EQ(languages_, std::vector<std::string>{"en"});
     EXPECT_EQ(window().get_main_currency().toStdString(), "CHF");
     EXPECT_EQ(error_line(), "");
-    // The regional format waits for the next start.
-    EXPECT_TRUE(locale_indexes_.empty());
+    // The regional format is stored for the next start; the choice keeps showing it.
+    EXPECT_EQ(window().get_regional_format_choice(), 0);
 }
 
 TEST_F(InternationalPreferencesControllerTest, OnlyTheLastOfTheRequestsMadeDuringASaveIsCarriedOutAndAnswered) {
@@ -97,11 +95,12 @@ TEST_F(InternationalPreferencesControllerTest, AFailedSavePutsTheChoicesBackToTh
     window().save_international_preferences(1, 1, 1);
     runner().run_until_idle();
     EXPECT_EQ(error_line(), "Impossible d’enregistrer les préférences.");
+    // What the file holds applies whole, its language's catalogue included.
     EXPECT_EQ(window().get_language_index(), 3);
-    EXPECT_EQ(locale_indexes_, std::vector<int>{4});
+    EXPECT_EQ(window().get_regional_format_choice(), 4);
     EXPECT_EQ(window().get_currency_index(), 6);
-    EXPECT_TRUE(languages_.empty());
-    EXPECT_EQ(window().get_main_currency().toStdString(), "EUR");
+    EXPECT_EQ(languages_, std::vector<std::string>{"pt"});
+    EXPECT_EQ(window().get_main_currency().toStdString(), "JPY");
     EXPECT_FALSE(std::filesystem::exists(state_file_));
 }
 
@@ -112,10 +111,11 @@ TEST_F(InternationalPreferencesControllerTest, AStateFileThatCannotBeWrittenKeep
     runner().run_until_idle();
     EXPECT_EQ(stored(), (std::vector<std::string>{"es", "pt-PT", "BRL"}));
     EXPECT_EQ(error_line(), "Impossible d’enregistrer les préférences.");
+    // The file took the new values: they show, and the catalogue follows the stored language.
     EXPECT_EQ(window().get_language_index(), 2);
-    EXPECT_EQ(locale_indexes_, std::vector<int>{3});
+    EXPECT_EQ(window().get_regional_format_choice(), 3);
     EXPECT_EQ(window().get_currency_index(), 5);
-    EXPECT_TRUE(languages_.empty());
+    EXPECT_EQ(languages_, std::vector<std::string>{"es"});
 }
 
 TEST_F(InternationalPreferencesControllerTest, AnAnswerForAClosedWindowIsDropped) {

@@ -7,12 +7,15 @@
 #include <QtCore/QPointer>
 #include <QtCore/QThread>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "controllers/controller_context.hpp"
 #include "main_window.hpp"
+#include "task_runtime/manual_runner.hpp"
 
 namespace {
 
@@ -309,26 +312,29 @@ TEST_F(MainWindowProperties, ClearingAListLeavesAnEmptyModelInPlace) {
 }
 
 TEST_F(MainWindowProperties, PostedResultRunsOnlyWhileTheWindowExists) {
+    // The program's one way back to the UI thread: a controller context's post.
     auto* window = new MainWindow;
-    const quillmoor::app::MainWindowWeak weak = window->as_weak();
+    const auto runner = std::make_shared<quillmoor::app::task_runtime::ManualRunner>();
+    const auto context = quillmoor::app::controllers::program_context(*window, runner);
     const QThread* ui_thread = QThread::currentThread();
     const QThread* ran_on = nullptr;
 
     std::thread worker([&] {
-        quillmoor::app::post_to_window(weak, [&](MainWindow& target) {
+        context.post([&](MainWindow& target) {
             ran_on = QThread::currentThread();
             target.set_accounts_state(false);
         });
     });
     worker.join();
+    EXPECT_EQ(ran_on, nullptr);
     run_posted_events();
     EXPECT_EQ(ran_on, ui_thread);
     EXPECT_FALSE(window->get_accounts_state());
 
     int late_runs = 0;
-    quillmoor::app::post_to_window(weak, [&](MainWindow&) { ++late_runs; });
+    context.post([&](MainWindow&) { ++late_runs; });
     delete window;
-    EXPECT_TRUE(weak.isNull());
+    EXPECT_TRUE(context.window.isNull());
     run_posted_events();
     EXPECT_EQ(late_runs, 0);
 }

@@ -199,18 +199,21 @@ TEST_F(SettingsPageHostTest, LinkedFieldsTakeTheWindowsValueAndSurviveAChangeOfP
     mw_.set_settings_section(MainWindow::SettingsSection::backups);
     mw_.set_new_person_name(QStringLiteral("Ana"));
     view_->regional_settings().set_locale_index(3);
+    mw_.set_regional_format_choice(3);
     show_page(Page::settings);
     ASSERT_NE(page(), nullptr);
     EXPECT_EQ(page()->property("settings_section").toInt(), 4) << "the window's value wins at creation";
     EXPECT_EQ(page()->property("new_person_name").toString(), QStringLiteral("Ana"));
-    EXPECT_EQ(page()->property("locale_index").toInt(), 3);
+    EXPECT_EQ(page()->property("regional_format_choice").toInt(), 3);
 
     page()->setProperty("new_person_name", QStringLiteral("Ana Lima"));
     page()->setProperty("settings_section", 2);
-    page()->setProperty("locale_index", 1);
+    page()->setProperty("regional_format_choice", 1);
     EXPECT_EQ(mw_.get_new_person_name(), QStringLiteral("Ana Lima"));
     EXPECT_EQ(mw_.get_settings_section(), MainWindow::SettingsSection::categories);
-    EXPECT_EQ(view_->regional_settings().locale_index(), 1) << "linked to the window's global, no callback";
+    EXPECT_EQ(mw_.get_regional_format_choice(), 1);
+    // Dates keep being read and written in the start-up format until the next start.
+    EXPECT_EQ(view_->regional_settings().locale_index(), 3) << "the choice is stored for the next start";
 
     mw_.set_category_editor_open(true);
     EXPECT_TRUE(page()->property("category_editor_open").toBool()) << "a controller's write reaches the page";

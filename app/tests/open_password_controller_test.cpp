@@ -156,20 +156,37 @@ TEST_F(OpenPasswordControllerTest, ASecondPressWhileBusyStartsNothing) {
     EXPECT_EQ(window().get_open_password_notice(), PasswordSet);
 }
 
-TEST_F(OpenPasswordControllerTest, TheStateIsReadAtRegistrationAndAFailedReadIsError5) {
+TEST_F(OpenPasswordControllerTest, TheStateIsReadAtRegistrationAndAFailedReadIsNeverNoPassword) {
+    EXPECT_TRUE(window().get_open_password_state_known());
+    EXPECT_FALSE(window().get_open_password_state_failed());
     fill("", "abcd", "abcd");
     press(Mode::SetOrChange);
     window().set_open_password_enabled(false);
     start();
     EXPECT_TRUE(window().get_open_password_enabled());
 
-    run_sql("DROP TABLE open_password");
+    // The read fails: the state is unknown, not "no password".
+    run_sql("ALTER TABLE open_password RENAME TO open_password_away");
+    window().set_open_password_state_known(false);
     start();
-    EXPECT_FALSE(window().get_open_password_enabled());
+    EXPECT_FALSE(window().get_open_password_state_known());
+    EXPECT_TRUE(window().get_open_password_state_failed());
+    // A press anyway (nothing offers one) stores nothing and says the save failed.
     fill("abcd", "efgh", "efgh");
     press(Mode::SetOrChange);
     EXPECT_EQ(window().get_open_password_error(), SaveFailed);
     EXPECT_EQ(fields(), (std::vector<std::string>{"abcd", "efgh", "efgh"}));
+    EXPECT_FALSE(window().get_open_password_state_known());
+
+    // The retry reads the state again once the file answers.
+    run_sql("ALTER TABLE open_password_away RENAME TO open_password");
+    window().set_open_password_enabled(false);
+    window().load_open_password_state();
+    EXPECT_FALSE(window().get_open_password_state_failed());
+    runner().run_until_idle();
+    EXPECT_TRUE(window().get_open_password_state_known());
+    EXPECT_FALSE(window().get_open_password_state_failed());
+    EXPECT_TRUE(window().get_open_password_enabled());
 }
 
 TEST_F(OpenPasswordControllerTest, AResultForAClosedWindowIsDropped) {

@@ -27,6 +27,10 @@ std::vector<ListedValue> listed_values() {
     values.push_back({"ScheduledPaymentsViews." #name, static_cast<int>(MainWindow::ScheduledPaymentsView::name)});
     QUILLMOOR_MW_SCHEDULED_PAYMENTS_VIEWS(LISTED_VIEW)
 #undef LISTED_VIEW
+#define LISTED_SECTION(name, value) \
+    values.push_back({"SettingsSections." #name, static_cast<int>(MainWindow::SettingsSection::name)});
+    QUILLMOOR_MW_SETTINGS_SECTIONS(LISTED_SECTION)
+#undef LISTED_SECTION
     return values;
 }
 

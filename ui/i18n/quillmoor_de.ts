@@ -1351,4 +1351,699 @@
         <translation>Abbrechen</translation>
     </message>
 </context>
+<context>
+    <name>AboutSection</name>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Application locale de gestion des finances personnelles.</source>
+        <translation>Lokale Anwendung zur Verwaltung persönlicher Finanzen.</translation>
+    </message>
+    <message>
+        <source>Impossible d’ouvrir le navigateur. Réessayez.</source>
+        <translation>Der Browser konnte nicht geöffnet werden. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Informations</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Les données sont conservées sur cet appareil.</source>
+        <translation>Die Daten bleiben auf diesem Gerät.</translation>
+    </message>
+</context>
+<context>
+    <name>AddUserForm</name>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Benutzer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;utilisateur</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Ex. Orrin</source>
+        <translation>z. B. Orrin</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>AppearanceSection</name>
+    <message>
+        <source>Bleu</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Vert</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Cuivre</source>
+        <translation>Kupfer</translation>
+    </message>
+    <message>
+        <source>Sombre</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Thème</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Le thème sélectionné est restauré au prochain lancement.</source>
+        <translation>Das gewählte Design wird beim nächsten Start wiederhergestellt.</translation>
+    </message>
+</context>
+<context>
+    <name>FirstUserForm</name>
+    <message>
+        <source>Premier utilisateur</source>
+        <translation>Erster Benutzer</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;utilisateur</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Ex. Orrin</source>
+        <translation>z. B. Orrin</translation>
+    </message>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Benutzer hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSection</name>
+    <message>
+        <source>EUR — Euro</source>
+        <translation>EUR — Euro</translation>
+    </message>
+    <message>
+        <source>USD — Dollar américain</source>
+        <translation>USD — US-Dollar</translation>
+    </message>
+    <message>
+        <source>GBP — Livre sterling</source>
+        <translation>GBP — Britisches Pfund</translation>
+    </message>
+    <message>
+        <source>CHF — Franc suisse</source>
+        <translation>CHF — Schweizer Franken</translation>
+    </message>
+    <message>
+        <source>CAD — Dollar canadien</source>
+        <translation>CAD — Kanadischer Dollar</translation>
+    </message>
+    <message>
+        <source>BRL — Réal brésilien</source>
+        <translation>BRL — Brasilianischer Real</translation>
+    </message>
+    <message>
+        <source>JPY — Yen japonais</source>
+        <translation>JPY — Japanischer Yen</translation>
+    </message>
+    <message>
+        <source>Mot de passe défini.</source>
+        <translation>Passwort festgelegt.</translation>
+    </message>
+    <message>
+        <source>Mot de passe modifié.</source>
+        <translation>Passwort geändert.</translation>
+    </message>
+    <message>
+        <source>Mot de passe supprimé.</source>
+        <translation>Passwort entfernt.</translation>
+    </message>
+    <message>
+        <source>Gestion financière locale · données enregistrées sur cet appareil.</source>
+        <translation>Lokale Finanzverwaltung · Daten werden auf diesem Gerät gespeichert.</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Format régional</source>
+        <translation>Regionsformat</translation>
+    </message>
+    <message>
+        <source>Le format régional choisi s’applique au prochain démarrage.</source>
+        <translation>Das gewählte Regionsformat gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Devise principale</source>
+        <translation>Hauptwährung</translation>
+    </message>
+    <message>
+        <source>Fichier de données</source>
+        <translation>Datendatei</translation>
+    </message>
+    <message>
+        <source>Ouvrir un autre fichier</source>
+        <translation>Andere Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Mot de passe d’ouverture</source>
+        <translation>Passwort beim Öffnen</translation>
+    </message>
+    <message>
+        <source>Impossible de lire l’état du mot de passe d’ouverture.</source>
+        <translation>Der Passwortstatus kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Ce fichier demande un mot de passe à l’ouverture.</source>
+        <translation>Diese Datei verlangt beim Öffnen ein Passwort.</translation>
+    </message>
+    <message>
+        <source>Aucun mot de passe : ce fichier s’ouvre directement.</source>
+        <translation>Kein Passwort: Diese Datei wird direkt geöffnet.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe protège l’ouverture dans Quillmoor ; le fichier de données n’est pas chiffré. Un mot de passe oublié ne peut pas être récupéré.</source>
+        <translation>Das Passwort schützt das Öffnen in Quillmoor; die Datendatei ist nicht verschlüsselt. Ein vergessenes Passwort kann nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Définir un mot de passe</source>
+        <translation>Passwort festlegen</translation>
+    </message>
+    <message>
+        <source>Modifier le mot de passe</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Supprimer le mot de passe</source>
+        <translation>Passwort entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningPasswordPanel</name>
+    <message>
+        <source>Le mot de passe doit contenir au moins 4 caractères.</source>
+        <translation>Das Passwort muss mindestens 4 Zeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe est trop long (128 caractères maximum).</source>
+        <translation>Das Passwort ist zu lang (höchstens 128 Zeichen).</translation>
+    </message>
+    <message>
+        <source>La confirmation ne correspond pas.</source>
+        <translation>Die Bestätigung stimmt nicht überein.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe actuel est incorrect.</source>
+        <translation>Das aktuelle Passwort ist falsch.</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer le mot de passe.</source>
+        <translation>Das Passwort kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Mot de passe actuel</source>
+        <translation>Aktuelles Passwort</translation>
+    </message>
+    <message>
+        <source>Nouveau mot de passe</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>Confirmer le mot de passe</source>
+        <translation>Passwort bestätigen</translation>
+    </message>
+    <message>
+        <source>4 caractères minimum.</source>
+        <translation>Mindestens 4 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Vérification…</source>
+        <translation>Wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Supprimer le mot de passe</source>
+        <translation>Passwort entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Général</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Utilisateurs</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Catégories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Imports</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Sauvegardes</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>Apparence</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>À propos</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Paramètres</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Utilisateurs, catégories et préférences de l’application.</source>
+        <translation>Benutzer, Kategorien und Anwendungseinstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>UserRow</name>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>UsersList</name>
+    <message>
+        <source>Utilisateurs</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Benutzer hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>UsersSection</name>
+    <message>
+        <source>Les utilisateurs permettent d&apos;indiquer à qui appartiennent les comptes et les éléments de patrimoine.</source>
+        <translation>Mit Benutzern legen Sie fest, wem Konten und Vermögenswerte gehören.</translation>
+    </message>
+    <message>
+        <source>Quillmoor nécessite au moins un utilisateur.</source>
+        <translation>Quillmoor benötigt mindestens einen Benutzer.</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Aktualisieren…</translation>
+    </message>
+    <message>
+        <source>Supprimer cet utilisateur ?</source>
+        <translation>Diesen Benutzer löschen?</translation>
+    </message>
+    <message>
+        <source>Cet utilisateur sera retiré de la liste.</source>
+        <translation>Dieser Benutzer wird aus der Liste entfernt.</translation>
+    </message>
+    <message>
+        <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>
+        <translation>Ein Benutzer, der mit Konten oder Vermögenswerten verknüpft ist, kann nicht gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersStatusBanner</name>
+    <message>
+        <source>Réessayer</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsSection</name>
+    <message>
+        <source>Importer des transactions CSV</source>
+        <translation>CSV-Buchungen importieren</translation>
+    </message>
+    <message>
+        <source>Compte cible</source>
+        <translation>Zielkonto</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Aucun fichier sélectionné</source>
+        <translation>Keine Datei ausgewählt</translation>
+    </message>
+    <message>
+        <source>Choisir un fichier</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Historique des imports</source>
+        <translation>Importverlauf</translation>
+    </message>
+    <message>
+        <source>Aucun import enregistré.</source>
+        <translation>Noch keine Importe erfasst.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportMappingForm</name>
+    <message>
+        <source>Délimiteur</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Point-virgule</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>Virgule</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Tabulation</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>En-tête</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Format de date</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>JJ/MM/AAAA</source>
+        <translation>TT/MM/JJJJ</translation>
+    </message>
+    <message>
+        <source>AAAA-MM-JJ</source>
+        <translation>JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>JJ-MM-AAAA</source>
+        <translation>TT-MM-JJJJ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Type de montant</source>
+        <translation>Betragstyp</translation>
+    </message>
+    <message>
+        <source>Montant signé</source>
+        <translation>Betrag mit Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Débit / Crédit</source>
+        <translation>Soll / Haben</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Débit</source>
+        <translation>Soll</translation>
+    </message>
+    <message>
+        <source>Crédit</source>
+        <translation>Haben</translation>
+    </message>
+    <message>
+        <source>Catégorie (facultative)</source>
+        <translation>Kategorie (optional)</translation>
+    </message>
+    <message>
+        <source>Référence (facultative)</source>
+        <translation>Referenz (optional)</translation>
+    </message>
+    <message>
+        <source>Analyser le fichier</source>
+        <translation>Datei analysieren</translation>
+    </message>
+    <message>
+        <source>Analyse…</source>
+        <translation>Analyse…</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewTable</name>
+    <message>
+        <source>Aperçu avant import</source>
+        <translation>Importvorschau</translation>
+    </message>
+    <message>
+        <source>Ligne</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Importer </source>
+        <translation>Importieren </translation>
+    </message>
+</context>
+<context>
+    <name>ImportConfirmDialog</name>
+    <message>
+        <source>Importer uniquement les lignes valides ?</source>
+        <translation>Nur gültige Zeilen importieren?</translation>
+    </message>
+    <message>
+        <source> transactions seront importées.</source>
+        <translation> Buchungen werden importiert.</translation>
+    </message>
+    <message>
+        <source>Importer les lignes valides</source>
+        <translation>Gültige Zeilen importieren</translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesSection</name>
+    <message>
+        <source> catégories par défaut · </source>
+        <translation> Standardkategorien · </translation>
+    </message>
+    <message>
+        <source> au total · </source>
+        <translation> insgesamt · </translation>
+    </message>
+    <message>
+        <source> dépenses · </source>
+        <translation> Ausgaben · </translation>
+    </message>
+    <message>
+        <source> revenus</source>
+        <translation> Einnahmen</translation>
+    </message>
+    <message>
+        <source>Ajouter / synchroniser les catégories par défaut</source>
+        <translation>Standardkategorien hinzufügen / synchronisieren</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Dépenses</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Revenus</source>
+        <translation>Einnahmen</translation>
+    </message>
+    <message>
+        <source>Règles automatiques</source>
+        <translation>Automatische Regeln</translation>
+    </message>
+    <message>
+        <source>Ajouter une catégorie</source>
+        <translation>Kategorie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ajouter une sous-catégorie</source>
+        <translation>Unterkategorie hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryList</name>
+    <message>
+        <source>Catégorie</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryRowGroup</name>
+    <message>
+        <source>Aucune sous-catégorie</source>
+        <translation>Keine Unterkategorien</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryEditorPanel</name>
+    <message>
+        <source>Ajouter une catégorie</source>
+        <translation>Kategorie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Modifier la catégorie</source>
+        <translation>Kategorie bearbeiten</translation>
+    </message>
+    <message>
+        <source>Modifier la sous-catégorie</source>
+        <translation>Unterkategorie bearbeiten</translation>
+    </message>
+    <message>
+        <source>Ajouter une sous-catégorie</source>
+        <translation>Unterkategorie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Nom de la catégorie</source>
+        <translation>Kategoriename</translation>
+    </message>
+    <message>
+        <source>Nom de la sous-catégorie</source>
+        <translation>Name der Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Le type ne peut plus être modifié après utilisation.</source>
+        <translation>Der Typ kann nach der Verwendung nicht mehr geändert werden.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Dépense</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Revenu</source>
+        <translation>Einnahme</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryDeletePanel</name>
+    <message>
+        <source>Supprimer la catégorie</source>
+        <translation>Kategorie löschen</translation>
+    </message>
+    <message>
+        <source>Supprimer la sous-catégorie</source>
+        <translation>Unterkategorie löschen</translation>
+    </message>
+    <message>
+        <source>Confirmer la suppression ?</source>
+        <translation>Löschen bestätigen?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPanel</name>
+    <message>
+        <source>Une opération dont le libellé contient ce texte reçoit automatiquement la catégorie choisie, lors de la saisie comme de l’import CSV. Les règles passent avant l’historique.</source>
+        <translation>Eine Buchung, deren Bezeichnung diesen Text enthält, erhält automatisch die gewählte Kategorie – bei der Eingabe wie beim CSV-Import. Regeln haben Vorrang vor dem Verlauf.</translation>
+    </message>
+    <message>
+        <source>Le libellé contient… (ex. Carrefour)</source>
+        <translation>Bezeichnung enthält… (z. B. Carrefour)</translation>
+    </message>
+    <message>
+        <source>Ajouter la règle</source>
+        <translation>Regel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Le libellé contient</source>
+        <translation>Bezeichnung enthält</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Aucune règle pour l’instant.</source>
+        <translation>Noch keine Regeln.</translation>
+    </message>
+</context>
 </TS>

@@ -1351,4 +1351,699 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>AboutSection</name>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Application locale de gestion des finances personnelles.</source>
+        <translation>Local personal finance application.</translation>
+    </message>
+    <message>
+        <source>Impossible d’ouvrir le navigateur. Réessayez.</source>
+        <translation>Could not open the browser. Please try again.</translation>
+    </message>
+    <message>
+        <source>Informations</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Les données sont conservées sur cet appareil.</source>
+        <translation>Data is stored on this device.</translation>
+    </message>
+</context>
+<context>
+    <name>AddUserForm</name>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Add a user</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;utilisateur</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Ex. Orrin</source>
+        <translation>E.g. Orrin</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>AppearanceSection</name>
+    <message>
+        <source>Bleu</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Vert</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Cuivre</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>Sombre</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Thème</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>Le thème sélectionné est restauré au prochain lancement.</source>
+        <translation>The selected theme is restored at the next launch.</translation>
+    </message>
+</context>
+<context>
+    <name>FirstUserForm</name>
+    <message>
+        <source>Premier utilisateur</source>
+        <translation>First user</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;utilisateur</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Ex. Orrin</source>
+        <translation>E.g. Orrin</translation>
+    </message>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Add a user</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSection</name>
+    <message>
+        <source>EUR — Euro</source>
+        <translation>EUR — Euro</translation>
+    </message>
+    <message>
+        <source>USD — Dollar américain</source>
+        <translation>USD — US dollar</translation>
+    </message>
+    <message>
+        <source>GBP — Livre sterling</source>
+        <translation>GBP — Pound sterling</translation>
+    </message>
+    <message>
+        <source>CHF — Franc suisse</source>
+        <translation>CHF — Swiss franc</translation>
+    </message>
+    <message>
+        <source>CAD — Dollar canadien</source>
+        <translation>CAD — Canadian dollar</translation>
+    </message>
+    <message>
+        <source>BRL — Réal brésilien</source>
+        <translation>BRL — Brazilian real</translation>
+    </message>
+    <message>
+        <source>JPY — Yen japonais</source>
+        <translation>JPY — Japanese yen</translation>
+    </message>
+    <message>
+        <source>Mot de passe défini.</source>
+        <translation>Password set.</translation>
+    </message>
+    <message>
+        <source>Mot de passe modifié.</source>
+        <translation>Password changed.</translation>
+    </message>
+    <message>
+        <source>Mot de passe supprimé.</source>
+        <translation>Password removed.</translation>
+    </message>
+    <message>
+        <source>Gestion financière locale · données enregistrées sur cet appareil.</source>
+        <translation>Local finance management · data stored on this device.</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Format régional</source>
+        <translation>Regional format</translation>
+    </message>
+    <message>
+        <source>Le format régional choisi s’applique au prochain démarrage.</source>
+        <translation>The selected regional format takes effect after restarting.</translation>
+    </message>
+    <message>
+        <source>Devise principale</source>
+        <translation>Main currency</translation>
+    </message>
+    <message>
+        <source>Fichier de données</source>
+        <translation>Data file</translation>
+    </message>
+    <message>
+        <source>Ouvrir un autre fichier</source>
+        <translation>Open another file</translation>
+    </message>
+    <message>
+        <source>Mot de passe d’ouverture</source>
+        <translation>Opening password</translation>
+    </message>
+    <message>
+        <source>Impossible de lire l’état du mot de passe d’ouverture.</source>
+        <translation>Unable to read the opening password state.</translation>
+    </message>
+    <message>
+        <source>Ce fichier demande un mot de passe à l’ouverture.</source>
+        <translation>This file asks for a password when opened.</translation>
+    </message>
+    <message>
+        <source>Aucun mot de passe : ce fichier s’ouvre directement.</source>
+        <translation>No password: this file opens directly.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe protège l’ouverture dans Quillmoor ; le fichier de données n’est pas chiffré. Un mot de passe oublié ne peut pas être récupéré.</source>
+        <translation>The password protects opening in Quillmoor; the data file is not encrypted. A forgotten password cannot be recovered.</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Définir un mot de passe</source>
+        <translation>Set a password</translation>
+    </message>
+    <message>
+        <source>Modifier le mot de passe</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>Supprimer le mot de passe</source>
+        <translation>Remove password</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningPasswordPanel</name>
+    <message>
+        <source>Le mot de passe doit contenir au moins 4 caractères.</source>
+        <translation>The password must contain at least 4 characters.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe est trop long (128 caractères maximum).</source>
+        <translation>The password is too long (128 characters maximum).</translation>
+    </message>
+    <message>
+        <source>La confirmation ne correspond pas.</source>
+        <translation>The confirmation does not match.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe actuel est incorrect.</source>
+        <translation>The current password is incorrect.</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer le mot de passe.</source>
+        <translation>Unable to save the password.</translation>
+    </message>
+    <message>
+        <source>Mot de passe actuel</source>
+        <translation>Current password</translation>
+    </message>
+    <message>
+        <source>Nouveau mot de passe</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>Confirmer le mot de passe</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>4 caractères minimum.</source>
+        <translation>At least 4 characters.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vérification…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Supprimer le mot de passe</source>
+        <translation>Remove password</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Général</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Utilisateurs</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Catégories</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>Imports</source>
+        <translation>Imports</translation>
+    </message>
+    <message>
+        <source>Sauvegardes</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>Apparence</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>À propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Paramètres</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Utilisateurs, catégories et préférences de l’application.</source>
+        <translation>Users, categories and application preferences.</translation>
+    </message>
+</context>
+<context>
+    <name>UserRow</name>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>UsersList</name>
+    <message>
+        <source>Utilisateurs</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Add a user</translation>
+    </message>
+</context>
+<context>
+    <name>UsersSection</name>
+    <message>
+        <source>Les utilisateurs permettent d&apos;indiquer à qui appartiennent les comptes et les éléments de patrimoine.</source>
+        <translation>Users show who owns accounts and assets.</translation>
+    </message>
+    <message>
+        <source>Quillmoor nécessite au moins un utilisateur.</source>
+        <translation>Quillmoor requires at least one user.</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Refreshing…</translation>
+    </message>
+    <message>
+        <source>Supprimer cet utilisateur ?</source>
+        <translation>Delete this user?</translation>
+    </message>
+    <message>
+        <source>Cet utilisateur sera retiré de la liste.</source>
+        <translation>This user will be removed from the list.</translation>
+    </message>
+    <message>
+        <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>
+        <translation>A user linked to accounts or assets cannot be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersStatusBanner</name>
+    <message>
+        <source>Réessayer</source>
+        <translation>Retry</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsSection</name>
+    <message>
+        <source>Importer des transactions CSV</source>
+        <translation>Import CSV transactions</translation>
+    </message>
+    <message>
+        <source>Compte cible</source>
+        <translation>Target account</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Aucun fichier sélectionné</source>
+        <translation>No file selected</translation>
+    </message>
+    <message>
+        <source>Choisir un fichier</source>
+        <translation>Choose a file</translation>
+    </message>
+    <message>
+        <source>Historique des imports</source>
+        <translation>Import history</translation>
+    </message>
+    <message>
+        <source>Aucun import enregistré.</source>
+        <translation>No imports recorded.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportMappingForm</name>
+    <message>
+        <source>Délimiteur</source>
+        <translation>Delimiter</translation>
+    </message>
+    <message>
+        <source>Point-virgule</source>
+        <translation>Semicolon</translation>
+    </message>
+    <message>
+        <source>Virgule</source>
+        <translation>Comma</translation>
+    </message>
+    <message>
+        <source>Tabulation</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>En-tête</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Format de date</source>
+        <translation>Date format</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>JJ/MM/AAAA</source>
+        <translation>DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>AAAA-MM-JJ</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>JJ-MM-AAAA</source>
+        <translation>DD-MM-YYYY</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Type de montant</source>
+        <translation>Amount type</translation>
+    </message>
+    <message>
+        <source>Montant signé</source>
+        <translation>Signed amount</translation>
+    </message>
+    <message>
+        <source>Débit / Crédit</source>
+        <translation>Debit / Credit</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Débit</source>
+        <translation>Debit</translation>
+    </message>
+    <message>
+        <source>Crédit</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Catégorie (facultative)</source>
+        <translation>Category (optional)</translation>
+    </message>
+    <message>
+        <source>Référence (facultative)</source>
+        <translation>Reference (optional)</translation>
+    </message>
+    <message>
+        <source>Analyser le fichier</source>
+        <translation>Analyze file</translation>
+    </message>
+    <message>
+        <source>Analyse…</source>
+        <translation>Analyzing…</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewTable</name>
+    <message>
+        <source>Aperçu avant import</source>
+        <translation>Import preview</translation>
+    </message>
+    <message>
+        <source>Ligne</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Importer </source>
+        <translation>Import </translation>
+    </message>
+</context>
+<context>
+    <name>ImportConfirmDialog</name>
+    <message>
+        <source>Importer uniquement les lignes valides ?</source>
+        <translation>Import only valid rows?</translation>
+    </message>
+    <message>
+        <source> transactions seront importées.</source>
+        <translation> transactions will be imported.</translation>
+    </message>
+    <message>
+        <source>Importer les lignes valides</source>
+        <translation>Import valid rows</translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesSection</name>
+    <message>
+        <source> catégories par défaut · </source>
+        <translation> default categories · </translation>
+    </message>
+    <message>
+        <source> au total · </source>
+        <translation> total · </translation>
+    </message>
+    <message>
+        <source> dépenses · </source>
+        <translation> expenses · </translation>
+    </message>
+    <message>
+        <source> revenus</source>
+        <translation> income</translation>
+    </message>
+    <message>
+        <source>Ajouter / synchroniser les catégories par défaut</source>
+        <translation>Add or sync default categories</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Dépenses</source>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <source>Revenus</source>
+        <translation>Income</translation>
+    </message>
+    <message>
+        <source>Règles automatiques</source>
+        <translation>Automatic rules</translation>
+    </message>
+    <message>
+        <source>Ajouter une catégorie</source>
+        <translation>Add a category</translation>
+    </message>
+    <message>
+        <source>Ajouter une sous-catégorie</source>
+        <translation>Add a subcategory</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryList</name>
+    <message>
+        <source>Catégorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryRowGroup</name>
+    <message>
+        <source>Aucune sous-catégorie</source>
+        <translation>No subcategories</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryEditorPanel</name>
+    <message>
+        <source>Ajouter une catégorie</source>
+        <translation>Add a category</translation>
+    </message>
+    <message>
+        <source>Modifier la catégorie</source>
+        <translation>Edit category</translation>
+    </message>
+    <message>
+        <source>Modifier la sous-catégorie</source>
+        <translation>Edit subcategory</translation>
+    </message>
+    <message>
+        <source>Ajouter une sous-catégorie</source>
+        <translation>Add a subcategory</translation>
+    </message>
+    <message>
+        <source>Nom de la catégorie</source>
+        <translation>Category name</translation>
+    </message>
+    <message>
+        <source>Nom de la sous-catégorie</source>
+        <translation>Subcategory name</translation>
+    </message>
+    <message>
+        <source>Le type ne peut plus être modifié après utilisation.</source>
+        <translation>The type cannot be changed after use.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Dépense</source>
+        <translation>Expense</translation>
+    </message>
+    <message>
+        <source>Revenu</source>
+        <translation>Income</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryDeletePanel</name>
+    <message>
+        <source>Supprimer la catégorie</source>
+        <translation>Delete category</translation>
+    </message>
+    <message>
+        <source>Supprimer la sous-catégorie</source>
+        <translation>Delete subcategory</translation>
+    </message>
+    <message>
+        <source>Confirmer la suppression ?</source>
+        <translation>Confirm deletion?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPanel</name>
+    <message>
+        <source>Une opération dont le libellé contient ce texte reçoit automatiquement la catégorie choisie, lors de la saisie comme de l’import CSV. Les règles passent avant l’historique.</source>
+        <translation>A transaction whose label contains this text automatically gets the chosen category, both when entered and when imported from CSV. Rules take precedence over history.</translation>
+    </message>
+    <message>
+        <source>Le libellé contient… (ex. Carrefour)</source>
+        <translation>Label contains… (e.g. Carrefour)</translation>
+    </message>
+    <message>
+        <source>Ajouter la règle</source>
+        <translation>Add rule</translation>
+    </message>
+    <message>
+        <source>Le libellé contient</source>
+        <translation>Label contains</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Aucune règle pour l’instant.</source>
+        <translation>No rules yet.</translation>
+    </message>
+</context>
 </TS>

@@ -1351,4 +1351,699 @@
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>AboutSection</name>
+    <message>
+        <source>Version </source>
+        <translation>Versión </translation>
+    </message>
+    <message>
+        <source>Application locale de gestion des finances personnelles.</source>
+        <translation>Aplicación local de finanzas personales.</translation>
+    </message>
+    <message>
+        <source>Impossible d’ouvrir le navigateur. Réessayez.</source>
+        <translation>No se pudo abrir el navegador. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Informations</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Les données sont conservées sur cet appareil.</source>
+        <translation>Los datos se guardan en este dispositivo.</translation>
+    </message>
+</context>
+<context>
+    <name>AddUserForm</name>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Añadir un usuario</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;utilisateur</source>
+        <translation>Nombre del usuario</translation>
+    </message>
+    <message>
+        <source>Ex. Orrin</source>
+        <translation>Ej. Orrin</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>AppearanceSection</name>
+    <message>
+        <source>Bleu</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Vert</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Morado</translation>
+    </message>
+    <message>
+        <source>Cuivre</source>
+        <translation>Cobre</translation>
+    </message>
+    <message>
+        <source>Sombre</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Thème</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Le thème sélectionné est restauré au prochain lancement.</source>
+        <translation>El tema seleccionado se restaurará al iniciar de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>FirstUserForm</name>
+    <message>
+        <source>Premier utilisateur</source>
+        <translation>Primer usuario</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;utilisateur</source>
+        <translation>Nombre del usuario</translation>
+    </message>
+    <message>
+        <source>Ex. Orrin</source>
+        <translation>Ej. Orrin</translation>
+    </message>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Añadir un usuario</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSection</name>
+    <message>
+        <source>EUR — Euro</source>
+        <translation>EUR — Euro</translation>
+    </message>
+    <message>
+        <source>USD — Dollar américain</source>
+        <translation>USD — Dólar estadounidense</translation>
+    </message>
+    <message>
+        <source>GBP — Livre sterling</source>
+        <translation>GBP — Libra esterlina</translation>
+    </message>
+    <message>
+        <source>CHF — Franc suisse</source>
+        <translation>CHF — Franco suizo</translation>
+    </message>
+    <message>
+        <source>CAD — Dollar canadien</source>
+        <translation>CAD — Dólar canadiense</translation>
+    </message>
+    <message>
+        <source>BRL — Réal brésilien</source>
+        <translation>BRL — Real brasileño</translation>
+    </message>
+    <message>
+        <source>JPY — Yen japonais</source>
+        <translation>JPY — Yen japonés</translation>
+    </message>
+    <message>
+        <source>Mot de passe défini.</source>
+        <translation>Contraseña definida.</translation>
+    </message>
+    <message>
+        <source>Mot de passe modifié.</source>
+        <translation>Contraseña cambiada.</translation>
+    </message>
+    <message>
+        <source>Mot de passe supprimé.</source>
+        <translation>Contraseña eliminada.</translation>
+    </message>
+    <message>
+        <source>Gestion financière locale · données enregistrées sur cet appareil.</source>
+        <translation>Gestión financiera local · datos guardados en este dispositivo.</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Format régional</source>
+        <translation>Formato regional</translation>
+    </message>
+    <message>
+        <source>Le format régional choisi s’applique au prochain démarrage.</source>
+        <translation>El formato regional seleccionado se aplicará al reiniciar.</translation>
+    </message>
+    <message>
+        <source>Devise principale</source>
+        <translation>Moneda principal</translation>
+    </message>
+    <message>
+        <source>Fichier de données</source>
+        <translation>Archivo de datos</translation>
+    </message>
+    <message>
+        <source>Ouvrir un autre fichier</source>
+        <translation>Abrir otro archivo</translation>
+    </message>
+    <message>
+        <source>Mot de passe d’ouverture</source>
+        <translation>Contraseña de apertura</translation>
+    </message>
+    <message>
+        <source>Impossible de lire l’état du mot de passe d’ouverture.</source>
+        <translation>No se puede leer el estado de la contraseña de apertura.</translation>
+    </message>
+    <message>
+        <source>Ce fichier demande un mot de passe à l’ouverture.</source>
+        <translation>Este archivo pide una contraseña al abrirse.</translation>
+    </message>
+    <message>
+        <source>Aucun mot de passe : ce fichier s’ouvre directement.</source>
+        <translation>Sin contraseña: este archivo se abre directamente.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe protège l’ouverture dans Quillmoor ; le fichier de données n’est pas chiffré. Un mot de passe oublié ne peut pas être récupéré.</source>
+        <translation>La contraseña protege la apertura en Quillmoor; el archivo de datos no está cifrado. Una contraseña olvidada no se puede recuperar.</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Définir un mot de passe</source>
+        <translation>Definir una contraseña</translation>
+    </message>
+    <message>
+        <source>Modifier le mot de passe</source>
+        <translation>Cambiar la contraseña</translation>
+    </message>
+    <message>
+        <source>Supprimer le mot de passe</source>
+        <translation>Eliminar la contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningPasswordPanel</name>
+    <message>
+        <source>Le mot de passe doit contenir au moins 4 caractères.</source>
+        <translation>La contraseña debe tener al menos 4 caracteres.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe est trop long (128 caractères maximum).</source>
+        <translation>La contraseña es demasiado larga (128 caracteres como máximo).</translation>
+    </message>
+    <message>
+        <source>La confirmation ne correspond pas.</source>
+        <translation>La confirmación no coincide.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe actuel est incorrect.</source>
+        <translation>La contraseña actual es incorrecta.</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer le mot de passe.</source>
+        <translation>No se puede guardar la contraseña.</translation>
+    </message>
+    <message>
+        <source>Mot de passe actuel</source>
+        <translation>Contraseña actual</translation>
+    </message>
+    <message>
+        <source>Nouveau mot de passe</source>
+        <translation>Nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Confirmer le mot de passe</source>
+        <translation>Confirmar la contraseña</translation>
+    </message>
+    <message>
+        <source>4 caractères minimum.</source>
+        <translation>Mínimo 4 caracteres.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Vérification…</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Supprimer le mot de passe</source>
+        <translation>Eliminar la contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Général</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Utilisateurs</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>Catégories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <source>Imports</source>
+        <translation>Importaciones</translation>
+    </message>
+    <message>
+        <source>Sauvegardes</source>
+        <translation>Copias de seguridad</translation>
+    </message>
+    <message>
+        <source>Apparence</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>À propos</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Paramètres</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Utilisateurs, catégories et préférences de l’application.</source>
+        <translation>Usuarios, categorías y preferencias de la aplicación.</translation>
+    </message>
+</context>
+<context>
+    <name>UserRow</name>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>UsersList</name>
+    <message>
+        <source>Utilisateurs</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Añadir un usuario</translation>
+    </message>
+</context>
+<context>
+    <name>UsersSection</name>
+    <message>
+        <source>Les utilisateurs permettent d&apos;indiquer à qui appartiennent les comptes et les éléments de patrimoine.</source>
+        <translation>Los usuarios indican a quién pertenecen las cuentas y los bienes.</translation>
+    </message>
+    <message>
+        <source>Quillmoor nécessite au moins un utilisateur.</source>
+        <translation>Quillmoor necesita al menos un usuario.</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Actualizando…</translation>
+    </message>
+    <message>
+        <source>Supprimer cet utilisateur ?</source>
+        <translation>¿Eliminar este usuario?</translation>
+    </message>
+    <message>
+        <source>Cet utilisateur sera retiré de la liste.</source>
+        <translation>Este usuario se eliminará de la lista.</translation>
+    </message>
+    <message>
+        <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>
+        <translation>No se puede eliminar a un usuario vinculado a cuentas o bienes.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersStatusBanner</name>
+    <message>
+        <source>Réessayer</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsSection</name>
+    <message>
+        <source>Importer des transactions CSV</source>
+        <translation>Importar movimientos CSV</translation>
+    </message>
+    <message>
+        <source>Compte cible</source>
+        <translation>Cuenta de destino</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Aucun fichier sélectionné</source>
+        <translation>Ningún archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>Choisir un fichier</source>
+        <translation>Elegir un archivo</translation>
+    </message>
+    <message>
+        <source>Historique des imports</source>
+        <translation>Historial de importaciones</translation>
+    </message>
+    <message>
+        <source>Aucun import enregistré.</source>
+        <translation>No hay importaciones registradas.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportMappingForm</name>
+    <message>
+        <source>Délimiteur</source>
+        <translation>Delimitador</translation>
+    </message>
+    <message>
+        <source>Point-virgule</source>
+        <translation>Punto y coma</translation>
+    </message>
+    <message>
+        <source>Virgule</source>
+        <translation>Coma</translation>
+    </message>
+    <message>
+        <source>Tabulation</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <source>En-tête</source>
+        <translation>Cabecera</translation>
+    </message>
+    <message>
+        <source>Format de date</source>
+        <translation>Formato de fecha</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>JJ/MM/AAAA</source>
+        <translation>DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>AAAA-MM-JJ</source>
+        <translation>AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>JJ-MM-AAAA</source>
+        <translation>DD-MM-AAAA</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Concepto</translation>
+    </message>
+    <message>
+        <source>Type de montant</source>
+        <translation>Tipo de importe</translation>
+    </message>
+    <message>
+        <source>Montant signé</source>
+        <translation>Importe con signo</translation>
+    </message>
+    <message>
+        <source>Débit / Crédit</source>
+        <translation>Débito / Crédito</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Débit</source>
+        <translation>Débito</translation>
+    </message>
+    <message>
+        <source>Crédit</source>
+        <translation>Crédito</translation>
+    </message>
+    <message>
+        <source>Catégorie (facultative)</source>
+        <translation>Categoría (opcional)</translation>
+    </message>
+    <message>
+        <source>Référence (facultative)</source>
+        <translation>Referencia (opcional)</translation>
+    </message>
+    <message>
+        <source>Analyser le fichier</source>
+        <translation>Analizar archivo</translation>
+    </message>
+    <message>
+        <source>Analyse…</source>
+        <translation>Analizando…</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewTable</name>
+    <message>
+        <source>Aperçu avant import</source>
+        <translation>Vista previa de importación</translation>
+    </message>
+    <message>
+        <source>Ligne</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Concepto</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Importer </source>
+        <translation>Importar </translation>
+    </message>
+</context>
+<context>
+    <name>ImportConfirmDialog</name>
+    <message>
+        <source>Importer uniquement les lignes valides ?</source>
+        <translation>¿Importar solo las filas válidas?</translation>
+    </message>
+    <message>
+        <source> transactions seront importées.</source>
+        <translation> movimientos se importarán.</translation>
+    </message>
+    <message>
+        <source>Importer les lignes valides</source>
+        <translation>Importar filas válidas</translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesSection</name>
+    <message>
+        <source> catégories par défaut · </source>
+        <translation> categorías predeterminadas · </translation>
+    </message>
+    <message>
+        <source> au total · </source>
+        <translation> en total · </translation>
+    </message>
+    <message>
+        <source> dépenses · </source>
+        <translation> gastos · </translation>
+    </message>
+    <message>
+        <source> revenus</source>
+        <translation> ingresos</translation>
+    </message>
+    <message>
+        <source>Ajouter / synchroniser les catégories par défaut</source>
+        <translation>Añadir o sincronizar categorías predeterminadas</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Dépenses</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Revenus</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Règles automatiques</source>
+        <translation>Reglas automáticas</translation>
+    </message>
+    <message>
+        <source>Ajouter une catégorie</source>
+        <translation>Añadir una categoría</translation>
+    </message>
+    <message>
+        <source>Ajouter une sous-catégorie</source>
+        <translation>Añadir una subcategoría</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryList</name>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryRowGroup</name>
+    <message>
+        <source>Aucune sous-catégorie</source>
+        <translation>Sin subcategorías</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryEditorPanel</name>
+    <message>
+        <source>Ajouter une catégorie</source>
+        <translation>Añadir una categoría</translation>
+    </message>
+    <message>
+        <source>Modifier la catégorie</source>
+        <translation>Editar categoría</translation>
+    </message>
+    <message>
+        <source>Modifier la sous-catégorie</source>
+        <translation>Editar subcategoría</translation>
+    </message>
+    <message>
+        <source>Ajouter une sous-catégorie</source>
+        <translation>Añadir una subcategoría</translation>
+    </message>
+    <message>
+        <source>Nom de la catégorie</source>
+        <translation>Nombre de la categoría</translation>
+    </message>
+    <message>
+        <source>Nom de la sous-catégorie</source>
+        <translation>Nombre de la subcategoría</translation>
+    </message>
+    <message>
+        <source>Le type ne peut plus être modifié après utilisation.</source>
+        <translation>El tipo no se puede cambiar después de usarlo.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Dépense</source>
+        <translation>Gasto</translation>
+    </message>
+    <message>
+        <source>Revenu</source>
+        <translation>Ingreso</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryDeletePanel</name>
+    <message>
+        <source>Supprimer la catégorie</source>
+        <translation>Eliminar la categoría</translation>
+    </message>
+    <message>
+        <source>Supprimer la sous-catégorie</source>
+        <translation>Eliminar la subcategoría</translation>
+    </message>
+    <message>
+        <source>Confirmer la suppression ?</source>
+        <translation>¿Confirmar la eliminación?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPanel</name>
+    <message>
+        <source>Une opération dont le libellé contient ce texte reçoit automatiquement la catégorie choisie, lors de la saisie comme de l’import CSV. Les règles passent avant l’historique.</source>
+        <translation>Una operación cuyo concepto contenga este texto recibe automáticamente la categoría elegida, tanto al introducirla como al importar un CSV. Las reglas tienen prioridad sobre el historial.</translation>
+    </message>
+    <message>
+        <source>Le libellé contient… (ex. Carrefour)</source>
+        <translation>El concepto contiene… (p. ej. Carrefour)</translation>
+    </message>
+    <message>
+        <source>Ajouter la règle</source>
+        <translation>Añadir regla</translation>
+    </message>
+    <message>
+        <source>Le libellé contient</source>
+        <translation>El concepto contiene</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Aucune règle pour l’instant.</source>
+        <translation>Todavía no hay reglas.</translation>
+    </message>
+</context>
 </TS>

@@ -1351,4 +1351,699 @@
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>AboutSection</name>
+    <message>
+        <source>Version </source>
+        <translation>Versão </translation>
+    </message>
+    <message>
+        <source>Application locale de gestion des finances personnelles.</source>
+        <translation>Aplicação local de finanças pessoais.</translation>
+    </message>
+    <message>
+        <source>Impossible d’ouvrir le navigateur. Réessayez.</source>
+        <translation>Não foi possível abrir o navegador. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Informations</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Les données sont conservées sur cet appareil.</source>
+        <translation>Os dados são guardados neste dispositivo.</translation>
+    </message>
+</context>
+<context>
+    <name>AddUserForm</name>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Adicionar um utilizador</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;utilisateur</source>
+        <translation>Nome do utilizador</translation>
+    </message>
+    <message>
+        <source>Ex. Orrin</source>
+        <translation>Ex.: Orrin</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adicionar</translation>
+    </message>
+</context>
+<context>
+    <name>AppearanceSection</name>
+    <message>
+        <source>Bleu</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Vert</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Roxo</translation>
+    </message>
+    <message>
+        <source>Cuivre</source>
+        <translation>Cobre</translation>
+    </message>
+    <message>
+        <source>Sombre</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Thème</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Le thème sélectionné est restauré au prochain lancement.</source>
+        <translation>O tema selecionado será restaurado no próximo arranque.</translation>
+    </message>
+</context>
+<context>
+    <name>FirstUserForm</name>
+    <message>
+        <source>Premier utilisateur</source>
+        <translation>Primeiro utilizador</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;utilisateur</source>
+        <translation>Nome do utilizador</translation>
+    </message>
+    <message>
+        <source>Ex. Orrin</source>
+        <translation>Ex.: Orrin</translation>
+    </message>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Adicionar um utilizador</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSection</name>
+    <message>
+        <source>EUR — Euro</source>
+        <translation>EUR — Euro</translation>
+    </message>
+    <message>
+        <source>USD — Dollar américain</source>
+        <translation>USD — Dólar americano</translation>
+    </message>
+    <message>
+        <source>GBP — Livre sterling</source>
+        <translation>GBP — Libra esterlina</translation>
+    </message>
+    <message>
+        <source>CHF — Franc suisse</source>
+        <translation>CHF — Franco suíço</translation>
+    </message>
+    <message>
+        <source>CAD — Dollar canadien</source>
+        <translation>CAD — Dólar canadiano</translation>
+    </message>
+    <message>
+        <source>BRL — Réal brésilien</source>
+        <translation>BRL — Real brasileiro</translation>
+    </message>
+    <message>
+        <source>JPY — Yen japonais</source>
+        <translation>JPY — Iene japonês</translation>
+    </message>
+    <message>
+        <source>Mot de passe défini.</source>
+        <translation>Palavra-passe definida.</translation>
+    </message>
+    <message>
+        <source>Mot de passe modifié.</source>
+        <translation>Palavra-passe alterada.</translation>
+    </message>
+    <message>
+        <source>Mot de passe supprimé.</source>
+        <translation>Palavra-passe removida.</translation>
+    </message>
+    <message>
+        <source>Gestion financière locale · données enregistrées sur cet appareil.</source>
+        <translation>Gestão financeira local · dados guardados neste dispositivo.</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Format régional</source>
+        <translation>Formato regional</translation>
+    </message>
+    <message>
+        <source>Le format régional choisi s’applique au prochain démarrage.</source>
+        <translation>O formato regional escolhido entra em vigor após reiniciar.</translation>
+    </message>
+    <message>
+        <source>Devise principale</source>
+        <translation>Moeda principal</translation>
+    </message>
+    <message>
+        <source>Fichier de données</source>
+        <translation>Ficheiro de dados</translation>
+    </message>
+    <message>
+        <source>Ouvrir un autre fichier</source>
+        <translation>Abrir outro ficheiro</translation>
+    </message>
+    <message>
+        <source>Mot de passe d’ouverture</source>
+        <translation>Palavra-passe de abertura</translation>
+    </message>
+    <message>
+        <source>Impossible de lire l’état du mot de passe d’ouverture.</source>
+        <translation>Não é possível ler o estado da palavra-passe de abertura.</translation>
+    </message>
+    <message>
+        <source>Ce fichier demande un mot de passe à l’ouverture.</source>
+        <translation>Este ficheiro pede uma palavra-passe ao abrir.</translation>
+    </message>
+    <message>
+        <source>Aucun mot de passe : ce fichier s’ouvre directement.</source>
+        <translation>Sem palavra-passe: este ficheiro abre diretamente.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe protège l’ouverture dans Quillmoor ; le fichier de données n’est pas chiffré. Un mot de passe oublié ne peut pas être récupéré.</source>
+        <translation>A palavra-passe protege a abertura no Quillmoor; o ficheiro de dados não está cifrado. Uma palavra-passe esquecida não pode ser recuperada.</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Définir un mot de passe</source>
+        <translation>Definir uma palavra-passe</translation>
+    </message>
+    <message>
+        <source>Modifier le mot de passe</source>
+        <translation>Alterar a palavra-passe</translation>
+    </message>
+    <message>
+        <source>Supprimer le mot de passe</source>
+        <translation>Remover a palavra-passe</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningPasswordPanel</name>
+    <message>
+        <source>Le mot de passe doit contenir au moins 4 caractères.</source>
+        <translation>A palavra-passe deve ter pelo menos 4 caracteres.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe est trop long (128 caractères maximum).</source>
+        <translation>A palavra-passe é demasiado longa (máximo de 128 caracteres).</translation>
+    </message>
+    <message>
+        <source>La confirmation ne correspond pas.</source>
+        <translation>A confirmação não corresponde.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe actuel est incorrect.</source>
+        <translation>A palavra-passe atual está incorreta.</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer le mot de passe.</source>
+        <translation>Não é possível guardar a palavra-passe.</translation>
+    </message>
+    <message>
+        <source>Mot de passe actuel</source>
+        <translation>Palavra-passe atual</translation>
+    </message>
+    <message>
+        <source>Nouveau mot de passe</source>
+        <translation>Nova palavra-passe</translation>
+    </message>
+    <message>
+        <source>Confirmer le mot de passe</source>
+        <translation>Confirmar a palavra-passe</translation>
+    </message>
+    <message>
+        <source>4 caractères minimum.</source>
+        <translation>Mínimo de 4 caracteres.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Vérification…</source>
+        <translation>A verificar…</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Supprimer le mot de passe</source>
+        <translation>Remover a palavra-passe</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Général</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Utilisateurs</source>
+        <translation>Utilizadores</translation>
+    </message>
+    <message>
+        <source>Catégories</source>
+        <translation>Categorias</translation>
+    </message>
+    <message>
+        <source>Imports</source>
+        <translation>Importações</translation>
+    </message>
+    <message>
+        <source>Sauvegardes</source>
+        <translation>Cópias de segurança</translation>
+    </message>
+    <message>
+        <source>Apparence</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>À propos</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Paramètres</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Utilisateurs, catégories et préférences de l’application.</source>
+        <translation>Utilizadores, categorias e preferências da aplicação.</translation>
+    </message>
+</context>
+<context>
+    <name>UserRow</name>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>UsersList</name>
+    <message>
+        <source>Utilisateurs</source>
+        <translation>Utilizadores</translation>
+    </message>
+    <message>
+        <source>Ajouter un utilisateur</source>
+        <translation>Adicionar um utilizador</translation>
+    </message>
+</context>
+<context>
+    <name>UsersSection</name>
+    <message>
+        <source>Les utilisateurs permettent d&apos;indiquer à qui appartiennent les comptes et les éléments de patrimoine.</source>
+        <translation>Os utilizadores indicam a quem pertencem as contas e os bens.</translation>
+    </message>
+    <message>
+        <source>Quillmoor nécessite au moins un utilisateur.</source>
+        <translation>O Quillmoor necessita de pelo menos um utilizador.</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>A atualizar…</translation>
+    </message>
+    <message>
+        <source>Supprimer cet utilisateur ?</source>
+        <translation>Eliminar este utilizador?</translation>
+    </message>
+    <message>
+        <source>Cet utilisateur sera retiré de la liste.</source>
+        <translation>Este utilizador será removido da lista.</translation>
+    </message>
+    <message>
+        <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>
+        <translation>Não é possível eliminar um utilizador associado a contas ou bens.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersStatusBanner</name>
+    <message>
+        <source>Réessayer</source>
+        <translation>Tentar novamente</translation>
+    </message>
+</context>
+<context>
+    <name>ImportsSection</name>
+    <message>
+        <source>Importer des transactions CSV</source>
+        <translation>Importar movimentos CSV</translation>
+    </message>
+    <message>
+        <source>Compte cible</source>
+        <translation>Conta de destino</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>Aucun fichier sélectionné</source>
+        <translation>Nenhum ficheiro selecionado</translation>
+    </message>
+    <message>
+        <source>Choisir un fichier</source>
+        <translation>Escolher um ficheiro</translation>
+    </message>
+    <message>
+        <source>Historique des imports</source>
+        <translation>Histórico de importações</translation>
+    </message>
+    <message>
+        <source>Aucun import enregistré.</source>
+        <translation>Não há importações registadas.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportMappingForm</name>
+    <message>
+        <source>Délimiteur</source>
+        <translation>Delimitador</translation>
+    </message>
+    <message>
+        <source>Point-virgule</source>
+        <translation>Ponto e vírgula</translation>
+    </message>
+    <message>
+        <source>Virgule</source>
+        <translation>Vírgula</translation>
+    </message>
+    <message>
+        <source>Tabulation</source>
+        <translation>Tabulação</translation>
+    </message>
+    <message>
+        <source>En-tête</source>
+        <translation>Cabeçalho</translation>
+    </message>
+    <message>
+        <source>Format de date</source>
+        <translation>Formato de data</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>JJ/MM/AAAA</source>
+        <translation>DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>AAAA-MM-JJ</source>
+        <translation>AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>JJ-MM-AAAA</source>
+        <translation>DD-MM-AAAA</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Type de montant</source>
+        <translation>Tipo de montante</translation>
+    </message>
+    <message>
+        <source>Montant signé</source>
+        <translation>Montante com sinal</translation>
+    </message>
+    <message>
+        <source>Débit / Crédit</source>
+        <translation>Débito / Crédito</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Débit</source>
+        <translation>Débito</translation>
+    </message>
+    <message>
+        <source>Crédit</source>
+        <translation>Crédito</translation>
+    </message>
+    <message>
+        <source>Catégorie (facultative)</source>
+        <translation>Categoria (opcional)</translation>
+    </message>
+    <message>
+        <source>Référence (facultative)</source>
+        <translation>Referência (opcional)</translation>
+    </message>
+    <message>
+        <source>Analyser le fichier</source>
+        <translation>Analisar ficheiro</translation>
+    </message>
+    <message>
+        <source>Analyse…</source>
+        <translation>A analisar…</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewTable</name>
+    <message>
+        <source>Aperçu avant import</source>
+        <translation>Pré-visualização da importação</translation>
+    </message>
+    <message>
+        <source>Ligne</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Importer </source>
+        <translation>Importar </translation>
+    </message>
+</context>
+<context>
+    <name>ImportConfirmDialog</name>
+    <message>
+        <source>Importer uniquement les lignes valides ?</source>
+        <translation>Importar apenas as linhas válidas?</translation>
+    </message>
+    <message>
+        <source> transactions seront importées.</source>
+        <translation> movimentos serão importados.</translation>
+    </message>
+    <message>
+        <source>Importer les lignes valides</source>
+        <translation>Importar linhas válidas</translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesSection</name>
+    <message>
+        <source> catégories par défaut · </source>
+        <translation> categorias predefinidas · </translation>
+    </message>
+    <message>
+        <source> au total · </source>
+        <translation> no total · </translation>
+    </message>
+    <message>
+        <source> dépenses · </source>
+        <translation> despesas · </translation>
+    </message>
+    <message>
+        <source> revenus</source>
+        <translation> rendimentos</translation>
+    </message>
+    <message>
+        <source>Ajouter / synchroniser les catégories par défaut</source>
+        <translation>Adicionar ou sincronizar categorias predefinidas</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Dépenses</source>
+        <translation>Despesas</translation>
+    </message>
+    <message>
+        <source>Revenus</source>
+        <translation>Rendimentos</translation>
+    </message>
+    <message>
+        <source>Règles automatiques</source>
+        <translation>Regras automáticas</translation>
+    </message>
+    <message>
+        <source>Ajouter une catégorie</source>
+        <translation>Adicionar uma categoria</translation>
+    </message>
+    <message>
+        <source>Ajouter une sous-catégorie</source>
+        <translation>Adicionar uma subcategoria</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryList</name>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryRowGroup</name>
+    <message>
+        <source>Aucune sous-catégorie</source>
+        <translation>Sem subcategorias</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryEditorPanel</name>
+    <message>
+        <source>Ajouter une catégorie</source>
+        <translation>Adicionar uma categoria</translation>
+    </message>
+    <message>
+        <source>Modifier la catégorie</source>
+        <translation>Editar categoria</translation>
+    </message>
+    <message>
+        <source>Modifier la sous-catégorie</source>
+        <translation>Editar subcategoria</translation>
+    </message>
+    <message>
+        <source>Ajouter une sous-catégorie</source>
+        <translation>Adicionar uma subcategoria</translation>
+    </message>
+    <message>
+        <source>Nom de la catégorie</source>
+        <translation>Nome da categoria</translation>
+    </message>
+    <message>
+        <source>Nom de la sous-catégorie</source>
+        <translation>Nome da subcategoria</translation>
+    </message>
+    <message>
+        <source>Le type ne peut plus être modifié après utilisation.</source>
+        <translation>O tipo não pode ser alterado depois de utilizado.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Dépense</source>
+        <translation>Despesa</translation>
+    </message>
+    <message>
+        <source>Revenu</source>
+        <translation>Rendimento</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryDeletePanel</name>
+    <message>
+        <source>Supprimer la catégorie</source>
+        <translation>Eliminar categoria</translation>
+    </message>
+    <message>
+        <source>Supprimer la sous-catégorie</source>
+        <translation>Eliminar subcategoria</translation>
+    </message>
+    <message>
+        <source>Confirmer la suppression ?</source>
+        <translation>Confirmar a eliminação?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPanel</name>
+    <message>
+        <source>Une opération dont le libellé contient ce texte reçoit automatiquement la catégorie choisie, lors de la saisie comme de l’import CSV. Les règles passent avant l’historique.</source>
+        <translation>Uma operação cuja descrição contenha este texto recebe automaticamente a categoria escolhida, tanto na introdução como na importação de CSV. As regras têm prioridade sobre o histórico.</translation>
+    </message>
+    <message>
+        <source>Le libellé contient… (ex. Carrefour)</source>
+        <translation>A descrição contém… (ex. Carrefour)</translation>
+    </message>
+    <message>
+        <source>Ajouter la règle</source>
+        <translation>Adicionar regra</translation>
+    </message>
+    <message>
+        <source>Le libellé contient</source>
+        <translation>A descrição contém</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Aucune règle pour l’instant.</source>
+        <translation>Ainda não há regras.</translation>
+    </message>
+</context>
 </TS>

@@ -62,9 +62,10 @@ SettingsPage {
     onImport_reference_columnChanged: page.mw.import_reference_column = page.import_reference_column
     Binding on language_index { value: page.mw.language_index }
     onLanguage_indexChanged: page.mw.language_index = page.language_index
-    // The regional format is the window's global, not a window property.
-    Binding on locale_index { value: RegionalFormat.locale_index }
-    onLocale_indexChanged: RegionalFormat.locale_index = page.locale_index
+    // The stored regional-format choice, not the RegionalFormat global, which keeps the
+    // format of this start until the next one.
+    Binding on regional_format_choice { value: page.mw.regional_format_choice }
+    onRegional_format_choiceChanged: page.mw.regional_format_choice = page.regional_format_choice
     Binding on currency_index { value: page.mw.currency_index }
     onCurrency_indexChanged: page.mw.currency_index = page.currency_index
     Binding on add_person_form_open { value: page.mw.add_person_form_open }
@@ -143,6 +144,8 @@ SettingsPage {
     persons: page.mw.persons
     open_password_busy: page.mw.open_password_busy
     open_password_enabled: page.mw.open_password_enabled
+    open_password_state_known: page.mw.open_password_state_known
+    open_password_state_failed: page.mw.open_password_state_failed
     category_rule_choices: page.mw.category_rule_choices
     theme_error: BackendMessages.translate_backend_message(page.mw.theme_error, UiLanguage.index)
     app_version: page.mw.app_version
@@ -165,13 +168,14 @@ SettingsPage {
     onLoad_household_persons: page.mw.load_household_persons()
     onLoad_import_history: page.mw.load_import_history()
     onRequest_relaunch: page.mw.request_relaunch()
-    onOpen_donation_page: (language_index) => page.mw.open_donation_page(language_index)
+    onOpen_donation_page: (regional_format_index) => page.mw.open_donation_page(regional_format_index)
     onOpen_csv_chooser: page.mw.open_csv_chooser()
     onRemove_open_password: page.mw.remove_open_password()
     onRestore_backup: page.mw.restore_backup()
     onSave_category: (name, kind_index) => page.mw.save_category(name, kind_index)
     onSave_international_preferences: (language_index, regional_format_index, currency_index) => page.mw.save_international_preferences(language_index, regional_format_index, currency_index)
     onSet_open_password: page.mw.set_open_password()
+    onLoad_open_password_state: page.mw.load_open_password_state()
     onSave_appearance_theme: (theme_index) => page.mw.save_appearance_theme(theme_index)
 
     // A new main category: the editor starts empty, without a parent.

@@ -19,7 +19,7 @@ Item {
         radius: 12
         blur: Theme.dark ? 18 : 14
         offset_y: 2
-        color: Qt.rgba(Theme.card_shadow.r, Theme.card_shadow.g, Theme.card_shadow.b, (Theme.dark ? 102 : 20) / 255)
+        color: Theme.shadow
     }
 
     Rectangle {

@@ -18,7 +18,7 @@ Item {
     Rectangle {
         objectName: "backdrop"
         anchors.fill: parent
-        color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, (Theme.dark ? 170 : 136) / 255)
+        color: Theme.scrim
     }
 
     MouseArea {
@@ -35,7 +35,7 @@ Item {
         radius: 12
         blur: 32
         offset_y: 8
-        color: Qt.rgba(Theme.card_shadow.r, Theme.card_shadow.g, Theme.card_shadow.b, (Theme.dark ? 170 : 51) / 255)
+        color: Theme.dialog_shadow
     }
 
     Rectangle {
@@ -79,7 +79,7 @@ Item {
                 text: qsTr("Les données actuelles seront remplacées.")
                 wrapMode: Text.WordWrap
                 font.weight: 600
-                color: Theme.warning
+                color: Theme.warning_text
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

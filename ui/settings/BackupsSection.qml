@@ -66,7 +66,7 @@ Item {
                     width: content.width
                     text: qsTr("Un ancien journal de restauration sans destinataire identifié a été conservé. Aucune récupération automatique de ce journal n’a été effectuée.")
                     wrapMode: Text.WordWrap
-                    color: Theme.warning
+                    color: Theme.warning_text
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -103,7 +103,7 @@ Item {
                         width: badge_label.implicitWidth + 20
                         height: 24
                         radius: 12
-                        color: root.automatic_backup_failing ? Theme.warning_soft : Theme.success_soft
+                        color: root.automatic_backup_failing ? Theme.warning_band : Theme.success_band
 
                         Text {
                             id: badge_label
@@ -113,7 +113,7 @@ Item {
                             text: qsTr("Activée")
                             font.pixelSize: 12
                             font.weight: 600
-                            color: root.automatic_backup_failing ? Theme.warning : Theme.success
+                            color: root.automatic_backup_failing ? Theme.warning_text : Theme.success
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
@@ -148,7 +148,7 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.pixelSize: 12
-                    color: Theme.button_disabled
+                    color: Theme.disabled_text
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -162,7 +162,7 @@ Item {
                               + "\n" + root.auto_backup_status_text
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
-                        color: Theme.warning
+                        color: Theme.warning_text
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }

@@ -2,11 +2,11 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// The settings page as its host sees it: one member per main-window property or callback
-// that a section reads, edits or raises, named and typed like it. The sections (General,
-// Users, Categories, Imports, Backups, Appearance, About) bind only to these members and
-// come with their own screens.
-Item {
+// The settings page: the header, seven tabs, a divider and the one section of the selected
+// tab, from y 167. It carries one member per main-window property or callback that a section
+// reads, edits or raises, named and typed like it; each section is a bag of the same names,
+// linked here, so the host translates nothing twice and the sections see only the page.
+Rectangle {
     id: page
 
     // Edited by the sections; the host links them both ways.
@@ -34,7 +34,7 @@ Item {
     property int import_label_column: 0
     property int import_reference_column: 0
     property int language_index: 0
-    property int locale_index: 0
+    property int regional_format_choice: 0
     property int currency_index: 0
     property bool add_person_form_open: false
     property string new_person_name: ""
@@ -101,6 +101,8 @@ Item {
     property var persons: null
     property bool open_password_busy: false
     property bool open_password_enabled: false
+    property bool open_password_state_known: false
+    property bool open_password_state_failed: false
     property var category_rule_choices: null
     property string theme_error: ""
     property string app_version: ""
@@ -124,13 +126,15 @@ Item {
     signal load_household_persons()
     signal load_import_history()
     signal request_relaunch()
-    signal open_donation_page(language_index: int)
+    // Carries the regional-format index: the donation page follows the regional format.
+    signal open_donation_page(regional_format_index: int)
     signal open_csv_chooser()
     signal remove_open_password()
     signal restore_backup()
     signal save_category(name: string, kind_index: int)
     signal save_international_preferences(language_index: int, regional_format_index: int, currency_index: int)
     signal set_open_password()
+    signal load_open_password_state()
     signal save_appearance_theme(theme_index: int)
     // The Categories section's two add buttons; the host answers them itself.
     signal new_category()
@@ -141,4 +145,200 @@ Item {
         page.load_categories()
         page.load_household_persons()
     }
+
+    // The frame: fixed heights, so the section always starts 167 px from the top.
+    readonly property real content_width: Math.max(page.width - 48, 0)
+    readonly property real section_top: 167
+    readonly property real section_height: Math.max(page.height - 191, 50)
+    readonly property var tab_labels: [qsTr("Général"), qsTr("Utilisateurs"), qsTr("Catégories"), qsTr("Imports"),
+                                       qsTr("Sauvegardes"), qsTr("Apparence"), qsTr("À propos")]
+
+    // A tab click: the section, then for the listing tabs their load, on every click.
+    function select_section(section) {
+        if (page.persons_required && section !== SettingsSections.users) return
+        page.settings_section = section
+        if (section === SettingsSections.users) page.load_household_persons()
+        else if (section === SettingsSections.categories) page.load_categories()
+        else if (section === SettingsSections.imports) page.load_import_history()
+    }
+
+    color: Theme.background
+
+    PageHeader {
+        objectName: "page_header"
+        x: 24
+        y: 24
+        width: page.content_width
+        height: 60
+        title: qsTr("Paramètres")
+        subtitle: qsTr("Utilisateurs, catégories et préférences de l’application.")
+    }
+    Row {
+        objectName: "tab_strip"
+        x: 24
+        y: 100
+        height: 34
+        spacing: 10
+        Repeater {
+            model: 7
+            // qmllint disable unqualified
+            TabButton {
+                required property int index
+                objectName: "settings_tab_" + index
+                // 120 px unless the label needs more (the Spanish and Portuguese backups tab): a
+                // label is never cut. Measured in the selected tab's bolder weight.
+                width: Math.max(120, Math.ceil(metrics.advanceWidth) + 26)
+                text: page.tab_labels[index]
+                TextMetrics {
+                    id: metrics
+                    font.pixelSize: 14
+                    font.weight: 600
+                    text: page.tab_labels[index]
+                }
+                selected: page.settings_section === index
+                enabled: !page.persons_required || index === SettingsSections.users
+                onClicked: page.select_section(index)
+            }
+            // qmllint enable unqualified
+        }
+    }
+    Rectangle {
+        objectName: "divider"
+        x: 24
+        y: 150
+        width: page.content_width
+        height: 1
+        color: Theme.border_subtle
+    }
+
+    // One slot per section; only the selected one holds its tree. The Backups, Imports and
+    // Categories sections are built with their own screens and placed in their slots there.
+    // Loaded children read the enclosing component's ids (the bound-component pragma breaks
+    // Loader on Qt 6.4), which qmllint cannot see.
+    // qmllint disable unqualified
+    Loader {
+        objectName: "backups_slot"
+        active: page.settings_section === SettingsSections.backups
+        x: 24
+        y: page.section_top
+        width: page.content_width
+        height: page.section_height
+    }
+    Loader {
+        objectName: "general_slot"
+        active: page.settings_section === SettingsSections.general
+        x: 24
+        y: page.section_top
+        width: Math.max(page.content_width, 50)
+        height: page.section_height
+        sourceComponent: GeneralSection {
+            objectName: "general_section"
+            data_file_path: page.data_file_path
+            preferences_error_text: page.preferences_error_text
+            open_password_enabled: page.open_password_enabled
+            open_password_state_known: page.open_password_state_known
+            open_password_state_failed: page.open_password_state_failed
+            open_password_busy: page.open_password_busy
+            import_busy: page.import_busy
+            backup_state: page.backup_state
+            Binding on language_index { value: page.language_index }
+            onLanguage_indexChanged: page.language_index = language_index
+            Binding on regional_format_choice { value: page.regional_format_choice }
+            onRegional_format_choiceChanged: page.regional_format_choice = regional_format_choice
+            Binding on currency_index { value: page.currency_index }
+            onCurrency_indexChanged: page.currency_index = currency_index
+            Binding on open_password_mode { value: page.open_password_mode }
+            onOpen_password_modeChanged: page.open_password_mode = open_password_mode
+            Binding on open_password_notice { value: page.open_password_notice }
+            onOpen_password_noticeChanged: page.open_password_notice = open_password_notice
+            Binding on open_password_error { value: page.open_password_error }
+            onOpen_password_errorChanged: page.open_password_error = open_password_error
+            Binding on open_password_current_text { value: page.open_password_current_text }
+            onOpen_password_current_textChanged: page.open_password_current_text = open_password_current_text
+            Binding on open_password_new_text { value: page.open_password_new_text }
+            onOpen_password_new_textChanged: page.open_password_new_text = open_password_new_text
+            Binding on open_password_confirm_text { value: page.open_password_confirm_text }
+            onOpen_password_confirm_textChanged: page.open_password_confirm_text = open_password_confirm_text
+            onSave_international_preferences: (language, regional_format, currency) =>
+                page.save_international_preferences(language, regional_format, currency)
+            onSet_open_password: page.set_open_password()
+            onRemove_open_password: page.remove_open_password()
+            onRequest_relaunch: page.request_relaunch()
+            onLoad_open_password_state: page.load_open_password_state()
+        }
+    }
+    Loader {
+        objectName: "users_slot"
+        active: page.settings_section === SettingsSections.users
+        x: 24
+        y: page.section_top
+        width: page.content_width
+        height: page.section_height
+        sourceComponent: UsersSection {
+            objectName: "users_section"
+            persons: page.persons
+            persons_state: page.persons_state
+            persons_status_text: page.persons_status_text
+            Binding on add_person_form_open { value: page.add_person_form_open }
+            onAdd_person_form_openChanged: page.add_person_form_open = add_person_form_open
+            Binding on new_person_name { value: page.new_person_name }
+            onNew_person_nameChanged: page.new_person_name = new_person_name
+            onAdd_person: (name) => page.add_person(name)
+            onDelete_person: (person_id) => page.delete_person(person_id)
+            onLoad_household_persons: page.load_household_persons()
+        }
+    }
+    Loader {
+        objectName: "categories_slot"
+        active: page.settings_section === SettingsSections.categories
+        x: 24
+        y: page.section_top
+        width: page.content_width
+        height: page.section_height
+    }
+    Loader {
+        objectName: "appearance_slot"
+        active: page.settings_section === SettingsSections.appearance
+        x: 24
+        y: page.section_top
+        width: page.content_width
+        height: page.section_height
+        sourceComponent: AppearanceSection {
+            objectName: "appearance_section"
+            theme_error: page.theme_error
+            Binding on theme_index { value: page.theme_index }
+            onTheme_indexChanged: page.theme_index = theme_index
+            onSave_appearance_theme: (index) => page.save_appearance_theme(index)
+        }
+    }
+    Loader {
+        objectName: "imports_slot"
+        active: page.settings_section === SettingsSections.imports
+        x: 24
+        y: page.section_top
+        width: page.content_width
+        height: page.section_height
+    }
+    Loader {
+        objectName: "about_slot"
+        active: page.settings_section === SettingsSections.about
+        x: 24
+        y: page.section_top
+        width: page.content_width
+        height: page.section_height
+        sourceComponent: AboutSection {
+            objectName: "about_section"
+            app_version: page.app_version
+            donation_heading: page.donation_heading
+            donation_intro: page.donation_intro
+            donation_appeal: page.donation_appeal
+            donation_note: page.donation_note
+            donation_thanks: page.donation_thanks
+            donation_title: page.donation_title
+            browser_open_failed: page.browser_open_failed
+            regional_format_choice: page.regional_format_choice
+            onOpen_donation_page: (index) => page.open_donation_page(index)
+        }
+    }
+    // qmllint enable unqualified
 }

@@ -222,10 +222,12 @@ Item {
             return [
                 { tag: "Blue", theme: 0, working: [229, 244, 237], failing: [253, 241, 221], failing_label: [169, 104, 24],
                   error: [189, 65, 62], success: [20, 128, 90], box: [238, 243, 251], box_text: [32, 43, 58],
-                  progress: [89, 101, 117], folder: [115, 127, 142], card: [255, 255, 255], backdrop: 136 },
+                  progress: [89, 101, 117], folder: [115, 127, 142], card: [255, 255, 255], backdrop: 136,
+                  shadow: [26, 43, 69], shadow_alpha: 20, dialog_shadow_alpha: 51 },
                 { tag: "Dark", theme: 4, working: [25, 57, 46], failing: [66, 51, 29], failing_label: [237, 189, 105],
                   error: [241, 132, 126], success: [84, 201, 154], box: [30, 34, 43], box_text: [245, 247, 250],
-                  progress: [181, 189, 201], folder: [139, 150, 166], card: [23, 26, 33], backdrop: 170 },
+                  progress: [181, 189, 201], folder: [139, 150, 166], card: [23, 26, 33], backdrop: 170,
+                  shadow: [0, 0, 0], shadow_alpha: 102, dialog_shadow_alpha: 170 },
             ]
         }
 
@@ -248,11 +250,51 @@ Item {
             same_colour(box.color, c(data.box), "info box")
             same_colour(findChild(box, "info_text").color, c(data.box_text), "info box text")
             same_colour(findChild(findChild(section, "restore_card"), "card_frame").color, c(data.card), "card")
+            const shadow = findChild(findChild(section, "restore_card"), "card_shadow")
+            same_colour(Qt.rgba(shadow.color.r, shadow.color.g, shadow.color.b, 1), c(data.shadow), "card shadow")
+            fuzzyCompare(shadow.color.a * 255, data.shadow_alpha, 0.5)
+            compare(shadow.blur, data.theme === 4 ? 18 : 14)
             section.backup_state = false
             section.restore_confirm_open = true
+            const dialog_shadow = findChild(loaded(section, "restore_confirm_dialog"), "card_shadow")
+            fuzzyCompare(dialog_shadow.color.a * 255, data.dialog_shadow_alpha, 0.5)
             const backdrop = findChild(loaded(section, "restore_confirm_dialog"), "backdrop")
             fuzzyCompare(backdrop.color.a * 255, data.backdrop, 0.5)
             same_colour(findChild(loaded(section, "restore_confirm_dialog"), "warning").color, c(data.failing_label), "warning")
+        }
+
+        function test_pixels_data() {
+            return [
+                { tag: "Blue", theme: 0, card: [255, 255, 255], badge: [229, 244, 237], box: [238, 243, 251] },
+                { tag: "Dark", theme: 4, card: [23, 26, 33], badge: [25, 57, 46], box: [30, 34, 43] },
+            ]
+        }
+
+        function test_pixels(data) {
+            Theme.theme_index = data.theme
+            const section = make({ backup_selected_summary: "b.qmbackup", restore_confirm_open: false })
+            waitForRendering(section)
+            const c = (v) => rgb(v[0], v[1], v[2])
+            const near = (actual, expected, what) => {
+                verify(Math.abs(actual.r - expected.r) < 0.02 && Math.abs(actual.g - expected.g) < 0.02
+                       && Math.abs(actual.b - expected.b) < 0.02, what + ": " + actual + " is not " + expected)
+            }
+            let image = grabImage(section)
+            const automatic = findChild(section, "automatic_backup_card")
+            near(image.pixel(8, automatic.y + automatic.height - 8), c(data.card), "automatic card")
+            const badge = findChild(section, "state_badge")
+            const badge_point = badge.mapToItem(section, 6, 12)
+            near(image.pixel(badge_point.x, badge_point.y), c(data.badge), "badge")
+            const box = loaded(section, "chosen_backup_summary")
+            const box_point = box.mapToItem(section, box.width - 4, box.height / 2)
+            near(image.pixel(box_point.x, box_point.y), c(data.box), "summary box")
+            section.restore_confirm_open = true
+            waitForRendering(section)
+            image = grabImage(section)
+            const card = findChild(loaded(section, "restore_confirm_dialog"), "card")
+            near(image.pixel(card.x + 8, card.y + card.height / 2), c(data.card), "confirmation card")
+            const under = image.pixel(8, automatic.y + automatic.height - 8)
+            verify(under.g < c(data.card).g - 0.02, "the scrim dims the section beneath: " + under)
         }
 
         function test_five_languages_fit_data() {

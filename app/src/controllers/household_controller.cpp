@@ -1,7 +1,6 @@
 #include "controllers/household_controller.hpp"
 
 #include "quillmoor/application/household_service.hpp"
-#include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/decoding.hpp"
 
 namespace quillmoor::app::controllers {
@@ -95,22 +94,41 @@ void HouseholdController::begin() const {
     }
 }
 
-void HouseholdController::load_persons() const {
+bool HouseholdController::begin_write() const {
+    if (sequence_->writing) return false;
+    sequence_->writing = true;
+    ++sequence_->write_epoch;
     begin();
-    context_.runner->spawn([context = context_, database = database_] {
+    return true;
+}
+
+void HouseholdController::load_persons() const {
+    const std::uint64_t load = ++sequence_->latest_load;
+    const std::uint64_t epoch = sequence_->write_epoch;
+    begin();
+    context_.runner->spawn([context = context_, database = database_, sequence = sequence_, load, epoch] {
         PersonsOutcome outcome = application::household_service::list_persons(database);
-        context.post([outcome = std::move(outcome)](MainWindow& window) { apply_persons_result(window, outcome); });
+        context.post([outcome = std::move(outcome), sequence, load, epoch](MainWindow& window) {
+            // A newer load answers for itself; a write's own list answers for this one.
+            if (sequence->latest_load != load || sequence->write_epoch != epoch || sequence->writing) return;
+            apply_persons_result(window, outcome);
+        });
     });
 }
 
 void HouseholdController::add_person(const QString& display_name) const {
-    begin();
-    context_.runner->spawn([context = context_, database = database_, name = display_name.toStdString()] {
+    if (!begin_write()) return;
+    context_.runner->spawn([context = context_, database = database_, sequence = sequence_,
+                            name = display_name.toStdString()] {
         auto added = application::household_service::add_person(database, name);
         // A failed insert does not read the list again.
         PersonsOutcome outcome = added ? application::household_service::list_persons(database)
                                        : PersonsOutcome{std::unexpect, std::move(added.error())};
-        context.post([outcome = std::move(outcome)](MainWindow& window) { apply_added_person(window, outcome); });
+        context.post([outcome = std::move(outcome), sequence](MainWindow& window) {
+            sequence->writing = false;
+            ++sequence->write_epoch;
+            apply_added_person(window, outcome);
+        });
     });
 }
 
@@ -121,12 +139,16 @@ void HouseholdController::delete_person(const QString& person_id) const {
         if (MainWindow* const window = context_.window_here()) window->set_persons_status_text(text_of(not_found_text));
         return;
     }
-    begin();
-    context_.runner->spawn([context = context_, database = database_, id = *id] {
+    if (!begin_write()) return;
+    context_.runner->spawn([context = context_, database = database_, sequence = sequence_, id = *id] {
         auto deleted = application::household_service::delete_person(database, id);
         PersonsOutcome outcome = deleted ? application::household_service::list_persons(database)
                                          : PersonsOutcome{std::unexpect, std::move(deleted.error())};
-        context.post([outcome = std::move(outcome)](MainWindow& window) { apply_persons_result(window, outcome); });
+        context.post([outcome = std::move(outcome), sequence](MainWindow& window) {
+            sequence->writing = false;
+            ++sequence->write_epoch;
+            apply_persons_result(window, outcome);
+        });
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <QtCore/QString>
 
+#include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +13,9 @@
 #include "quillmoor/storage/database.hpp"
 
 // The users section of the settings: the household's persons, adding one, deleting one.
-// Operations are not serialised: outcomes are shown in the order they arrive.
+// One addition or deletion runs at a time, and its list is what the section shows: a list
+// read before or while it ran arrives with a number that no longer counts, so a late empty
+// list never sends the window back to the first-user form.
 namespace quillmoor::app::controllers {
 
 namespace household_controller {
@@ -42,11 +46,24 @@ public:
     void delete_person(const QString& person_id) const;
 
 private:
+    // Touched on the UI thread only: by the handlers and by the posted results.
+    struct Sequence {
+        // Number of the latest load; only its result is shown.
+        std::uint64_t latest_load = 0;
+        // Moves when a write starts and when its result is shown: a load that saw another
+        // value was read before that write's list and is dropped.
+        std::uint64_t write_epoch = 0;
+        bool writing = false;
+    };
+
     // Marks the section busy, when the window is here.
     void begin() const;
+    // Starts a write unless one runs; false when refused.
+    bool begin_write() const;
 
     ControllerContext context_;
     storage::Database database_;
+    std::shared_ptr<Sequence> sequence_ = std::make_shared<Sequence>();
 };
 
 }  // namespace quillmoor::app::controllers

@@ -19,11 +19,10 @@ std::optional<storage::InternationalPreferences> from_indexes(int language, int 
                                                      main_currency_codes[static_cast<std::size_t>(currency)]);
 }
 
-UiHooks program_hooks(std::function<void(int)> set_locale_index) {
+UiHooks program_hooks() {
     return UiHooks{[](std::string_view code) {
-                       (void)select_ui_language(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
-                   },
-                   std::move(set_locale_index)};
+        (void)select_ui_language(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
+    }};
 }
 
 }  // namespace international_preferences
@@ -84,9 +83,13 @@ void InternationalPreferencesController::save(int language_index, int locale_ind
             window.set_preferences_error_text(QString::fromUtf8(save_failed_text.data(),
                                                                 static_cast<qsizetype>(save_failed_text.size())));
             if (!outcome.stored) return;
+            // What the file holds applies whole, the catalogue of its language included, so
+            // the texts the controllers build and the translated interface never differ.
             window.set_language_index(app_state::language_index(outcome.stored->language()));
-            if (hooks.set_locale_index) hooks.set_locale_index(index_of(locale_codes, outcome.stored->locale()));
+            window.set_regional_format_choice(index_of(locale_codes, outcome.stored->locale()));
             window.set_currency_index(index_of(main_currency_codes, outcome.stored->main_currency().code()));
+            window.set_main_currency(QString::fromStdString(outcome.stored->main_currency().code()));
+            if (hooks.select_ui_language) hooks.select_ui_language(outcome.stored->language());
         });
     });
 }

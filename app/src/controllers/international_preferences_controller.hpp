@@ -39,16 +39,13 @@ template <std::size_t N>
 // The preferences the three indexes name; none for an index outside its table.
 [[nodiscard]] std::optional<storage::InternationalPreferences> from_indexes(int language, int locale, int currency);
 
-// What the window itself cannot do: switching the UI language of every window, and
-// setting the main window's regional-format global.
+// What the window itself cannot do: switching the UI language of every window.
 struct UiHooks {
     std::function<void(std::string_view language_code)> select_ui_language;
-    std::function<void(int locale_index)> set_locale_index;
 };
 
-// The program's hooks: the process-wide UI language; the regional format through
-// `set_locale_index` (the main window's view owns that global).
-[[nodiscard]] UiHooks program_hooks(std::function<void(int)> set_locale_index);
+// The program's hooks: the process-wide UI language.
+[[nodiscard]] UiHooks program_hooks();
 
 }  // namespace international_preferences
 

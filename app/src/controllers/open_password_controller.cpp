@@ -93,6 +93,8 @@ void apply_result(MainWindow& window, Mode mode, Outcome outcome) {
         return;
     }
     window.set_open_password_enabled(mode != Mode::Remove);
+    window.set_open_password_state_known(true);
+    window.set_open_password_state_failed(false);
     window.set_open_password_mode(0);
     window.set_open_password_current_text(QString());
     window.set_open_password_new_text(QString());
@@ -114,15 +116,28 @@ void OpenPasswordController::register_callbacks() const {
     const OpenPasswordController self = *this;
     window->on_set_open_password([self] { self.submit(Mode::SetOrChange); });
     window->on_remove_open_password([self] { self.submit(Mode::Remove); });
+    window->on_load_open_password_state([self] { self.load_state(); });
     load_state();
 }
 
 void OpenPasswordController::load_state() const {
+    if (MainWindow* const window = context_.window_here()) window->set_open_password_state_failed(false);
     context_.runner->spawn([context = context_, database = database_] {
         auto stored = storage::open_password::load_password_hash(database);
-        // A read failure leaves the panel saying that no password is set.
-        const bool is_set = stored && stored->has_value();
-        context.post([is_set](MainWindow& window) { window.set_open_password_enabled(is_set); });
+        const bool read = stored.has_value();
+        const bool is_set = read && stored->has_value();
+        context.post([read, is_set](MainWindow& window) {
+            // A failed read must not claim "no password": every Save would then be refused
+            // as a wrong current password. The tab shows the failure and a retry instead.
+            if (!read) {
+                window.set_open_password_state_known(false);
+                window.set_open_password_state_failed(true);
+                return;
+            }
+            window.set_open_password_enabled(is_set);
+            window.set_open_password_state_failed(false);
+            window.set_open_password_state_known(true);
+        });
     });
 }
 

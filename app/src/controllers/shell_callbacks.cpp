@@ -3,56 +3,69 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QString>
 
-#include <system_error>
-#include <thread>
+#include <cstdint>
+#include <memory>
+#include <mutex>
 
 #include "appearance.hpp"
 #include "platform/process.hpp"
 
 namespace quillmoor::app::controllers::shell {
 
-std::string donation_page_url(int language_index) {
-    std::string_view path = "/donate/";
-    switch (language_index) {
-    case 1: path = "/en/donate/"; break;
-    case 2: path = "/es/donate/"; break;
-    case 3: path = "/pt/donate/"; break;
-    case 4: path = "/de/donate/"; break;
-    default: break;
-    }
+std::string donation_page_url(DataLanguage language) {
+    static constexpr LanguageTable paths{"/donate/", "/en/donate/", "/es/donate/", "/pt/donate/", "/de/donate/"};
     std::string url = "https://";
     url += donation_host;
-    url += path;
+    url += pick_language(paths, language);
     return url;
 }
 
 Hooks program_hooks() {
-    return Hooks{[] { QCoreApplication::quit(); },
-                 [](std::string_view url) { return platform::open_web_page(url); },
-                 [](task_runtime::Job job) {
-                     try {
-                         std::thread{std::move(job)}.detach();
-                     } catch (const std::system_error&) {
-                         // No thread, no page; the window stays usable.
-                     }
-                 }};
+    return Hooks{[] { QCoreApplication::quit(); }, [](std::string_view url) { return platform::open_web_page(url); }};
 }
+
+namespace {
+
+// Theme saves of one window. `asked` lives on the UI thread: the newest request, whose
+// notice alone is shown. `stored` is the newest request written to the file; a job that
+// finds a newer one already stored leaves the file alone, so two quick changes can never
+// end with the older theme on disk whatever order the jobs run in. A save that failed
+// stores nothing and holds back no older one.
+struct ThemeSaves {
+    std::uint64_t asked = 0;
+    std::mutex file;
+    std::uint64_t stored = 0;
+};
+
+}  // namespace
 
 void install_window_callbacks(const ControllerContext& context, std::filesystem::path appearance_file, Hooks hooks) {
     MainWindow* const window = context.window_here();
     if (window == nullptr) return;
-    window->on_open_donation_page([context, hooks](int language_index) {
+    window->on_open_donation_page([context, open = std::move(hooks.open_web_page)](int language_index) {
         if (MainWindow* const here = context.window_here()) here->set_browser_open_failed(false);
-        hooks.start_detached([context, open = hooks.open_web_page, url = donation_page_url(language_index)] {
+        (void)context.runner->spawn_blocking([context, open, url = donation_page_url(data_language(language_index))] {
             if (open(url)) return;
             context.post([](MainWindow& target) { target.set_browser_open_failed(true); });
         });
     });
     // The Appearance section has already switched theme_index; only the file is left.
-    window->on_save_appearance_theme([context, appearance_file = std::move(appearance_file)](int theme_index) {
-        MainWindow* const here = context.window_here();
-        if (here == nullptr) return;
-        here->set_theme_error(QString::fromStdString(appearance::save_theme_notice(appearance_file, theme_index)));
+    auto saves = std::make_shared<ThemeSaves>();
+    window->on_save_appearance_theme([context, saves, appearance_file = std::move(appearance_file)](int theme_index) {
+        if (context.window_here() == nullptr) return;
+        const std::uint64_t request = ++saves->asked;
+        (void)context.runner->spawn([context, saves, appearance_file, theme_index, request] {
+            std::string notice;
+            {
+                const std::lock_guard lock{saves->file};
+                if (request < saves->stored) return;
+                notice = appearance::save_theme_notice(appearance_file, theme_index);
+                if (notice.empty()) saves->stored = request;
+            }
+            context.post([saves, request, notice = std::move(notice)](MainWindow& target) {
+                if (request == saves->asked) target.set_theme_error(QString::fromStdString(notice));
+            });
+        });
     });
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "controllers/controller_context.hpp"
+#include "language_table.hpp"
 #include "platform/io_error.hpp"
 #include "task_runtime/runner.hpp"
 
@@ -18,25 +19,29 @@ namespace quillmoor::app::controllers::shell {
 // The product's web site; only the scheme and the paths are fixed.
 inline constexpr std::string_view donation_host = "quillmoor.org";
 
-// The donation page of a UI language: "/en/donate/", "/es/donate/", "/pt/donate/",
-// "/de/donate/" for 1 to 4, "/donate/" (French) for 0 and any other index.
-[[nodiscard]] std::string donation_page_url(int language_index);
+// The donation page in a language: "/donate/" (French), "/en/donate/", "/es/donate/",
+// "/pt/donate/", "/de/donate/". The window asks with the regional format's index, whose
+// order is the data file's; any other index is French.
+[[nodiscard]] std::string donation_page_url(DataLanguage language);
 
 // What the handlers do outside the window.
 struct Hooks {
     // Ends the UI event loop (nothing when none runs).
     std::function<void()> quit_event_loop;
-    // Asks the desktop to open an https address; blocks until it answers.
+    // Asks the desktop to open an https address; blocks until it answers, so it runs on
+    // the runtime's blocking pool.
     std::function<IoResult<void>(std::string_view url)> open_web_page;
-    // Runs a job on a thread of its own that nobody waits for.
-    std::function<void(task_runtime::Job)> start_detached;
 };
 
-// The running program's hooks: QCoreApplication::quit, xdg-open, a detached std::thread.
+// The running program's hooks: QCoreApplication::quit and xdg-open.
 [[nodiscard]] Hooks program_hooks();
 
 // Installs open_donation_page and save_appearance_theme, the handlers that need the
 // window; UI thread. `appearance_file` is the "appearance.theme" beside the data file.
+// Both run their work as jobs of the context's runner, never on the UI thread: the
+// page's opener waits for the desktop, and the theme file is read and rewritten. Theme
+// saves take effect in the order they were asked for, and only the last one's notice
+// is shown.
 void install_window_callbacks(const ControllerContext& context, std::filesystem::path appearance_file, Hooks hooks);
 
 // Installs quit and request_relaunch. The relaunch handler sets `restart_with_chooser`

@@ -8,35 +8,13 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <system_error>
 
 #include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/backup_file_system.hpp"
+#include "quillmoor/storage/file_descriptor.hpp"
 
 namespace quillmoor::app::platform {
-
-namespace {
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) noexcept : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    [[nodiscard]] int get() const noexcept { return fd_; }
-    // Closes now, so that a failing close (a delayed write error) is seen.
-    [[nodiscard]] int close() noexcept {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
-
-}  // namespace
 
 IoResult<std::filesystem::path> canonical_data_file_path(const std::filesystem::path& path) {
     // One rule for every canonical path of the program: the backups and the restore
@@ -65,7 +43,7 @@ IoResult<void> create_new_file(const std::filesystem::path& path) {
 }
 
 IoResult<std::optional<std::string>> read_text_file(const std::filesystem::path& path) {
-    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     if (file.get() < 0) {
         if (errno == ENOENT) return std::optional<std::string>{};
         return std::unexpected(IoError::from_errno(errno, "cannot open " + path.string()));
@@ -88,21 +66,30 @@ IoResult<std::optional<std::string>> read_text_file(const std::filesystem::path&
 }
 
 IoResult<void> write_whole_file(const std::filesystem::path& path, std::string_view bytes, bool flush_to_disk) {
-    Descriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)};
-    if (file.get() < 0) return std::unexpected(IoError::from_errno(errno, "cannot open " + path.string()));
-    while (!bytes.empty()) {
-        const ssize_t wrote = ::write(file.get(), bytes.data(), bytes.size());
-        if (wrote < 0) {
-            if (errno == EINTR) continue;
-            return std::unexpected(IoError::from_errno(errno, "cannot write " + path.string()));
+    FileDescriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)};
+    if (!file.valid()) return std::unexpected(IoError::from_errno(errno, "cannot open " + path.string()));
+    if (const auto error = file.write_all(bytes)) {
+        return std::unexpected(IoError::from_errno(error.value(), "cannot write " + path.string()));
+    }
+    if (flush_to_disk) {
+        if (const auto error = file.sync()) {
+            return std::unexpected(IoError::from_errno(error.value(), "cannot flush " + path.string()));
         }
-        bytes.remove_prefix(static_cast<std::size_t>(wrote));
     }
-    if (flush_to_disk && ::fsync(file.get()) != 0) {
-        return std::unexpected(IoError::from_errno(errno, "cannot flush " + path.string()));
+    if (const auto error = file.close()) {
+        return std::unexpected(IoError::from_errno(error.value(), "cannot write " + path.string()));
     }
-    if (file.close() != 0) return std::unexpected(IoError::from_errno(errno, "cannot write " + path.string()));
     return {};
+}
+
+IoResult<void> write_new_file(const std::filesystem::path& folder, std::string_view name, std::string_view bytes) {
+    const std::error_code error = storage::backup_file_system::write_new_file(folder, name, bytes);
+    if (!error) return {};
+    std::string context = "cannot write ";
+    context += name;
+    context += " in ";
+    context += folder.string();
+    return std::unexpected(IoError::from_errno(error.value(), context));
 }
 
 }  // namespace quillmoor::app::platform

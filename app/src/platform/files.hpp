@@ -6,9 +6,13 @@
 #include <string_view>
 
 #include "platform/io_error.hpp"
+#include "quillmoor/storage/file_descriptor.hpp"
 
 // The file operations of the shell, each with a Linux body.
 namespace quillmoor::app::platform {
+
+// The one owner of an open descriptor, shared with the backup file layer.
+using storage::FileDescriptor;
 
 // The canonical (absolute, links resolved) form of a data file path that may not exist
 // yet: an existing path is canonicalised whole; otherwise its parent folder is (or "."
@@ -34,5 +38,13 @@ namespace quillmoor::app::platform {
 // the disk, and closes it. The folder must exist.
 [[nodiscard]] IoResult<void> write_whole_file(const std::filesystem::path& path, std::string_view bytes,
                                               bool flush_to_disk);
+
+// Writes `bytes` as the new file `name` of `folder`, whole or not at all, and never over
+// anything already there (AlreadyExists, also for a folder or a link of that name). The
+// bytes reach the disk in a hidden temporary of the same folder before they take the
+// name, so a crash leaves the whole file or none. A `name` that is not one plain file
+// name is InvalidInput. The file is readable by its owner only (0600). Blocks.
+[[nodiscard]] IoResult<void> write_new_file(const std::filesystem::path& folder, std::string_view name,
+                                            std::string_view bytes);
 
 }  // namespace quillmoor::app::platform

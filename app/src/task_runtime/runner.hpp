@@ -11,8 +11,10 @@ namespace quillmoor::app::task_runtime {
 // One unit of work. Move-only, so a job can own what it needs (a promise, a buffer).
 using Job = std::move_only_function<void()>;
 
-// Hands a closure to the UI thread's event loop. Controllers get one injected: the Qt
-// side posts to the window's interface object, tests queue the closures.
+// Hands a closure to the UI thread. Controllers get one injected: the program's
+// (controllers::event_loop_poster) queues it on the application object's event loop, the
+// tests' manual runner keeps it until the test runs it. Whether the window still exists is
+// checked when the closure runs, on the UI thread (ControllerContext::post).
 using PostToUi = std::function<void(std::function<void()>)>;
 
 namespace detail {

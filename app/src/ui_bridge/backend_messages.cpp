@@ -1029,13 +1029,19 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      "Unable to save the rule.",
      "No se puede guardar la regla.",
      "Não é possível guardar a regra."},
+    // The users section's refusal to delete the household's last person.
+    {"Quillmoor doit conserver au moins un utilisateur.",
+     "Quillmoor muss mindestens einen Benutzer behalten.",
+     "Quillmoor must keep at least one user.",
+     "Quillmoor debe conservar al menos un usuario.",
+     "O Quillmoor tem de manter pelo menos um utilizador."},
 });
 
 }  // namespace
 
 std::string_view translate_backend_message(std::string_view message, int ui_language_index) {
     if (const auto row = find_translation(backend_messages, message)) {
-        return pick_translation(*row, ui_language_index);
+        return pick_translation(*row, ui_language_slot(ui_language_index));
     }
     return message;
 }

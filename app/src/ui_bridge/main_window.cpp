@@ -1,7 +1,5 @@
 #include "main_window.hpp"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QMetaObject>
 #include <QtCore/QtGlobal>
 
 #include <tuple>
@@ -36,20 +34,5 @@ QUILLMOOR_MW_PROPERTIES(QUILLMOOR_IFACE_DEFINE_VALUE, QUILLMOOR_IFACE_DEFINE_LIS
 QUILLMOOR_MW_CALLBACKS(QUILLMOOR_MW_DEFINE_CALLBACK)
 
 #undef QUILLMOOR_IFACE_CLASS
-
-void post_to_window(MainWindowWeak window, std::function<void(MainWindow&)> job) {
-    QCoreApplication* const application = QCoreApplication::instance();
-    if (application == nullptr) {
-        return;
-    }
-    QMetaObject::invokeMethod(
-        application,
-        [window = std::move(window), job = std::move(job)] {
-            if (MainWindow* const target = window.data()) {
-                job(*target);
-            }
-        },
-        Qt::QueuedConnection);
-}
 
 }  // namespace quillmoor::app

@@ -58,6 +58,17 @@
     VIEW(list, 0)                                    \
     VIEW(calendar, 1)
 
+// The sections of the settings page, in tab order. SECTION(name, value); QML reads them
+// through the SettingsSections singleton.
+#define QUILLMOOR_MW_SETTINGS_SECTIONS(SECTION) \
+    SECTION(general, 0)                         \
+    SECTION(users, 1)                           \
+    SECTION(categories, 2)                      \
+    SECTION(imports, 3)                         \
+    SECTION(backups, 4)                         \
+    SECTION(appearance, 5)                      \
+    SECTION(about, 6)
+
 // Every property of the main window, screen group by screen group.
 #define QUILLMOOR_MW_PROPERTIES(VALUE, LIST)               \
     QUILLMOOR_MW_PROPERTIES_WINDOW(VALUE, LIST)             \
@@ -125,13 +136,9 @@ public:
 
     // Sections of the settings page, in tab order.
     enum class SettingsSection : quint8 {
-        general = 0,
-        users = 1,
-        categories = 2,
-        imports = 3,
-        backups = 4,
-        appearance = 5,
-        about = 6,
+#define QUILLMOOR_MW_SECTION_ENUMERATOR(name, value) name = value,
+        QUILLMOOR_MW_SETTINGS_SECTIONS(QUILLMOOR_MW_SECTION_ENUMERATOR)
+#undef QUILLMOOR_MW_SECTION_ENUMERATOR
     };
     Q_ENUM(SettingsSection)
 
@@ -162,10 +169,5 @@ public:
 };
 
 using MainWindowWeak = QPointer<MainWindow>;
-
-// Runs `job` on the UI thread with the window, if the window still exists then; a
-// result for a window that is gone is dropped. Callable from any thread. The check is
-// made on the UI thread itself, where the window is destroyed, so it cannot race.
-void post_to_window(MainWindowWeak window, std::function<void(MainWindow&)> job);
 
 }  // namespace quillmoor::app

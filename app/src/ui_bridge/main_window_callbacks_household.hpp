@@ -7,4 +7,5 @@
     CALLBACK(void, add_person, (const QString& display_name), (display_name)) \
     CALLBACK(void, delete_person, (const QString& person_id), (person_id)) \
     CALLBACK(void, set_open_password, (), ()) \
-    CALLBACK(void, remove_open_password, (), ())
+    CALLBACK(void, remove_open_password, (), ()) \
+    CALLBACK(void, load_open_password_state, (), ()) /* reads again whether an opening password is set, after a failed read */

@@ -12,13 +12,13 @@
     VALUE(double, window_min_width, 0.0) /* minimum width of the window in logical pixels, set by the program's entry */ \
     VALUE(double, window_preferred_height, 0.0) /* preferred height of the window in logical pixels, set by the program's entry */ \
     VALUE(double, window_preferred_width, 0.0) /* preferred width of the window in logical pixels, set by the program's entry */ \
-    VALUE(QString, donation_title, QStringLiteral("Faire un don")) /* title of the donation panel in the UI language ("Faire un don" in French) */ \
-    VALUE(QString, donation_heading, QStringLiteral("❤️ Soutenez Quillmoor")) /* heading of the donation panel in the UI language */ \
+    VALUE(QString, donation_title, QStringLiteral("Faire un don")) /* label of the about section's donation button in the UI language ("Faire un don" in French) */ \
+    VALUE(QString, donation_heading, QStringLiteral("❤️ Soutenez Quillmoor")) /* heading of the about section's support card in the UI language */ \
     VALUE(QString, donation_intro, QStringLiteral("Quillmoor est développé avec l'envie de proposer un outil de gestion financière simple, complet et accessible à tous.")) /* first paragraph of the donation panel in the UI language */ \
     VALUE(bool, browser_open_failed, false) /* the donation page could not be opened in the browser */ \
     VALUE(QString, donation_appeal, QStringLiteral("Si l'application vous est utile, vous pouvez contribuer à son développement par un don libre. Votre soutien aide à financer les nouvelles fonctionnalités, les améliorations et la maintenance du projet.")) /* second paragraph of the donation panel in the UI language */ \
     VALUE(QString, donation_thanks, QStringLiteral("Merci pour votre soutien ! ❤️")) /* thanks line of the donation panel in the UI language */ \
-    VALUE(QString, donation_note, QStringLiteral("Chaque contribution compte, sans aucune obligation.")) /* note of the donation panel in the UI language */ \
+    VALUE(QString, donation_note, QStringLiteral("Chaque contribution compte, sans aucune obligation.")) /* third paragraph of the support card, that giving is no obligation, in the UI language */ \
     VALUE(bool, persons_required, false) /* the household has no person yet; while true the side bar only opens the settings page */ \
     VALUE(QString, preferences_error_text, QString()) /* error line of the general settings when the preferences cannot be saved (translated for display) */ \
     VALUE(int, language_index, 0) /* UI language: 0 "fr", 1 "en", 2 "es", 3 "pt", 4 "de"; edited on the settings page */ \
@@ -28,4 +28,5 @@
     VALUE(SettingsSection, settings_section, SettingsSection::general) /* selected section of the settings page, in tab order: 0 General, 1 Users, 2 Categories, 3 Imports, 4 Backups, 5 Appearance, 6 About; edited on the settings page */ \
     VALUE(QString, blocking_message, QString()) /* message of the blocking overlay; no controller sets it */ \
     VALUE(QString, theme_error, QString()) /* message shown when the theme cannot be saved (empty otherwise) */ \
-    VALUE(int, theme_index, 0) /* theme chosen in the appearance settings: 0 Blue, 1 Green, 2 Purple, 3 Copper, 4 Dark, linked to Theme's index; edited on the settings page */
+    VALUE(int, theme_index, 0) /* theme chosen in the appearance settings: 0 Blue, 1 Green, 2 Purple, 3 Copper, 4 Dark, linked to Theme's index; edited on the settings page */ \
+    VALUE(int, regional_format_choice, 0) /* regional format stored for the next start: 0 fr-FR, 1 en-US, 2 es-ES, 3 pt-PT, 4 de-DE; the general settings show and edit it, while RegionalFormat keeps the start-up format so every date is read and written under one pattern until the restart */

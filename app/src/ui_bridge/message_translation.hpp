@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "language_table.hpp"
+
 namespace quillmoor::app {
 
 struct MessageTranslation {
@@ -18,21 +20,22 @@ struct MessageTranslation {
     std::string_view pt;
 };
 
-// The entry for the UI translation index (0 the French source, 1 German, 2 English,
-// 3 Spanish, 4 French, 5 Portuguese); the French text for any other index.
-constexpr std::string_view pick_translation(const MessageTranslation& row, int ui_language_index) {
-    switch (ui_language_index) {
-        case 1:
+// The entry for a UI translation slot; French for the source and the French slot.
+constexpr std::string_view pick_translation(const MessageTranslation& row, UiLanguageSlot slot) {
+    switch (slot) {
+        case UiLanguageSlot::German:
             return row.de;
-        case 2:
+        case UiLanguageSlot::English:
             return row.en;
-        case 3:
+        case UiLanguageSlot::Spanish:
             return row.es;
-        case 5:
+        case UiLanguageSlot::Portuguese:
             return row.pt;
-        default:
-            return row.fr;
+        case UiLanguageSlot::Source:
+        case UiLanguageSlot::French:
+            break;
     }
+    return row.fr;
 }
 
 // The first row whose French text is `message`, byte for byte.

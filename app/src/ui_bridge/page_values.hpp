@@ -16,6 +16,8 @@
     static int name() { return static_cast<int>(MainWindow::Page::name); }
 #define QUILLMOOR_VIEW_GETTER(name, value) \
     static int name() { return static_cast<int>(MainWindow::ScheduledPaymentsView::name); }
+#define QUILLMOOR_SECTION_GETTER(name, value) \
+    static int name() { return static_cast<int>(MainWindow::SettingsSection::name); }
 
 namespace quillmoor::app {
 
@@ -42,6 +44,18 @@ class ScheduledPaymentsViews : public QObject {
 public:
     explicit ScheduledPaymentsViews(QObject* parent = nullptr) : QObject(parent) {}
     QUILLMOOR_MW_SCHEDULED_PAYMENTS_VIEWS(QUILLMOOR_VIEW_GETTER)
+};
+
+// The sections of the settings page by their values in MainWindow.settings_section.
+class SettingsSections : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_MW_SETTINGS_SECTIONS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit SettingsSections(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_MW_SETTINGS_SECTIONS(QUILLMOOR_SECTION_GETTER)
 };
 
 }  // namespace quillmoor::app

@@ -71,12 +71,12 @@ constexpr MessageTranslation unknown_message{
 
 std::string_view startup_status_text(std::string_view message, int ui_language_index) {
     if (const auto row = find_translation(known_messages, message)) {
-        return pick_translation(*row, ui_language_index);
+        return pick_translation(*row, ui_language_slot(ui_language_index));
     }
     if (message.empty()) {
         return {};
     }
-    return pick_translation(unknown_message, ui_language_index);
+    return pick_translation(unknown_message, ui_language_slot(ui_language_index));
 }
 
 }  // namespace quillmoor::app

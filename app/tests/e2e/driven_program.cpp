@@ -7,13 +7,15 @@
 // Steps, fields separated by tabs: "create <path>", "open <path>", "restore <backup>
 // <destination>" for the start-up window; "password <text>" (one attempt each, in
 // order) for the unlock window; "quit" for the main window. QUILLMOOR_E2E_SCRIPT, when
-// set, holds the steps the main window runs as the user (window_script.hpp).
+// set, holds the steps the main window runs as the user (window_script.hpp); an instance
+// the program starts itself runs QUILLMOOR_E2E_NEXT_SCRIPT instead, or no script.
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <stdlib.h>
 
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
@@ -140,6 +142,14 @@ void drive_main(MainWindow& window) {
         std::deque<QString> steps;
         for (const QString& line : QString::fromUtf8(script).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             steps.push_back(line);
+        }
+        // An instance this one starts (after a prepared restore) runs the next script, or none.
+        if (const char* const next = std::getenv("QUILLMOOR_E2E_NEXT_SCRIPT"); next != nullptr) {
+            const std::string following = next;
+            ::unsetenv("QUILLMOOR_E2E_NEXT_SCRIPT");
+            ::setenv("QUILLMOOR_E2E_SCRIPT", following.c_str(), 1);
+        } else {
+            ::unsetenv("QUILLMOOR_E2E_SCRIPT");
         }
         for (QWindow* const shown : QGuiApplication::topLevelWindows()) {
             if (auto* const quick = qobject_cast<QQuickWindow*>(shown); quick != nullptr && quick->isVisible()) {

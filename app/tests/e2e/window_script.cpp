@@ -255,6 +255,11 @@ private:
             if (now == field.value(2)) return Outcome::done;
             return waiting(QStringLiteral("%1 is \"%2\"").arg(field.value(1), now));
         }
+        if (verb == QLatin1String("wait_not")) {
+            const QString now = text_of(window.property(field.value(1).toUtf8().constData()));
+            if (now != field.value(2)) return Outcome::done;
+            return waiting(QStringLiteral("%1 is still \"%2\"").arg(field.value(1), now));
+        }
         if (verb == QLatin1String("wait_item")) {
             QQuickItem* const item = find_item(view, field.value(1));
             if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
@@ -305,6 +310,18 @@ private:
             if (image.isNull() || !image.save(field.value(1))) return failed(QStringLiteral("no screenshot"));
             report_(QStringLiteral("shot|") + field.value(1));
             return Outcome::done;
+        }
+        if (verb == QLatin1String("set")) {
+            if (!window.setProperty(field.value(1).toUtf8().constData(), QVariant(field.value(2)))) {
+                return failed(QStringLiteral("no such property"));
+            }
+            return acted();
+        }
+        if (verb == QLatin1String("invoke")) {
+            if (!QMetaObject::invokeMethod(&window, field.value(1).toUtf8().constData())) {
+                return failed(QStringLiteral("no such callback"));
+            }
+            return acted();
         }
         if (verb == QLatin1String("quit")) {
             window.quit();

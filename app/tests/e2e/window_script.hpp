@@ -13,6 +13,7 @@
 //   choose <path> <text>         open a combo box and click its entry showing <text>
 //   scroll <path> <y>            set the content position of a list (as a wheel would)
 //   wait <property> <value>      until the main window's property reads <value>
+//   wait_not <property> <value>  until the main window's property no longer reads <value>
 //   wait_item <path> [<property> <value>]   until the item is shown (and its property reads <value>)
 //   gone <path>                  until no such item is shown
 //   report <property>            "property|<name>|<value>"
@@ -20,6 +21,9 @@
 //   geometry <path>              "geometry|<path>|x|y|width|height" in window pixels
 //   rows                         "rows|<count>|<label>|…" of the transactions list
 //   shot <file>                  a PNG of the window, then "shot|<file>"
+//   set <property> <value>       writes a main window property (the text converted to its type)
+//   invoke <callback>            raises a main window callback without arguments, as a
+//                                screen's button would where the screen is not drawn yet
 //   quit                         closes the main window
 //   call <callback> <text>       raises a callback of the main window that takes one text
 // When every step is done it reports "script-done"; a step that cannot be done within

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "quillmoor/application/category_service.hpp"
@@ -139,6 +141,20 @@ TEST_F(CategoryChangesTest, ANewMainCategoryHeadsItsOwnGroup) {
     EXPECT_EQ(outcome_of(cs::add_category(*database, "Jardin", CategoryKind::Expense)), "ok");
     EXPECT_EQ(outcome_of(cs::add_category(*database, "Maison", CategoryKind::Income)), "ok");
     EXPECT_EQ(outcome_of(cs::add_category(*database, "", CategoryKind::Income)), "InvalidCategoryName");
+}
+
+TEST_F(CategoryChangesTest, TwoSavesOfOneNewNameAtOnceStoreOneCategory) {
+    // A double press of Save sends two requests that race: the check and the insert are one
+    // write, so the second sees the first's row.
+    std::vector<std::string> outcomes(4);
+    std::vector<std::thread> saves;
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        saves.emplace_back([&, i] { outcomes[i] = outcome_of(cs::add_category(*database, "Vacances", CategoryKind::Expense)); });
+    }
+    for (std::thread& save : saves) save.join();
+    EXPECT_EQ(std::ranges::count(outcomes, "ok"), 1);
+    EXPECT_EQ(std::ranges::count(outcomes, "DuplicateCategoryInGroup"), 3);
+    EXPECT_EQ(value("SELECT count(*) FROM categories WHERE name = 'Vacances'"), "1");
 }
 
 TEST_F(CategoryChangesTest, DeletionRefusalsComeInTheirOrder) {

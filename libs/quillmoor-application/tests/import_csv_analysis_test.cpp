@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -193,6 +194,35 @@ TEST_F(ImportCsvTest, CommitsAFrenchAndAUsExportIntoTheirAccounts) {
                      {"4", "2024-03-07", "posted", "RENT, MARCH", "-95000", "USD", "-"}}));
 }
 
+TEST_F(ImportCsvTest, TheHistoryListsTheCommittedImportsNewestFirst) {
+    EXPECT_TRUE(list_import_history(*database)->empty());
+    ASSERT_TRUE(commit_import(*database, request("main", french)));
+    ASSERT_TRUE(commit_import(*database, request("checking", us, "exports/bank-us.csv")));
+    // Two imports within one clock tick still come newest first, by the stored time and then id.
+    arrange_sql("UPDATE import_batches SET imported_at = '2026-03-01T08:15:00+00:00' WHERE source_filename = "
+                "'banque-fr.csv'; UPDATE import_batches SET imported_at = '2026-03-01T09:00:00+00:00' "
+                "WHERE source_filename = 'bank-us.csv'; UPDATE accounts SET name = 'Joint' WHERE id = @checking");
+    const auto history = list_import_history(*database);
+    ASSERT_TRUE(history) << history.error().debug();
+    ASSERT_EQ(history->size(), 2u);
+    EXPECT_EQ((*history)[0].source_filename, "bank-us.csv");
+    EXPECT_EQ((*history)[0].account_name, "Joint");
+    EXPECT_EQ((*history)[0].row_count, 3u);
+    EXPECT_EQ((*history)[1].source_filename, "banque-fr.csv");
+    EXPECT_EQ((*history)[1].row_count, 4u);
+
+    // Deleting every transaction of the French import forgets it, so the file can be imported again.
+    for (const auto& transaction : rows("SELECT l.transaction_id FROM import_batch_transactions l JOIN "
+                                             "import_batches b ON b.id = l.import_batch_id WHERE b.account_id = @main")) {
+        arrange_sql("DELETE FROM transaction_splits WHERE transaction_entry_id IN (SELECT id FROM transaction_entries "
+                    "WHERE transaction_id = '" + transaction[0] + "'); DELETE FROM import_batch_transactions WHERE "
+                    "transaction_id = '" + transaction[0] + "'; DELETE FROM transaction_entries WHERE transaction_id = '" +
+                    transaction[0] + "'; DELETE FROM transactions WHERE id = '" + transaction[0] + "'");
+    }
+    ASSERT_EQ(list_import_history(*database)->size(), 1u);
+    EXPECT_TRUE(commit_import(*database, request("main", french)));
+}
+
 TEST_F(ImportCsvTest, RefusesAFileAlreadyImportedIntoTheAccount) {
     ASSERT_TRUE(commit_import(*database, request("main", french)));
     const auto before = raw->rows(kWrittenRows);
@@ -354,8 +384,15 @@ TEST(ReadImportFile, RefusesAFileAboveTheLimitBeforeReadingIt) {
     EXPECT_EQ(message(ImportFileRefusal::Inaccessible), "Fichier inaccessible.");
     EXPECT_EQ(read_import_file(dir.path()).error(), ImportFileRefusal::Unreadable);
     EXPECT_EQ(message(ImportFileRefusal::Unreadable), "Lecture du fichier impossible.");
-    // A device that never ends is cut at the limit, not read into memory.
-    EXPECT_EQ(read_import_file("/dev/zero").error(), ImportFileRefusal::TooLarge);
+    // A device that never ends, or a pipe nobody writes to, is no file: it is refused
+    // at once instead of filling the memory or holding the task.
+    EXPECT_EQ(read_import_file("/dev/zero").error(), ImportFileRefusal::Unreadable);
+    const auto fifo = dir.file("pipe.csv");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(read_import_file(fifo).error(), ImportFileRefusal::Unreadable);
+    const auto link = dir.file("link.csv");
+    std::filesystem::create_symlink("/dev/zero", link);
+    EXPECT_EQ(read_import_file(link).error(), ImportFileRefusal::Unreadable);
 }
 
 }  // namespace

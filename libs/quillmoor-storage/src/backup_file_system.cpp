@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "quillmoor/domain/money.hpp"
+#include "quillmoor/storage/file_descriptor.hpp"
+
 namespace quillmoor::storage::backup_file_system {
 
 namespace {
@@ -18,35 +21,6 @@ std::error_code last_error() noexcept { return {errno, std::generic_category()};
 fs::path parent_or_current(const fs::path& path) {
     fs::path parent = path.parent_path();
     return parent.empty() ? fs::path{"."} : parent;
-}
-
-// Closes a descriptor on every way out.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) noexcept : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    [[nodiscard]] int get() const noexcept { return fd_; }
-    [[nodiscard]] bool valid() const noexcept { return fd_ >= 0; }
-    // Closes now and reports a failed close, which can carry a deferred write error.
-    [[nodiscard]] std::error_code close() noexcept {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0 ? std::error_code{} : last_error();
-    }
-
-private:
-    int fd_;
-};
-
-std::error_code fsync_descriptor(int fd) noexcept {
-    while (::fsync(fd) != 0) {
-        if (errno != EINTR) return last_error();
-    }
-    return {};
 }
 
 // Removes everything under the open folder `dir`, never following links.
@@ -78,7 +52,7 @@ std::error_code clear_folder(int dir) noexcept {
             continue;
         }
         if (S_ISDIR(info.st_mode)) {
-            Descriptor child{::openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+            FileDescriptor child{::openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
             if (!child.valid()) {
                 if (!first_error) first_error = last_error();
                 continue;
@@ -159,50 +133,88 @@ std::error_code rename_replace(const fs::path& from, const fs::path& to) noexcep
 }
 
 std::error_code sync_file(const fs::path& path) noexcept {
-    Descriptor fd{::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW)};
+    FileDescriptor fd{::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW)};
     if (!fd.valid()) return last_error();
-    if (auto error = fsync_descriptor(fd.get())) return error;
+    if (auto error = fd.sync()) return error;
     return fd.close();
 }
 
 std::error_code sync_folder(const fs::path& folder) noexcept {
-    Descriptor fd{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    FileDescriptor fd{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (!fd.valid()) return last_error();
-    if (auto error = fsync_descriptor(fd.get())) return error;
+    if (auto error = fd.sync()) return error;
     return fd.close();
 }
 
 std::error_code sync_parent(const fs::path& path) noexcept { return sync_folder(parent_or_current(path)); }
 
 std::error_code create_exclusive(const fs::path& path) noexcept {
-    Descriptor fd{::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
+    FileDescriptor fd{::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
     if (!fd.valid()) return last_error();
     return fd.close();
 }
 
 std::error_code create_with_content(const fs::path& path, std::string_view bytes) noexcept {
-    Descriptor fd{::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
+    FileDescriptor fd{::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
     if (!fd.valid()) return last_error();
-    const auto fail = [&](std::error_code error) {
-        (void)fd.close();
-        ::unlink(path.c_str());
-        return error;
-    };
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd.get(), bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail(last_error());
+    std::error_code error = fd.write_all(bytes);
+    if (!error) error = fd.sync();
+    const std::error_code closed = fd.close();
+    if (!error) error = closed;
+    if (error) ::unlink(path.c_str());
+    return error;
+}
+
+std::error_code write_new_file(const fs::path& folder, std::string_view name, std::string_view bytes) noexcept {
+    // One name inside the folder: nothing that leads elsewhere.
+    if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string_view{"/\0", 2}) != name.npos ||
+        folder.native().find('\0') != std::string::npos) {
+        return std::make_error_code(std::errc::invalid_argument);
+    }
+    try {
+        const std::string final_name{name};
+        // Both names are taken relative to this one folder, whatever happens to its path meanwhile.
+        FileDescriptor directory{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+        if (!directory.valid()) return last_error();
+        struct stat existing {};
+        if (::fstatat(directory.get(), final_name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+            return std::make_error_code(std::errc::file_exists);
         }
-        written += static_cast<std::size_t>(n);
+
+        std::string temporary;
+        FileDescriptor file;
+        for (int attempt = 0; attempt < 8 && !file.valid(); ++attempt) {
+            temporary = ".quillmoor-" + domain::EntityId::generate().to_string() + ".tmp";
+            file = FileDescriptor{::openat(directory.get(), temporary.c_str(),
+                                       O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600)};
+            if (!file.valid() && errno != EEXIST) return last_error();
+        }
+        if (!file.valid()) return std::make_error_code(std::errc::file_exists);
+        std::error_code error = file.write_all(bytes);
+        if (!error) error = file.sync();
+        const std::error_code closed = file.close();
+        if (!error) error = closed;
+        if (!error && ::renameat2(directory.get(), temporary.c_str(), directory.get(), final_name.c_str(),
+                                  RENAME_NOREPLACE) != 0) {
+            error = last_error();
+            if (error == std::errc::invalid_argument || error == std::errc::function_not_supported) {
+                // A file system without the no-replace rename: a new hard link refuses a taken name too.
+                error = ::linkat(directory.get(), temporary.c_str(), directory.get(), final_name.c_str(), 0) == 0
+                            ? std::error_code{}
+                            : last_error();
+                if (!error) ::unlinkat(directory.get(), temporary.c_str(), 0);
+            }
+        }
+        if (error) {
+            ::unlinkat(directory.get(), temporary.c_str(), 0);
+            return error;
+        }
+        // The new name itself reaches the disk; the file is complete either way.
+        (void)directory.sync();
+        return {};
+    } catch (const std::bad_alloc&) {
+        return std::make_error_code(std::errc::not_enough_memory);
     }
-    if (auto error = fsync_descriptor(fd.get())) return fail(error);
-    if (auto error = fd.close()) {
-        ::unlink(path.c_str());
-        return error;
-    }
-    return {};
 }
 
 std::error_code create_folder(const fs::path& path) noexcept {
@@ -232,7 +244,7 @@ std::error_code remove_tree(const fs::path& path) noexcept {
     if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? std::error_code{} : last_error();
     if (!S_ISDIR(info.st_mode)) return remove_file(path);
     {
-        Descriptor dir{::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+        FileDescriptor dir{::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
         if (!dir.valid()) return last_error();
         if (auto error = clear_folder(dir.get())) return error;
     }
@@ -243,7 +255,7 @@ std::error_code remove_tree(const fs::path& path) noexcept {
 std::optional<std::string> read_file_no_follow(const fs::path& path) {
     // Non-blocking, so a planted pipe cannot stall the caller; it is then refused
     // as not a regular file.
-    Descriptor fd{::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    FileDescriptor fd{::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
     if (!fd.valid()) return std::nullopt;
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;

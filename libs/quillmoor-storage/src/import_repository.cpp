@@ -23,6 +23,9 @@ constexpr std::string_view kPostedOccurrenceAmounts =
 constexpr std::string_view kInsertBatch =
     "INSERT INTO import_batches (id, household_id, account_id, imported_at, source_filename, source_hash, "
     "row_count) VALUES (?, ?, ?, ?, ?, ?, ?)";
+constexpr std::string_view kListHistory =
+    "SELECT b.imported_at, b.source_filename, b.row_count, a.name AS account_name FROM import_batches b "
+    "JOIN accounts a ON a.id = b.account_id WHERE b.household_id = ? ORDER BY b.imported_at DESC, b.id DESC";
 constexpr std::string_view kInsertLink =
     "INSERT INTO import_batch_transactions (import_batch_id, source_row, transaction_id) VALUES (?, ?, ?)";
 
@@ -66,6 +69,33 @@ Result<PostedOccurrenceAmount> posted_occurrence_amount_from_row(const Row& row)
     auto currency = row.text("currency_code");
     if (!currency) return fail(repository_error(currency.error()));
     return PostedOccurrenceAmount{*date, *amount, std::move(*currency)};
+}
+
+Result<ImportHistoryEntry> import_history_entry_from_row(const Row& row) {
+    auto stored_at = row.text("imported_at");
+    if (!stored_at) return fail(repository_error(stored_at.error()));
+    auto count = row.int64("row_count");
+    if (!count) return fail(repository_error(count.error()));
+    auto file_name = row.text("source_filename");
+    if (!file_name) return fail(repository_error(file_name.error()));
+    auto account_name = row.text("account_name");
+    if (!account_name) return fail(repository_error(account_name.error()));
+    const std::optional<ImportTime> at = parse_imported_at(*stored_at);
+    if (!at || *count < 0) return fail(ApplicationError::Kind::Repository);
+    return ImportHistoryEntry{std::move(*file_name), std::move(*account_name), static_cast<std::uint64_t>(*count),
+                              *at};
+}
+
+// Exactly `count` decimal digits from `at`, as a number.
+std::optional<int> digits(std::string_view text, std::size_t at, std::size_t count) {
+    if (at + count > text.size()) return std::nullopt;
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
 }
 
 // Counts and rows are bound as signed 64-bit integers.
@@ -195,6 +225,55 @@ std::string imported_at_text(ImportTime time) {
         text += buffer;
     }
     return text + "+00:00";
+}
+
+std::optional<ImportTime> parse_imported_at(std::string_view text) {
+    using namespace std::chrono;
+    // "YYYY-MM-DD?hh:mm:ss" is the fixed part of every form.
+    if (text.size() < 20 || text[4] != '-' || text[7] != '-' || text[13] != ':' || text[16] != ':') return std::nullopt;
+    if (text[10] != 'T' && text[10] != 't' && text[10] != ' ') return std::nullopt;
+    const auto y = digits(text, 0, 4), mo = digits(text, 5, 2), d = digits(text, 8, 2);
+    const auto h = digits(text, 11, 2), mi = digits(text, 14, 2), s = digits(text, 17, 2);
+    if (!y || !mo || !d || !h || !mi || !s) return std::nullopt;
+    const year_month_day date{year{*y}, month{static_cast<unsigned>(*mo)}, day{static_cast<unsigned>(*d)}};
+    // Second 60 is a leap second, which RFC 3339 allows.
+    if (!date.ok() || *h > 23 || *mi > 59 || *s > 60) return std::nullopt;
+    std::size_t at = 19;
+    nanoseconds fraction{0};
+    if (text[at] == '.') {
+        ++at;
+        const std::size_t first = at;
+        long long nanos = 0;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+            if (at - first < 9) nanos = nanos * 10 + (text[at] - '0');
+            ++at;
+        }
+        if (at == first) return std::nullopt;
+        for (std::size_t kept = std::min<std::size_t>(at - first, 9); kept < 9; ++kept) nanos *= 10;
+        fraction = nanoseconds{nanos};
+    }
+    if (at >= text.size()) return std::nullopt;
+    minutes offset{0};
+    if (text[at] == 'Z' || text[at] == 'z') {
+        ++at;
+    } else if (text[at] == '+' || text[at] == '-') {
+        const auto oh = digits(text, at + 1, 2), om = digits(text, at + 4, 2);
+        if (!oh || !om || at + 3 >= text.size() || text[at + 3] != ':' || *oh > 23 || *om > 59) return std::nullopt;
+        offset = hours{*oh} + minutes{*om};
+        if (text[at] == '-') offset = -offset;
+        at += 6;
+    } else {
+        return std::nullopt;
+    }
+    if (at != text.size()) return std::nullopt;
+    return ImportTime{sys_days{date} + hours{*h} + minutes{*mi} + seconds{*s} + fraction - offset};
+}
+
+Result<std::vector<ImportHistoryEntry>> list_history(Executor executor, const domain::EntityId& household_id) {
+    const std::string household = household_id.to_string();
+    return executor.run([&](Connection& connection) {
+        return query_all(connection, kListHistory, import_history_entry_from_row, household);
+    });
 }
 
 }  // namespace quillmoor::storage::import_repository

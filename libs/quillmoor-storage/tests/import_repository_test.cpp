@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "quillmoor/storage/transaction_repository.hpp"
 #include "quillmoor/testing/repository_support.hpp"
 #include "quillmoor/testing/test_support.hpp"
 
@@ -197,6 +199,93 @@ TEST(ImportedAtText, WritesTheShortestExactFraction) {
         {sys_days{1999y / 12 / 31} + 23h + 59min + 59s + 100ms, "1999-12-31T23:59:59.100+00:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(imported_at_text(c.time), c.text);
+}
+
+TEST(ParseImportedAt, ReadsEveryRfc3339FormIntoUtcAndRefusesTheRest) {
+    const ImportTime at = sys_days{2026y / 3 / 1} + 8h + 15min;
+    struct Case {
+        std::string_view text;
+        std::optional<ImportTime> time;
+    };
+    const Case cases[] = {
+        {"2026-03-01T08:15:00+00:00", at},
+        {"2026-03-01t08:15:00Z", at},
+        {"2026-03-01 08:15:00z", at},
+        {"2026-03-01T09:15:00+01:00", at},
+        {"2026-03-01T02:45:00-05:30", at},
+        {"2026-03-02T00:30:00+01:00", sys_days{2026y / 3 / 1} + 23h + 30min},
+        {"2026-03-01T08:15:00.5Z", at + 500ms},
+        {"2026-03-01T08:15:00.123456700+00:00", at + 123456700ns},
+        {"2026-03-01T08:15:00.1234567891Z", at + 123456789ns},
+        {"2016-12-31T23:59:60Z", sys_days{2017y / 1 / 1}},
+        // Each line below breaks one rule of the form.
+        {"2026-03-01T08:15:00", std::nullopt},
+        {"2026-03-01T08:15:00+00:00 ", std::nullopt},
+        {"2026-03-01T08:15:00.Z", std::nullopt},
+        {"2026-03-01T08:15Z", std::nullopt},
+        {"2026-03-01X08:15:00Z", std::nullopt},
+        {"2026-02-30T08:15:00Z", std::nullopt},
+        {"2026-13-01T08:15:00Z", std::nullopt},
+        {"2026-03-01T24:00:00Z", std::nullopt},
+        {"2026-03-01T08:60:00Z", std::nullopt},
+        {"2026-03-01T08:15:00+0100", std::nullopt},
+        {"2026-03-01T08:15:00+24:00", std::nullopt},
+        {"2026-3-01T08:15:00Z", std::nullopt},
+        {"+026-03-01T08:15:00Z", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parse_imported_at(c.text), c.time);
+    }
+    // What the writer writes reads back as the same moment.
+    for (const ImportTime time : {at, at + 1ns, at + 123456us}) EXPECT_EQ(parse_imported_at(imported_at_text(time)), time);
+}
+
+TEST_F(ImportRepositoryTest, HistoryListsTheBatchesNewestFirstWithTheAccountsCurrentName) {
+    arrange_sql(R"sql(
+INSERT INTO import_batches VALUES
+    (@b1, @home, @main, '2026-03-01T08:15:00+00:00', 'march.csv', 'h1', 3),
+    (@b2, @home, @savings, '2026-04-01T08:15:00+00:00', 'april.csv', 'h2', 1),
+    (@b3, @home, @main, '2026-03-01T08:15:00+00:00', 'again.csv', 'h3', 2);
+UPDATE accounts SET name = 'Renamed' WHERE id = @main;
+)sql");
+    auto history = list_history(*database, id("home"));
+    ASSERT_TRUE(history.has_value());
+    std::vector<std::string> listed;
+    for (const ImportHistoryEntry& entry : *history) {
+        listed.push_back(entry.source_filename + " " + entry.account_name + " " + std::to_string(entry.row_count));
+    }
+    // The two batches of one time come by id, the greater first.
+    const bool b3_first = id("b3").to_string() > id("b1").to_string();
+    std::vector<std::string> expected{"april.csv Savings 1", b3_first ? "again.csv Renamed 2" : "march.csv Renamed 3",
+                                      b3_first ? "march.csv Renamed 3" : "again.csv Renamed 2"};
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ((*history)[0].imported_at, sys_days{2026y / 4 / 1} + 8h + 15min);
+    EXPECT_TRUE(list_history(*database, id("nobody"))->empty());
+}
+
+TEST_F(ImportRepositoryTest, OneUnreadableStoredTimeFailsTheWholeHistory) {
+    arrange_sql(R"sql(
+INSERT INTO import_batches VALUES
+    (@b1, @home, @main, '2026-03-01T08:15:00+00:00', 'good.csv', 'h1', 3),
+    (@b2, @home, @main, '2026-03-02T08:15:00', 'no offset.csv', 'h2', 1);
+)sql");
+    EXPECT_EQ(error_of(list_history(*database, id("home"))),
+              application::ApplicationError{application::ApplicationError::Kind::Repository});
+}
+
+TEST_F(ImportRepositoryTest, DeletingTheLastTransactionOfABatchDeletesTheBatch) {
+    const std::vector<CsvImportTransaction> items{candidate(1, -1250, true), candidate(2, 5000, false)};
+    ASSERT_TRUE(insert_import_batch(*database, batch(2), items));
+    ASSERT_TRUE(transaction_repository::delete_transaction(*database, id("home"), id("t1")));
+    EXPECT_EQ(raw->value("SELECT COUNT(*) FROM import_batches"), "1");
+    ASSERT_TRUE(transaction_repository::delete_transaction(*database, id("home"), id("t2")));
+    EXPECT_EQ(raw->value("SELECT COUNT(*) FROM import_batches"), "0");
+    // The same file is then new to the account again.
+    EXPECT_FALSE(*source_hash_exists(*database, id("main"), std::string(64, 'a')));
+    ASSERT_TRUE(insert_import_batch(*database, batch(2), std::vector<CsvImportTransaction>{candidate(3, 700, false),
+                                                                                          candidate(4, 800, false)}));
 }
 
 }  // namespace

@@ -112,6 +112,8 @@ constexpr Pin kReleased[] = {
      "44c6b826daf230cddf44b55296328fb666ecd6150b5387e05e1cb69f82b2cbfebed8a14326e9e1d5a85f58a0c8de74b9"},
     {46, "0046_account_day_sums.sql",
      "9909bfda8a8b8e49cb9d758beb5f1bd10141dd1dc35b9d68021ea696240275a67af11812e964ae7fd7426c71785b83f0"},
+    {47, "0047_import_batch_last_link.sql",
+     "96e0ca52caa49fc96327d3ffbc24b83043cc556f22ed82511e1d00264c15a4480b5886d18d68151048ab5543d77af408"},
 };
 
 TEST(MigrationChecksums, EveryReleasedMigrationKeepsItsExactBytes) {

@@ -646,7 +646,8 @@ INSERT INTO import_batch_transactions (import_batch_id, source_row, transaction_
     ASSERT_EQ(error_of(transaction_repository::delete_transaction(*database, id("home"), id("t"))), std::nullopt);
     EXPECT_EQ(stored_counts("t"), kNothingStored);
     EXPECT_EQ(value("SELECT COUNT(*) FROM import_batch_transactions"), "0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM import_batches"), "1");
+    // The import lost its last transaction, so it goes too: the same file may be imported again.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM import_batches"), "0");
     EXPECT_EQ(stored_counts("m"), (std::vector<std::string>{"1", "2", "0", "0", "0"}));
     EXPECT_EQ(error_of(transaction_repository::delete_transaction(*database, id("home"), id("t"))),
               ApplicationError{Kind::TransactionNotFound});

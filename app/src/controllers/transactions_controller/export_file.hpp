@@ -9,13 +9,11 @@ namespace quillmoor::app::controllers::transactions_controller {
 
 enum class ExportWrite : std::uint8_t { Written, AlreadyExists, Failed };
 
-// Writes `bytes` as the new file `name` of `folder`, or nothing at all: the bytes go
-// to a hidden temporary file of the same folder, are flushed to the disk, and only then
-// take the name, which never replaces anything already there (a file, a folder or a
-// link of that name gives AlreadyExists). After a crash the folder holds the whole file
-// or none, at worst with a leftover hidden temporary. `name` must be one file name
-// (no separator, not "." or ".."); anything else fails. The file is readable by its
-// owner only, like the data file it comes from. Blocking: run it on the blocking pool.
+// Writes `bytes` as the new file `name` of `folder` through the platform's atomic
+// no-replace write: the whole file or nothing, never over a file, a folder or a link of
+// that name (AlreadyExists), readable by its owner only, like the data file it comes
+// from. A `name` that is not one plain file name fails. Blocking: run it on the
+// blocking pool.
 [[nodiscard]] ExportWrite write_export_file(const std::filesystem::path& folder, std::string_view name,
                                             std::string_view bytes);
 

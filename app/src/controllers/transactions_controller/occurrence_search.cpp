@@ -36,7 +36,7 @@ std::string provenance_notice_text(ProvenanceNotice notice, int language) {
          "Origem desconhecida: confirme a independência ou associe uma prestação antes de confiar na previsão.",
          "Herkunft unbekannt: Unabhängigkeit bestätigen oder Termin verknüpfen, bevor Sie der Prognose vertrauen."},
     }};
-    return std::string{pick_language(notices[static_cast<std::size_t>(notice)], static_cast<std::size_t>(language))};
+    return std::string{pick_language(notices[static_cast<std::size_t>(notice)], data_language(language))};
 }
 
 std::vector<std::string> occurrence_candidate_labels(const std::vector<OccurrenceCandidate>& candidates) {

@@ -276,9 +276,19 @@ enum class ImportFileRefusal : std::uint8_t {
 };
 [[nodiscard]] std::string_view message(ImportFileRefusal refusal) noexcept;
 
-// The whole file, when its size is at most max_import_file_bytes. The size is
-// checked before the file is opened, and again while reading, so a file that
-// grows meanwhile is refused too.
+// The whole file, when it is a regular file of at most max_import_file_bytes.
+// The open file is checked, not the path, and at most one byte past the limit is
+// read, so a file that grows meanwhile is refused too. A folder, a device or a
+// pipe is Unreadable.
 [[nodiscard]] std::expected<std::string, ImportFileRefusal> read_import_file(const std::filesystem::path& path);
+
+// --- History ---
+
+using ImportHistoryEntry = storage::import_repository::ImportHistoryEntry;
+
+// The current household's imports, newest first, each with its account's present
+// name: HouseholdNotFound without a household, Repository for any storage or
+// decoding failure (no partial list).
+[[nodiscard]] Result<std::vector<ImportHistoryEntry>> list_import_history(storage::Executor executor);
 
 }  // namespace quillmoor::application::import_csv

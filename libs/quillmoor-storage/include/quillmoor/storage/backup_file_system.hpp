@@ -56,6 +56,15 @@ enum class EntryType : std::uint8_t { Missing, Regular, Directory, SymbolicLink,
 // Creates a new file exclusively with mode 0600, writes the bytes, syncs it and
 // closes it. On failure whatever was created is removed.
 [[nodiscard]] std::error_code create_with_content(const fs::path& path, std::string_view bytes) noexcept;
+// Writes `bytes` as the new file `name` of `folder`, or nothing at all: the bytes go to
+// a hidden temporary file of the same folder, are flushed to the disk, and only then take
+// the name, which never replaces anything already there (a file, a folder or a link of
+// that name, even a dangling one, gives errc::file_exists). After a crash the folder
+// holds the whole file or none, at worst with a leftover hidden temporary. `name` must be
+// one file name (no separator, not "." or ".."): anything else is errc::invalid_argument.
+// The file is readable by its owner only (0600).
+[[nodiscard]] std::error_code write_new_file(const fs::path& folder, std::string_view name,
+                                             std::string_view bytes) noexcept;
 // Creates one folder (no parents) with mode 0700.
 [[nodiscard]] std::error_code create_folder(const fs::path& path) noexcept;
 // Creates the folder and its missing parents, the new ones 0700; the final

@@ -4,10 +4,12 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/money.hpp"
@@ -77,5 +79,28 @@ struct PostedOccurrenceAmount {
 // 9 digits only when it is not zero ("2026-03-01T08:15:00.123456700+00:00"), so
 // that the text order is the time order.
 [[nodiscard]] std::string imported_at_text(ImportTime time);
+
+// The moment an RFC 3339 date-time names, in UTC: date, "T", "t" or a space, time
+// of day with seconds, an optional fraction (digits past the ninth are dropped),
+// then "Z", "z" or an offset "+hh:mm" / "-hh:mm", and nothing after. Impossible
+// dates and times, and every other form, give none.
+[[nodiscard]] std::optional<ImportTime> parse_imported_at(std::string_view text);
+
+// One past import as the history lists it.
+struct ImportHistoryEntry {
+    std::string source_filename;
+    // The target account's name as it is now.
+    std::string account_name;
+    std::uint64_t row_count = 0;
+    ImportTime imported_at;
+
+    friend bool operator==(const ImportHistoryEntry&, const ImportHistoryEntry&) = default;
+};
+
+// Every batch of the household, newest first (by the stored time text, then by id,
+// the greater first). A stored time that does not read, or a negative count, fails
+// the whole list with Repository.
+[[nodiscard]] Result<std::vector<ImportHistoryEntry>> list_history(Executor executor,
+                                                                   const domain::EntityId& household_id);
 
 }  // namespace quillmoor::storage::import_repository

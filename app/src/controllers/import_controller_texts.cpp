@@ -1,0 +1,72 @@
+#include "controllers/import_controller_texts.hpp"
+
+#include <array>
+
+#include "backend_messages.hpp"
+
+namespace quillmoor::app::controllers::import_texts {
+
+namespace {
+
+std::string number(std::size_t value) { return std::to_string(value); }
+
+}  // namespace
+
+std::string_view import_error_message(const application::ApplicationError& error) {
+    using Kind = application::ApplicationError::Kind;
+    switch (error.kind()) {
+    case Kind::AccountNotInHousehold: return "Compte invalide. Actualisez la liste.";
+    case Kind::ImportAlreadyExists: return "Ce fichier a déjà été importé sur ce compte.";
+    case Kind::InvalidCsvImport: return "Le fichier CSV contient des erreurs bloquantes.";
+    case Kind::InvalidCsvEncoding: return "Le fichier CSV n'est pas encodé en UTF-8.";
+    default: return "Impossible d’analyser ou d’importer ce fichier CSV.";
+    }
+}
+
+std::string import_result_message(std::size_t count, std::string_view account, int language) {
+    static constexpr LanguageTable before{" transactions importées dans ", " transactions imported into ",
+                                          " transacciones importadas en ", " transações importadas em ",
+                                          " Buchungen in "};
+    static constexpr LanguageTable after{".", ".", ".", ".", " importiert."};
+    const std::size_t slot = language_slot(language);
+    return number(count) + std::string(before[slot]) + std::string(account) + std::string(after[slot]);
+}
+
+std::string import_preview_summary_message(std::size_t rows, std::size_t valid, std::size_t skipped,
+                                           std::size_t errors, std::string_view income, std::string_view expenses,
+                                           std::string_view net, std::size_t unrecognised, int language) {
+    // The pieces after rows, valid, skipped, errors, income, expenses and net, then after unrecognised.
+    static constexpr std::array<std::array<std::string_view, 8>, 5> pieces{{
+        {" lignes · ", " valides · ", " ignorées · ", " erreurs · Revenus ", " · Dépenses ", " · Net ", " · ",
+         " catégories non reconnues"},
+        {" rows · ", " valid · ", " skipped · ", " errors · Income ", " · Expenses ", " · Net ", " · ",
+         " unrecognised categories"},
+        {" filas · ", " válidas · ", " omitidas · ", " errores · Ingresos ", " · Gastos ", " · Neto ", " · ",
+         " categorías no reconocidas"},
+        {" linhas · ", " válidas · ", " ignoradas · ", " erros · Receitas ", " · Despesas ", " · Líquido ", " · ",
+         " categorias não reconhecidas"},
+        {" Zeilen · ", " gültig · ", " übersprungen · ", " Fehler · Einnahmen ", " · Ausgaben ", " · Netto ", " · ",
+         " unbekannte Kategorien"},
+    }};
+    const auto& p = pieces[language_slot(language)];
+    std::string line = number(rows);
+    line.append(p[0]).append(number(valid)).append(p[1]).append(number(skipped)).append(p[2]);
+    line.append(number(errors)).append(p[3]).append(income).append(p[4]).append(expenses).append(p[5]);
+    line.append(net).append(p[6]).append(number(unrecognised)).append(p[7]);
+    return line;
+}
+
+std::string import_remaining_errors_message(std::size_t count, int language) {
+    static constexpr LanguageTable piece{" lignes contiennent encore des erreurs.", " rows still contain errors.",
+                                         " filas todavía contienen errores.", " linhas ainda contêm erros.",
+                                         " Zeilen enthalten noch Fehler."};
+    return number(count) + std::string(pick_language(piece, data_language(language)));
+}
+
+std::string posted_matches_message(int language) {
+    // The message table is indexed by the catalogue order (source, de, en, es, fr, pt).
+    static constexpr std::array<int, 5> catalogue{0, 2, 3, 5, 1};
+    return std::string(translate_backend_message(posted_matches_text, catalogue[language_slot(language)]));
+}
+
+}  // namespace quillmoor::app::controllers::import_texts

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "quillmoor/application/error.hpp"
+#include "language_table.hpp"
+
+// The lines of the CSV import that the controller composes itself, in the user's
+// language (0 fr, 1 en, 2 es, 3 pt, 4 de; any other index is French), and the French
+// messages the window translates through its message table.
+namespace quillmoor::app::controllers::import_texts {
+
+inline constexpr std::string_view choose_account_text = "Choisissez un compte et un fichier CSV.";
+inline constexpr std::string_view options_changed_text = "La configuration a changé. Analysez le fichier à nouveau.";
+inline constexpr std::string_view history_failed_text = "Impossible de charger les imports.";
+inline constexpr std::string_view folder_failed_text = "Impossible d’ouvrir ce dossier.";
+inline constexpr std::string_view read_failed_text = "Lecture du fichier impossible.";
+inline constexpr std::string_view nothing_valid_text = "Aucune transaction valide à importer.";
+inline constexpr std::string_view posted_matches_text =
+    "Des lignes correspondent à des échéances déjà comptabilisées (même compte, date et montant). Retirez-les du "
+    "fichier CSV puis réanalysez-le ; aucun rapprochement automatique n'est effectué.";
+inline constexpr std::string_view unknown_file_name = "fichier.csv";
+
+// The French text of an error met while reading, analysing or importing a file.
+[[nodiscard]] std::string_view import_error_message(const application::ApplicationError& error);
+
+// "12 transactions importées dans Compte joint."
+[[nodiscard]] std::string import_result_message(std::size_t count, std::string_view account, int language);
+
+// "7 lignes · 4 valides · 2 ignorées · 1 erreurs · Revenus … · Dépenses … · Net … · 1 catégories non reconnues"
+[[nodiscard]] std::string import_preview_summary_message(std::size_t rows, std::size_t valid, std::size_t skipped,
+                                                         std::size_t errors, std::string_view income,
+                                                         std::string_view expenses, std::string_view net,
+                                                         std::size_t unrecognised, int language);
+
+// "3 lignes contiennent encore des erreurs." (plural for every count).
+[[nodiscard]] std::string import_remaining_errors_message(std::size_t count, int language);
+
+// The words of the preview's status column and its suggested categories.
+inline constexpr LanguageTable skipped_word{"Ignorée", "Skipped", "Omitida", "Ignorada", "Übersprungen"};
+inline constexpr LanguageTable valid_word{"Valide", "Valid", "Válida", "Válida", "Gültig"};
+inline constexpr LanguageTable review_word{"Attention", "Review", "Revisar", "Atenção", "Prüfen"};
+inline constexpr LanguageTable suggested_word{"suggérée", "suggested", "sugerida", "sugerida", "vorgeschlagen"};
+inline constexpr LanguageTable unnamed_account_word{"le compte choisi", "the selected account",
+                                                    "la cuenta seleccionada", "a conta selecionada",
+                                                    "das gewählte Konto"};
+
+// A language index as the table lookup takes it: anything out of range is French.
+[[nodiscard]] constexpr std::size_t language_slot(int language) noexcept {
+    return language >= 0 && language < 5 ? static_cast<std::size_t>(language) : 0;
+}
+
+// The posted-payments message in the language, composed here because it is followed by
+// the error count in one line.
+[[nodiscard]] std::string posted_matches_message(int language);
+
+}  // namespace quillmoor::app::controllers::import_texts

@@ -1,0 +1,252 @@
+// The settings page of the real program from no data file at all: the first user, the
+// opening password set, asked for at the next start, changed and removed, the theme and
+// the language switched, each section photographed and its pixels checked.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QtCore/QDir>
+#include <QtCore/QRect>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include "app_state.hpp"
+#include "e2e/end_to_end_support.hpp"
+#include "quillmoor/storage/open_password.hpp"
+#include "theme_colors.hpp"
+#include "window_test_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using namespace e2e;
+using testing::area_has_colour;
+using testing::near_colour;
+
+constexpr int blue = 0;
+constexpr int dark = dark_theme_index;
+
+std::string step(std::initializer_list<std::string> fields) {
+    std::string line;
+    for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
+    return line + "\n";
+}
+
+QColor theme_colour(ThemeRow ThemeTable::*role, int theme) { return QColor::fromRgb(pick(theme_table.*role, theme)); }
+
+std::string colour_text(QColor colour) { return colour.name().toStdString(); }
+
+#define EXPECT_PIXEL(image, x, y, expected)                                                            \
+    EXPECT_TRUE(near_colour((image).pixelColor((x), (y)), (expected)))                                 \
+        << #image << " at " << (x) << "," << (y) << ": " << colour_text((image).pixelColor((x), (y))) \
+        << " instead of " << colour_text(expected)
+
+class SettingsScreenTest : public EndToEndTest {
+protected:
+    void SetUp() override {
+        EndToEndTest::SetUp();
+        std::ofstream(root() / "screens.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, )"
+                                                  R"("height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
+        const QString shots = QStringLiteral(QUILLMOOR_TEST_OUTPUT_DIR) + QStringLiteral("/settings");
+        ASSERT_TRUE(QDir().mkpath(shots));
+        shots_ = shots.toStdString();
+        data_file_ = root() / "Nos comptes.sqlite";
+    }
+
+    // Starts the program with `steps` for its start-up and unlock windows and `script` for
+    // its main window; waits for the script's end and for the program to end.
+    std::vector<ReportLine> run(const std::string& steps, const std::string& script) {
+        fs::remove(report_);
+        environment_ = {"QUILLMOOR_E2E_SCRIPT=" + script};
+        const int first = start_driven({}, steps);
+        const auto deadline = std::chrono::steady_clock::now() + patience * 2;
+        std::vector<ReportLine> lines;
+        int main_pid = 0;
+        bool ended = false;
+        while (!ended && std::chrono::steady_clock::now() < deadline) {
+            lines = report();
+            for (const auto& line : lines) {
+                if (line.fields.empty()) continue;
+                if (line.fields[0] == "main-window") main_pid = line.pid;
+                if (line.fields[0] == "script-failed") {
+                    ADD_FAILURE() << "step failed: " << line.fields.at(1) << " (" << line.fields.at(2) << ")\n"
+                                  << read_bytes(report_);
+                    ended = true;
+                }
+                if (line.fields[0] == "script-done") ended = true;
+            }
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(ended) << "the script did not end; report:\n" << read_bytes(report_);
+        EXPECT_EQ(terminate(main_pid), 0);
+        if (main_pid != first) (void)wait_exit(first);
+        return report();
+    }
+
+    static bool reported_kind(const std::vector<ReportLine>& lines, const std::string& kind) {
+        for (const auto& line : lines) {
+            if (!line.fields.empty() && line.fields[0] == kind) return true;
+        }
+        return false;
+    }
+    static std::string reported(const std::vector<ReportLine>& lines, const std::string& name) {
+        for (const auto& line : lines) {
+            if (line.fields.size() == 3 && line.fields[0] == "property" && line.fields[1] == name) return line.fields[2];
+            if (line.fields.size() >= 4 && line.fields[0] == "item" && line.fields[1] + "." + line.fields[2] == name) {
+                return line.fields[3];
+            }
+        }
+        ADD_FAILURE() << "no report of " << name;
+        return {};
+    }
+    static QRect geometry_of(const std::vector<ReportLine>& lines, const std::string& path) {
+        for (const auto& line : lines) {
+            if (line.fields.size() == 6 && line.fields[0] == "geometry" && line.fields[1] == path) {
+                return {std::stoi(line.fields[2]), std::stoi(line.fields[3]), std::stoi(line.fields[4]),
+                        std::stoi(line.fields[5])};
+            }
+        }
+        ADD_FAILURE() << "no geometry of " << path;
+        return {};
+    }
+    std::string shot(const std::string& name) const { return shots_ + "/" + name + ".png"; }
+    static QImage picture(const std::string& path) {
+        QImage image(QString::fromStdString(path));
+        EXPECT_FALSE(image.isNull()) << path;
+        return image;
+    }
+    std::vector<std::string> stored(const char* query) const { return column(data_file_, query); }
+
+    fs::path data_file_;
+    std::string shots_;
+};
+
+TEST_F(SettingsScreenTest, FromNoDataFileToAProtectedHouseholdAndBackWithAnotherThemeAndLanguage) {
+    // First start: no data file. The one created opens on Settings › Users, the only way on.
+    const std::string first_user =
+        step({"wait", "persons_required", "true"}) + step({"report", "current_page"}) +
+        step({"wait_item", "first_user_form/name_field"}) + step({"geometry", "settings_page"}) +
+        step({"geometry", "first_user_form/card"}) + step({"geometry", "settings_tab_0"}) +
+        step({"shot", shot("users-first-blue")}) +
+        step({"geometry", "users_section"}) + step({"report", "settings_section"}) +
+        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
+        step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
+        step({"report", "current_page"}) +
+        // Settings › General: the opening password.
+        step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_0"}) + step({"click", "settings_tab_0"}) +
+        step({"wait_item", "general_section/set_password_button"}) + step({"shot", shot("general-blue")}) +
+        step({"geometry", "general_section/relaunch_button"}) +
+        step({"click", "general_section/set_password_button"}) + step({"wait", "open_password_mode", "1"}) +
+        step({"type", "new_field/input", "premier secret"}) + step({"type", "confirm_field/input", "premier secret"}) +
+        step({"click", "password_panel/save_button"}) + step({"wait", "open_password_notice", "1"}) +
+        step({"wait", "open_password_enabled", "true"}) +
+        step({"wait_item", "general_section/change_password_button"}) +
+        step({"report_item", "general_section/password_status", "text"}) +
+        step({"report_item", "general_section/password_notice", "text"}) +
+        step({"shot", shot("general-password-set-blue")});
+    auto lines = run("create\t" + data_file_.string(), first_user);
+    // An enumeration reads as its key or its number.
+    const std::string page_shown = reported(lines, "current_page");
+    EXPECT_TRUE(page_shown == "settings" || page_shown == "7") << page_shown;
+    const std::string section_shown = reported(lines, "settings_section");
+    EXPECT_TRUE(section_shown == "users" || section_shown == "1") << section_shown;
+    EXPECT_EQ(reported(lines, "general_section/password_status.text"),
+              "Ce fichier demande un mot de passe à l’ouverture.");
+    EXPECT_EQ(reported(lines, "general_section/password_notice.text"), "Mot de passe défini.");
+    EXPECT_EQ(stored("SELECT display_name FROM persons"), std::vector<std::string>{"Ann"});
+    EXPECT_EQ(stored("SELECT count(*) FROM open_password"), std::vector<std::string>{"1"});
+
+    {
+        const QRect page = geometry_of(lines, "settings_page");
+        const QRect users_section = geometry_of(lines, "users_section");
+        const QRect card = geometry_of(lines, "first_user_form/card");
+        const QRect tab = geometry_of(lines, "settings_tab_0");
+        EXPECT_EQ(users_section.y() - page.y(), 167) << "the section starts under the header, tabs and divider";
+        EXPECT_EQ(users_section.x() - page.x(), 24);
+        EXPECT_EQ(users_section.width(), page.width() - 48);
+        EXPECT_EQ(card.width(), users_section.width());
+        EXPECT_EQ(card.height(), 180);
+        const QImage users = picture(shot("users-first-blue"));
+        EXPECT_PIXEL(users, page.x() + 8, page.y() + 8, theme_colour(&ThemeTable::background, blue));
+        EXPECT_PIXEL(users, card.center().x(), card.y() + 6, theme_colour(&ThemeTable::surface, blue));
+        EXPECT_PIXEL(users, page.x() + 30, page.y() + 150, theme_colour(&ThemeTable::border_subtle, blue))
+            << "the divider";
+        // A disabled tab draws its label grey.
+        EXPECT_TRUE(area_has_colour(users, tab, theme_colour(&ThemeTable::button_disabled, blue)));
+        const QImage general = picture(shot("general-blue"));
+        const QRect relaunch = geometry_of(lines, "general_section/relaunch_button");
+        EXPECT_PIXEL(general, relaunch.x() + 4, relaunch.center().y(), theme_colour(&ThemeTable::surface, blue));
+        const QImage set = picture(shot("general-password-set-blue"));
+        EXPECT_PIXEL(set, page.x() + 8, page.y() + 8, theme_colour(&ThemeTable::background, blue));
+    }
+
+    // Second start: the password is asked for, then changed and removed; the Dark theme
+    // and English follow.
+    const std::string change_and_remove =
+        step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_0"}) + step({"click", "settings_tab_0"}) +
+        step({"wait", "open_password_enabled", "true"}) +
+        step({"click", "general_section/change_password_button"}) + step({"wait", "open_password_mode", "1"}) +
+        step({"type", "current_field/input", "premier secret"}) + step({"type", "new_field/input", "second secret"}) +
+        step({"type", "confirm_field/input", "second secret"}) + step({"click", "password_panel/save_button"}) +
+        step({"wait", "open_password_notice", "2"}) +
+        step({"click", "general_section/remove_password_button"}) + step({"wait", "open_password_mode", "2"}) +
+        step({"type", "current_field/input", "second secret"}) + step({"click", "password_panel/remove_button"}) +
+        step({"wait", "open_password_notice", "3"}) + step({"wait", "open_password_enabled", "false"}) +
+        step({"report_item", "general_section/password_status", "text"}) +
+        step({"click", "settings_tab_5"}) + step({"wait_item", "appearance_section/theme_tile_4"}) +
+        step({"click", "appearance_section/theme_tile_4"}) + step({"wait", "theme_index", "4"}) +
+        step({"geometry", "settings_page"}) + step({"geometry", "appearance_section/theme_tile_4"}) +
+        step({"geometry", "appearance_section/theme_tile_1"}) + step({"shot", shot("appearance-dark")}) +
+        step({"click", "settings_tab_6"}) + step({"wait_item", "about_section/support_card"}) +
+        step({"geometry", "about_section/support_card"}) + step({"shot", shot("about-dark")}) +
+        step({"click", "settings_tab_1"}) + step({"wait_item", "users_section/users_list"}) +
+        step({"shot", shot("users-dark")}) +
+        step({"click", "settings_tab_0"}) + step({"wait_item", "general_section/language_row/box"}) +
+        step({"choose", "general_section/language_row/box", "English"}) + step({"wait", "language_index", "1"}) +
+        step({"wait_item", "page_header/title@text=Settings"}) +
+        step({"report_item", "general_section/relaunch_button", "text"}) + step({"shot", shot("general-dark-en")});
+    lines = run("password\tpremier secret", change_and_remove);
+    EXPECT_TRUE(reported_kind(lines, "unlock-window")) << "the protected file asked for its password";
+    EXPECT_EQ(reported(lines, "general_section/password_status.text"),
+              "Aucun mot de passe : ce fichier s’ouvre directement.");
+    EXPECT_EQ(reported(lines, "general_section/relaunch_button.text"), "Open another file");
+    EXPECT_EQ(stored("SELECT count(*) FROM open_password"), std::vector<std::string>{"0"});
+    EXPECT_EQ(stored("SELECT language FROM international_preferences"), std::vector<std::string>{"en"});
+    auto state = app_state::read(folder_ / "app-state.json");
+    ASSERT_TRUE(state.has_value());
+    EXPECT_EQ(state->language, "en");
+    {
+        const QRect page = geometry_of(lines, "settings_page");
+        const QRect chosen = geometry_of(lines, "appearance_section/theme_tile_4");
+        const QRect other = geometry_of(lines, "appearance_section/theme_tile_1");
+        const QImage appearance = picture(shot("appearance-dark"));
+        EXPECT_PIXEL(appearance, page.x() + 8, page.y() + 8, theme_colour(&ThemeTable::background, dark));
+        EXPECT_PIXEL(appearance, chosen.x() + 1, chosen.center().y(), theme_colour(&ThemeTable::accent, dark))
+            << "the chosen tile's 2-px border";
+        EXPECT_PIXEL(appearance, other.x() + 6, other.y() + 10, theme_colour(&ThemeTable::surface, dark));
+        EXPECT_PIXEL(appearance, other.center().x(), other.y() + 12 + 14 + 12,
+                     QColor::fromRgb(pick(theme_table.accent, 1)))
+            << "each swatch keeps its own theme's colour";
+        const QRect card = geometry_of(lines, "about_section/support_card");
+        EXPECT_LE(card.width(), 760);
+        const QImage about = picture(shot("about-dark"));
+        EXPECT_PIXEL(about, card.x() + 8, card.y() + 8, theme_colour(&ThemeTable::support_card, dark));
+        EXPECT_PIXEL(about, card.x(), card.center().y(), theme_colour(&ThemeTable::support_card_border, dark));
+        const QImage users = picture(shot("users-dark"));
+        EXPECT_PIXEL(users, page.x() + 8, page.y() + 8, theme_colour(&ThemeTable::background, dark));
+    }
+
+    // Third start: no password any more, straight into the main window, in Dark.
+    lines = run("", step({"wait_item", "nav_settings"}) + step({"report", "theme_index"}));
+    EXPECT_FALSE(reported_kind(lines, "unlock-window"));
+    EXPECT_EQ(reported(lines, "theme_index"), "4");
+}
+
+}  // namespace
+}  // namespace quillmoor::app

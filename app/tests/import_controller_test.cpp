@@ -1,0 +1,562 @@
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "controller_support.hpp"
+#include "controllers/import_controller.hpp"
+#include "controllers/import_controller_texts.hpp"
+#include "quillmoor/application/household_service.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using application::ApplicationError;
+using controllers::ImportController;
+namespace csv = application::import_csv;
+namespace ic = controllers::import_controller;
+namespace texts = controllers::import_texts;
+
+constexpr const char* person_id = "aaaaaaaa-0000-4000-8000-000000000001";
+constexpr const char* courant_id = "cccccccc-0000-4000-8000-000000000001";
+constexpr const char* livret_id = "cccccccc-0000-4000-8000-000000000002";
+constexpr const char* joint_id = "cccccccc-0000-4000-8000-000000000003";
+
+// A French bank export: byte order mark, ";", decimal comma, debit and credit columns,
+// a category column, and one row whose date is impossible.
+constexpr const char* french_export =
+    "\xEF\xBB\xBF"
+    "Date opération;Libellé;Débit;Crédit;Catégorie\n"
+    "05/03/2024;CB BOULANGERIE DU COIN;12,50;;Alimentation\n"
+    "06/03/2024;VIREMENT SALAIRE MARS;;2 345,67;Salaire\n"
+    "32/03/2024;DATE IMPOSSIBLE;3,00;;\n"
+    "08/03/2024;Remboursement annulé;;0,00;\n";
+
+constexpr const char* us_export =
+    "Date,Description,Amount\n"
+    "2024-03-05,GROCERY STORE,-45.10\n"
+    "2024-03-06,PAYROLL DEPOSIT,1500.00\n";
+
+class ImportControllerTest : public testing::ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        auto household = application::household_service::create_household(database(), "Foyer");
+        ASSERT_TRUE(household.has_value());
+        household_id_ = household->id().to_string();
+        run_sql("INSERT INTO persons (id, household_id, display_name) VALUES ('" + std::string(person_id) + "', '" +
+                household_id_ + "', 'Ann')");
+        add_account(courant_id, "Courant", "EUR");
+        controller_.emplace(context(), database());
+        controller_->register_callbacks();
+    }
+
+    void add_account(const std::string& id, const std::string& name, const std::string& currency) {
+        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" + id + "', '" +
+                household_id_ + "', '" + name + "', 'checking', '" + currency + "')");
+        run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES ('" + id + "', '" +
+                person_id + "', 0)");
+    }
+
+    std::filesystem::path file(const std::string& name, std::string_view bytes) {
+        const auto path = root() / name;
+        write(path, bytes);
+        return path;
+    }
+
+    void load_history() {
+        window().load_import_history();
+        runner().run_until_idle();
+    }
+    // Reads the file as the chooser's activation does.
+    void choose(const std::filesystem::path& path) {
+        window().set_csv_chooser_open(true);
+        window().csv_choose_file(QString::fromStdString(path.string()), false);
+        runner().run_until_idle();
+    }
+    void analyze() {
+        window().analyze_csv();
+        runner().run_until_idle();
+    }
+    void import() {
+        window().import_csv();
+        runner().run_until_idle();
+    }
+
+    static std::vector<std::string> texts_of(const RecordListModel* model) {
+        std::vector<std::string> out;
+        for (int i = 0; model != nullptr && i < model->count(); ++i) out.push_back(model->row<QString>(i).toStdString());
+        return out;
+    }
+    std::vector<std::tuple<std::string, int, std::string>> preview() {
+        std::vector<std::tuple<std::string, int, std::string>> rows;
+        const RecordListModel* model = window().get_import_preview_rows();
+        for (int i = 0; model != nullptr && i < model->count(); ++i) {
+            const auto row = model->row<ImportPreviewData>(i);
+            rows.emplace_back(row.row_text.toStdString(), row.status, row.status_text.toStdString());
+        }
+        return rows;
+    }
+    std::vector<std::string> history() {
+        std::vector<std::string> rows;
+        const RecordListModel* model = window().get_import_history();
+        for (int i = 0; model != nullptr && i < model->count(); ++i) {
+            const auto row = model->row<ImportHistoryData>(i);
+            rows.push_back(row.file_name.toStdString() + " | " + row.account_name.toStdString() + " | " +
+                           row.row_count.toStdString());
+        }
+        return rows;
+    }
+    std::string status() { return window().get_import_status_text().toStdString(); }
+    std::string notice() { return window().get_import_error_text().toStdString(); }
+    std::string stored_count() { return column("SELECT CAST(COUNT(*) AS TEXT) AS v FROM transactions")[0]; }
+
+    std::string household_id_;
+    std::optional<ImportController> controller_;
+};
+
+TEST(ImportOptions, TheFormReadsAsTheMappingOfTheAnalysis) {
+    const std::vector<domain::EntityId> targets{domain::EntityId::generate(), domain::EntityId::generate()};
+    const auto with = [](auto change) {
+        ic::FormChoices form;
+        change(form);
+        return form;
+    };
+    // The whole default form: the first account, a signed amount in column 2.
+    const auto plain = ic::import_options(ic::FormChoices{}, targets);
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_EQ(plain->account_id, targets[0]);
+    EXPECT_EQ(plain->mapping.amount_column, std::optional<std::size_t>(2));
+    EXPECT_FALSE(plain->mapping.debit_column.has_value());
+
+    struct Case {
+        const char* name;
+        ic::FormChoices form;
+        std::optional<csv::CsvImportMapping> mapping;  // none: no options at all
+    };
+    const auto mapping = [&](auto change) {
+        csv::CsvImportMapping m = plain->mapping;
+        change(m);
+        return std::optional<csv::CsvImportMapping>(m);
+    };
+    const std::vector<Case> cases{
+        {"account one past the end", with([](auto& f) { f.account_index = 2; }), std::nullopt},
+        {"no account chosen", with([](auto& f) { f.account_index = -1; }), std::nullopt},
+        {"no date column", with([](auto& f) { f.date_column = -1; }), std::nullopt},
+        {"no label column", with([](auto& f) { f.label_column = -1; }), std::nullopt},
+        {"negative amount column", with([](auto& f) { f.amount_column = -1; }),
+         mapping([](auto& m) { m.amount_column.reset(); })},
+        {"debit and credit", with([](auto& f) { f.amount_type_index = 1; }), mapping([](auto& m) {
+             m.amount_column.reset();
+             m.debit_column = 2;
+             m.credit_column = 3;
+         })},
+        {"credit missing", with([](auto& f) {
+             f.amount_type_index = 1;
+             f.credit_column = -1;
+         }),
+         mapping([](auto& m) {
+             m.amount_column.reset();
+             m.debit_column = 2;
+         })},
+        {"category none", with([](auto& f) { f.category_column = 0; }), mapping([](auto&) {})},
+        {"category first column", with([](auto& f) { f.category_column = 1; }),
+         mapping([](auto& m) { m.category_column = 0; })},
+        {"reference third column", with([](auto& f) { f.reference_column = 3; }),
+         mapping([](auto& m) { m.reference_column = 2; })},
+        {"comma", with([](auto& f) { f.delimiter_index = 1; }),
+         mapping([](auto& m) { m.delimiter = csv::CsvDelimiter::Comma; })},
+        {"tab", with([](auto& f) { f.delimiter_index = 2; }),
+         mapping([](auto& m) { m.delimiter = csv::CsvDelimiter::Tab; })},
+        {"unknown delimiter", with([](auto& f) { f.delimiter_index = 7; }), mapping([](auto&) {})},
+        {"year first", with([](auto& f) { f.date_format_index = 2; }),
+         mapping([](auto& m) { m.date_format = csv::CsvDateFormat::YearMonthDay; })},
+        {"date format 4", with([](auto& f) { f.date_format_index = 4; }), mapping([](auto&) {})},
+        {"date format -1", with([](auto& f) { f.date_format_index = -1; }), mapping([](auto&) {})},
+        {"no header", with([](auto& f) { f.has_header = false; }), mapping([](auto& m) { m.has_header = false; })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto options = ic::import_options(c.form, targets);
+        ASSERT_EQ(options.has_value(), c.mapping.has_value());
+        if (options) {
+            EXPECT_EQ(options->mapping, *c.mapping);
+        }
+    }
+}
+
+TEST(ImportTexts, EveryLineInEveryLanguage) {
+    const std::vector<std::tuple<int, std::string, std::string, std::string>> cases{
+        {0, "12 transactions importées dans Compte joint.", "1 lignes contiennent encore des erreurs.",
+         "7 lignes · 4 valides · 2 ignorées · 1 erreurs · Revenus +1 € · Dépenses 2 € · Net −1 € · 3 catégories non "
+         "reconnues"},
+        {1, "12 transactions imported into Compte joint.", "1 rows still contain errors.",
+         "7 rows · 4 valid · 2 skipped · 1 errors · Income +1 € · Expenses 2 € · Net −1 € · 3 unrecognised categories"},
+        {2, "12 transacciones importadas en Compte joint.", "1 filas todavía contienen errores.",
+         "7 filas · 4 válidas · 2 omitidas · 1 errores · Ingresos +1 € · Gastos 2 € · Neto −1 € · 3 categorías no "
+         "reconocidas"},
+        {3, "12 transações importadas em Compte joint.", "1 linhas ainda contêm erros.",
+         "7 linhas · 4 válidas · 2 ignoradas · 1 erros · Receitas +1 € · Despesas 2 € · Líquido −1 € · 3 categorias "
+         "não reconhecidas"},
+        {4, "12 Buchungen in Compte joint importiert.", "1 Zeilen enthalten noch Fehler.",
+         "7 Zeilen · 4 gültig · 2 übersprungen · 1 Fehler · Einnahmen +1 € · Ausgaben 2 € · Netto −1 € · 3 unbekannte "
+         "Kategorien"},
+        {7, "12 transactions importées dans Compte joint.", "1 lignes contiennent encore des erreurs.",
+         "7 lignes · 4 valides · 2 ignorées · 1 erreurs · Revenus +1 € · Dépenses 2 € · Net −1 € · 3 catégories non "
+         "reconnues"},
+    };
+    for (const auto& [language, result, errors, summary] : cases) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(texts::import_result_message(12, "Compte joint", language), result);
+        EXPECT_EQ(texts::import_remaining_errors_message(1, language), errors);
+        EXPECT_EQ(texts::import_preview_summary_message(7, 4, 2, 1, "+1 €", "2 €", "−1 €", 3, language), summary);
+    }
+    using Kind = ApplicationError::Kind;
+    const std::vector<std::pair<Kind, std::string>> errors{
+        {Kind::AccountNotInHousehold, "Compte invalide. Actualisez la liste."},
+        {Kind::ImportAlreadyExists, "Ce fichier a déjà été importé sur ce compte."},
+        {Kind::InvalidCsvImport, "Le fichier CSV contient des erreurs bloquantes."},
+        {Kind::InvalidCsvEncoding, "Le fichier CSV n'est pas encodé en UTF-8."},
+        {Kind::Repository, "Impossible d’analyser ou d’importer ce fichier CSV."},
+        {Kind::HouseholdNotFound, "Impossible d’analyser ou d’importer ce fichier CSV."},
+    };
+    for (const auto& [kind, text] : errors) EXPECT_EQ(texts::import_error_message(ApplicationError{kind}), text);
+}
+
+TEST(ImportShownCells, LongTextIsCutOnACharacterWithAMark) {
+    EXPECT_EQ(ic::shown_cell("Boulangerie", 300), QStringLiteral("Boulangerie"));
+    EXPECT_EQ(ic::shown_cell(std::string(300, 'a'), 300), QString(300, 'a'));
+    EXPECT_EQ(ic::shown_cell(std::string(301, 'a'), 300), QString(300, 'a') + QStringLiteral("…"));
+    // 40 MB in one cell: the row carries a few hundred characters.
+    EXPECT_EQ(ic::shown_cell(std::string(40'000'000, 'x'), 300).size(), 301);
+    // Two-byte and four-byte characters are never split.
+    EXPECT_EQ(ic::shown_cell("ééééé", 3), QStringLiteral("ééé…"));
+    EXPECT_EQ(ic::shown_cell("a\xF0\x9F\x98\x80" "b", 2), QStringLiteral("a…"));
+    EXPECT_EQ(ic::shown_file_name("/tmp/relev\xE9.csv"), "fichier.csv");
+    EXPECT_EQ(ic::shown_file_name("/tmp/relevé.csv"), "relevé.csv");
+}
+
+TEST(ImportAccountChoice, ARemappedChoiceFollowsTheAccountById) {
+    const auto a = domain::EntityId::generate(), b = domain::EntityId::generate(), c = domain::EntityId::generate();
+    const std::vector<domain::EntityId> ab{a, b}, cab{c, a, b}, ca{c, a};
+    EXPECT_EQ(ic::remapped_index(ab, 1, cab), 2);
+    EXPECT_EQ(ic::remapped_index(ab, 0, cab), 1);
+    EXPECT_EQ(ic::remapped_index(ab, 1, ca), -1);
+    // Nothing was chosen from a list before: the window's choice stays.
+    EXPECT_EQ(ic::remapped_index({}, 0, cab), 0);
+    EXPECT_EQ(ic::remapped_index(ab, -1, cab), -1);
+}
+
+TEST_F(ImportControllerTest, AFrenchExportIsReadAnalysedImportedAndThenRefusedAsAlreadyImported) {
+    load_history();
+    EXPECT_EQ(texts_of(window().get_import_accounts()), (std::vector<std::string>{"Courant (EUR)"}));
+    EXPECT_TRUE(history().empty());
+
+    choose(file("relevé mars.csv", french_export));
+    EXPECT_EQ(status(), "");
+    EXPECT_FALSE(window().get_csv_chooser_open());
+    EXPECT_EQ(window().get_import_file_name().toStdString(), "relevé mars.csv");
+    const std::vector<std::string> names{"Date opération", "Libellé", "Débit", "Crédit", "Catégorie"};
+    EXPECT_EQ(texts_of(window().get_import_column_choices_a()), names);
+    std::vector<std::string> with_none{"Aucune"};
+    with_none.insert(with_none.end(), names.begin(), names.end());
+    EXPECT_EQ(texts_of(window().get_import_column_choices_b()), with_none);
+    EXPECT_EQ(window().get_import_delimiter_index(), 0);
+    EXPECT_TRUE(window().get_import_has_header());
+    EXPECT_EQ(window().get_import_amount_type_index(), 1);
+    EXPECT_EQ(window().get_import_debit_column(), 2);
+    EXPECT_EQ(window().get_import_credit_column(), 3);
+    EXPECT_EQ(window().get_import_category_column(), 5);
+
+    window().analyze_csv();
+    EXPECT_TRUE(window().get_import_busy());
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_import_busy());
+    EXPECT_EQ(preview(), (std::vector<std::tuple<std::string, int, std::string>>{
+                             {"2", 2, "Attention"},
+                             {"3", 2, "Attention"},
+                             {"4", 2, "Ligne 4 : date invalide"},
+                             {"5", 1, "Ignorée"},
+                         }));
+    EXPECT_EQ(window().get_import_has_matched_occurrences(), 2);
+    EXPECT_EQ(notice(), "1 lignes contiennent encore des erreurs.");
+    EXPECT_TRUE(window().get_import_preview_state());
+    EXPECT_TRUE(window().get_import_summary_text().startsWith(
+        QStringLiteral("4 lignes · 2 valides · 1 ignorées · 1 erreurs · Revenus ")))
+        << window().get_import_summary_text().toStdString();
+
+    window().import_csv();
+    EXPECT_TRUE(window().get_import_busy());
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_import_busy());
+    EXPECT_EQ(window().get_import_file_message().toStdString(), "2 transactions importées dans Courant.");
+    EXPECT_EQ(window().get_import_file_name().toStdString(), "");
+    EXPECT_EQ(window().get_import_preview_rows()->count(), 0);
+    EXPECT_FALSE(window().get_import_preview_state());
+    EXPECT_EQ(stored_count(), "2");
+    EXPECT_EQ(history(), (std::vector<std::string>{"relevé mars.csv | Courant | 2"}));
+
+    // The same file again: the analysis already refuses it.
+    choose(file("copie.csv", french_export));
+    analyze();
+    EXPECT_EQ(status(), "Ce fichier a déjà été importé sur ce compte.");
+    EXPECT_FALSE(window().get_import_preview_state());
+    window().import_csv();
+    EXPECT_EQ(status(), std::string(texts::options_changed_text));
+    EXPECT_TRUE(runner().jobs().empty());
+    EXPECT_EQ(stored_count(), "2");
+}
+
+TEST_F(ImportControllerTest, AUsExportWithSignedAmountsIsImportedInTheEnglishWording) {
+    add_account(livret_id, "Checking", "USD");
+    load_history();
+    ASSERT_EQ(texts_of(window().get_import_accounts()), (std::vector<std::string>{"Checking (USD)", "Courant (EUR)"}));
+    window().set_import_account_index(0);
+    window().set_language_index(1);
+    choose(file("bank-us.csv", us_export));
+    EXPECT_EQ(window().get_import_delimiter_index(), 1);
+    EXPECT_EQ(window().get_import_amount_type_index(), 0);
+    EXPECT_EQ(window().get_import_amount_column(), 2);
+    analyze();
+    EXPECT_EQ(preview(), (std::vector<std::tuple<std::string, int, std::string>>{{"2", 0, "Valid"}, {"3", 0, "Valid"}}));
+    EXPECT_EQ(notice(), "");
+    import();
+    EXPECT_EQ(window().get_import_file_message().toStdString(), "2 transactions imported into Checking.");
+    EXPECT_EQ(column("SELECT group_concat(amount_minor || ' ' || currency_code, ', ') AS v FROM "
+                     "(SELECT * FROM transaction_entries ORDER BY amount_minor)")[0],
+              "-4510 USD, 150000 USD");
+}
+
+TEST_F(ImportControllerTest, TheChecksBeforeWorkStartsAndWhatEachShows) {
+    load_history();
+    // No file yet: nothing starts and nothing is said.
+    window().analyze_csv();
+    EXPECT_TRUE(runner().jobs().empty());
+    EXPECT_EQ(status(), "");
+    window().set_import_account_index(1);
+    window().analyze_csv();
+    EXPECT_EQ(status(), std::string(texts::choose_account_text));
+    window().set_import_account_index(0);
+
+    choose(file("relevé.csv", french_export));
+    // Importing before any analysis.
+    window().import_csv();
+    EXPECT_EQ(status(), std::string(texts::options_changed_text));
+    EXPECT_TRUE(runner().jobs().empty());
+
+    analyze();
+    ASSERT_TRUE(window().get_import_preview_state());
+    // A change of the mapping after the analysis, then an import: refused until analysed again.
+    window().set_import_has_header(false);
+    window().set_import_has_header(true);
+    window().confirm_import_valid_rows();
+    EXPECT_FALSE(window().get_import_preview_state());
+    EXPECT_EQ(notice(), std::string(texts::options_changed_text));
+    window().import_csv();
+    EXPECT_EQ(status(), std::string(texts::options_changed_text));
+    EXPECT_TRUE(runner().jobs().empty());
+
+    // A second press while an analysis runs starts nothing more.
+    window().analyze_csv();
+    window().analyze_csv();
+    EXPECT_EQ(runner().jobs().size(), 1u);
+    runner().run_until_idle();
+    ASSERT_TRUE(window().get_import_preview_state());
+    window().import_csv();
+    window().import_csv();
+    window().analyze_csv();
+    EXPECT_EQ(runner().jobs().size(), 1u);
+    runner().run_until_idle();
+    EXPECT_EQ(stored_count(), "2");
+    EXPECT_EQ(status(), "");
+}
+
+TEST_F(ImportControllerTest, AnAnalysisForAFormChangedMeanwhileIsNotShown) {
+    load_history();
+    choose(file("relevé.csv", french_export));
+    const std::vector<std::pair<const char*, std::function<void(MainWindow&)>>> cases{
+        {"delimiter", [](MainWindow& w) { w.set_import_delimiter_index(1); }},
+        {"account", [](MainWindow& w) { w.set_import_account_index(-1); }},
+        {"header", [](MainWindow& w) { w.set_import_has_header(false); }},
+        {"date format", [](MainWindow& w) { w.set_import_date_format_index(2); }},
+        {"label column", [](MainWindow& w) { w.set_import_label_column(0); }},
+        {"category column", [](MainWindow& w) { w.set_import_category_column(0); }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        window().set_import_summary_text(QStringLiteral("earlier preview"));
+        window().analyze_csv();
+        change(window());
+        runner().run_until_idle();
+        EXPECT_FALSE(window().get_import_busy());
+        EXPECT_FALSE(window().get_import_preview_state());
+        EXPECT_EQ(window().get_import_summary_text().toStdString(), "earlier preview");
+        // Back to the proposal of the file.
+        window().set_import_delimiter_index(0);
+        window().set_import_account_index(0);
+        window().set_import_has_header(true);
+        window().set_import_date_format_index(0);
+        window().set_import_label_column(1);
+        window().set_import_category_column(5);
+    }
+    analyze();
+    EXPECT_TRUE(window().get_import_preview_state());
+}
+
+TEST_F(ImportControllerTest, ResultsArrivingInAnyOrder) {
+    load_history();
+    const auto first = file("premier.csv", french_export);
+    const auto second = file("second.csv", us_export);
+
+    // A file read while the analysis of another runs: the analysis is dropped, busy ends.
+    choose(first);
+    window().analyze_csv();
+    window().set_csv_chooser_open(true);
+    window().csv_choose_file(QString::fromStdString(second.string()), false);
+    ASSERT_EQ(runner().jobs().size(), 2u);
+    runner().jobs().run_last();  // the read of the second file
+    runner().ui().run_all();
+    runner().jobs().run_next();  // the analysis of the first
+    runner().ui().run_all();
+    EXPECT_FALSE(window().get_import_busy());
+    EXPECT_EQ(window().get_import_file_name().toStdString(), "second.csv");
+    EXPECT_EQ(window().get_import_preview_rows()->count(), 0);
+
+    // A read that completes after the chooser was closed loads nothing and says nothing.
+    window().set_csv_chooser_open(true);
+    window().csv_choose_file(QString::fromStdString(first.string()), false);
+    window().set_csv_chooser_open(false);
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_import_file_name().toStdString(), "second.csv");
+    EXPECT_EQ(status(), "");
+
+    // An import whose file was replaced meanwhile leaves the new file's form alone.
+    choose(first);
+    analyze();
+    window().import_csv();
+    ASSERT_EQ(runner().jobs().size(), 1u);
+    runner().jobs().run_next();  // the commit, whose result waits
+    window().set_csv_chooser_open(true);
+    window().csv_choose_file(QString::fromStdString(second.string()), false);
+    runner().jobs().run_next();  // the read of the second file
+    runner().ui().run_last();    // shown first
+    runner().run_until_idle();   // then the import's result
+    EXPECT_EQ(window().get_import_file_message().toStdString(), "2 transactions importées dans Courant.");
+    EXPECT_EQ(window().get_import_file_name().toStdString(), "second.csv");
+    EXPECT_EQ(texts_of(window().get_import_column_choices_a()),
+              (std::vector<std::string>{"Date", "Description", "Amount"}));
+    EXPECT_EQ(history().size(), 1u);
+
+    // History loads answered newest first: the older answer is dropped.
+    add_account(joint_id, "Aaa joint", "EUR");
+    window().load_import_history();
+    run_sql("UPDATE accounts SET name = 'Zzz joint' WHERE id = '" + std::string(joint_id) + "'");
+    window().load_import_history();
+    runner().jobs().run_last();
+    runner().jobs().run_next();
+    runner().ui().run_next();  // the newer answer
+    runner().ui().run_next();  // the older one
+    EXPECT_EQ(texts_of(window().get_import_accounts()), (std::vector<std::string>{"Courant (EUR)", "Zzz joint (EUR)"}));
+}
+
+TEST_F(ImportControllerTest, AReloadKeepsTheChosenAccountById) {
+    add_account(livret_id, "Livret", "EUR");
+    load_history();
+    window().set_import_account_index(1);  // Livret
+    // A new account sorted before it would otherwise shift the choice onto another account.
+    add_account(joint_id, "Aaa joint", "EUR");
+    load_history();
+    EXPECT_EQ(texts_of(window().get_import_accounts()),
+              (std::vector<std::string>{"Aaa joint (EUR)", "Courant (EUR)", "Livret (EUR)"}));
+    EXPECT_EQ(window().get_import_account_index(), 2);
+    // The chosen account gone: nothing is chosen, so nothing can be imported into another.
+    run_sql("DELETE FROM account_owners WHERE account_id = '" + std::string(livret_id) + "'");
+    run_sql("DELETE FROM accounts WHERE id = '" + std::string(livret_id) + "'");
+    load_history();
+    EXPECT_EQ(window().get_import_account_index(), -1);
+    choose(file("relevé.csv", french_export));
+    analyze();
+    EXPECT_EQ(status(), std::string(texts::choose_account_text));
+}
+
+TEST_F(ImportControllerTest, AFailedHistoryLoadKeepsWhatWasShown) {
+    load_history();
+    choose(file("relevé.csv", french_export));
+    analyze();
+    import();
+    ASSERT_EQ(history().size(), 1u);
+    run_sql("UPDATE import_batches SET imported_at = '2026-03-01T08:15:00'");
+    load_history();
+    EXPECT_EQ(status(), std::string(texts::history_failed_text));
+    EXPECT_EQ(history().size(), 1u);
+    EXPECT_EQ(texts_of(window().get_import_accounts()), (std::vector<std::string>{"Courant (EUR)"}));
+}
+
+TEST_F(ImportControllerTest, ReadRefusalsAreShownInTheChooser) {
+    load_history();
+    const auto fifo = root() / "pipe.csv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::vector<std::pair<std::filesystem::path, std::string>> cases{
+        {root() / "absent.csv", "Fichier inaccessible."},
+        {root(), "Lecture du fichier impossible."},
+        {fifo, "Lecture du fichier impossible."},
+        {file("latin1.csv", "Date;Libell\xE9;Montant\n05/03/2024;Caf\xE9;-1,00\n"),
+         "Le fichier CSV n'est pas encodé en UTF-8."},
+        {file("vide.csv", ""), "Le fichier CSV contient des erreurs bloquantes."},
+    };
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path.string());
+        choose(path);
+        EXPECT_EQ(status(), message);
+        EXPECT_TRUE(window().get_csv_chooser_open());
+        EXPECT_EQ(window().get_import_file_name().toStdString(), "");
+    }
+}
+
+TEST_F(ImportControllerTest, RowsRepeatingAPostedPaymentBlockTheImportAndAreNamedFirst) {
+    run_sql("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, frequency, "
+            "start_date, active) VALUES ('dddddddd-0000-4000-8000-000000000001', '" + household_id_ + "', '" +
+            courant_id + "', 'Pain', -1250, 'EUR', 'monthly', '2024-03-05', 1)");
+    run_sql("INSERT INTO transactions VALUES ('dddddddd-0000-4000-8000-000000000002', '" + household_id_ +
+            "', '2024-03-05', 'posted', 'Pain', 'standard')");
+    run_sql("INSERT INTO transaction_entries VALUES ('dddddddd-0000-4000-8000-000000000003', "
+            "'dddddddd-0000-4000-8000-000000000002', '" + std::string(courant_id) + "', -1250, 'EUR')");
+    run_sql("INSERT INTO recurring_postings VALUES ('dddddddd-0000-4000-8000-000000000001', '2024-03-05', "
+            "'dddddddd-0000-4000-8000-000000000002', NULL)");
+    load_history();
+    choose(file("relevé.csv", french_export));
+    analyze();
+    EXPECT_EQ(notice(), std::string(texts::posted_matches_text) + " 1 lignes contiennent encore des erreurs.");
+    EXPECT_FALSE(window().get_import_preview_state());
+    window().import_csv();
+    EXPECT_EQ(status(), std::string(texts::options_changed_text));
+    EXPECT_EQ(stored_count(), "1");
+}
+
+TEST_F(ImportControllerTest, AFileWithNothingValidCannotBeImported) {
+    load_history();
+    choose(file("vide.csv", "Date;Libellé;Montant\n32/13/2024;X;1,00\n;;\n"));
+    analyze();
+    EXPECT_EQ(window().get_import_has_matched_occurrences(), 0);
+    EXPECT_EQ(notice(), "1 lignes contiennent encore des erreurs.");
+    EXPECT_FALSE(window().get_import_preview_state());
+    choose(file("vide2.csv", "Date;Libellé;Montant\n;;\n"));
+    analyze();
+    EXPECT_EQ(notice(), std::string(texts::nothing_valid_text));
+    EXPECT_FALSE(window().get_import_preview_state());
+}
+
+TEST_F(ImportControllerTest, AnImportWhoseWindowIsGoneIsStillCommitted) {
+    load_history();
+    choose(file("relevé.csv", french_export));
+    analyze();
+    window().import_csv();
+    close_window();
+    runner().run_until_idle();
+    EXPECT_EQ(stored_count(), "2");
+}
+
+}  // namespace
+}  // namespace quillmoor::app

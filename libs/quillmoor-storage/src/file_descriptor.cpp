@@ -1,0 +1,53 @@
+#include "quillmoor/storage/file_descriptor.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace quillmoor::storage {
+
+namespace {
+
+std::error_code last_error() noexcept { return {errno, std::generic_category()}; }
+
+}  // namespace
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+FileDescriptor::~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::error_code FileDescriptor::write_all(std::string_view bytes) const noexcept {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return last_error();
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return {};
+}
+
+std::error_code FileDescriptor::sync() const noexcept {
+    while (::fsync(fd_) != 0) {
+        if (errno != EINTR) return last_error();
+    }
+    return {};
+}
+
+std::error_code FileDescriptor::close() noexcept {
+    const int fd = std::exchange(fd_, -1);
+    if (fd < 0) return std::make_error_code(std::errc::bad_file_descriptor);
+    // On Linux the descriptor is released even when close reports EINTR: never retry.
+    return ::close(fd) == 0 ? std::error_code{} : last_error();
+}
+
+}  // namespace quillmoor::storage

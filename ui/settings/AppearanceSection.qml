@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The Appearance tab: five theme tiles, the hint that the choice comes back at the next
+// launch, and the window's theme error. Choosing a tile recolours everything at once and
+// asks the window to store it; choosing the theme already in use stores nothing.
+Item {
+    id: section
+
+    property int theme_index: 0
+    property string theme_error: ""
+
+    signal save_appearance_theme(int theme_index)
+
+    readonly property var theme_names: [qsTr("Bleu"), qsTr("Vert"), qsTr("Violet"), qsTr("Cuivre"), qsTr("Sombre")]
+
+    function choose(index) {
+        if (index === section.theme_index) return
+        section.theme_index = index
+        section.save_appearance_theme(index)
+    }
+
+    Column {
+        id: column
+        width: section.width
+        spacing: 12
+
+        SettingsText {
+            objectName: "heading"
+            width: column.width
+            text: qsTr("Thème")
+            font.pixelSize: 17
+            font.weight: 600
+            maximumLineCount: 1
+            elide: Text.ElideRight
+        }
+        Row {
+            objectName: "tile_row"
+            height: 98
+            spacing: 8
+            Repeater {
+                model: 5
+                // qmllint disable unqualified
+                ThemeTile {
+                    required property int index
+                    objectName: "theme_tile_" + index
+                    theme_index: index
+                    label: section.theme_names[index]
+                    selected: section.theme_index === index
+                    onChosen: (chosen_index) => section.choose(chosen_index)
+                }
+                // qmllint enable unqualified
+            }
+        }
+        SettingsText {
+            objectName: "hint"
+            width: column.width
+            text: qsTr("Le thème sélectionné est restauré au prochain lancement.")
+            color: Theme.text_muted
+            maximumLineCount: 1
+            elide: Text.ElideRight
+        }
+        SettingsText {
+            objectName: "theme_error"
+            visible: section.theme_error !== ""
+            width: column.width
+            text: section.theme_error
+            color: Theme.error
+            wrapMode: Text.WordWrap
+        }
+    }
+}

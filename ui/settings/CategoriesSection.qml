@@ -1,0 +1,262 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The Categories tab: the counts, the add and sync buttons, the four tabs (all, expenses,
+// income, automatic rules), the list or the rules panel, the status line, and the editor
+// and delete panels beside them. It holds no data of its own: its members carry the
+// window's names, and its signals are the window's callbacks of the same names (the two
+// add buttons are answered by the settings page itself).
+Item {
+    id: root
+
+    // Edited here, linked both ways with the window.
+    property int categories_tab_index: 0
+    property bool category_editor_open: false
+    property string category_editor_name: ""
+    property int category_editor_kind_index: 0
+    property int category_editor_parent_index: -1
+    property bool category_editor_new_subcategory: false
+    property bool category_delete_open: false
+    property string category_delete_id: ""
+    property string category_delete_name: ""
+    property bool category_delete_is_subcategory: false
+    property int category_rule_choice_index: 0
+    property string category_rule_pattern: ""
+    // The status line: written empty when the delete panel opens, so that it shows only
+    // what concerns this deletion.
+    property string categories_status_text: ""
+
+    // Shown as the window holds them.
+    property var categories_rows: null
+    property int categories_default_count: 0
+    property string categories_total_text: "0"
+    property int categories_expense_count: 0
+    property int categories_income_count: 0
+    property string category_editor_id: ""
+    property bool category_editor_is_group_head: false
+    property bool category_editor_in_use: false
+    property string category_editor_group_label: ""
+    property var category_group_choices: null
+    property var category_rules: null
+    property var category_rule_choices: null
+    // A categories or rules write is running: its buttons wait for it.
+    property bool categories_busy: false
+
+    signal load_category_rules()
+    signal sync_default_categories()
+    signal check_category_in_use(string category_id)
+    signal save_category(string name, int kind_index)
+    signal delete_category(string category_id)
+    signal add_category_rule(string label_part, int category_choice)
+    signal delete_category_rule(string rule_id)
+    signal new_category()
+    signal new_subcategory()
+
+    readonly property bool wide: root.width >= 1100
+    readonly property real panels_width: (root.category_editor_open ? 356 : 0) + (root.category_delete_open ? 356 : 0)
+    readonly property real column_width: Math.max(0, root.width - root.panels_width)
+
+    objectName: "categories_section"
+
+    Column {
+        id: main_column
+        objectName: "main_column"
+        width: root.column_width
+        spacing: 12
+
+        Text {
+            objectName: "counts_line"
+            width: main_column.width
+            text: root.categories_default_count + qsTr(" catégories par défaut · ") + root.categories_total_text
+                  + qsTr(" au total · ") + root.categories_expense_count + qsTr(" dépenses · ")
+                  + root.categories_income_count + qsTr(" revenus")
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Theme.text_muted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        // Side by side on a wide page, stacked below it.
+        Item {
+            objectName: "add_buttons"
+            width: main_column.width
+            height: root.wide ? 34 : 34 * 2 + 8
+
+            Button {
+                id: add_category_button
+                objectName: "add_category_button"
+                height: 34
+                text: qsTr("Ajouter une catégorie")
+                icon: "qrc:/qt/qml/Quillmoor/icons/plus.svg"
+                show_icon: true
+                onClicked: root.new_category()
+            }
+            Button {
+                objectName: "add_subcategory_button"
+                x: root.wide ? add_category_button.width + 8 : 0
+                y: root.wide ? 0 : 42
+                height: 34
+                text: qsTr("Ajouter une sous-catégorie")
+                icon: "qrc:/qt/qml/Quillmoor/icons/plus.svg"
+                show_icon: true
+                onClicked: root.new_subcategory()
+            }
+        }
+
+        Button {
+            objectName: "sync_defaults_button"
+            height: 34
+            text: qsTr("Ajouter / synchroniser les catégories par défaut")
+            enabled: !root.categories_busy
+            onClicked: root.sync_default_categories()
+        }
+
+        Row {
+            objectName: "tab_strip"
+            spacing: 10
+            height: 34
+
+            TabButton {
+                objectName: "tab_all"
+                width: 120
+                height: 34
+                text: qsTr("Toutes")
+                selected: root.categories_tab_index === 0
+                onClicked: root.categories_tab_index = 0
+            }
+            TabButton {
+                objectName: "tab_expenses"
+                width: 120
+                height: 34
+                text: qsTr("Dépenses")
+                selected: root.categories_tab_index === 1
+                onClicked: root.categories_tab_index = 1
+            }
+            TabButton {
+                objectName: "tab_income"
+                width: 120
+                height: 34
+                text: qsTr("Revenus")
+                selected: root.categories_tab_index === 2
+                onClicked: root.categories_tab_index = 2
+            }
+            TabButton {
+                objectName: "tab_rules"
+                width: 200
+                height: 34
+                text: qsTr("Règles automatiques")
+                selected: root.categories_tab_index === 3
+                onClicked: {
+                    root.categories_tab_index = 3
+                    root.load_category_rules()
+                }
+            }
+        }
+
+        Text {
+            objectName: "status_row"
+            visible: root.categories_tab_index !== 3 && root.categories_status_text !== ""
+                     && !root.category_editor_open && !root.category_delete_open
+            width: main_column.width
+            text: root.categories_status_text
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: Theme.error
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+
+    // Loaded sections read the enclosing ids (the bound-component pragma breaks Loader
+    // on Qt 6.4), which qmllint cannot see.
+    // qmllint disable unqualified
+    Loader {
+        objectName: "list_loader"
+        active: root.categories_tab_index !== 3
+        y: main_column.height + 12
+        width: root.column_width
+        height: Math.max(52, root.height - y)
+        sourceComponent: CategoryList {
+            categories_rows: root.categories_rows
+            kind_filter: root.categories_tab_index
+            onEdit_requested: (category_id) => root.check_category_in_use(category_id)
+            onDelete_requested: (category_id, category_name, is_subcategory) => {
+                root.category_editor_open = false
+                root.categories_status_text = ""
+                root.category_delete_id = category_id
+                root.category_delete_name = category_name
+                root.category_delete_is_subcategory = is_subcategory
+                root.category_delete_open = true
+            }
+        }
+    }
+
+    Loader {
+        objectName: "rules_loader"
+        active: root.categories_tab_index === 3
+        y: main_column.height + 12
+        width: root.column_width
+        height: Math.max(52, root.height - y)
+        sourceComponent: RulesPanel {
+            id: rules
+            category_rules: root.category_rules
+            category_rule_choices: root.category_rule_choices
+            categories_status_text: root.categories_status_text
+            categories_busy: root.categories_busy
+            Binding on category_rule_choice_index { value: root.category_rule_choice_index }
+            onCategory_rule_choice_indexChanged: root.category_rule_choice_index = rules.category_rule_choice_index
+            Binding on category_rule_pattern { value: root.category_rule_pattern }
+            onCategory_rule_patternChanged: root.category_rule_pattern = rules.category_rule_pattern
+            onAdd_category_rule: (label_part, category_choice) => root.add_category_rule(label_part, category_choice)
+            onDelete_category_rule: (rule_id) => root.delete_category_rule(rule_id)
+        }
+    }
+
+    Loader {
+        objectName: "editor_loader"
+        active: root.category_editor_open
+        x: root.column_width + 16
+        width: 340
+        height: root.height
+        sourceComponent: CategoryEditorPanel {
+            id: editor
+            height: root.height
+            category_editor_id: root.category_editor_id
+            category_editor_new_subcategory: root.category_editor_new_subcategory
+            category_editor_is_group_head: root.category_editor_is_group_head
+            category_editor_in_use: root.category_editor_in_use
+            category_editor_group_label: root.category_editor_group_label
+            category_group_choices: root.category_group_choices
+            categories_status_text: root.categories_status_text
+            categories_busy: root.categories_busy
+            Binding on category_editor_name { value: root.category_editor_name }
+            onCategory_editor_nameChanged: root.category_editor_name = editor.category_editor_name
+            Binding on category_editor_kind_index { value: root.category_editor_kind_index }
+            onCategory_editor_kind_indexChanged: root.category_editor_kind_index = editor.category_editor_kind_index
+            Binding on category_editor_parent_index { value: root.category_editor_parent_index }
+            onCategory_editor_parent_indexChanged: root.category_editor_parent_index = editor.category_editor_parent_index
+            onSave_category: (name, kind_index) => root.save_category(name, kind_index)
+            onCancelled: root.category_editor_open = false
+        }
+    }
+
+    Loader {
+        objectName: "delete_loader"
+        active: root.category_delete_open
+        x: root.column_width + (root.category_editor_open ? 356 : 0) + 16
+        width: 340
+        height: root.height
+        sourceComponent: CategoryDeletePanel {
+            height: root.height
+            category_delete_id: root.category_delete_id
+            category_delete_name: root.category_delete_name
+            category_delete_is_subcategory: root.category_delete_is_subcategory
+            categories_status_text: root.categories_status_text
+            categories_busy: root.categories_busy
+            onDelete_category: (category_id) => root.delete_category(category_id)
+            onCancelled: root.category_delete_open = false
+        }
+    }
+}

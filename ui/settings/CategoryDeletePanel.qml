@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// Asks before a category is deleted. It shows only what concerns this deletion: the
+// status line is emptied when the panel opens.
+CategoryPanelFrame {
+    id: root
+
+    property string category_delete_id: ""
+    property string category_delete_name: ""
+    property bool category_delete_is_subcategory: false
+    property string categories_status_text: ""
+    property bool categories_busy: false
+
+    signal delete_category(string category_id)
+    signal cancelled()
+
+    Text {
+        objectName: "title"
+        width: root.inner_width
+        text: root.category_delete_is_subcategory ? qsTr("Supprimer la sous-catégorie") : qsTr("Supprimer la catégorie")
+        textFormat: Text.PlainText
+        font.pixelSize: 17
+        font.weight: 600
+        elide: Text.ElideRight
+        color: Theme.text
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    Text {
+        objectName: "name_text"
+        width: root.inner_width
+        text: root.category_delete_name
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        color: Theme.text
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    Text {
+        objectName: "question"
+        width: root.inner_width
+        text: qsTr("Confirmer la suppression ?")
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        color: Theme.text_muted
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    Text {
+        objectName: "status_note"
+        visible: root.categories_status_text !== ""
+        width: root.inner_width
+        text: root.categories_status_text
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        color: Theme.error
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    Item {
+        width: root.inner_width
+        height: 34
+
+        Button {
+            objectName: "cancel_button"
+            width: (root.inner_width - 8) / 2
+            height: 34
+            text: qsTr("Annuler")
+            onClicked: root.cancelled()
+        }
+        Button {
+            objectName: "delete_button"
+            x: (root.inner_width + 8) / 2
+            width: (root.inner_width - 8) / 2
+            height: 34
+            primary: true
+            text: qsTr("Supprimer")
+            enabled: !root.categories_busy
+            onClicked: root.delete_category(root.category_delete_id)
+        }
+    }
+}

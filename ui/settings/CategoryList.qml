@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The household's categories in a card: the header, then per record its group header, its
+// note or its own row, filtered by the kind of the chosen tab. The rows come in display
+// order, each group's main category first.
+Item {
+    id: root
+
+    property var categories_rows: null
+    // 0 all, 1 expenses, 2 income.
+    property int kind_filter: 0
+
+    signal edit_requested(string category_id)
+    signal delete_requested(string category_id, string category_name, bool is_subcategory)
+
+    readonly property var columns: ({
+        centered: [false, false, false, false, true, false],
+        flex: [3, 0, 0, 0, 1, 0],
+        min_widths: [0, 0, 0, 0, 120, 0],
+        right_aligned: [false, false, false, false, false, false],
+        actions_width: 100
+    })
+    readonly property real row_width: Math.max(0, Math.max(root.width - 2, 50) - 18)
+
+    CardShadow {
+        anchors.fill: card
+        radius: 12
+        blur: Theme.dark ? 18 : 14
+        offset_y: 2
+        color: Qt.rgba(Theme.card_shadow.r, Theme.card_shadow.g, Theme.card_shadow.b, (Theme.dark ? 102 : 20) / 255)
+    }
+
+    Rectangle {
+        id: card
+        objectName: "card"
+        anchors.fill: parent
+        radius: 12
+        color: Theme.surface
+        border.width: 1
+        border.color: Theme.separator
+        clip: true
+
+        QQC.ScrollView {
+            objectName: "scroller"
+            x: 1
+            y: 1
+            width: Math.max(card.width - 2, 50)
+            height: Math.max(card.height - 2, 50)
+            contentWidth: root.row_width
+            contentHeight: content.implicitHeight
+
+            Column {
+                id: content
+                width: root.row_width
+
+                TableHeader {
+                    objectName: "table_header"
+                    width: root.row_width
+                    height: 38
+                    first_title: qsTr("Catégorie")
+                    fifth_title: qsTr("Type")
+                    columns: root.columns
+                }
+
+                Repeater {
+                    objectName: "rows"
+                    model: root.categories_rows
+                    // qmllint disable unqualified
+                    delegate: CategoryRowGroup {
+                        width: root.row_width
+                        kind_filter: root.kind_filter
+                        columns: root.columns
+                        onEdit_requested: (category_id) => root.edit_requested(category_id)
+                        onDelete_requested: (category_id, category_name, is_subcategory) =>
+                                            root.delete_requested(category_id, category_name, is_subcategory)
+                    }
+                    // qmllint enable unqualified
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// One record of the category list, as up to three stacked parts: the header of the group
+// it opens (carrying the main category's actions when it is that category), the note
+// under a main category without subcategories, and the category's own row.
+Column {
+    id: root
+
+    // The CategoryData record of this row.
+    required property var model
+
+    readonly property string group_label: root.model.group_label
+    readonly property string category_id: root.model.id
+    readonly property string kind_label: root.model.kind_label
+    readonly property string name: root.model.name
+    readonly property bool is_custom: root.model.is_custom
+    readonly property bool has_no_subcategories: root.model.has_no_subcategories
+    readonly property bool is_main: root.model.is_main
+    readonly property bool starts_block: root.model.starts_block
+    readonly property bool is_income: root.model.is_income
+
+    // 0 all, 1 expenses, 2 income.
+    property int kind_filter: 0
+    property var columns: null
+
+    signal edit_requested(string category_id)
+    signal delete_requested(string category_id, string category_name, bool is_subcategory)
+
+    readonly property bool shown: root.kind_filter === 0 ? true
+                                  : root.kind_filter === 1 ? !root.is_income
+                                  : root.kind_filter === 2 ? root.is_income : false
+
+    TableRow {
+        objectName: "group_header"
+        visible: root.starts_block && root.group_label !== "" && root.shown
+        width: root.width
+        compact: true
+        columns: root.columns
+        cell_1: root.group_label
+        show_edit: root.is_main
+        show_delete: root.is_main && root.is_custom
+        onEdit: root.edit_requested(root.category_id)
+        onRemove: root.delete_requested(root.category_id, root.name, false)
+    }
+
+    Text {
+        objectName: "no_subcategories"
+        visible: root.has_no_subcategories && root.shown
+        width: root.width
+        height: 36
+        text: "    " + qsTr("Aucune sous-catégorie")
+        textFormat: Text.PlainText
+        font.pixelSize: 12
+        verticalAlignment: Text.AlignVCenter
+        color: Theme.text_muted
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    TableRow {
+        objectName: "category_row"
+        visible: !root.is_main && root.shown
+        width: root.width
+        columns: root.columns
+        emphasis_column: 0
+        cell_1: (root.group_label !== "" ? "    " : "") + root.name
+        cell_5: root.kind_label
+        show_status_badge: true
+        status_badge_success: root.is_income
+        status_badge_danger: !root.is_income
+        show_edit: true
+        show_delete: root.is_custom
+        onEdit: root.edit_requested(root.category_id)
+        onRemove: root.delete_requested(root.category_id, root.name, !root.is_main)
+    }
+}

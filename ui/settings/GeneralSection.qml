@@ -1,0 +1,252 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The General tab: the product line, the language, regional format and main currency,
+// the data file with "Ouvrir un autre fichier", and the opening password. A bag of the
+// window's members: the page links each one, and forwards each signal to the callback of
+// its name.
+Item {
+    id: section
+
+    property string data_file_path: ""
+    property int language_index: 0
+    property int regional_format_choice: 0
+    property int currency_index: 0
+    property string preferences_error_text: ""
+    property bool open_password_enabled: false
+    property bool open_password_state_known: false
+    property bool open_password_state_failed: false
+    property int open_password_mode: 0
+    property int open_password_notice: 0
+    property int open_password_error: 0
+    property bool open_password_busy: false
+    property string open_password_current_text: ""
+    property string open_password_new_text: ""
+    property string open_password_confirm_text: ""
+    // Writes that must finish before the program may start again on another file.
+    property bool import_busy: false
+    property bool backup_state: false
+
+    signal save_international_preferences(int language_index, int regional_format_index, int currency_index)
+    signal set_open_password()
+    signal remove_open_password()
+    signal request_relaunch()
+    signal load_open_password_state()
+
+    // The column keeps 18 px free at the right for the scroll bar.
+    readonly property real content_width: Math.max(Math.max(section.width, 50) - 18, 0)
+    readonly property bool writes_running: section.open_password_busy || section.import_busy || section.backup_state
+    readonly property var currency_names: [qsTr("EUR — Euro"), qsTr("USD — Dollar américain"),
+        qsTr("GBP — Livre sterling"), qsTr("CHF — Franc suisse"), qsTr("CAD — Dollar canadien"),
+        qsTr("BRL — Réal brésilien"), qsTr("JPY — Yen japonais")]
+
+    // One handler for the three boxes: the three values travel together. Picking the entry
+    // already shown writes nothing.
+    function choose(which, index) {
+        if (index < 0) return
+        if (which === 0) {
+            if (index === section.language_index) return
+            section.language_index = index
+        } else if (which === 1) {
+            if (index === section.regional_format_choice) return
+            section.regional_format_choice = index
+        } else {
+            if (index === section.currency_index) return
+            section.currency_index = index
+        }
+        section.save_international_preferences(section.language_index, section.regional_format_choice,
+                                               section.currency_index)
+    }
+
+    function notice_text(code) {
+        if (code === 1) return qsTr("Mot de passe défini.")
+        if (code === 2) return qsTr("Mot de passe modifié.")
+        return qsTr("Mot de passe supprimé.")
+    }
+
+    QQC.ScrollView {
+        id: scroll
+        objectName: "general_scroll"
+        anchors.fill: parent
+        contentWidth: section.content_width
+        contentHeight: column.implicitHeight
+        QQC.ScrollBar.horizontal.policy: QQC.ScrollBar.AlwaysOff
+        QQC.ScrollBar.vertical.policy: column.implicitHeight > scroll.height ? QQC.ScrollBar.AlwaysOn
+                                                                             : QQC.ScrollBar.AlwaysOff
+        clip: true
+
+        Column {
+            id: column
+            width: section.content_width
+            spacing: 12
+
+            SettingsText {
+                objectName: "product_name"
+                width: column.width
+                text: "Quillmoor"
+                font.pixelSize: 17
+                font.weight: 600
+                maximumLineCount: 1
+            }
+            SettingsText {
+                objectName: "description"
+                width: column.width
+                text: qsTr("Gestion financière locale · données enregistrées sur cet appareil.")
+                color: Theme.text_muted
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+            ChoiceRow {
+                objectName: "language_row"
+                width: column.width
+                label: qsTr("Langue")
+                choices: ["Français", "English", "Español", "Português", "Deutsch"]
+                chosen: section.language_index
+                onPicked: (index) => section.choose(0, index)
+            }
+            ChoiceRow {
+                objectName: "regional_format_row"
+                width: column.width
+                label: qsTr("Format régional")
+                choices: ["France", "United States", "España", "Portugal", "Deutschland"]
+                chosen: section.regional_format_choice
+                onPicked: (index) => section.choose(1, index)
+            }
+            SettingsText {
+                objectName: "regional_format_note"
+                width: column.width
+                text: qsTr("Le format régional choisi s’applique au prochain démarrage.")
+                font.pixelSize: 12
+                color: Theme.text_muted
+                wrapMode: Text.WordWrap
+            }
+            ChoiceRow {
+                objectName: "currency_row"
+                width: column.width
+                label: qsTr("Devise principale")
+                choices: section.currency_names
+                chosen: section.currency_index
+                onPicked: (index) => section.choose(2, index)
+            }
+            SettingsText {
+                objectName: "preferences_error"
+                visible: section.preferences_error_text !== ""
+                width: column.width
+                text: section.preferences_error_text
+                color: Theme.error
+                wrapMode: Text.WordWrap
+            }
+            SettingsText {
+                objectName: "data_file_heading"
+                width: column.width
+                text: qsTr("Fichier de données")
+                font.weight: 600
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+            SettingsText {
+                objectName: "data_file_path"
+                width: column.width
+                text: section.data_file_path
+                color: Theme.text_muted
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            }
+            Button {
+                objectName: "relaunch_button"
+                text: qsTr("Ouvrir un autre fichier")
+                // Starting again ends this process: never while a write still runs.
+                enabled: !section.writes_running
+                onClicked: section.request_relaunch()
+            }
+            Rectangle {
+                objectName: "separator"
+                width: column.width
+                height: 1
+                color: Theme.border_subtle
+            }
+            SettingsText {
+                objectName: "password_heading"
+                width: column.width
+                text: qsTr("Mot de passe d’ouverture")
+                font.weight: 600
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+            SettingsText {
+                objectName: "password_status"
+                width: column.width
+                text: section.open_password_state_failed
+                      ? qsTr("Impossible de lire l’état du mot de passe d’ouverture.")
+                      : !section.open_password_state_known ? ""
+                      : section.open_password_enabled ? qsTr("Ce fichier demande un mot de passe à l’ouverture.")
+                      : qsTr("Aucun mot de passe : ce fichier s’ouvre directement.")
+                visible: text !== ""
+                color: section.open_password_state_failed ? Theme.error : Theme.text_muted
+                wrapMode: Text.WordWrap
+            }
+            SettingsText {
+                objectName: "password_note"
+                width: column.width
+                text: qsTr("Le mot de passe protège l’ouverture dans Quillmoor ; le fichier de données n’est pas chiffré. Un mot de passe oublié ne peut pas être récupéré.")
+                font.pixelSize: 12
+                color: Theme.text_muted
+                wrapMode: Text.WordWrap
+            }
+            SettingsText {
+                objectName: "password_notice"
+                visible: section.open_password_notice !== 0
+                width: column.width
+                text: section.notice_text(section.open_password_notice)
+                color: Theme.success
+                wrapMode: Text.WordWrap
+            }
+            Button {
+                objectName: "password_retry_button"
+                visible: section.open_password_state_failed
+                text: qsTr("Réessayer")
+                onClicked: section.load_open_password_state()
+            }
+            Row {
+                objectName: "password_actions"
+                spacing: 10
+                visible: section.open_password_mode === 0 && section.open_password_state_known
+                Button {
+                    objectName: "set_password_button"
+                    visible: !section.open_password_enabled
+                    text: qsTr("Définir un mot de passe")
+                    onClicked: section.open_form(1)
+                }
+                Button {
+                    objectName: "change_password_button"
+                    visible: section.open_password_enabled
+                    text: qsTr("Modifier le mot de passe")
+                    onClicked: section.open_form(1)
+                }
+                Button {
+                    objectName: "remove_password_button"
+                    visible: section.open_password_enabled
+                    text: qsTr("Supprimer le mot de passe")
+                    onClicked: section.open_form(2)
+                }
+            }
+            Loader {
+                objectName: "password_panel"
+                active: section.open_password_mode !== 0
+                visible: active
+                width: column.width
+                // qmllint disable unqualified
+                sourceComponent: OpeningPasswordPanel {
+                    host: section
+                }
+                // qmllint enable unqualified
+            }
+        }
+    }
+
+    function open_form(mode) {
+        section.open_password_notice = 0
+        section.open_password_error = 0
+        section.open_password_mode = mode
+    }
+}

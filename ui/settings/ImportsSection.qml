@@ -1,0 +1,288 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+import "import_columns.js" as ImportColumns
+
+// The Imports tab: the import card (target account, file, column mapping, status and
+// result lines), the preview of the analysed file, the history of earlier imports and,
+// above everything while it is open, the confirmation of an import of the valid rows
+// only. It holds no data of its own: its members carry the window's names, the
+// settings page links the edited ones both ways and feeds the others, and its signals
+// are the window's callbacks of the same names.
+Rectangle {
+    id: root
+
+    // Edited here, linked both ways with the window.
+    property int import_account_index: 0
+    property int import_amount_type_index: 0
+    property int import_amount_column: 2
+    property int import_debit_column: 2
+    property int import_credit_column: 3
+    property int import_date_column: 0
+    property int import_label_column: 1
+    property int import_category_column: 0
+    property int import_reference_column: 0
+    property int import_delimiter_index: 0
+    property int import_date_format_index: 0
+    property bool import_has_header: true
+
+    // Shown as the window holds them (the messages already translated).
+    property var import_accounts: null
+    property string import_file_name: ""
+    property string import_status_text: ""
+    // The result line of the last import.
+    property string import_file_message: ""
+    // The notice of the preview.
+    property string import_error_text: ""
+    property string import_summary_text: ""
+    // How many rows an import would write.
+    property int import_has_matched_occurrences: 0
+    property var import_preview_rows: null
+    property bool import_preview_state: false
+    property bool import_busy: false
+    property var import_history: null
+    // The file's column names, then "Aucune" followed by them.
+    property var import_column_choices_a: null
+    property var import_column_choices_b: null
+
+    // The confirmation is the form's own affair: a new form starts without it.
+    property bool confirm_open: false
+
+    signal open_csv_chooser()
+    // A change of the target account or of the mapping: the last analysis no longer holds.
+    signal confirm_import_valid_rows()
+    signal analyze_csv()
+    signal import_csv()
+
+    readonly property real content_width: Math.max(0, root.width - 18)
+    readonly property bool has_preview: root.import_preview_rows !== null && root.import_preview_rows.count > 0
+    readonly property bool has_history: root.import_history !== null && root.import_history.count > 0
+
+    objectName: "imports_section"
+    color: Theme.background
+
+    QQC.ScrollView {
+        id: scroller
+        objectName: "scroller"
+        anchors.fill: parent
+        contentWidth: root.content_width
+        contentHeight: Math.max(root.height, column.implicitHeight)
+        clip: true
+
+        Column {
+            id: column
+            width: root.content_width
+            spacing: 22
+
+            ImportCardFrame {
+                id: import_card
+                objectName: "import_card"
+                width: root.content_width
+
+                SectionHeading {
+                    width: import_card.inner_width
+                    title: qsTr("Importer des transactions CSV")
+                }
+
+                Item {
+                    id: fields
+                    objectName: "fields_row"
+                    readonly property var widths: ImportColumns.field_widths(import_card.inner_width)
+                    width: import_card.inner_width
+                    height: Math.max(account_field.implicitHeight, file_field.implicitHeight)
+
+                    ImportChoice {
+                        id: account_field
+                        objectName: "account_choice"
+                        width: fields.widths.account
+                        caption: qsTr("Compte cible")
+                        choices: root.import_accounts
+                        chosen: root.import_account_index
+                        onPicked: (index) => {
+                            root.import_account_index = index
+                            root.confirm_import_valid_rows()
+                        }
+                    }
+
+                    Column {
+                        id: file_field
+                        x: fields.widths.file_x
+                        width: fields.widths.file
+                        spacing: 4
+
+                        Text {
+                            objectName: "file_caption"
+                            width: file_field.width
+                            text: qsTr("Fichier")
+                            textFormat: Text.PlainText
+                            font.pixelSize: 12
+                            font.weight: 600
+                            color: Theme.text_muted
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
+                        Item {
+                            width: file_field.width
+                            height: 34
+
+                            Text {
+                                objectName: "file_name"
+                                width: Math.max(0, parent.width - choose_button.width - 8)
+                                height: 34
+                                text: root.import_file_name !== "" ? root.import_file_name : qsTr("Aucun fichier sélectionné")
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                verticalAlignment: Text.AlignVCenter
+                                color: Theme.text_muted
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                            }
+                            Button {
+                                id: choose_button
+                                objectName: "choose_button"
+                                x: parent.width - width
+                                height: 34
+                                text: qsTr("Choisir un fichier")
+                                // A file read during an import would be cleared by its result.
+                                enabled: !root.import_busy
+                                onClicked: root.open_csv_chooser()
+                            }
+                        }
+                    }
+                }
+
+                // Loaded sections read the enclosing ids (the bound-component pragma breaks Loader
+                // on Qt 6.4), which qmllint cannot see.
+                // qmllint disable unqualified
+                Loader {
+                    objectName: "mapping_loader"
+                    active: root.import_file_name !== ""
+                    visible: active
+                    width: import_card.inner_width
+                    sourceComponent: ImportMappingForm {
+                        id: mapping
+                        width: import_card.inner_width
+                        import_column_choices_a: root.import_column_choices_a
+                        import_column_choices_b: root.import_column_choices_b
+                        import_busy: root.import_busy
+                        Binding on import_amount_type_index { value: root.import_amount_type_index }
+                        onImport_amount_type_indexChanged: root.import_amount_type_index = mapping.import_amount_type_index
+                        Binding on import_amount_column { value: root.import_amount_column }
+                        onImport_amount_columnChanged: root.import_amount_column = mapping.import_amount_column
+                        Binding on import_debit_column { value: root.import_debit_column }
+                        onImport_debit_columnChanged: root.import_debit_column = mapping.import_debit_column
+                        Binding on import_credit_column { value: root.import_credit_column }
+                        onImport_credit_columnChanged: root.import_credit_column = mapping.import_credit_column
+                        Binding on import_date_column { value: root.import_date_column }
+                        onImport_date_columnChanged: root.import_date_column = mapping.import_date_column
+                        Binding on import_label_column { value: root.import_label_column }
+                        onImport_label_columnChanged: root.import_label_column = mapping.import_label_column
+                        Binding on import_category_column { value: root.import_category_column }
+                        onImport_category_columnChanged: root.import_category_column = mapping.import_category_column
+                        Binding on import_reference_column { value: root.import_reference_column }
+                        onImport_reference_columnChanged: root.import_reference_column = mapping.import_reference_column
+                        Binding on import_delimiter_index { value: root.import_delimiter_index }
+                        onImport_delimiter_indexChanged: root.import_delimiter_index = mapping.import_delimiter_index
+                        Binding on import_date_format_index { value: root.import_date_format_index }
+                        onImport_date_format_indexChanged: root.import_date_format_index = mapping.import_date_format_index
+                        Binding on import_has_header { value: root.import_has_header }
+                        onImport_has_headerChanged: root.import_has_header = mapping.import_has_header
+                        onAnalyze_csv: root.analyze_csv()
+                        onOptions_changed: root.confirm_import_valid_rows()
+                    }
+                }
+
+                Text {
+                    objectName: "status_line"
+                    visible: root.import_status_text !== ""
+                    width: import_card.inner_width
+                    text: root.import_status_text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    color: Theme.error
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+
+                Text {
+                    objectName: "result_line"
+                    visible: root.import_file_message !== ""
+                    width: import_card.inner_width
+                    text: root.import_file_message
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    color: Theme.success
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+
+            Loader {
+                objectName: "preview_loader"
+                active: root.has_preview
+                visible: active
+                width: root.content_width
+                sourceComponent: ImportPreviewTable {
+                    width: root.content_width
+                    import_preview_rows: root.import_preview_rows
+                    import_summary_text: root.import_summary_text
+                    import_error_text: root.import_error_text
+                    import_has_matched_occurrences: root.import_has_matched_occurrences
+                    import_preview_state: root.import_preview_state
+                    import_busy: root.import_busy
+                    onImport_csv: root.import_csv()
+                    onConfirmation_wanted: root.confirm_open = true
+                }
+            }
+
+            ImportCardFrame {
+                id: history_card
+                objectName: "history_card"
+                width: root.content_width
+
+                SectionHeading {
+                    width: history_card.inner_width
+                    title: qsTr("Historique des imports")
+                }
+
+                Text {
+                    objectName: "history_empty"
+                    visible: !root.has_history
+                    width: history_card.inner_width
+                    text: qsTr("Aucun import enregistré.")
+                    textFormat: Text.PlainText
+                    color: Theme.text_muted
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+
+                Repeater {
+                    objectName: "history_rows"
+                    model: root.import_history
+                    // qmllint disable unqualified
+                    delegate: ImportHistoryRow {
+                        width: history_card.inner_width
+                    }
+                    // qmllint enable unqualified
+                }
+            }
+        }
+    }
+
+    // qmllint disable unqualified
+    Loader {
+        objectName: "confirm_loader"
+        anchors.fill: parent
+        active: root.confirm_open
+        sourceComponent: ImportConfirmDialog {
+            import_has_matched_occurrences: root.import_has_matched_occurrences
+            import_error_text: root.import_error_text
+            import_busy: root.import_busy
+            onCancelled: root.confirm_open = false
+            onConfirmed: {
+                root.confirm_open = false
+                root.import_csv()
+            }
+        }
+    }
+}

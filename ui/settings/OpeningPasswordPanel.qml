@@ -1,0 +1,134 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The inline form of the general settings that sets, changes or removes the opening
+// password. It holds no state: `host` is the General section, whose password members
+// the page links to the window; the controller reads the typed texts from there, checks
+// everything and answers through the same members.
+Item {
+    id: root
+
+    required property var host
+
+    // The panel's column never grows past 420 px.
+    readonly property real column_width: Math.min(root.width, 420)
+    readonly property bool edit_mode: root.host.open_password_mode === 1
+    readonly property bool remove_mode: root.host.open_password_mode === 2
+    readonly property bool busy: root.host.open_password_busy
+
+    implicitHeight: column.implicitHeight
+
+    function error_text(code) {
+        switch (code) {
+        case 1: return qsTr("Le mot de passe doit contenir au moins 4 caractères.")
+        case 2: return qsTr("Le mot de passe est trop long (128 caractères maximum).")
+        case 3: return qsTr("La confirmation ne correspond pas.")
+        case 4: return qsTr("Le mot de passe actuel est incorrect.")
+        default: return qsTr("Impossible d’enregistrer le mot de passe.")
+        }
+    }
+
+    Column {
+        id: column
+        width: root.column_width
+        spacing: 10
+
+        Loader {
+            objectName: "current_field"
+            active: root.host.open_password_enabled
+            width: column.width
+            visible: active
+            // qmllint disable unqualified
+            sourceComponent: PasswordField {
+                label: qsTr("Mot de passe actuel")
+                enabled: !root.busy
+                Binding on text { value: root.host.open_password_current_text }
+                onTextChanged: root.host.open_password_current_text = text
+                onText_edited: root.host.open_password_error = 0
+            }
+            // qmllint enable unqualified
+        }
+        Loader {
+            objectName: "new_field"
+            active: root.edit_mode
+            width: column.width
+            visible: active
+            // qmllint disable unqualified
+            sourceComponent: PasswordField {
+                label: qsTr("Nouveau mot de passe")
+                enabled: !root.busy
+                Binding on text { value: root.host.open_password_new_text }
+                onTextChanged: root.host.open_password_new_text = text
+                onText_edited: root.host.open_password_error = 0
+            }
+            // qmllint enable unqualified
+        }
+        Loader {
+            objectName: "confirm_field"
+            active: root.edit_mode
+            width: column.width
+            visible: active
+            // qmllint disable unqualified
+            sourceComponent: PasswordField {
+                label: qsTr("Confirmer le mot de passe")
+                enabled: !root.busy
+                Binding on text { value: root.host.open_password_confirm_text }
+                onTextChanged: root.host.open_password_confirm_text = text
+                onText_edited: root.host.open_password_error = 0
+                onEnter_pressed: if (!root.busy) root.host.set_open_password()
+            }
+            // qmllint enable unqualified
+        }
+        SettingsText {
+            objectName: "hint"
+            visible: root.edit_mode
+            width: column.width
+            text: qsTr("4 caractères minimum.")
+            font.pixelSize: 12
+            color: Theme.text_muted
+            maximumLineCount: 1
+            elide: Text.ElideRight
+        }
+        SettingsText {
+            objectName: "error_row"
+            visible: root.host.open_password_error !== 0
+            width: column.width
+            text: root.error_text(root.host.open_password_error)
+            color: Theme.error
+            wrapMode: Text.WordWrap
+        }
+        Row {
+            objectName: "action_row"
+            spacing: 10
+            Button {
+                objectName: "cancel_button"
+                text: qsTr("Annuler")
+                enabled: !root.busy
+                onClicked: {
+                    root.host.open_password_mode = 0
+                    root.host.open_password_error = 0
+                    root.host.open_password_current_text = ""
+                    root.host.open_password_new_text = ""
+                    root.host.open_password_confirm_text = ""
+                }
+            }
+            Button {
+                objectName: "save_button"
+                visible: root.edit_mode
+                primary: true
+                text: root.busy ? qsTr("Vérification…") : qsTr("Enregistrer")
+                enabled: !root.busy
+                onClicked: root.host.set_open_password()
+            }
+            Button {
+                objectName: "remove_button"
+                visible: root.remove_mode
+                danger: true
+                text: root.busy ? qsTr("Vérification…") : qsTr("Supprimer le mot de passe")
+                enabled: !root.busy && root.host.open_password_current_text !== ""
+                onClicked: root.host.remove_open_password()
+            }
+        }
+    }
+}

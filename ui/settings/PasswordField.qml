@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// A labelled, masked password input of the opening-password panel. `text` is linked both
+// ways by the panel; `text_edited` is raised only by the user's typing, never by a change the
+// program makes, so an emptied field does not clear the error that explains why.
+Item {
+    id: root
+
+    property string label: ""
+    property string text: ""
+
+    signal text_edited(string text)
+    signal enter_pressed(string text)
+
+    implicitHeight: caption.implicitHeight + 4 + 38
+
+    SettingsText {
+        id: caption
+        objectName: "label"
+        width: root.width
+        text: root.label
+        font.pixelSize: 12
+        font.weight: 600
+        color: Theme.text_muted
+        elide: Text.ElideRight
+        maximumLineCount: 1
+    }
+    QQC.TextField {
+        id: input
+        objectName: "input"
+        y: caption.implicitHeight + 4
+        width: root.width
+        height: 38
+        enabled: root.enabled
+        echoMode: TextInput.Password
+        Accessible.passwordEdit: true
+        Accessible.name: root.label
+        Binding on text { value: root.text }
+        onTextEdited: {
+            root.text = input.text
+            root.text_edited(input.text)
+        }
+        onAccepted: root.enter_pressed(input.text)
+    }
+}

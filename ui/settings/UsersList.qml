@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The household's users: a heading with "Ajouter un utilisateur", then one row per person,
+// all in one scrolling column.
+QQC.ScrollView {
+    id: root
+
+    property var persons: null
+
+    signal add_requested()
+    signal delete_requested(string person_id)
+
+    contentWidth: root.width
+    contentHeight: content.implicitHeight
+    QQC.ScrollBar.horizontal.policy: QQC.ScrollBar.AlwaysOff
+    QQC.ScrollBar.vertical.policy: content.implicitHeight > root.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+    clip: true
+
+    Column {
+        id: content
+        width: root.width
+        spacing: 12
+
+        Item {
+            objectName: "header_row"
+            width: content.width
+            height: 34
+            SettingsText {
+                objectName: "title"
+                width: Math.max(content.width - add_button.width - 8, 0)
+                height: 34
+                verticalAlignment: Text.AlignVCenter
+                text: qsTr("Utilisateurs")
+                font.pixelSize: 17
+                font.weight: 700
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+            Button {
+                id: add_button
+                objectName: "add_button"
+                x: content.width - width
+                primary: true
+                text: qsTr("Ajouter un utilisateur")
+                onClicked: root.add_requested()
+            }
+        }
+        Repeater {
+            objectName: "rows"
+            model: root.persons
+            // qmllint disable unqualified
+            UserRow {
+                required property var model
+                width: content.width
+                person_name: model.name
+                onDelete_requested: root.delete_requested(model.id)
+            }
+            // qmllint enable unqualified
+        }
+    }
+}

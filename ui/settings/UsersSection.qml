@@ -1,0 +1,138 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The Users tab: the household's persons (users), the first-user form while there is none,
+// adding one more in a side panel and deleting one after a confirmation. A bag of the
+// window's members; the household controller answers the signals.
+Item {
+    id: section
+
+    property var persons: null
+    property bool persons_state: false
+    property string persons_status_text: ""
+    property bool add_person_form_open: false
+    property string new_person_name: ""
+
+    signal add_person(string display_name)
+    signal delete_person(string person_id)
+    signal load_household_persons()
+
+    // The person whose deletion waits for confirmation; lost when the tab is left.
+    property string pending_delete_id: ""
+
+    readonly property int person_count: section.persons ? section.persons.count : 0
+    readonly property bool panel_shown: section.add_person_form_open && section.person_count > 0
+    readonly property real panel_width: Math.max(360, Math.min(380, section.width - 16))
+    readonly property real column_width: section.panel_shown ? Math.max(section.width - 16 - section.panel_width, 0)
+                                                             : section.width
+
+    Column {
+        id: column
+        objectName: "users_column"
+        width: section.column_width
+        spacing: 14
+
+        SettingsText {
+            objectName: "intro"
+            width: column.width
+            text: qsTr("Les utilisateurs permettent d'indiquer à qui appartiennent les comptes et les éléments de patrimoine.")
+            color: Theme.text_muted
+            wrapMode: Text.WordWrap
+        }
+        Item {
+            objectName: "note_row"
+            width: column.width
+            height: Math.max(note.implicitHeight, refreshing.visible ? refreshing.implicitHeight : 0)
+            SettingsText {
+                id: note
+                objectName: "note"
+                width: Math.max(column.width - (refreshing.visible ? refreshing.implicitWidth + 10 : 0), 0)
+                text: qsTr("Quillmoor nécessite au moins un utilisateur.")
+                color: Theme.text_muted
+                wrapMode: Text.WordWrap
+            }
+            SettingsText {
+                id: refreshing
+                objectName: "refreshing"
+                visible: section.persons_state
+                x: note.width + 10
+                text: qsTr("Actualisation…")
+                font.pixelSize: 12
+                color: Theme.text_muted
+            }
+        }
+        UsersStatusBanner {
+            objectName: "status_banner"
+            visible: section.persons_status_text !== ""
+            width: column.width
+            text: section.persons_status_text
+            onRetry: section.load_household_persons()
+        }
+        Loader {
+            objectName: "first_user_form"
+            active: section.person_count === 0 && !section.persons_state
+            visible: active
+            width: column.width
+            height: 180
+            // qmllint disable unqualified
+            sourceComponent: FirstUserForm {
+                Binding on name { value: section.new_person_name }
+                onNameChanged: section.new_person_name = name
+                onAdd: (name) => section.add_person(name)
+            }
+            // qmllint enable unqualified
+        }
+        Loader {
+            objectName: "users_list"
+            active: section.person_count > 0
+            visible: active
+            width: column.width
+            height: Math.max(section.height - y, 50)
+            // qmllint disable unqualified
+            sourceComponent: UsersList {
+                persons: section.persons
+                onAdd_requested: section.add_person_form_open = true
+                onDelete_requested: (person_id) => section.pending_delete_id = person_id
+            }
+            // qmllint enable unqualified
+        }
+    }
+
+    Loader {
+        objectName: "add_user_form"
+        active: section.panel_shown
+        x: section.width - section.panel_width
+        width: section.panel_width
+        height: section.height
+        // qmllint disable unqualified
+        sourceComponent: AddUserForm {
+            busy: section.persons_state
+            Binding on name { value: section.new_person_name }
+            onNameChanged: section.new_person_name = name
+            onAdd: (name) => section.add_person(name)
+            onClose: section.add_person_form_open = false
+        }
+        // qmllint enable unqualified
+    }
+
+    Loader {
+        objectName: "delete_user_dialog"
+        active: section.pending_delete_id !== ""
+        anchors.fill: parent
+        // qmllint disable unqualified
+        sourceComponent: ConfirmDialog {
+            title: qsTr("Supprimer cet utilisateur ?")
+            message: qsTr("Cet utilisateur sera retiré de la liste.")
+            note: qsTr("Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.")
+            Component.onCompleted: take_focus()
+            onCancel: section.pending_delete_id = ""
+            onConfirm: {
+                const id = section.pending_delete_id
+                section.pending_delete_id = ""
+                section.delete_person(id)
+            }
+        }
+        // qmllint enable unqualified
+    }
+}

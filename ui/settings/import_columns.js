@@ -1,0 +1,39 @@
+.pragma library
+
+// The import preview's six columns for a width, shared by the header and the rows so
+// that they line up: line 52, date 90, then label and category sharing what is left
+// 3 : 2, amount 110 and state 220, 8 apart, with 18 px kept on the right for the
+// scroll bar.
+function preview_widths(total) {
+    const rest = Math.max(0, total - 530)
+    const sizes = [52, 90, rest * 3 / 5, rest * 2 / 5, 110, 220]
+    const cells = []
+    let x = 0
+    for (let i = 0; i < sizes.length; ++i) {
+        cells.push({ x: x, width: sizes[i] })
+        x += sizes[i] + 8
+    }
+    return cells
+}
+
+// The history row's four cells: date 110, file name and account sharing what is left
+// 2 : 1, count 90, 12 apart.
+function history_widths(total) {
+    const rest = Math.max(0, total - 110 - 90 - 36)
+    const sizes = [110, rest * 2 / 3, rest / 3, 90]
+    const cells = []
+    let x = 0
+    for (let i = 0; i < sizes.length; ++i) {
+        cells.push({ x: x, width: sizes[i] })
+        x += sizes[i] + 12
+    }
+    return cells
+}
+
+// The target account and the file share a row 1 : 2 after a 12 px gap; the account's
+// box is never narrower than 160.
+function field_widths(total) {
+    const share = Math.max(0, total - 12)
+    const account = Math.min(share, Math.max(160, share / 3))
+    return { account: account, file_x: account + 12, file: Math.max(0, share - account) }
+}

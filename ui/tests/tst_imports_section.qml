@@ -1,0 +1,359 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+Item {
+    id: scene
+    width: 1180
+    height: 900
+
+    // An error, a skipped line, a line to review (a posted payment repeated) and a valid one.
+    ListModel {
+        id: preview_rows
+        ListElement { row_text: "2"; date_text: "05/03/2024"; label: "CB BOULANGERIE"; category_text: "Alimentation"; amount_text: "−12,50 €"; status_text: "Valide"; status: 0 }
+        ListElement { row_text: "3"; date_text: "06/03/2024"; label: "PRLV LOYER"; category_text: "Logement"; amount_text: "−800,00 €"; status_text: "Attention"; status: 2 }
+        ListElement { row_text: "4"; date_text: ""; label: "DATE IMPOSSIBLE"; category_text: ""; amount_text: ""; status_text: "Ligne 4 : date invalide"; status: 2 }
+        ListElement { row_text: "5"; date_text: ""; label: ""; category_text: ""; amount_text: ""; status_text: "Ignorée"; status: 1 }
+    }
+
+    ListModel {
+        id: history_rows
+        ListElement { import_date: "01/03/2026"; file_name: "relevé mars.csv"; account_name: "Courant"; row_count: "42" }
+        ListElement { import_date: "01/02/2026"; file_name: "relevé février.csv"; account_name: "Livret"; row_count: "7" }
+    }
+
+    Component {
+        id: section_component
+        ImportsSection {
+            width: 1180
+            height: 900
+            import_accounts: ["Courant (EUR)", "Livret (EUR)"]
+        }
+    }
+
+    Component {
+        id: spy_component
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "ImportsSection"
+        when: windowShown
+
+        function same_colour(actual, expected, message) {
+            verify(Qt.colorEqual(actual, expected), (message || "") + ": " + actual + " is not " + expected)
+        }
+
+        function make(properties) {
+            const section = createTemporaryObject(section_component, scene, properties || {})
+            verify(section)
+            return section
+        }
+
+        function spy(target, signal_name) {
+            return createTemporaryObject(spy_component, scene, { target: target, signalName: signal_name })
+        }
+
+        function with_file(extra) {
+            const given = { import_file_name: "relevé.csv",
+                            import_column_choices_a: ["Date", "Libellé", "Débit", "Crédit"],
+                            import_column_choices_b: ["Aucune", "Date", "Libellé", "Débit", "Crédit"] }
+            for (const key in extra) given[key] = extra[key]
+            return make(given)
+        }
+
+        function mapping(section) {
+            return findChild(section, "mapping_loader").item
+        }
+
+        function box(parent_item, name) {
+            return findChild(findChild(parent_item, name), "box")
+        }
+
+        function items_of(list) {
+            const items = []
+            for (let i = 0; i < list.length; ++i) items.push(list[i])
+            return items
+        }
+
+        function cleanup() {
+            Theme.theme_index = 0
+            UiLanguage.select("")
+        }
+
+        function test_fields_share_the_row_one_to_two_data() {
+            return [
+                { tag: "1180", width: 1180 },
+                { tag: "900", width: 900 },
+            ]
+        }
+
+        function test_fields_share_the_row_one_to_two(data) {
+            const section = make({ width: data.width })
+            waitForRendering(section)
+            const inner = data.width - 18 - 32
+            const account = findChild(section, "account_choice")
+            const choose = findChild(section, "choose_button")
+            const file_name = findChild(section, "file_name")
+            fuzzyCompare(account.width, (inner - 12) / 3, 0.5)
+            // The file line ends with the button at the card's inner right edge.
+            const right = choose.mapToItem(findChild(section, "import_card"), choose.width, 0).x
+            fuzzyCompare(right, 16 + inner, 0.5)
+            compare(choose.height, 34)
+            verify(file_name.width + 8 + choose.width <= inner - account.width - 12 + 0.5)
+            compare(file_name.text, "Aucun fichier sélectionné")
+            compare(findChild(section, "history_empty").visible, true)
+            compare(findChild(section, "preview_loader").active, false)
+            compare(findChild(section, "mapping_loader").active, false)
+        }
+
+        function test_preview_columns_line_up_with_the_header_data() {
+            return [
+                { tag: "1180", width: 1180 },
+                { tag: "900", width: 900 },
+            ]
+        }
+
+        function test_preview_columns_line_up_with_the_header(data) {
+            const section = with_file({ width: data.width, import_preview_rows: preview_rows, import_preview_state: true,
+                                        import_has_matched_occurrences: 2 })
+            waitForRendering(section)
+            const table = findChild(section, "preview_loader").item
+            verify(table)
+            const list = findChild(table, "preview_list")
+            compare(list.height, 420)
+            const inner = data.width - 18 - 32
+            compare(list.width, inner)
+            const header = findChild(table, "column_header")
+            const row = list.itemAtIndex(0)
+            verify(row)
+            // The label and category take what the fixed columns leave, 3 : 2.
+            const label = findChild(row, "label_cell")
+            const category = findChild(row, "category_cell")
+            fuzzyCompare(label.width, (inner - 530) * 3 / 5, 0.5)
+            fuzzyCompare(category.width, (inner - 530) * 2 / 5, 0.5)
+            const header_texts = items_of(header.children).filter(item => item.text !== undefined)
+            compare(header_texts.length, 6)
+            const cells = ["row_cell", "date_cell", "label_cell", "category_cell", "amount_cell", "status_cell"]
+            for (let i = 0; i < 6; ++i) {
+                const cell = findChild(row, cells[i])
+                fuzzyCompare(cell.mapToItem(table, 0, 0).x, header_texts[i].mapToItem(table, 0, 0).x, 0.5)
+                fuzzyCompare(cell.width, header_texts[i].width, 0.5)
+            }
+            compare(row.height, 36)
+        }
+
+        function test_rows_notice_and_button_follow_the_preview_data() {
+            return [
+                { tag: "blue", theme: 0 },
+                { tag: "dark", theme: 4 },
+            ]
+        }
+
+        function test_rows_notice_and_button_follow_the_preview(data) {
+            Theme.theme_index = data.theme
+            const section = with_file({ import_preview_rows: preview_rows, import_preview_state: true,
+                                        import_has_matched_occurrences: 2,
+                                        import_error_text: "1 lignes contiennent encore des erreurs.",
+                                        import_summary_text: "4 lignes · 2 valides" })
+            waitForRendering(section)
+            same_colour(section.color, Theme.background, "page")
+            const card = findChild(findChild(section, "import_card"), "card")
+            same_colour(card.color, Theme.surface, "card")
+            same_colour(card.border.color, Theme.border, "card border")
+            const table = findChild(section, "preview_loader").item
+            const list = findChild(table, "preview_list")
+            const colours = [Theme.success, Theme.error, Theme.error, Theme.text_muted]
+            for (let i = 0; i < 4; ++i) {
+                const row = list.itemAtIndex(i)
+                verify(row, "row " + i)
+                same_colour(findChild(row, "status_cell").color, colours[i], "status " + i)
+                same_colour(findChild(row, "row_cell").color, Theme.text_muted, "line " + i)
+            }
+            const notice = findChild(table, "notice")
+            verify(notice.visible)
+            // Rows in error leave the import possible: amber; a blocking notice is red.
+            same_colour(notice.color, Theme.warning, "notice")
+            const button = findChild(table, "import_button")
+            compare(button.text, "Importer 2 transactions")
+            verify(button.enabled)
+            section.import_preview_state = false
+            same_colour(notice.color, Theme.error, "blocking notice")
+            verify(!button.enabled)
+            section.import_preview_state = true
+            section.import_busy = true
+            verify(!button.enabled)
+
+            // Pixels: the card's surface and the page's background.
+            const image = grabImage(section)
+            same_colour(image.pixel(section.width - 6, 5), Theme.background, "page pixel")
+            const inside = card.mapToItem(section, 40, card.height - 6)
+            same_colour(image.pixel(inside.x, inside.y), Theme.surface, "card pixel")
+        }
+
+        function test_the_import_asks_first_while_rows_are_in_error() {
+            const section = with_file({ import_preview_rows: preview_rows, import_preview_state: true,
+                                        import_has_matched_occurrences: 2,
+                                        import_error_text: "1 lignes contiennent encore des erreurs." })
+            const imports = spy(section, "import_csv")
+            const table = findChild(section, "preview_loader").item
+            findChild(table, "import_button").clicked()
+            compare(imports.count, 0)
+            const dialog = findChild(section, "confirm_loader").item
+            verify(dialog)
+            compare(findChild(dialog, "count_line").text, "2 transactions seront importées.")
+            compare(findChild(dialog, "notice").text, "1 lignes contiennent encore des erreurs.")
+            findChild(dialog, "cancel_button").clicked()
+            compare(imports.count, 0)
+            verify(!findChild(section, "confirm_loader").active)
+
+            findChild(table, "import_button").clicked()
+            const again = findChild(section, "confirm_loader").item
+            section.import_busy = true
+            verify(!findChild(again, "confirm_button").enabled)
+            section.import_busy = false
+            findChild(again, "confirm_button").clicked()
+            compare(imports.count, 1)
+            verify(!findChild(section, "confirm_loader").active)
+
+            // Without a notice the button imports at once.
+            section.import_error_text = ""
+            findChild(table, "import_button").clicked()
+            compare(imports.count, 2)
+            verify(!findChild(section, "confirm_loader").active)
+        }
+
+        function test_choices_keep_the_windows_index_when_the_lists_change() {
+            const section = with_file({ import_date_column: 1, import_label_column: 0, import_category_column: 2 })
+            const form = mapping(section)
+            verify(form)
+            const date_box = box(form, "date_column_choice")
+            compare(date_box.displayText, "Libellé")
+            compare(box(form, "category_column_choice").displayText, "Libellé")
+            // A new file's lists: the window's indexes are applied again.
+            section.import_column_choices_a = ["Jour", "Texte", "Somme"]
+            section.import_column_choices_b = ["Aucune", "Jour", "Texte", "Somme"]
+            compare(date_box.currentIndex, 1)
+            compare(date_box.displayText, "Texte")
+            compare(box(form, "label_column_choice").displayText, "Jour")
+            compare(box(form, "category_column_choice").displayText, "Texte")
+            // Debit 2 and credit 3 on a two-column file: the credit shows nothing, and nothing is written back.
+            section.import_amount_type_index = 1
+            section.import_credit_column = 3
+            section.import_column_choices_a = ["Jour", "Somme"]
+            compare(box(form, "credit_column_choice").displayText, "")
+            compare(section.import_credit_column, 3)
+        }
+
+        function test_a_pick_writes_the_window_and_invalidates_the_analysis() {
+            const section = with_file({})
+            const changes = spy(section, "confirm_import_valid_rows")
+            const form = mapping(section)
+            const date_box = box(form, "date_column_choice")
+            date_box.activated(2)
+            compare(section.import_date_column, 2)
+            compare(changes.count, 1)
+            box(form, "amount_type_choice").activated(1)
+            compare(section.import_amount_type_index, 1)
+            verify(findChild(form, "debit_column_choice").visible)
+            verify(findChild(form, "credit_column_choice").visible)
+            verify(!findChild(form, "amount_column_choice").visible)
+            findChild(form, "header_check").toggle()
+            findChild(form, "header_check").toggled()
+            compare(section.import_has_header, false)
+            box(section, "account_choice").activated(1)
+            compare(section.import_account_index, 1)
+            compare(changes.count, 4)
+            // A change made by the window is no pick of the user.
+            section.import_date_column = 0
+            compare(changes.count, 4)
+            const analyses = spy(section, "analyze_csv")
+            findChild(form, "analyze_button").clicked()
+            compare(analyses.count, 1)
+        }
+
+        function test_busy_disables_choosing_another_file() {
+            const section = with_file({})
+            const chooser = spy(section, "open_csv_chooser")
+            findChild(section, "choose_button").clicked()
+            compare(chooser.count, 1)
+            section.import_busy = true
+            verify(!findChild(section, "choose_button").enabled)
+            compare(findChild(mapping(section), "analyze_button").text, "Analyse…")
+        }
+
+        function test_history_rows_and_lines() {
+            const section = make({ import_history: history_rows, import_status_text: "Impossible de charger les imports.",
+                                   import_file_message: "2 transactions importées dans Courant." })
+            waitForRendering(section)
+            verify(!findChild(section, "history_empty").visible)
+            const card = findChild(section, "history_card")
+            const rows = items_of(findChild(card, "column").children).filter(item => item.file_name !== undefined)
+            compare(rows.length, 2)
+            compare(rows[0].height, 36)
+            compare(rows[1].y - rows[0].y, 36 + 16)
+            compare(findChild(rows[0], "file_cell").text, "relevé mars.csv")
+            const count = findChild(rows[0], "count_cell")
+            compare(count.horizontalAlignment, Text.AlignRight)
+            compare(count.width, 90)
+            same_colour(findChild(rows[0], "account_cell").color, Theme.text_muted, "account")
+            same_colour(findChild(section, "status_line").color, Theme.error, "status")
+            same_colour(findChild(section, "result_line").color, Theme.success, "result")
+        }
+
+        function test_texts_in_five_languages_data() {
+            return [
+                { tag: "fr", code: "", heading: "Importer des transactions CSV", choose: "Choisir un fichier", analyze: "Analyser le fichier", preview: "Aperçu avant import", button: "Importer 3 transactions", question: "Importer uniquement les lignes valides ?" },
+                { tag: "de", code: "de", heading: "CSV-Buchungen importieren", choose: "Datei auswählen", analyze: "Datei analysieren", preview: "Importvorschau", button: "Importieren 3 transactions", question: "Nur gültige Zeilen importieren?" },
+                { tag: "en", code: "en", heading: "Import CSV transactions", choose: "Choose a file", analyze: "Analyze file", preview: "Import preview", button: "Import 3 transactions", question: "Import only valid rows?" },
+                { tag: "es", code: "es", heading: "Importar movimientos CSV", choose: "Elegir un archivo", analyze: "Analizar archivo", preview: "Vista previa de importación", button: "Importar 3 transactions", question: "¿Importar solo las filas válidas?" },
+                { tag: "pt", code: "pt", heading: "Importar movimentos CSV", choose: "Escolher um ficheiro", analyze: "Analisar ficheiro", preview: "Pré-visualização da importação", button: "Importar 3 transactions", question: "Importar apenas as linhas válidas?" },
+            ]
+        }
+
+        function test_texts_in_five_languages(data) {
+            verify(UiLanguage.select(data.code))
+            const section = with_file({ width: 900, import_preview_rows: preview_rows, import_preview_state: true,
+                                        import_has_matched_occurrences: 3, import_error_text: "x" })
+            waitForRendering(section)
+            compare(findChild(findChild(section, "import_card"), "title").text, data.heading)
+            const choose = findChild(section, "choose_button")
+            compare(choose.text, data.choose)
+            const analyze = findChild(mapping(section), "analyze_button")
+            compare(analyze.text, data.analyze)
+            const table = findChild(section, "preview_loader").item
+            compare(findChild(table, "title").text, data.preview)
+            compare(findChild(table, "import_button").text, data.button)
+            findChild(table, "import_button").clicked()
+            compare(findChild(findChild(section, "confirm_loader").item, "title").text, data.question)
+            // Every caption of the mapping form fits its column at 900 px.
+            for (const name of ["delimiter_choice", "date_format_choice", "date_column_choice", "label_column_choice",
+                                "amount_type_choice", "category_column_choice", "reference_column_choice"]) {
+                const caption = findChild(findChild(mapping(section), name), "caption")
+                verify(caption.implicitWidth <= caption.width, name + ": " + caption.text)
+            }
+            verify(choose.implicitWidth <= choose.width + 0.5)
+        }
+
+        function test_file_texts_are_plain() {
+            const rows = Qt.createQmlObject('import QtQuick; ListModel { ListElement { row_text: "2"; date_text: ""; label: "<img src=\\"http://x/y.png\\">"; category_text: "<b>Cat</b>"; amount_text: ""; status_text: "<i>s</i>"; status: 0 } }', scene)
+            const history = Qt.createQmlObject('import QtQuick; ListModel { ListElement { import_date: ""; file_name: "<b>f.csv</b>"; account_name: "<u>a</u>"; row_count: "1" } }', scene)
+            const section = with_file({ import_file_name: "<b>relevé</b>.csv", import_preview_rows: rows,
+                                        import_history: history, import_summary_text: "<i>x</i>" })
+            waitForRendering(section)
+            compare(findChild(section, "file_name").textFormat, Text.PlainText)
+            compare(findChild(section, "file_name").text, "<b>relevé</b>.csv")
+            const table = findChild(section, "preview_loader").item
+            const row = findChild(table, "preview_list").itemAtIndex(0)
+            for (const name of ["label_cell", "category_cell", "status_cell"]) {
+                compare(findChild(row, name).textFormat, Text.PlainText, name)
+            }
+            compare(findChild(table, "summary").textFormat, Text.PlainText)
+            const history_card = findChild(section, "history_card")
+            compare(findChild(history_card, "file_cell").textFormat, Text.PlainText)
+            compare(findChild(history_card, "account_cell").textFormat, Text.PlainText)
+            rows.destroy()
+            history.destroy()
+        }
+    }
+}

@@ -1,0 +1,588 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+Item {
+    id: scene
+    width: 1180
+    height: 800
+
+    // A role named "id" cannot be written as a list element: the rows are appended.
+    ListModel {
+        id: two_persons
+        Component.onCompleted: {
+            two_persons.append({ id: "p-1", name: "Ann" })
+            two_persons.append({ id: "p-2", name: "<b>Bob</b>" })
+        }
+    }
+    ListModel {
+        id: no_persons
+    }
+
+    Component {
+        id: page_component
+        SettingsPage {
+            width: 1180
+            height: 800
+        }
+    }
+    Component {
+        id: spy_component
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "SettingsPage"
+        when: windowShown
+
+        function same_colour(actual, expected, message) {
+            verify(Qt.colorEqual(actual, expected), (message || "") + ": " + actual + " is not " + expected)
+        }
+        function make(properties) {
+            const page = createTemporaryObject(page_component, scene, properties || {})
+            verify(page)
+            return page
+        }
+        function spy(target, signal_name) {
+            return createTemporaryObject(spy_component, scene, { target: target, signalName: signal_name })
+        }
+        function section(page, name) {
+            const slot = findChild(page, name + "_slot")
+            verify(slot, name)
+            return slot.item
+        }
+        function cleanup() {
+            Theme.theme_index = 0
+            UiLanguage.select("")
+        }
+
+        function test_frame_geometry_data() {
+            return [
+                { tag: "1180 wide", width: 1180, height: 800 },
+                { tag: "900 wide", width: 900, height: 700 },
+            ]
+        }
+        function test_frame_geometry(data) {
+            const page = make({ width: data.width, height: data.height, settings_section: SettingsSections.about })
+            const header = findChild(page, "page_header")
+            compare(header.y, 24)
+            compare(header.width, data.width - 48)
+            compare(findChild(page, "tab_strip").y, 100)
+            // Side by side, 10 px apart, 120 px each unless a label needs more on this font.
+            let next_x = 0
+            for (let i = 0; i < 7; ++i) {
+                const tab = findChild(page, "settings_tab_" + i)
+                compare(tab.x, next_x, "tab " + i)
+                verify(tab.width >= 120, "tab " + i)
+                compare(tab.height, 34)
+                next_x += tab.width + 10
+            }
+            compare(findChild(page, "settings_tab_0").width, 120)
+            const divider = findChild(page, "divider")
+            compare(divider.y, 150)
+            compare(divider.height, 1)
+            const slot = findChild(page, "about_slot")
+            compare(slot.x, 24)
+            compare(slot.y, 167)
+            compare(slot.width, data.width - 48)
+            compare(slot.height, data.height - 191)
+            // The support card stops at 760 px; the lines outside it take the whole width.
+            const about = slot.item
+            compare(findChild(about, "support_card").width, Math.min(data.width - 48, 760))
+            compare(findChild(about, "storage_note").width, data.width - 48)
+        }
+
+        function test_one_section_at_a_time_and_the_listing_tabs_load() {
+            const page = make({ settings_section: SettingsSections.general })
+            const persons_loads = spy(page, "load_household_persons")
+            const category_loads = spy(page, "load_categories")
+            const import_loads = spy(page, "load_import_history")
+            const slots = ["backups", "general", "users", "categories", "appearance", "imports", "about"]
+            const values = [4, 0, 1, 2, 5, 3, 6]
+            for (let i = 0; i < slots.length; ++i) {
+                mouseClick(findChild(page, "settings_tab_" + values[i]))
+                compare(page.settings_section, values[i])
+                for (let j = 0; j < slots.length; ++j) {
+                    compare(findChild(page, slots[j] + "_slot").active, i === j, slots[i] + " shows " + slots[j])
+                }
+                verify(findChild(page, "settings_tab_" + values[i]).selected)
+            }
+            // Each click on a listing tab loads, also on the tab already shown.
+            compare(persons_loads.count, 1)
+            compare(category_loads.count, 1)
+            compare(import_loads.count, 1)
+            mouseClick(findChild(page, "settings_tab_1"))
+            mouseClick(findChild(page, "settings_tab_1"))
+            compare(persons_loads.count, 3)
+            verify(findChild(page, "users_slot").active)
+        }
+
+        function test_without_persons_only_the_users_tab_works() {
+            const page = make({ persons_required: true, settings_section: SettingsSections.users, persons: no_persons,
+                                persons_state: false })
+            for (let i = 0; i < 7; ++i) {
+                compare(findChild(page, "settings_tab_" + i).enabled, i === 1, "tab " + i)
+                mouseClick(findChild(page, "settings_tab_" + i))
+                compare(page.settings_section, SettingsSections.users)
+            }
+            verify(findChild(section(page, "users"), "first_user_form").active)
+            // The first person arrives: every tab works at once.
+            page.persons_required = false
+            mouseClick(findChild(page, "settings_tab_6"))
+            compare(page.settings_section, SettingsSections.about)
+        }
+
+        function test_a_value_outside_the_sections_shows_no_section() {
+            const page = make({ settings_section: 9 })
+            for (const name of ["backups", "general", "users", "categories", "appearance", "imports", "about"]) {
+                verify(!findChild(page, name + "_slot").active, name)
+            }
+            for (let i = 0; i < 7; ++i) verify(!findChild(page, "settings_tab_" + i).selected)
+            mouseClick(findChild(page, "settings_tab_5"))
+            verify(findChild(page, "appearance_slot").active)
+        }
+
+        // The roles' values are pinned by the theme table's own test; here each element must
+        // draw with its role, in a light and in the dark theme.
+        function test_page_colours_data() {
+            return [
+                { tag: "Blue", theme: 0 },
+                { tag: "Dark", theme: 4 },
+            ]
+        }
+        function test_page_colours(data) {
+            Theme.theme_index = data.theme
+            const page = make({ settings_section: SettingsSections.general, preferences_error_text: "Échec",
+                                open_password_state_known: true })
+            same_colour(page.color, Theme.background, "background")
+            same_colour(findChild(page, "divider").color, Theme.border_subtle, "divider")
+            const general = section(page, "general")
+            same_colour(findChild(general, "product_name").color, Theme.text, "product name")
+            same_colour(findChild(general, "description").color, Theme.text_muted, "description")
+            same_colour(findChild(general, "preferences_error").color, Theme.error, "error line")
+            same_colour(findChild(general, "separator").color, Theme.border_subtle, "separator")
+            page.settings_section = SettingsSections.about
+            const about = section(page, "about")
+            same_colour(findChild(about, "support_card").color, Theme.support_card, "support card")
+            same_colour(findChild(about, "support_card").border.color, Theme.support_card_border, "card border")
+            same_colour(findChild(about, "support_heading").color, Theme.support_heading, "support heading")
+            same_colour(findChild(about, "version").color, Theme.text_muted, "version")
+            verify(Theme.dark === (data.theme === 4))
+        }
+
+        function test_password_block_by_state_data() {
+            return [
+                { tag: "not read yet", known: false, failed: false, set: false, mode: 0, status: "", actions: false, retry: false, panel: false },
+                { tag: "read failed", known: false, failed: true, set: false, mode: 0, status: "Impossible de lire l’état du mot de passe d’ouverture.", actions: false, retry: true, panel: false },
+                { tag: "no password", known: true, failed: false, set: false, mode: 0, status: "Aucun mot de passe : ce fichier s’ouvre directement.", actions: true, retry: false, panel: false },
+                { tag: "password set", known: true, failed: false, set: true, mode: 0, status: "Ce fichier demande un mot de passe à l’ouverture.", actions: true, retry: false, panel: false },
+                { tag: "form open", known: true, failed: false, set: true, mode: 1, status: "Ce fichier demande un mot de passe à l’ouverture.", actions: false, retry: false, panel: true },
+            ]
+        }
+        function test_password_block_by_state(data) {
+            const page = make({ settings_section: 0, open_password_state_known: data.known,
+                                open_password_state_failed: data.failed, open_password_enabled: data.set,
+                                open_password_mode: data.mode })
+            const general = section(page, "general")
+            const status = findChild(general, "password_status")
+            compare(status.visible ? status.text : "", data.status)
+            compare(findChild(general, "password_actions").visible, data.actions)
+            compare(findChild(general, "password_retry_button").visible, data.retry)
+            compare(findChild(general, "password_panel").active, data.panel)
+            if (data.actions) {
+                compare(findChild(general, "set_password_button").visible, !data.set)
+                compare(findChild(general, "change_password_button").visible, data.set)
+                compare(findChild(general, "remove_password_button").visible, data.set)
+            }
+            if (data.retry) {
+                const retries = spy(page, "load_open_password_state")
+                mouseClick(findChild(general, "password_retry_button"))
+                compare(retries.count, 1)
+            }
+        }
+
+        function test_password_panel_fields_and_actions_data() {
+            return [
+                { tag: "first password", set: false, mode: 1, fields: [false, true, true], save: true, remove: false },
+                { tag: "change", set: true, mode: 1, fields: [true, true, true], save: true, remove: false },
+                { tag: "remove", set: true, mode: 2, fields: [true, false, false], save: false, remove: true },
+            ]
+        }
+        function test_password_panel_fields_and_actions(data) {
+            const page = make({ settings_section: 0, open_password_state_known: true, open_password_enabled: data.set,
+                                open_password_notice: 2 })
+            const general = section(page, "general")
+            verify(findChild(general, "password_notice").visible)
+            // Opening the form drops the last outcome and any error.
+            page.open_password_error = 3
+            mouseClick(findChild(general, data.mode === 2 ? "remove_password_button"
+                                          : data.set ? "change_password_button" : "set_password_button"))
+            compare(page.open_password_mode, data.mode)
+            compare(page.open_password_notice, 0)
+            compare(page.open_password_error, 0)
+            const panel = findChild(general, "password_panel").item
+            verify(panel)
+            const names = ["current_field", "new_field", "confirm_field"]
+            for (let i = 0; i < 3; ++i) compare(findChild(panel, names[i]).active, data.fields[i], names[i])
+            compare(findChild(panel, "save_button").visible, data.save)
+            compare(findChild(panel, "remove_button").visible, data.remove)
+            compare(findChild(panel, "hint").visible, data.mode === 1)
+            if (data.remove) {
+                // Removing needs the current password typed.
+                verify(!findChild(panel, "remove_button").enabled)
+                page.open_password_current_text = "abcd"
+                verify(findChild(panel, "remove_button").enabled)
+            }
+            // Cancel closes the form and empties what was typed.
+            page.open_password_new_text = "secret"
+            mouseClick(findChild(panel, "cancel_button"))
+            compare(page.open_password_mode, 0)
+            compare(page.open_password_current_text, "")
+            compare(page.open_password_new_text, "")
+        }
+
+        function test_password_fields_mask_clear_the_error_on_typing_and_submit_on_enter() {
+            const page = make({ settings_section: 0, open_password_state_known: true, open_password_mode: 1,
+                                open_password_error: 3 })
+            const general = section(page, "general")
+            const panel = findChild(general, "password_panel").item
+            const confirm = findChild(findChild(panel, "confirm_field").item, "input")
+            compare(confirm.echoMode, TextInput.Password)
+            verify(confirm.Accessible.passwordEdit)
+            verify(findChild(panel, "error_row").visible)
+            compare(findChild(panel, "error_row").text, "La confirmation ne correspond pas.")
+            // A change the program makes keeps the error; the user's typing clears it.
+            page.open_password_confirm_text = "abc"
+            compare(page.open_password_error, 3)
+            confirm.forceActiveFocus()
+            keyClick(Qt.Key_D)
+            compare(page.open_password_error, 0)
+            compare(page.open_password_confirm_text, "abcd")
+            const submits = spy(page, "set_open_password")
+            keyClick(Qt.Key_Return)
+            compare(submits.count, 1)
+            // While a request runs: the fields are off, Enter does nothing, "Vérification…" shows.
+            page.open_password_busy = true
+            verify(!confirm.enabled)
+            compare(findChild(panel, "save_button").text, "Vérification…")
+            verify(!findChild(panel, "save_button").enabled)
+            verify(!findChild(panel, "cancel_button").enabled)
+            panel.host.set_open_password()  // what Enter would raise is guarded by the field
+            compare(submits.count, 2)
+            findChild(panel, "confirm_field").item.enter_pressed("abcd")
+            compare(submits.count, 2)
+        }
+
+        function test_error_texts_of_the_password_panel_data() {
+            return [
+                { tag: "1", code: 1, text: "Le mot de passe doit contenir au moins 4 caractères." },
+                { tag: "2", code: 2, text: "Le mot de passe est trop long (128 caractères maximum)." },
+                { tag: "4", code: 4, text: "Le mot de passe actuel est incorrect." },
+                { tag: "5", code: 5, text: "Impossible d’enregistrer le mot de passe." },
+                { tag: "9", code: 9, text: "Impossible d’enregistrer le mot de passe." },
+            ]
+        }
+        function test_error_texts_of_the_password_panel(data) {
+            const page = make({ settings_section: 0, open_password_state_known: true, open_password_mode: 1,
+                                open_password_error: data.code })
+            const panel = findChild(section(page, "general"), "password_panel").item
+            compare(findChild(panel, "error_row").text, data.text)
+        }
+
+        function test_another_file_waits_for_running_writes_data() {
+            return [
+                { tag: "idle", password: false, importing: false, backup: false, enabled: true },
+                { tag: "password request", password: true, importing: false, backup: false, enabled: false },
+                { tag: "import", password: false, importing: true, backup: false, enabled: false },
+                { tag: "backup", password: false, importing: false, backup: true, enabled: false },
+            ]
+        }
+        function test_another_file_waits_for_running_writes(data) {
+            const page = make({ settings_section: 0, open_password_busy: data.password, import_busy: data.importing,
+                                backup_state: data.backup })
+            const button = findChild(section(page, "general"), "relaunch_button")
+            compare(button.enabled, data.enabled)
+            const relaunches = spy(page, "request_relaunch")
+            mouseClick(button)
+            compare(relaunches.count, data.enabled ? 1 : 0)
+        }
+
+        function test_choices_save_the_three_values_and_a_repick_writes_nothing() {
+            const page = make({ settings_section: 0, language_index: 0, regional_format_choice: 0, currency_index: 0 })
+            const general = section(page, "general")
+            const saves = spy(page, "save_international_preferences")
+            const currency = findChild(findChild(general, "currency_row"), "box")
+            currency.activated(2)
+            compare(saves.count, 1)
+            compare(Array.from(saves.signalArguments[0]), [0, 0, 2])
+            compare(page.currency_index, 2)
+            const region = findChild(findChild(general, "regional_format_row"), "box")
+            region.activated(1)
+            compare(Array.from(saves.signalArguments[1]), [0, 1, 2])
+            compare(page.regional_format_choice, 1)
+            // The entry already chosen stores nothing again.
+            region.activated(1)
+            findChild(findChild(general, "language_row"), "box").activated(0)
+            compare(saves.count, 2)
+            // A value from the window shows at once.
+            page.currency_index = 6
+            compare(currency.currentIndex, 6)
+        }
+
+        function test_the_currency_box_keeps_its_choice_when_its_entries_change() {
+            const page = make({ settings_section: 0, currency_index: 5 })
+            const general = section(page, "general")
+            const box = findChild(findChild(general, "currency_row"), "box")
+            compare(box.currentIndex, 5)
+            const saves = spy(page, "save_international_preferences")
+            verify(UiLanguage.select("de"))
+            compare(box.textAt(5), "BRL — Brasilianischer Real")
+            compare(box.currentIndex, 5)
+            compare(page.currency_index, 5)
+            compare(saves.count, 0)
+        }
+
+        function test_theme_tiles() {
+            const page = make({ settings_section: SettingsSections.appearance, theme_index: 1 })
+            const appearance = section(page, "appearance")
+            const saves = spy(page, "save_appearance_theme")
+            for (let i = 0; i < 5; ++i) {
+                const tile = findChild(appearance, "theme_tile_" + i)
+                compare(tile.x, 126 * i)
+                compare(tile.width, 118)
+                compare(tile.height, 98)
+                compare(tile.selected, i === 1)
+                compare(tile.Accessible.role, Accessible.Button)
+            }
+            // Each swatch shows its own theme.
+            for (let i = 0; i < 5; ++i) {
+                same_colour(findChild(findChild(appearance, "theme_tile_" + i), "swatch").color, Theme.accent_of(i), "swatch")
+            }
+            mouseClick(findChild(appearance, "theme_tile_3"))
+            compare(page.theme_index, 3)
+            compare(saves.count, 1)
+            compare(saves.signalArguments[0][0], 3)
+            // The theme in use stores nothing again.
+            mouseClick(findChild(appearance, "theme_tile_3"))
+            compare(saves.count, 1)
+            // A click gives no focus; the keyboard does, and Space or Return choose.
+            const tile = findChild(appearance, "theme_tile_4")
+            verify(!findChild(tile, "focus_ring").active)
+            findChild(tile, "focus_scope").forceActiveFocus()
+            verify(findChild(tile, "focus_ring").active)
+            keyClick(Qt.Key_A)
+            compare(saves.count, 1)
+            keyClick(Qt.Key_Space)
+            compare(page.theme_index, 4)
+            compare(saves.count, 2)
+        }
+
+        function test_tile_colours_data() {
+            return [
+                { tag: "Blue", theme: 0 },
+                { tag: "Dark", theme: 4 },
+            ]
+        }
+        function test_tile_colours(data) {
+            Theme.theme_index = data.theme
+            const page = make({ settings_section: SettingsSections.appearance, theme_index: data.theme, theme_error: "Échec" })
+            const appearance = section(page, "appearance")
+            const chosen = findChild(appearance, "theme_tile_" + data.theme)
+            const other = findChild(appearance, "theme_tile_2")
+            same_colour(other.color, Theme.surface, "fill")
+            same_colour(other.border.color, Theme.border_subtle, "border")
+            compare(other.border.width, 1)
+            same_colour(chosen.border.color, Theme.accent, "selected border")
+            compare(chosen.border.width, 2)
+            same_colour(findChild(other, "label").color, Theme.text, "label")
+            same_colour(findChild(appearance, "theme_error").color, Theme.error, "error")
+            verify(findChild(appearance, "theme_error").visible)
+        }
+
+        function test_donation_follows_the_regional_format() {
+            const page = make({ settings_section: SettingsSections.about, regional_format_choice: 3,
+                                browser_open_failed: true, app_version: "1.26.12", donation_title: "Faire un don" })
+            const about = section(page, "about")
+            compare(findChild(about, "version").text, "Version 1.26.12")
+            verify(findChild(about, "browser_error").visible)
+            const opens = spy(page, "open_donation_page")
+            mouseClick(findChild(about, "donation_button"))
+            compare(opens.count, 1)
+            compare(opens.signalArguments[0][0], 3)
+            page.browser_open_failed = false
+            verify(!findChild(about, "browser_error").visible)
+        }
+
+        function test_users_section_by_state_data() {
+            return [
+                { tag: "loading, none", persons: "none", busy: true, status: "", first: false, list: false, banner: false },
+                { tag: "none", persons: "none", busy: false, status: "", first: true, list: false, banner: false },
+                { tag: "none, failed", persons: "none", busy: false, status: "Échec", first: true, list: false, banner: true },
+                { tag: "some, loading", persons: "two", busy: true, status: "", first: false, list: true, banner: false },
+                { tag: "some, failed", persons: "two", busy: false, status: " ", first: false, list: true, banner: true },
+            ]
+        }
+        function test_users_section_by_state(data) {
+            const page = make({ settings_section: 1, persons: data.persons === "two" ? two_persons : no_persons,
+                                persons_state: data.busy, persons_status_text: data.status })
+            const users = section(page, "users")
+            compare(findChild(users, "refreshing").visible, data.busy)
+            compare(findChild(users, "first_user_form").active, data.first)
+            compare(findChild(users, "users_list").active, data.list)
+            compare(findChild(users, "status_banner").visible, data.banner)
+            if (data.banner) {
+                const loads = spy(page, "load_household_persons")
+                findChild(users, "retry_button").clicked()
+                compare(loads.count, 1)
+            }
+        }
+
+        function test_first_user_form_adds_the_name_as_typed() {
+            const page = make({ settings_section: 1, persons: no_persons, persons_state: false, new_person_name: "An" })
+            const form = findChild(section(page, "users"), "first_user_form").item
+            const field = findChild(form, "name_field")
+            compare(field.text, "An")
+            field.forceActiveFocus()
+            field.cursorPosition = 2
+            keyClick(Qt.Key_N)
+            compare(page.new_person_name, "Ann")
+            const adds = spy(page, "add_person")
+            keyClick(Qt.Key_Return)
+            compare(adds.count, 0)
+            mouseClick(findChild(form, "add_button"))
+            compare(adds.count, 1)
+            compare(adds.signalArguments[0][0], "Ann")
+        }
+
+        function test_deleting_a_user_asks_first() {
+            const page = make({ settings_section: 1, persons: two_persons, persons_state: false })
+            const users = section(page, "users")
+            const list = findChild(users, "users_list").item
+            waitForRendering(list)
+            // Names are shown as typed, never as markup.
+            const rows = []
+            for (let i = 0; i < list.contentItem.children.length; ++i) {}
+            const deletes = spy(page, "delete_person")
+            const buttons = []
+            function collect(item) {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i]
+                    if (child.objectName === "delete_button") buttons.push(child)
+                    if (child.objectName === "name") compare(child.textFormat, Text.PlainText)
+                    collect(child)
+                }
+            }
+            collect(list)
+            compare(buttons.length, 2)
+            mouseClick(buttons[1])
+            const dialog = findChild(users, "delete_user_dialog")
+            verify(dialog.active)
+            compare(users.pending_delete_id, "p-2")
+            keyClick(Qt.Key_Escape)
+            verify(!dialog.active)
+            compare(deletes.count, 0)
+            mouseClick(buttons[1])
+            findChild(dialog.item, "confirm_button").clicked()
+            compare(deletes.count, 1)
+            compare(deletes.signalArguments[0][0], "p-2")
+            verify(!dialog.active)
+        }
+
+        function test_add_user_panel_data() {
+            return [
+                { tag: "wide", width: 1180, panel: 380 },
+                { tag: "narrow", width: 900, panel: 380 },
+                { tag: "very narrow", width: 400, panel: 360 },
+            ]
+        }
+        function test_add_user_panel(data) {
+            const page = make({ width: data.width, settings_section: 1, persons: two_persons, persons_state: false })
+            const users = section(page, "users")
+            verify(!findChild(users, "add_user_form").active)
+            mouseClick(findChild(findChild(users, "users_list").item, "add_button"))
+            compare(page.add_person_form_open, true)
+            const loader = findChild(users, "add_user_form")
+            verify(loader.active)
+            compare(loader.width, data.panel)
+            const form = loader.item
+            page.persons_state = true
+            verify(!findChild(form, "confirm_button").enabled)
+            verify(!findChild(form, "cancel_button").enabled)
+            verify(findChild(form, "close_button").enabled)
+            page.persons_state = false
+            page.new_person_name = "Cleo"
+            const adds = spy(page, "add_person")
+            mouseClick(findChild(form, "confirm_button"))
+            compare(adds.signalArguments[0][0], "Cleo")
+            mouseClick(findChild(form, "close_button"))
+            compare(page.add_person_form_open, false)
+            verify(!loader.active)
+        }
+
+        function test_texts_in_five_languages_data() {
+            return [
+                { tag: "fr", code: "", title: "Paramètres", general: "Général", theme: "Thème", another: "Ouvrir un autre fichier", first: "Premier utilisateur" },
+                { tag: "de", code: "de", title: "Einstellungen", general: "Allgemein", theme: "Design", another: "Andere Datei öffnen", first: "Erster Benutzer" },
+                { tag: "en", code: "en", title: "Settings", general: "General", theme: "Theme", another: "Open another file", first: "First user" },
+                { tag: "es", code: "es", title: "Ajustes", general: "General", theme: "Tema", another: "Abrir otro archivo", first: "Primer usuario" },
+                { tag: "pt", code: "pt", title: "Definições", general: "Geral", theme: "Tema", another: "Abrir outro ficheiro", first: "Primeiro utilizador" },
+            ]
+        }
+        function test_texts_in_five_languages(data) {
+            verify(UiLanguage.select(data.code))
+            const page = make({ width: 900, settings_section: 0, persons: no_persons, persons_state: false,
+                                open_password_state_known: true })
+            compare(findChild(page, "page_header").title, data.title)
+            compare(findChild(page, "settings_tab_0").text, data.general)
+            const general = section(page, "general")
+            compare(findChild(general, "relaunch_button").text, data.another)
+            // Every single-line text of the General section fits its width at 900 px.
+            for (const name of ["description", "data_file_heading", "password_heading"]) {
+                const label = findChild(general, name)
+                verify(label.implicitWidth <= label.width, name + " " + label.implicitWidth + " > " + label.width)
+            }
+            // Every tab label fits, selected (bolder) or not: a tab wider than 120 px makes room.
+            for (let i = 0; i < 7; ++i) {
+                const tab = findChild(page, "settings_tab_" + i)
+                verify(tab.width >= 120, "tab " + i)
+                for (const selected of [false, true]) {
+                    page.settings_section = selected ? i : 9
+                    const label = findChild(tab, "label")
+                    verify(label.implicitWidth <= label.width, "tab " + i + " " + label.implicitWidth + " > " + label.width)
+                }
+                compare(tab.Accessible.name, page.tab_labels[i])
+            }
+            page.settings_section = 0
+            page.settings_section = 5
+            const appearance = section(page, "appearance")
+            compare(findChild(appearance, "heading").text, data.theme)
+            const hint = findChild(appearance, "hint")
+            verify(hint.implicitWidth <= hint.width, "hint")
+            for (let i = 0; i < 5; ++i) {
+                const label = findChild(findChild(appearance, "theme_tile_" + i), "label")
+                verify(label.implicitWidth <= 94, "tile " + i)
+            }
+            page.settings_section = 1
+            compare(findChild(findChild(section(page, "users"), "first_user_form").item, "title").text, data.first)
+            page.settings_section = 6
+            const about = section(page, "about")
+            for (const name of ["version", "description", "information_heading", "storage_note"]) {
+                const label = findChild(about, name)
+                verify(label.implicitWidth <= label.width, name)
+            }
+        }
+
+        function test_names_and_messages_are_plain_text() {
+            const page = make({ settings_section: 0, data_file_path: "/tmp/<b>x</b>.qmdata",
+                                preferences_error_text: "<i>e</i>" })
+            const general = section(page, "general")
+            compare(findChild(general, "data_file_path").textFormat, Text.PlainText)
+            compare(findChild(general, "data_file_path").text, "/tmp/<b>x</b>.qmdata")
+            compare(findChild(general, "preferences_error").textFormat, Text.PlainText)
+            page.settings_section = 1
+            page.persons = two_persons
+            page.persons_status_text = "<img src='http://x'>"
+            compare(findChild(section(page, "users"), "message").textFormat, Text.PlainText)
+        }
+    }
+}
