@@ -113,13 +113,13 @@ std::string category_text(const csv::ImportPreviewRow& row, int language) {
     }
     if (row.category_suggested && !name.empty()) {
         name += " · ";
-        name += pick_language(texts::suggested_word, texts::language_slot(language));
+        name += pick_language(texts::suggested_word, data_language(language));
     }
     return name;
 }
 
 ImportPreviewData preview_record(const csv::ImportPreviewRow& row, int language, std::uint8_t locale) {
-    const std::size_t slot = texts::language_slot(language);
+    const DataLanguage slot = data_language(language);
     ImportPreviewData record;
     record.row_text = QString::number(row.line);
     if (row.date) record.date_text = text_of(format::format_date(*row.date));
@@ -509,7 +509,7 @@ void ImportController::import_file() const {
             }
             const std::string_view shown_name =
                 account_name ? std::string_view(*account_name)
-                             : pick_language(texts::unnamed_account_word, texts::language_slot(language));
+                             : pick_language(texts::unnamed_account_word, data_language(language));
             window.set_import_file_message(
                 text_of(texts::import_result_message(batch->row_count, shown_name, language)));
             refresh::after_change(window, refresh::Change::whole_file);
