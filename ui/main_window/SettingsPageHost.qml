@@ -148,6 +148,7 @@ SettingsPage {
     open_password_state_known: page.mw.open_password_state_known
     open_password_state_failed: page.mw.open_password_state_failed
     category_rule_choices: page.mw.category_rule_choices
+    categories_busy: page.mw.categories_busy
     theme_error: BackendMessages.translate_backend_message(page.mw.theme_error, UiLanguage.index)
     app_version: page.mw.app_version
 
