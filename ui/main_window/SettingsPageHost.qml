@@ -100,6 +100,7 @@ SettingsPage {
     backup_summary_text: page.mw.backup_summary_text
     backup_status_text: BackendMessages.translate_backend_message(page.mw.backup_status_text, UiLanguage.index)
     backup_selected_path: page.mw.backup_selected_path
+    backup_selected_summary: page.mw.backup_selected_summary
     backup_progress_text: BackendMessages.translate_backend_message(page.mw.backup_progress_text, UiLanguage.index)
     backup_success_text: BackendMessages.translate_backend_message(page.mw.backup_success_text, UiLanguage.index)
     categories_rows: page.mw.categories_rows
@@ -147,6 +148,7 @@ SettingsPage {
     open_password_state_known: page.mw.open_password_state_known
     open_password_state_failed: page.mw.open_password_state_failed
     category_rule_choices: page.mw.category_rule_choices
+    categories_busy: page.mw.categories_busy
     theme_error: BackendMessages.translate_backend_message(page.mw.theme_error, UiLanguage.index)
     app_version: page.mw.app_version
 

@@ -57,6 +57,7 @@ Rectangle {
     property string backup_summary_text: ""
     property string backup_status_text: ""
     property string backup_selected_path: ""
+    property string backup_selected_summary: ""
     property string backup_progress_text: ""
     property string backup_success_text: ""
     property var categories_rows: null
@@ -104,6 +105,7 @@ Rectangle {
     property bool open_password_state_known: false
     property bool open_password_state_failed: false
     property var category_rule_choices: null
+    property bool categories_busy: false
     property string theme_error: ""
     property string app_version: ""
 
@@ -211,8 +213,8 @@ Rectangle {
         color: Theme.border_subtle
     }
 
-    // One slot per section; only the selected one holds its tree. The Backups, Imports and
-    // Categories sections are built with their own screens and placed in their slots there.
+    // One slot per section; only the selected one holds its tree. The Imports and Categories
+    // sections are built with their own screens and placed in their slots there.
     // Loaded children read the enclosing component's ids (the bound-component pragma breaks
     // Loader on Qt 6.4), which qmllint cannot see.
     // qmllint disable unqualified
@@ -223,6 +225,24 @@ Rectangle {
         y: page.section_top
         width: page.content_width
         height: page.section_height
+        sourceComponent: BackupsSection {
+            objectName: "backups_section"
+            data_folder_path: page.data_folder_path
+            auto_backup_status_text: page.auto_backup_status_text
+            auto_backup_detail_text: page.auto_backup_detail_text
+            backup_state: page.backup_state
+            backup_summary_text: page.backup_summary_text
+            backup_status_text: page.backup_status_text
+            backup_selected_summary: page.backup_selected_summary
+            restore_journal_kept: page.restore_journal_kept
+            backup_progress_text: page.backup_progress_text
+            backup_success_text: page.backup_success_text
+            Binding on restore_confirm_open { value: page.restore_confirm_open }
+            onRestore_confirm_openChanged: page.restore_confirm_open = restore_confirm_open
+            onOpen_backup_create: page.open_backup_create()
+            onOpen_backup_restore: page.open_backup_restore()
+            onRestore_backup: page.restore_backup()
+        }
     }
     Loader {
         objectName: "general_slot"
@@ -295,6 +315,57 @@ Rectangle {
         y: page.section_top
         width: page.content_width
         height: page.section_height
+        sourceComponent: CategoriesSection {
+            objectName: "categories_section"
+            categories_rows: page.categories_rows
+            categories_default_count: page.categories_default_count
+            categories_total_text: page.categories_total_text
+            categories_expense_count: page.categories_expense_count
+            categories_income_count: page.categories_income_count
+            categories_status_text: page.categories_status_text
+            category_editor_id: page.category_editor_id
+            category_editor_is_group_head: page.category_editor_is_group_head
+            category_editor_in_use: page.category_editor_in_use
+            category_editor_group_label: page.category_editor_group_label
+            category_group_choices: page.category_group_choices
+            category_rules: page.category_rules
+            category_rule_choices: page.category_rule_choices
+            categories_busy: page.categories_busy
+            Binding on categories_tab_index { value: page.categories_tab_index }
+            onCategories_tab_indexChanged: page.categories_tab_index = categories_tab_index
+            Binding on category_editor_open { value: page.category_editor_open }
+            onCategory_editor_openChanged: page.category_editor_open = category_editor_open
+            Binding on category_editor_name { value: page.category_editor_name }
+            onCategory_editor_nameChanged: page.category_editor_name = category_editor_name
+            Binding on category_editor_kind_index { value: page.category_editor_kind_index }
+            onCategory_editor_kind_indexChanged: page.category_editor_kind_index = category_editor_kind_index
+            Binding on category_editor_parent_index { value: page.category_editor_parent_index }
+            onCategory_editor_parent_indexChanged: page.category_editor_parent_index = category_editor_parent_index
+            Binding on category_editor_new_subcategory { value: page.category_editor_new_subcategory }
+            onCategory_editor_new_subcategoryChanged: page.category_editor_new_subcategory = category_editor_new_subcategory
+            Binding on category_delete_open { value: page.category_delete_open }
+            onCategory_delete_openChanged: page.category_delete_open = category_delete_open
+            Binding on category_delete_id { value: page.category_delete_id }
+            onCategory_delete_idChanged: page.category_delete_id = category_delete_id
+            Binding on category_delete_name { value: page.category_delete_name }
+            onCategory_delete_nameChanged: page.category_delete_name = category_delete_name
+            Binding on category_delete_is_subcategory { value: page.category_delete_is_subcategory }
+            onCategory_delete_is_subcategoryChanged: page.category_delete_is_subcategory = category_delete_is_subcategory
+            Binding on category_rule_choice_index { value: page.category_rule_choice_index }
+            onCategory_rule_choice_indexChanged: page.category_rule_choice_index = category_rule_choice_index
+            Binding on category_rule_pattern { value: page.category_rule_pattern }
+            onCategory_rule_patternChanged: page.category_rule_pattern = category_rule_pattern
+            onLoad_category_rules: page.load_category_rules()
+            onSync_default_categories: page.sync_default_categories()
+            onCheck_category_in_use: (category_id) => page.check_category_in_use(category_id)
+            onSave_category: (name, kind_index) => page.save_category(name, kind_index)
+            onAdd_category: (name, kind_index) => page.add_category(name, kind_index)
+            onDelete_category: (category_id) => page.delete_category(category_id)
+            onAdd_category_rule: (label_part, category_choice) => page.add_category_rule(label_part, category_choice)
+            onDelete_category_rule: (rule_id) => page.delete_category_rule(rule_id)
+            onNew_category: page.new_category()
+            onNew_subcategory: page.new_subcategory()
+        }
     }
     Loader {
         objectName: "appearance_slot"
@@ -318,6 +389,49 @@ Rectangle {
         y: page.section_top
         width: page.content_width
         height: page.section_height
+        sourceComponent: ImportsSection {
+            import_accounts: page.import_accounts
+            import_file_name: page.import_file_name
+            import_status_text: page.import_status_text
+            import_file_message: page.import_file_message
+            import_error_text: page.import_error_text
+            import_summary_text: page.import_summary_text
+            import_has_matched_occurrences: page.import_has_matched_occurrences
+            import_preview_rows: page.import_preview_rows
+            import_preview_state: page.import_preview_state
+            import_busy: page.import_busy
+            import_history: page.import_history
+            import_column_choices_a: page.import_column_choices_a
+            import_column_choices_b: page.import_column_choices_b
+            Binding on import_account_index { value: page.import_account_index }
+            onImport_account_indexChanged: page.import_account_index = import_account_index
+            Binding on import_amount_type_index { value: page.import_amount_type_index }
+            onImport_amount_type_indexChanged: page.import_amount_type_index = import_amount_type_index
+            Binding on import_amount_column { value: page.import_amount_column }
+            onImport_amount_columnChanged: page.import_amount_column = import_amount_column
+            Binding on import_debit_column { value: page.import_debit_column }
+            onImport_debit_columnChanged: page.import_debit_column = import_debit_column
+            Binding on import_credit_column { value: page.import_credit_column }
+            onImport_credit_columnChanged: page.import_credit_column = import_credit_column
+            Binding on import_date_column { value: page.import_date_column }
+            onImport_date_columnChanged: page.import_date_column = import_date_column
+            Binding on import_label_column { value: page.import_label_column }
+            onImport_label_columnChanged: page.import_label_column = import_label_column
+            Binding on import_category_column { value: page.import_category_column }
+            onImport_category_columnChanged: page.import_category_column = import_category_column
+            Binding on import_reference_column { value: page.import_reference_column }
+            onImport_reference_columnChanged: page.import_reference_column = import_reference_column
+            Binding on import_delimiter_index { value: page.import_delimiter_index }
+            onImport_delimiter_indexChanged: page.import_delimiter_index = import_delimiter_index
+            Binding on import_date_format_index { value: page.import_date_format_index }
+            onImport_date_format_indexChanged: page.import_date_format_index = import_date_format_index
+            Binding on import_has_header { value: page.import_has_header }
+            onImport_has_headerChanged: page.import_has_header = import_has_header
+            onOpen_csv_chooser: page.open_csv_chooser()
+            onConfirm_import_valid_rows: page.confirm_import_valid_rows()
+            onAnalyze_csv: page.analyze_csv()
+            onImport_csv: page.import_csv()
+        }
     }
     Loader {
         objectName: "about_slot"
