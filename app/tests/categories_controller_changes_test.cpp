@@ -21,6 +21,8 @@ class CategoryChangesControllerTest : public testing::CategoriesControllerTest {
 protected:
     void SetUp() override {
         CategoriesControllerTest::SetUp();
+        // A page that shows categories, so that a change's reload of the page on view is seen.
+        window().set_current_page(MainWindow::Page::transactions);
         window().on_reload_transactions([this] { refreshed_.push_back("list"); });
         window().on_load_budget_month([this] { refreshed_.push_back("budget"); });
         window().on_load_statistics([this](bool reload) { refreshed_.push_back(reload ? "statistics" : "no"); });
@@ -45,7 +47,7 @@ protected:
         return refreshed_;
     }
 
-    const std::vector<std::string> everything_{"list", "budget", "statistics"};
+    const std::vector<std::string> page_on_view_{"list"};
     std::vector<std::string> refreshed_;
 };
 
@@ -73,7 +75,7 @@ TEST_F(CategoryChangesControllerTest, CreatingAMainCategoryClosesTheEditorAndRef
         EXPECT_EQ(window().get_category_editor_name().toStdString(), "Epargne");
     }
     window().add_category(" Épargne ", 1);
-    EXPECT_EQ(run(), everything_);
+    EXPECT_EQ(run(), page_on_view_);
     EXPECT_FALSE(window().get_category_editor_open());
     EXPECT_EQ(window().get_category_editor_name(), QString());
     EXPECT_EQ(names(), (std::vector<std::string>{"Épargne", "Épargne"}));
@@ -119,7 +121,7 @@ TEST_F(CategoryChangesControllerTest, SavingTheEditorRenamesTheStoredCategory) {
 
     window().set_category_editor_id(QString::fromStdString(maison));
     window().save_category(" Logis ", 1);
-    EXPECT_EQ(run(), everything_);
+    EXPECT_EQ(run(), page_on_view_);
     EXPECT_FALSE(window().get_category_editor_open());
     EXPECT_EQ(window().get_category_editor_id(), QString());
     // A main category keeps its kind whatever is chosen.
@@ -164,7 +166,7 @@ TEST_F(CategoryChangesControllerTest, ANewSubcategoryNeedsAParentOfTheLoadedChoi
     EXPECT_EQ(status(), texts::subcategory_exists_text);
 
     window().save_category("Jardin", 1);
-    EXPECT_EQ(run(), everything_);
+    EXPECT_EQ(run(), page_on_view_);
     EXPECT_FALSE(window().get_category_editor_open());
     EXPECT_EQ(column("SELECT kind AS v FROM categories WHERE name = 'Jardin'"), std::vector<std::string>{"expense"});
 
@@ -208,7 +210,7 @@ TEST_F(CategoryChangesControllerTest, DeletingTellsItsRefusalsApartAndClosesTheC
     const std::string jardin = column("SELECT id AS v FROM categories WHERE name = 'Jardin'")[0];
     window().set_category_delete_id(QString::fromStdString(jardin));
     window().delete_category(QString::fromStdString(jardin));
-    EXPECT_EQ(run(), everything_);
+    EXPECT_EQ(run(), page_on_view_);
     EXPECT_FALSE(window().get_category_delete_open());
     EXPECT_EQ(window().get_category_delete_id(), QString());
     window().delete_category(QString::fromStdString(maison));
@@ -289,7 +291,7 @@ TEST_F(CategoryChangesControllerTest, TheBuiltInCategoriesAreAddedOnceAndEverySc
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         window().sync_default_categories();
-        EXPECT_EQ(run(), everything_);
+        EXPECT_EQ(run(), page_on_view_);
         EXPECT_EQ(window().get_categories_total_text().toStdString(), "118");
         EXPECT_EQ(window().get_categories_default_count(), 118);
     }

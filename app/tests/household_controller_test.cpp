@@ -125,12 +125,25 @@ TEST_F(HouseholdControllerTest, AnEmptyHouseholdLeadsToTheUsersSectionAndItsFirs
     EXPECT_EQ(accounts_loads, 1);
     EXPECT_EQ(dashboard_loads, 1);
 
-    // A second person is no first one: the page stays, nothing is reloaded.
+    // A second person is no first one: the page stays; only what shows owners and is on
+    // view reloads (the side bar's accounts), and a deletion likewise.
     window().set_current_page(MainWindow::Page::settings);
     window().add_person("Bob");
     runner().run_until_idle();
     EXPECT_EQ(window().get_current_page(), MainWindow::Page::settings);
-    EXPECT_EQ(accounts_loads, 1);
+    EXPECT_EQ(accounts_loads, 2);
+    EXPECT_EQ(dashboard_loads, 1);
+    const RecordListModel* shown = window().get_persons();
+    ASSERT_NE(shown, nullptr);
+    window().delete_person(shown->row<PersonData>(1).id);
+    runner().run_until_idle();
+    EXPECT_EQ(shown_names(), std::vector<std::string>{"Ann"});
+    EXPECT_EQ(accounts_loads, 3);
+    // A refused deletion changes nothing: nothing reloads.
+    window().delete_person(window().get_persons()->row<PersonData>(0).id);
+    runner().run_until_idle();
+    EXPECT_EQ(status(), texts::last_person_text);
+    EXPECT_EQ(accounts_loads, 3);
 }
 
 TEST_F(HouseholdControllerTest, DeletionsRefusedByTheHouseholdRulesKeepTheList) {

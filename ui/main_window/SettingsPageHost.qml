@@ -100,6 +100,7 @@ SettingsPage {
     backup_summary_text: page.mw.backup_summary_text
     backup_status_text: BackendMessages.translate_backend_message(page.mw.backup_status_text, UiLanguage.index)
     backup_selected_path: page.mw.backup_selected_path
+    backup_selected_summary: page.mw.backup_selected_summary
     backup_progress_text: BackendMessages.translate_backend_message(page.mw.backup_progress_text, UiLanguage.index)
     backup_success_text: BackendMessages.translate_backend_message(page.mw.backup_success_text, UiLanguage.index)
     categories_rows: page.mw.categories_rows

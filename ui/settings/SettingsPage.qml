@@ -57,6 +57,7 @@ Rectangle {
     property string backup_summary_text: ""
     property string backup_status_text: ""
     property string backup_selected_path: ""
+    property string backup_selected_summary: ""
     property string backup_progress_text: ""
     property string backup_success_text: ""
     property var categories_rows: null
@@ -212,8 +213,8 @@ Rectangle {
         color: Theme.border_subtle
     }
 
-    // One slot per section; only the selected one holds its tree. The Backups, Imports and
-    // Categories sections are built with their own screens and placed in their slots there.
+    // One slot per section; only the selected one holds its tree. The Imports and Categories
+    // sections are built with their own screens and placed in their slots there.
     // Loaded children read the enclosing component's ids (the bound-component pragma breaks
     // Loader on Qt 6.4), which qmllint cannot see.
     // qmllint disable unqualified
@@ -224,6 +225,24 @@ Rectangle {
         y: page.section_top
         width: page.content_width
         height: page.section_height
+        sourceComponent: BackupsSection {
+            objectName: "backups_section"
+            data_folder_path: page.data_folder_path
+            auto_backup_status_text: page.auto_backup_status_text
+            auto_backup_detail_text: page.auto_backup_detail_text
+            backup_state: page.backup_state
+            backup_summary_text: page.backup_summary_text
+            backup_status_text: page.backup_status_text
+            backup_selected_summary: page.backup_selected_summary
+            restore_journal_kept: page.restore_journal_kept
+            backup_progress_text: page.backup_progress_text
+            backup_success_text: page.backup_success_text
+            Binding on restore_confirm_open { value: page.restore_confirm_open }
+            onRestore_confirm_openChanged: page.restore_confirm_open = restore_confirm_open
+            onOpen_backup_create: page.open_backup_create()
+            onOpen_backup_restore: page.open_backup_restore()
+            onRestore_backup: page.restore_backup()
+        }
     }
     Loader {
         objectName: "general_slot"

@@ -572,6 +572,21 @@ Item {
             }
         }
 
+        function test_the_backups_tab_holds_the_backups_section_linked_to_the_page() {
+            const page = make({ settings_section: SettingsSections.backups, backup_selected_summary: "sauvegarde.qmbackup",
+                                backup_state: true, restore_confirm_open: true })
+            const backups = section(page, "backups")
+            compare(backups.objectName, "backups_section")
+            compare(backups.backup_selected_summary, "sauvegarde.qmbackup")
+            verify(backups.backup_state)
+            verify(backups.restore_confirm_open, "the page's value wins when the section is made")
+            backups.restore_confirm_open = false
+            verify(!page.restore_confirm_open)
+            const restores = spy(page, "restore_backup")
+            backups.restore_backup()
+            compare(restores.count, 1)
+        }
+
         function test_names_and_messages_are_plain_text() {
             const page = make({ settings_section: 0, data_file_path: "/tmp/<b>x</b>.qmdata",
                                 preferences_error_text: "<i>e</i>" })

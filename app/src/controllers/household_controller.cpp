@@ -1,5 +1,7 @@
 #include "controllers/household_controller.hpp"
 
+#include "controllers/refresh.hpp"
+
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/decoding.hpp"
 
@@ -63,11 +65,14 @@ void apply_added_person(MainWindow& window, const PersonsOutcome& outcome) {
     window.set_add_person_form_open(false);
     window.set_new_person_name(QString());
     show_persons(window, *outcome);
-    if (was_first) {
-        window.set_current_page(MainWindow::Page::dashboard);
-        window.load_accounts();
-        window.refresh_dashboard();
-    }
+    refresh::after_change(window, refresh::Change::persons);
+    // The first person opens the rest of the program: it starts on the dashboard.
+    if (was_first) refresh::show_page(window, MainWindow::Page::dashboard);
+}
+
+void apply_deleted_person(MainWindow& window, const PersonsOutcome& outcome) {
+    apply_persons_result(window, outcome);
+    if (outcome) refresh::after_change(window, refresh::Change::persons);
 }
 
 }  // namespace
@@ -147,7 +152,7 @@ void HouseholdController::delete_person(const QString& person_id) const {
         context.post([outcome = std::move(outcome), sequence](MainWindow& window) {
             sequence->writing = false;
             ++sequence->write_epoch;
-            apply_persons_result(window, outcome);
+            apply_deleted_person(window, outcome);
         });
     });
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controllers/refresh.hpp"
 #include "controllers/settings/categories_controller.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/storage/decoding.hpp"
@@ -57,10 +58,8 @@ using namespace categories_controller;
 
 void CategoriesController::refresh_after_category_change(MainWindow& window, bool categories_first) const {
     if (categories_first) load_categories();
-    window.reload_transactions();
+    refresh::after_change(window, refresh::Change::categories);
     if (!categories_first) load_categories();
-    window.load_budget_month();
-    window.load_statistics(true);
 }
 
 void CategoriesController::change_categories(CategoryChange change,
