@@ -178,7 +178,7 @@ TEST_F(ImportScreenTest, AFrenchExportWithABadRowGoesInAsItsValidRowsOnceAndAUsE
         // The US export into the dollar account.
         choose_file("bank-us.csv") + step({"choose", "account_choice/box", "Checking (USD)"}) +
         step({"click", "analyze_button"}) + step({"wait", "import_preview_state", "true"}) +
-        step({"wait", "import_busy", "false"}) + step({"click", "import_button"}) +
+        step({"wait", "import_busy", "false"}) + step({"invoke", "import_csv"}) +
         step({"wait", "import_history", "2"}) + step({"report", "import_file_message"}) +
         step({"shot", shot("import-history-light")});
     environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + script);
