@@ -1,5 +1,6 @@
 # quillmoor_add_gtest(NAME SOURCES ... LIBS ...): one GoogleTest executable, its cases
-# registered one by one in CTest so the summary names the case that failed.
+# registered one by one in CTest so the summary names the case that failed, each labelled
+# with the executable's name (the sanitizer runs of scripts/test.sh pick cases by label).
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -14,5 +15,5 @@ function(quillmoor_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${QUILLMOOR_TEST_RUNTIME_DIR}")
+    PROPERTIES LABELS ${name} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${QUILLMOOR_TEST_RUNTIME_DIR}")
 endfunction()
