@@ -78,7 +78,10 @@ TEST(ControllerErrorMessages, EveryRefusalGivesALineTheWindowShowsInItsLanguage)
             const std::string french = message(error, DataLanguage::French);
             const std::string english = message(error, DataLanguage::English);
             ASSERT_FALSE(french.empty());
-            EXPECT_NE(french, error.message()) << "the error's own text reaches the window";
+            // Some errors carry the French sentence the window shows (the import's refusals);
+            // any other error text reaching the window is the untranslated debug English.
+            EXPECT_TRUE(french != error.message() || window_translates(french))
+                << "the error's own text reaches the window: " << french;
             if (french == english) {
                 EXPECT_TRUE(window_translates(french)) << "\"" << french << "\" is not in the backend message table";
             } else {
