@@ -1,7 +1,8 @@
 // The Accounts page's reads on QUILLMOOR_BENCH_TRANSACTIONS transactions (default
 // 1,000,000) over five accounts and fifteen years (2010 to 2024), each account
 // reconciled at its last month-end: the page's read (accounts, balances, persons and the
-// gap check of every reconciled account) and one statement check of the largest account.
+// gap check of every reconciled account), one statement check and one account's
+// balance history.
 // Each figure is the median of several runs, beside the floor measured in the same run:
 // SQLite itself summing the same entries with a plain statement. The file is made once
 // and kept in the temporary folder. Run by hand:
@@ -15,6 +16,7 @@
 
 #include "bench_support.hpp"
 #include "ledger_history.hpp"
+#include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/accounts_overview.hpp"
 #include "quillmoor/application/balance_query.hpp"
 #include "quillmoor/application/reconciliation_service.hpp"
@@ -91,6 +93,15 @@ constexpr const char* kPageFloor =
     "SELECT e.account_id, SUM(e.amount_minor), SUM(CASE WHEN t.transaction_date <= ?1 THEN e.amount_minor END) "
     "FROM transaction_entries e JOIN transactions t ON t.id = e.transaction_id WHERE t.status = 'posted' "
     "GROUP BY e.account_id";
+// The same figures from the day sums the writes keep, read by their key: every day
+// of every account, and one account's days up to the statement (the page, the check
+// and the history read these rows).
+constexpr const char* kPageDaySumsFloor =
+    "SELECT account_id, SUM(high_sum), SUM(low_sum) FROM account_day_sums WHERE household_id = ?1 "
+    "AND row_count > 0 GROUP BY currency_code, account_id";
+constexpr const char* kAccountDaySumsFloor =
+    "SELECT day, high_sum, low_sum FROM account_day_sums WHERE household_id = ?1 AND currency_code = 'EUR' "
+    "AND account_id = ?2 AND day <= ?3 AND row_count > 0";
 constexpr const char* kCheckFloor =
     "SELECT SUM(e.amount_minor) FROM transaction_entries e JOIN transactions t ON t.id = e.transaction_id "
     "WHERE e.account_id = ?1 AND t.status = 'posted' AND t.transaction_date <= ?2";
@@ -122,7 +133,9 @@ int main() {
     const std::string account_text = account.to_string();
     const domain::CalendarDate statement_day = *domain::CalendarDate::parse_iso(kStatementDay);
 
-    std::vector<double> page, page_floor, check, check_floor;
+    const std::string household = checked_line.account.household_id().to_string();
+    const domain::CalendarDate today = *domain::CalendarDate::parse_iso("2024-12-31");
+    std::vector<double> page, page_floor, page_sums, check, check_floor, check_sums, history, history_sums;
     for (int run = 0; run < kRuns; ++run) {
         page.push_back(bench::time_of([&] { must(application::accounts_overview::load(database).has_value(), "load"); }));
         page_floor.push_back(bench::time_of([&] { floor.run(kPageFloor, {kStatementDay}); }));
@@ -132,10 +145,22 @@ int main() {
             must(checked.has_value(), "check");
         }));
         check_floor.push_back(bench::time_of([&] { floor.run(kCheckFloor, {account_text, kStatementDay}); }));
+        page_sums.push_back(bench::time_of([&] { floor.run(kPageDaySumsFloor, {household}); }));
+        check_sums.push_back(
+            bench::time_of([&] { floor.run(kAccountDaySumsFloor, {household, account_text, kStatementDay}); }));
+        history.push_back(bench::time_of([&] {
+            must(application::account_service::balance_history(database, account, today).has_value(), "history");
+        }));
+        history_sums.push_back(
+            bench::time_of([&] { floor.run(kAccountDaySumsFloor, {household, account_text, "2024-12-31"}); }));
     }
     std::printf("%d transactions over %d accounts, each reconciled on %s\n", count, kAccounts, kStatementDay);
+    std::printf("floors: the entries summed by a plain statement, then the kept day sums read by their key\n");
     print("accounts page (list, balances, gaps)", bench::median(page), bench::median(page_floor));
+    print("  against the day sums", bench::median(page), bench::median(page_sums));
     print("statement check of one account", bench::median(check), bench::median(check_floor));
+    print("  against the day sums", bench::median(check), bench::median(check_sums));
+    print("history of one account", bench::median(history), bench::median(history_sums));
     std::move(database).close();
     return 0;
 }

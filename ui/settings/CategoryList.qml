@@ -20,7 +20,8 @@ Item {
         flex: [3, 0, 0, 0, 1, 0],
         min_widths: [0, 0, 0, 0, 120, 0],
         right_aligned: [false, false, false, false, false, false],
-        actions_width: 100
+        // Room for the edit and the delete action side by side.
+        actions_width: 140
     })
     readonly property real row_width: Math.max(0, Math.max(root.width - 2, 50) - 18)
 

@@ -36,8 +36,9 @@ Item {
         objectName: "card"
         width: 460
         height: 240
-        x: (root.width - width) / 2
-        y: (root.height - height) / 2
+        // Whole pixels, so that its edges are drawn sharp.
+        x: Math.round((root.width - width) / 2)
+        y: Math.round((root.height - height) / 2)
         radius: 12
         color: Theme.surface
         border.width: 1

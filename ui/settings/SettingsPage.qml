@@ -138,7 +138,8 @@ Rectangle {
     signal set_open_password()
     signal load_open_password_state()
     signal save_appearance_theme(theme_index: int)
-    // The Categories section's two add buttons; the host answers them itself.
+    // The Categories section's two add buttons and the emptying of its status line; the host
+    // answers them itself.
     signal new_category()
     signal new_subcategory()
 
@@ -213,8 +214,8 @@ Rectangle {
         color: Theme.border_subtle
     }
 
-    // One slot per section; only the selected one holds its tree. The Imports and Categories
-    // sections are built with their own screens and placed in their slots there.
+    // One slot per section; only the selected one holds its tree, linked to the page's
+    // members of the same names.
     // Loaded children read the enclosing component's ids (the bound-component pragma breaks
     // Loader on Qt 6.4), which qmllint cannot see.
     // qmllint disable unqualified
@@ -390,6 +391,7 @@ Rectangle {
         width: page.content_width
         height: page.section_height
         sourceComponent: ImportsSection {
+            objectName: "imports_section"
             import_accounts: page.import_accounts
             import_file_name: page.import_file_name
             import_status_text: page.import_status_text

@@ -587,6 +587,34 @@ Item {
             compare(restores.count, 1)
         }
 
+        function test_the_imports_and_categories_tabs_hold_their_sections_linked_to_the_page() {
+            const page = make({ settings_section: SettingsSections.imports, import_file_name: "relevé.csv",
+                                import_date_column: 3, import_busy: true })
+            const imports = section(page, "imports")
+            compare(imports.objectName, "imports_section")
+            compare(imports.import_file_name, "relevé.csv")
+            compare(imports.import_date_column, 3, "the page's value wins when the section is made")
+            verify(imports.import_busy)
+            imports.import_date_column = 1
+            compare(page.import_date_column, 1)
+            const analyses = spy(page, "analyze_csv")
+            imports.analyze_csv()
+            compare(analyses.count, 1)
+
+            page.categories_status_text = "Refusé"
+            page.settings_section = SettingsSections.categories
+            const categories = section(page, "categories")
+            compare(categories.objectName, "categories_section")
+            compare(categories.categories_status_text, "Refusé")
+            categories.categories_tab_index = 3
+            compare(page.categories_tab_index, 3)
+            page.categories_busy = true
+            verify(categories.categories_busy, "the section follows the page's busy state")
+            const deletions = spy(page, "delete_category")
+            categories.delete_category("c-1")
+            compare(deletions.signalArguments[0][0], "c-1")
+        }
+
         function test_names_and_messages_are_plain_text() {
             const page = make({ settings_section: 0, data_file_path: "/tmp/<b>x</b>.qmdata",
                                 preferences_error_text: "<i>e</i>" })

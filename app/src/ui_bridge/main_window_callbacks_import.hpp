@@ -10,5 +10,6 @@
     CALLBACK(void, csv_browse_refresh, (bool show_hidden), (show_hidden)) \
     CALLBACK(void, csv_choose_file, (const QString& path, bool is_folder), (path, is_folder)) \
     CALLBACK(void, analyze_csv, (), ()) \
+    /* a change of the target account or of the mapping: the last analysis no longer holds */ \
     CALLBACK(void, confirm_import_valid_rows, (), ()) \
     CALLBACK(void, import_csv, (), ())

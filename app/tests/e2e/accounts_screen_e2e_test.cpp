@@ -118,8 +118,10 @@ protected:
 TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
     const std::string refused = "Ce compte ne peut pas être supprimé car il contient des transactions.";
     const std::string script =
-        // The first user (the users tab raises the same callback).
-        step({"call", "add_person", "Ann"}) + step({"wait", "persons", "1"}) +
+        // The first user, on Settings › Users where a file without one opens.
+        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
+        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
+        step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         step({"wait_item", "accounts_page/empty_state"}) + step({"shot", shot("empty")}) +
         // A first account with an opening balance.

@@ -49,8 +49,13 @@ protected:
         std::ofstream(root() / "screens.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, )"
                                                   R"("height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
         platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
-        // The program's own screens cannot yet make the first user and the account: they
-        // are written here, the rest is done through the program.
+        const QString shots = QStringLiteral(QUILLMOOR_TEST_OUTPUT_DIR);
+        ASSERT_TRUE(QDir().mkpath(shots));
+        shots_ = shots.toStdString();
+    }
+
+    // A data file with its first user and an account, recorded as the one to open.
+    void make_fixture() {
         data_file_ = make_data_file();
         ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
         const std::string home = column(data_file_, "SELECT id FROM households").at(0);
@@ -59,9 +64,6 @@ protected:
             std::string{kAccount} + "', '" + home + "', 'Compte courant', 'checking', 'EUR')");
         sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES ('" + std::string{kAccount} +
             "', '" + kAnn + "', 0)");
-        const QString shots = QStringLiteral(QUILLMOOR_TEST_OUTPUT_DIR);
-        ASSERT_TRUE(QDir().mkpath(shots));
-        shots_ = shots.toStdString();
     }
 
     void sql(const std::string& text) {
@@ -128,15 +130,31 @@ protected:
 };
 
 TEST_F(BackupsTest, ABackupRestoredRestartsTheProgramWithoutWhatCameAfterIt) {
-    // The automatic backup runs at start and holds the backup gate meanwhile.
+    // From no data file: the start-up window creates it, then the first user, an account,
+    // a backup, a transaction, and the restore of that backup, all through the screens.
+    const fs::path created = root() / "Nos comptes.sqlite";
     const std::string first =
-        step({"wait_not", "auto_backup_detail_text", ""}) + step({"invoke", "open_backup_create"}) +
-        step({"wait", "backup_dialog_open", "true"}) + step({"wait", "backup_state", "false"}) +
+        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
+        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
+        step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
+        step({"click", "nav_accounts"}) + step({"click", "new_account_button"}) +
+        step({"wait_item", "editor_panel/name_field"}) + step({"type", "editor_panel/name_field", "Compte courant"}) +
+        step({"click", "editor_panel/owner_0"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
+        // The automatic backup runs at start and holds the backup gate meanwhile.
+        step({"wait_not", "auto_backup_detail_text", ""}) +
+        // Settings › Backups: a backup into the data folder.
+        step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_4"}) + step({"click", "settings_tab_4"}) +
+        step({"wait_item", "backups_section/create_backup_button"}) + step({"shot", shot("backups-section-light")}) +
+        step({"geometry", "backups_section/automatic_backup_card"}) + step({"geometry", "backups_section/state_badge"}) +
+        step({"click", "backups_section/create_backup_button"}) + step({"wait", "backup_dialog_open", "true"}) +
+        step({"wait", "backup_state", "false"}) +
         step({"type", "backup_chooser/file_name_field/file_name_input", "avant-achat"}) +
         step({"shot", shot("backup-chooser-create-light")}) + step({"geometry", "backup_chooser/card"}) +
         step({"click", "backup_chooser/confirm_button/confirm_action"}) + step({"wait", "backup_state", "false"}) +
         step({"report", "backup_status_text"}) +
         step({"wait", "backup_success_text", "Sauvegarde créée avec succès."}) + step({"report", "backup_summary_text"}) +
+        step({"wait_item", "backups_section/created_backup_summary"}) +
         // A transaction after the backup.
         step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
@@ -144,29 +162,38 @@ TEST_F(BackupsTest, ABackupRestoredRestartsTheProgramWithoutWhatCameAfterIt) {
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
         step({"wait", "transactions", "1"}) + step({"wait", "transactions_state", "false"}) +
         // The backup chosen, checked and restored.
-        step({"invoke", "open_backup_restore"}) + step({"wait", "backup_dialog_open", "true"}) +
+        step({"click", "nav_settings"}) + step({"wait_item", "backups_section/choose_backup_button"}) +
+        step({"click", "backups_section/choose_backup_button"}) + step({"wait", "backup_dialog_open", "true"}) +
         step({"wait", "backup_state", "false"}) + step({"click", "backup_chooser/listing/*@name=avant-achat.qmbackup"}) +
         step({"shot", shot("backup-chooser-restore-light")}) + step({"click", "backup_chooser/open_button/open_action"}) +
         step({"wait", "backup_dialog_open", "false"}) + step({"wait", "backup_state", "false"}) +
         step({"report", "backup_selected_summary"}) + step({"report", "backup_status_text"}) +
-        step({"set", "restore_confirm_open", "true"}) + step({"invoke", "restore_backup"}) +
-        step({"report", "restore_in_progress"});
+        step({"click", "backups_section/restore_chosen_button"}) +
+        step({"wait_item", "backups_section/restore_confirm_dialog/card"}) +
+        step({"shot", shot("backup-restore-confirm-light")}) +
+        step({"geometry", "backups_section/restore_confirm_dialog/card"}) +
+        step({"click", "backups_section/restore_confirm_dialog/confirm_button"}) + step({"report", "restore_in_progress"});
     const std::string after_restart = step({"report", "backup_success_text"}) + step({"report", "current_page"}) +
-                                      step({"report", "settings_section"}) + step({"report", "transactions"});
+                                      step({"report", "settings_section"}) +
+                                      step({"wait_item", "backups_section/backup_success_line"}) +
+                                      step({"shot", shot("backups-restored-light")}) +
+                                      step({"geometry", "backups_section/backup_success_line"});
     environment_ = {"QUILLMOOR_E2E_SCRIPT=" + first, "QUILLMOOR_E2E_NEXT_SCRIPT=" + after_restart};
-    const int pid = start_driven();
+    const int starter = start_driven({}, "create\t" + created.string());
+    const int pid = wait_for_report("main-window").pid;
     const auto lines = lines_of(pid);
-    // The first instance ends by itself once the restore is prepared.
+    // The instance that ran the script ends by itself once the restore is prepared.
+    if (pid != starter) (void)wait_exit(starter);
     EXPECT_EQ(wait_exit(pid), 0);
 
     const std::string summary = reported(lines, "backup_summary_text");
     EXPECT_EQ(summary.substr(0, summary.find("\\n")), "avant-achat.qmbackup");
     const std::string chosen = reported(lines, "backup_selected_summary");
     EXPECT_EQ(chosen.substr(0, chosen.find("\\n")), "avant-achat.qmbackup") << chosen;
-    EXPECT_NE(chosen.find("0 transactions"), std::string::npos) << chosen;
+    EXPECT_NE(chosen.find("1 compte · 0 transactions"), std::string::npos) << chosen;
     EXPECT_EQ(reported(lines, "backup_status_text"), "");
     EXPECT_EQ(reported(lines, "restore_in_progress"), "true");
-    EXPECT_TRUE(fs::is_regular_file(folder_ / "avant-achat.qmbackup"));
+    EXPECT_TRUE(fs::is_regular_file(root() / "avant-achat.qmbackup"));
 
     // The new instance applied the journal before opening the data file.
     int second = 0;
@@ -174,7 +201,9 @@ TEST_F(BackupsTest, ABackupRestoredRestartsTheProgramWithoutWhatCameAfterIt) {
          second == 0 && std::chrono::steady_clock::now() < deadline;
          std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
         for (const auto& line : report()) {
-            if (!line.fields.empty() && line.fields[0] == "main-window" && line.pid != pid) second = line.pid;
+            if (!line.fields.empty() && line.fields[0] == "main-window" && line.pid != pid && line.pid != starter) {
+                second = line.pid;
+            }
         }
     }
     ASSERT_NE(second, 0) << "no second instance; report:\n" << read_bytes(report_);
@@ -183,23 +212,41 @@ TEST_F(BackupsTest, ABackupRestoredRestartsTheProgramWithoutWhatCameAfterIt) {
     EXPECT_TRUE(success.starts_with("Restauration terminée. Sauvegarde de secours : ")) << success;
     EXPECT_EQ(reported(after, "current_page"), "settings");
     EXPECT_EQ(reported(after, "settings_section"), "backups");
-    EXPECT_EQ(stored("SELECT count(*) FROM transactions"), std::vector<std::string>{"0"});
+    EXPECT_EQ(column(created, "SELECT count(*) FROM transactions"), std::vector<std::string>{"0"});
+    EXPECT_EQ(column(created, "SELECT name FROM accounts"), std::vector<std::string>{"Compte courant"});
     // The data as it was before the restore is kept in the recovery snapshot named there.
     const fs::path recovery(success.substr(std::string("Restauration terminée. Sauvegarde de secours : ").size()));
     EXPECT_TRUE(fs::is_regular_file(recovery)) << recovery;
     EXPECT_EQ(column(recovery, "SELECT label FROM transactions"), std::vector<std::string>{kLabel});
     EXPECT_EQ(terminate(second), 0);
 
-    // The chooser in create mode over the window, in the Blue theme.
+    // What was drawn, in the Blue theme.
+    const QImage section = picture(shot("backups-section-light"));
+    const QRect automatic = geometry_of(lines, "backups_section/automatic_backup_card");
+    const QRect badge = geometry_of(lines, "backups_section/state_badge");
+    EXPECT_TRUE(near_colour(section.pixelColor(automatic.x() + 6, automatic.bottom() - 6),
+                            theme_colour(&ThemeTable::surface, 0)));
+    EXPECT_TRUE(near_colour(section.pixelColor(badge.x() + 6, badge.center().y()),
+                            theme_colour(&ThemeTable::success_band, 0)))
+        << "the badge says the automatic backup works";
     const QImage create = picture(shot("backup-chooser-create-light"));
     const QRect card = geometry_of(lines, "backup_chooser/card");
     EXPECT_TRUE(near_colour(create.pixelColor(card.x() + 6, card.center().y()), theme_colour(&ThemeTable::surface, 0)));
     EXPECT_TRUE(near_colour(create.pixelColor(card.x() + card.width() / 2, card.y()), theme_colour(&ThemeTable::border, 0)));
     EXPECT_FALSE(near_colour(create.pixelColor(4, 4), theme_colour(&ThemeTable::sidebar_background, 0)))
         << "the window beneath is dimmed";
+    const QImage confirm = picture(shot("backup-restore-confirm-light"));
+    const QRect question = geometry_of(lines, "backups_section/restore_confirm_dialog/card");
+    EXPECT_TRUE(near_colour(confirm.pixelColor(question.x() + 8, question.center().y()),
+                            theme_colour(&ThemeTable::surface, 0)));
+    const QImage restored = picture(shot("backups-restored-light"));
+    const QRect line = geometry_of(after, "backups_section/backup_success_line");
+    EXPECT_TRUE(testing::area_has_colour(restored, line, theme_colour(&ThemeTable::success, 0)))
+        << "the success line is drawn in the success colour";
 }
 
 TEST_F(BackupsTest, TheBackupChooserIsDrawnInTheDarkTheme) {
+    make_fixture();
     use_theme(dark_theme_index);
     const std::string script = step({"wait_not", "auto_backup_detail_text", ""}) + step({"invoke", "open_backup_create"}) +
                                step({"wait", "backup_dialog_open", "true"}) + step({"wait", "backup_state", "false"}) +

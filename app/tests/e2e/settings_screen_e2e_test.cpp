@@ -131,9 +131,10 @@ TEST_F(SettingsScreenTest, FromNoDataFileToAProtectedHouseholdAndBackWithAnother
     // First start: no data file. The one created opens on Settings › Users, the only way on.
     const std::string first_user =
         step({"wait", "persons_required", "true"}) + step({"report", "current_page"}) +
-        step({"wait_item", "first_user_form/name_field"}) + step({"geometry", "settings_page"}) +
-        step({"geometry", "first_user_form/card"}) + step({"geometry", "settings_tab_0"}) +
-        step({"shot", shot("users-first-blue")}) +
+        // Each picture first: drawing it lays out the column the geometry then reads.
+        step({"wait_item", "first_user_form/name_field"}) + step({"shot", shot("users-first-blue")}) +
+        step({"geometry", "settings_page"}) + step({"geometry", "first_user_form/card"}) +
+        step({"geometry", "settings_tab_0"}) +
         step({"geometry", "users_section"}) + step({"report", "settings_section"}) +
         step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
         step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
@@ -201,10 +202,10 @@ TEST_F(SettingsScreenTest, FromNoDataFileToAProtectedHouseholdAndBackWithAnother
         step({"report_item", "general_section/password_status", "text"}) +
         step({"click", "settings_tab_5"}) + step({"wait_item", "appearance_section/theme_tile_4"}) +
         step({"click", "appearance_section/theme_tile_4"}) + step({"wait", "theme_index", "4"}) +
-        step({"geometry", "settings_page"}) + step({"geometry", "appearance_section/theme_tile_4"}) +
-        step({"geometry", "appearance_section/theme_tile_1"}) + step({"shot", shot("appearance-dark")}) +
+        step({"shot", shot("appearance-dark")}) + step({"geometry", "settings_page"}) +
+        step({"geometry", "appearance_section/theme_tile_4"}) + step({"geometry", "appearance_section/theme_tile_1"}) +
         step({"click", "settings_tab_6"}) + step({"wait_item", "about_section/support_card"}) +
-        step({"geometry", "about_section/support_card"}) + step({"shot", shot("about-dark")}) +
+        step({"shot", shot("about-dark")}) + step({"geometry", "about_section/support_card"}) +
         step({"click", "settings_tab_1"}) + step({"wait_item", "users_section/users_list"}) +
         step({"shot", shot("users-dark")}) +
         step({"click", "settings_tab_0"}) + step({"wait_item", "general_section/language_row/box"}) +

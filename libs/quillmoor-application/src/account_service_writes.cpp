@@ -4,7 +4,7 @@
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/import_csv.hpp"
-#include "quillmoor/application/net_worth_service.hpp"
+#include "quillmoor/storage/net_worth_history.hpp"
 #include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/account_repository.hpp"
 
@@ -135,18 +135,24 @@ Result<AccountEditorState> account_editor_state(storage::Executor executor, cons
 Result<AccountBalanceHistory> balance_history(storage::Executor executor, const EntityId& account_id,
                                               domain::CalendarDate today) {
     return executor.read_consistently([&](storage::Connection& connection) -> Result<AccountBalanceHistory> {
-        auto history = net_worth_service::account_history(connection, account_id, today);
-        if (!history) return history;
+        auto account = get_account(connection, account_id);
+        if (!account) return fail(std::move(account.error()));
+        // Per day: the series closes one point per date with entries.
+        auto rows = storage::net_worth_history::account_day_rows(connection, account->household_id(), account_id, today);
+        if (!rows) return fail(std::move(rows.error()));
         auto opening = accounts::opening_state(connection, account_id);
         if (!opening) return fail(std::move(opening.error()));
-        history->partial = false;
-        if (opening->opening && !history->points.empty()) {
-            const auto date = domain::CalendarDate::parse_iso(opening->opening->date);
-            if (!date) return fail(Kind::Repository);
-            history->partial = *date != history->points.front().date;
+        std::optional<domain::CalendarDate> opening_date;
+        if (opening->opening) {
+            opening_date = domain::CalendarDate::parse_iso(opening->opening->date);
+            if (!opening_date) return fail(Kind::Repository);
         }
-        auto later = accounts::has_posted_entries_after(connection, history->account, today);
+        auto later = accounts::has_posted_entries_after(connection, *account, today);
         if (!later) return fail(std::move(later.error()));
+        auto history = account_balance_history_series(std::move(*account), std::move(*rows), opening_date, today);
+        if (!history) return history;
+        // No opening means opened at zero: only entries before the opening make it partial.
+        history->partial = opening_date && !history->points.empty() && *opening_date != history->points.front().date;
         history->entries_after = *later;
         return history;
     });

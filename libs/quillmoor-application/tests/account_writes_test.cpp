@@ -7,6 +7,7 @@
 
 #include "ledger_request_fixture.hpp"
 #include "quillmoor/application/account_service.hpp"
+#include "quillmoor/storage/account_repository.hpp"
 
 namespace quillmoor::application {
 namespace {
@@ -260,6 +261,16 @@ TEST_F(AccountWritesTest, AnAccountWhoseOnlyEntryIsItsOpeningIsDeletedWithIt) {
     ASSERT_FALSE(refused);
     ASSERT_NE(refused.error().account_usage(), nullptr);
     EXPECT_EQ(*refused.error().account_usage(), (AccountUsage{0, 0, 1, 0}));
+}
+
+TEST_F(AccountWritesTest, TheOpeningIsReadThroughTheOpeningsIndexNotTheAccountsEntries) {
+    std::string plan;
+    for (const auto& row : raw->rows("EXPLAIN QUERY PLAN " +
+                                     std::string(storage::account_repository::opening_row_sql()))) {
+        plan += row.back() + "\n";
+    }
+    EXPECT_NE(plan.find("transactions_opening_index"), std::string::npos) << plan;
+    EXPECT_EQ(plan.find("transaction_entries_account"), std::string::npos) << plan;
 }
 
 TEST_F(AccountWritesTest, HistoryStartsAtTheFirstEntryAndIsPartialOnlyBeforeTheOpening) {

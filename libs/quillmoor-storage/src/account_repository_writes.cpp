@@ -13,10 +13,14 @@ using Kind = ApplicationError::Kind;
 
 namespace {
 
+// Openings are few: they are read through their own index, never by walking the
+// account's entries.
 constexpr std::string_view opening_sql =
     "SELECT t.id AS transaction_id, e.id AS entry_id, t.transaction_date AS transaction_date, "
-    "e.amount_minor AS amount_minor FROM transaction_entries e JOIN transactions t ON t.id = e.transaction_id "
-    "WHERE e.account_id = ?1 AND t.transaction_kind = 'account_opening' ORDER BY t.id LIMIT 1";
+    "e.amount_minor AS amount_minor FROM transactions AS t INDEXED BY transactions_opening_index "
+    "CROSS JOIN transaction_entries AS e ON e.transaction_id = t.id "
+    "WHERE t.household_id = (SELECT household_id FROM accounts WHERE id = ?1) "
+    "AND t.transaction_kind = 'account_opening' AND e.account_id = ?1 ORDER BY t.id LIMIT 1";
 
 // Whether any row that carries an amount names the account ?1.
 #define QUILLMOOR_CURRENCY_LOCK                                                                            \
@@ -137,6 +141,8 @@ Result<bool> has_posted_entries_after(Executor executor, const domain::Account& 
                             account.id().to_string(), day.to_iso());
     });
 }
+
+std::string_view opening_row_sql() noexcept { return opening_sql; }
 
 Result<OpeningState> opening_state(Executor executor, const EntityId& account_id) {
     const std::string account = account_id.to_string();

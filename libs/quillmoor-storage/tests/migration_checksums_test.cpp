@@ -114,6 +114,8 @@ constexpr Pin kReleased[] = {
      "9909bfda8a8b8e49cb9d758beb5f1bd10141dd1dc35b9d68021ea696240275a67af11812e964ae7fd7426c71785b83f0"},
     {47, "0047_import_batch_last_link.sql",
      "96e0ca52caa49fc96327d3ffbc24b83043cc556f22ed82511e1d00264c15a4480b5886d18d68151048ab5543d77af408"},
+    {48, "0048_account_opening_index.sql",
+     "c66805f51a8ab873356423b92bd1371bfbeb8d6cc86b1911f48a0aee3621f831df2feb4a739ab29ad1f607be9ec91174"},
 };
 
 TEST(MigrationChecksums, EveryReleasedMigrationKeepsItsExactBytes) {

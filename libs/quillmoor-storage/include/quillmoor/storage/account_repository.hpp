@@ -102,6 +102,10 @@ struct NewOpening {
 
 [[nodiscard]] Result<OpeningState> opening_state(Executor executor, const domain::EntityId& account_id);
 
+// The statement that reads an account's opening (parameter ?1, the account id), for
+// query-plan checks.
+[[nodiscard]] std::string_view opening_row_sql() noexcept;
+
 // True while any stored row that carries an amount in the account's currency names
 // the account: entries, reconciliations, recurring rules and their revisions,
 // import batches, mortgage plans and financial asset movements. Changing the

@@ -1,0 +1,286 @@
+// The CSV import of the real program, driven as a user would: a French bank export
+// with a bad row is refused as it is, then imported as its valid rows only; the same
+// file is refused again; a US export goes into the other account; the history lists
+// both. Screenshots are checked pixel by pixel.
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include <QtCore/QDir>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include "app_state.hpp"
+#include "e2e/end_to_end_support.hpp"
+#include "theme_colors.hpp"
+#include "window_test_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using namespace e2e;
+using testing::area_has_colour;
+using testing::near_colour;
+
+constexpr const char* kAnn = "f0000000-0000-4000-8000-000000000001";
+constexpr const char* kCourant = "b0000000-0000-4000-8000-000000000001";
+constexpr const char* kChecking = "b0000000-0000-4000-8000-000000000002";
+
+// Byte order mark, ";", decimal comma, debit and credit columns, and a row whose date
+// does not exist.
+constexpr const char* kFrench =
+    "\xEF\xBB\xBF"
+    "Date opération;Libellé;Débit;Crédit\n"
+    "05/03/2024;CB BOULANGERIE;12,50;\n"
+    "06/03/2024;VIREMENT SALAIRE;;2 345,67\n"
+    "31/02/2024;DATE IMPOSSIBLE;3,00;\n";
+constexpr const char* kUs =
+    "Date,Description,Amount\n"
+    "2024-03-05,GROCERY STORE,-45.10\n"
+    "2024-03-06,PAYROLL DEPOSIT,1500.00\n";
+
+std::string step(std::initializer_list<std::string> fields) {
+    std::string line;
+    for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
+    return line + "\n";
+}
+
+QColor theme_colour(ThemeRow ThemeTable::*role, int theme) { return QColor::fromRgb(pick(theme_table.*role, theme)); }
+
+class ImportScreenTest : public EndToEndTest {
+protected:
+    void SetUp() override {
+        EndToEndTest::SetUp();
+        std::ofstream(root() / "screens.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1600, )"
+                                                  R"("height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
+        // The first user and the accounts are written here; the import is done through the program.
+        data_file_ = make_data_file();
+        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
+        const std::string home = column(data_file_, "SELECT id FROM households").at(0);
+        sql("INSERT INTO persons VALUES ('" + std::string{kAnn} + "', '" + home + "', 'Ann')");
+        for (const auto& [id, name, currency] : {std::tuple{kCourant, "Compte courant", "EUR"},
+                                                 std::tuple{kChecking, "Checking", "USD"}}) {
+            sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" +
+                std::string{id} + "', '" + home + "', '" + name + "', 'checking', '" + currency + "')");
+            sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES ('" + std::string{id} +
+                "', '" + kAnn + "', 0)");
+        }
+        // The chooser opens on the user's folder, where the exports are.
+        exports_ = root() / "exports";
+        fs::create_directories(exports_);
+        std::ofstream(exports_ / "banque.csv", std::ios::binary) << kFrench;
+        std::ofstream(exports_ / "bank-us.csv", std::ios::binary) << kUs;
+        environment_ = {"USERPROFILE=" + exports_.string()};
+        const QString shots = QStringLiteral(QUILLMOOR_TEST_OUTPUT_DIR);
+        ASSERT_TRUE(QDir().mkpath(shots));
+        shots_ = shots.toStdString();
+    }
+
+    void sql(const std::string& text) {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open(data_file_.c_str(), &handle), SQLITE_OK);
+        char* error = nullptr;
+        const int done = sqlite3_exec(handle, ("PRAGMA foreign_keys = ON; " + text).c_str(), nullptr, nullptr, &error);
+        const std::string message = error != nullptr ? error : "";
+        sqlite3_free(error);
+        sqlite3_close(handle);
+        ASSERT_EQ(done, SQLITE_OK) << message << "\n" << text;
+    }
+    std::string shot(const std::string& name) const { return shots_ + "/" + name + ".png"; }
+    static QImage picture(const std::string& path) {
+        QImage image(QString::fromStdString(path));
+        EXPECT_FALSE(image.isNull()) << path;
+        return image;
+    }
+    static std::string choose_file(const std::string& name) {
+        return step({"click", "choose_button"}) + step({"wait", "csv_chooser_open", "true"}) +
+               step({"wait_item", "csv_chooser/listing/*@name=" + name}) +
+               step({"click", "csv_chooser/listing/*@name=" + name}) +
+               step({"click", "csv_chooser/open_button/open_action"}) + step({"wait", "csv_chooser_open", "false"});
+    }
+
+    std::vector<ReportLine> lines_of(int pid) const {
+        const auto deadline = std::chrono::steady_clock::now() + patience * 2;
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::vector<ReportLine> mine;
+            bool ended = false;
+            for (auto& line : report()) {
+                if (line.pid != pid || line.fields.empty()) continue;
+                if (line.fields[0] == "script-failed") {
+                    ADD_FAILURE() << "step failed: " << line.fields.at(1) << " (" << line.fields.at(2) << ")\n"
+                                  << read_bytes(report_);
+                    ended = true;
+                }
+                if (line.fields[0] == "script-done") ended = true;
+                mine.push_back(line);
+            }
+            if (ended) return mine;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ADD_FAILURE() << "the script of " << pid << " did not end; report:\n" << read_bytes(report_);
+        return {};
+    }
+    static std::vector<std::string> reported(const std::vector<ReportLine>& lines, const std::string& name) {
+        std::vector<std::string> values;
+        for (const auto& line : lines) {
+            if (line.fields.size() == 3 && line.fields[0] == "property" && line.fields[1] == name) {
+                values.push_back(line.fields[2]);
+            }
+        }
+        return values;
+    }
+    static QRect geometry_of(const std::vector<ReportLine>& lines, const std::string& path) {
+        for (const auto& line : lines) {
+            if (line.fields.size() == 6 && line.fields[0] == "geometry" && line.fields[1] == path) {
+                return {std::stoi(line.fields[2]), std::stoi(line.fields[3]), std::stoi(line.fields[4]),
+                        std::stoi(line.fields[5])};
+            }
+        }
+        ADD_FAILURE() << "no geometry of " << path;
+        return {};
+    }
+    std::vector<std::string> stored(const char* query) const { return column(data_file_, query); }
+
+    fs::path data_file_;
+    fs::path exports_;
+    std::string shots_;
+};
+
+TEST_F(ImportScreenTest, AFrenchExportWithABadRowGoesInAsItsValidRowsOnceAndAUsExportIntoTheOtherAccount) {
+    const std::string script =
+        step({"click", "nav_settings"}) + step({"click", "settings_tab_3"}) + step({"wait", "import_accounts", "2"}) +
+        step({"shot", shot("import-empty-light")}) + step({"geometry", "import_card/card"}) +
+        choose_file("banque.csv") + step({"wait", "import_file_name", "banque.csv"}) +
+        step({"choose", "account_choice/box", "Compte courant (EUR)"}) + step({"click", "analyze_button"}) +
+        step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
+        step({"report", "import_error_text"}) + step({"report", "import_summary_text"}) +
+        step({"shot", shot("import-preview-light")}) + step({"geometry", "preview_loader/card"}) +
+        // Rows in error: the import asks first, then writes the valid rows only.
+        step({"click", "import_button"}) + step({"wait_item", "confirm_loader/card"}) +
+        step({"shot", shot("import-confirm-light")}) + step({"geometry", "confirm_loader/card"}) +
+        step({"click", "confirm_loader/confirm_button"}) + step({"wait", "import_busy", "false"}) +
+        step({"wait", "import_history", "1"}) + step({"report", "import_file_message"}) +
+        step({"shot", shot("import-done-light")}) +
+        // The same file again is refused.
+        choose_file("banque.csv") + step({"choose", "account_choice/box", "Compte courant (EUR)"}) +
+        step({"click", "analyze_button"}) + step({"wait", "import_busy", "false"}) +
+        step({"wait_not", "import_status_text", ""}) + step({"report", "import_status_text"}) +
+        // The US export into the dollar account.
+        choose_file("bank-us.csv") + step({"choose", "account_choice/box", "Checking (USD)"}) +
+        step({"click", "analyze_button"}) + step({"wait", "import_preview_state", "true"}) +
+        step({"wait", "import_busy", "false"}) + step({"invoke", "import_csv"}) +
+        step({"wait", "import_history", "2"}) + step({"report", "import_file_message"}) +
+        step({"shot", shot("import-history-light")});
+    environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + script);
+    const int pid = start_driven();
+    const auto lines = lines_of(pid);
+    terminate(pid);
+
+    EXPECT_EQ(reported(lines, "import_error_text"),
+              std::vector<std::string>{"1 lignes contiennent encore des erreurs."});
+    const auto summary = reported(lines, "import_summary_text");
+    ASSERT_EQ(summary.size(), 1u);
+    EXPECT_TRUE(summary[0].starts_with("3 lignes · 2 valides · 0 ignorées · 1 erreurs · Revenus ")) << summary[0];
+    EXPECT_EQ(reported(lines, "import_file_message"),
+              (std::vector<std::string>{"2 transactions importées dans Compte courant.",
+                                        "2 transactions importées dans Checking."}));
+    EXPECT_EQ(reported(lines, "import_status_text"),
+              std::vector<std::string>{"Ce fichier a déjà été importé sur ce compte."});
+    EXPECT_EQ(stored("SELECT a.name || ' ' || e.amount_minor FROM transaction_entries e JOIN accounts a ON "
+                     "a.id = e.account_id ORDER BY a.name, e.amount_minor"),
+              (std::vector<std::string>{"Checking -4510", "Checking 150000", "Compte courant -1250",
+                                        "Compte courant 234567"}));
+    EXPECT_EQ(stored("SELECT source_filename || ' ' || row_count FROM import_batches ORDER BY source_filename"),
+              (std::vector<std::string>{"bank-us.csv 2", "banque.csv 2"}));
+
+    // The cards on the page's background, the amber notice of rows in error, the dimmed
+    // page around the confirmation.
+    const QImage empty = picture(shot("import-empty-light"));
+    const QRect card = geometry_of(lines, "import_card/card");
+    EXPECT_TRUE(near_colour(empty.pixelColor(card.center().x(), card.bottom() - 4), theme_colour(&ThemeTable::surface, 0)));
+    EXPECT_TRUE(near_colour(empty.pixelColor(card.center().x(), card.y()), theme_colour(&ThemeTable::border, 0)));
+    EXPECT_TRUE(near_colour(empty.pixelColor(card.right() + 10, card.center().y()),
+                            theme_colour(&ThemeTable::background, 0)));
+    const QImage preview = picture(shot("import-preview-light"));
+    const QRect table = geometry_of(lines, "preview_loader/card");
+    EXPECT_TRUE(area_has_colour(preview, QRect(table.x() + 16, table.y() + 120, table.width() - 32, 120),
+                                theme_colour(&ThemeTable::error, 0)))
+        << "the refused row's state is red";
+    const QImage confirm = picture(shot("import-confirm-light"));
+    const QRect dialog = geometry_of(lines, "confirm_loader/card");
+    EXPECT_EQ(dialog.width(), 460);
+    EXPECT_EQ(dialog.height(), 240);
+    EXPECT_TRUE(near_colour(confirm.pixelColor(dialog.center().x(), dialog.y() + 6), theme_colour(&ThemeTable::surface, 0)));
+    EXPECT_TRUE(area_has_colour(confirm, QRect(dialog.x() + 18, dialog.y() + 70, dialog.width() - 36, 100),
+                                theme_colour(&ThemeTable::warning, 0)))
+        << "the notice of rows in error is amber";
+    EXPECT_FALSE(near_colour(confirm.pixelColor(card.right() + 10, card.center().y()),
+                             theme_colour(&ThemeTable::background, 0), 12))
+        << "the page is dimmed around the question";
+}
+
+// A category added in the settings and a rule on it, which the next import then gives to
+// the row it matches.
+TEST_F(ImportScreenTest, ACategoryAndARuleMadeInTheSettingsCategoriseTheNextImport) {
+    // Without the built-in categories the list is short enough to show every row.
+    sql("DELETE FROM categories");
+    const std::string add_category = step({"click", "add_category_button"}) +
+                                     step({"wait", "category_editor_open", "true"});
+    const std::string save = step({"click", "editor_loader/save_button"}) +
+                             step({"wait", "category_editor_open", "false"}) + step({"wait", "categories_busy", "false"});
+    const std::string script =
+        step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
+        step({"wait_item", "list_loader/card"}) +
+        add_category + step({"type", "editor_loader/name_field", "Jardin partagé"}) +
+        step({"shot", shot("category-editor-light")}) + step({"geometry", "editor_loader/card"}) + save +
+        step({"wait", "categories_rows", "2"}) + step({"shot", shot("categories-light")}) +
+        // The rule.
+        step({"click", "tab_rules"}) + step({"wait_item", "rules_loader/card"}) +
+        step({"type", "pattern_field", "boulangerie"}) +
+        step({"choose", "category_picker", "Dépense · Jardin partagé"}) + step({"click", "add_rule_button"}) +
+        step({"wait", "category_rules", "1"}) + step({"wait", "categories_busy", "false"}) +
+        step({"shot", shot("rules-light")}) + step({"geometry", "rules_loader/card"}) +
+        // The next import.
+        step({"click", "settings_tab_3"}) + step({"wait", "import_accounts", "2"}) + choose_file("banque.csv") +
+        step({"choose", "account_choice/box", "Compte courant (EUR)"}) + step({"click", "analyze_button"}) +
+        step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
+        step({"click", "import_button"}) + step({"wait_item", "confirm_loader/card"}) +
+        step({"click", "confirm_loader/confirm_button"}) + step({"wait", "import_history", "1"});
+    environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + script);
+    const int pid = start_driven();
+    const auto lines = lines_of(pid);
+    terminate(pid);
+
+    EXPECT_EQ(stored("SELECT name || ' ' || kind FROM categories WHERE name = 'Jardin partagé'"),
+              std::vector<std::string>{"Jardin partagé expense"});
+    EXPECT_EQ(stored("SELECT r.pattern || ' ' || c.name FROM category_rules r JOIN categories c ON c.id = r.category_id"),
+              std::vector<std::string>{"BOULANGERIE Jardin partagé"});
+    EXPECT_EQ(stored("SELECT t.label || ' ' || coalesce(c.name, '-') FROM transactions t JOIN transaction_entries e "
+                     "ON e.transaction_id = t.id LEFT JOIN transaction_splits s ON s.transaction_entry_id = e.id "
+                     "LEFT JOIN categories c ON c.id = s.category_id ORDER BY t.label"),
+              (std::vector<std::string>{"CB BOULANGERIE Jardin partagé", "VIREMENT SALAIRE -"}));
+
+    const QImage panel = picture(shot("category-editor-light"));
+    const QRect card = geometry_of(lines, "editor_loader/card");
+    EXPECT_EQ(card.width(), 340);
+    EXPECT_TRUE(near_colour(panel.pixelColor(card.center().x(), card.bottom() - 60), theme_colour(&ThemeTable::surface, 0)));
+    const QImage rules = picture(shot("rules-light"));
+    const QRect rules_card = geometry_of(lines, "rules_loader/card");
+    EXPECT_TRUE(near_colour(rules.pixelColor(rules_card.center().x(), rules_card.bottom() - 6),
+                            theme_colour(&ThemeTable::surface, 0)));
+    EXPECT_TRUE(near_colour(rules.pixelColor(rules_card.right() + 8, rules_card.center().y()),
+                            theme_colour(&ThemeTable::background, 0)));
+}
+
+}  // namespace
+}  // namespace quillmoor::app
