@@ -180,7 +180,6 @@ SettingsPage {
     onLoad_open_password_state: page.mw.load_open_password_state()
     onSave_appearance_theme: (theme_index) => page.mw.save_appearance_theme(theme_index)
 
-    onClear_categories_status: page.mw.categories_status_text = ""
     // A new main category: the editor starts empty, without a parent.
     onNew_category: {
         page.mw.category_editor_new_subcategory = false
