@@ -39,8 +39,11 @@ took "the plain build and its tests"
 # The sanitizer trees build the C++ test programs only: the QML tests and the end-to-end
 # runs of the program test the same C++ through a window, many times slower there.
 suppressions="$root/scripts/sanitizer-suppressions"
-# Window tests draw QML scenes; they stay in the plain run.
-window_tests='ViewTest\.|SettingsPageHostTest\.'
+# The suites that build a window (a QML scene) stay in the plain run: Qt is not
+# instrumented, and its QML engine's own threads and caches are beyond the sanitizers' sight.
+# A new suite that builds a window is added here.
+window_tests='ViewTest\.|SettingsPageHostTest\.|BackupWindow\.|CalendarSupportTest\.|NetWorthDeleteConfirmTest\.'
+window_tests+='|PageValuesTest\.|UnlockFlowTest\.|WidgetModelsTest\.'
 
 configure_and_build() {
   local tree=$1 sanitize=$2

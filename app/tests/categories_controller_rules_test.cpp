@@ -156,11 +156,21 @@ TEST_F(CategoryRulesControllerTest, AFailedLoadShowsItsLineAndKeepsTheList) {
 
 TEST_F(CategoryRulesControllerTest, AResultForAClosedWindowIsDropped) {
     make_categories();
+    // While the window exists, the load's one posted result fills it.
+    window().load_category_rules();
+    runner().jobs().run_all();
+    ASSERT_EQ(runner().ui().size(), 1u);
+    runner().ui().run_all();
+    EXPECT_EQ(choices().size(), 2u);
+
+    // Once it is gone, the same result still arrives, touches nothing (the sanitizer run
+    // fails on any use of the destroyed window) and starts nothing.
     window().load_category_rules();
     runner().jobs().run_all();
     close_window();
-    runner().ui().run_all();
-    SUCCEED();
+    EXPECT_EQ(runner().ui().run_all(), 1u);
+    EXPECT_TRUE(runner().jobs().empty());
+    EXPECT_TRUE(runner().ui().empty());
 }
 
 TEST(RuleRows, NameTheCategoryOrLeaveTheLabelEmpty) {

@@ -5,12 +5,11 @@
 #include <optional>
 #include <thread>
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
 #include <QtQuick/QQuickWindow>
 
 #include "app_state.hpp"
+#include "controllers/controller_context.hpp"
 #include "desktop_window.hpp"
 #include "file_browser.hpp"
 #include "file_browser_records.hpp"
@@ -39,14 +38,9 @@ std::filesystem::path path_of(const QString& text) { return std::filesystem::pat
 
 // Runs `apply` on the UI thread while the window exists.
 void post(QPointer<StartupWindow> window, std::function<void(StartupWindow&)> apply) {
-    QCoreApplication* const application = QCoreApplication::instance();
-    if (application == nullptr) return;
-    QMetaObject::invokeMethod(
-        application,
-        [window, apply = std::move(apply)] {
-            if (StartupWindow* const target = window.data()) apply(*target);
-        },
-        Qt::QueuedConnection);
+    controllers::event_loop_poster()([window, apply = std::move(apply)] {
+        if (StartupWindow* const target = window.data()) apply(*target);
+    });
 }
 
 // What every handler of one start-up window shares.

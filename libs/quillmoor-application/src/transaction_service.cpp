@@ -98,7 +98,7 @@ Result<StandardTransaction> build_transaction(storage::Executor executor, const 
         std::vector<TransactionSplit> splits;
         splits.reserve(request.splits.size());
         for (const auto& split : request.splits) {
-            // Read afresh for every split: no category cache outlives a call.
+            // Inside the caller's one read or write: every split meets the same stored categories.
             auto categories = storage::category_repository::list_categories(connection, household);
             if (!categories) return fail(std::move(categories.error()));
             const domain::Category* category = nullptr;

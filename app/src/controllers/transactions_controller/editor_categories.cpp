@@ -4,6 +4,7 @@
 
 #include "controllers/transactions_controller.hpp"
 #include "quillmoor/application/category_display.hpp"
+#include "language_table.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -28,7 +29,7 @@ std::vector<domain::Category> kept_in_order(const std::vector<domain::Category>&
 std::string no_category_label(int language) {
     static constexpr std::array<std::string_view, 5> words{"Aucune catégorie", "No category", "Ninguna categoría",
                                                            "Nenhuma categoria", "Keine Kategorie"};
-    return std::string{words[language >= 1 && language <= 4 ? static_cast<std::size_t>(language) : 0]};
+    return std::string{pick_language(words, data_language(language))};
 }
 
 CategoryChoiceItems category_choice_items(const std::vector<domain::Category>& categories, bool expense,

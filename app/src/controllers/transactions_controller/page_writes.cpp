@@ -6,6 +6,7 @@
 #include "quillmoor/application/transaction_service.hpp"
 #include "quillmoor/application/transaction_service_cancellation.hpp"
 #include "quillmoor/storage/decoding.hpp"
+#include "language_table.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -14,8 +15,7 @@ namespace transactions_controller {
 std::string service_error_text(const application::ApplicationError& error, int language) {
     using Kind = application::ApplicationError::Kind;
     using Words = std::array<std::string_view, 5>;  // fr, en, es, pt, de
-    const std::size_t index = language >= 1 && language <= 4 ? static_cast<std::size_t>(language) : 0;
-    const auto pick = [&](const Words& words) { return std::string{words[index]}; };
+    const auto pick = [&](const Words& words) { return std::string{pick_language(words, data_language(language))}; };
     switch (error.kind()) {
     case Kind::CategoryAmountMismatch: return "La catégorie ne correspond pas au type d'opération.";
     case Kind::RecurringTransactionLocked:

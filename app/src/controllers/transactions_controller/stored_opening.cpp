@@ -8,6 +8,7 @@
 #include "format.hpp"
 #include "quillmoor/application/stored_transaction.hpp"
 #include "quillmoor/storage/decoding.hpp"
+#include "language_table.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -20,7 +21,7 @@ std::string opening_failed_text(int language) {
         "No se pudo cargar esta operación. Ábrala de nuevo para reintentarlo.",
         "Não foi possível carregar esta operação. Abra-a de novo para tentar outra vez.",
         "Diese Buchung konnte nicht geladen werden. Öffnen Sie sie erneut, um es nochmals zu versuchen."};
-    return std::string{words[language >= 1 && language <= 4 ? static_cast<std::size_t>(language) : 0]};
+    return std::string{pick_language(words, data_language(language))};
 }
 
 

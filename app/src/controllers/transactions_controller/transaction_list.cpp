@@ -11,6 +11,7 @@
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/transaction_list_load.hpp"
+#include "language_table.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -22,7 +23,7 @@ namespace display = application::category_display;
 using Words = std::array<std::string_view, 5>;  // fr, en, es, pt, de
 
 std::string pick(const Words& words, int language) {
-    return std::string{words[language >= 1 && language <= 4 ? static_cast<std::size_t>(language) : 0]};
+    return std::string{pick_language(words, data_language(language))};
 }
 
 // Orders options by the display sort key of their labels, equal keys in their present order.

@@ -10,6 +10,7 @@
 #include "format.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/domain/text.hpp"
+#include "language_table.hpp"
 
 namespace quillmoor::app::controllers::transactions_controller {
 namespace {
@@ -38,7 +39,7 @@ constexpr Words kPlannedUnknown{"Prévue ?", "Planned ?", "Prevista ?", "Previst
 constexpr std::string_view kMinus = "\xE2\x88\x92";  // U+2212
 
 std::string word(const Words& words, int language) {
-    return std::string{words[language >= 0 && language <= 4 ? static_cast<std::size_t>(language) : 0]};
+    return std::string{pick_language(words, data_language(language))};
 }
 
 std::string category_name_or_uncategorised(const EntityId& category_id, const TransactionRowContext& context) {

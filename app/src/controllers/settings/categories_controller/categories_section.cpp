@@ -6,6 +6,7 @@
 #include "controllers/settings/categories_controller.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/application/category_service.hpp"
+#include "language_table.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -21,8 +22,7 @@ std::string section_kind_label(domain::CategoryKind kind, int language) {
     // fr, en, es, pt, de.
     constexpr std::array<std::string_view, 5> income{"Revenu", "Income", "Ingreso", "Rendimento", "Einnahme"};
     constexpr std::array<std::string_view, 5> expense{"Dépense", "Expense", "Gasto", "Despesa", "Ausgabe"};
-    const std::size_t index = language >= 0 && language <= 4 ? static_cast<std::size_t>(language) : 0;
-    return std::string{kind == domain::CategoryKind::Income ? income[index] : expense[index]};
+    return std::string{pick_language(kind == domain::CategoryKind::Income ? income : expense, data_language(language))};
 }
 
 std::vector<CategoryData> category_rows(const std::vector<Category>& display, const std::vector<Category>& loaded,

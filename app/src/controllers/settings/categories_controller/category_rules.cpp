@@ -6,6 +6,7 @@
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/storage/decoding.hpp"
+#include "language_table.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -29,9 +30,8 @@ std::string category_kind_label(const domain::Category& category, int language) 
     // fr, en, es, pt, de.
     constexpr std::array<std::string_view, 5> income{"Revenu", "Income", "Ingreso", "Receita", "Einnahme"};
     constexpr std::array<std::string_view, 5> expense{"Dépense", "Expense", "Gasto", "Despesa", "Ausgabe"};
-    const std::size_t index = language >= 0 && language <= 4 ? static_cast<std::size_t>(language) : 0;
     const bool is_income = category.kind() == domain::CategoryKind::Income;
-    return std::string{is_income ? income[index] : expense[index]} + " \u00B7 " +
+    return std::string{pick_language(is_income ? income : expense, data_language(language))} + " \u00B7 " +
            application::category_display::category_display_name(category, language);
 }
 
