@@ -12,7 +12,7 @@
 #include <QtQuick/QQuickWindow>
 
 #include "app_state.hpp"
-#include "calendar_handlers.hpp"
+#include "controllers/calendar_handlers.hpp"
 #include "calendar_support.hpp"
 #include "appearance.hpp"
 #include "controllers/backup_controller.hpp"
@@ -39,7 +39,7 @@
 #include "quillmoor/storage/open_password.hpp"
 #include "quillmoor/storage/person_repository.hpp"
 #include "startup.hpp"
-#include "startup_window_controller.hpp"
+#include "controllers/startup_window_controller.hpp"
 #include "ui_language.hpp"
 #include "unlock.hpp"
 #include "window_globals.hpp"

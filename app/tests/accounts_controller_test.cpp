@@ -3,6 +3,7 @@
 
 #include "controller_support.hpp"
 #include "controllers/accounts_controller.hpp"
+#include "controllers/accounts_controller/account_history.hpp"
 #include "controllers/accounts_controller/account_requests.hpp"
 #include "format.hpp"
 #include "quillmoor/application/account_service.hpp"
@@ -435,6 +436,93 @@ TEST_F(ReconciliationControllerTest, AnIndexThatNoLongerNamesThePanelsAccountRec
     runner().run_until_idle();
     EXPECT_EQ(column("SELECT statement_date AS v FROM account_reconciliations"),
               (std::vector<std::string>{"2026-02-28"}));
+}
+
+application::AccountBalanceHistory history_of(const std::vector<std::pair<int, std::int64_t>>& days_and_balances) {
+    auto account = domain::Account::create(domain::EntityId::generate(), domain::EntityId::generate(), "Livret",
+                                           domain::AccountType::Savings, currency("EUR"), {domain::EntityId::generate()});
+    application::AccountBalanceHistory history{*account, {}, false, false};
+    const auto first = *domain::CalendarDate::from_ymd(2025, 1, 1);
+    for (const auto& [day, balance] : days_and_balances) {
+        history.points.push_back({domain::Money{currency("EUR"), balance}, *first.add_days(day)});
+    }
+    return history;
+}
+
+TEST(AccountHistoryView, ScaleZeroLineAndStepLine) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, std::int64_t>> points;
+        std::int64_t bottom;
+        std::int64_t top;
+        int zero_line;
+        std::string path;
+    };
+    const std::vector<Case> cases{
+        {"one point", {{0, 1000}}, 899, 1101, -1, "M 500 500"},
+        {"flat at zero", {{0, 0}, {5, 0}}, -1, 1, 500, "M 0 500 L 1000 500 L 1000 500"},
+        {"across zero", {{0, -500}, {10, 1500}}, -700, 1700, 709, "M 0 917 L 1000 917 L 1000 84"},
+        {"all negative", {{0, -100}, {1, -300}, {2, -200}}, -320, -80, -1,
+         "M 0 84 L 500 84 L 500 917 L 1000 917 L 1000 500"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto view = texts::history_view(history_of(c.points), 0, 0);
+        EXPECT_EQ(view.axis_bottom.toStdString(), format::format_money(c.bottom, "EUR", 0));
+        EXPECT_EQ(view.axis_top.toStdString(), format::format_money(c.top, "EUR", 0));
+        EXPECT_EQ(view.zero_line, c.zero_line);
+        EXPECT_EQ(view.path.toStdString(), c.path);
+        EXPECT_EQ(view.point_count, static_cast<int>(c.points.size()));
+        EXPECT_GE(view.axis_width, 90);
+    }
+    const auto rising = texts::history_view(history_of({{0, -500}, {10, 1500}}), 0, 0);
+    EXPECT_EQ(rising.change.toStdString(), "+" + format::format_money(2000, "EUR", 0));
+    EXPECT_EQ(rising.middle_date, QString());
+    const auto long_one = texts::history_view(history_of({{0, 1}, {800, 2}}), 0, 0);
+    EXPECT_EQ(long_one.middle_date.toStdString(), format::format_date(*domain::CalendarDate::from_ymd(2026, 2, 5)));
+    const auto empty = texts::history_view(history_of({}), 0, 0);
+    EXPECT_EQ(empty.point_count, 0);
+    EXPECT_TRUE(empty.rows.empty());
+}
+
+TEST(AccountHistoryView, ThinningKeepsTheEndsAndEachBucketsExtremes) {
+    std::vector<std::int64_t> balances(1000);
+    for (std::size_t i = 0; i < balances.size(); ++i) balances[i] = static_cast<std::int64_t>((i * 7919) % 1000);
+    balances[500] = -99999;  // the lowest of its bucket, and of all
+    const auto drawn = texts::drawn_points(balances);
+    EXPECT_LE(drawn.size(), 240U);
+    EXPECT_EQ(drawn.front(), 0U);
+    EXPECT_EQ(drawn.back(), 999U);
+    EXPECT_TRUE(std::ranges::is_sorted(drawn));
+    EXPECT_NE(std::ranges::find(drawn, 500U), drawn.end());
+    EXPECT_EQ(texts::drawn_points(std::vector<std::int64_t>(240, 5)).size(), 240U);
+}
+
+TEST_F(AccountsControllerTest, OnlyTheNewestHistoryOpeningIsShownWhileTheViewIsOpen) {
+    const std::string first = stored_account("First", "EUR", 100);
+    const std::string second = stored_account("Second", "EUR", 200);
+    posted(second, "2026-03-31", 50);
+    window().open_account_history(QString::fromStdString(first));
+    window().open_account_history(QString::fromStdString(second));
+    EXPECT_TRUE(window().get_account_history_loading());
+    runner().jobs().run(1);
+    runner().ui().run_all();
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_account_history_loading());
+    EXPECT_EQ(window().get_account_history_account_name(), QStringLiteral("Second"));
+    EXPECT_EQ(window().get_account_history_point_count(), 1);
+    EXPECT_EQ(window().get_account_history_last_balance().toStdString(), money(250));
+    EXPECT_FALSE(window().get_account_history_flag_a());  // it starts at its opening
+    EXPECT_EQ(window().get_account_history_rows()->count(), 1);
+    EXPECT_EQ(window().get_account_history_range_label(), QStringLiteral("Courant"));
+
+    window().open_account_history(QString::fromStdString(first));
+    window().set_account_history_open(false);
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_account_history_account_name(), QString());
+    window().open_account_history("aaaaaaaa-1111-4111-8111-111111111111");
+    runner().run_until_idle();
+    EXPECT_TRUE(window().get_account_history_failed());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <memory>
 #include <thread>
 
-#include "calendar_handlers.hpp"
+#include "controllers/calendar_handlers.hpp"
 #include "calendar_support.hpp"
 #include "format.hpp"
 #include "window_globals.hpp"

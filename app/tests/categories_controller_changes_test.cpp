@@ -21,6 +21,8 @@ class CategoryChangesControllerTest : public testing::CategoriesControllerTest {
 protected:
     void SetUp() override {
         CategoriesControllerTest::SetUp();
+        // A page that shows categories, so that a change's reload of the page on view is seen.
+        window().set_current_page(MainWindow::Page::transactions);
         window().on_reload_transactions([this] { refreshed_.push_back("list"); });
         window().on_load_budget_month([this] { refreshed_.push_back("budget"); });
         window().on_load_statistics([this](bool reload) { refreshed_.push_back(reload ? "statistics" : "no"); });
@@ -45,7 +47,7 @@ protected:
         return refreshed_;
     }
 
-    const std::vector<std::string> everything_{"list", "budget", "statistics"};
+    const std::vector<std::string> page_on_view_{"list"};
     std::vector<std::string> refreshed_;
 };
 
@@ -73,7 +75,7 @@ TEST_F(CategoryChangesControllerTest, CreatingAMainCategoryClosesTheEditorAndRef
         EXPECT_EQ(window().get_category_editor_name().toStdString(), "Epargne");
     }
     window().add_category(" Épargne ", 1);
-    EXPECT_EQ(run(), everything_);
+    EXPECT_EQ(run(), page_on_view_);
     EXPECT_FALSE(window().get_category_editor_open());
     EXPECT_EQ(window().get_category_editor_name(), QString());
     EXPECT_EQ(names(), (std::vector<std::string>{"Épargne", "Épargne"}));
@@ -119,7 +121,7 @@ TEST_F(CategoryChangesControllerTest, SavingTheEditorRenamesTheStoredCategory) {
 
     window().set_category_editor_id(QString::fromStdString(maison));
     window().save_category(" Logis ", 1);
-    EXPECT_EQ(run(), everything_);
+    EXPECT_EQ(run(), page_on_view_);
     EXPECT_FALSE(window().get_category_editor_open());
     EXPECT_EQ(window().get_category_editor_id(), QString());
     // A main category keeps its kind whatever is chosen.
@@ -135,6 +137,7 @@ TEST_F(CategoryChangesControllerTest, AKindChangeOfAUsedCategoryIsRefused) {
     run_sql("INSERT INTO budget_lines VALUES ('b0000000-0000-4000-8000-000000000002', "
             "'b0000000-0000-4000-8000-000000000001', 'c0000000-0000-4000-8000-000000000001', 100, 'EUR')");
     load();
+    window().set_category_editor_open(true);
     window().set_category_editor_id("c0000000-0000-4000-8000-000000000001");
     window().save_category("Divers", 1);
     run();
@@ -154,6 +157,7 @@ TEST_F(CategoryChangesControllerTest, ANewSubcategoryNeedsAParentOfTheLoadedChoi
     }
     window().set_category_editor_parent_index(parent_choice("Maison \u00B7 Dépense"));
     window().set_category_editor_open(true);
+    window().set_category_editor_new_subcategory(true);
     window().save_category(" ", 1);
     run();
     EXPECT_EQ(status(), texts::subcategory_name_invalid_text);
@@ -162,12 +166,13 @@ TEST_F(CategoryChangesControllerTest, ANewSubcategoryNeedsAParentOfTheLoadedChoi
     EXPECT_EQ(status(), texts::subcategory_exists_text);
 
     window().save_category("Jardin", 1);
-    EXPECT_EQ(run(), everything_);
+    EXPECT_EQ(run(), page_on_view_);
     EXPECT_FALSE(window().get_category_editor_open());
     EXPECT_EQ(column("SELECT kind AS v FROM categories WHERE name = 'Jardin'"), std::vector<std::string>{"expense"});
 
     // Some group of both kinds stops every creation.
     run_sql("UPDATE categories SET kind = 'income' WHERE name = 'Jardin'");
+    window().set_category_editor_open(true);
     window().save_category("Cave", 0);
     run();
     EXPECT_EQ(status(), texts::group_kinds_conflict_text);
@@ -196,19 +201,85 @@ TEST_F(CategoryChangesControllerTest, DeletingTellsItsRefusalsApartAndClosesTheC
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.id);
+        window().set_category_delete_id(QString::fromStdString(c.id));
         window().delete_category(QString::fromStdString(c.id));
         EXPECT_EQ(run(), std::vector<std::string>{});
         EXPECT_EQ(status(), c.status);
         EXPECT_TRUE(window().get_category_delete_open());
     }
     const std::string jardin = column("SELECT id AS v FROM categories WHERE name = 'Jardin'")[0];
+    window().set_category_delete_id(QString::fromStdString(jardin));
     window().delete_category(QString::fromStdString(jardin));
-    EXPECT_EQ(run(), everything_);
+    EXPECT_EQ(run(), page_on_view_);
     EXPECT_FALSE(window().get_category_delete_open());
     EXPECT_EQ(window().get_category_delete_id(), QString());
     window().delete_category(QString::fromStdString(maison));
     run();
     EXPECT_EQ(names(), std::vector<std::string>{"Crédit immobilier"});
+}
+
+TEST_F(CategoryChangesControllerTest, OneWriteAtATimeAndEachResultOnlyForTheItemItConcerns) {
+    make_household();
+    const std::string maison = make_main("Maison");
+    const std::string voiture = make_main("Voiture");
+    ASSERT_TRUE(cs::ensure_mortgage_preset(database()));
+    const std::string preset = column("SELECT id AS v FROM categories WHERE preset_key IS NOT NULL")[0];
+    load();
+
+    // A double press of Save starts one write; the buttons wait for its result.
+    window().set_category_editor_open(true);
+    window().set_category_editor_name("Vacances");
+    window().add_category("Vacances", 0);
+    EXPECT_TRUE(window().get_categories_busy());
+    window().add_category("Vacances", 0);
+    window().sync_default_categories();
+    window().delete_category(QString::fromStdString(voiture));
+    EXPECT_EQ(runner().jobs().size(), 1u);
+    run();
+    EXPECT_FALSE(window().get_categories_busy());
+    EXPECT_EQ(column("SELECT CAST(count(*) AS TEXT) AS v FROM categories WHERE name = 'Vacances'"),
+              std::vector<std::string>{"1"});
+    EXPECT_EQ(status(), "");
+
+    // A refusal for the built-in category arrives while the panel already asks about Voiture.
+    window().set_category_delete_open(true);
+    window().set_category_delete_id(QString::fromStdString(preset));
+    window().delete_category(QString::fromStdString(preset));
+    window().set_category_delete_id(QString::fromStdString(voiture));
+    run();
+    EXPECT_EQ(status(), "") << "the refusal is not shown under another category's name";
+    EXPECT_TRUE(window().get_category_delete_open());
+    // Its deletion done while the panel shows Maison leaves that panel open.
+    window().delete_category(QString::fromStdString(voiture));
+    window().set_category_delete_id(QString::fromStdString(maison));
+    run();
+    EXPECT_TRUE(window().get_category_delete_open());
+    EXPECT_EQ(window().get_category_delete_id().toStdString(), maison);
+    EXPECT_EQ(column("SELECT CAST(count(*) AS TEXT) AS v FROM categories WHERE name = 'Voiture'"),
+              std::vector<std::string>{"0"});
+
+    // A rename finished after the editor moved to another category leaves that one open.
+    window().set_category_editor_open(true);
+    window().set_category_editor_id(QString::fromStdString(maison));
+    window().save_category("Logis", 0);
+    window().set_category_editor_id(QString::fromStdString(preset));
+    run();
+    EXPECT_TRUE(window().get_category_editor_open());
+    EXPECT_EQ(window().get_category_editor_id().toStdString(), preset);
+}
+
+TEST_F(CategoryChangesControllerTest, AnOlderLoadAnsweringLastIsNotShown) {
+    make_household();
+    make_main("Maison");
+    window().load_categories();
+    make_main("Voiture");
+    window().load_categories();
+    // The newer load answers first, the older one after it.
+    runner().jobs().run_last();
+    runner().jobs().run_next();
+    runner().ui().run_next();
+    runner().ui().run_next();
+    EXPECT_EQ(window().get_categories_total_text().toStdString(), "2");
 }
 
 TEST_F(CategoryChangesControllerTest, TheBuiltInCategoriesAreAddedOnceAndEveryScreenReloadsEachTime) {
@@ -220,7 +291,7 @@ TEST_F(CategoryChangesControllerTest, TheBuiltInCategoriesAreAddedOnceAndEverySc
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         window().sync_default_categories();
-        EXPECT_EQ(run(), everything_);
+        EXPECT_EQ(run(), page_on_view_);
         EXPECT_EQ(window().get_categories_total_text().toStdString(), "118");
         EXPECT_EQ(window().get_categories_default_count(), 118);
     }

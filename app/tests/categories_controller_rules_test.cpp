@@ -109,16 +109,43 @@ TEST_F(CategoryRulesControllerTest, DeletingARuleAlreadyGoneReloadsWithoutMessag
 
     window().set_categories_status_text("old");
     window().delete_category_rule(id);
+    // A second press while the first runs starts nothing.
     window().delete_category_rule(id);
+    EXPECT_EQ(runner().jobs().size(), 1u);
     runner().run_until_idle();
     EXPECT_EQ(status(), "");
     EXPECT_EQ(rules(), std::vector<std::string>{});
+    // Deleting it again, once gone, is what was wanted: no message.
+    window().set_categories_status_text("old");
+    window().delete_category_rule(id);
+    runner().run_until_idle();
+    EXPECT_EQ(status(), "");
 
     // An identifier that does not parse starts nothing and says nothing.
     window().set_categories_status_text("kept");
     window().delete_category_rule("not an id");
     EXPECT_TRUE(runner().jobs().empty());
     EXPECT_EQ(status(), "kept");
+}
+
+TEST_F(CategoryRulesControllerTest, TheChosenCategoryFollowsItsIdAcrossAReload) {
+    make_categories();
+    load();
+    window().set_category_rule_choice_index(choice_of("Revenu \u00B7 Salaire"));
+    // A category sorted before it would otherwise shift the choice onto another category.
+    ASSERT_TRUE(application::category_service::add_category(database(), "Assurance", CategoryKind::Expense));
+    load();
+    EXPECT_EQ(window().get_category_rule_choice_index(), choice_of("Revenu \u00B7 Salaire"));
+    window().add_category_rule("Prime annuelle", window().get_category_rule_choice_index());
+    window().add_category_rule("Prime annuelle", window().get_category_rule_choice_index());
+    runner().run_until_idle();
+    EXPECT_EQ(status(), "") << "a double press adds one rule and reports no duplicate";
+    EXPECT_EQ(rules(), std::vector<std::string>{"PRIME ANNUELLE | Revenu \u00B7 Salaire | income"});
+    // The chosen category deleted: nothing is chosen rather than a neighbour.
+    run_sql("DELETE FROM category_rules");
+    run_sql("DELETE FROM categories WHERE name = 'Salaire'");
+    load();
+    EXPECT_EQ(window().get_category_rule_choice_index(), -1);
 }
 
 TEST_F(CategoryRulesControllerTest, AFailedLoadShowsItsLineAndKeepsTheList) {

@@ -53,7 +53,7 @@ struct Loaded {
     std::uint64_t save_value = 0;
 };
 
-TEST(CheckLoadedTransaction, MatchesOnlyTheEditedTransactionAndAlwaysReleasesTheCell) {
+TEST(CheckLoadedTransaction, MatchesOnlyTheEditedTransaction) {
     using controllers::transactions_controller::check_loaded_transaction;
     const EntityId edited = EntityId::generate();
     const EntityId other = EntityId::generate();
@@ -66,11 +66,8 @@ TEST(CheckLoadedTransaction, MatchesOnlyTheEditedTransactionAndAlwaysReleasesThe
         {true, other, &holding, std::nullopt},
         {true, edited, &empty, std::nullopt},
     };
-    std::mutex cell;
     for (const auto& [editing, id, loaded, value] : cases) {
-        EXPECT_EQ(check_loaded_transaction(editing, id, std::unique_lock{cell}, *loaded), value);
-        EXPECT_TRUE(cell.try_lock());
-        cell.unlock();
+        EXPECT_EQ(check_loaded_transaction(editing, id, *loaded), value);
     }
 }
 

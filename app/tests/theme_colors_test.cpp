@@ -238,6 +238,15 @@ TEST(ThemeTest, NoticeBandAndTranslucentRoles) {
     }
 }
 
+TEST(ThemeTest, TheHistoryCardIsWarmWhiteInTheLightThemesAndASurfaceInDark) {
+    const std::pair<int, const char*> rows[] = {{0, "#fffefc"}, {3, "#fffefc"}, {4, "#171a21"}};
+    for (const auto& [index, colour] : rows) {
+        Theme theme(nullptr);
+        theme.set_theme_index(index);
+        EXPECT_EQ(theme.history_card().name().toStdString(), colour) << index;
+    }
+}
+
 TEST(ThemeTest, AnotherThemesAccentWhateverThemeIsActive) {
     Theme theme(nullptr);
     theme.set_theme_index(4);

@@ -253,6 +253,7 @@ TEST_F(MortgagePaymentTest, OpeningAPostedPaymentFillsItsCorrectionSection) {
 TEST_F(MortgagePaymentTest, OnlyTheLatestOpeningFillsTheSection) {
     post_payments();
     reload();
+    build_suggestions();
     const auto second = stored_payment(kSecond);
     ASSERT_NE(second.interest, first_->interest);
     window().edit_transaction(kFirst);
@@ -408,7 +409,7 @@ TEST_F(MortgagePaymentTest, ACorrectionStoresTheNewSplitAndTheBankEntryTakesItsT
     EXPECT_EQ(outstanding(), std::to_string(std::stoll(before) - 1000));
     EXPECT_EQ(window().get_editor_mode(), 0);
     EXPECT_EQ(window().get_editor_transaction_id(), QString());
-    EXPECT_EQ(asked_, (std::vector<std::string>{"accounts", "dashboard", "budget", "statistics", "net worth"}));
+    EXPECT_EQ(asked_, std::vector<std::string>{"accounts"});
     EXPECT_FALSE(window().get_transactions_state());
     EXPECT_TRUE(listed(kFirst));
 
@@ -483,7 +484,7 @@ TEST_F(MortgagePaymentTest, ACancellationTakesThePaymentOutOfTheListAndItsPrinci
     EXPECT_EQ(window().get_editor_mode(), 0);
     EXPECT_EQ(window().get_editor_transaction_id(), QString());
     EXPECT_FALSE(window().get_cancellation_dialog_open());
-    EXPECT_EQ(asked_, (std::vector<std::string>{"accounts", "dashboard", "budget", "statistics", "net worth"}));
+    EXPECT_EQ(asked_, std::vector<std::string>{"accounts"});
     EXPECT_FALSE(listed(kSecond));
     EXPECT_TRUE(listed(kFirst));
 }

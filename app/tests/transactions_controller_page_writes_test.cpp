@@ -80,7 +80,7 @@ TEST_F(PageWritesTest, ADeletionRefreshesTheScreensAndClosesTheEditorOnlyWhenItS
     EXPECT_EQ(window().get_transactions_notice_text(), QString());
     runner().run_until_idle();
     EXPECT_FALSE(stored(kGroceries));
-    EXPECT_EQ(asked_, (std::vector<std::string>{"accounts", "dashboard", "budget", "list"}));
+    EXPECT_EQ(asked_, (std::vector<std::string>{"accounts", "list"}));
     EXPECT_EQ(window().get_editor_mode(), 0);
     EXPECT_EQ(window().get_editor_transaction_id(), QString());
     // The list's reload leaves the busy state.
@@ -162,7 +162,7 @@ TEST_F(PageWritesTest, CancellingAPostedOccurrenceKeepsItForTheAuditAndRefreshes
     runner().run_until_idle();
     EXPECT_TRUE(stored(kRent));
     EXPECT_EQ(cancellations(), "1");
-    EXPECT_EQ(asked_, (std::vector<std::string>{"accounts", "dashboard", "budget", "statistics", "net worth", "list"}));
+    EXPECT_EQ(asked_, (std::vector<std::string>{"accounts", "list"}));
     EXPECT_EQ(window().get_editor_mode(), 0);
     EXPECT_EQ(window().get_editor_transaction_id(), QString());
 

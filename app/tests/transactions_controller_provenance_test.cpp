@@ -324,6 +324,7 @@ TEST_F(ProvenanceTest, TheSearchChecksItsInputInOrderAndARefusalChangesNothing) 
 TEST_F(ProvenanceTest, OnlyTheLatestSearchOfTheSameEditorIsShown) {
     arrange_schedule();
     reload();
+    build_suggestions();
     const std::string late = "06/03/2025 \u00b7 late \u00b7 \u22121,00 € \u00b7 " + uuid_text("late").substr(0, 8);
     // Two searches, their answers in either order: the second one's stays.
     for (const std::size_t first_answer : {0U, 1U}) {
@@ -627,6 +628,7 @@ TEST_F(ProvenanceTest, AProvenanceLoadForAnotherOpeningIsDropped) {
     sql("INSERT INTO planned_provenance (transaction_id, provenance) VALUES (@alone, 'independent')");
     add_transfer("move", "2025-03-06", 5000, "main", "savings");
     reload();
+    build_suggestions();
     // Two openings, their answers in either order: only the second's applies.
     for (const std::size_t first_answer : {0U, 1U, 2U, 3U}) {
         SCOPED_TRACE(first_answer);

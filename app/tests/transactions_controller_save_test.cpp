@@ -194,13 +194,46 @@ TEST_F(SaveTransactionTest, ANewTransactionIsStoredSignedByItsDirectionAndTheScr
         EXPECT_EQ(window().get_editor_mode(), 0);
         EXPECT_EQ(window().get_editor_transaction_id(), QString());
         EXPECT_EQ(line_count(), 0);
-        EXPECT_EQ(asked_, (std::vector<std::string>{"accounts", "dashboard", "budget", "statistics", "net worth"}));
+        EXPECT_EQ(asked_, std::vector<std::string>{"accounts"});
         // The list shows its first page again, and with it the new row.
         EXPECT_FALSE(window().get_transactions_state());
         EXPECT_EQ(status(), "");
         EXPECT_EQ(window().get_transactions()->count(), ++listed);
     }
     EXPECT_EQ(column("SELECT provenance AS v FROM planned_provenance"), std::vector<std::string>{"independent"});
+}
+
+// A stored transaction is a change of the ledger: the side bar's accounts and the page on
+// view reload when it shows the ledger, whatever page the user went to while the save ran;
+// a hidden page loads when it is shown.
+TEST_F(SaveTransactionTest, ASaveReloadsExactlyTheLedgerScreensOnView) {
+    window().on_reload_transactions([this] { asked_.push_back("list"); });
+    struct Case {
+        MainWindow::Page page;
+        std::vector<std::string> asked;
+    };
+    using Page = MainWindow::Page;
+    const std::vector<Case> cases{
+        {Page::transactions, {"accounts", "list"}},
+        {Page::dashboard, {"accounts", "dashboard"}},
+        {Page::budgets, {"accounts", "budget"}},
+        {Page::scheduled_payments, {"accounts", "rules"}},
+        {Page::net_worth, {"accounts", "net worth"}},
+        {Page::analysis, {"accounts", "statistics"}},
+        {Page::accounts, {"accounts"}},
+        {Page::settings, {"accounts"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.page));
+        window().set_current_page(Page::transactions);
+        open_new();
+        save(Editor{.amount = "5"});
+        window().set_current_page(c.page);
+        asked_.clear();
+        runner().run_until_idle();
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(asked_, c.asked);
+    }
 }
 
 TEST_F(SaveTransactionTest, AFailedSaveKeepsTheEditorAsTyped) {
@@ -294,7 +327,7 @@ TEST_F(SaveTransactionTest, AResultLeavesAnEditorOpenedAgainSinceTheSaveStarted)
         open_new();
     }
     // The stale success still reloaded the screens.
-    EXPECT_EQ(asked_, (std::vector<std::string>{"accounts", "dashboard", "budget", "statistics", "net worth"}));
+    EXPECT_EQ(asked_, std::vector<std::string>{"accounts"});
 }
 
 TEST_F(SaveTransactionTest, AStoredTransactionIsRewrittenAndAPostedOccurrenceCorrected) {
@@ -310,7 +343,7 @@ TEST_F(SaveTransactionTest, AStoredTransactionIsRewrittenAndAPostedOccurrenceCor
     EXPECT_EQ(splits("Rent"), std::vector<std::string>{"Home -2500"});
     EXPECT_EQ(count("transactions"), "1");
     EXPECT_EQ(window().get_editor_mode(), 0);
-    EXPECT_EQ(asked_, (std::vector<std::string>{"accounts", "dashboard", "budget", "statistics", "net worth"}));
+    EXPECT_EQ(asked_, std::vector<std::string>{"accounts"});
 
     // A posted occurrence of a rule is corrected with the version it was opened with.
     const std::string occurrence = "a0000000-0000-4000-8000-000000000002";
@@ -332,8 +365,7 @@ TEST_F(SaveTransactionTest, AStoredTransactionIsRewrittenAndAPostedOccurrenceCor
     runner().run_until_idle();
     EXPECT_EQ(status(), "");
     EXPECT_EQ(count("recurring_standard_corrections"), "1");
-    EXPECT_EQ(asked_, (std::vector<std::string>{"rules", "calendar", "accounts", "dashboard", "budget", "statistics",
-                                                "net worth"}));
+    EXPECT_EQ(asked_, (std::vector<std::string>{"calendar", "accounts"}));
     EXPECT_EQ(window().get_editor_mode(), 0);
 }
 

@@ -136,6 +136,7 @@ TEST_F(StoredOpeningTest, OnlyTheLatestOpeningTakesItsProtection) {
     add(kOther, kSavings, "posted", "Shop", -200, Splits{{kFood, -200}});
     reconcile(kMain);  // the first gets 4, the second 0
     reload();
+    build_suggestions();
     struct Case {
         const char* first;
         const char* second;

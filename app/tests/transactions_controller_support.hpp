@@ -17,6 +17,8 @@ class TransactionsControllerTest : public ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();
+        // The editor and its writes live on this page: what they change reloads there.
+        window().set_current_page(MainWindow::Page::transactions);
         controller_.emplace(context(), database());
         controller_->register_callbacks();
     }
@@ -37,6 +39,14 @@ protected:
         return -1;
     }
     std::string status() { return window().get_categories_status_text().toStdString(); }
+    // The editor builds the category suggester off the UI thread at its first opening after
+    // the list reloaded; this opening lets it land, so that only the answers a test is
+    // about wait in the runner.
+    void build_suggestions() {
+        window().new_transaction();
+        runner().run_until_idle();
+        window().set_editor_mode(0);
+    }
 
     std::optional<controllers::TransactionsController> controller_;
 };

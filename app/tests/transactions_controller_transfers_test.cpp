@@ -503,7 +503,7 @@ TEST_F(TransfersTest, MoneyGoesToTheAssetAndBackEachTimeOnce) {
     runner().run_until_idle();
     EXPECT_EQ(movements(), Names{"-15000 Virement vers Fund 15000"});
     EXPECT_EQ(window().get_editor_mode(), 0);
-    EXPECT_EQ(asked_, (Names{"accounts", "dashboard", "net worth", "budget"}));
+    EXPECT_EQ(asked_, Names{"accounts"});
     EXPECT_EQ(window().get_transactions()->count(), 1);
 
     // More than the fund holds: refused, the editor keeps what was typed.

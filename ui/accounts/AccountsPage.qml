@@ -43,6 +43,30 @@ Item {
     property bool reconciliation_balanced: false
     property string reconciliation_error: ""
 
+    // One account's balance history.
+    property bool history_open: false
+    property bool history_loading: false
+    property bool history_failed: false
+    property string history_account_name: ""
+    property string history_type_label: ""
+    property string history_currency: ""
+    property bool history_partial: false
+    property bool history_future_entries: false
+    property int history_point_count: 0
+    property string history_first_date: ""
+    property string history_last_date: ""
+    property string history_middle_date: ""
+    property string history_first_balance: ""
+    property string history_last_balance: ""
+    property string history_change: ""
+    property string history_axis_top: ""
+    property string history_axis_middle: ""
+    property string history_axis_bottom: ""
+    property int history_axis_width: 90
+    property int history_zero_line: -1
+    property string history_path: ""
+    property var history_rows: null
+
     // The deletion's card names and deletes the account it was opened for.
     property string delete_target_id: ""
     property string delete_target_name: ""
@@ -226,6 +250,16 @@ Item {
         width: screen.panel_width
         height: Math.max(0, screen.height - 124)
         sourceComponent: ReconciliationPanel {
+            page: screen
+        }
+    }
+
+    Loader {
+        objectName: "history_view"
+        active: screen.history_open
+        anchors.fill: parent
+        z: 9
+        sourceComponent: AccountHistoryView {
             page: screen
         }
     }

@@ -67,6 +67,7 @@ Rectangle {
                     objectName: "account_row_" + row.index
                     width: root.table_width
                     columns: root.page.table_columns
+                    emphasis_column: 0
                     cell_1: row.model.name
                     cell_2: row.model.type_label
                     cell_3: row.model.owners_text

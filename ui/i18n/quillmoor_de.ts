@@ -2,6 +2,296 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="fr">
 <context>
+    <name>AccountHistoryView</name>
+    <message>
+        <source>Évolution du solde du compte</source>
+        <translation>Entwicklung des Kontostands</translation>
+    </message>
+    <message>
+        <source>Depuis le début</source>
+        <translation>Seit Beginn</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Historique partiel</source>
+        <translation>Teilweiser Verlauf</translation>
+    </message>
+    <message>
+        <source>La liste Comptes inclut des écritures comptabilisées après aujourd’hui.</source>
+        <translation>Die Kontenliste enthält gebuchte Einträge mit einem Datum nach heute.</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Aktualisieren…</translation>
+    </message>
+    <message>
+        <source>Impossible de charger l’historique du solde.</source>
+        <translation>Kontostandverlauf konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Aucun historique disponible</source>
+        <translation>Kein Verlauf verfügbar</translation>
+    </message>
+    <message>
+        <source>Premier solde connu</source>
+        <translation>Erster bekannter Kontostand</translation>
+    </message>
+    <message>
+        <source>Dernier solde connu</source>
+        <translation>Letzter bekannter Kontostand</translation>
+    </message>
+    <message>
+        <source>Variation du solde</source>
+        <translation>Änderung des Kontostands</translation>
+    </message>
+</context>
+<context>
+    <name>ReconciliationPanel</name>
+    <message>
+        <source>Rapprochement bancaire</source>
+        <translation>Bankabgleich</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Date du relevé</source>
+        <translation>Kontoauszugsdatum</translation>
+    </message>
+    <message>
+        <source>Solde indiqué par la banque</source>
+        <translation>Von der Bank angegebener Saldo</translation>
+    </message>
+    <message>
+        <source>Calculer l’écart</source>
+        <translation>Differenz berechnen</translation>
+    </message>
+    <message>
+        <source>Solde Quillmoor : </source>
+        <translation>Quillmoor-Saldo: </translation>
+    </message>
+    <message>
+        <source>Écart : </source>
+        <translation>Differenz: </translation>
+    </message>
+    <message>
+        <source>Écart non nul, à corriger : </source>
+        <translation>Abweichung, bitte korrigieren: </translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Confirmer</source>
+        <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsTable</name>
+    <message>
+        <source>Compte</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Titulaires</source>
+        <translation>Kontoinhaber</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Rapprochement</source>
+        <translation>Bankabgleich</translation>
+    </message>
+    <message>
+        <source>Solde</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Écart au %1</source>
+        <translation>Abweichung %1</translation>
+    </message>
+    <message>
+        <source>Historique du solde</source>
+        <translation>Kontostandverlauf</translation>
+    </message>
+    <message>
+        <source>Total des comptes</source>
+        <translation>Kontostand gesamt</translation>
+    </message>
+    <message>
+        <source>comptes concernés</source>
+        <translation>berücksichtigte Konten</translation>
+    </message>
+    <message>
+        <source>compte concerné</source>
+        <translation>berücksichtigtes Konto</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsPage</name>
+    <message>
+        <source>Comptes</source>
+        <translation>Konten</translation>
+    </message>
+    <message>
+        <source>Comptes financiers et soldes du foyer.</source>
+        <translation>Finanzkonten und Haushaltssalden.</translation>
+    </message>
+    <message>
+        <source>Rapprocher</source>
+        <translation>Abgleichen</translation>
+    </message>
+    <message>
+        <source>Nouveau compte</source>
+        <translation>Neues Konto</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Aktualisieren…</translation>
+    </message>
+    <message>
+        <source>Un rapprochement confirmé ne correspond plus au solde : une opération datée avant ce rapprochement a été ajoutée, modifiée ou supprimée. Vérifiez les opérations du compte signalé.</source>
+        <translation>Ein bestätigter Bankabgleich stimmt nicht mehr mit dem Saldo überein: Ein davor datierter Vorgang wurde hinzugefügt, geändert oder gelöscht. Prüfen Sie die Vorgänge des markierten Kontos.</translation>
+    </message>
+    <message>
+        <source>Aucun compte enregistré.</source>
+        <translation>Noch kein Konto vorhanden.</translation>
+    </message>
+    <message>
+        <source>Supprimer le compte</source>
+        <translation>Konto löschen</translation>
+    </message>
+    <message>
+        <source>Le compte sera supprimé définitivement.</source>
+        <translation>Das Konto wird endgültig gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsErrorCard</name>
+    <message>
+        <source>Une erreur est survenue</source>
+        <translation>Ein Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
+    <name>AccountEditorPanel</name>
+    <message>
+        <source>Modifier le compte</source>
+        <translation>Konto bearbeiten</translation>
+    </message>
+    <message>
+        <source>Nouveau compte</source>
+        <translation>Neues Konto</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Nom du compte</source>
+        <translation>Kontoname</translation>
+    </message>
+    <message>
+        <source>Ex. Compte courant</source>
+        <translation>z. B. Girokonto</translation>
+    </message>
+    <message>
+        <source>Non renseigné</source>
+        <translation>Nicht angegeben</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;IBAN</source>
+        <translation>IBAN kopieren</translation>
+    </message>
+    <message>
+        <source>Type de compte</source>
+        <translation>Kontotyp</translation>
+    </message>
+    <message>
+        <source>Courant</source>
+        <translation>Girokonto</translation>
+    </message>
+    <message>
+        <source>Épargne</source>
+        <translation>Sparkonto</translation>
+    </message>
+    <message>
+        <source>Espèces</source>
+        <translation>Bargeld</translation>
+    </message>
+    <message>
+        <source>Carte de crédit</source>
+        <translation>Kreditkarte</translation>
+    </message>
+    <message>
+        <source>Investissement</source>
+        <translation>Anlagekonto</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Autre devise</source>
+        <translation>Andere Währung</translation>
+    </message>
+    <message>
+        <source>Code ISO à trois lettres</source>
+        <translation>Dreistelliger ISO-Code</translation>
+    </message>
+    <message>
+        <source>La devise ne peut plus être modifiée après l’enregistrement d’opérations.</source>
+        <translation>Die Währung kann nach dem Erfassen von Buchungen nicht mehr geändert werden.</translation>
+    </message>
+    <message>
+        <source>Solde de départ</source>
+        <translation>Anfangssaldo</translation>
+    </message>
+    <message>
+        <source>Le solde de départ ne peut plus être modifié : un rapprochement confirme déjà le solde de ce compte.</source>
+        <translation>Der Anfangssaldo kann nicht mehr geändert werden: Ein Abgleich bestätigt bereits den Saldo dieses Kontos.</translation>
+    </message>
+    <message>
+        <source>Titulaires</source>
+        <translation>Kontoinhaber</translation>
+    </message>
+    <message>
+        <source>Supprimer le compte</source>
+        <translation>Konto löschen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Créer le compte</source>
+        <translation>Konto erstellen</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowRoot</name>
     <message>
         <source>Quillmoor</source>
@@ -1060,14 +1350,6 @@
         <source>Annuler</source>
         <translation>Abbrechen</translation>
     </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Créer le compte</source>
-        <translation>Konto erstellen</translation>
-    </message>
 </context>
 <context>
     <name>AboutSection</name>
@@ -1420,237 +1702,6 @@
     <message>
         <source>Réessayer</source>
         <translation>Erneut versuchen</translation>
-    </message>
-</context>
-<context>
-    <name>AccountEditorPanel</name>
-    <message>
-        <source>Modifier le compte</source>
-        <translation>Konto bearbeiten</translation>
-    </message>
-    <message>
-        <source>Nouveau compte</source>
-        <translation>Neues Konto</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Nom du compte</source>
-        <translation>Kontoname</translation>
-    </message>
-    <message>
-        <source>Ex. Compte courant</source>
-        <translation>z. B. Girokonto</translation>
-    </message>
-    <message>
-        <source>Non renseigné</source>
-        <translation>Nicht angegeben</translation>
-    </message>
-    <message>
-        <source>Copier l&apos;IBAN</source>
-        <translation>IBAN kopieren</translation>
-    </message>
-    <message>
-        <source>Type de compte</source>
-        <translation>Kontotyp</translation>
-    </message>
-    <message>
-        <source>Courant</source>
-        <translation>Girokonto</translation>
-    </message>
-    <message>
-        <source>Épargne</source>
-        <translation>Sparkonto</translation>
-    </message>
-    <message>
-        <source>Espèces</source>
-        <translation>Bargeld</translation>
-    </message>
-    <message>
-        <source>Carte de crédit</source>
-        <translation>Kreditkarte</translation>
-    </message>
-    <message>
-        <source>Investissement</source>
-        <translation>Anlagekonto</translation>
-    </message>
-    <message>
-        <source>Devise</source>
-        <translation>Währung</translation>
-    </message>
-    <message>
-        <source>Autre devise</source>
-        <translation>Andere Währung</translation>
-    </message>
-    <message>
-        <source>Code ISO à trois lettres</source>
-        <translation>Dreistelliger ISO-Code</translation>
-    </message>
-    <message>
-        <source>La devise ne peut plus être modifiée après l’enregistrement d’opérations.</source>
-        <translation>Die Währung kann nach dem Erfassen von Buchungen nicht mehr geändert werden.</translation>
-    </message>
-    <message>
-        <source>Solde de départ</source>
-        <translation>Anfangssaldo</translation>
-    </message>
-    <message>
-        <source>Le solde de départ ne peut plus être modifié : un rapprochement confirme déjà le solde de ce compte.</source>
-        <translation>Der Anfangssaldo kann nicht mehr geändert werden: Ein Abgleich bestätigt bereits den Saldo dieses Kontos.</translation>
-    </message>
-    <message>
-        <source>Titulaires</source>
-        <translation>Kontoinhaber</translation>
-    </message>
-    <message>
-        <source>Supprimer le compte</source>
-        <translation>Konto löschen</translation>
-    </message>
-</context>
-<context>
-    <name>AccountsErrorCard</name>
-    <message>
-        <source>Une erreur est survenue</source>
-        <translation>Ein Fehler ist aufgetreten</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>Erneut versuchen</translation>
-    </message>
-</context>
-<context>
-    <name>AccountsPage</name>
-    <message>
-        <source>Comptes</source>
-        <translation>Konten</translation>
-    </message>
-    <message>
-        <source>Comptes financiers et soldes du foyer.</source>
-        <translation>Finanzkonten und Haushaltssalden.</translation>
-    </message>
-    <message>
-        <source>Rapprocher</source>
-        <translation>Abgleichen</translation>
-    </message>
-    <message>
-        <source>Nouveau compte</source>
-        <translation>Neues Konto</translation>
-    </message>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Aktualisieren…</translation>
-    </message>
-    <message>
-        <source>Un rapprochement confirmé ne correspond plus au solde : une opération datée avant ce rapprochement a été ajoutée, modifiée ou supprimée. Vérifiez les opérations du compte signalé.</source>
-        <translation>Ein bestätigter Bankabgleich stimmt nicht mehr mit dem Saldo überein: Ein davor datierter Vorgang wurde hinzugefügt, geändert oder gelöscht. Prüfen Sie die Vorgänge des markierten Kontos.</translation>
-    </message>
-    <message>
-        <source>Aucun compte enregistré.</source>
-        <translation>Noch kein Konto vorhanden.</translation>
-    </message>
-    <message>
-        <source>Supprimer le compte</source>
-        <translation>Konto löschen</translation>
-    </message>
-    <message>
-        <source>Le compte sera supprimé définitivement.</source>
-        <translation>Das Konto wird endgültig gelöscht.</translation>
-    </message>
-</context>
-<context>
-    <name>AccountsTable</name>
-    <message>
-        <source>Compte</source>
-        <translation>Konto</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Typ</translation>
-    </message>
-    <message>
-        <source>Titulaires</source>
-        <translation>Kontoinhaber</translation>
-    </message>
-    <message>
-        <source>Devise</source>
-        <translation>Währung</translation>
-    </message>
-    <message>
-        <source>Rapprochement</source>
-        <translation>Bankabgleich</translation>
-    </message>
-    <message>
-        <source>Solde</source>
-        <translation>Saldo</translation>
-    </message>
-    <message>
-        <source>Écart au %1</source>
-        <translation>Abweichung %1</translation>
-    </message>
-    <message>
-        <source>Historique du solde</source>
-        <translation>Kontostandverlauf</translation>
-    </message>
-    <message>
-        <source>Total des comptes</source>
-        <translation>Kontostand gesamt</translation>
-    </message>
-    <message>
-        <source>comptes concernés</source>
-        <translation>berücksichtigte Konten</translation>
-    </message>
-    <message>
-        <source>compte concerné</source>
-        <translation>berücksichtigtes Konto</translation>
-    </message>
-</context>
-<context>
-    <name>ReconciliationPanel</name>
-    <message>
-        <source>Rapprochement bancaire</source>
-        <translation>Bankabgleich</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Compte</source>
-        <translation>Konto</translation>
-    </message>
-    <message>
-        <source>Date du relevé</source>
-        <translation>Kontoauszugsdatum</translation>
-    </message>
-    <message>
-        <source>Solde indiqué par la banque</source>
-        <translation>Von der Bank angegebener Saldo</translation>
-    </message>
-    <message>
-        <source>Calculer l’écart</source>
-        <translation>Differenz berechnen</translation>
-    </message>
-    <message>
-        <source>Solde Quillmoor : </source>
-        <translation>Quillmoor-Saldo: </translation>
-    </message>
-    <message>
-        <source>Écart : </source>
-        <translation>Differenz: </translation>
-    </message>
-    <message>
-        <source>Écart non nul, à corriger : </source>
-        <translation>Abweichung, bitte korrigieren: </translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Confirmer</source>
-        <translation>Bestätigen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,296 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="fr">
 <context>
+    <name>AccountHistoryView</name>
+    <message>
+        <source>Évolution du solde du compte</source>
+        <translation>Account balance over time</translation>
+    </message>
+    <message>
+        <source>Depuis le début</source>
+        <translation>Since the beginning</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Historique partiel</source>
+        <translation>Partial history</translation>
+    </message>
+    <message>
+        <source>La liste Comptes inclut des écritures comptabilisées après aujourd’hui.</source>
+        <translation>The Accounts list includes posted entries dated after today.</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Refreshing…</translation>
+    </message>
+    <message>
+        <source>Impossible de charger l’historique du solde.</source>
+        <translation>Unable to load balance history.</translation>
+    </message>
+    <message>
+        <source>Aucun historique disponible</source>
+        <translation>No history available</translation>
+    </message>
+    <message>
+        <source>Premier solde connu</source>
+        <translation>First known balance</translation>
+    </message>
+    <message>
+        <source>Dernier solde connu</source>
+        <translation>Last known balance</translation>
+    </message>
+    <message>
+        <source>Variation du solde</source>
+        <translation>Balance change</translation>
+    </message>
+</context>
+<context>
+    <name>ReconciliationPanel</name>
+    <message>
+        <source>Rapprochement bancaire</source>
+        <translation>Bank reconciliation</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Date du relevé</source>
+        <translation>Statement date</translation>
+    </message>
+    <message>
+        <source>Solde indiqué par la banque</source>
+        <translation>Balance shown by the bank</translation>
+    </message>
+    <message>
+        <source>Calculer l’écart</source>
+        <translation>Calculate difference</translation>
+    </message>
+    <message>
+        <source>Solde Quillmoor : </source>
+        <translation>Quillmoor balance: </translation>
+    </message>
+    <message>
+        <source>Écart : </source>
+        <translation>Difference: </translation>
+    </message>
+    <message>
+        <source>Écart non nul, à corriger : </source>
+        <translation>Non-zero difference to resolve: </translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Confirmer</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsTable</name>
+    <message>
+        <source>Compte</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Titulaires</source>
+        <translation>Owners</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Rapprochement</source>
+        <translation>Reconciliation</translation>
+    </message>
+    <message>
+        <source>Solde</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Écart au %1</source>
+        <translation>Mismatch at %1</translation>
+    </message>
+    <message>
+        <source>Historique du solde</source>
+        <translation>Balance history</translation>
+    </message>
+    <message>
+        <source>Total des comptes</source>
+        <translation>Account total</translation>
+    </message>
+    <message>
+        <source>comptes concernés</source>
+        <translation>accounts included</translation>
+    </message>
+    <message>
+        <source>compte concerné</source>
+        <translation>account included</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsPage</name>
+    <message>
+        <source>Comptes</source>
+        <translation>Accounts</translation>
+    </message>
+    <message>
+        <source>Comptes financiers et soldes du foyer.</source>
+        <translation>Household financial accounts and balances.</translation>
+    </message>
+    <message>
+        <source>Rapprocher</source>
+        <translation>Reconcile</translation>
+    </message>
+    <message>
+        <source>Nouveau compte</source>
+        <translation>New account</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Refreshing…</translation>
+    </message>
+    <message>
+        <source>Un rapprochement confirmé ne correspond plus au solde : une opération datée avant ce rapprochement a été ajoutée, modifiée ou supprimée. Vérifiez les opérations du compte signalé.</source>
+        <translation>A confirmed reconciliation no longer matches the balance: a transaction dated before it was added, changed or deleted. Check the transactions of the flagged account.</translation>
+    </message>
+    <message>
+        <source>Aucun compte enregistré.</source>
+        <translation>No accounts recorded.</translation>
+    </message>
+    <message>
+        <source>Supprimer le compte</source>
+        <translation>Delete account</translation>
+    </message>
+    <message>
+        <source>Le compte sera supprimé définitivement.</source>
+        <translation>The account will be deleted permanently.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsErrorCard</name>
+    <message>
+        <source>Une erreur est survenue</source>
+        <translation>An error occurred</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Retry</translation>
+    </message>
+</context>
+<context>
+    <name>AccountEditorPanel</name>
+    <message>
+        <source>Modifier le compte</source>
+        <translation>Edit account</translation>
+    </message>
+    <message>
+        <source>Nouveau compte</source>
+        <translation>New account</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nom du compte</source>
+        <translation>Account name</translation>
+    </message>
+    <message>
+        <source>Ex. Compte courant</source>
+        <translation>E.g. Checking account</translation>
+    </message>
+    <message>
+        <source>Non renseigné</source>
+        <translation>Not provided</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;IBAN</source>
+        <translation>Copy IBAN</translation>
+    </message>
+    <message>
+        <source>Type de compte</source>
+        <translation>Account type</translation>
+    </message>
+    <message>
+        <source>Courant</source>
+        <translation>Checking</translation>
+    </message>
+    <message>
+        <source>Épargne</source>
+        <translation>Savings</translation>
+    </message>
+    <message>
+        <source>Espèces</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Carte de crédit</source>
+        <translation>Credit card</translation>
+    </message>
+    <message>
+        <source>Investissement</source>
+        <translation>Investment</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Autre devise</source>
+        <translation>Other currency</translation>
+    </message>
+    <message>
+        <source>Code ISO à trois lettres</source>
+        <translation>Three-letter ISO code</translation>
+    </message>
+    <message>
+        <source>La devise ne peut plus être modifiée après l’enregistrement d’opérations.</source>
+        <translation>The currency cannot be changed after transactions have been recorded.</translation>
+    </message>
+    <message>
+        <source>Solde de départ</source>
+        <translation>Opening balance</translation>
+    </message>
+    <message>
+        <source>Le solde de départ ne peut plus être modifié : un rapprochement confirme déjà le solde de ce compte.</source>
+        <translation>The opening balance can no longer be changed: a reconciliation already confirms this account&apos;s balance.</translation>
+    </message>
+    <message>
+        <source>Titulaires</source>
+        <translation>Owners</translation>
+    </message>
+    <message>
+        <source>Supprimer le compte</source>
+        <translation>Delete account</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Créer le compte</source>
+        <translation>Create account</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowRoot</name>
     <message>
         <source>Quillmoor</source>
@@ -1060,14 +1350,6 @@
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Créer le compte</source>
-        <translation>Create account</translation>
-    </message>
 </context>
 <context>
     <name>AboutSection</name>
@@ -1420,237 +1702,6 @@
     <message>
         <source>Réessayer</source>
         <translation>Retry</translation>
-    </message>
-</context>
-<context>
-    <name>AccountEditorPanel</name>
-    <message>
-        <source>Modifier le compte</source>
-        <translation>Edit account</translation>
-    </message>
-    <message>
-        <source>Nouveau compte</source>
-        <translation>New account</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Nom du compte</source>
-        <translation>Account name</translation>
-    </message>
-    <message>
-        <source>Ex. Compte courant</source>
-        <translation>E.g. Checking account</translation>
-    </message>
-    <message>
-        <source>Non renseigné</source>
-        <translation>Not provided</translation>
-    </message>
-    <message>
-        <source>Copier l&apos;IBAN</source>
-        <translation>Copy IBAN</translation>
-    </message>
-    <message>
-        <source>Type de compte</source>
-        <translation>Account type</translation>
-    </message>
-    <message>
-        <source>Courant</source>
-        <translation>Checking</translation>
-    </message>
-    <message>
-        <source>Épargne</source>
-        <translation>Savings</translation>
-    </message>
-    <message>
-        <source>Espèces</source>
-        <translation>Cash</translation>
-    </message>
-    <message>
-        <source>Carte de crédit</source>
-        <translation>Credit card</translation>
-    </message>
-    <message>
-        <source>Investissement</source>
-        <translation>Investment</translation>
-    </message>
-    <message>
-        <source>Devise</source>
-        <translation>Currency</translation>
-    </message>
-    <message>
-        <source>Autre devise</source>
-        <translation>Other currency</translation>
-    </message>
-    <message>
-        <source>Code ISO à trois lettres</source>
-        <translation>Three-letter ISO code</translation>
-    </message>
-    <message>
-        <source>La devise ne peut plus être modifiée après l’enregistrement d’opérations.</source>
-        <translation>The currency cannot be changed after transactions have been recorded.</translation>
-    </message>
-    <message>
-        <source>Solde de départ</source>
-        <translation>Opening balance</translation>
-    </message>
-    <message>
-        <source>Le solde de départ ne peut plus être modifié : un rapprochement confirme déjà le solde de ce compte.</source>
-        <translation>The opening balance can no longer be changed: a reconciliation already confirms this account&apos;s balance.</translation>
-    </message>
-    <message>
-        <source>Titulaires</source>
-        <translation>Owners</translation>
-    </message>
-    <message>
-        <source>Supprimer le compte</source>
-        <translation>Delete account</translation>
-    </message>
-</context>
-<context>
-    <name>AccountsErrorCard</name>
-    <message>
-        <source>Une erreur est survenue</source>
-        <translation>An error occurred</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>Retry</translation>
-    </message>
-</context>
-<context>
-    <name>AccountsPage</name>
-    <message>
-        <source>Comptes</source>
-        <translation>Accounts</translation>
-    </message>
-    <message>
-        <source>Comptes financiers et soldes du foyer.</source>
-        <translation>Household financial accounts and balances.</translation>
-    </message>
-    <message>
-        <source>Rapprocher</source>
-        <translation>Reconcile</translation>
-    </message>
-    <message>
-        <source>Nouveau compte</source>
-        <translation>New account</translation>
-    </message>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Refreshing…</translation>
-    </message>
-    <message>
-        <source>Un rapprochement confirmé ne correspond plus au solde : une opération datée avant ce rapprochement a été ajoutée, modifiée ou supprimée. Vérifiez les opérations du compte signalé.</source>
-        <translation>A confirmed reconciliation no longer matches the balance: a transaction dated before it was added, changed or deleted. Check the transactions of the flagged account.</translation>
-    </message>
-    <message>
-        <source>Aucun compte enregistré.</source>
-        <translation>No accounts recorded.</translation>
-    </message>
-    <message>
-        <source>Supprimer le compte</source>
-        <translation>Delete account</translation>
-    </message>
-    <message>
-        <source>Le compte sera supprimé définitivement.</source>
-        <translation>The account will be deleted permanently.</translation>
-    </message>
-</context>
-<context>
-    <name>AccountsTable</name>
-    <message>
-        <source>Compte</source>
-        <translation>Account</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Titulaires</source>
-        <translation>Owners</translation>
-    </message>
-    <message>
-        <source>Devise</source>
-        <translation>Currency</translation>
-    </message>
-    <message>
-        <source>Rapprochement</source>
-        <translation>Reconciliation</translation>
-    </message>
-    <message>
-        <source>Solde</source>
-        <translation>Balance</translation>
-    </message>
-    <message>
-        <source>Écart au %1</source>
-        <translation>Mismatch at %1</translation>
-    </message>
-    <message>
-        <source>Historique du solde</source>
-        <translation>Balance history</translation>
-    </message>
-    <message>
-        <source>Total des comptes</source>
-        <translation>Account total</translation>
-    </message>
-    <message>
-        <source>comptes concernés</source>
-        <translation>accounts included</translation>
-    </message>
-    <message>
-        <source>compte concerné</source>
-        <translation>account included</translation>
-    </message>
-</context>
-<context>
-    <name>ReconciliationPanel</name>
-    <message>
-        <source>Rapprochement bancaire</source>
-        <translation>Bank reconciliation</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Compte</source>
-        <translation>Account</translation>
-    </message>
-    <message>
-        <source>Date du relevé</source>
-        <translation>Statement date</translation>
-    </message>
-    <message>
-        <source>Solde indiqué par la banque</source>
-        <translation>Balance shown by the bank</translation>
-    </message>
-    <message>
-        <source>Calculer l’écart</source>
-        <translation>Calculate difference</translation>
-    </message>
-    <message>
-        <source>Solde Quillmoor : </source>
-        <translation>Quillmoor balance: </translation>
-    </message>
-    <message>
-        <source>Écart : </source>
-        <translation>Difference: </translation>
-    </message>
-    <message>
-        <source>Écart non nul, à corriger : </source>
-        <translation>Non-zero difference to resolve: </translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Confirmer</source>
-        <translation>Confirm</translation>
     </message>
 </context>
 <context>

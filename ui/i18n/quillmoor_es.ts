@@ -2,6 +2,296 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="fr">
 <context>
+    <name>AccountHistoryView</name>
+    <message>
+        <source>Évolution du solde du compte</source>
+        <translation>Evolución del saldo de la cuenta</translation>
+    </message>
+    <message>
+        <source>Depuis le début</source>
+        <translation>Desde el inicio</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Historique partiel</source>
+        <translation>Historial parcial</translation>
+    </message>
+    <message>
+        <source>La liste Comptes inclut des écritures comptabilisées après aujourd’hui.</source>
+        <translation>La lista de Cuentas incluye movimientos contabilizados con fecha posterior a hoy.</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Actualizando…</translation>
+    </message>
+    <message>
+        <source>Impossible de charger l’historique du solde.</source>
+        <translation>No se pudo cargar el historial del saldo.</translation>
+    </message>
+    <message>
+        <source>Aucun historique disponible</source>
+        <translation>No hay historial disponible</translation>
+    </message>
+    <message>
+        <source>Premier solde connu</source>
+        <translation>Primer saldo conocido</translation>
+    </message>
+    <message>
+        <source>Dernier solde connu</source>
+        <translation>Último saldo conocido</translation>
+    </message>
+    <message>
+        <source>Variation du solde</source>
+        <translation>Variación del saldo</translation>
+    </message>
+</context>
+<context>
+    <name>ReconciliationPanel</name>
+    <message>
+        <source>Rapprochement bancaire</source>
+        <translation>Conciliación bancaria</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Date du relevé</source>
+        <translation>Fecha del extracto</translation>
+    </message>
+    <message>
+        <source>Solde indiqué par la banque</source>
+        <translation>Saldo indicado por el banco</translation>
+    </message>
+    <message>
+        <source>Calculer l’écart</source>
+        <translation>Calcular diferencia</translation>
+    </message>
+    <message>
+        <source>Solde Quillmoor : </source>
+        <translation>Saldo de Quillmoor: </translation>
+    </message>
+    <message>
+        <source>Écart : </source>
+        <translation>Diferencia: </translation>
+    </message>
+    <message>
+        <source>Écart non nul, à corriger : </source>
+        <translation>Diferencia pendiente de corregir: </translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Confirmer</source>
+        <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsTable</name>
+    <message>
+        <source>Compte</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Titulaires</source>
+        <translation>Titulares</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Rapprochement</source>
+        <translation>Conciliación</translation>
+    </message>
+    <message>
+        <source>Solde</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Écart au %1</source>
+        <translation>Diferencia al %1</translation>
+    </message>
+    <message>
+        <source>Historique du solde</source>
+        <translation>Historial del saldo</translation>
+    </message>
+    <message>
+        <source>Total des comptes</source>
+        <translation>Total de cuentas</translation>
+    </message>
+    <message>
+        <source>comptes concernés</source>
+        <translation>cuentas incluidas</translation>
+    </message>
+    <message>
+        <source>compte concerné</source>
+        <translation>cuenta incluida</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsPage</name>
+    <message>
+        <source>Comptes</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>Comptes financiers et soldes du foyer.</source>
+        <translation>Cuentas y saldos financieros del hogar.</translation>
+    </message>
+    <message>
+        <source>Rapprocher</source>
+        <translation>Conciliar</translation>
+    </message>
+    <message>
+        <source>Nouveau compte</source>
+        <translation>Nueva cuenta</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Actualizando…</translation>
+    </message>
+    <message>
+        <source>Un rapprochement confirmé ne correspond plus au solde : une opération datée avant ce rapprochement a été ajoutée, modifiée ou supprimée. Vérifiez les opérations du compte signalé.</source>
+        <translation>Una conciliación confirmada ya no coincide con el saldo: se ha añadido, modificado o eliminado una operación con fecha anterior. Compruebe las operaciones de la cuenta señalada.</translation>
+    </message>
+    <message>
+        <source>Aucun compte enregistré.</source>
+        <translation>No hay cuentas registradas.</translation>
+    </message>
+    <message>
+        <source>Supprimer le compte</source>
+        <translation>Eliminar cuenta</translation>
+    </message>
+    <message>
+        <source>Le compte sera supprimé définitivement.</source>
+        <translation>La cuenta se eliminará definitivamente.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsErrorCard</name>
+    <message>
+        <source>Une erreur est survenue</source>
+        <translation>Se ha producido un error</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
+    <name>AccountEditorPanel</name>
+    <message>
+        <source>Modifier le compte</source>
+        <translation>Editar cuenta</translation>
+    </message>
+    <message>
+        <source>Nouveau compte</source>
+        <translation>Nueva cuenta</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Nom du compte</source>
+        <translation>Nombre de la cuenta</translation>
+    </message>
+    <message>
+        <source>Ex. Compte courant</source>
+        <translation>Ej. Cuenta corriente</translation>
+    </message>
+    <message>
+        <source>Non renseigné</source>
+        <translation>No indicado</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;IBAN</source>
+        <translation>Copiar IBAN</translation>
+    </message>
+    <message>
+        <source>Type de compte</source>
+        <translation>Tipo de cuenta</translation>
+    </message>
+    <message>
+        <source>Courant</source>
+        <translation>Corriente</translation>
+    </message>
+    <message>
+        <source>Épargne</source>
+        <translation>Ahorro</translation>
+    </message>
+    <message>
+        <source>Espèces</source>
+        <translation>Efectivo</translation>
+    </message>
+    <message>
+        <source>Carte de crédit</source>
+        <translation>Tarjeta de crédito</translation>
+    </message>
+    <message>
+        <source>Investissement</source>
+        <translation>Inversión</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Autre devise</source>
+        <translation>Otra moneda</translation>
+    </message>
+    <message>
+        <source>Code ISO à trois lettres</source>
+        <translation>Código ISO de tres letras</translation>
+    </message>
+    <message>
+        <source>La devise ne peut plus être modifiée après l’enregistrement d’opérations.</source>
+        <translation>La moneda no se puede cambiar después de registrar operaciones.</translation>
+    </message>
+    <message>
+        <source>Solde de départ</source>
+        <translation>Saldo inicial</translation>
+    </message>
+    <message>
+        <source>Le solde de départ ne peut plus être modifié : un rapprochement confirme déjà le solde de ce compte.</source>
+        <translation>El saldo inicial ya no se puede modificar: una conciliación ya confirma el saldo de esta cuenta.</translation>
+    </message>
+    <message>
+        <source>Titulaires</source>
+        <translation>Titulares</translation>
+    </message>
+    <message>
+        <source>Supprimer le compte</source>
+        <translation>Eliminar cuenta</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Créer le compte</source>
+        <translation>Crear cuenta</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowRoot</name>
     <message>
         <source>Quillmoor</source>
@@ -1060,14 +1350,6 @@
         <source>Annuler</source>
         <translation>Cancelar</translation>
     </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Créer le compte</source>
-        <translation>Crear cuenta</translation>
-    </message>
 </context>
 <context>
     <name>AboutSection</name>
@@ -1420,237 +1702,6 @@
     <message>
         <source>Réessayer</source>
         <translation>Reintentar</translation>
-    </message>
-</context>
-<context>
-    <name>AccountEditorPanel</name>
-    <message>
-        <source>Modifier le compte</source>
-        <translation>Editar cuenta</translation>
-    </message>
-    <message>
-        <source>Nouveau compte</source>
-        <translation>Nueva cuenta</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Nom du compte</source>
-        <translation>Nombre de la cuenta</translation>
-    </message>
-    <message>
-        <source>Ex. Compte courant</source>
-        <translation>Ej. Cuenta corriente</translation>
-    </message>
-    <message>
-        <source>Non renseigné</source>
-        <translation>No indicado</translation>
-    </message>
-    <message>
-        <source>Copier l&apos;IBAN</source>
-        <translation>Copiar IBAN</translation>
-    </message>
-    <message>
-        <source>Type de compte</source>
-        <translation>Tipo de cuenta</translation>
-    </message>
-    <message>
-        <source>Courant</source>
-        <translation>Corriente</translation>
-    </message>
-    <message>
-        <source>Épargne</source>
-        <translation>Ahorro</translation>
-    </message>
-    <message>
-        <source>Espèces</source>
-        <translation>Efectivo</translation>
-    </message>
-    <message>
-        <source>Carte de crédit</source>
-        <translation>Tarjeta de crédito</translation>
-    </message>
-    <message>
-        <source>Investissement</source>
-        <translation>Inversión</translation>
-    </message>
-    <message>
-        <source>Devise</source>
-        <translation>Moneda</translation>
-    </message>
-    <message>
-        <source>Autre devise</source>
-        <translation>Otra moneda</translation>
-    </message>
-    <message>
-        <source>Code ISO à trois lettres</source>
-        <translation>Código ISO de tres letras</translation>
-    </message>
-    <message>
-        <source>La devise ne peut plus être modifiée après l’enregistrement d’opérations.</source>
-        <translation>La moneda no se puede cambiar después de registrar operaciones.</translation>
-    </message>
-    <message>
-        <source>Solde de départ</source>
-        <translation>Saldo inicial</translation>
-    </message>
-    <message>
-        <source>Le solde de départ ne peut plus être modifié : un rapprochement confirme déjà le solde de ce compte.</source>
-        <translation>El saldo inicial ya no se puede modificar: una conciliación ya confirma el saldo de esta cuenta.</translation>
-    </message>
-    <message>
-        <source>Titulaires</source>
-        <translation>Titulares</translation>
-    </message>
-    <message>
-        <source>Supprimer le compte</source>
-        <translation>Eliminar cuenta</translation>
-    </message>
-</context>
-<context>
-    <name>AccountsErrorCard</name>
-    <message>
-        <source>Une erreur est survenue</source>
-        <translation>Se ha producido un error</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>Reintentar</translation>
-    </message>
-</context>
-<context>
-    <name>AccountsPage</name>
-    <message>
-        <source>Comptes</source>
-        <translation>Cuentas</translation>
-    </message>
-    <message>
-        <source>Comptes financiers et soldes du foyer.</source>
-        <translation>Cuentas y saldos financieros del hogar.</translation>
-    </message>
-    <message>
-        <source>Rapprocher</source>
-        <translation>Conciliar</translation>
-    </message>
-    <message>
-        <source>Nouveau compte</source>
-        <translation>Nueva cuenta</translation>
-    </message>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Actualizando…</translation>
-    </message>
-    <message>
-        <source>Un rapprochement confirmé ne correspond plus au solde : une opération datée avant ce rapprochement a été ajoutée, modifiée ou supprimée. Vérifiez les opérations du compte signalé.</source>
-        <translation>Una conciliación confirmada ya no coincide con el saldo: se ha añadido, modificado o eliminado una operación con fecha anterior. Compruebe las operaciones de la cuenta señalada.</translation>
-    </message>
-    <message>
-        <source>Aucun compte enregistré.</source>
-        <translation>No hay cuentas registradas.</translation>
-    </message>
-    <message>
-        <source>Supprimer le compte</source>
-        <translation>Eliminar cuenta</translation>
-    </message>
-    <message>
-        <source>Le compte sera supprimé définitivement.</source>
-        <translation>La cuenta se eliminará definitivamente.</translation>
-    </message>
-</context>
-<context>
-    <name>AccountsTable</name>
-    <message>
-        <source>Compte</source>
-        <translation>Cuenta</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Titulaires</source>
-        <translation>Titulares</translation>
-    </message>
-    <message>
-        <source>Devise</source>
-        <translation>Moneda</translation>
-    </message>
-    <message>
-        <source>Rapprochement</source>
-        <translation>Conciliación</translation>
-    </message>
-    <message>
-        <source>Solde</source>
-        <translation>Saldo</translation>
-    </message>
-    <message>
-        <source>Écart au %1</source>
-        <translation>Diferencia al %1</translation>
-    </message>
-    <message>
-        <source>Historique du solde</source>
-        <translation>Historial del saldo</translation>
-    </message>
-    <message>
-        <source>Total des comptes</source>
-        <translation>Total de cuentas</translation>
-    </message>
-    <message>
-        <source>comptes concernés</source>
-        <translation>cuentas incluidas</translation>
-    </message>
-    <message>
-        <source>compte concerné</source>
-        <translation>cuenta incluida</translation>
-    </message>
-</context>
-<context>
-    <name>ReconciliationPanel</name>
-    <message>
-        <source>Rapprochement bancaire</source>
-        <translation>Conciliación bancaria</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Compte</source>
-        <translation>Cuenta</translation>
-    </message>
-    <message>
-        <source>Date du relevé</source>
-        <translation>Fecha del extracto</translation>
-    </message>
-    <message>
-        <source>Solde indiqué par la banque</source>
-        <translation>Saldo indicado por el banco</translation>
-    </message>
-    <message>
-        <source>Calculer l’écart</source>
-        <translation>Calcular diferencia</translation>
-    </message>
-    <message>
-        <source>Solde Quillmoor : </source>
-        <translation>Saldo de Quillmoor: </translation>
-    </message>
-    <message>
-        <source>Écart : </source>
-        <translation>Diferencia: </translation>
-    </message>
-    <message>
-        <source>Écart non nul, à corriger : </source>
-        <translation>Diferencia pendiente de corregir: </translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Confirmer</source>
-        <translation>Confirmar</translation>
     </message>
 </context>
 <context>

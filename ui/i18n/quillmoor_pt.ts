@@ -2,6 +2,296 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="fr">
 <context>
+    <name>AccountHistoryView</name>
+    <message>
+        <source>Évolution du solde du compte</source>
+        <translation>Evolução do saldo da conta</translation>
+    </message>
+    <message>
+        <source>Depuis le début</source>
+        <translation>Desde o início</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Historique partiel</source>
+        <translation>Histórico parcial</translation>
+    </message>
+    <message>
+        <source>La liste Comptes inclut des écritures comptabilisées après aujourd’hui.</source>
+        <translation>A lista de Contas inclui lançamentos contabilizados com data posterior a hoje.</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>A atualizar…</translation>
+    </message>
+    <message>
+        <source>Impossible de charger l’historique du solde.</source>
+        <translation>Não foi possível carregar o histórico do saldo.</translation>
+    </message>
+    <message>
+        <source>Aucun historique disponible</source>
+        <translation>Nenhum histórico disponível</translation>
+    </message>
+    <message>
+        <source>Premier solde connu</source>
+        <translation>Primeiro saldo conhecido</translation>
+    </message>
+    <message>
+        <source>Dernier solde connu</source>
+        <translation>Último saldo conhecido</translation>
+    </message>
+    <message>
+        <source>Variation du solde</source>
+        <translation>Variação do saldo</translation>
+    </message>
+</context>
+<context>
+    <name>ReconciliationPanel</name>
+    <message>
+        <source>Rapprochement bancaire</source>
+        <translation>Reconciliação bancária</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Date du relevé</source>
+        <translation>Data do extrato</translation>
+    </message>
+    <message>
+        <source>Solde indiqué par la banque</source>
+        <translation>Saldo indicado pelo banco</translation>
+    </message>
+    <message>
+        <source>Calculer l’écart</source>
+        <translation>Calcular diferença</translation>
+    </message>
+    <message>
+        <source>Solde Quillmoor : </source>
+        <translation>Saldo do Quillmoor: </translation>
+    </message>
+    <message>
+        <source>Écart : </source>
+        <translation>Diferença: </translation>
+    </message>
+    <message>
+        <source>Écart non nul, à corriger : </source>
+        <translation>Diferença por corrigir: </translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Confirmer</source>
+        <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsTable</name>
+    <message>
+        <source>Compte</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Titulaires</source>
+        <translation>Titulares</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Rapprochement</source>
+        <translation>Reconciliação</translation>
+    </message>
+    <message>
+        <source>Solde</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Écart au %1</source>
+        <translation>Diferença em %1</translation>
+    </message>
+    <message>
+        <source>Historique du solde</source>
+        <translation>Histórico do saldo</translation>
+    </message>
+    <message>
+        <source>Total des comptes</source>
+        <translation>Total das contas</translation>
+    </message>
+    <message>
+        <source>comptes concernés</source>
+        <translation>contas incluídas</translation>
+    </message>
+    <message>
+        <source>compte concerné</source>
+        <translation>conta incluída</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsPage</name>
+    <message>
+        <source>Comptes</source>
+        <translation>Contas</translation>
+    </message>
+    <message>
+        <source>Comptes financiers et soldes du foyer.</source>
+        <translation>Contas e saldos financeiros do agregado familiar.</translation>
+    </message>
+    <message>
+        <source>Rapprocher</source>
+        <translation>Reconciliar</translation>
+    </message>
+    <message>
+        <source>Nouveau compte</source>
+        <translation>Nova conta</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>A atualizar…</translation>
+    </message>
+    <message>
+        <source>Un rapprochement confirmé ne correspond plus au solde : une opération datée avant ce rapprochement a été ajoutée, modifiée ou supprimée. Vérifiez les opérations du compte signalé.</source>
+        <translation>Uma reconciliação confirmada já não corresponde ao saldo: foi adicionada, alterada ou eliminada uma operação com data anterior. Verifique as operações da conta assinalada.</translation>
+    </message>
+    <message>
+        <source>Aucun compte enregistré.</source>
+        <translation>Não há contas registadas.</translation>
+    </message>
+    <message>
+        <source>Supprimer le compte</source>
+        <translation>Eliminar conta</translation>
+    </message>
+    <message>
+        <source>Le compte sera supprimé définitivement.</source>
+        <translation>A conta será eliminada definitivamente.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsErrorCard</name>
+    <message>
+        <source>Une erreur est survenue</source>
+        <translation>Ocorreu um erro</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Tentar novamente</translation>
+    </message>
+</context>
+<context>
+    <name>AccountEditorPanel</name>
+    <message>
+        <source>Modifier le compte</source>
+        <translation>Editar conta</translation>
+    </message>
+    <message>
+        <source>Nouveau compte</source>
+        <translation>Nova conta</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Nom du compte</source>
+        <translation>Nome da conta</translation>
+    </message>
+    <message>
+        <source>Ex. Compte courant</source>
+        <translation>Ex.: Conta à ordem</translation>
+    </message>
+    <message>
+        <source>Non renseigné</source>
+        <translation>Não informado</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;IBAN</source>
+        <translation>Copiar IBAN</translation>
+    </message>
+    <message>
+        <source>Type de compte</source>
+        <translation>Tipo de conta</translation>
+    </message>
+    <message>
+        <source>Courant</source>
+        <translation>À ordem</translation>
+    </message>
+    <message>
+        <source>Épargne</source>
+        <translation>Poupança</translation>
+    </message>
+    <message>
+        <source>Espèces</source>
+        <translation>Numerário</translation>
+    </message>
+    <message>
+        <source>Carte de crédit</source>
+        <translation>Cartão de crédito</translation>
+    </message>
+    <message>
+        <source>Investissement</source>
+        <translation>Investimento</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Autre devise</source>
+        <translation>Outra moeda</translation>
+    </message>
+    <message>
+        <source>Code ISO à trois lettres</source>
+        <translation>Código ISO de três letras</translation>
+    </message>
+    <message>
+        <source>La devise ne peut plus être modifiée après l’enregistrement d’opérations.</source>
+        <translation>A moeda não pode ser alterada após o registo de operações.</translation>
+    </message>
+    <message>
+        <source>Solde de départ</source>
+        <translation>Saldo inicial</translation>
+    </message>
+    <message>
+        <source>Le solde de départ ne peut plus être modifié : un rapprochement confirme déjà le solde de ce compte.</source>
+        <translation>O saldo inicial já não pode ser alterado: uma reconciliação já confirma o saldo desta conta.</translation>
+    </message>
+    <message>
+        <source>Titulaires</source>
+        <translation>Titulares</translation>
+    </message>
+    <message>
+        <source>Supprimer le compte</source>
+        <translation>Eliminar conta</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Créer le compte</source>
+        <translation>Criar conta</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowRoot</name>
     <message>
         <source>Quillmoor</source>
@@ -1060,14 +1350,6 @@
         <source>Annuler</source>
         <translation>Cancelar</translation>
     </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Créer le compte</source>
-        <translation>Criar conta</translation>
-    </message>
 </context>
 <context>
     <name>AboutSection</name>
@@ -1420,237 +1702,6 @@
     <message>
         <source>Réessayer</source>
         <translation>Tentar novamente</translation>
-    </message>
-</context>
-<context>
-    <name>AccountEditorPanel</name>
-    <message>
-        <source>Modifier le compte</source>
-        <translation>Editar conta</translation>
-    </message>
-    <message>
-        <source>Nouveau compte</source>
-        <translation>Nova conta</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Nom du compte</source>
-        <translation>Nome da conta</translation>
-    </message>
-    <message>
-        <source>Ex. Compte courant</source>
-        <translation>Ex.: Conta à ordem</translation>
-    </message>
-    <message>
-        <source>Non renseigné</source>
-        <translation>Não informado</translation>
-    </message>
-    <message>
-        <source>Copier l&apos;IBAN</source>
-        <translation>Copiar IBAN</translation>
-    </message>
-    <message>
-        <source>Type de compte</source>
-        <translation>Tipo de conta</translation>
-    </message>
-    <message>
-        <source>Courant</source>
-        <translation>À ordem</translation>
-    </message>
-    <message>
-        <source>Épargne</source>
-        <translation>Poupança</translation>
-    </message>
-    <message>
-        <source>Espèces</source>
-        <translation>Numerário</translation>
-    </message>
-    <message>
-        <source>Carte de crédit</source>
-        <translation>Cartão de crédito</translation>
-    </message>
-    <message>
-        <source>Investissement</source>
-        <translation>Investimento</translation>
-    </message>
-    <message>
-        <source>Devise</source>
-        <translation>Moeda</translation>
-    </message>
-    <message>
-        <source>Autre devise</source>
-        <translation>Outra moeda</translation>
-    </message>
-    <message>
-        <source>Code ISO à trois lettres</source>
-        <translation>Código ISO de três letras</translation>
-    </message>
-    <message>
-        <source>La devise ne peut plus être modifiée après l’enregistrement d’opérations.</source>
-        <translation>A moeda não pode ser alterada após o registo de operações.</translation>
-    </message>
-    <message>
-        <source>Solde de départ</source>
-        <translation>Saldo inicial</translation>
-    </message>
-    <message>
-        <source>Le solde de départ ne peut plus être modifié : un rapprochement confirme déjà le solde de ce compte.</source>
-        <translation>O saldo inicial já não pode ser alterado: uma reconciliação já confirma o saldo desta conta.</translation>
-    </message>
-    <message>
-        <source>Titulaires</source>
-        <translation>Titulares</translation>
-    </message>
-    <message>
-        <source>Supprimer le compte</source>
-        <translation>Eliminar conta</translation>
-    </message>
-</context>
-<context>
-    <name>AccountsErrorCard</name>
-    <message>
-        <source>Une erreur est survenue</source>
-        <translation>Ocorreu um erro</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>Tentar novamente</translation>
-    </message>
-</context>
-<context>
-    <name>AccountsPage</name>
-    <message>
-        <source>Comptes</source>
-        <translation>Contas</translation>
-    </message>
-    <message>
-        <source>Comptes financiers et soldes du foyer.</source>
-        <translation>Contas e saldos financeiros do agregado familiar.</translation>
-    </message>
-    <message>
-        <source>Rapprocher</source>
-        <translation>Reconciliar</translation>
-    </message>
-    <message>
-        <source>Nouveau compte</source>
-        <translation>Nova conta</translation>
-    </message>
-    <message>
-        <source>Actualisation…</source>
-        <translation>A atualizar…</translation>
-    </message>
-    <message>
-        <source>Un rapprochement confirmé ne correspond plus au solde : une opération datée avant ce rapprochement a été ajoutée, modifiée ou supprimée. Vérifiez les opérations du compte signalé.</source>
-        <translation>Uma reconciliação confirmada já não corresponde ao saldo: foi adicionada, alterada ou eliminada uma operação com data anterior. Verifique as operações da conta assinalada.</translation>
-    </message>
-    <message>
-        <source>Aucun compte enregistré.</source>
-        <translation>Não há contas registadas.</translation>
-    </message>
-    <message>
-        <source>Supprimer le compte</source>
-        <translation>Eliminar conta</translation>
-    </message>
-    <message>
-        <source>Le compte sera supprimé définitivement.</source>
-        <translation>A conta será eliminada definitivamente.</translation>
-    </message>
-</context>
-<context>
-    <name>AccountsTable</name>
-    <message>
-        <source>Compte</source>
-        <translation>Conta</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Titulaires</source>
-        <translation>Titulares</translation>
-    </message>
-    <message>
-        <source>Devise</source>
-        <translation>Moeda</translation>
-    </message>
-    <message>
-        <source>Rapprochement</source>
-        <translation>Reconciliação</translation>
-    </message>
-    <message>
-        <source>Solde</source>
-        <translation>Saldo</translation>
-    </message>
-    <message>
-        <source>Écart au %1</source>
-        <translation>Diferença em %1</translation>
-    </message>
-    <message>
-        <source>Historique du solde</source>
-        <translation>Histórico do saldo</translation>
-    </message>
-    <message>
-        <source>Total des comptes</source>
-        <translation>Total das contas</translation>
-    </message>
-    <message>
-        <source>comptes concernés</source>
-        <translation>contas incluídas</translation>
-    </message>
-    <message>
-        <source>compte concerné</source>
-        <translation>conta incluída</translation>
-    </message>
-</context>
-<context>
-    <name>ReconciliationPanel</name>
-    <message>
-        <source>Rapprochement bancaire</source>
-        <translation>Reconciliação bancária</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Compte</source>
-        <translation>Conta</translation>
-    </message>
-    <message>
-        <source>Date du relevé</source>
-        <translation>Data do extrato</translation>
-    </message>
-    <message>
-        <source>Solde indiqué par la banque</source>
-        <translation>Saldo indicado pelo banco</translation>
-    </message>
-    <message>
-        <source>Calculer l’écart</source>
-        <translation>Calcular diferença</translation>
-    </message>
-    <message>
-        <source>Solde Quillmoor : </source>
-        <translation>Saldo do Quillmoor: </translation>
-    </message>
-    <message>
-        <source>Écart : </source>
-        <translation>Diferença: </translation>
-    </message>
-    <message>
-        <source>Écart non nul, à corriger : </source>
-        <translation>Diferença por corrigir: </translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Confirmer</source>
-        <translation>Confirmar</translation>
     </message>
 </context>
 <context>

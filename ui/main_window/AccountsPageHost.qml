@@ -36,6 +36,9 @@ AccountsPage {
     Binding on reconciliation_balance_text { value: page.mw.reconciliation_input_text }
     onReconciliation_balance_textChanged: page.mw.reconciliation_input_text = page.reconciliation_balance_text
 
+    Binding on history_open { value: page.mw.account_history_open }
+    onHistory_openChanged: page.mw.account_history_open = page.history_open
+
     accounts: page.mw.accounts
     account_totals: page.mw.account_totals
     accounts_state: page.mw.accounts_state
@@ -50,6 +53,27 @@ AccountsPage {
     reconciliation_amount_a: page.mw.reconciliation_amount_a
     reconciliation_amount_b: page.mw.reconciliation_amount_b
     reconciliation_balanced: page.mw.reconciliation_state
+    history_loading: page.mw.account_history_loading
+    history_failed: page.mw.account_history_failed
+    history_account_name: page.mw.account_history_account_name
+    history_type_label: page.mw.account_history_range_label
+    history_currency: page.mw.account_history_currency
+    history_partial: page.mw.account_history_flag_a
+    history_future_entries: page.mw.account_history_flag_b
+    history_point_count: page.mw.account_history_point_count
+    history_first_date: page.mw.account_history_first_date
+    history_last_date: page.mw.account_history_last_date
+    history_middle_date: page.mw.account_history_middle_date
+    history_first_balance: page.mw.account_history_first_balance
+    history_last_balance: page.mw.account_history_last_balance
+    history_change: page.mw.account_history_change
+    history_axis_top: page.mw.account_history_axis_top
+    history_axis_middle: page.mw.account_history_axis_middle
+    history_axis_bottom: page.mw.account_history_axis_bottom
+    history_axis_width: page.mw.account_history_axis_width
+    history_zero_line: page.mw.account_history_zero_line
+    history_path: page.mw.account_history_chart_text
+    history_rows: page.mw.account_history_rows
     accounts_status_text: BackendMessages.translate_backend_message(page.mw.accounts_status_text, UiLanguage.index)
     reconciliation_error: BackendMessages.translate_backend_message(page.mw.reconciliation_error, UiLanguage.index)
 

@@ -148,6 +148,7 @@ SettingsPage {
     open_password_state_known: page.mw.open_password_state_known
     open_password_state_failed: page.mw.open_password_state_failed
     category_rule_choices: page.mw.category_rule_choices
+    categories_busy: page.mw.categories_busy
     theme_error: BackendMessages.translate_backend_message(page.mw.theme_error, UiLanguage.index)
     app_version: page.mw.app_version
 
@@ -179,7 +180,6 @@ SettingsPage {
     onLoad_open_password_state: page.mw.load_open_password_state()
     onSave_appearance_theme: (theme_index) => page.mw.save_appearance_theme(theme_index)
 
-    onClear_categories_status: page.mw.categories_status_text = ""
     // A new main category: the editor starts empty, without a parent.
     onNew_category: {
         page.mw.category_editor_new_subcategory = false

@@ -23,15 +23,13 @@ Item {
     property bool category_delete_is_subcategory: false
     property int category_rule_choice_index: 0
     property string category_rule_pattern: ""
-    // The status line: written empty when the delete panel opens, so that it shows only
-    // what concerns this deletion.
-    property string categories_status_text: ""
 
     // Shown as the window holds them.
     property var categories_rows: null
     property int categories_default_count: 0
     property string categories_total_text: "0"
     property int categories_expense_count: 0
+    property string categories_status_text: ""
     property int categories_income_count: 0
     property string category_editor_id: ""
     property bool category_editor_is_group_head: false
@@ -47,6 +45,7 @@ Item {
     signal sync_default_categories()
     signal check_category_in_use(string category_id)
     signal save_category(string name, int kind_index)
+    signal add_category(string name, int kind_index)
     signal delete_category(string category_id)
     signal add_category_rule(string label_part, int category_choice)
     signal delete_category_rule(string rule_id)
@@ -184,7 +183,6 @@ Item {
             onEdit_requested: (category_id) => root.check_category_in_use(category_id)
             onDelete_requested: (category_id, category_name, is_subcategory) => {
                 root.category_editor_open = false
-                root.categories_status_text = ""
                 root.category_delete_id = category_id
                 root.category_delete_name = category_name
                 root.category_delete_is_subcategory = is_subcategory
@@ -238,6 +236,7 @@ Item {
             Binding on category_editor_parent_index { value: root.category_editor_parent_index }
             onCategory_editor_parent_indexChanged: root.category_editor_parent_index = editor.category_editor_parent_index
             onSave_category: (name, kind_index) => root.save_category(name, kind_index)
+            onAdd_category: (name, kind_index) => root.add_category(name, kind_index)
             onCancelled: root.category_editor_open = false
         }
     }

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// Asks before a category is deleted. It shows only what concerns this deletion: the
-// status line is emptied when the panel opens.
+// Asks before a category is deleted. It shows only what concerns this deletion: a message
+// left by an earlier operation is not shown, only the answer to its own Delete.
 CategoryPanelFrame {
     id: root
 
@@ -15,6 +15,9 @@ CategoryPanelFrame {
 
     signal delete_category(string category_id)
     signal cancelled()
+
+    // The panel is built anew at each opening, so this starts false every time.
+    property bool asked: false
 
     Text {
         objectName: "title"
@@ -50,7 +53,7 @@ CategoryPanelFrame {
     }
     Text {
         objectName: "status_note"
-        visible: root.categories_status_text !== ""
+        visible: root.asked && root.categories_status_text !== ""
         width: root.inner_width
         text: root.categories_status_text
         textFormat: Text.PlainText
@@ -78,7 +81,10 @@ CategoryPanelFrame {
             primary: true
             text: qsTr("Supprimer")
             enabled: !root.categories_busy
-            onClicked: root.delete_category(root.category_delete_id)
+            onClicked: {
+                root.asked = true
+                root.delete_category(root.category_delete_id)
+            }
         }
     }
 }

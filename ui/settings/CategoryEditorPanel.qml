@@ -21,6 +21,8 @@ CategoryPanelFrame {
     property bool categories_busy: false
 
     signal save_category(string name, int kind_index)
+    // A new main category is added; every other Save saves the editor's category.
+    signal add_category(string name, int kind_index)
     signal cancelled()
 
     readonly property bool is_new: root.category_editor_id === ""
@@ -136,7 +138,13 @@ CategoryPanelFrame {
             text: qsTr("Enregistrer")
             // One save at a time: a second press cannot store the category twice.
             enabled: !root.categories_busy
-            onClicked: root.save_category(root.category_editor_name, root.category_editor_kind_index)
+            onClicked: {
+                if (root.is_new && !root.is_subcategory) {
+                    root.add_category(root.category_editor_name, root.category_editor_kind_index)
+                } else {
+                    root.save_category(root.category_editor_name, root.category_editor_kind_index)
+                }
+            }
         }
     }
 }

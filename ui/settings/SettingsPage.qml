@@ -105,6 +105,7 @@ Rectangle {
     property bool open_password_state_known: false
     property bool open_password_state_failed: false
     property var category_rule_choices: null
+    property bool categories_busy: false
     property string theme_error: ""
     property string app_version: ""
 
@@ -137,11 +138,9 @@ Rectangle {
     signal set_open_password()
     signal load_open_password_state()
     signal save_appearance_theme(theme_index: int)
-    // The Categories section's two add buttons and the emptying of its status line; the host
-    // answers them itself.
+    // The Categories section's two add buttons; the host answers them itself.
     signal new_category()
     signal new_subcategory()
-    signal clear_categories_status()
 
     // Showing the page reloads what it lists.
     Component.onCompleted: {
@@ -323,6 +322,7 @@ Rectangle {
             categories_total_text: page.categories_total_text
             categories_expense_count: page.categories_expense_count
             categories_income_count: page.categories_income_count
+            categories_status_text: page.categories_status_text
             category_editor_id: page.category_editor_id
             category_editor_is_group_head: page.category_editor_is_group_head
             category_editor_in_use: page.category_editor_in_use
@@ -330,6 +330,7 @@ Rectangle {
             category_group_choices: page.category_group_choices
             category_rules: page.category_rules
             category_rule_choices: page.category_rule_choices
+            categories_busy: page.categories_busy
             Binding on categories_tab_index { value: page.categories_tab_index }
             onCategories_tab_indexChanged: page.categories_tab_index = categories_tab_index
             Binding on category_editor_open { value: page.category_editor_open }
@@ -354,14 +355,11 @@ Rectangle {
             onCategory_rule_choice_indexChanged: page.category_rule_choice_index = category_rule_choice_index
             Binding on category_rule_pattern { value: page.category_rule_pattern }
             onCategory_rule_patternChanged: page.category_rule_pattern = category_rule_pattern
-            // The section empties it when its delete panel opens: the window's message goes too,
-            // so a later message, even the same one, shows again.
-            Binding on categories_status_text { value: page.categories_status_text }
-            onCategories_status_textChanged: if (categories_status_text === "") page.clear_categories_status()
             onLoad_category_rules: page.load_category_rules()
             onSync_default_categories: page.sync_default_categories()
             onCheck_category_in_use: (category_id) => page.check_category_in_use(category_id)
             onSave_category: (name, kind_index) => page.save_category(name, kind_index)
+            onAdd_category: (name, kind_index) => page.add_category(name, kind_index)
             onDelete_category: (category_id) => page.delete_category(category_id)
             onAdd_category_rule: (label_part, category_choice) => page.add_category_rule(label_part, category_choice)
             onDelete_category_rule: (rule_id) => page.delete_category_rule(rule_id)

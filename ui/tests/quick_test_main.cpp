@@ -3,7 +3,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
-#include "calendar_handlers.hpp"
+#include "controllers/calendar_handlers.hpp"
 #include "calendar_support.hpp"
 #include "window_globals.hpp"
 

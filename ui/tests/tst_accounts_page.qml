@@ -36,6 +36,12 @@ Item {
         }
     }
 
+    ListModel {
+        id: two_points
+        ListElement { date: "01/01/2026"; balance: "100,00 €"; x: 0; y: 900; shown: true }
+        ListElement { date: "01/02/2026"; balance: "250,00 €"; x: 1000; y: 100; shown: true }
+    }
+
     Component {
         id: page_component
         AccountsPage {
@@ -269,6 +275,60 @@ Item {
                 verify(text, name)
                 verify(text.contentWidth <= text.width + 0.5, name)
             }
+        }
+
+        function test_history_states_data() {
+            return [
+                { tag: "loading", given: { history_loading: true, history_point_count: 2 },
+                  state: "Actualisation…", figures: false },
+                { tag: "failed", given: { history_failed: true }, state: "Impossible de charger l’historique du solde.",
+                  figures: false },
+                { tag: "no entry", given: {}, state: "Aucun historique disponible", figures: false },
+                { tag: "two points", given: { history_point_count: 2, history_rows: two_points }, state: "",
+                  figures: true },
+            ]
+        }
+        function test_history_states(data) {
+            const given = Object.assign({ history_open: true, history_account_name: "Livret <i>",
+                                          history_type_label: "Épargne", history_currency: "EUR" }, data.given)
+            const page = make(given)
+            const state = findChild(page, "state_text")
+            verify(state)
+            compare(state.visible, data.state !== "")
+            if (data.state !== "") {
+                compare(state.text, data.state)
+            }
+            compare(findChild(page, "figures").visible, data.figures)
+            compare(findChild(page, "history_scope").text, "Livret <i> · Épargne · EUR · Depuis le début")
+            compare(findChild(page, "history_scope").textFormat, Text.PlainText)
+        }
+
+        function test_history_chart_edge_cases() {
+            const page = make({ history_open: true, history_point_count: 2, history_rows: two_points,
+                                history_zero_line: -1, history_path: "M 0 900 L 1000 900 L 1000 100",
+                                history_partial: true, history_future_entries: true,
+                                history_change: "+150,00 €", history_middle_date: "" })
+            compare(findChild(page, "zero_line").visible, false)
+            compare(findChild(page, "middle_date_label").visible, false)
+            compare(findChild(page, "partial_badge").visible, true)
+            verify(findChild(page, "future_notice").visible)
+            const chart = findChild(page, "chart")
+            const last = findChild(page, "marker_1")
+            verify(last)
+            fuzzyCompare(last.x + 4, chart.plot_x + chart.plot_width, 0.5)
+            fuzzyCompare(last.y + 4, chart.plot_height * 0.1, 0.5)
+            page.history_zero_line = 500
+            compare(findChild(page, "zero_line").visible, true)
+            fuzzyCompare(findChild(page, "zero_line").y, chart.plot_height / 2, 0.5)
+            compare(findChild(page, "figure_value").fontSizeMode, Text.HorizontalFit)
+        }
+
+        function test_history_closes_on_escape() {
+            const page = make({ history_open: true })
+            const view = findChild(page, "history_view")
+            tryVerify(() => view.item !== null && view.item.activeFocus)
+            keyClick(Qt.Key_Escape)
+            compare(page.history_open, false)
         }
 
         function test_dark_colours() {

@@ -146,14 +146,17 @@ Item {
             // The delete panel replaces the editor and shows nothing of an earlier operation.
             verify(!section.category_editor_open)
             verify(section.category_delete_open)
-            compare(section.categories_status_text, "")
             compare(section.category_delete_id, "groceries")
             verify(section.category_delete_is_subcategory)
             const panel = findChild(section, "delete_loader").item
+            verify(!findChild(panel, "status_note").visible)
             compare(findChild(panel, "title").text, "Supprimer la sous-catégorie")
             const deletes = spy(section, "delete_category")
             findChild(panel, "delete_button").clicked()
             compare(deletes.signalArguments[0][0], "groceries")
+            // The answer to its own Delete is shown.
+            section.categories_status_text = "Cette catégorie est utilisée."
+            verify(findChild(panel, "status_note").visible)
             section.categories_busy = true
             verify(!findChild(panel, "delete_button").enabled)
             findChild(rows[3], "group_header").remove()
@@ -183,8 +186,12 @@ Item {
             compare(findChild(editor, "name_field").text, "Boulangerie")
             compare(findChild(section, "editor_loader").x, 1400 - 340)
             const saves = spy(section, "save_category")
+            const adds = spy(section, "add_category")
             findChild(editor, "save_button").clicked()
-            compare(saves.signalArguments[0][0], "Boulangerie")
+            // A new main category is added; anything else is saved from the editor.
+            compare(adds.count, data.tag === "new main" ? 1 : 0)
+            compare(saves.count, data.tag === "new main" ? 0 : 1)
+            compare((data.tag === "new main" ? adds : saves).signalArguments[0][0], "Boulangerie")
             section.categories_busy = true
             verify(!findChild(editor, "save_button").enabled)
         }

@@ -608,10 +608,8 @@ Item {
             compare(categories.categories_status_text, "Refusé")
             categories.categories_tab_index = 3
             compare(page.categories_tab_index, 3)
-            // Emptied by the section: the page asks the window to empty its message too.
-            const clears = spy(page, "clear_categories_status")
-            categories.categories_status_text = ""
-            compare(clears.count, 1)
+            page.categories_busy = true
+            verify(categories.categories_busy)
             const deletions = spy(page, "delete_category")
             categories.delete_category("c-1")
             compare(deletions.signalArguments[0][0], "c-1")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controllers/accounts_controller/account_history.hpp"
 #include "controllers/accounts_controller/account_requests.hpp"
 #include "controllers/accounts_controller/compact_iban.hpp"
 #include "controllers/refresh.hpp"
@@ -107,6 +108,7 @@ void AccountsController::register_callbacks() const {
         [self](const QString& date, int row, const QString& balance) { self.check_statement(date, row, balance); });
     window->on_add_reconciliation(
         [self](const QString& date, int row, const QString& balance) { self.add_reconciliation(date, row, balance); });
+    window->on_open_account_history([self](const QString& id) { self.open_account_history(id); });
 }
 
 void AccountsController::load_accounts() const {
@@ -398,6 +400,65 @@ void AccountsController::add_reconciliation(const QString& statement_date, int a
             target.set_reconciliation_state(false);
             target.set_reconciliation_error(QString());
             refresh::after_change(target, refresh::Change::accounts);
+        });
+    });
+}
+
+namespace {
+
+void show_history(MainWindow& window, const HistoryView& view) {
+    window.set_account_history_account_name(view.account_name);
+    window.set_account_history_range_label(view.type_label);
+    window.set_account_history_currency(view.currency);
+    window.set_account_history_flag_a(view.partial);
+    window.set_account_history_flag_b(view.future_entries);
+    window.set_account_history_point_count(view.point_count);
+    if (view.point_count == 0) return;
+    window.set_account_history_first_date(view.first_date);
+    window.set_account_history_last_date(view.last_date);
+    window.set_account_history_middle_date(view.middle_date);
+    window.set_account_history_first_balance(view.first_balance);
+    window.set_account_history_last_balance(view.last_balance);
+    window.set_account_history_change(view.change);
+    window.set_account_history_axis_top(view.axis_top);
+    window.set_account_history_axis_middle(view.axis_middle);
+    window.set_account_history_axis_bottom(view.axis_bottom);
+    window.set_account_history_axis_width(view.axis_width);
+    window.set_account_history_zero_line(view.zero_line);
+    window.set_account_history_chart_text(view.path);
+    window.set_account_history_rows(view.rows);
+}
+
+}  // namespace
+
+void AccountsController::open_account_history(const QString& account_id) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const auto id = parse_id(account_id);
+    if (!id) return;
+    const std::uint64_t number = ++state_->history_requests;
+    window->set_account_history_open(true);
+    window->set_account_history_loading(true);
+    window->set_account_history_failed(false);
+    window->set_account_history_flag_a(false);
+    window->set_account_history_flag_b(false);
+    window->set_account_history_point_count(0);
+    window->set_account_history_account_name(QString());
+    window->set_account_history_range_label(QString());
+    window->set_account_history_currency(QString());
+    window->set_account_history_chart_text(QString());
+    window->set_account_history_rows(std::vector<HistoryPointData>{});
+    context_.runner->spawn([context = context_, database = database_, state = state_, id = *id, number,
+                            today = today_()] {
+        auto history = application::account_service::balance_history(database, id, today);
+        context.post([history = std::move(history), state, number](MainWindow& target) {
+            if (state->history_requests != number || !target.get_account_history_open()) return;
+            target.set_account_history_loading(false);
+            if (!history) {
+                target.set_account_history_failed(true);
+                return;
+            }
+            show_history(target, history_view(*history, target.get_language_index(), format::current_locale()));
         });
     });
 }

@@ -41,6 +41,7 @@ struct State {
     std::uint64_t editor_openings = 0;     // every opening of the editor (new or loaded)
     std::uint64_t checks = 0;              // the newest statement check's number
     std::optional<domain::EntityId> panel_account;  // the account the panel checks and records
+    std::uint64_t history_requests = 0;             // the newest opening of the history view
 };
 
 // Puts a text on the system clipboard.
@@ -68,6 +69,7 @@ public:
     void open_reconciliation(const QString& account_id) const;
     void check_statement(const QString& statement_date, int account_row, const QString& statement_balance) const;
     void add_reconciliation(const QString& statement_date, int account_row, const QString& statement_balance) const;
+    void open_account_history(const QString& account_id) const;
 
 private:
     ControllerContext context_;

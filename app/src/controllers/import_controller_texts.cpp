@@ -65,8 +65,11 @@ std::string import_remaining_errors_message(std::size_t count, int language) {
 
 std::string posted_matches_message(int language) {
     // The message table is indexed by the catalogue order (source, de, en, es, fr, pt).
-    static constexpr std::array<int, 5> catalogue{0, 2, 3, 5, 1};
-    return std::string(translate_backend_message(posted_matches_text, catalogue[language_slot(language)]));
+    static constexpr std::array<UiLanguageSlot, 5> catalogue{UiLanguageSlot::Source, UiLanguageSlot::English,
+                                                             UiLanguageSlot::Spanish, UiLanguageSlot::Portuguese,
+                                                             UiLanguageSlot::German};
+    const UiLanguageSlot slot = catalogue[static_cast<std::size_t>(data_language(language))];
+    return std::string(translate_backend_message(posted_matches_text, static_cast<int>(slot)));
 }
 
 }  // namespace quillmoor::app::controllers::import_texts

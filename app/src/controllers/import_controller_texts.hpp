@@ -47,9 +47,9 @@ inline constexpr LanguageTable unnamed_account_word{"le compte choisi", "the sel
                                                     "la cuenta seleccionada", "a conta selecionada",
                                                     "das gewählte Konto"};
 
-// A language index as the table lookup takes it: anything out of range is French.
+// A language index as the tables of pieces take it: anything out of range is French.
 [[nodiscard]] constexpr std::size_t language_slot(int language) noexcept {
-    return language >= 0 && language < 5 ? static_cast<std::size_t>(language) : 0;
+    return static_cast<std::size_t>(data_language(language));
 }
 
 // The posted-payments message in the language, composed here because it is followed by

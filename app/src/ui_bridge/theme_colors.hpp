@@ -84,7 +84,9 @@ constexpr ThemeRow with_dark(const ThemeRow& light, std::uint32_t dark) {
     COLOUR(disabled_text, two_way(0x737F8E, 0x8B96A6)) /* text of a control that cannot be used now */            \
     COLOUR(support_card, two_way(0xFFF5ED, 0x30241F)) /* fill of the About page's support card */                  \
     COLOUR(support_card_border, two_way(0xE8C6AE, 0x71503B)) /* its border */                                     \
-    COLOUR(support_heading, two_way(0x9A4E23, 0xE4A679)) /* its heading */
+    COLOUR(support_heading, two_way(0x9A4E23, 0xE4A679)) /* its heading */                                       \
+    /* The accounts screen. */                                                                                     \
+    COLOUR(history_card, two_way(0xFFFEFC, 0x171A21)) /* card of one account's balance history */
 
 // Colours drawn translucent, 0xAARRGGBB: the alpha is part of the role, so every screen
 // dims and shades alike. TRANSLUCENT(role, row).

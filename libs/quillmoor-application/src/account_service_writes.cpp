@@ -4,6 +4,7 @@
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/import_csv.hpp"
+#include "quillmoor/application/net_worth_service.hpp"
 #include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/account_repository.hpp"
 
@@ -128,6 +129,26 @@ Result<AccountEditorState> account_editor_state(storage::Executor executor, cons
             state.opening_date = *date;
         }
         return state;
+    });
+}
+
+Result<AccountBalanceHistory> balance_history(storage::Executor executor, const EntityId& account_id,
+                                              domain::CalendarDate today) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<AccountBalanceHistory> {
+        auto history = net_worth_service::account_history(connection, account_id, today);
+        if (!history) return history;
+        auto opening = accounts::opening_state(connection, account_id);
+        if (!opening) return fail(std::move(opening.error()));
+        history->partial = false;
+        if (opening->opening && !history->points.empty()) {
+            const auto date = domain::CalendarDate::parse_iso(opening->opening->date);
+            if (!date) return fail(Kind::Repository);
+            history->partial = *date != history->points.front().date;
+        }
+        auto later = accounts::has_posted_entries_after(connection, history->account, today);
+        if (!later) return fail(std::move(later.error()));
+        history->entries_after = *later;
+        return history;
     });
 }
 

@@ -262,5 +262,36 @@ TEST_F(AccountWritesTest, AnAccountWhoseOnlyEntryIsItsOpeningIsDeletedWithIt) {
     EXPECT_EQ(*refused.error().account_usage(), (AccountUsage{0, 0, 1, 0}));
 }
 
+TEST_F(AccountWritesTest, HistoryStartsAtTheFirstEntryAndIsPartialOnlyBeforeTheOpening) {
+    posted("a", "2026-01-10", "savings", 1000);
+    posted("b", "2026-01-10", "savings", -300);
+    posted("c", "2026-02-01", "savings", 50);
+    posted("later", "2026-07-01", "savings", 999);
+    auto unopened = account_service::balance_history(*database, id("savings"), today);
+    ASSERT_TRUE(unopened) << unopened.error().debug();
+    EXPECT_FALSE(unopened->partial);  // no opening: opened at zero
+    EXPECT_TRUE(unopened->entries_after);
+    EXPECT_EQ(unopened->points, (std::vector<AccountBalancePoint>{{eur(700), date("2026-01-10")},
+                                                                  {eur(750), date("2026-02-01")}}));
+
+    // An opening given now is dated on the first entry: still whole.
+    ASSERT_TRUE(account_service::update_account(*database, id("savings"), fields("Savings", {id("ann")}), eur(100),
+                                                today));
+    auto opened = account_service::balance_history(*database, id("savings"), today);
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE(opened->partial);
+    EXPECT_EQ(opened->points.front(), (AccountBalancePoint{eur(800), date("2026-01-10")}));
+    // Entries booked before the opening's date leave the history partial.
+    posted("early", "2025-12-01", "savings", 5);
+    auto early = account_service::balance_history(*database, id("savings"), today);
+    ASSERT_TRUE(early);
+    EXPECT_TRUE(early->partial);
+    auto none = account_service::balance_history(*database, id("main"), today);
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->points.empty());
+    EXPECT_FALSE(none->partial);
+    EXPECT_FALSE(none->entries_after);
+}
+
 }  // namespace
 }  // namespace quillmoor::application

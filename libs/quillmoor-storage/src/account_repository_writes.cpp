@@ -128,6 +128,16 @@ ApplicationError in_use(const AccountUsageCounts& counts) {
 
 }  // namespace
 
+Result<bool> has_posted_entries_after(Executor executor, const domain::Account& account, domain::CalendarDate day) {
+    return executor.run([&](Connection& connection) {
+        return query_exists(connection,
+                            "SELECT EXISTS(SELECT 1 FROM account_day_sums WHERE household_id = ?1 AND "
+                            "currency_code = ?2 AND account_id = ?3 AND day > ?4) AS later",
+                            account.household_id().to_string(), account.currency().code(),
+                            account.id().to_string(), day.to_iso());
+    });
+}
+
 Result<OpeningState> opening_state(Executor executor, const EntityId& account_id) {
     const std::string account = account_id.to_string();
     return executor.read_consistently(

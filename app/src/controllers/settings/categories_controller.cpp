@@ -22,4 +22,10 @@ void CategoriesController::register_callbacks() const {
     window->on_delete_category_rule([self](const QString& id) { self.delete_category_rule(id); });
 }
 
+bool CategoriesController::begin_write(MainWindow& window) const {
+    if (window.get_categories_busy()) return false;
+    window.set_categories_busy(true);
+    return true;
+}
+
 }  // namespace quillmoor::app::controllers

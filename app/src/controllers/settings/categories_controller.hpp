@@ -141,14 +141,24 @@ private:
         std::vector<std::string> category_group_keys;
         // The category of each entry of `category_rule_choices`, same order.
         std::vector<domain::EntityId> rule_category_ids;
+        // Loads are numbered: an older load answering after a newer one is not shown.
+        std::uint64_t category_loads = 0;
+        std::uint64_t rule_loads = 0;
     };
+
+    // One categories or rules write at a time: true when this one may start (the window's
+    // busy flag is then set until its result).
+    [[nodiscard]] bool begin_write(MainWindow& window) const;
 
     void apply_categories(MainWindow& window, const application::Result<std::vector<domain::Category>>& loaded) const;
     // Runs a category change on the runtime; on success `done` updates the window before
     // every screen showing categories reloads, on failure the refusal is shown.
+    // `concerns` tells, when the result arrives, whether the editor or panel still shows the
+    // item the change was asked for: only then is it closed, or the refusal shown in it.
     void change_categories(categories_controller::CategoryChange change,
                            std::function<application::Result<void>(const storage::Database&)> work,
-                           std::function<void(MainWindow&)> done, bool categories_first) const;
+                           std::function<void(MainWindow&)> done, bool categories_first,
+                           std::function<bool(const MainWindow&)> concerns) const;
     void refresh_after_category_change(MainWindow& window, bool categories_first) const;
     void apply_rules(MainWindow& window, const application::Result<categories_controller::LoadedRules>& loaded) const;
     void apply_rule_changed(MainWindow& window, const application::Result<void>& outcome, bool added) const;

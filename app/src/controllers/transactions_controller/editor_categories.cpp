@@ -70,28 +70,13 @@ std::vector<ChoiceData> category_choice_labels(const std::vector<domain::Categor
     return out;
 }
 
-}  // namespace transactions_controller
 
-using namespace transactions_controller;
-
-void TransactionsController::rebuild_editor_categories(int direction) const {
+void TransactionEditor::rebuild_editor_categories(int direction) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    std::optional<domain::EntityId> chosen;
-    std::vector<domain::EntityId> old_ids;
-    {
-        const std::lock_guard lock{shared_->editor_category_ids_mutex};
-        old_ids = shared_->editor_category_ids;
-        const int index = window->get_editor_category_index();
-        if (index >= 1 && static_cast<std::size_t>(index) <= shared_->editor_category_ids.size()) {
-            chosen = shared_->editor_category_ids[static_cast<std::size_t>(index - 1)];
-        }
-    }
-    std::vector<domain::Category> categories;
-    {
-        const std::lock_guard lock{shared_->categories_mutex};
-        categories = shared_->categories;
-    }
+    const std::vector<domain::EntityId> old_ids = page_->editor_category_ids;
+    const std::optional<domain::EntityId> chosen = entry_at(old_ids, window->get_editor_category_index() - 1);
+    const std::vector<domain::Category> categories = page_->categories;
     const int language = window->get_language_index();
     const bool expense = direction != 1;
     CategoryChoiceItems items = category_choice_items(categories, expense, language);
@@ -100,17 +85,16 @@ void TransactionsController::rebuild_editor_categories(int direction) const {
         const auto found = std::ranges::find(items.ids, *chosen);
         if (found != items.ids.end()) index = 1 + static_cast<int>(found - items.ids.begin());
     }
-    remap_split_lines(old_ids, items.ids);
-    {
-        const std::lock_guard lock{shared_->editor_category_ids_mutex};
-        shared_->editor_category_ids = std::move(items.ids);
-    }
+    part<SplitLines>().remap_split_lines(old_ids, items.ids);
+    page_->editor_category_ids = std::move(items.ids);
     std::vector<QString> labels{QString::fromStdString(no_category_label(language))};
     for (const auto& label : items.labels) labels.push_back(QString::fromStdString(label));
     window->set_editor_category_labels(std::move(labels));
     window->set_editor_category_items(category_choice_labels(categories, expense, language));
     window->set_editor_category_index(index);
-    refresh_split_summary();
+    part<SplitLines>().refresh_split_summary();
 }
+
+}  // namespace transactions_controller
 
 }  // namespace quillmoor::app::controllers

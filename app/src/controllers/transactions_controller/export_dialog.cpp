@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controllers/transactions_controller.hpp"
+#include "controllers/transactions_controller/transactions_view.hpp"
 #include "controllers/transactions_controller/export_file.hpp"
 #include "controllers/transactions_controller/transaction_rows.hpp"
 #include "file_browser_records.hpp"
@@ -142,11 +143,8 @@ file_browser::BrowseAction browse_action(int code) {
 
 }  // namespace
 
-}  // namespace transactions_controller
 
-using namespace transactions_controller;
-
-void TransactionsController::open_transactions_export() const {
+void ExportDialog::open_transactions_export() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     window->set_export_status_text(QString());
@@ -158,16 +156,16 @@ void TransactionsController::open_transactions_export() const {
     browse_export_folder(static_cast<int>(file_browser::BrowseAction::Refresh), QString());
 }
 
-void TransactionsController::browse_export_folder(int code, const QString& path) const {
+void ExportDialog::browse_export_folder(int code, const QString& path) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || !window->get_export_dialog_open() || window->get_export_state()) return;
-    auto request = file_browser::begin_browse(shared_->export_chooser, browse_action(code), path.toStdString());
+    auto request = file_browser::begin_browse(page_->export_chooser, browse_action(code), path.toStdString());
     if (!request) return;
     window->set_export_state(true);
     context_.runner->spawn_blocking([self = *this, request = std::move(*request)] {
         auto listed = file_browser::run_browse(request, file_browser::csv_mode, std::nullopt);
         self.context_.post([self, request, listed = std::move(listed)](MainWindow& target) {
-            if (!file_browser::is_latest(self.shared_->export_chooser, request) || !target.get_export_dialog_open()) {
+            if (!file_browser::is_latest(self.page_->export_chooser, request) || !target.get_export_dialog_open()) {
                 return;
             }
             target.set_export_state(false);
@@ -175,7 +173,7 @@ void TransactionsController::browse_export_folder(int code, const QString& path)
                 target.set_export_status_text(text_of(folder_unreadable_text));
                 return;
             }
-            (void)file_browser::commit_browse(self.shared_->export_chooser, request, listed->listing);
+            (void)file_browser::commit_browse(self.page_->export_chooser, request, listed->listing);
             target.set_export_folder_path(QString::fromStdString(listed->listing.folder.native()));
             target.set_export_entries(file_browser::entry_records(listed->listing.entries));
             target.set_export_places(file_browser::place_records(listed->places));
@@ -185,14 +183,14 @@ void TransactionsController::browse_export_folder(int code, const QString& path)
     });
 }
 
-void TransactionsController::close_transactions_export() const {
+void ExportDialog::close_transactions_export() const {
     MainWindow* const window = context_.window_here();
     // A running export or listing keeps the dialog: its result still lands there.
     if (window == nullptr || window->get_export_state()) return;
     window->set_export_dialog_open(false);
 }
 
-void TransactionsController::export_transactions(const QString& file_name) const {
+void ExportDialog::export_transactions(const QString& file_name) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || window->get_export_state() || !window->get_export_dialog_open()) return;
     auto name = export_file_name(file_name.toStdString());
@@ -202,21 +200,18 @@ void TransactionsController::export_transactions(const QString& file_name) const
     }
     std::filesystem::path folder;
     {
-        const std::lock_guard lock{shared_->export_chooser.mutex};
-        folder = shared_->export_chooser.state.current_folder;
+        const std::lock_guard lock{page_->export_chooser.mutex};
+        folder = page_->export_chooser.state.current_folder;
     }
     const int language = window->get_language_index();
     ExportFilter filter{window->get_account_filter_active(), window->get_account_filter_name().toStdString(),
                         window->get_account_filter_id().toStdString(), std::nullopt};
-    {
-        const std::lock_guard lock{shared_->categories_mutex};
-        filter.category = chosen_category_filter(shared_->categories, window->get_transaction_filter_a_index(),
-                                                 window->get_transaction_filter_b_index(), language);
-    }
+    filter.category = chosen_category_filter(page_->categories, view(*window).category_filter_index(),
+                                             view(*window).subcategory_filter_index(), language);
     window->set_export_state(true);
     window->set_export_status_text(QString());
 
-    const auto finish = [](const TransactionsController& self, std::string name, std::size_t lines,
+    const auto finish = [](const ExportDialog& self, std::string name, std::size_t lines,
                            std::optional<std::string_view> failure) {
         self.context_.post([name = std::move(name), lines, failure](MainWindow& target) {
             target.set_export_state(false);
@@ -246,5 +241,7 @@ void TransactionsController::export_transactions(const QString& file_name) const
         });
     });
 }
+
+}  // namespace transactions_controller
 
 }  // namespace quillmoor::app::controllers

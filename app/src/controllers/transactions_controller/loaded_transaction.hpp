@@ -2,7 +2,6 @@
 
 #include <concepts>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 
 #include "quillmoor/domain/calendar_date.hpp"
@@ -30,16 +29,12 @@ struct LoadedTransaction {
 };
 
 // The saved value, when the editor edits an existing transaction and the cell holds the
-// record of that very transaction; none otherwise. The cell's lock, taken by the caller,
-// is released before returning, so it is never held across the spawn of the save.
+// record of that very transaction; none otherwise.
 template <LoadedTransactionRecord Record>
 [[nodiscard]] std::optional<std::uint64_t> check_loaded_transaction(bool editing, const domain::EntityId& id,
-                                                                    std::unique_lock<std::mutex> cell_lock,
                                                                     const std::optional<Record>& cell) {
-    std::optional<std::uint64_t> value;
-    if (editing && cell && cell->transaction_id == id) value = cell->save_value;
-    cell_lock.unlock();
-    return value;
+    if (editing && cell && cell->transaction_id == id) return cell->save_value;
+    return std::nullopt;
 }
 
 }  // namespace quillmoor::app::controllers::transactions_controller

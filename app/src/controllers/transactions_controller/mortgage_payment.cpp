@@ -41,9 +41,6 @@ std::string mortgage_payment_error_text(const application::ApplicationError& err
     }
 }
 
-}  // namespace transactions_controller
-
-using namespace transactions_controller;
 
 namespace {
 
@@ -76,20 +73,18 @@ void refuse(MainWindow* window, std::string_view text) {
 
 }  // namespace
 
-void TransactionsController::forget_mortgage_payment() const {
-    const std::lock_guard lock{shared_->mortgage_correction_mutex};
-    shared_->mortgage_correction.reset();
+void MortgagePaymentCorrection::forget_mortgage_payment() const {
+    page_->mortgage_correction.reset();
 }
 
-std::optional<MortgagePaymentRecord> TransactionsController::mortgage_payment_named(
+std::optional<MortgagePaymentRecord> MortgagePaymentCorrection::mortgage_payment_named(
     const QString& transaction_id) const {
-    const std::lock_guard lock{shared_->mortgage_correction_mutex};
-    const auto& payment = shared_->mortgage_correction;
+    const auto& payment = page_->mortgage_correction;
     if (!payment || QString::fromStdString(payment->transaction_id.to_string()) != transaction_id) return std::nullopt;
     return payment;
 }
 
-void TransactionsController::apply_mortgage_payment(MainWindow& window,
+void MortgagePaymentCorrection::apply_mortgage_payment(MainWindow& window,
                                                     const application::Result<MortgagePaymentRecord>& loaded) const {
     const int language = window.get_language_index();
     if (!loaded) {
@@ -101,10 +96,7 @@ void TransactionsController::apply_mortgage_payment(MainWindow& window,
     }
     const MortgagePaymentRecord& payment = *loaded;
     std::vector<domain::Category> categories;
-    {
-        const std::lock_guard lock{shared_->categories_mutex};
-        categories = shared_->categories;
-    }
+    categories = page_->categories;
     CategoryChoiceItems items = category_choice_items(categories, true, language);
     // A payment never classified counts under the built-in mortgage category.
     std::optional<domain::EntityId> preselected = payment.category_id;
@@ -121,10 +113,7 @@ void TransactionsController::apply_mortgage_payment(MainWindow& window,
     }
     std::vector<QString> labels{QString::fromStdString(no_category_label(language))};
     for (const auto& label : items.labels) labels.push_back(QString::fromStdString(label));
-    {
-        const std::lock_guard lock{shared_->mortgage_category_ids_mutex};
-        shared_->mortgage_category_ids = std::move(items.ids);
-    }
+    page_->mortgage_category_ids = std::move(items.ids);
     window.set_mortgage_payment_category_labels(std::move(labels));
     window.set_mortgage_payment_categories(category_choice_labels(categories, true, language));
     window.set_payment_correction_category_index(choice);
@@ -135,19 +124,15 @@ void TransactionsController::apply_mortgage_payment(MainWindow& window,
     window.set_payment_correction_original_interest(amount_text(payment.interest));
     window.set_payment_correction_original_insurance(amount_text(payment.insurance));
     window.set_payment_correction_original_total(money_text(payment.total));
-    const std::lock_guard lock{shared_->mortgage_correction_mutex};
-    shared_->mortgage_correction = payment;
+    page_->mortgage_correction = payment;
 }
 
-void TransactionsController::update_mortgage_split_total(const QString& principal, const QString& interest,
+void MortgagePaymentCorrection::update_mortgage_split_total(const QString& principal, const QString& interest,
                                                          const QString& insurance) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     std::optional<domain::Currency> currency;
-    {
-        const std::lock_guard lock{shared_->mortgage_correction_mutex};
-        if (shared_->mortgage_correction) currency = shared_->mortgage_correction->total.currency;
-    }
+    if (page_->mortgage_correction) currency = page_->mortgage_correction->total.currency;
     const auto split = currency ? parse_mortgage_split(principal.toStdString(), interest.toStdString(),
                                                        insurance.toStdString(), *currency)
                                 : std::nullopt;
@@ -160,7 +145,7 @@ void TransactionsController::update_mortgage_split_total(const QString& principa
     }
 }
 
-void TransactionsController::save_mortgage_payment_correction(const QString& transaction_id, const QString& principal,
+void MortgagePaymentCorrection::save_mortgage_payment_correction(const QString& transaction_id, const QString& principal,
                                                               const QString& interest, const QString& insurance,
                                                               int category_choice) const {
     MainWindow* const window = context_.window_here();
@@ -171,16 +156,13 @@ void TransactionsController::save_mortgage_payment_correction(const QString& tra
     }
     std::optional<domain::EntityId> category;
     bool category_valid = false;
-    {
-        const std::lock_guard lock{shared_->mortgage_category_ids_mutex};
-        const auto& ids = shared_->mortgage_category_ids;
-        if (category_choice >= 1 && static_cast<std::size_t>(category_choice) <= ids.size()) {
-            category = ids[static_cast<std::size_t>(category_choice - 1)];
-            category_valid = true;
-        }
-        // With no expense category to offer, "no category" keeps the payment's own.
-        if (category_choice == 0 && ids.empty()) category_valid = true;
+    const auto& ids = page_->mortgage_category_ids;
+    if (category_choice >= 1 && static_cast<std::size_t>(category_choice) <= ids.size()) {
+        category = ids[static_cast<std::size_t>(category_choice - 1)];
+        category_valid = true;
     }
+    // With no expense category to offer, "no category" keeps the payment's own.
+    if (category_choice == 0 && ids.empty()) category_valid = true;
     if (!category_valid) {
         refuse(window, choose_payment_category_text);
         return;
@@ -205,7 +187,7 @@ void TransactionsController::save_mortgage_payment_correction(const QString& tra
                                                                          .interest = std::move(split->interest),
                                                                          .insurance = std::move(split->insurance),
                                                                          .category_id = category};
-    run_page_write(
+    part<PageWrites>().run_page_write(
         transaction_id,
         [correction = std::move(correction)](const storage::Database& database,
                                              const domain::EntityId&) -> application::Result<void> {
@@ -213,21 +195,23 @@ void TransactionsController::save_mortgage_payment_correction(const QString& tra
             if (!corrected) return std::unexpected(std::move(corrected.error()));
             return {};
         },
-        mortgage_payment_error_text, true);
+        mortgage_payment_error_text);
 }
 
-void TransactionsController::cancel_mortgage_payment(const QString& transaction_id) const {
+void MortgagePaymentCorrection::cancel_mortgage_payment(const QString& transaction_id) const {
     const auto payment = mortgage_payment_named(transaction_id);
     if (!payment) {
         refuse(context_.window_here(), payment_not_found_text);
         return;
     }
-    run_page_write(
+    part<PageWrites>().run_page_write(
         transaction_id,
         [version = payment->version](const storage::Database& database, const domain::EntityId& id) {
             return application::mortgage_payment_service::cancel_payment(database, id, version);
         },
-        mortgage_payment_error_text, true);
+        mortgage_payment_error_text);
 }
+
+}  // namespace transactions_controller
 
 }  // namespace quillmoor::app::controllers

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "controllers/transactions_controller.hpp"
+#include "controllers/transactions_controller/transactions_view.hpp"
 #include "controllers/transactions_controller/transaction_rows.hpp"
 #include "format.hpp"
 #include "language_table.hpp"
@@ -52,12 +53,9 @@ std::vector<std::string> occurrence_candidate_labels(const std::vector<Occurrenc
     return labels;
 }
 
-}  // namespace transactions_controller
-
-using namespace transactions_controller;
 
 // What the search task needs, copied on the UI thread.
-struct TransactionsController::OccurrenceSearch {
+struct ProvenanceEditor::OccurrenceSearch {
     domain::Account account;
     domain::CalendarDate due_date;
     int mode;
@@ -68,18 +66,7 @@ struct TransactionsController::OccurrenceSearch {
     std::uint64_t generation;
 };
 
-namespace {
-
-template <typename T>
-std::optional<T> entry_at(std::mutex& mutex, const std::vector<T>& list, int index) {
-    const std::lock_guard lock{mutex};
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return std::nullopt;
-    return list[static_cast<std::size_t>(index)];
-}
-
-}  // namespace
-
-void TransactionsController::find_occurrences() const {
+void ProvenanceEditor::find_occurrences() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const auto due_date = format::parse_user_date(window->get_occurrence_due_date_text().toStdString());
@@ -97,27 +84,24 @@ void TransactionsController::find_occurrences() const {
             return;
         }
     }
-    const int account_index = mode == 1 ? window->get_editor_account_index() : window->get_transfer_choice_b();
-    std::optional<domain::Account> account = entry_at(shared_->accounts_mutex, shared_->accounts, account_index);
+    const int account_index = mode == 1 ? window->get_editor_account_index() : view(*window).transfer_source_index();
+    std::optional<domain::Account> account = entry_at(page_->accounts, account_index);
     if (!account) {
         show_error(*window, select_account_text);
         return;
     }
     std::optional<domain::EntityId> destination_id;
     if (mode == 2) {
-        destination_id = entry_at(shared_->transfer_destination_ids_mutex, shared_->transfer_destination_ids,
-                                  window->get_transfer_choice_a());
+        destination_id = entry_at(page_->transfer_destination_ids,
+                                  view(*window).transfer_destination_index());
         if (!destination_id) {
             show_error(*window, transfer_accounts_text);
             return;
         }
     }
 
-    const std::uint64_t generation = shared_->occurrence_generation.fetch_add(1) + 1;
-    {
-        const std::lock_guard lock{shared_->occurrence_links_mutex};
-        shared_->occurrence_links.clear();
-    }
+    const std::uint64_t generation = ++page_->occurrence_generation;
+    page_->occurrence_links.clear();
     window->set_occurrence_candidates(std::vector<QString>{});
     window->set_occurrence_choice_index(-1);
     window->set_occurrence_message(QString());
@@ -131,7 +115,7 @@ void TransactionsController::find_occurrences() const {
     });
 }
 
-void TransactionsController::find_occurrences_task(const OccurrenceSearch& search) const {
+void ProvenanceEditor::find_occurrences_task(const OccurrenceSearch& search) const {
     namespace provenance = application::planned_provenance;
     // The window is the due date alone.
     Candidates found =
@@ -146,10 +130,10 @@ void TransactionsController::find_occurrences_task(const OccurrenceSearch& searc
                    mode = search.mode](MainWindow& window) { self.apply_occurrences(window, found, generation, mode); });
 }
 
-void TransactionsController::apply_occurrences(MainWindow& window, const Candidates& found, std::uint64_t generation,
+void ProvenanceEditor::apply_occurrences(MainWindow& window, const Candidates& found, std::uint64_t generation,
                                                int mode) const {
     // A newer search or an editor opening since, or the other editor now: not this answer's editor.
-    if (shared_->occurrence_generation.load() != generation || window.get_editor_mode() != mode) return;
+    if (page_->occurrence_generation != generation || window.get_editor_mode() != mode) return;
     const int language = window.get_language_index();
     if (!found) {
         window.set_occurrence_message(QString::fromStdString(provenance_notice_text(ProvenanceNotice::LoadFailed, language)));
@@ -157,12 +141,9 @@ void TransactionsController::apply_occurrences(MainWindow& window, const Candida
     }
     std::vector<QString> labels;
     for (const std::string& label : occurrence_candidate_labels(*found)) labels.push_back(QString::fromStdString(label));
-    {
-        const std::lock_guard lock{shared_->occurrence_links_mutex};
-        shared_->occurrence_links.clear();
-        for (const OccurrenceCandidate& candidate : *found) {
-            shared_->occurrence_links.push_back({candidate.occurrence_date, candidate.recurring_rule_id});
-        }
+    page_->occurrence_links.clear();
+    for (const OccurrenceCandidate& candidate : *found) {
+        page_->occurrence_links.push_back({candidate.occurrence_date, candidate.recurring_rule_id});
     }
     window.set_occurrence_candidates(std::move(labels));
     window.set_occurrence_choice_index(found->empty() ? -1 : 0);
@@ -171,5 +152,7 @@ void TransactionsController::apply_occurrences(MainWindow& window, const Candida
             QString::fromStdString(provenance_notice_text(ProvenanceNotice::NoCompatibleOccurrence, language)));
     }
 }
+
+}  // namespace transactions_controller
 
 }  // namespace quillmoor::app::controllers

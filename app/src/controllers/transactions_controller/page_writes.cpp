@@ -1,6 +1,7 @@
 #include <array>
 #include <utility>
 
+#include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "quillmoor/application/transaction_service.hpp"
 #include "quillmoor/application/transaction_service_cancellation.hpp"
@@ -41,6 +42,16 @@ std::string service_error_text(const application::ApplicationError& error, int l
     }
 }
 
+void show_error(MainWindow& window, std::string_view text) {
+    window.set_transactions_state(false);
+    window.set_transactions_status_text(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void show_service_error(MainWindow& window, const application::ApplicationError& error) {
+    window.set_transactions_state(false);
+    window.set_transactions_status_text(QString::fromStdString(service_error_text(error, window.get_language_index())));
+}
+
 std::string cancellation_error_text(const application::ApplicationError& error, int language) {
     if (error.kind() == application::ApplicationError::Kind::RecurringTransactionReconciled) {
         return std::string{cancellation_reconciled_text};
@@ -48,24 +59,21 @@ std::string cancellation_error_text(const application::ApplicationError& error, 
     return service_error_text(error, language);
 }
 
-}  // namespace transactions_controller
 
-using namespace transactions_controller;
-
-std::optional<std::uint64_t> TransactionsController::begin_page_write(MainWindow* window) const {
+std::optional<std::uint64_t> PageWrites::begin_page_write(MainWindow* window) const {
     // One write of the page at a time: the running one's result leaves the busy state.
-    if (shared_->writing.exchange(true)) return std::nullopt;
+    if (page_->writing) return std::nullopt;
+    page_->writing = true;
     if (window != nullptr) {
         window->set_transactions_state(true);
         window->set_transactions_status_text(QString());
         window->set_transactions_notice_text(QString());
     }
-    return shared_->editor_opening.load();
+    return page_->editor_opening;
 }
 
-void TransactionsController::run_page_write(const QString& transaction_id, PageWrite work,
-                                            std::string (*error_text)(const application::ApplicationError&, int),
-                                            bool wealth_changes) const {
+void PageWrites::run_page_write(const QString& transaction_id, PageWrite work,
+                                            std::string (*error_text)(const application::ApplicationError&, int)) const {
     MainWindow* const window = context_.window_here();
     const auto id = storage::parse_uuid_text(transaction_id.toStdString());
     if (!id) {
@@ -75,53 +83,46 @@ void TransactionsController::run_page_write(const QString& transaction_id, PageW
     }
     const auto started = begin_page_write(window);
     if (!started) return;
-    context_.runner->spawn([self = *this, id = *id, work = std::move(work), error_text, wealth_changes,
-                            opening = *started] {
+    context_.runner->spawn([self = *this, id = *id, work = std::move(work), error_text, opening = *started] {
         application::Result<void> outcome = work(self.database_, id);
-        self.context_.post([self, id, outcome = std::move(outcome), error_text, wealth_changes,
-                            opening](MainWindow& target) {
-            self.shared_->writing.store(false);
+        self.context_.post([self, id, outcome = std::move(outcome), error_text, opening](MainWindow& target) {
+            self.page_->writing = false;
             if (!outcome) {
                 show_error(target, error_text(outcome.error(), target.get_language_index()));
                 return;
             }
             // The editor closes when it showed what changed and was not opened again since.
             const QString changed = QString::fromStdString(id.to_string());
-            if (self.shared_->editor_opening.load() == opening &&
+            if (self.page_->editor_opening == opening &&
                 (target.get_editor_transaction_id() == changed || target.get_transfer_id() == changed)) {
                 target.set_editor_mode(0);
                 target.set_editor_transaction_id(QString());
                 target.set_transfer_id(QString());
                 target.set_cancellation_dialog_open(false);
             }
-            target.load_accounts();
-            target.refresh_dashboard();
-            target.load_budget_month();
-            if (wealth_changes) {
-                target.load_statistics(true);
-                target.load_net_worth();
-            }
-            target.reload_transactions();
+            refresh::after_change(target, refresh::Change::ledger);
         });
     });
 }
 
-void TransactionsController::delete_transaction(const QString& transaction_id) const {
+void PageWrites::delete_transaction(const QString& transaction_id) const {
     run_page_write(
         transaction_id,
         [](const storage::Database& database, const domain::EntityId& id) {
             return application::transaction_service::delete_transaction(database, id);
         },
-        service_error_text, false);
+        service_error_text);
 }
 
-void TransactionsController::cancel_recurring_occurrence(const QString& transaction_id) const {
+void PageWrites::cancel_recurring_occurrence(const QString& transaction_id) const {
     run_page_write(
         transaction_id,
         [](const storage::Database& database, const domain::EntityId& id) {
             return application::transaction_service::cancel_recurring_occurrence(database, id);
         },
-        cancellation_error_text, true);
+        cancellation_error_text);
 }
+
+}  // namespace transactions_controller
 
 }  // namespace quillmoor::app::controllers

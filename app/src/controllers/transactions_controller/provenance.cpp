@@ -1,12 +1,26 @@
 #include <utility>
 
+#include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "format.hpp"
 #include "quillmoor/storage/decoding.hpp"
 
 namespace quillmoor::app::controllers {
 
-using namespace transactions_controller;
+namespace transactions_controller {
+
+std::expected<storage::transaction_repository::PlannedProvenance, std::string_view> resolve_provenance_choice(
+    int choice, int occurrence_index, const std::vector<OccurrenceLink>& links) {
+    using storage::transaction_repository::PlannedProvenance;
+    if (choice == 1) return PlannedProvenance::independent();
+    if (choice != 2) return std::unexpected(choose_provenance_text);
+    if (occurrence_index < 0 || static_cast<std::size_t>(occurrence_index) >= links.size()) {
+        return std::unexpected(choose_occurrence_text);
+    }
+    const OccurrenceLink& link = links[static_cast<std::size_t>(occurrence_index)];
+    return PlannedProvenance::linked(link.recurring_rule_id, link.occurrence_date);
+}
+
 namespace provenance = application::planned_provenance;
 using storage::transaction_repository::PlannedProvenance;
 using storage::transaction_repository::PlannedProvenanceMap;
@@ -19,7 +33,22 @@ void show_notice(MainWindow& window, ProvenanceNotice notice) {
 
 }  // namespace
 
-void TransactionsController::confirm_planned_origin() const {
+void ProvenanceEditor::reset_provenance(MainWindow& window, const QString& day) const {
+    ++page_->occurrence_generation;
+    page_->occurrence_links.clear();
+    window.set_planned_origin_choice(1);
+    window.set_occurrence_due_date_text(day);
+    window.set_occurrence_candidates(std::vector<QString>{});
+    window.set_occurrence_choice_index(-1);
+    window.set_occurrence_message(QString());
+}
+
+std::expected<storage::transaction_repository::PlannedProvenance, std::string_view>
+ProvenanceEditor::resolve_provenance_choice(int choice, int occurrence_index) const {
+    return transactions_controller::resolve_provenance_choice(choice, occurrence_index, page_->occurrence_links);
+}
+
+void ProvenanceEditor::confirm_planned_origin() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     // Only a stored transaction has a provenance to confirm on its own.
@@ -35,13 +64,13 @@ void TransactionsController::confirm_planned_origin() const {
         return;
     }
     // Read, not moved on: a search or an opening meanwhile makes the outcome invisible.
-    const std::uint64_t generation = shared_->occurrence_generation.load();
+    const std::uint64_t generation = page_->occurrence_generation;
     context_.runner->spawn([self = *this, id = *transaction_id, selection = *selection, generation] {
         self.confirm_planned_origin_task(id, selection, generation);
     });
 }
 
-void TransactionsController::confirm_planned_origin_task(const domain::EntityId& transaction_id,
+void ProvenanceEditor::confirm_planned_origin_task(const domain::EntityId& transaction_id,
                                                          const PlannedProvenance& selection,
                                                          std::uint64_t generation) const {
     // The service checks the link against the stored transaction again inside the write.
@@ -51,24 +80,24 @@ void TransactionsController::confirm_planned_origin_task(const domain::EntityId&
     });
 }
 
-void TransactionsController::apply_planned_origin(MainWindow& window, const application::Result<void>& outcome,
+void ProvenanceEditor::apply_planned_origin(MainWindow& window, const application::Result<void>& outcome,
                                                   std::uint64_t generation) const {
-    if (shared_->occurrence_generation.load() != generation) return;
+    if (page_->occurrence_generation != generation) return;
     if (!outcome) {
         show_notice(window, ProvenanceNotice::LinkFailed);
         return;
     }
     show_notice(window, ProvenanceNotice::Confirmed);
-    load_page(false);
+    refresh::after_change(window, refresh::Change::schedules);
 }
 
-void TransactionsController::start_provenance_load(const domain::EntityId& transaction_id) const {
-    const std::uint64_t generation = shared_->occurrence_generation.fetch_add(1) + 1;
+void ProvenanceEditor::start_provenance_load(const domain::EntityId& transaction_id) const {
+    const std::uint64_t generation = ++page_->occurrence_generation;
     context_.runner->spawn(
         [self = *this, transaction_id, generation] { self.load_provenance_task(transaction_id, generation); });
 }
 
-void TransactionsController::load_provenance_task(const domain::EntityId& transaction_id,
+void ProvenanceEditor::load_provenance_task(const domain::EntityId& transaction_id,
                                                   std::uint64_t generation) const {
     application::Result<PlannedProvenanceMap> loaded = provenance::list(database_);
     context_.post([self = *this, loaded = std::move(loaded), generation, transaction_id](MainWindow& window) {
@@ -76,9 +105,9 @@ void TransactionsController::load_provenance_task(const domain::EntityId& transa
     });
 }
 
-void TransactionsController::apply_provenance(MainWindow& window, const application::Result<PlannedProvenanceMap>& loaded,
+void ProvenanceEditor::apply_provenance(MainWindow& window, const application::Result<PlannedProvenanceMap>& loaded,
                                               std::uint64_t generation, const domain::EntityId& transaction_id) const {
-    if (shared_->occurrence_generation.load() != generation) return;
+    if (page_->occurrence_generation != generation) return;
     const QString id_text = QString::fromStdString(transaction_id.to_string());
     if (window.get_editor_transaction_id() != id_text && window.get_transfer_id() != id_text) return;
     if (!loaded) {
@@ -99,5 +128,7 @@ void TransactionsController::apply_provenance(MainWindow& window, const applicat
         show_notice(window, ProvenanceNotice::Unknown);
     }
 }
+
+}  // namespace transactions_controller
 
 }  // namespace quillmoor::app::controllers

@@ -2,11 +2,12 @@
 #include <utility>
 
 #include "controllers/transactions_controller.hpp"
+#include "controllers/transactions_controller/transactions_view.hpp"
 #include "format.hpp"
 
 namespace quillmoor::app::controllers {
 
-using namespace transactions_controller;
+namespace transactions_controller {
 
 namespace {
 
@@ -14,149 +15,116 @@ ChoiceData line_data(const SplitLine& line) { return ChoiceData{line.amount, lin
 
 }  // namespace
 
-void TransactionsController::publish_split_lines(MainWindow& window, const std::vector<SplitLine>& lines) {
+void SplitLines::publish_split_lines(MainWindow& window, const std::vector<SplitLine>& lines) {
     std::vector<ChoiceData> rows;
     rows.reserve(lines.size());
     for (const SplitLine& line : lines) rows.push_back(line_data(line));
-    window.set_category_picker_items(std::move(rows));
+    view(window).set_split_line_rows(std::move(rows));
 }
 
-void TransactionsController::add_split_line() const {
-    {
-        const std::lock_guard lock{shared_->split_lines_mutex};
-        shared_->split_lines.push_back(SplitLine{});
-        if (MainWindow* const window = context_.window_here()) publish_split_lines(*window, shared_->split_lines);
+void SplitLines::add_split_line() const {
+    page_->split_lines.push_back(SplitLine{});
+    if (MainWindow* const window = context_.window_here()) publish_split_lines(*window, page_->split_lines);
+    refresh_split_summary();
+}
+
+void SplitLines::remove_split_line(int row) const {
+    auto& lines = page_->split_lines;
+    if (row >= 0 && static_cast<std::size_t>(row) < lines.size()) {
+        lines.erase(lines.begin() + row);
+        if (MainWindow* const window = context_.window_here()) publish_split_lines(*window, lines);
     }
     refresh_split_summary();
 }
 
-void TransactionsController::remove_split_line(int row) const {
-    {
-        const std::lock_guard lock{shared_->split_lines_mutex};
-        auto& lines = shared_->split_lines;
-        if (row >= 0 && static_cast<std::size_t>(row) < lines.size()) {
-            lines.erase(lines.begin() + row);
-            if (MainWindow* const window = context_.window_here()) publish_split_lines(*window, lines);
-        }
-    }
-    refresh_split_summary();
-}
-
-void TransactionsController::update_split_line(int row, int category_choice, const QString& amount) const {
-    {
-        const std::lock_guard lock{shared_->split_lines_mutex};
-        auto& lines = shared_->split_lines;
-        if (row >= 0 && static_cast<std::size_t>(row) < lines.size()) {
-            SplitLine& line = lines[static_cast<std::size_t>(row)];
-            line = SplitLine{.amount = amount, .category = category_choice};
-            if (MainWindow* const window = context_.window_here()) {
-                // The row changes in its slot, so the amount field being typed in keeps
-                // the focus; a model that does not show these lines is replaced.
-                RecordListModel* const shown = window->get_category_picker_items();
-                if (shown == nullptr || static_cast<std::size_t>(shown->count()) != lines.size() ||
-                    !update_model_row(*shown, row, line_data(line))) {
-                    publish_split_lines(*window, lines);
-                }
+void SplitLines::update_split_line(int row, int category_choice, const QString& amount) const {
+    auto& lines = page_->split_lines;
+    if (row >= 0 && static_cast<std::size_t>(row) < lines.size()) {
+        SplitLine& line = lines[static_cast<std::size_t>(row)];
+        line = SplitLine{.amount = amount, .category = category_choice};
+        if (MainWindow* const window = context_.window_here()) {
+            // The row changes in its slot, so the amount field being typed in keeps
+            // the focus; a model that does not show these lines is replaced.
+            RecordListModel* const shown = view(*window).split_line_rows();
+            if (shown == nullptr || static_cast<std::size_t>(shown->count()) != lines.size() ||
+                !update_model_row(*shown, row, line_data(line))) {
+                publish_split_lines(*window, lines);
             }
         }
     }
     refresh_split_summary();
 }
 
-void TransactionsController::set_split_total_text(const QString& amount) const {
-    {
-        const std::lock_guard lock{shared_->split_total_text_mutex};
-        shared_->split_total_text = amount;
-    }
+void SplitLines::set_split_total_text(const QString& amount) const {
+    page_->split_total_text = amount;
     refresh_split_summary();
 }
 
-void TransactionsController::reset_splits() const {
-    {
-        const std::lock_guard lock{shared_->split_lines_mutex};
-        shared_->split_lines.clear();
-        if (MainWindow* const window = context_.window_here()) publish_split_lines(*window, shared_->split_lines);
-    }
-    {
-        const std::lock_guard lock{shared_->split_total_text_mutex};
-        shared_->split_total_text.clear();
-    }
+void SplitLines::reset_splits() const {
+    page_->split_lines.clear();
+    if (MainWindow* const window = context_.window_here()) publish_split_lines(*window, page_->split_lines);
+    page_->split_total_text.clear();
     refresh_split_summary();
 }
 
-void TransactionsController::refresh_split_summary() const {
+void SplitLines::refresh_split_summary() const {
     QString total_text;
-    {
-        const std::lock_guard lock{shared_->split_total_text_mutex};
-        total_text = shared_->split_total_text;
-    }
+    total_text = page_->split_total_text;
     std::vector<SplitLine> lines;
-    {
-        const std::lock_guard lock{shared_->split_lines_mutex};
-        lines = shared_->split_lines;
-    }
+    lines = page_->split_lines;
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     domain::Currency currency = domain::Currency::default_currency();
-    {
-        const std::lock_guard lock{shared_->accounts_mutex};
-        const int index = window->get_editor_account_index();
-        if (index >= 0 && static_cast<std::size_t>(index) < shared_->accounts.size()) {
-            currency = shared_->accounts[static_cast<std::size_t>(index)].currency();
-        }
+    const int index = window->get_editor_account_index();
+    if (index >= 0 && static_cast<std::size_t>(index) < page_->accounts.size()) {
+        currency = page_->accounts[static_cast<std::size_t>(index)].currency();
     }
     const SplitSummary summary = compute_split_summary(total_text.toStdString(), lines, currency);
     const QString none = QStringLiteral("\u2014");
-    window->set_picker_text_b(summary.total ? QString::fromStdString(format_split_amount(*summary.total, currency))
+    view(*window).set_split_total(summary.total ? QString::fromStdString(format_split_amount(*summary.total, currency))
                                             : none);
-    window->set_picker_text_c(QString::fromStdString(format_split_amount(summary.allocated, currency)));
-    window->set_picker_text_d(summary.remaining
+    view(*window).set_split_allocated(QString::fromStdString(format_split_amount(summary.allocated, currency)));
+    view(*window).set_split_remaining(summary.remaining
                                   ? QString::fromStdString(format_split_amount(*summary.remaining, currency))
                                   : none);
-    window->set_picker_flag(summary.complete);
-    window->set_picker_text_a(summary.message ? text_of(*summary.message) : QString());
+    view(*window).set_split_complete(summary.complete);
+    view(*window).set_split_problem(summary.message ? text_of(*summary.message) : QString());
 }
 
-void TransactionsController::load_split_lines(const domain::StandardTransaction& row,
+void SplitLines::load_split_lines(const domain::StandardTransaction& row,
                                               const std::vector<domain::EntityId>& ids,
                                               const QString& amount_text) const {
-    {
-        const std::lock_guard lock{shared_->split_lines_mutex};
-        auto& lines = shared_->split_lines;
-        lines.clear();
-        // One split is the transaction's single category, not a split of its amount.
-        if (row.splits().size() >= 2) {
-            for (const domain::TransactionSplit& split : row.splits()) {
-                const auto at = std::ranges::find(ids, split.category_id);
-                lines.push_back(SplitLine{
-                    .amount = QString::fromStdString(
-                        format::format_amount_plain(split.amount.amount_minor, split.amount.currency.code())),
-                    .category = at == ids.end() ? 0 : 1 + static_cast<int>(at - ids.begin())});
-            }
+    auto& lines = page_->split_lines;
+    lines.clear();
+    // One split is the transaction's single category, not a split of its amount.
+    if (row.splits().size() >= 2) {
+        for (const domain::TransactionSplit& split : row.splits()) {
+            const auto at = std::ranges::find(ids, split.category_id);
+            lines.push_back(SplitLine{
+                .amount = QString::fromStdString(
+                    format::format_amount_plain(split.amount.amount_minor, split.amount.currency.code())),
+                .category = at == ids.end() ? 0 : 1 + static_cast<int>(at - ids.begin())});
         }
-        if (MainWindow* const window = context_.window_here()) publish_split_lines(*window, lines);
     }
-    {
-        const std::lock_guard lock{shared_->split_total_text_mutex};
-        shared_->split_total_text = amount_text;
-    }
+    if (MainWindow* const window = context_.window_here()) publish_split_lines(*window, lines);
+    page_->split_total_text = amount_text;
     refresh_split_summary();
 }
 
-void TransactionsController::remap_split_lines(const std::vector<domain::EntityId>& old_ids,
+void SplitLines::remap_split_lines(const std::vector<domain::EntityId>& old_ids,
                                                const std::vector<domain::EntityId>& new_ids) const {
-    const std::lock_guard lock{shared_->split_lines_mutex};
-    std::vector<SplitLine> remapped = remap_split_categories(shared_->split_lines, old_ids, new_ids);
+    std::vector<SplitLine> remapped = remap_split_categories(page_->split_lines, old_ids, new_ids);
     // Every list load rebuilds the categories: lines that keep their choices keep their
     // rows, so a reload does not take the focus from an amount being typed.
-    if (remapped == shared_->split_lines) return;
-    shared_->split_lines = std::move(remapped);
-    if (MainWindow* const window = context_.window_here()) publish_split_lines(*window, shared_->split_lines);
+    if (remapped == page_->split_lines) return;
+    page_->split_lines = std::move(remapped);
+    if (MainWindow* const window = context_.window_here()) publish_split_lines(*window, page_->split_lines);
 }
 
-bool TransactionsController::has_split_lines() const {
-    const std::lock_guard lock{shared_->split_lines_mutex};
-    return !shared_->split_lines.empty();
+bool SplitLines::has_split_lines() const {
+    return !page_->split_lines.empty();
 }
+
+}  // namespace transactions_controller
 
 }  // namespace quillmoor::app::controllers

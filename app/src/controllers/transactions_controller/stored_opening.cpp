@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "controllers/transactions_controller.hpp"
+#include "controllers/transactions_controller/transactions_view.hpp"
 #include "controllers/transactions_controller/transaction_rows.hpp"
 #include "format.hpp"
 #include "quillmoor/application/stored_transaction.hpp"
@@ -22,9 +23,6 @@ std::string opening_failed_text(int language) {
     return std::string{words[language >= 1 && language <= 4 ? static_cast<std::size_t>(language) : 0]};
 }
 
-}  // namespace transactions_controller
-
-using namespace transactions_controller;
 
 namespace {
 
@@ -49,12 +47,12 @@ int choice_of(const std::vector<domain::EntityId>& ids, const domain::EntityId& 
 }
 
 void show_not_found(MainWindow& window) {
-    TransactionsController::show_error(window, operation_not_found_text);
+    show_error(window, operation_not_found_text);
 }
 
 }  // namespace
 
-void TransactionsController::edit_transaction(const QString& transaction_id) const {
+void TransactionEditor::edit_transaction(const QString& transaction_id) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const auto id = storage::parse_uuid_text(transaction_id.toStdString());
@@ -63,30 +61,27 @@ void TransactionsController::edit_transaction(const QString& transaction_id) con
         return;
     }
     std::optional<storage::transaction_page::PagedTransaction> found;
-    {
-        const std::lock_guard lock{shared_->listed_mutex};
-        const auto at = std::ranges::find_if(shared_->listed, [&](const auto& row) { return row.header().id() == *id; });
-        if (at != shared_->listed.end()) found = *at;
-    }
+    const auto at = std::ranges::find_if(page_->listed, [&](const auto& row) { return row.header().id() == *id; });
+    if (at != page_->listed.end()) found = *at;
     if (found) {
         if (const auto* row = found->standard()) open_stored_transaction(*window, *row);
-        if (const auto* row = found->transfer()) open_stored_transfer(*window, *row);
-        if (const auto* row = found->asset_transfer()) open_asset_transfer(*window, *row);
+        if (const auto* row = found->transfer()) part<TransferEditor>().open_stored_transfer(*window, *row);
+        if (const auto* row = found->asset_transfer()) TransferEditor::open_asset_transfer(*window, *row);
         return;
     }
     // A row of a page not loaded yet (or dropped by a reload) is read from the data file,
     // unless the user opens something else meanwhile.
-    const std::uint64_t opening = shared_->editor_opening.load();
+    const std::uint64_t opening = page_->editor_opening;
     context_.runner->spawn([self = *this, id = *id, opening] {
         auto read = application::stored_transaction::read_by_id(self.database_, id);
         self.context_.post([self, read = std::move(read), opening](MainWindow& target) {
-            if (self.shared_->editor_opening.load() != opening) return;
+            if (self.page_->editor_opening != opening) return;
             if (!read) {
                 show_error(target, opening_failed_text(target.get_language_index()));
             } else if (read->standard) {
                 self.open_stored_transaction(target, *read->standard);
             } else if (read->transfer) {
-                self.open_stored_transfer(target, *read->transfer);
+                self.part<TransferEditor>().open_stored_transfer(target, *read->transfer);
             } else {
                 show_not_found(target);
             }
@@ -94,7 +89,7 @@ void TransactionsController::edit_transaction(const QString& transaction_id) con
     });
 }
 
-void TransactionsController::open_stored_transaction(MainWindow& window,
+void TransactionEditor::open_stored_transaction(MainWindow& window,
                                                      const domain::StandardTransaction& row) const {
     new_transaction();
     // Locked until the protection load tells what may be changed.
@@ -103,20 +98,14 @@ void TransactionsController::open_stored_transaction(MainWindow& window,
     const bool credit = amount.amount_minor >= 0;
     rebuild_editor_categories(credit ? 1 : 0);
     std::vector<domain::EntityId> ids;
-    {
-        const std::lock_guard lock{shared_->editor_category_ids_mutex};
-        ids = shared_->editor_category_ids;
-    }
+    ids = page_->editor_category_ids;
     int account_index = 0;
     QString account_name;
-    {
-        const std::lock_guard lock{shared_->accounts_mutex};
-        const auto at = std::ranges::find_if(shared_->accounts,
-                                             [&](const domain::Account& account) { return account.id() == row.entry().account_id; });
-        if (at != shared_->accounts.end()) {
-            account_index = static_cast<int>(at - shared_->accounts.begin());
-            account_name = QString::fromStdString(at->name());
-        }
+    const auto at = std::ranges::find_if(page_->accounts,
+                                         [&](const domain::Account& account) { return account.id() == row.entry().account_id; });
+    if (at != page_->accounts.end()) {
+        account_index = static_cast<int>(at - page_->accounts.begin());
+        account_name = QString::fromStdString(at->name());
     }
     const QString id_text = QString::fromStdString(row.header().id().to_string());
     window.set_editor_transaction_id(id_text);
@@ -125,21 +114,21 @@ void TransactionsController::open_stored_transaction(MainWindow& window,
     window.set_editor_signed_amount_text(QString::fromStdString(format_signed_amount(amount)));
     window.set_editor_date(QString::fromStdString(format::format_date(row.header().transaction_date())));
     window.set_editor_is_credit(credit ? 1 : 0);
-    window.set_transaction_editor_text_a(QString::fromStdString(
+    view(window).set_editor_amount(QString::fromStdString(
         format::format_amount_plain(credit ? amount.amount_minor : -amount.amount_minor, amount.currency.code())));
-    window.set_transaction_editor_text_b(QString::fromStdString(row.header().label()));
+    view(window).set_editor_label(QString::fromStdString(row.header().label()));
     window.set_editor_category_index(row.splits().size() == 1 ? choice_of(ids, row.splits().front().category_id) : 0);
     window.set_editor_status_index(row.header().status() == domain::TransactionStatus::Planned ? 1 : 0);
-    load_split_lines(row, ids, window.get_transaction_editor_text_a());
-    if (row.header().status() == domain::TransactionStatus::Planned) start_provenance_load(row.header().id());
+    part<SplitLines>().load_split_lines(row, ids, view(window).editor_amount());
+    if (row.header().status() == domain::TransactionStatus::Planned) part<ProvenanceEditor>().start_provenance_load(row.header().id());
 
-    const std::uint64_t opening = shared_->editor_opening.load();
+    const std::uint64_t opening = page_->editor_opening;
     context_.runner->spawn([self = *this, row, opening] {
         auto load = application::stored_transaction::read_protection(self.database_, row);
         self.context_.post([self, row, id_text = QString::fromStdString(row.header().id().to_string()),
                             load = std::move(load), opening](MainWindow& target) {
             // The editor was opened again or shows another transaction: this answer is not its own.
-            if (self.shared_->editor_opening.load() != opening || target.get_editor_transaction_id() != id_text) return;
+            if (self.page_->editor_opening != opening || target.get_editor_transaction_id() != id_text) return;
             target.set_editor_transaction_kind(protection_of(load));
             const int language = target.get_language_index();
             if (!load) {
@@ -148,7 +137,7 @@ void TransactionsController::open_stored_transaction(MainWindow& window,
                 return;
             }
             if (load->payment) {
-                self.apply_mortgage_payment(target, *load->payment);
+                self.part<MortgagePaymentCorrection>().apply_mortgage_payment(target, *load->payment);
                 return;
             }
             if (!load->correction) return;
@@ -158,8 +147,7 @@ void TransactionsController::open_stored_transaction(MainWindow& window,
             }
             const auto& correction = **load->correction;
             target.set_editor_payment_date(QString::fromStdString(format::format_date(correction.occurrence_date)));
-            const std::lock_guard lock{self.shared_->loaded_transaction_mutex};
-            self.shared_->loaded_transaction = LoadedTransaction{.transaction_id = row.header().id(),
+            self.page_->loaded_transaction = LoadedTransaction{.transaction_id = row.header().id(),
                                                                  .save_value = correction.version,
                                                                  .recurring_rule_id = correction.recurring_rule_id,
                                                                  .occurrence_date = correction.occurrence_date,
@@ -167,5 +155,7 @@ void TransactionsController::open_stored_transaction(MainWindow& window,
         });
     });
 }
+
+}  // namespace transactions_controller
 
 }  // namespace quillmoor::app::controllers

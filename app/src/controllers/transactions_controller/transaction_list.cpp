@@ -3,7 +3,9 @@
 #include <tuple>
 #include <utility>
 
+#include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
+#include "controllers/transactions_controller/transactions_view.hpp"
 #include "controllers/transactions_controller/shared_labels.hpp"
 #include "controllers/transactions_controller/transaction_rows.hpp"
 #include "quillmoor/application/category_display.hpp"
@@ -145,8 +147,8 @@ void publish_filter_choices(MainWindow& window, const std::vector<domain::Catego
         const auto found = std::ranges::find_if(options, [&](const FilterOption& o) { return o.key == *top; });
         if (found != options.end()) top_index = 1 + static_cast<int>(found - options.begin());
     }
-    window.set_transaction_filter_a(qtexts(all_categories_label(language), options));
-    window.set_transaction_filter_a_index(top_index);
+    view(window).set_category_filter_entries(qtexts(all_categories_label(language), options));
+    view(window).set_category_filter_index(top_index);
     std::vector<FilterOption> subcategories;
     if (top) subcategories = subcategory_filter_options(categories, *top, language);
     int sub_index = 0;
@@ -154,42 +156,38 @@ void publish_filter_choices(MainWindow& window, const std::vector<domain::Catego
         const auto found = std::ranges::find_if(subcategories, [&](const FilterOption& o) { return o.key == *filter; });
         if (found != subcategories.end()) sub_index = 1 + static_cast<int>(found - subcategories.begin());
     }
-    window.set_transaction_filter_b(qtexts(all_subcategories_label(language), subcategories));
-    window.set_transaction_filter_b_index(sub_index);
+    view(window).set_subcategory_filter_entries(qtexts(all_subcategories_label(language), subcategories));
+    view(window).set_subcategory_filter_index(sub_index);
 }
 
 }  // namespace
 
-}  // namespace transactions_controller
 
-using namespace transactions_controller;
-
-struct TransactionsController::ListResult {
+struct TransactionList::ListResult {
     bool append = false;
     std::uint64_t generation = 0;
     std::optional<CategoryFilter> filter;
     application::Result<application::transaction_list_load::ListLoad> loaded;
 };
 
-void TransactionsController::reload_after_change() const {
+void TransactionList::reload_after_change() const {
     // The suggester learns from the stored history: rebuilt at the next opening. A change
     // of filter or a next page changes nothing stored, and rebuilding for it would hold a
     // long read that a save right after would wait for.
-    shared_->suggestions_stale.store(true);
+    page_->suggestions_stale = true;
     load_page(false);
 }
 
-void TransactionsController::load_page(bool append) const {
+void TransactionList::load_page(bool append) const {
     MainWindow* const window = context_.window_here();
     std::uint64_t generation = 0;
     std::optional<storage::transaction_page::TransactionPageCursor> cursor;
     if (append) {
         if (window == nullptr || window->get_transactions_state() || !window->get_transactions_total_count()) return;
-        generation = shared_->page_generation.load();
-        const std::lock_guard lock{shared_->page_cursor_mutex};
-        cursor = shared_->page_cursor;
+        generation = page_->page_generation;
+        cursor = page_->page_cursor;
     } else {
-        generation = shared_->page_generation.fetch_add(1) + 1;
+        generation = ++page_->page_generation;
     }
     int account_entry = 0;
     std::string account_name;
@@ -199,11 +197,8 @@ void TransactionsController::load_page(bool append) const {
         account_entry = window->get_account_filter_active();
         account_name = window->get_account_filter_name().toStdString();
         account_id = window->get_account_filter_id().toStdString();
-        {
-            const std::lock_guard lock{shared_->categories_mutex};
-            filter = chosen_category_filter(shared_->categories, window->get_transaction_filter_a_index(),
-                                            window->get_transaction_filter_b_index(), window->get_language_index());
-        }
+        filter = chosen_category_filter(page_->categories, view(*window).category_filter_index(),
+                                        view(*window).subcategory_filter_index(), window->get_language_index());
         window->set_transactions_state(true);
         window->set_transactions_status_text(QString());
         window->set_transactions_notice_text(QString());
@@ -221,8 +216,7 @@ void TransactionsController::load_page(bool append) const {
     // The rows shown above a next page: their provenance and classification are read
     // again with the page's, from the same state of the file.
     if (append) {
-        const std::lock_guard lock{shared_->listed_mutex};
-        for (const auto& item : shared_->listed) {
+        for (const auto& item : page_->listed) {
             if (item.standard() != nullptr) request.shown_standard_ids.push_back(item.header().id());
             if (item.header().status() == domain::TransactionStatus::Planned) {
                 request.shown_planned_ids.push_back(item.header().id());
@@ -236,8 +230,8 @@ void TransactionsController::load_page(bool append) const {
     });
 }
 
-void TransactionsController::apply_page(MainWindow& window, ListResult result) const {
-    if (result.generation != shared_->page_generation.load()) return;
+void TransactionList::apply_page(MainWindow& window, ListResult result) const {
+    if (result.generation != page_->page_generation) return;
     if (!result.loaded) {
         window.set_transactions_state(false);
         window.set_transactions_notice_text(QString::fromUtf8(transactions_load_failed_text.data()));
@@ -245,44 +239,29 @@ void TransactionsController::apply_page(MainWindow& window, ListResult result) c
     }
     application::transaction_list_load::ListLoad& loaded = *result.loaded;
     const int language = window.get_language_index();
-    {
-        const std::lock_guard lock{shared_->page_cursor_mutex};
-        shared_->page_cursor = loaded.page.next_cursor;
-    }
+    page_->page_cursor = loaded.page.next_cursor;
     window.set_transactions_total_count(loaded.page.has_more);
     application::category_display::sort_categories_for_display(loaded.categories, language);
     publish_filter_choices(window, loaded.categories, result.filter);
 
     std::vector<storage::transaction_page::PagedTransaction> listed;
     std::size_t shown_before = 0;
-    {
-        const std::lock_guard lock{shared_->listed_mutex};
-        if (result.append) listed = shared_->listed;
-        shown_before = listed.size();
-        listed.insert(listed.end(), loaded.page.items.begin(), loaded.page.items.end());
-        shared_->listed = listed;
-    }
+    if (result.append) listed = page_->listed;
+    shown_before = listed.size();
+    listed.insert(listed.end(), loaded.page.items.begin(), loaded.page.items.end());
+    page_->listed = listed;
     std::vector<domain::Account> previous;
-    {
-        const std::lock_guard lock{shared_->accounts_mutex};
-        previous = std::exchange(shared_->accounts, loaded.accounts);
-    }
-    {
-        const std::lock_guard lock{shared_->categories_mutex};
-        shared_->categories = loaded.categories;
-    }
-    {
-        const std::lock_guard lock{shared_->assets_mutex};
-        shared_->assets = loaded.assets;
-    }
+    previous = std::exchange(page_->accounts, loaded.accounts);
+    page_->categories = loaded.categories;
+    page_->assets = loaded.assets;
 
-    window.set_transaction_filter_categories(account_names(loaded.accounts, std::nullopt));
+    view(window).set_editor_accounts(account_names(loaded.accounts, std::nullopt));
     window.set_transaction_filter_accounts(account_names(loaded.accounts, all_accounts_label(language)));
     window.set_account_filter_active(loaded.account ? static_cast<int>(*loaded.account) + 1 : 0);
     window.set_account_filter_name(loaded.account ? QString::fromStdString(loaded.accounts[*loaded.account].name())
                                                   : QString());
     remap_account_choices(window, previous, loaded.accounts);
-    rebuild_editor_categories(window.get_editor_is_credit());
+    part<TransactionEditor>().rebuild_editor_categories(window.get_editor_is_credit());
 
     std::optional<domain::EntityId> filtered_on;
     if (loaded.account) filtered_on = loaded.accounts[*loaded.account].id();
@@ -310,7 +289,7 @@ void TransactionsController::apply_page(MainWindow& window, ListResult result) c
     window.set_transactions_notice_text(QString());
 }
 
-void TransactionsController::remap_account_choices(MainWindow& window, const std::vector<domain::Account>& previous,
+void TransactionList::remap_account_choices(MainWindow& window, const std::vector<domain::Account>& previous,
                                                    const std::vector<domain::Account>& accounts) const {
     // An index means the account it pointed at: a reload that adds or removes an
     // account must not move the editor onto another one.
@@ -321,19 +300,16 @@ void TransactionsController::remap_account_choices(MainWindow& window, const std
         return found == accounts.end() ? 0 : static_cast<int>(found - accounts.begin());
     };
     window.set_editor_account_index(remapped(window.get_editor_account_index()));
-    window.set_transfer_choice_b(remapped(window.get_transfer_choice_b()));
-    remap_transfer_choices(window);
+    view(window).set_transfer_source_index(remapped(view(window).transfer_source_index()));
+    part<TransferEditor>().remap_transfer_choices(window);
 }
 
-void TransactionsController::set_filter(int entry) const {
+void TransactionList::set_filter(int entry) const {
     if (MainWindow* const window = context_.window_here()) {
-        window->set_transaction_filter_a_index(std::max(entry, 0));
-        window->set_transaction_filter_b_index(0);
+        view(*window).set_category_filter_index(std::max(entry, 0));
+        view(*window).set_subcategory_filter_index(0);
         std::vector<domain::Category> categories;
-        {
-            const std::lock_guard lock{shared_->categories_mutex};
-            categories = shared_->categories;
-        }
+        categories = page_->categories;
         // The chosen group's subcategories appear before the list answers.
         publish_filter_choices(*window, categories,
                                chosen_category_filter(categories, entry, 0, window->get_language_index()));
@@ -341,13 +317,12 @@ void TransactionsController::set_filter(int entry) const {
     load_page(false);
 }
 
-void TransactionsController::set_account_filter(int entry) const {
+void TransactionList::set_account_filter(int entry) const {
     if (MainWindow* const window = context_.window_here()) {
         std::optional<domain::Account> chosen;
         if (entry >= 1) {
-            const std::lock_guard lock{shared_->accounts_mutex};
-            if (static_cast<std::size_t>(entry) <= shared_->accounts.size()) {
-                chosen = shared_->accounts[static_cast<std::size_t>(entry - 1)];
+            if (static_cast<std::size_t>(entry) <= page_->accounts.size()) {
+                chosen = page_->accounts[static_cast<std::size_t>(entry - 1)];
             }
         }
         window->set_account_filter_active(std::max(entry, 0));
@@ -358,24 +333,26 @@ void TransactionsController::set_account_filter(int entry) const {
     load_page(false);
 }
 
-void TransactionsController::show_account_transactions(const QString& account_id) const {
-    if (MainWindow* const window = context_.window_here()) {
-        const std::string id_text = account_id.toStdString();
-        std::optional<domain::Account> chosen;
-        int position = 0;
-        {
-            const std::lock_guard lock{shared_->accounts_mutex};
-            if (const auto index = resolve_account_filter(shared_->accounts, id_text, {}, 0); index) {
-                position = static_cast<int>(*index) + 1;
-                chosen = shared_->accounts[*index];
-            }
-        }
-        window->set_current_page(MainWindow::Page::transactions);
-        window->set_account_filter_active(position);
-        window->set_account_filter_id(account_id);
-        window->set_account_filter_name(chosen ? QString::fromStdString(chosen->name()) : QString());
+void TransactionList::show_account_transactions(const QString& account_id) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) {
+        load_page(false);
+        return;
     }
-    load_page(false);
+    const std::string id_text = account_id.toStdString();
+    std::optional<domain::Account> chosen;
+    int position = 0;
+    if (const auto index = resolve_account_filter(page_->accounts, id_text, {}, 0); index) {
+        position = static_cast<int>(*index) + 1;
+        chosen = page_->accounts[*index];
+    }
+    window->set_account_filter_active(position);
+    window->set_account_filter_id(account_id);
+    window->set_account_filter_name(chosen ? QString::fromStdString(chosen->name()) : QString());
+    // The page loads as it is shown, under the filter just set.
+    refresh::show_page(*window, MainWindow::Page::transactions);
 }
+
+}  // namespace transactions_controller
 
 }  // namespace quillmoor::app::controllers

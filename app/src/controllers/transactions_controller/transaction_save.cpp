@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "format.hpp"
 #include "quillmoor/application/decimal_amount.hpp"
@@ -13,13 +14,13 @@
 
 namespace quillmoor::app::controllers {
 
-using namespace transactions_controller;
+namespace transactions_controller {
 namespace repository = storage::transaction_repository;
 namespace service = application::transaction_service;
 using application::ApplicationError;
 
 // What the save hands to its task: owned copies, nothing shared with the window.
-struct TransactionsController::SaveTransactionRequest {
+struct TransactionSave::SaveTransactionRequest {
     std::string date_text;
     std::string description;
     int status = 0;
@@ -42,7 +43,7 @@ void refuse(MainWindow& window, std::string_view text) { window.set_transactions
 
 }  // namespace
 
-void TransactionsController::save_transaction(int account_choice, const QString& date, int direction,
+void TransactionSave::save_transaction(int account_choice, const QString& date, int direction,
                                               const QString& amount, const QString& description, int category_choice,
                                               int status, int provenance_choice, int occurrence_index) const {
     MainWindow* const window = context_.window_here();
@@ -54,11 +55,8 @@ void TransactionsController::save_transaction(int account_choice, const QString&
     }
 
     std::optional<domain::Account> account;
-    {
-        const std::lock_guard lock{shared_->accounts_mutex};
-        if (account_choice >= 0 && static_cast<std::size_t>(account_choice) < shared_->accounts.size()) {
-            account = shared_->accounts[static_cast<std::size_t>(account_choice)];
-        }
+    if (account_choice >= 0 && static_cast<std::size_t>(account_choice) < page_->accounts.size()) {
+        account = page_->accounts[static_cast<std::size_t>(account_choice)];
     }
     if (!account) return refuse(*window, select_account_text);
     const domain::Currency& currency = account->currency();
@@ -69,15 +67,9 @@ void TransactionsController::save_transaction(int account_choice, const QString&
     if (direction == 0) signed_amount->amount_minor = -signed_amount->amount_minor;
 
     std::vector<domain::EntityId> category_ids;
-    {
-        const std::lock_guard lock{shared_->editor_category_ids_mutex};
-        category_ids = shared_->editor_category_ids;
-    }
+    category_ids = page_->editor_category_ids;
     std::vector<SplitLine> lines;
-    {
-        const std::lock_guard lock{shared_->split_lines_mutex};
-        lines = shared_->split_lines;
-    }
+    lines = page_->split_lines;
     std::vector<service::SplitRequest> splits;
     if (lines.empty()) {
         if (category_choice < 0 || static_cast<std::size_t>(category_choice) > category_ids.size()) {
@@ -97,15 +89,14 @@ void TransactionsController::save_transaction(int account_choice, const QString&
 
     repository::PlannedProvenance provenance = repository::PlannedProvenance::unknown();
     if (!stored_id && status == 1) {
-        auto chosen = resolve_provenance_choice(provenance_choice, occurrence_index);
+        auto chosen = part<ProvenanceEditor>().resolve_provenance_choice(provenance_choice, occurrence_index);
         if (!chosen) return refuse(*window, chosen.error());
         provenance = *chosen;
     }
 
     std::optional<std::uint64_t> correction_version;
     if (stored_id) {
-        correction_version = check_loaded_transaction(
-            true, *stored_id, std::unique_lock{shared_->loaded_transaction_mutex}, shared_->loaded_transaction);
+        correction_version = check_loaded_transaction(true, *stored_id, page_->loaded_transaction);
         // A protected transaction is changed only through the correction it was opened for.
         if (!correction_version && window->get_editor_transaction_kind() != 0) {
             return refuse(*window, service_error_text(ApplicationError::Kind::RecurringTransactionLocked,
@@ -113,14 +104,13 @@ void TransactionsController::save_transaction(int account_choice, const QString&
         }
     }
     const auto opening_id = [&] {
-        const std::lock_guard lock{shared_->new_transaction_id_mutex};
         // Every opening draws one; kept so that saving this opening again reuses it.
-        if (!shared_->new_transaction_id) shared_->new_transaction_id = domain::EntityId::generate();
-        return *shared_->new_transaction_id;
+        if (!page_->new_transaction_id) page_->new_transaction_id = domain::EntityId::generate();
+        return *page_->new_transaction_id;
     };
     const domain::EntityId transaction_id = stored_id ? *stored_id : opening_id();
 
-    const auto started = begin_page_write(window);
+    const auto started = part<PageWrites>().begin_page_write(window);
     if (!started) return;
     const std::uint64_t opening = *started;
     const bool correction = correction_version.has_value();
@@ -142,7 +132,7 @@ void TransactionsController::save_transaction(int account_choice, const QString&
     });
 }
 
-application::Result<void> TransactionsController::save_transaction_task(const storage::Database& database,
+application::Result<void> TransactionSave::save_transaction_task(const storage::Database& database,
                                                                         const SaveTransactionRequest& request) {
     const auto date = format::parse_user_date(request.date_text);
     if (!date) return application::fail(ApplicationError::Kind::InvalidTransactionDate);
@@ -168,29 +158,23 @@ application::Result<void> TransactionsController::save_transaction_task(const st
     return {};
 }
 
-void TransactionsController::apply_save_result(MainWindow& window, bool correction, std::uint64_t opening,
+void TransactionSave::apply_save_result(MainWindow& window, bool correction, std::uint64_t opening,
                                                const application::Result<void>& outcome) const {
-    shared_->writing.store(false);
+    page_->writing = false;
     if (!outcome) {
         show_service_error(window, outcome.error());
         return;
     }
     // An editor opened again meanwhile shows other content: it stays as the user left it.
-    if (shared_->editor_opening.load() == opening) {
+    if (page_->editor_opening == opening) {
         window.set_editor_mode(0);
         window.set_editor_transaction_id(QString());
-        reset_splits();
+        part<SplitLines>().reset_splits();
     }
-    if (correction) {
-        window.load_recurring_rules();
-        window.show_calendar_today();
-    }
-    window.load_accounts();
-    window.refresh_dashboard();
-    window.load_budget_month();
-    window.load_statistics(true);
-    window.load_net_worth();
-    reload_after_change();
+    if (correction) window.show_calendar_today();
+    refresh::after_change(window, refresh::Change::ledger);
 }
+
+}  // namespace transactions_controller
 
 }  // namespace quillmoor::app::controllers

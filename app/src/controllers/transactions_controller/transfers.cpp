@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
+#include "controllers/transactions_controller/transactions_view.hpp"
 #include "format.hpp"
 #include "platform/local_time.hpp"
 #include "quillmoor/application/decimal_amount.hpp"
@@ -68,26 +70,10 @@ std::string_view asset_transfer_error_text(const application::ApplicationError& 
     }
 }
 
-}  // namespace transactions_controller
-
-using namespace transactions_controller;
 
 namespace {
 
 namespace repository = storage::transaction_repository;
-
-template <typename T>
-std::optional<T> entry_at(std::mutex& mutex, const std::vector<T>& list, int index) {
-    const std::lock_guard lock{mutex};
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return std::nullopt;
-    return list[static_cast<std::size_t>(index)];
-}
-
-template <typename T>
-std::vector<T> copy_of(std::mutex& mutex, const std::vector<T>& list) {
-    const std::lock_guard lock{mutex};
-    return list;
-}
 
 // The position of the record with `id`, 0 when none has it.
 template <typename Record>
@@ -112,7 +98,7 @@ std::string label_or(const QString& description, std::string fallback) {
 
 }  // namespace
 
-struct TransactionsController::TransferRequest {
+struct TransferEditor::TransferRequest {
     application::transfer_service::TransferRequest transfer;
     // Present only for a new planned transfer.
     std::optional<repository::PlannedProvenance> provenance;
@@ -122,60 +108,48 @@ struct TransactionsController::TransferRequest {
     domain::EntityId new_id;
 };
 
-struct TransactionsController::AssetTransferRequest {
+struct TransferEditor::AssetTransferRequest {
     application::financial_asset_service::FinancialAssetMovementRequest movement;
 };
 
-void TransactionsController::publish_transfer_choices(MainWindow& window, int source_index,
+void TransferEditor::publish_transfer_choices(MainWindow& window, int source_index,
                                                       const std::optional<domain::EntityId>& destination,
                                                       const std::optional<domain::EntityId>& asset) const {
-    const TransferChoices choices = transfer_choices(copy_of(shared_->accounts_mutex, shared_->accounts),
-                                                     copy_of(shared_->assets_mutex, shared_->assets), source_index);
+    const TransferChoices choices = transfer_choices(page_->accounts,
+                                                     page_->assets, source_index);
     std::vector<domain::EntityId> destination_ids;
     for (const auto& account : choices.destinations) destination_ids.push_back(account.id());
     std::vector<domain::EntityId> asset_ids;
     for (const auto& item : choices.assets) asset_ids.push_back(item.id());
-    {
-        const std::lock_guard lock{shared_->transfer_destination_ids_mutex};
-        shared_->transfer_destination_ids = destination_ids;
-    }
-    {
-        const std::lock_guard lock{shared_->transfer_asset_ids_mutex};
-        shared_->transfer_asset_ids = asset_ids;
-    }
-    window.set_split_lines(names_of(choices.destinations));
-    window.set_transfer_choice_a(destination ? position_of(choices.destinations, *destination) : 0);
-    window.set_split_choices(names_of(choices.assets));
-    window.set_transfer_choice_c(asset ? position_of(choices.assets, *asset) : 0);
+    page_->transfer_destination_ids = destination_ids;
+    page_->transfer_asset_ids = asset_ids;
+    view(window).set_transfer_destinations(names_of(choices.destinations));
+    view(window).set_transfer_destination_index(destination ? position_of(choices.destinations, *destination) : 0);
+    view(window).set_transfer_assets(names_of(choices.assets));
+    view(window).set_transfer_asset_index(asset ? position_of(choices.assets, *asset) : 0);
 }
 
-void TransactionsController::rebuild_transfer_choices(int source_index) const {
+void TransferEditor::rebuild_transfer_choices(int source_index) const {
     if (MainWindow* const window = context_.window_here()) {
         publish_transfer_choices(*window, source_index, std::nullopt, std::nullopt);
     }
 }
 
-void TransactionsController::remap_transfer_choices(MainWindow& window) const {
+void TransferEditor::remap_transfer_choices(MainWindow& window) const {
     // Positions into the lists built for the previous accounts: what they chose is kept
     // by id, so a reload that reorders the accounts never moves money elsewhere.
     const auto destination =
-        entry_at(shared_->transfer_destination_ids_mutex, shared_->transfer_destination_ids,
-                 window.get_transfer_choice_a());
-    const auto asset = entry_at(shared_->transfer_asset_ids_mutex, shared_->transfer_asset_ids,
-                                window.get_transfer_choice_c());
-    publish_transfer_choices(window, window.get_transfer_choice_b(), destination, asset);
+        entry_at(page_->transfer_destination_ids,
+                 view(window).transfer_destination_index());
+    const auto asset = entry_at(page_->transfer_asset_ids,
+                                view(window).transfer_asset_index());
+    publish_transfer_choices(window, view(window).transfer_source_index(), destination, asset);
 }
 
-void TransactionsController::new_transfer() const {
-    {
-        const std::lock_guard lock{shared_->asset_operation_key_mutex};
-        shared_->asset_operation_key = domain::EntityId::generate();
-    }
-    {
-        const std::lock_guard lock{shared_->new_transfer_id_mutex};
-        shared_->new_transfer_id = domain::EntityId::generate();
-    }
-    begin_new_opening();
+void TransferEditor::new_transfer() const {
+    page_->asset_operation_key = domain::EntityId::generate();
+    page_->new_transfer_id = domain::EntityId::generate();
+    part<TransactionEditor>().begin_new_opening();
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     publish_transfer_choices(*window, 0, std::nullopt, std::nullopt);
@@ -183,24 +157,24 @@ void TransactionsController::new_transfer() const {
     // The editor's item is a transfer now: a delete must not reach the transaction shown before.
     window->set_editor_transaction_id(QString());
     window->set_transfer_id(QString());
-    window->set_transfer_choice_d(0);
-    window->set_transfer_choice_c(0);
-    window->set_transfer_choice_b(0);
+    view(*window).set_transfer_kind(0);
+    view(*window).set_transfer_asset_index(0);
+    view(*window).set_transfer_source_index(0);
     window->set_transfer_date(today);
     window->set_transfer_amount_text(QString());
     window->set_transfer_label(QString());
     window->set_transfer_status_index(0);
-    reset_provenance(*window, today);
+    part<ProvenanceEditor>().reset_provenance(*window, today);
     window->set_transactions_status_text(QString());
     window->set_cancellation_dialog_open(false);
     window->set_editor_mode(2);
 }
 
-void TransactionsController::open_stored_transfer(MainWindow& window, const domain::Transfer& transfer) const {
+void TransferEditor::open_stored_transfer(MainWindow& window, const domain::Transfer& transfer) const {
     new_transfer();
-    const int source = position_of(copy_of(shared_->accounts_mutex, shared_->accounts),
+    const int source = position_of(page_->accounts,
                                    transfer.source_entry().account_id);
-    window.set_transfer_choice_b(source);
+    view(window).set_transfer_source_index(source);
     publish_transfer_choices(window, source, transfer.destination_entry().account_id, std::nullopt);
     const domain::Transaction& header = transfer.header();
     const domain::Money& amount = transfer.destination_entry().amount;
@@ -211,37 +185,36 @@ void TransactionsController::open_stored_transfer(MainWindow& window, const doma
     window.set_transfer_label(QString::fromStdString(header.label()));
     const bool planned = header.status() == domain::TransactionStatus::Planned;
     window.set_transfer_status_index(planned ? 1 : 0);
-    if (planned) start_provenance_load(header.id());
+    if (planned) part<ProvenanceEditor>().start_provenance_load(header.id());
 }
 
-void TransactionsController::open_asset_transfer(MainWindow& window,
+void TransferEditor::open_asset_transfer(MainWindow& window,
                                                  const storage::transaction_page::PagedAssetTransfer& row) {
-    window.set_current_page(MainWindow::Page::net_worth);
     window.set_net_worth_tab_index(1);
     window.set_net_worth_delete_asset_id(QString::fromStdString(row.asset_id.to_string()));
     window.set_net_worth_editor_mode(2);
-    window.load_net_worth();
+    refresh::show_page(window, MainWindow::Page::net_worth);
 }
 
-void TransactionsController::save_transfer(int source_index, int destination_index, const QString& date,
+void TransferEditor::save_transfer(int source_index, int destination_index, const QString& date,
                                            const QString& amount, const QString& description, int status,
                                            int provenance_choice, int occurrence_index) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     // A save or deletion runs: its result ends the busy state, a second save waits for it.
-    if (shared_->writing.load()) return;
+    if (page_->writing) return;
     std::optional<domain::EntityId> transfer_id;
     if (const QString stored = window->get_transfer_id(); !stored.isEmpty()) {
         transfer_id = storage::parse_uuid_text(stored.toStdString());
         if (!transfer_id) return show_error(*window, transfer_invalid_text);
     }
-    const std::vector<domain::Account> accounts = copy_of(shared_->accounts_mutex, shared_->accounts);
+    const std::vector<domain::Account> accounts = page_->accounts;
     std::optional<domain::Account> source;
     if (source_index >= 0 && static_cast<std::size_t>(source_index) < accounts.size()) {
         source = accounts[static_cast<std::size_t>(source_index)];
     }
     std::optional<domain::Account> destination;
-    if (const auto id = entry_at(shared_->transfer_destination_ids_mutex, shared_->transfer_destination_ids,
+    if (const auto id = entry_at(page_->transfer_destination_ids,
                                  destination_index)) {
         const auto at = std::ranges::find_if(accounts, [&](const domain::Account& a) { return a.id() == *id; });
         if (at != accounts.end()) destination = *at;
@@ -261,14 +234,13 @@ void TransactionsController::save_transfer(int source_index, int destination_ind
     const bool planned = status == 1;
     std::optional<repository::PlannedProvenance> provenance;
     if (!transfer_id && planned) {
-        auto chosen = resolve_provenance_choice(provenance_choice, occurrence_index);
+        auto chosen = part<ProvenanceEditor>().resolve_provenance_choice(provenance_choice, occurrence_index);
         if (!chosen) return show_error(*window, chosen.error());
         provenance = *chosen;
     }
     const domain::EntityId new_id = [&] {
-        const std::lock_guard lock{shared_->new_transfer_id_mutex};
-        if (!shared_->new_transfer_id) shared_->new_transfer_id = domain::EntityId::generate();
-        return *shared_->new_transfer_id;
+        if (!page_->new_transfer_id) page_->new_transfer_id = domain::EntityId::generate();
+        return *page_->new_transfer_id;
     }();
     TransferRequest request{
         .transfer = {.amount = *money,
@@ -281,7 +253,7 @@ void TransactionsController::save_transfer(int source_index, int destination_ind
         .provenance = provenance,
         .transfer_id = transfer_id,
         .new_id = new_id};
-    const auto started = begin_page_write(window);
+    const auto started = part<PageWrites>().begin_page_write(window);
     if (!started) return;
     const std::uint64_t opening = *started;
     context_.runner->spawn([self = *this, request = std::move(request), opening] {
@@ -302,13 +274,13 @@ void TransactionsController::save_transfer(int source_index, int destination_ind
     });
 }
 
-void TransactionsController::apply_transfer_result(MainWindow& window,
+void TransferEditor::apply_transfer_result(MainWindow& window,
                                                    const application::Result<domain::Transfer>& result,
                                                    std::uint64_t opening) const {
-    shared_->writing.store(false);
+    page_->writing = false;
     if (!result) return show_error(window, transfer_error_text(result.error(), window.get_language_index()));
     // The editor closes only while it still shows the opening this save came from.
-    if (shared_->editor_opening.load() == opening) {
+    if (page_->editor_opening == opening) {
         window.set_editor_mode(0);
         window.set_transfer_id(QString());
         publish_transfer_choices(window, 0, std::nullopt, std::nullopt);
@@ -317,21 +289,20 @@ void TransactionsController::apply_transfer_result(MainWindow& window,
         window.set_transfer_amount_text(QString());
         window.set_transfer_label(QString());
         window.set_transfer_status_index(0);
-        window.set_transfer_choice_b(0);
-        window.set_transfer_choice_a(0);
+        view(window).set_transfer_source_index(0);
+        view(window).set_transfer_destination_index(0);
     }
-    window.load_accounts();
-    reload_after_change();
+    refresh::after_change(window, refresh::Change::ledger);
 }
 
-void TransactionsController::record_asset_transfer(int kind, int account_index, int asset_index, const QString& date,
+void TransferEditor::record_asset_transfer(int kind, int account_index, int asset_index, const QString& date,
                                                    const QString& amount, const QString& description) const {
     if (kind != 1 && kind != 2) return;
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    if (shared_->writing.load()) return;
-    const auto account = entry_at(shared_->accounts_mutex, shared_->accounts, account_index);
-    const auto asset_id = entry_at(shared_->transfer_asset_ids_mutex, shared_->transfer_asset_ids, asset_index);
+    if (page_->writing) return;
+    const auto account = entry_at(page_->accounts, account_index);
+    const auto asset_id = entry_at(page_->transfer_asset_ids, asset_index);
     if (!account || !asset_id) return show_error(*window, asset_transfer_choice_text);
     auto money = application::parse_amount(amount.toStdString(), account->currency());
     if (!money || money->amount_minor <= 0) return show_error(*window, transfer_amount_text);
@@ -340,14 +311,10 @@ void TransactionsController::record_asset_transfer(int kind, int account_index, 
     // The signed change of the asset: a positive amount always negates.
     if (kind == 2) money->amount_minor = -money->amount_minor;
     std::string name;
-    {
-        const std::lock_guard lock{shared_->assets_mutex};
-        const auto at = std::ranges::find_if(shared_->assets, [&](const domain::Asset& a) { return a.id() == *asset_id; });
-        if (at != shared_->assets.end()) name = at->name();
-    }
+    const auto at = std::ranges::find_if(page_->assets, [&](const domain::Asset& a) { return a.id() == *asset_id; });
+    if (at != page_->assets.end()) name = at->name();
     const domain::EntityId key = [&] {
-        const std::lock_guard lock{shared_->asset_operation_key_mutex};
-        return shared_->asset_operation_key;
+        return page_->asset_operation_key;
     }();
     AssetTransferRequest request{
         .movement = {.household_id = account->household_id(),
@@ -358,7 +325,7 @@ void TransactionsController::record_asset_transfer(int kind, int account_index, 
                      .label = label_or(description, (kind == 1 ? "Virement vers " : "Retrait depuis ") + name),
                      .operation_key = key,
                      .correction_of = std::nullopt}};
-    const auto started = begin_page_write(window);
+    const auto started = part<PageWrites>().begin_page_write(window);
     if (!started) return;
     const std::uint64_t opening = *started;
     context_.runner->spawn([self = *this, request = std::move(request), opening] {
@@ -371,25 +338,20 @@ void TransactionsController::record_asset_transfer(int kind, int account_index, 
     });
 }
 
-void TransactionsController::apply_asset_transfer_result(MainWindow& window, const application::Result<void>& outcome,
+void TransferEditor::apply_asset_transfer_result(MainWindow& window, const application::Result<void>& outcome,
                                                          std::uint64_t opening) const {
-    shared_->writing.store(false);
+    page_->writing = false;
     // The key stays after a failure, so sending the same movement again cannot record it twice.
     if (!outcome) return show_error(window, asset_transfer_error_text(outcome.error()));
-    {
-        const std::lock_guard lock{shared_->asset_operation_key_mutex};
-        shared_->asset_operation_key = domain::EntityId::generate();
-    }
-    if (shared_->editor_opening.load() == opening) {
+    page_->asset_operation_key = domain::EntityId::generate();
+    if (page_->editor_opening == opening) {
         window.set_editor_mode(0);
         window.set_transfer_amount_text(QString());
         window.set_transfer_label(QString());
     }
-    window.load_accounts();
-    window.refresh_dashboard();
-    window.load_net_worth();
-    window.load_budget_month();
-    reload_after_change();
+    refresh::after_change(window, refresh::Change::ledger);
 }
+
+}  // namespace transactions_controller
 
 }  // namespace quillmoor::app::controllers

@@ -76,10 +76,13 @@ ParentChoices parent_choices(std::vector<application::CategoryGroup> groups, con
 using namespace categories_controller;
 
 void CategoriesController::load_categories() const {
-    context_.runner->spawn([self = *this] {
+    const std::uint64_t number = ++state_->category_loads;
+    context_.runner->spawn([self = *this, number] {
         auto loaded = application::category_service::list_categories(self.database_);
-        self.context_.post(
-            [self, loaded = std::move(loaded)](MainWindow& target) { self.apply_categories(target, loaded); });
+        self.context_.post([self, number, loaded = std::move(loaded)](MainWindow& target) {
+            if (number != self.state_->category_loads) return;
+            self.apply_categories(target, loaded);
+        });
     });
 }
 

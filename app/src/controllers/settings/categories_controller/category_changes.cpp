@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controllers/refresh.hpp"
 #include "controllers/settings/categories_controller.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/storage/decoding.hpp"
@@ -57,32 +58,40 @@ using namespace categories_controller;
 
 void CategoriesController::refresh_after_category_change(MainWindow& window, bool categories_first) const {
     if (categories_first) load_categories();
-    window.reload_transactions();
+    refresh::after_change(window, refresh::Change::categories);
     if (!categories_first) load_categories();
-    window.load_budget_month();
-    window.load_statistics(true);
 }
 
 void CategoriesController::change_categories(CategoryChange change,
                                                std::function<application::Result<void>(const storage::Database&)> work,
-                                               std::function<void(MainWindow&)> done, bool categories_first) const {
-    context_.runner->spawn([self = *this, change, work = std::move(work), done = std::move(done), categories_first] {
+                                               std::function<void(MainWindow&)> done, bool categories_first,
+                                               std::function<bool(const MainWindow&)> concerns) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || !begin_write(*window)) return;
+    context_.runner->spawn([self = *this, change, work = std::move(work), done = std::move(done), categories_first,
+                            concerns = std::move(concerns)] {
         application::Result<void> outcome = work(self.database_);
-        self.context_.post([self, change, outcome = std::move(outcome), done, categories_first](MainWindow& window) {
-            if (!outcome) {
-                window.set_categories_status_text(text_of(category_change_error_text(change, outcome.error())));
-                return;
-            }
-            done(window);
-            self.refresh_after_category_change(window, categories_first);
-        });
+        self.context_.post(
+            [self, change, outcome = std::move(outcome), done, categories_first, concerns](MainWindow& window) {
+                window.set_categories_busy(false);
+                const bool shown = concerns(window);
+                if (!outcome) {
+                    if (shown) window.set_categories_status_text(text_of(category_change_error_text(change, outcome.error())));
+                    return;
+                }
+                if (shown) done(window);
+                self.refresh_after_category_change(window, categories_first);
+            });
     });
 }
 
 void CategoriesController::sync_default_categories() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || !begin_write(*window)) return;
     context_.runner->spawn([self = *this] {
         auto merged = application::category_service::ensure_preset_categories(self.database_);
         self.context_.post([self, merged = std::move(merged)](MainWindow& window) {
+            window.set_categories_busy(false);
             if (!merged) {
                 window.set_categories_status_text(text_of(defaults_failed_text));
                 return;
@@ -115,7 +124,10 @@ void CategoriesController::save_category(const QString& name, int kind_index) co
                 target.set_category_editor_open(false);
                 target.set_category_editor_id(QString());
             },
-            true);
+            true,
+            [editor_id](const MainWindow& target) {
+                return target.get_category_editor_open() && target.get_category_editor_id() == editor_id;
+            });
         return;
     }
 
@@ -128,13 +140,17 @@ void CategoriesController::save_category(const QString& name, int kind_index) co
         window->set_categories_status_text(text_of(choose_main_category_text));
         return;
     }
+    const auto new_subcategory_shown = [](const MainWindow& target) {
+        return target.get_category_editor_open() && target.get_category_editor_id().isEmpty() &&
+               target.get_category_editor_new_subcategory();
+    };
     // A subcategory takes its group's kind: the kind choice is not passed on.
     change_categories(
         CategoryChange::CreateSubcategory,
         [name = name.toStdString(), group = *group](const storage::Database& database) {
             return outcome_of(application::category_service::create_subcategory(database, name, group));
         },
-        [](MainWindow& target) { target.set_category_editor_open(false); }, true);
+        [](MainWindow& target) { target.set_category_editor_open(false); }, true, new_subcategory_shown);
 }
 
 void CategoriesController::add_category(const QString& name, int kind_index) const {
@@ -147,7 +163,11 @@ void CategoriesController::add_category(const QString& name, int kind_index) con
             target.set_category_editor_open(false);
             target.set_category_editor_name(QString());
         },
-        false);
+        false,
+        [](const MainWindow& target) {
+            return target.get_category_editor_open() && target.get_category_editor_id().isEmpty() &&
+                   !target.get_category_editor_new_subcategory();
+        });
 }
 
 void CategoriesController::delete_category(const QString& category_id) const {
@@ -167,7 +187,10 @@ void CategoriesController::delete_category(const QString& category_id) const {
             target.set_category_delete_open(false);
             target.set_category_delete_id(QString());
         },
-        true);
+        true,
+        [category_id](const MainWindow& target) {
+            return target.get_category_delete_open() && target.get_category_delete_id() == category_id;
+        });
 }
 
 }  // namespace quillmoor::app::controllers

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -59,7 +60,8 @@ using namespace categories_controller;
 void CategoriesController::load_category_rules() const {
     const MainWindow* const window = context_.window_here();
     const int language = window != nullptr ? window->get_language_index() : 0;
-    context_.runner->spawn([self = *this, language] {
+    const std::uint64_t number = ++state_->rule_loads;
+    context_.runner->spawn([self = *this, language, number] {
         application::Result<LoadedRules> loaded = [&]() -> application::Result<LoadedRules> {
             auto rules = application::category_service::list_category_rules(self.database_);
             if (!rules) return application::fail(std::move(rules.error()));
@@ -68,7 +70,10 @@ void CategoriesController::load_category_rules() const {
             application::category_display::sort_categories_for_display(*categories, language);
             return LoadedRules{std::move(*rules), std::move(*categories)};
         }();
-        self.context_.post([self, loaded = std::move(loaded)](MainWindow& target) { self.apply_rules(target, loaded); });
+        self.context_.post([self, number, loaded = std::move(loaded)](MainWindow& target) {
+            if (number != self.state_->rule_loads) return;
+            self.apply_rules(target, loaded);
+        });
     });
 }
 
@@ -87,8 +92,16 @@ void CategoriesController::apply_rules(MainWindow& window, const application::Re
         ids.push_back(category.id());
         labels.push_back(QString::fromStdString(category_kind_label(category, language)));
     }
+    // The picked category follows its id: a reload must not move the choice onto another.
+    const int chosen = window.get_category_rule_choice_index();
+    int remapped = chosen;
+    if (chosen >= 0 && static_cast<std::size_t>(chosen) < state_->rule_category_ids.size()) {
+        const auto found = std::ranges::find(ids, state_->rule_category_ids[static_cast<std::size_t>(chosen)]);
+        remapped = found == ids.end() ? -1 : static_cast<int>(found - ids.begin());
+    }
     state_->rule_category_ids = std::move(ids);
     window.set_category_rule_choices(std::move(labels));
+    window.set_category_rule_choice_index(remapped);
     window.set_category_rules(std::move(rows));
 }
 
@@ -103,6 +116,7 @@ void CategoriesController::add_category_rule(const QString& pattern, int categor
         window->set_categories_status_text(text_of(choose_category_text));
         return;
     }
+    if (!begin_write(*window)) return;
     window->set_categories_status_text(QString());
     context_.runner->spawn([self = *this, pattern = pattern.toStdString(), category_id = *category_id] {
         auto added = application::category_service::add_category_rule(self.database_, pattern, category_id);
@@ -115,7 +129,8 @@ void CategoriesController::add_category_rule(const QString& pattern, int categor
 
 void CategoriesController::delete_category_rule(const QString& rule_id) const {
     const auto id = storage::parse_uuid_text(rule_id.toStdString());
-    if (!id) return;
+    MainWindow* const window = context_.window_here();
+    if (!id || window == nullptr || !begin_write(*window)) return;
     context_.runner->spawn([self = *this, id = *id] {
         application::Result<void> outcome = application::category_service::delete_category_rule(self.database_, id);
         self.context_.post(
@@ -125,6 +140,7 @@ void CategoriesController::delete_category_rule(const QString& rule_id) const {
 
 void CategoriesController::apply_rule_changed(MainWindow& window, const application::Result<void>& outcome,
                                                 bool added) const {
+    window.set_categories_busy(false);
     // A rule already gone is what the deletion wanted.
     const bool gone = !added && !outcome &&
                       outcome.error().kind() == application::ApplicationError::Kind::CategoryRuleNotFound;

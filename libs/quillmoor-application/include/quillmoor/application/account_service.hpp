@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "quillmoor/application/error.hpp"
+#include "quillmoor/application/history_series.hpp"
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/household.hpp"
@@ -72,6 +73,14 @@ struct AccountEditorState {
 
 [[nodiscard]] Result<AccountEditorState> account_editor_state(storage::Executor executor,
                                                               const domain::EntityId& account_id);
+
+// One account's balance at the end of each day with entries, up to `today`, from its
+// first entry. An account without opening starts at zero, as if opened at zero: the
+// history is partial only when entries come before its opening. Entries after today
+// are left out and flagged.
+[[nodiscard]] Result<AccountBalanceHistory> balance_history(storage::Executor executor,
+                                                            const domain::EntityId& account_id,
+                                                            domain::CalendarDate today);
 
 // Deletes an account of the current household that nothing uses (its own
 // unreconciled opening goes with it): AccountInUse with the usage otherwise.

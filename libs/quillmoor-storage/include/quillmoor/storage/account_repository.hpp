@@ -95,6 +95,11 @@ struct NewOpening {
     std::int64_t amount_minor = 0;
 };
 
+// Whether posted entries of non-cancelled transactions of the account are dated after
+// `day`, from the day sums the writes keep.
+[[nodiscard]] Result<bool> has_posted_entries_after(Executor executor, const domain::Account& account,
+                                                    domain::CalendarDate day);
+
 [[nodiscard]] Result<OpeningState> opening_state(Executor executor, const domain::EntityId& account_id);
 
 // True while any stored row that carries an amount in the account's currency names

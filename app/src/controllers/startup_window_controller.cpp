@@ -1,4 +1,4 @@
-#include "startup_window_controller.hpp"
+#include "controllers/startup_window_controller.hpp"
 
 #include <atomic>
 #include <mutex>

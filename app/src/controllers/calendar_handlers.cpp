@@ -1,4 +1,4 @@
-#include "calendar_handlers.hpp"
+#include "controllers/calendar_handlers.hpp"
 
 #include <QtCore/qvariantlist.h>
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controllers/transactions_controller/page_state.hpp"
+#include "quillmoor/application/error.hpp"
+#include "quillmoor/domain/money.hpp"
+#include "quillmoor/storage/mortgage_payment_repository.hpp"
+
+// The correction section of the editor for a posted mortgage payment: a new split and
+// category, or its cancellation.
+namespace quillmoor::app::controllers::transactions_controller {
+
+inline constexpr std::string_view payment_not_found_text = "Paiement introuvable. Actualisez la liste.";
+inline constexpr std::string_view choose_payment_category_text = "Choisissez une catégorie de paiement valide.";
+inline constexpr std::string_view invalid_payment_split_text =
+    "Ventilation incorrecte : saisissez trois montants non négatifs.";
+inline constexpr std::string_view payment_cancelled_text = "Paiement annulé. Actualisez la liste.";
+
+// The three parts of a mortgage payment as typed, and their sum, in the payment's currency.
+struct MortgageSplit {
+    domain::Money principal;
+    domain::Money interest;
+    domain::Money insurance;
+    domain::Money total;
+};
+// None when a text is not an amount without sign (zero allowed, at most the currency's
+// decimals) or the sum overflows.
+[[nodiscard]] std::optional<MortgageSplit> parse_mortgage_split(std::string_view principal, std::string_view interest,
+                                                                std::string_view insurance,
+                                                                const domain::Currency& currency);
+// The line for a refused correction or cancellation of a mortgage payment (French, for
+// the window to translate).
+[[nodiscard]] std::string mortgage_payment_error_text(const application::ApplicationError& error, int language);
+
+class MortgagePaymentCorrection : public PagePart {
+public:
+    using PagePart::PagePart;
+
+    // Shows the sum of the three parts typed in the correction of the payment in the editor.
+    void update_mortgage_split_total(const QString& principal, const QString& interest,
+                                     const QString& insurance) const;
+    // Stores a new split and category of the payment in the editor; three zero parts
+    // open its cancellation confirmation instead. One write of the page at a time.
+    void save_mortgage_payment_correction(const QString& transaction_id, const QString& principal,
+                                          const QString& interest, const QString& insurance,
+                                          int category_choice) const;
+    // Cancels the payment in the editor as it was read: the transaction stays for the
+    // audit, leaves the list, and its principal is owed again.
+    void cancel_mortgage_payment(const QString& transaction_id) const;
+    // Fills the correction section from the payment its opening read, or says why it could not.
+    void apply_mortgage_payment(MainWindow& window,
+                                const application::Result<storage::MortgagePaymentRecord>& loaded) const;
+    // Forgets the payment of the previous editor content.
+    void forget_mortgage_payment() const;
+
+private:
+    // The payment the section shows, when it is the one named by `transaction_id`.
+    [[nodiscard]] std::optional<storage::MortgagePaymentRecord> mortgage_payment_named(
+        const QString& transaction_id) const;
+};
+
+}  // namespace quillmoor::app::controllers::transactions_controller

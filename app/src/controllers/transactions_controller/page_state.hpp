@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "controllers/controller_context.hpp"
+#include "controllers/transactions_controller/loaded_transaction.hpp"
+#include "controllers/transactions_controller/split_totals.hpp"
+#include "file_browser.hpp"
+#include "quillmoor/application/category_suggestion.hpp"
+#include "quillmoor/domain/account.hpp"
+#include "quillmoor/domain/asset.hpp"
+#include "quillmoor/domain/category.hpp"
+#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/mortgage_payment_repository.hpp"
+#include "quillmoor/storage/transaction_page.hpp"
+
+// What the Transactions page and its editor remember between callbacks. It is read and
+// written on the UI thread only: by the handlers and by the closures a job posts back. A
+// job is handed owned copies of what it needs and never reads this.
+namespace quillmoor::app::controllers::transactions_controller {
+
+// The occurrence behind each entry of the editor's occurrence picker, same order.
+struct OccurrenceLink {
+    domain::CalendarDate occurrence_date;
+    domain::EntityId recurring_rule_id;
+
+    friend bool operator==(const OccurrenceLink&, const OccurrenceLink&) = default;
+};
+
+struct PageState {
+    // The list: the number of the latest reload (a result of another number is dropped),
+    // where the next page starts, every row of the loaded pages in page order, and the
+    // household's accounts, assets and categories (in the service's order) as the list
+    // last loaded them.
+    std::uint64_t page_generation = 0;
+    std::optional<storage::transaction_page::TransactionPageCursor> page_cursor;
+    std::vector<storage::transaction_page::PagedTransaction> listed;
+    std::vector<domain::Account> accounts;
+    std::vector<domain::Asset> assets;
+    std::vector<domain::Category> categories;
+
+    // A save or deletion of the page runs; another waits for its result.
+    bool writing = false;
+
+    // The editor: its openings are counted, so that a result closes it only while it
+    // still shows the opening its action started from; the id a save of the new
+    // transaction stores it under; the correction context of the scheduled payment it
+    // shows; the category behind each category choice n (entry n - 1).
+    std::uint64_t editor_opening = 0;
+    std::optional<domain::EntityId> new_transaction_id;
+    std::optional<LoadedTransaction> loaded_transaction;
+    std::vector<domain::EntityId> editor_category_ids;
+    // The household's category suggester, rebuilt off the UI thread at an opening after
+    // the list reloaded (every change of stored data reloads it).
+    std::optional<application::category_suggestion::CategorySuggestionIndex> suggestion_index;
+    bool suggestions_stale = true;
+    // The split lines as typed and the amount they split.
+    std::vector<SplitLine> split_lines;
+    QString split_total_text;
+
+    // Provenance: makes an answer for an earlier editor content harmless; the
+    // occurrences the last applied search offered, in picker order.
+    std::uint64_t occurrence_generation = 0;
+    std::vector<OccurrenceLink> occurrence_links;
+
+    // Transfers: the account behind each destination choice and the asset behind each
+    // asset choice; the key of the next asset transfer (renewed at each opening and
+    // success); the id a save of the new transfer stores it under.
+    std::vector<domain::EntityId> transfer_destination_ids;
+    std::vector<domain::EntityId> transfer_asset_ids;
+    domain::EntityId asset_operation_key = domain::EntityId::generate();
+    std::optional<domain::EntityId> new_transfer_id;
+
+    // Mortgage payment correction: the payment the editor's correction section shows, as
+    // read when the editor opened it, and the category behind each category choice n.
+    std::optional<storage::MortgagePaymentRecord> mortgage_correction;
+    std::vector<domain::EntityId> mortgage_category_ids;
+
+    // Export of the list: the dialog's folder chooser, first on the user's documents.
+    file_browser::SharedChooser export_chooser{file_browser::new_state(file_browser::export_default_folder(), {})};
+};
+
+// The entry `index` of `list`, none outside it.
+template <typename T>
+[[nodiscard]] std::optional<T> entry_at(const std::vector<T>& list, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return std::nullopt;
+    return list[static_cast<std::size_t>(index)];
+}
+
+// What every part of the page holds: the window it serves, the data file and the page's
+// state. A part is cheap to copy: handlers and posted closures hold copies, and one part
+// reaches another through part<Other>().
+class PagePart {
+public:
+    PagePart(ControllerContext context, storage::Database database, std::shared_ptr<PageState> page)
+        : context_(std::move(context)), database_(std::move(database)), page_(std::move(page)) {}
+
+protected:
+    template <typename Part>
+    [[nodiscard]] Part part() const {
+        return Part{context_, database_, page_};
+    }
+
+    ControllerContext context_;
+    storage::Database database_;
+    std::shared_ptr<PageState> page_;
+};
+
+}  // namespace quillmoor::app::controllers::transactions_controller

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controllers/transactions_controller/page_state.hpp"
+#include "quillmoor/application/error.hpp"
+
+// What every part of the Transactions page shares: its refusal lines, the error line of
+// the page, and its writes on one transaction, one at a time.
+namespace quillmoor::app::controllers::transactions_controller {
+
+inline constexpr std::string_view operation_invalid_text = "Opération invalide. Actualisez la liste.";
+inline constexpr std::string_view operation_not_found_text = "Opération introuvable. Actualisez la liste.";
+
+// The line for a stored transaction that could not be read, or whose protection could
+// not be checked; opening it again retries.
+[[nodiscard]] std::string opening_failed_text(int language);
+
+// The line of the Transactions page for a refused save, deletion or cancellation:
+// a few refusals in the user's language, the others French for the window to translate.
+[[nodiscard]] std::string service_error_text(const application::ApplicationError& error, int language);
+
+inline constexpr std::string_view cancellation_reconciled_text =
+    "Cette opération est protégée par un rapprochement confirmé. Son annulation est impossible.";
+
+// The line for a refused cancellation of a posted scheduled payment.
+[[nodiscard]] std::string cancellation_error_text(const application::ApplicationError& error, int language);
+
+inline constexpr std::string_view select_account_text = "Sélectionnez un compte.";
+
+// The refusal or failure line of the page: the page leaves its busy state and shows
+// `text` (French texts are translated by the window).
+void show_error(MainWindow& window, std::string_view text);
+// The same for a service error, worded for the window's language.
+void show_service_error(MainWindow& window, const application::ApplicationError& error);
+
+// The page's writes: one at a time, the page busy until the result.
+class PageWrites : public PagePart {
+public:
+    using PagePart::PagePart;
+
+    // Starts a write of the page: none while another write runs (its result will leave the
+    // busy state), else the page is busy and the editor opening the write started from.
+    [[nodiscard]] std::optional<std::uint64_t> begin_page_write(MainWindow* window) const;
+    using PageWrite = std::function<application::Result<void>(const storage::Database&, const domain::EntityId&)>;
+    // A write of the page on one transaction: busy until its result; on success the
+    // editor closes if it showed that transaction and the screens showing the ledger reload.
+    void run_page_write(const QString& transaction_id, PageWrite work,
+                        std::string (*error_text)(const application::ApplicationError&, int)) const;
+
+    // Deletes a transaction or transfer of the list.
+    void delete_transaction(const QString& transaction_id) const;
+    // Cancels a posted occurrence of a scheduled payment that did not happen; the
+    // transaction stays for the audit and leaves the list.
+    void cancel_recurring_occurrence(const QString& transaction_id) const;
+};
+
+}  // namespace quillmoor::app::controllers::transactions_controller

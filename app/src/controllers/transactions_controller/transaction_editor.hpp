@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controllers/transactions_controller/page_state.hpp"
+#include "quillmoor/domain/category.hpp"
+
+// The transaction editor: its openings (new, a copy, a listed row, one read by id), its
+// category choices and suggestion, and the hand-over to the scheduled-payment editor.
+namespace quillmoor::app::controllers::transactions_controller {
+
+// The categories of one kind that the editor offers, in display order: their ids,
+// and labels that name the group before a category that does not head it
+// ("Maison › Loyer").
+struct CategoryChoiceItems {
+    std::vector<domain::EntityId> ids;
+    std::vector<std::string> labels;
+};
+[[nodiscard]] CategoryChoiceItems category_choice_items(const std::vector<domain::Category>& categories, bool expense,
+                                                        int language);
+// The same categories under their group headings (in capitals, value -1); each
+// category carries its choice number, and a group's head that has other
+// categories is chosen through none but keeps its number.
+[[nodiscard]] std::vector<ChoiceData> category_choice_labels(const std::vector<domain::Category>& categories,
+                                                             bool expense, int language);
+// "Aucune catégorie" in the language.
+[[nodiscard]] std::string no_category_label(int language);
+
+class TransactionEditor : public PagePart {
+public:
+    using PagePart::PagePart;
+
+    // Opens the editor on an empty expense dated today, on the account the list is
+    // filtered on (else the first). The transaction's id is drawn here, so saving
+    // the same opening twice cannot insert it twice.
+    void new_transaction() const;
+    // Opens the editor on a stored standard transaction, filled from its listed row (read by
+    // id when the list does not hold it), locked until its protection is known; a transfer
+    // opens the transfer editor, an asset transfer the net-worth page on its asset.
+    void edit_transaction(const QString& transaction_id) const;
+    // Chooses the category suggested for the description of a new single-category
+    // transaction, unless the user chose one.
+    void apply_category_suggestion(const QString& description) const;
+    // Turns the stored transaction in the editor into a new posted copy dated today;
+    // a mortgage payment, a locked or a reconciled transaction is not copied.
+    void duplicate_transaction() const;
+    // Closes the editor and opens the scheduled-payment editor on the stored,
+    // editable, single-category transaction it showed, a month after its date.
+    void make_recurring_from_transaction() const;
+    // Offers the editor the categories of its direction (1 income, else expense),
+    // keeping the chosen category by its id.
+    void rebuild_editor_categories(int direction) const;
+    // A new opening of the editor on a transaction not stored yet: its id is drawn now.
+    void begin_new_opening() const;
+
+private:
+    // Builds the suggester off the UI thread when stored data changed since the last build.
+    void refresh_suggestions() const;
+    // Fills the editor from a stored standard transaction and starts its protection load
+    // (and, when it is planned, the load of its stored provenance).
+    void open_stored_transaction(MainWindow& window, const domain::StandardTransaction& row) const;
+};
+
+}  // namespace quillmoor::app::controllers::transactions_controller

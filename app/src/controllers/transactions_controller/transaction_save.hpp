@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controllers/transactions_controller/page_state.hpp"
+#include "quillmoor/application/error.hpp"
+
+// The save of the transaction editor: a new transaction, or a change of a stored one.
+namespace quillmoor::app::controllers::transactions_controller {
+
+class TransactionSave : public PagePart {
+public:
+    using PagePart::PagePart;
+
+    // Checks the editor's content in a fixed order and refuses with the first problem;
+    // otherwise stores the transaction off the UI thread. A new transaction is stored
+    // under the id drawn when the editor opened; one write of the page at a time.
+    void save_transaction(int account_choice, const QString& date, int direction, const QString& amount,
+                          const QString& description, int category_choice, int status, int provenance_choice,
+                          int occurrence_index) const;
+
+private:
+    struct SaveTransactionRequest;
+    static application::Result<void> save_transaction_task(const storage::Database& database,
+                                                           const SaveTransactionRequest& request);
+    // The save's result: the editor closes only while it shows the opening the save
+    // started from (`opening`); the screens reload either way.
+    void apply_save_result(MainWindow& window, bool correction, std::uint64_t opening,
+                           const application::Result<void>& outcome) const;
+};
+
+}  // namespace quillmoor::app::controllers::transactions_controller

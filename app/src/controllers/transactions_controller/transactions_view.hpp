@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "main_window.hpp"
+
+// The members of the window's interface that the Transactions page shares under generic
+// names (picker_text_d, transfer_choice_a, ...), named once by what they hold, as the
+// page's host does on the QML side (ui/main_window/TransactionsPageHost.qml). Controller
+// code writes `view(window).set_split_remaining(...)`, never the generic name.
+namespace quillmoor::app::controllers::transactions_controller {
+
+class TransactionsView {
+public:
+    explicit TransactionsView(MainWindow& window) : window_(window) {}
+
+    // The editor's amount (without sign) and label as typed.
+    [[nodiscard]] QString editor_amount() const { return window_.get_transaction_editor_text_a(); }
+    void set_editor_amount(const QString& text) const { window_.set_transaction_editor_text_a(text); }
+    [[nodiscard]] QString editor_label() const { return window_.get_transaction_editor_text_b(); }
+    void set_editor_label(const QString& text) const { window_.set_transaction_editor_text_b(text); }
+    // The account labels both editors offer (what editor_account_index and the transfer's
+    // source index).
+    void set_editor_accounts(std::vector<QString> labels) const {
+        window_.set_transaction_filter_categories(std::move(labels));
+    }
+
+    // The split lines of the editor and their summary.
+    [[nodiscard]] RecordListModel* split_line_rows() const { return window_.get_category_picker_items(); }
+    void set_split_line_rows(std::vector<ChoiceData> rows) const { window_.set_category_picker_items(std::move(rows)); }
+    void set_split_problem(const QString& text) const { window_.set_picker_text_a(text); }
+    void set_split_total(const QString& text) const { window_.set_picker_text_b(text); }
+    void set_split_allocated(const QString& text) const { window_.set_picker_text_c(text); }
+    void set_split_remaining(const QString& text) const { window_.set_picker_text_d(text); }
+    void set_split_complete(bool complete) const { window_.set_picker_flag(complete); }
+    // Add a line; remove the line at a row; a line's category or amount typed; the
+    // editor's amount typed.
+    void on_split_line_added(std::function<void()> handler) const { window_.on_refresh_picker_a(std::move(handler)); }
+    void on_split_line_removed(std::function<void(int)> handler) const {
+        window_.on_refresh_picker_b(std::move(handler));
+    }
+    void on_split_line_changed(std::function<void(int, int, const QString&)> handler) const {
+        window_.on_refresh_picker_c(std::move(handler));
+    }
+    void on_split_total_typed(std::function<void(const QString&)> handler) const {
+        window_.on_refresh_picker_d(std::move(handler));
+    }
+
+    // The category filter and the subcategory filter of the list.
+    void set_category_filter_entries(std::vector<QString> entries) const {
+        window_.set_transaction_filter_a(std::move(entries));
+    }
+    [[nodiscard]] int category_filter_index() const { return window_.get_transaction_filter_a_index(); }
+    void set_category_filter_index(int index) const { window_.set_transaction_filter_a_index(index); }
+    void set_subcategory_filter_entries(std::vector<QString> entries) const {
+        window_.set_transaction_filter_b(std::move(entries));
+    }
+    [[nodiscard]] int subcategory_filter_index() const { return window_.get_transaction_filter_b_index(); }
+    void set_subcategory_filter_index(int index) const { window_.set_transaction_filter_b_index(index); }
+
+    // The transfer editor: its source account (an index of the editors' accounts), the
+    // destinations and assets it offers and the chosen ones, and its kind (0 between two
+    // accounts, 1 to a financial asset, 2 from one).
+    [[nodiscard]] int transfer_source_index() const { return window_.get_transfer_choice_b(); }
+    void set_transfer_source_index(int index) const { window_.set_transfer_choice_b(index); }
+    void set_transfer_destinations(std::vector<QString> labels) const { window_.set_split_lines(std::move(labels)); }
+    [[nodiscard]] int transfer_destination_index() const { return window_.get_transfer_choice_a(); }
+    void set_transfer_destination_index(int index) const { window_.set_transfer_choice_a(index); }
+    void set_transfer_assets(std::vector<QString> labels) const { window_.set_split_choices(std::move(labels)); }
+    [[nodiscard]] int transfer_asset_index() const { return window_.get_transfer_choice_c(); }
+    void set_transfer_asset_index(int index) const { window_.set_transfer_choice_c(index); }
+    void set_transfer_kind(int kind) const { window_.set_transfer_choice_d(kind); }
+    // The source account changed (its new index).
+    void on_transfer_source_changed(std::function<void(int)> handler) const {
+        window_.on_refresh_split_lines(std::move(handler));
+    }
+
+private:
+    MainWindow& window_;
+};
+
+[[nodiscard]] inline TransactionsView view(MainWindow& window) { return TransactionsView{window}; }
+
+}  // namespace quillmoor::app::controllers::transactions_controller

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controllers/transactions_controller/page_state.hpp"
+#include "quillmoor/application/error.hpp"
+#include "quillmoor/domain/account.hpp"
+#include "quillmoor/domain/asset.hpp"
+#include "quillmoor/domain/transaction.hpp"
+#include "quillmoor/storage/transaction_page.hpp"
+
+// The transfer editor: transfers between accounts and to or from financial assets.
+namespace quillmoor::app::controllers::transactions_controller {
+
+inline constexpr std::string_view transfer_invalid_text = "Virement invalide. Actualisez la liste.";
+inline constexpr std::string_view transfer_accounts_text = "Sélectionnez des comptes compatibles.";
+inline constexpr std::string_view transfer_same_accounts_text =
+    "Les comptes source et destination doivent être différents.";
+inline constexpr std::string_view transfer_currencies_text = "Les virements multi-devises ne sont pas encore supportés.";
+inline constexpr std::string_view transfer_amount_text = "Saisissez un montant positif valide.";
+inline constexpr std::string_view transfer_default_label = "Virement interne";
+inline constexpr std::string_view transfer_failed_text =
+    "Virement impossible. Vérifiez les comptes, la devise et les champs.";
+inline constexpr std::string_view asset_transfer_choice_text =
+    "Sélectionnez un compte et un actif financier compatibles.";
+inline constexpr std::string_view asset_transfer_date_text = "Date invalide.";
+inline constexpr std::string_view asset_transfer_failed_text =
+    "Virement patrimonial impossible. Vérifiez les champs et l'historique.";
+
+// What a transfer from the account at `source_index` may go to: the other accounts of
+// its currency and the household's financial assets of its currency that are not
+// archived, each in list order; nothing without such an account.
+struct TransferChoices {
+    std::vector<domain::Account> destinations;
+    std::vector<domain::Asset> assets;
+};
+[[nodiscard]] TransferChoices transfer_choices(const std::vector<domain::Account>& accounts,
+                                               const std::vector<domain::Asset>& assets, int source_index);
+
+// The line for a refused transfer between accounts.
+[[nodiscard]] std::string transfer_error_text(const application::ApplicationError& error, int language);
+// The line for a refused transfer to or from a financial asset.
+[[nodiscard]] std::string_view asset_transfer_error_text(const application::ApplicationError& error);
+
+class TransferEditor : public PagePart {
+public:
+    using PagePart::PagePart;
+
+    // Offers the destinations and assets that fit the source account at `source_index`;
+    // both choices go back to their first entry.
+    void rebuild_transfer_choices(int source_index) const;
+    // Opens the transfer editor empty, dated today, on the first account. The id a new
+    // transfer is stored under and the key of an asset transfer are drawn here, so
+    // saving the same opening twice stores it once.
+    void new_transfer() const;
+    // Creates or corrects the transfer in the editor (status 1 planned, else posted).
+    void save_transfer(int source_index, int destination_index, const QString& date, const QString& amount,
+                       const QString& description, int status, int provenance_choice, int occurrence_index) const;
+    // Moves money from the account to the financial asset (kind 1) or back (kind 2).
+    void record_asset_transfer(int kind, int account_index, int asset_index, const QString& date,
+                               const QString& amount, const QString& description) const;
+    // The same destination and asset again, for the source as remapped after a reload.
+    void remap_transfer_choices(MainWindow& window) const;
+    // Fills the transfer editor from a stored transfer.
+    void open_stored_transfer(MainWindow& window, const domain::Transfer& transfer) const;
+    // Shows the financial asset of an asset transfer on the net-worth page.
+    static void open_asset_transfer(MainWindow& window, const storage::transaction_page::PagedAssetTransfer& row);
+
+private:
+    struct TransferRequest;
+    struct AssetTransferRequest;
+    // Publishes the destinations and assets for `source_index`; the chosen ones stay
+    // chosen while still offered, else the first entry is.
+    void publish_transfer_choices(MainWindow& window, int source_index,
+                                  const std::optional<domain::EntityId>& destination,
+                                  const std::optional<domain::EntityId>& asset) const;
+    void apply_transfer_result(MainWindow& window, const application::Result<domain::Transfer>& result,
+                               std::uint64_t opening) const;
+    void apply_asset_transfer_result(MainWindow& window, const application::Result<void>& outcome,
+                                     std::uint64_t opening) const;
+};
+
+}  // namespace quillmoor::app::controllers::transactions_controller

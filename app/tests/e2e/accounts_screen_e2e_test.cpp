@@ -1,0 +1,221 @@
+// The Accounts screen of the real program, from a new data file: the first user, two
+// accounts, an edit, a transaction recorded on the Transactions screen, a reconciliation,
+// and deletions, all as a person does them on the offscreen window (window_script.hpp),
+// read back from the report, the screenshots and the data file.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QtCore/QDir>
+#include <QtCore/QRect>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include "app_state.hpp"
+#include "e2e/end_to_end_support.hpp"
+#include "theme_colors.hpp"
+#include "window_test_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using namespace e2e;
+using testing::near_colour;
+
+std::string step(std::initializer_list<std::string> fields) {
+    std::string line;
+    for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
+    return line + "\n";
+}
+
+QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, 0)); }
+
+class AccountsScreenTest : public EndToEndTest {
+protected:
+    void SetUp() override {
+        EndToEndTest::SetUp();
+        std::ofstream(root() / "screens.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, )"
+                                                  R"("height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
+        // What the program makes of a new file: a household and its categories, nobody yet.
+        data_file_ = make_data_file();
+        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
+        const QString shots = QStringLiteral(QUILLMOOR_TEST_OUTPUT_DIR);
+        ASSERT_TRUE(QDir().mkpath(shots));
+        shots_ = shots.toStdString();
+    }
+
+    std::vector<ReportLine> run_script(const std::string& script) {
+        fs::remove(report_);
+        environment_ = {"QUILLMOOR_E2E_SCRIPT=" + script};
+        const int pid = start_driven();
+        const auto deadline = std::chrono::steady_clock::now() + patience * 3;
+        std::vector<ReportLine> lines;
+        bool ended = false;
+        while (!ended && std::chrono::steady_clock::now() < deadline) {
+            lines = report();
+            for (const auto& line : lines) {
+                if (line.fields.empty()) continue;
+                if (line.fields[0] == "script-failed") {
+                    ADD_FAILURE() << "step failed: " << line.fields.at(1) << " (" << line.fields.at(2) << ")\n"
+                                  << read_bytes(report_);
+                    ended = true;
+                }
+                if (line.fields[0] == "script-done") ended = true;
+            }
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(ended) << "the script did not end; report:\n" << read_bytes(report_);
+        EXPECT_EQ(terminate(pid), 0);
+        return lines;
+    }
+    static std::string reported(const std::vector<ReportLine>& lines, const std::string& name, std::size_t nth = 0) {
+        std::size_t seen = 0;
+        for (const auto& line : lines) {
+            if (line.fields.size() == 3 && line.fields[0] == "property" && line.fields[1] == name && seen++ == nth) {
+                return line.fields[2];
+            }
+            if (line.fields.size() >= 4 && line.fields[0] == "item" && line.fields[1] + "." + line.fields[2] == name &&
+                seen++ == nth) {
+                return line.fields[3];
+            }
+        }
+        ADD_FAILURE() << "no report of " << name << " #" << nth;
+        return {};
+    }
+    static QRect geometry_of(const std::vector<ReportLine>& lines, const std::string& path) {
+        for (const auto& line : lines) {
+            if (line.fields.size() == 6 && line.fields[0] == "geometry" && line.fields[1] == path) {
+                return {std::stoi(line.fields[2]), std::stoi(line.fields[3]), std::stoi(line.fields[4]),
+                        std::stoi(line.fields[5])};
+            }
+        }
+        ADD_FAILURE() << "no geometry of " << path;
+        return {};
+    }
+    std::string shot(const std::string& name) const { return shots_ + "/accounts-" + name + ".png"; }
+    static QImage picture(const std::string& path) {
+        QImage image(QString::fromStdString(path));
+        EXPECT_FALSE(image.isNull()) << path;
+        return image;
+    }
+    std::vector<std::string> stored(const std::string& query) const { return column(data_file_, query.c_str()); }
+
+    fs::path data_file_;
+    std::string shots_;
+};
+
+#define EXPECT_PIXEL(image, point, expected)                                                                     \
+    EXPECT_TRUE(near_colour((image).pixelColor(point), (expected)))                                            \
+        << #image << " at " << (point).x() << "," << (point).y() << ": "                                        \
+        << (image).pixelColor(point).name().toStdString() << " instead of " << (expected).name().toStdString()
+
+TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
+    const std::string refused = "Ce compte ne peut pas être supprimé car il contient des transactions.";
+    const std::string script =
+        // The first user (the users tab raises the same callback).
+        step({"call", "add_person", "Ann"}) + step({"wait", "persons", "1"}) +
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        step({"wait_item", "accounts_page/empty_state"}) + step({"shot", shot("empty")}) +
+        // A first account with an opening balance.
+        step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+        step({"type", "editor_panel/name_field", "Courant"}) + step({"click", "editor_panel/owner_0"}) +
+        step({"type", "editor_panel/opening_field", "250,00"}) + step({"shot", shot("editor")}) +
+        step({"geometry", "editor_panel"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
+        // A second one in another currency, without opening.
+        step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+        step({"type", "editor_panel/name_field", "Livret suisse"}) +
+        step({"choose", "editor_panel/currency_choice", "CHF"}) + step({"click", "editor_panel/owner_0"}) +
+        step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
+        step({"wait", "accounts", "2"}) + step({"wait", "accounts_state", "false"}) +
+        step({"report", "header_total_text"}) + step({"report", "header_account_count"}) +
+        step({"wait_item", "sidebar/*@text=Livret suisse"}) + step({"shot", shot("page")}) +
+        step({"geometry", "accounts_table"}) +
+        // Renamed through its row.
+        step({"click", "accounts_table/account_row_0"}) + step({"wait", "account_editor_mode", "true"}) +
+        step({"wait", "account_editor_name", "Courant"}) +
+        step({"type", "editor_panel/name_field", "Courant joint"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts_state", "false"}) +
+        // Both are offered by the Transactions screen; a purchase on the first one.
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"report", "transaction_filter_accounts"}) + step({"click", "new_transaction_button"}) +
+        step({"wait", "editor_mode", "1"}) + step({"type", "editor_panel/date_field/line_edit", "10/01/2026"}) +
+        step({"type", "editor_panel/amount_field", "45,50"}) + step({"type", "editor_panel/label_field", "Courses"}) +
+        step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions_state", "false"}) +
+        // A balanced statement is recorded, on today's date as the panel proposes: the opening
+        // is dated today, so only today's balance holds it.
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        step({"click", "reconcile_button"}) + step({"wait", "reconciliation_dialog_mode", "true"}) +
+        step({"report_item", "reconciliation_panel/statement_date/line_edit", "text"}) +
+        step({"type", "reconciliation_panel/statement_balance", "204,50"}) +
+        step({"click", "reconciliation_panel/compute_button"}) + step({"wait", "reconciliation_state", "true"}) +
+        step({"report", "reconciliation_amount_a"}) + step({"shot", shot("reconciliation")}) +
+        step({"geometry", "reconciliation_panel/summary"}) +
+        step({"click", "reconciliation_panel/confirm_button"}) +
+        step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_state", "false"}) +
+        // One that does not balance shows its gap and cannot be confirmed.
+        step({"click", "reconcile_button"}) + step({"wait", "reconciliation_dialog_mode", "true"}) +
+        step({"type", "reconciliation_panel/statement_balance", "300,00"}) +
+        step({"click", "reconciliation_panel/compute_button"}) +
+        step({"wait_item", "reconciliation_panel/difference_notice"}) + step({"report", "reconciliation_state"}) +
+        step({"report_item", "reconciliation_panel/confirm_button", "enabled"}) +
+        step({"click", "reconciliation_panel/panel_cancel"}) + step({"wait", "reconciliation_dialog_mode", "false"}) +
+        // The account with a transaction is refused; the empty one goes.
+        step({"click", "accounts_table/account_row_0"}) + step({"wait", "account_editor_name", "Courant joint"}) +
+        step({"click", "editor_panel/delete_account_button"}) + step({"wait_item", "delete_card/card"}) +
+        step({"report_item", "delete_card/title", "text"}) + step({"shot", shot("delete-card")}) +
+        step({"geometry", "delete_card/card"}) + step({"click", "delete_card/confirm_button"}) +
+        step({"wait", "accounts_status_text", refused}) + step({"gone", "delete_card/card"}) +
+        step({"click", "editor_panel/cancel_button"}) + step({"wait", "account_editor_mode", "false"}) +
+        step({"click", "accounts_table/account_row_1"}) + step({"wait", "account_editor_name", "Livret suisse"}) +
+        step({"click", "editor_panel/delete_account_button"}) + step({"wait_item", "delete_card/card"}) +
+        step({"click", "delete_card/confirm_button"}) + step({"wait", "accounts", "1"}) +
+        step({"wait", "account_editor_mode", "false"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "header_total_text"), "2");
+    EXPECT_EQ(reported(lines, "header_account_count"), "true");
+    EXPECT_EQ(reported(lines, "transaction_filter_accounts"), "3");  // "Tous les comptes" and the two
+    EXPECT_EQ(reported(lines, "reconciliation_state"), "false");
+    EXPECT_EQ(reported(lines, "reconciliation_panel/confirm_button.enabled"), "false");
+    EXPECT_NE(reported(lines, "delete_card/title.text").find("Courant joint"), std::string::npos);
+    EXPECT_NE(reported(lines, "reconciliation_amount_a").find("204,50"), std::string::npos);
+
+    EXPECT_EQ(stored("SELECT a.name || ' ' || a.currency_code || ' ' || p.display_name FROM accounts a "
+                     "JOIN account_owners o ON o.account_id = a.id JOIN persons p ON p.id = o.person_id"),
+              std::vector<std::string>{"Courant joint EUR Ann"});
+    EXPECT_EQ(stored("SELECT t.label || ' ' || e.amount_minor FROM transactions t JOIN transaction_entries e "
+                     "ON e.transaction_id = t.id ORDER BY t.transaction_date"),
+              (std::vector<std::string>{"Courses -4550", "Solde initial 25000"}));
+    const std::string today = reported(lines, "reconciliation_panel/statement_date/line_edit.text");
+    ASSERT_EQ(today.size(), 10U);
+    const std::string iso = today.substr(6, 4) + "-" + today.substr(3, 2) + "-" + today.substr(0, 2);
+    EXPECT_EQ(stored("SELECT statement_date || ' ' || statement_balance_minor || ' ' || currency "
+                     "FROM account_reconciliations"),
+              std::vector<std::string>{iso + " 20450 EUR"});
+
+    const QImage editor = picture(shot("editor"));
+    const QRect panel = geometry_of(lines, "editor_panel");
+    EXPECT_PIXEL(editor, QPoint(panel.x() + 8, panel.y() + panel.height() / 2), light_colour(&ThemeTable::surface));
+    const QImage page = picture(shot("page"));
+    const QRect table = geometry_of(lines, "accounts_table");
+    EXPECT_PIXEL(page, QPoint(table.x() + table.width() / 2, table.bottom() - 3), light_colour(&ThemeTable::surface));
+    const QImage reconciliation = picture(shot("reconciliation"));
+    const QRect summary = geometry_of(lines, "reconciliation_panel/summary");
+    EXPECT_PIXEL(reconciliation, QPoint(summary.x() + 4, summary.y() + summary.height() / 2),
+                 light_colour(&ThemeTable::surface_muted));
+    const QImage card = picture(shot("delete-card"));
+    const QRect frame = geometry_of(lines, "delete_card/card");
+    EXPECT_PIXEL(card, QPoint(frame.x() + 6, frame.y() + frame.height() / 2), light_colour(&ThemeTable::surface));
+    picture(shot("empty"));
+}
+
+}  // namespace
+}  // namespace quillmoor::app

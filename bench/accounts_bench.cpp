@@ -1,0 +1,141 @@
+// The Accounts page's reads on QUILLMOOR_BENCH_TRANSACTIONS transactions (default
+// 1,000,000) over five accounts and fifteen years (2010 to 2024), each account
+// reconciled at its last month-end: the page's read (accounts, balances, persons and the
+// gap check of every reconciled account) and one statement check of the largest account.
+// Each figure is the median of several runs, beside the floor measured in the same run:
+// SQLite itself summing the same entries with a plain statement. The file is made once
+// and kept in the temporary folder. Run by hand:
+//   quillmoor-bench-accounts
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench_support.hpp"
+#include "ledger_history.hpp"
+#include "quillmoor/application/accounts_overview.hpp"
+#include "quillmoor/application/balance_query.hpp"
+#include "quillmoor/application/reconciliation_service.hpp"
+#include "quillmoor/storage/decoding.hpp"
+
+using namespace quillmoor;
+using bench::must;
+namespace lh = bench::ledger_history;
+
+namespace {
+
+constexpr int kAccounts = 5;
+constexpr int kRuns = 9;
+constexpr const char* kStatementDay = "2024-11-30";
+
+void fill(storage::Database& database, int transactions) {
+    auto borrowed = database.acquire();
+    must(borrowed.has_value(), "acquire");
+    storage::Connection& c = borrowed->get();
+    must(c.execute_script("PRAGMA cache_size = -1000000").has_value(), "cache size");
+    bench::in_one_transaction(c, [&] {
+        const lh::Household h = lh::add_household(c, {.accounts = kAccounts,
+                                                      .opening_day = "2010-01-01",
+                                                      .expense_categories = 30,
+                                                      .group_size = 5,
+                                                      .income_names = {"Salary"}});
+        lh::add_spread_transactions(c, h,
+                                    {.seed = 20240601,
+                                     .first = lh::kFirstDay,
+                                     .days = domain::CalendarDate::days_between(lh::kFirstDay, lh::kLastDay) + 1,
+                                     .count = transactions - kAccounts,
+                                     .planned = [](int n, std::mt19937&) { return n % 200 == 7; }});
+        // Each account confirmed at its last month-end by a statement that matches.
+        bench::run(c,
+                   "INSERT INTO account_reconciliations (id, account_id, statement_date, statement_balance_minor, "
+                   "currency) SELECT lower(hex(randomblob(4))) || '-' || lower(hex(randomblob(2))) || '-4' || "
+                   "substr(lower(hex(randomblob(2))), 2) || '-8' || substr(lower(hex(randomblob(2))), 2) || '-' || "
+                   "lower(hex(randomblob(6))), a.id, ?1, (SELECT COALESCE(SUM(e.amount_minor), 0) FROM "
+                   "transaction_entries e JOIN transactions t ON t.id = e.transaction_id WHERE e.account_id = a.id "
+                   "AND t.status = 'posted' AND t.transaction_date <= ?1), 'EUR' FROM accounts a",
+                   std::string(kStatementDay));
+    });
+}
+
+// SQLite alone, on a connection of its own.
+class Floor {
+public:
+    explicit Floor(const std::filesystem::path& file) {
+        must(sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "floor open");
+    }
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
+    ~Floor() { sqlite3_close(db_); }
+
+    // Runs `sql` with text parameters and steps through every row.
+    void run(const char* sql, const std::vector<std::string>& texts = {}) {
+        sqlite3_stmt* statement = nullptr;
+        must(sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK, sqlite3_errmsg(db_));
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            sqlite3_bind_text(statement, static_cast<int>(i + 1), texts[i].c_str(), -1, SQLITE_TRANSIENT);
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+        }
+        sqlite3_finalize(statement);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// Every posted entry summed per account, and the same sums up to the statements:
+// the plain statements the page's figures stand for.
+constexpr const char* kPageFloor =
+    "SELECT e.account_id, SUM(e.amount_minor), SUM(CASE WHEN t.transaction_date <= ?1 THEN e.amount_minor END) "
+    "FROM transaction_entries e JOIN transactions t ON t.id = e.transaction_id WHERE t.status = 'posted' "
+    "GROUP BY e.account_id";
+constexpr const char* kCheckFloor =
+    "SELECT SUM(e.amount_minor) FROM transaction_entries e JOIN transactions t ON t.id = e.transaction_id "
+    "WHERE e.account_id = ?1 AND t.status = 'posted' AND t.transaction_date <= ?2";
+
+void print(const char* what, double ms, double floor_ms) {
+    std::printf("%-34s %9.2f ms   floor %9.2f ms   ratio %6.2f\n", what, ms, floor_ms, ms / floor_ms);
+}
+
+}  // namespace
+
+int main() {
+    const int count = lh::transaction_count(1000000);
+    const auto path = bench::generate_once(
+        std::filesystem::temp_directory_path() / ("quillmoor-bench-accounts-" + std::to_string(count) + ".sqlite"),
+        [&](storage::Database& database) { fill(database, count); });
+    auto opened = storage::Database::lock_and_open(path);
+    must(opened.has_value(), "open");
+    storage::Database database = std::move(*opened);
+    Floor floor(path);
+
+    auto overview = application::accounts_overview::load(database);
+    must(overview.has_value(), "overview");
+    for (const auto& line : overview->accounts) {
+        must(!line.gap.first_mismatch && !line.gap.failed, "statements match");
+    }
+    // The accounts share the entries evenly: the first stands for the largest.
+    const auto& checked_line = overview->accounts.front();
+    const domain::EntityId account = checked_line.account.id();
+    const std::string account_text = account.to_string();
+    const domain::CalendarDate statement_day = *domain::CalendarDate::parse_iso(kStatementDay);
+
+    std::vector<double> page, page_floor, check, check_floor;
+    for (int run = 0; run < kRuns; ++run) {
+        page.push_back(bench::time_of([&] { must(application::accounts_overview::load(database).has_value(), "load"); }));
+        page_floor.push_back(bench::time_of([&] { floor.run(kPageFloor, {kStatementDay}); }));
+        check.push_back(bench::time_of([&] {
+            auto checked = application::reconciliation_service::reconciliation_check(
+                application::BalanceQuery{database}, account, statement_day, checked_line.balance);
+            must(checked.has_value(), "check");
+        }));
+        check_floor.push_back(bench::time_of([&] { floor.run(kCheckFloor, {account_text, kStatementDay}); }));
+    }
+    std::printf("%d transactions over %d accounts, each reconciled on %s\n", count, kAccounts, kStatementDay);
+    print("accounts page (list, balances, gaps)", bench::median(page), bench::median(page_floor));
+    print("statement check of one account", bench::median(check), bench::median(check_floor));
+    std::move(database).close();
+    return 0;
+}

@@ -1,0 +1,325 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Shapes
+import Quillmoor
+import "../widgets/list_models.js" as ListModels
+
+// One account's balance history over the page: a dimmed layer that takes every pointer
+// event and the keyboard (Escape closes), and an 820 × 550 card with the account, its
+// states and notices, the first and last balances with the change, and the step line of
+// the balances, drawn from positions in thousandths of the chart.
+FocusScope {
+    id: root
+
+    required property var page
+
+    readonly property real card_width: Math.min(820, root.width - 32)
+    readonly property real card_height: Math.min(550, root.height - 32)
+    readonly property bool has_points: root.page.history_point_count > 0
+
+    Component.onCompleted: root.forceActiveFocus()
+    Keys.onEscapePressed: root.page.history_open = false
+
+    Rectangle {
+        objectName: "scrim"
+        anchors.fill: parent
+        color: Theme.scrim
+    }
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onPressed: root.forceActiveFocus(Qt.MouseFocusReason)
+        onWheel: (wheel) => wheel.accepted = true
+    }
+
+    Rectangle {
+        id: card
+        objectName: "card"
+        x: (root.width - width) / 2
+        y: (root.height - height) / 2
+        width: root.card_width
+        height: root.card_height
+        radius: 12
+        color: Theme.history_card
+        border.width: 1
+        border.color: Theme.border
+
+        Column {
+            id: heading
+            x: 24
+            y: 20
+            width: card.width - 48 - close.width
+            spacing: 2
+            Text {
+                objectName: "history_title"
+                width: parent.width
+                text: qsTr("Évolution du solde du compte")
+                textFormat: Text.PlainText
+                font.pixelSize: 17
+                font.weight: 700
+                color: Theme.text
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "history_scope"
+                width: parent.width
+                text: [root.page.history_account_name, root.page.history_type_label, root.page.history_currency,
+                       qsTr("Depuis le début")].filter((part) => part !== "").join(" · ")
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                color: Theme.text_muted
+                elide: Text.ElideRight
+            }
+        }
+        QQC.ToolButton {
+            id: close
+            objectName: "history_close"
+            x: card.width - 16 - width
+            y: 14
+            text: "×"
+            onClicked: root.page.history_open = false
+            Accessible.name: qsTr("Fermer")
+        }
+
+        Column {
+            id: notices
+            x: 24
+            y: heading.y + heading.height + 12
+            width: card.width - 48
+            spacing: 6
+            Text {
+                objectName: "partial_badge"
+                visible: root.page.history_partial
+                width: parent.width
+                text: qsTr("Historique partiel")
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                font.weight: 600
+                color: Theme.warning
+                wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: "future_notice"
+                visible: root.page.history_future_entries
+                width: parent.width
+                text: qsTr("La liste Comptes inclut des écritures comptabilisées après aujourd’hui.")
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Theme.text_muted
+                wrapMode: Text.Wrap
+            }
+        }
+
+        Item {
+            id: content
+            objectName: "content"
+            x: 24
+            y: notices.y + notices.height + 12
+            width: card.width - 48
+            height: card.height - y - 20
+
+            Text {
+                objectName: "state_text"
+                visible: root.page.history_loading || root.page.history_failed || !root.has_points
+                anchors.centerIn: parent
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: root.page.history_loading ? qsTr("Actualisation…")
+                    : root.page.history_failed ? qsTr("Impossible de charger l’historique du solde.")
+                    : qsTr("Aucun historique disponible")
+                textFormat: Text.PlainText
+                font.pixelSize: 14
+                color: root.page.history_failed && !root.page.history_loading ? Theme.error : Theme.text_muted
+                wrapMode: Text.Wrap
+            }
+
+            Row {
+                id: figures
+                objectName: "figures"
+                visible: root.has_points && !root.page.history_loading
+                width: parent.width
+                spacing: 12
+                Repeater {
+                    model: [
+                        { label: qsTr("Premier solde connu"), value: root.page.history_first_balance,
+                          note: root.page.history_first_date },
+                        { label: qsTr("Dernier solde connu"), value: root.page.history_last_balance,
+                          note: root.page.history_last_date },
+                        { label: qsTr("Variation du solde"), value: root.page.history_change, note: "" },
+                    ]
+                    // qmllint disable unqualified
+                    delegate: Rectangle {
+                        id: figure
+                        required property var modelData
+                        required property int index
+                        objectName: "figure_" + figure.index
+                        width: (figures.width - 24) / 3
+                        height: 64
+                        radius: 8
+                        color: Theme.surface_muted
+                        Column {
+                            x: 12
+                            y: 8
+                            width: parent.width - 24
+                            Text {
+                                width: parent.width
+                                text: figure.modelData.label
+                                textFormat: Text.PlainText
+                                font.pixelSize: 12
+                                color: Theme.text_muted
+                                elide: Text.ElideRight
+                            }
+                            Text {
+                                objectName: "figure_value"
+                                width: parent.width
+                                text: figure.modelData.value
+                                textFormat: Text.PlainText
+                                font.pixelSize: 16
+                                font.weight: 700
+                                // An amount shrinks to fit, never cut.
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 9
+                                color: Theme.text
+                            }
+                            Text {
+                                width: parent.width
+                                text: figure.modelData.note
+                                textFormat: Text.PlainText
+                                font.pixelSize: 11
+                                color: Theme.text_muted
+                                elide: Text.ElideRight
+                            }
+                        }
+                    }
+                    // qmllint enable unqualified
+                }
+            }
+
+            Item {
+                id: chart
+                objectName: "chart"
+                visible: figures.visible
+                y: figures.height + 16
+                width: parent.width
+                height: Math.max(0, parent.height - y)
+
+                readonly property real axis_width: root.page.history_axis_width
+                readonly property real plot_x: chart.axis_width + 8
+                readonly property real plot_width: Math.max(1, chart.width - chart.plot_x - 8)
+                readonly property real plot_height: Math.max(1, chart.height - 24)
+
+                Repeater {
+                    model: [root.page.history_axis_top, root.page.history_axis_middle, root.page.history_axis_bottom]
+                    // qmllint disable unqualified
+                    delegate: Item {
+                        id: tick
+                        required property string modelData
+                        required property int index
+                        y: chart.plot_height * tick.index / 2
+                        width: chart.width
+                        Rectangle {
+                            x: chart.plot_x
+                            width: chart.plot_width
+                            height: 1
+                            color: Theme.border_subtle
+                        }
+                        Text {
+                            objectName: "axis_" + tick.index
+                            y: -height / 2
+                            width: chart.axis_width
+                            horizontalAlignment: Text.AlignRight
+                            text: tick.modelData
+                            textFormat: Text.PlainText
+                            font.pixelSize: 11
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 7
+                            color: Theme.text_muted
+                        }
+                    }
+                    // qmllint enable unqualified
+                }
+
+                Rectangle {
+                    objectName: "zero_line"
+                    visible: root.page.history_zero_line >= 0
+                    x: chart.plot_x
+                    y: chart.plot_height * root.page.history_zero_line / 1000
+                    width: chart.plot_width
+                    height: 1
+                    color: Theme.border
+                }
+
+                Shape {
+                    objectName: "step_line"
+                    x: chart.plot_x
+                    width: 1000
+                    height: 1000
+                    transform: Scale { xScale: chart.plot_width / 1000; yScale: chart.plot_height / 1000 }
+                    ShapePath {
+                        strokeColor: Theme.accent
+                        strokeWidth: 2000 / Math.max(chart.plot_height, 1)
+                        fillColor: "transparent"
+                        PathSvg { path: root.page.history_path !== "" ? root.page.history_path : "M 0 0" }
+                    }
+                }
+
+                Repeater {
+                    model: root.page.history_rows
+                    // qmllint disable unqualified
+                    delegate: Rectangle {
+                        id: marker
+                        required property var model
+                        required property int index
+                        objectName: "marker_" + marker.index
+                        x: chart.plot_x + chart.plot_width * marker.model.x / 1000 - 4
+                        y: chart.plot_height * marker.model.y / 1000 - 4
+                        width: 8
+                        height: 8
+                        radius: 4
+                        color: Theme.accent
+                        QQC.ToolTip.visible: hover.containsMouse
+                        QQC.ToolTip.delay: 500
+                        QQC.ToolTip.text: marker.model.date + " · " + marker.model.balance
+                        MouseArea {
+                            id: hover
+                            anchors.fill: parent
+                            anchors.margins: -4
+                            hoverEnabled: true
+                        }
+                    }
+                    // qmllint enable unqualified
+                }
+
+                Text {
+                    objectName: "first_date_label"
+                    x: chart.plot_x
+                    y: chart.plot_height + 6
+                    text: root.page.history_first_date
+                    textFormat: Text.PlainText
+                    font.pixelSize: 11
+                    color: Theme.text_muted
+                }
+                Text {
+                    objectName: "middle_date_label"
+                    visible: text !== ""
+                    x: chart.plot_x + (chart.plot_width - width) / 2
+                    y: chart.plot_height + 6
+                    text: root.page.history_middle_date
+                    textFormat: Text.PlainText
+                    font.pixelSize: 11
+                    color: Theme.text_muted
+                }
+                Text {
+                    objectName: "last_date_label"
+                    x: chart.plot_x + chart.plot_width - width
+                    y: chart.plot_height + 6
+                    text: root.page.history_last_date
+                    textFormat: Text.PlainText
+                    font.pixelSize: 11
+                    color: Theme.text_muted
+                }
+            }
+        }
+    }
+}
