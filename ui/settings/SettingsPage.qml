@@ -138,8 +138,7 @@ Rectangle {
     signal set_open_password()
     signal load_open_password_state()
     signal save_appearance_theme(theme_index: int)
-    // The Categories section's two add buttons and the emptying of its status line; the host
-    // answers them itself.
+    // The Categories section's two add buttons; the host answers them itself.
     signal new_category()
     signal new_subcategory()
 
