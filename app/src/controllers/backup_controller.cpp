@@ -25,11 +25,10 @@ struct BackupController::Shared {
     storage::BackupService service;
     fs::path data_folder;
     file_browser::SharedChooser chooser;
+    // Read and written on the UI thread only (handlers and posted results), so no lock.
     // The backup last checked successfully for a restore; the restore works on it.
-    std::mutex selected_mutex;
     std::optional<storage::BackupInspection> selected;
     // The folder the chooser last showed: a new backup is written there.
-    std::mutex folder_mutex;
     fs::path shown_folder;
     // The number of the latest inspection, creation or restore.
     std::atomic<std::uint64_t> operation{0};
@@ -109,7 +108,6 @@ void BackupController::open_file_chooser(bool create) const {
     } else {
         window->set_backup_selected_summary(QString());
         window->set_backup_selected_path(QString());
-        const std::lock_guard lock{shared_->selected_mutex};
         shared_->selected.reset();
     }
     browse(BrowseAction::Refresh, QString());
@@ -136,10 +134,7 @@ void BackupController::browse(BrowseAction action, const QString& path) const {
             window.set_backup_entries(file_browser::entry_records(result->listing.entries));
             window.set_backup_places(file_browser::place_records(result->places));
             window.set_backup_path_parts(file_browser::segment_records(result->segments));
-            {
-                const std::lock_guard lock{shared->folder_mutex};
-                shared->shown_folder = result->listing.folder;
-            }
+            shared->shown_folder = result->listing.folder;
             window.set_backup_status_text(QString());
         });
     });
@@ -188,10 +183,7 @@ void BackupController::close_dialog() const {
 void BackupController::inspect_selected(const QString& path) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || window->get_backup_state()) return;
-    {
-        const std::lock_guard lock{shared_->selected_mutex};
-        shared_->selected.reset();
-    }
+    shared_->selected.reset();
     window->set_backup_selected_summary(QString());
     window->set_backup_selected_path(QString());
     window->set_restore_confirm_open(false);
@@ -213,7 +205,6 @@ void BackupController::inspect_selected(const QString& path) const {
             }
             window.set_backup_selected_summary(qt_text(format_backup_summary(*inspected, window.get_language_index())));
             window.set_backup_selected_path(qt_text(inspected->path.string()));
-            const std::lock_guard lock{shared->selected_mutex};
             shared->selected = *inspected;
         });
     });
@@ -228,11 +219,7 @@ void BackupController::create(const QString& file_name) const {
         window->set_backup_status_text(text_of(name.error()));
         return;
     }
-    fs::path destination;
-    {
-        const std::lock_guard lock{shared_->folder_mutex};
-        destination = shared_->shown_folder / *name;
-    }
+    fs::path destination = shared_->shown_folder / *name;
     window->set_backup_state(true);
     window->set_backup_progress_text(text_of(creating_text));
     window->set_backup_dialog_open(false);
@@ -262,11 +249,7 @@ void BackupController::create(const QString& file_name) const {
 void BackupController::restore() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || window->get_backup_state() || !window->get_restore_confirm_open()) return;
-    std::optional<storage::BackupInspection> confirmed;
-    {
-        const std::lock_guard lock{shared_->selected_mutex};
-        confirmed = shared_->selected;
-    }
+    std::optional<storage::BackupInspection> confirmed = shared_->selected;
     if (!confirmed) return;
     window->set_backup_state(true);
     window->set_restore_in_progress(true);
