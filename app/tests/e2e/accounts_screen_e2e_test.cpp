@@ -88,22 +88,7 @@ protected:
         ADD_FAILURE() << "no report of " << name << " #" << nth;
         return {};
     }
-    static QRect geometry_of(const std::vector<ReportLine>& lines, const std::string& path) {
-        for (const auto& line : lines) {
-            if (line.fields.size() == 6 && line.fields[0] == "geometry" && line.fields[1] == path) {
-                return {std::stoi(line.fields[2]), std::stoi(line.fields[3]), std::stoi(line.fields[4]),
-                        std::stoi(line.fields[5])};
-            }
-        }
-        ADD_FAILURE() << "no geometry of " << path;
-        return {};
-    }
     std::string shot(const std::string& name) const { return shots_ + "/accounts-" + name + ".png"; }
-    static QImage picture(const std::string& path) {
-        QImage image(QString::fromStdString(path));
-        EXPECT_FALSE(image.isNull()) << path;
-        return image;
-    }
     std::vector<std::string> stored(const std::string& query) const { return column(data_file_, query.c_str()); }
 
     fs::path data_file_;

@@ -78,11 +78,6 @@ protected:
     }
     void use_theme(int theme) { std::ofstream(folder_ / "appearance.theme") << appearance_theme_names.at(theme); }
     std::string shot(const std::string& name) const { return shots_ + "/" + name + ".png"; }
-    static QImage picture(const std::string& path) {
-        QImage image(QString::fromStdString(path));
-        EXPECT_FALSE(image.isNull()) << path;
-        return image;
-    }
 
     // The lines `pid` reported, once it reported the end of its script (or a failed step).
     std::vector<ReportLine> lines_of(int pid) const {
@@ -111,16 +106,6 @@ protected:
             if (line.fields.size() == 3 && line.fields[0] == "property" && line.fields[1] == name) return line.fields[2];
         }
         ADD_FAILURE() << "no report of " << name;
-        return {};
-    }
-    static QRect geometry_of(const std::vector<ReportLine>& lines, const std::string& path) {
-        for (const auto& line : lines) {
-            if (line.fields.size() == 6 && line.fields[0] == "geometry" && line.fields[1] == path) {
-                return {std::stoi(line.fields[2]), std::stoi(line.fields[3]), std::stoi(line.fields[4]),
-                        std::stoi(line.fields[5])};
-            }
-        }
-        ADD_FAILURE() << "no geometry of " << path;
         return {};
     }
     std::vector<std::string> stored(const char* query) const { return column(data_file_, query); }

@@ -4,6 +4,9 @@
 // offscreen platform, and the report its driven build writes (driven_program.cpp).
 #include <gtest/gtest.h>
 
+#include <QtCore/QRect>
+#include <QtGui/QImage>
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
@@ -42,6 +45,25 @@ struct ReportLine {
 
 // Long enough for a slow machine; a test waits only for what must happen.
 constexpr auto patience = std::chrono::seconds(60);
+
+// The first geometry a script reported for the item at `path`.
+inline QRect geometry_of(const std::vector<ReportLine>& lines, const std::string& path) {
+    for (const auto& line : lines) {
+        if (line.fields.size() == 6 && line.fields[0] == "geometry" && line.fields[1] == path) {
+            return {std::stoi(line.fields[2]), std::stoi(line.fields[3]), std::stoi(line.fields[4]),
+                    std::stoi(line.fields[5])};
+        }
+    }
+    ADD_FAILURE() << "no geometry of " << path;
+    return {};
+}
+
+// A screenshot the script took; an unreadable file fails the test.
+inline QImage picture(const std::string& path) {
+    QImage image(QString::fromStdString(path));
+    EXPECT_FALSE(image.isNull()) << path;
+    return image;
+}
 
 inline std::string read_bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -97,11 +97,6 @@ protected:
         ASSERT_EQ(done, SQLITE_OK) << message << "\n" << text;
     }
     std::string shot(const std::string& name) const { return shots_ + "/" + name + ".png"; }
-    static QImage picture(const std::string& path) {
-        QImage image(QString::fromStdString(path));
-        EXPECT_FALSE(image.isNull()) << path;
-        return image;
-    }
     static std::string choose_file(const std::string& name) {
         return step({"click", "choose_button"}) + step({"wait", "csv_chooser_open", "true"}) +
                step({"wait_item", "csv_chooser/listing/*@name=" + name}) +
@@ -138,16 +133,6 @@ protected:
             }
         }
         return values;
-    }
-    static QRect geometry_of(const std::vector<ReportLine>& lines, const std::string& path) {
-        for (const auto& line : lines) {
-            if (line.fields.size() == 6 && line.fields[0] == "geometry" && line.fields[1] == path) {
-                return {std::stoi(line.fields[2]), std::stoi(line.fields[3]), std::stoi(line.fields[4]),
-                        std::stoi(line.fields[5])};
-            }
-        }
-        ADD_FAILURE() << "no geometry of " << path;
-        return {};
     }
     std::vector<std::string> stored(const char* query) const { return column(data_file_, query); }
 

@@ -203,11 +203,6 @@ protected:
         return {};
     }
     std::string shot(const std::string& name) const { return shots_ + "/" + name + ".png"; }
-    static QImage picture(const std::string& path) {
-        QImage image(QString::fromStdString(path));
-        EXPECT_FALSE(image.isNull()) << path;
-        return image;
-    }
     std::vector<std::string> stored(const std::string& query) const { return column(data_file_, query.c_str()); }
 
     fs::path data_file_;
