@@ -196,10 +196,23 @@ protected:
         ::kill(pid, SIGTERM);
         return wait_exit(pid);
     }
+    // A process that has not ended within the patience is killed, so a stuck window fails
+    // its case instead of stalling the whole run.
     static int wait_exit(int pid) {
         int status = 0;
-        if (::waitpid(pid, &status, 0) != pid) return -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (true) {
+            const int ended = ::waitpid(pid, &status, WNOHANG);
+            if (ended == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            if (ended < 0) return -1;
+            if (std::chrono::steady_clock::now() >= deadline) {
+                ADD_FAILURE() << "process " << pid << " did not end; killed";
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+                return -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
 
     // A seeded data file, recorded as the one to open, optionally protected.
