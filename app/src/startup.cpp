@@ -5,10 +5,7 @@
 #include <algorithm>
 
 #include "platform/data_folder.hpp"
-#include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/household_service.hpp"
-#include "quillmoor/storage/category_repository.hpp"
-#include "quillmoor/storage/household_repository.hpp"
 #include "platform/files.hpp"
 #include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/backup_restore.hpp"
@@ -86,19 +83,7 @@ std::string database_error_text(BackupErrorKind kind) {
 }
 
 Result<void> ensure_household_and_categories(storage::Executor executor) {
-    return executor.write_atomically([](storage::Connection& connection) -> Result<void> {
-        auto household = storage::household_repository::current_household(connection);
-        if (!household) return fail(std::move(household.error()));
-        if (!*household) {
-            auto created = application::household_service::create_household(
-                connection, application::household_service::default_household_name);
-            if (!created) return fail(std::move(created.error()));
-            if (auto merged = application::category_service::ensure_preset_categories(connection); !merged) {
-                return fail(std::move(merged.error()));
-            }
-        }
-        return application::category_service::ensure_mortgage_preset(connection);
-    });
+    return application::household_service::ensure_household_and_presets(executor);
 }
 
 IoError household_error() {

@@ -2,6 +2,7 @@
 
 #include "app_state.hpp"
 #include "platform/files.hpp"
+#include "quillmoor/application/backup_service.hpp"
 #include "quillmoor/storage/backup_error.hpp"
 #include "quillmoor/storage/backup_inspection.hpp"
 #include "quillmoor/storage/backup_restore.hpp"
@@ -31,13 +32,8 @@ std::optional<StartupOutcome> create_data_file(const std::filesystem::path& chos
 std::optional<StartupOutcome> restore_into(const std::filesystem::path& destination,
                                            const std::optional<std::filesystem::path>& selected_backup) {
     if (!selected_backup) return failed(choose_valid_backup_text);
-    if (auto inspected = storage::backup_repository::inspect_backup_file(*selected_backup); !inspected) {
-        return failed(database_error_text(inspected.error()));
-    }
-    if (platform::exists_following_links(destination)) {
-        return failed(database_error_text(storage::BackupErrorKind::DestinationExists));
-    }
-    if (auto copied = storage::backup_repository::restore_backup_to(*selected_backup, destination); !copied) {
+    // Checks the backup in full, then refuses a destination that is taken.
+    if (auto copied = application::backup_service::restore_into_new_file(*selected_backup, destination); !copied) {
         return failed(database_error_text(copied.error()));
     }
     if (auto problem = check_existing_data_file(destination)) return failed(*problem);
@@ -47,7 +43,7 @@ std::optional<StartupOutcome> restore_into(const std::filesystem::path& destinat
 }  // namespace
 
 std::optional<std::string> check_existing_data_file(const std::filesystem::path& path) {
-    if (auto valid = storage::backup_repository::validate_backup_file(path); !valid) {
+    if (auto valid = application::backup_service::check_data_file(path); !valid) {
         return database_error_text(valid.error());
     }
     namespace restore = storage::backup_restore;
@@ -68,7 +64,7 @@ StartupOutcome open_data_file(int choice, const std::filesystem::path& chosen, c
             if (auto problem = check_existing_data_file(chosen)) refusal = failed(*problem);
             break;
         case static_cast<int>(StartupChoice::ImportBackup):
-            if (auto inspected = storage::backup_repository::inspect_backup_file(chosen); !inspected) {
+            if (auto inspected = application::backup_service::check_backup_file(chosen); !inspected) {
                 return failed(database_error_text(inspected.error()));
             }
             return {StartupOutcome::Kind::RestoreSourceAccepted, {}, chosen};

@@ -16,6 +16,7 @@
 #include "calendar_support.hpp"
 #include "appearance.hpp"
 #include "controllers/backup_controller.hpp"
+#include "quillmoor/application/household_service.hpp"
 #include "controllers/accounts_controller.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/household_controller.hpp"
@@ -34,10 +35,8 @@
 #include "quillmoor/storage/backup_automatic.hpp"
 #include "quillmoor/storage/backup_error.hpp"
 #include "quillmoor/storage/backup_restore.hpp"
-#include "quillmoor/storage/household_repository.hpp"
 #include "quillmoor/storage/international_preferences.hpp"
 #include "quillmoor/storage/open_password.hpp"
-#include "quillmoor/storage/person_repository.hpp"
 #include "startup.hpp"
 #include "controllers/startup_window_controller.hpp"
 #include "ui_language.hpp"
@@ -136,12 +135,9 @@ std::expected<Next, std::string> run_main_window(const Start& start, const std::
         }
     }
     auto persons = runtime.block_on([&]() -> std::expected<std::size_t, std::string> {
-        auto household = storage::household_repository::current_household(database);
-        if (!household) return std::unexpected(household.error().debug());
-        if (!*household) return std::size_t{0};
-        auto listed = storage::person_repository::list_persons(database, (*household)->id());
-        if (!listed) return std::unexpected(listed.error().debug());
-        return listed->size();
+        auto counted = application::household_service::count_persons_at_startup(database);
+        if (!counted) return std::unexpected(counted.error().debug());
+        return *counted;
     });
     if (!persons) return std::unexpected(persons.error());
 

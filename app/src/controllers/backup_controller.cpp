@@ -5,8 +5,8 @@
 
 #include "controllers/backup_controller_texts.hpp"
 #include "file_browser_records.hpp"
+#include "quillmoor/application/backup_service.hpp"
 #include "quillmoor/storage/backup_restore.hpp"
-#include "quillmoor/storage/backup_snapshot.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -41,15 +41,6 @@ std::string std_text(const QString& text) { return text.toUtf8().toStdString(); 
 fs::path path_of(const QString& text) { return fs::path(std_text(text)); }
 QString qt_text(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 QString error_text(storage::BackupErrorKind kind) { return text_of(storage::message(kind)); }
-
-// Runs `operation` under the service's one-at-a-time hold, released before the result
-// goes back to the UI thread.
-template <typename Operation>
-auto under_manual_hold(storage::BackupService& service, Operation operation) -> decltype(operation()) {
-    auto hold = storage::backup_gate::enter_manual(service);
-    if (!hold) return std::unexpected(hold.error());
-    return operation();
-}
 
 }  // namespace
 
@@ -193,9 +184,7 @@ void BackupController::inspect_selected(const QString& path) const {
     window->set_backup_dialog_open(false);
     const std::uint64_t number = begin_operation();
     context_.runner->spawn([context = context_, shared = shared_, number, chosen = path_of(path)] {
-        auto inspected = under_manual_hold(shared->service, [&] {
-            return storage::backup_repository::inspect_backup(shared->service.database, chosen);
-        });
+        auto inspected = application::backup_service::inspect_for_restore(shared->service, chosen);
         context.post([shared, number, inspected = std::move(inspected)](MainWindow& window) {
             if (shared->operation.load() != number) return;
             window.set_backup_state(false);
@@ -227,9 +216,7 @@ void BackupController::create(const QString& file_name) const {
     ++shared_->chooser.request_counter;
     const std::uint64_t number = begin_operation();
     context_.runner->spawn([context = context_, shared = shared_, number, destination = std::move(destination)] {
-        auto created = under_manual_hold(shared->service, [&] {
-            return storage::backup_repository::create_backup(shared->service.database, destination);
-        });
+        auto created = application::backup_service::create_manual_backup(shared->service, destination);
         context.post([shared, number, created = std::move(created)](MainWindow& window) {
             if (shared->operation.load() != number) return;
             window.set_backup_state(false);
@@ -260,7 +247,7 @@ void BackupController::restore() const {
     const std::uint64_t number = begin_operation();
     context_.runner->spawn([context = context_, shared = shared_, number, confirmed = std::move(*confirmed)] {
         // The service checks the file again and refuses it when it changed since its check.
-        auto prepared = storage::backup_repository::prepare_restore(shared->service, confirmed.path, confirmed);
+        auto prepared = application::backup_service::prepare_restore(shared->service, confirmed.path, confirmed);
         context.post([shared, number, prepared = std::move(prepared)](MainWindow& window) {
             if (shared->operation.load() != number) return;
             if (!prepared) {

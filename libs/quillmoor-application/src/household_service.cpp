@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "quillmoor/application/category_service.hpp"
 #include "quillmoor/storage/household_repository.hpp"
 #include "quillmoor/storage/person_repository.hpp"
 
@@ -76,6 +77,32 @@ Result<void> household_service::delete_person(storage::Executor executor, const 
         if (!presence->person_in_household) return fail(Kind::PersonNotFound);
         if (presence->household_persons < 2) return fail(Kind::LastPerson);
         return fail(Kind::Repository);
+    });
+}
+
+Result<void> household_service::ensure_household_and_presets(storage::Executor executor) {
+    return executor.write_atomically([](storage::Connection& connection) -> Result<void> {
+        auto household = storage::household_repository::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        if (!*household) {
+            auto created = create_household(connection, default_household_name);
+            if (!created) return fail(std::move(created.error()));
+            if (auto merged = category_service::ensure_preset_categories(connection); !merged) {
+                return fail(std::move(merged.error()));
+            }
+        }
+        return category_service::ensure_mortgage_preset(connection);
+    });
+}
+
+Result<std::size_t> household_service::count_persons_at_startup(storage::Executor executor) {
+    return executor.read_consistently([](storage::Connection& connection) -> Result<std::size_t> {
+        auto household = storage::household_repository::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        if (!*household) return std::size_t{0};
+        auto listed = storage::person_repository::list_persons(connection, (*household)->id());
+        if (!listed) return fail(std::move(listed.error()));
+        return listed->size();
     });
 }
 

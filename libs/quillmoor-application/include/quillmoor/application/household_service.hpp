@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <expected>
 #include <string_view>
 #include <vector>
@@ -40,6 +42,13 @@ namespace quillmoor::application::household_service {
 [[nodiscard]] inline Result<std::vector<domain::Person>> list_persons_at_startup(storage::Executor executor) {
     return list_persons(executor);
 }
+
+// At start-up, in one write: a file without household gets one with the preset
+// categories; every file gets the preset mortgage category if it lacks it.
+[[nodiscard]] Result<void> ensure_household_and_presets(storage::Executor executor);
+
+// At start-up: how many persons the household has (none without a household).
+[[nodiscard]] Result<std::size_t> count_persons_at_startup(storage::Executor executor);
 
 // The name a new data file's household gets.
 inline constexpr std::string_view default_household_name = "Foyer par défaut";
