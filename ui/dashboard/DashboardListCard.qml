@@ -20,14 +20,19 @@ DashboardCard {
 
     readonly property int row_count: ListModels.row_count(root.rows)
     readonly property real inner_width: Math.max(0, root.width - 36)
-    readonly property real body_y: 18 + 34 + 12
+    // The rows start under the header: the button's 34 px, or a title that needed two lines.
+    readonly property real body_y: 18 + Math.max(34, title_text.height) + 12
 
     DashboardCardTitle {
+        id: title_text
         objectName: "list_card_title"
         x: 18
         y: 18
         width: Math.max(0, root.inner_width - (action.visible ? action.width : 0) - 8)
         text: root.title
+        // A long title beside the button goes on a second line rather than losing its end.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
     }
     Button {
         id: action
