@@ -43,13 +43,16 @@ DashboardCard {
         width: root.inner_width
     }
     Loader {
-        // The place of the card's empty state (`empty_icon`, `empty_message`).
         objectName: "category_empty_state"
         active: root.share_count === 0
         x: 18
         y: root.body_y
         width: root.inner_width
         height: Math.max(0, root.height - 18 - root.body_y)
+        sourceComponent: EmptyState {
+            icon: root.empty_icon
+            message: root.empty_message
+        }
     }
     Repeater {
         model: root.share_count

@@ -44,13 +44,16 @@ DashboardCard {
         onClicked: root.action_clicked()
     }
     Loader {
-        // The place of the card's empty state (`empty_icon`, `empty_text`).
         objectName: "list_card_empty_state"
         active: root.row_count === 0
         x: 18
         y: root.body_y
         width: root.inner_width
         height: Math.max(0, root.height - 18 - root.body_y)
+        sourceComponent: EmptyState {
+            icon: root.empty_icon
+            message: root.empty_text
+        }
     }
     ListView {
         id: list

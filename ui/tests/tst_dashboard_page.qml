@@ -154,6 +154,7 @@ Item {
             verify(recent.active)
             const recent_card = findChild(page, "recent_card")
             compare(recent_card.empty_message, "Chargement…")
+            compare(recent.item.message, "Chargement…")
             page.recent_loading = false
             compare(recent_card.empty_message, "Aucune opération enregistrée.")
             page.recent_operations = scene.recent
