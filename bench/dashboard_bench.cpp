@@ -318,6 +318,41 @@ void bm_part_schedule_and_budget(benchmark::State& state) {
     }
 }
 
+// The 50 newest operations, then the planned ones of the next 30 days, page after page.
+void bm_part_recent_and_planned(benchmark::State& state) {
+    Fixture& f = fixture(state.range(0));
+    std::size_t planned = 0;
+    for (auto _ : state) {
+        auto recent = transaction_page::load_page(
+            *f.database, {.household_id = f.household, .page_size = 50, .probe_more = false});
+        must(recent.has_value(), "recent");
+        transaction_page::TransactionPageQuery query{
+            .household_id = f.household,
+            .period = transaction_page::TransactionPeriodFilter{domain::TransactionStatus::Planned, kToday,
+                                                                *kToday.add_days(29)},
+        };
+        planned = 0;
+        while (true) {
+            auto page = transaction_page::load_page(*f.database, query);
+            must(page.has_value(), "planned");
+            planned += page->items.size();
+            if (!page->has_more || !page->next_cursor) break;
+            query.cursor = page->next_cursor;
+        }
+        benchmark::DoNotOptimize(recent);
+    }
+    state.counters["planned"] = static_cast<double>(planned);
+}
+
+void bm_part_group_budget(benchmark::State& state) {
+    Fixture& f = fixture(state.range(0));
+    for (auto _ : state) {
+        auto groups = application::budget_service::spending_by_group(*f.database, 2024, 12);
+        must(groups.has_value(), "groups");
+        benchmark::DoNotOptimize(groups);
+    }
+}
+
 #if QUILLMOOR_BENCH_DASHBOARD_SCREEN
 // A refresh as the page gets it: the figures read, their rows and texts built (on a
 // worker in the program), then shown on the window (the UI thread's share).
@@ -361,6 +396,8 @@ BENCHMARK(bm_dashboard_figures) QUILLMOOR_SIZES;
 BENCHMARK(bm_part_account_balances) QUILLMOOR_SIZES;
 BENCHMARK(bm_part_window_transactions) QUILLMOOR_SIZES;
 BENCHMARK(bm_part_schedule_and_budget) QUILLMOOR_SIZES;
+BENCHMARK(bm_part_recent_and_planned) QUILLMOOR_SIZES;
+BENCHMARK(bm_part_group_budget) QUILLMOOR_SIZES;
 #if QUILLMOOR_BENCH_DASHBOARD_SCREEN
 BENCHMARK(bm_dashboard_refresh_applied) QUILLMOOR_SIZES;
 // Two showings per iteration: halve the figure.
