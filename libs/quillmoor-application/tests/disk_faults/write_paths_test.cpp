@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -27,6 +28,7 @@
 #include "quillmoor/application/category_suggestion.hpp"
 #include "quillmoor/application/import_csv.hpp"
 #include "quillmoor/application/reconciliation_service.hpp"
+#include "quillmoor/application/recurring_posting_service.hpp"
 #include "quillmoor/application/transaction_service.hpp"
 #include "quillmoor/application/transfer_service.hpp"
 #include "quillmoor/domain/money.hpp"
@@ -144,6 +146,26 @@ const std::vector<WritePath>& write_paths() {
                  .has_value();
          }},
         {"an import of a bank's export", [](Database&) {}, import_file},
+        {"a scheduled payment posted",
+         [](Database& db) {
+             auto connection = db.acquire();
+             ASSERT_TRUE(connection);
+             ASSERT_TRUE((*connection)->execute_script(with_uuids(
+                 "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+                 "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id, archived) "
+                 "VALUES (@gym, @home, @main, 'Gym', -3500, 'EUR', @food, 'monthly', '2024-01-15', NULL, 1, "
+                 "'standard', NULL, 0);"
+                 "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, label, amount_minor, "
+                 "category_id, rule_kind, destination_account_id, account_id, currency_code, frequency, end_date, "
+                 "active, schedule_start_date) VALUES (@gym_revision, @gym, '2024-01-15', 'Gym', -3500, @food, "
+                 "'standard', NULL, @main, 'EUR', 'monthly', NULL, 1, '2024-01-15');")));
+         },
+         [](Database& db, int attempt) {
+             const auto today = date("2024-06-30");
+             auto preview = recurring_posting_service::preview_occurrence(
+                 db, {id("gym"), date(attempt == 1 ? "2024-02-15" : "2024-03-15"), today});
+             return preview && recurring_posting_service::confirm_posting(db, {*preview, today}).has_value();
+         }},
     };
     return paths;
 }
@@ -199,11 +221,22 @@ std::set<std::string> identifiers_in(std::string_view text) {
 // write creates at random (those not in `known`) and the moments it stamps replaced by markers.
 std::string stored_state(const std::filesystem::path& path, const std::set<std::string>& known) {
     TestDb db = TestDb::open_raw(path);
-    std::string out;
+    std::string out = "schema:\n";
+    for (const auto& row : db.rows("SELECT type, name, sql FROM sqlite_schema ORDER BY type, name")) {
+        std::string sql = row[2];
+        std::replace(sql.begin(), sql.end(), '\n', ' ');
+        out += "  " + row[0] + ' ' + row[1] + ": " + sql + '\n';
+    }
     for (const auto& table : db.column("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE "
                                        "'sqlite_%' ORDER BY name")) {
         std::vector<std::string> lines;
-        for (const auto& row : db.rows("SELECT * FROM \"" + table + "\"")) {
+        // How long each migration took is a measurement, not data.
+        std::string columns;
+        for (const auto& column : db.column("SELECT name FROM pragma_table_info('" + table + "')")) {
+            if (column == "execution_time") continue;
+            columns += (columns.empty() ? "\"" : ", \"") + column + '"';
+        }
+        for (const auto& row : db.rows("SELECT " + columns + " FROM \"" + table + "\"")) {
             std::string line;
             for (const std::string& cell : row) {
                 for (std::size_t i = 0; i < cell.size();) {
@@ -226,6 +259,40 @@ std::string stored_state(const std::filesystem::path& path, const std::set<std::
         out += table + ":\n";
         for (const auto& line : lines) out += "  " + line + '\n';
     }
+    return out;
+}
+
+// The lines of `actual` and of `expected` that the other lacks, each table named.
+std::string differences(const std::string& expected, const std::string& actual) {
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::string table;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const auto end = text.find('\n', start);
+            std::string line = text.substr(start, end - start);
+            if (!line.starts_with("  ")) table = line;
+            out.push_back(table + line);
+            start = end == std::string::npos ? text.size() : end + 1;
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto want = lines(expected);
+    const auto got = lines(actual);
+    std::vector<std::string> missing;
+    std::vector<std::string> extra;
+    std::set_difference(want.begin(), want.end(), got.begin(), got.end(), std::back_inserter(missing));
+    std::set_difference(got.begin(), got.end(), want.begin(), want.end(), std::back_inserter(extra));
+    std::string out;
+    std::size_t shown = 0;
+    for (const auto& line : missing) {
+        if (++shown <= 12) out += "  - " + line.substr(0, 200) + '\n';
+    }
+    for (const auto& line : extra) {
+        if (++shown <= 24) out += "  + " + line.substr(0, 200) + '\n';
+    }
+    if (shown > 24) out += "  (" + std::to_string(shown) + " lines differ)\n";
     return out;
 }
 
@@ -319,12 +386,96 @@ Database open_data_file(const std::filesystem::path& path) {
     return std::move(*opened);
 }
 
-class WritePathFaultsTest : public ::testing::TestWithParam<std::size_t> {
+// What one act under a fault reported, and the data file it may leave open.
+struct Outcome {
+    bool success = false;
+    std::optional<Database> database;
+};
+// Opens the file and makes the write, calling `start_faults` where faults begin.
+using Act = std::function<Outcome(const std::filesystem::path& file, const std::function<void()>& start_faults)>;
+
+// Runs `act` on copies of `base` under every fault it reaches; `retry` makes the next
+// write on the sound disk.
+// `between` are files holding the states an act of several committed steps passes
+// through (a migration over several versions), each as sound as the last.
+void run_fault_matrix(const std::string& name, const TempDir& dir, const std::filesystem::path& base, const Act& act,
+                      const std::function<bool(Database&)>& retry,
+                      const std::vector<std::filesystem::path>& between = {}) {
+    const std::set<std::string> known = identifiers_in(stored_state(base, {}));
+    std::set<std::string> steps;
+    for (const auto& step : between) steps.insert(stored_state(step, known));
+    const std::string before = stored_state(base, known);
+    const auto file = dir.file("quillmoor.sqlite");
+    const auto fresh_copy = [&] {
+        std::filesystem::remove(storage::DatabaseLock::lock_path(file));
+        std::filesystem::copy_file(base, file, std::filesystem::copy_options::overwrite_existing);
+    };
+
+    // The act without a fault: the state after it, and the calls it makes.
+    fresh_copy();
+    std::map<vfs::Call, std::uint64_t> counts;
+    {
+        Outcome clean = act(file, [] { vfs::arm(); });
+        ASSERT_TRUE(clean.success) << name;
+        for (const auto call :
+             {vfs::Call::read, vfs::Call::write, vfs::Call::sync, vfs::Call::truncate, vfs::Call::remove}) {
+            counts[call] = vfs::count(call);
+        }
+        vfs::disarm();
+        if (clean.database) std::move(*clean.database).close();
+    }
+    const std::string after = stored_state(file, known);
+    ASSERT_NE(before, after) << name;
+    ASSERT_GT(counts[vfs::Call::sync], 0u) << name << " never syncs";
+
+    for (const auto& injection : injections(counts)) {
+        SCOPED_TRACE(name + ": " + injection.name);
+        fresh_copy();
+        Outcome outcome = act(file, [&] {
+            vfs::arm();
+            injection.plan();
+        });
+        if (injection.power_cut) {
+            vfs::cut_power_now();
+            if (outcome.database) std::move(*outcome.database).close();
+            vfs::restore_disk(injection.seed);
+        } else {
+            vfs::disarm();
+            if (outcome.database) std::move(*outcome.database).close();
+        }
+        // What the disk holds (a journal left hot is rolled back by this first open),
+        // then the program starts again on the file.
+        const std::string state = stored_state(file, known);
+        std::move(open_data_file(file)).close();
+        EXPECT_EQ(soundness(file), "");
+        const bool is_before = state == before;
+        const bool is_after = state == after;
+        const bool is_step = steps.contains(state);
+        EXPECT_TRUE(is_before || is_after || is_step) << "a partial state; beside the state before:\n"
+                                           << differences(before, state) << "beside the state after:\n"
+                                           << differences(after, state);
+        if (is_before || is_after || is_step) {
+            EXPECT_EQ(outcome.success, is_after) << (outcome.success ? "reported success, the write is lost"
+                                                                     : "reported failure, the write is stored");
+        }
+        // The disk is sound again: the next write succeeds.
+        {
+            Database database = open_data_file(file);
+            EXPECT_TRUE(retry(database)) << "the next write after the fault fails";
+            std::move(database).close();
+        }
+        if (::testing::Test::HasFailure()) break;  // one fault's report is enough to read
+    }
+}
+
+class DiskFaultsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { vfs::install(); }
     void TearDown() override { vfs::disarm(); }
     TempDir dir;
 };
+
+class WritePathFaultsTest : public DiskFaultsTest, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(WritePathFaultsTest, EveryFaultLeavesTheFileWhollyBeforeOrAfterAndSound) {
     const WritePath& path = write_paths()[GetParam()];
@@ -339,85 +490,63 @@ TEST_P(WritePathFaultsTest, EveryFaultLeavesTheFileWhollyBeforeOrAfterAndSound) 
         std::move(database).close();
     }
     if (HasFatalFailure()) return;
-    const std::set<std::string> known = identifiers_in(stored_state(base, {}));
-    const std::string before = stored_state(base, known);
-
-    const auto file = dir.file("quillmoor.sqlite");
-    const auto fresh_copy = [&] {
-        std::filesystem::remove(storage::DatabaseLock::lock_path(file));
-        std::filesystem::copy_file(base, file, std::filesystem::copy_options::overwrite_existing);
-    };
-
-    // The write without a fault: the state after it, and the calls it makes.
-    fresh_copy();
-    std::map<vfs::Call, std::uint64_t> counts;
-    {
-        Database database = open_data_file(file);
-        vfs::arm();
-        ASSERT_TRUE(path.write(database, 1)) << path.name;
-        for (const auto call : {vfs::Call::read, vfs::Call::write, vfs::Call::sync, vfs::Call::truncate,
-                                vfs::Call::remove}) {
-            counts[call] = vfs::count(call);
-        }
-        vfs::disarm();
-        std::move(database).close();
-    }
-    const std::string after = stored_state(file, known);
-    ASSERT_NE(before, after) << path.name;
-    ASSERT_GT(counts[vfs::Call::sync], 0u) << path.name << " never syncs";
-
-    int faults_tried = 0;
-    for (const auto& injection : injections(counts)) {
-        SCOPED_TRACE(std::string{path.name} + ": " + injection.name);
-        fresh_copy();
-        bool reported_success = false;
-        {
-            Database database = open_data_file(file);
-            vfs::arm();
-            injection.plan();
-            reported_success = path.write(database, 1);
-            if (injection.power_cut) {
-                vfs::cut_power_now();
-                std::move(database).close();
-                vfs::restore_disk(injection.seed);
-            } else {
-                vfs::disarm();
-                std::move(database).close();
-            }
-        }
-        ++faults_tried;
-        // The program starts again on the file.
-        {
-            Database reopened = open_data_file(file);
-            std::move(reopened).close();
-        }
-        EXPECT_EQ(soundness(file), "");
-        const std::string state = stored_state(file, known);
-        const bool is_before = state == before;
-        const bool is_after = state == after;
-        EXPECT_TRUE(is_before || is_after) << "a partial state:\n" << state;
-        if (is_before || is_after) {
-            EXPECT_EQ(reported_success, is_after) << (reported_success ? "reported success, the write is lost"
-                                                                       : "reported failure, the write is stored");
-        }
-        // The disk is sound again: the next write succeeds.
-        {
-            Database database = open_data_file(file);
-            EXPECT_TRUE(path.write(database, 2)) << "the next write after the fault fails";
-            std::move(database).close();
-        }
-        if (::testing::Test::HasFailure()) break;  // one fault's report is enough to read
-    }
-    RecordProperty("faults_tried", faults_tried);
+    run_fault_matrix(
+        path.name, dir, base,
+        [&](const std::filesystem::path& file, const std::function<void()>& start_faults) {
+            Outcome outcome{false, open_data_file(file)};
+            start_faults();
+            outcome.success = path.write(*outcome.database, 1);
+            return outcome;
+        },
+        [&](Database& database) { return path.write(database, 2); });
 }
 
-INSTANTIATE_TEST_SUITE_P(WritePaths, WritePathFaultsTest, ::testing::Range<std::size_t>(0, 6),
+INSTANTIATE_TEST_SUITE_P(WritePaths, WritePathFaultsTest, ::testing::Range<std::size_t>(0, write_paths().size()),
                          [](const auto& info) {
                              std::string name = write_paths()[info.param].name;
                              std::replace_if(
                                  name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
+
+// A file of an older version is migrated when it opens: a fault during the
+// migration leaves the older file as it was, which the next start migrates.
+TEST_F(DiskFaultsTest, AMigrationFromAnOlderVersionIsWhollyDoneOrNot) {
+    constexpr std::int64_t kOlder = 44;  // before the kept sums existed
+    const auto base = dir.file("base.sqlite");
+    {
+        TestDb old = storage::testing::open_test_db(dir, kOlder, "base.sqlite");
+        ASSERT_EQ(old.exec(with_uuids(std::string{kHousehold} + R"sql(
+INSERT INTO transactions VALUES (@t1, @home, '2024-01-05', 'posted', 'Loyer', 'standard'),
+    (@t2, @home, '2024-02-07', 'posted', 'Salaire', 'standard');
+INSERT INTO transaction_entries VALUES (@e1, @t1, @main, -80000, 'EUR'), (@e2, @t2, @main, 250000, 'EUR');
+)sql")),
+                  "");
+    }
+    // The file as each version between leaves it.
+    std::vector<std::filesystem::path> between;
+    const auto latest = storage::migrations().back().version;
+    for (std::int64_t version = kOlder + 1; version < latest; ++version) {
+        const auto step = dir.file("version-" + std::to_string(version) + ".sqlite");
+        std::filesystem::copy_file(base, step);
+        storage::OpenOptions options;
+        options.migration_options.stop_after = version;
+        auto opened = Database::lock_and_open(step, options);
+        ASSERT_TRUE(opened) << opened.error().debug();
+        std::move(*opened).close();
+        between.push_back(step);
+    }
+    run_fault_matrix(
+        "a migration from an older version", dir, base,
+        [](const std::filesystem::path& file, const std::function<void()>& start_faults) {
+            start_faults();
+            auto opened = Database::lock_and_open(file);
+            Outcome outcome{opened.has_value(), std::nullopt};
+            if (opened) outcome.database.emplace(std::move(*opened));
+            return outcome;
+        },
+        [](Database& database) { return record(database, "after", 1, 1500, "2024-05-06"); }, between);
+}
 
 }  // namespace
 }  // namespace quillmoor::application
