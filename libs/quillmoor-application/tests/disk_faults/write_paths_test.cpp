@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -333,6 +335,15 @@ std::string soundness(const std::filesystem::path& path) {
     return problems;
 }
 
+// How many random parts of the unsynced writes each power cut also tries: 3 here,
+// QUILLMOOR_POWER_CUT_SEEDS for a longer sweep by hand.
+std::uint32_t partial_cache_seeds() {
+    if (const char* text = std::getenv("QUILLMOOR_POWER_CUT_SEEDS"); text != nullptr) {
+        return static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10));
+    }
+    return 3;
+}
+
 // A fault and how it is planned.
 struct Injection {
     std::string name;
@@ -366,7 +377,7 @@ std::vector<Injection> injections(const std::map<vfs::Call, std::uint64_t>& coun
     // Power lost at each sync (before it reaches the disk) and after the write
     // returned, every unsynced write lost, or a random part of them.
     for (std::uint64_t at = 1; at <= counts.at(vfs::Call::sync) + 1; ++at) {
-        for (const std::uint32_t seed : {0U, 1U, 2U, 3U}) {
+        for (std::uint32_t seed = 0; seed <= partial_cache_seeds(); ++seed) {
             const std::string moment = at <= counts.at(vfs::Call::sync) ? "at sync " + std::to_string(at)
                                                                          : std::string{"after the write returned"};
             out.push_back({"power cut " + moment + (seed == 0 ? "" : ", part of the cache written, seed " +
@@ -428,6 +439,7 @@ void run_fault_matrix(const std::string& name, const TempDir& dir, const std::fi
     ASSERT_NE(before, after) << name;
     ASSERT_GT(counts[vfs::Call::sync], 0u) << name << " never syncs";
 
+    int tried = 0;
     for (const auto& injection : injections(counts)) {
         SCOPED_TRACE(name + ": " + injection.name);
         fresh_copy();
@@ -464,8 +476,15 @@ void run_fault_matrix(const std::string& name, const TempDir& dir, const std::fi
             EXPECT_TRUE(retry(database)) << "the next write after the fault fails";
             std::move(database).close();
         }
+        ++tried;
         if (::testing::Test::HasFailure()) break;  // one fault's report is enough to read
     }
+    std::printf("%s: %d faults over %llu reads, %llu writes, %llu syncs, %llu truncations, %llu removals\n",
+                name.c_str(), tried, static_cast<unsigned long long>(counts[vfs::Call::read]),
+                static_cast<unsigned long long>(counts[vfs::Call::write]),
+                static_cast<unsigned long long>(counts[vfs::Call::sync]),
+                static_cast<unsigned long long>(counts[vfs::Call::truncate]),
+                static_cast<unsigned long long>(counts[vfs::Call::remove]));
 }
 
 class DiskFaultsTest : public ::testing::Test {
