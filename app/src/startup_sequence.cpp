@@ -26,6 +26,8 @@
 #include "controllers/open_password_controller.hpp"
 #include "controllers/settings/categories_controller.hpp"
 #include "controllers/shell_callbacks.hpp"
+#include "controllers/statistics_analysis_controller.hpp"
+#include "controllers/statistics_v2_controller.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "desktop_window.hpp"
 #include "format.hpp"
@@ -257,6 +259,10 @@ void install_page_controllers(const controllers::ControllerContext& context, con
     const controllers::DashboardController dashboard(context, database);
     dashboard.register_callbacks();
     dashboard.refresh();
+    controllers::StatisticsV2Controller(context, database, platform::local_today).register_callbacks();
+    controllers::StatisticsAnalysisController(context, database, controllers::statistics_analysis::service_analysis(),
+                                              platform::local_today)
+        .register_callbacks();
 }
 
 Exit app_main(std::span<const std::string> arguments, const WindowHooks& hooks) {

@@ -2219,4 +2219,71 @@
         <translation>Betrag</translation>
     </message>
 </context>
+<context>
+    <name>StatisticsPage</name>
+    <message>
+        <source>Analyse</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Historique partiel</source>
+        <translation>Teilweiser Verlauf</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Évolution du solde revenus – dépenses</source>
+        <translation>Entwicklung des Saldos Einnahmen – Ausgaben</translation>
+    </message>
+    <message>
+        <source>Solde de la période</source>
+        <translation>Periodensaldo</translation>
+    </message>
+    <message>
+        <source>Évolution de la trésorerie</source>
+        <translation>Entwicklung der Liquidität</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>3 derniers mois</source>
+        <translation>Letzte 3 Monate</translation>
+    </message>
+    <message>
+        <source>6 derniers mois</source>
+        <translation>Letzte 6 Monate</translation>
+    </message>
+    <message>
+        <source>12 derniers mois</source>
+        <translation>Letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>24 derniers mois</source>
+        <translation>Letzte 24 Monate</translation>
+    </message>
+    <message>
+        <source>5 dernières années</source>
+        <translation>Letzte 5 Jahre</translation>
+    </message>
+    <message>
+        <source>Année en cours</source>
+        <translation>Laufendes Jahr</translation>
+    </message>
+    <message>
+        <source>Année précédente</source>
+        <translation>Vorjahr</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Aktualisierung…</translation>
+    </message>
+</context>
 </TS>

@@ -2219,4 +2219,71 @@
         <translation>Amount</translation>
     </message>
 </context>
+<context>
+    <name>StatisticsPage</name>
+    <message>
+        <source>Analyse</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Historique partiel</source>
+        <translation>Partial history</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Évolution du solde revenus – dépenses</source>
+        <translation>Income – expenses balance trend</translation>
+    </message>
+    <message>
+        <source>Solde de la période</source>
+        <translation>Period balance</translation>
+    </message>
+    <message>
+        <source>Évolution de la trésorerie</source>
+        <translation>Cash balance history</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>3 derniers mois</source>
+        <translation>Last 3 months</translation>
+    </message>
+    <message>
+        <source>6 derniers mois</source>
+        <translation>Last 6 months</translation>
+    </message>
+    <message>
+        <source>12 derniers mois</source>
+        <translation>Last 12 months</translation>
+    </message>
+    <message>
+        <source>24 derniers mois</source>
+        <translation>Last 24 months</translation>
+    </message>
+    <message>
+        <source>5 dernières années</source>
+        <translation>Last 5 years</translation>
+    </message>
+    <message>
+        <source>Année en cours</source>
+        <translation>Current year</translation>
+    </message>
+    <message>
+        <source>Année précédente</source>
+        <translation>Previous year</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Updating…</translation>
+    </message>
+</context>
 </TS>

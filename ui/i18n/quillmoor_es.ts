@@ -2219,4 +2219,71 @@
         <translation>Importe</translation>
     </message>
 </context>
+<context>
+    <name>StatisticsPage</name>
+    <message>
+        <source>Analyse</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Historique partiel</source>
+        <translation>Historial parcial</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Évolution du solde revenus – dépenses</source>
+        <translation>Evolución del saldo ingresos – gastos</translation>
+    </message>
+    <message>
+        <source>Solde de la période</source>
+        <translation>Saldo del período</translation>
+    </message>
+    <message>
+        <source>Évolution de la trésorerie</source>
+        <translation>Evolución de la tesorería</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>3 derniers mois</source>
+        <translation>Últimos 3 meses</translation>
+    </message>
+    <message>
+        <source>6 derniers mois</source>
+        <translation>Últimos 6 meses</translation>
+    </message>
+    <message>
+        <source>12 derniers mois</source>
+        <translation>Últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>24 derniers mois</source>
+        <translation>Últimos 24 meses</translation>
+    </message>
+    <message>
+        <source>5 dernières années</source>
+        <translation>Últimos 5 años</translation>
+    </message>
+    <message>
+        <source>Année en cours</source>
+        <translation>Año en curso</translation>
+    </message>
+    <message>
+        <source>Année précédente</source>
+        <translation>Año anterior</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Actualizando…</translation>
+    </message>
+</context>
 </TS>

@@ -2219,4 +2219,71 @@
         <translation>Montante</translation>
     </message>
 </context>
+<context>
+    <name>StatisticsPage</name>
+    <message>
+        <source>Analyse</source>
+        <translation>Análise</translation>
+    </message>
+    <message>
+        <source>Historique partiel</source>
+        <translation>Histórico parcial</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Évolution du solde revenus – dépenses</source>
+        <translation>Evolução do saldo receitas – despesas</translation>
+    </message>
+    <message>
+        <source>Solde de la période</source>
+        <translation>Saldo do período</translation>
+    </message>
+    <message>
+        <source>Évolution de la trésorerie</source>
+        <translation>Evolução da tesouraria</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>3 derniers mois</source>
+        <translation>Últimos 3 meses</translation>
+    </message>
+    <message>
+        <source>6 derniers mois</source>
+        <translation>Últimos 6 meses</translation>
+    </message>
+    <message>
+        <source>12 derniers mois</source>
+        <translation>Últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>24 derniers mois</source>
+        <translation>Últimos 24 meses</translation>
+    </message>
+    <message>
+        <source>5 dernières années</source>
+        <translation>Últimos 5 anos</translation>
+    </message>
+    <message>
+        <source>Année en cours</source>
+        <translation>Ano atual</translation>
+    </message>
+    <message>
+        <source>Année précédente</source>
+        <translation>Ano anterior</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>A atualizar…</translation>
+    </message>
+</context>
 </TS>

@@ -2,8 +2,99 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// Shows nothing until its own screen lands; the main window already creates and destroys
-// it under its condition.
-Item {
+// The analysis page in the main window's page area. The window's generic statistics names are
+// paired with the page's roles here, once: the choices are linked both ways (so they outlive
+// the page), everything else follows the window, and each pick is forwarded to the callback
+// the statistics controllers handle.
+StatisticsPage {
+    id: page
+
     required property MainWindow mw
+
+    objectName: "statistics_page"
+
+    Binding on history_period_index { value: page.mw.statistics_history_period_index }
+    onHistory_period_indexChanged: page.mw.statistics_history_period_index = page.history_period_index
+    Binding on account_index { value: page.mw.statistics_analysis_account_index }
+    onAccount_indexChanged: page.mw.statistics_analysis_account_index = page.account_index
+    Binding on cash_period_index { value: page.mw.statistics_analysis_period_index }
+    onCash_period_indexChanged: page.mw.statistics_analysis_period_index = page.cash_period_index
+    Binding on currency_index { value: page.mw.statistics_choice_a_index }
+    onCurrency_indexChanged: page.mw.statistics_choice_a_index = page.currency_index
+    Binding on breakdown_period_index { value: page.mw.statistics_mortgage_period_index }
+    onBreakdown_period_indexChanged: page.mw.statistics_mortgage_period_index = page.breakdown_period_index
+    Binding on trend_a_category_index { value: page.mw.statistics_choice_b_index }
+    onTrend_a_category_indexChanged: page.mw.statistics_choice_b_index = page.trend_a_category_index
+    Binding on trend_a_period_index { value: page.mw.statistics_breakdown_a_period_index }
+    onTrend_a_period_indexChanged: page.mw.statistics_breakdown_a_period_index = page.trend_a_period_index
+    Binding on trend_a_subcategory_index { value: page.mw.statistics_choice_c_index }
+    onTrend_a_subcategory_indexChanged: page.mw.statistics_choice_c_index = page.trend_a_subcategory_index
+    Binding on trend_b_category_index { value: page.mw.statistics_choice_d_index }
+    onTrend_b_category_indexChanged: page.mw.statistics_choice_d_index = page.trend_b_category_index
+    Binding on trend_b_period_index { value: page.mw.statistics_breakdown_b_period_index }
+    onTrend_b_period_indexChanged: page.mw.statistics_breakdown_b_period_index = page.trend_b_period_index
+    Binding on trend_b_subcategory_index { value: page.mw.statistics_choice_e_index }
+    onTrend_b_subcategory_indexChanged: page.mw.statistics_choice_e_index = page.trend_b_subcategory_index
+
+    history_label_width: page.mw.statistics_history_label_width
+    history_series_a: page.mw.statistics_history_series_a
+    history_current_period: page.mw.statistics_history_current_period
+    history_series_b: page.mw.statistics_history_series_b
+    history_message: page.mw.statistics_history_status_text
+    history_note_visible: page.mw.statistics_history_flag
+    history_series_c: page.mw.statistics_history_series_c
+    history_chart_width: page.mw.statistics_history_extent
+    account_choices: page.mw.statistics_analysis_accounts
+    cash_series_a: page.mw.statistics_analysis_series_a
+    cash_series_b: page.mw.statistics_analysis_series_b
+    cash_change_text: page.mw.statistics_cash_change_text
+    cash_closing_text: page.mw.statistics_cash_closing_text
+    cash_loading: page.mw.statistics_analysis_state
+    cash_status_text: page.mw.statistics_analysis_status_text
+    cash_partial: page.mw.statistics_cash_flag
+    cash_series_c: page.mw.statistics_analysis_series_c
+    cash_opening_text: page.mw.statistics_cash_opening_text
+    cash_series_d: page.mw.statistics_analysis_series_d
+    cash_chart_width: page.mw.statistics_analysis_value_a
+    currency_choices: page.mw.statistics_choices_a
+    expense_breakdown_message: page.mw.statistics_mortgage_text_a
+    expense_breakdown_rows: page.mw.statistics_mortgage_rows_a
+    income_breakdown_rows: page.mw.statistics_mortgage_rows_b
+    income_breakdown_message: page.mw.statistics_mortgage_text_b
+    breakdown_total_text: page.mw.statistics_mortgage_text_c
+    breakdown_flag: page.mw.statistics_mortgage_flag_a
+    partial_history: page.mw.statistics_mortgage_flag_b
+    trend_a_label_width: page.mw.statistics_breakdown_a_label_width
+    trend_a_category_choices: page.mw.statistics_choices_b
+    trend_a_current_period: page.mw.statistics_breakdown_a_current_period
+    trend_a_values: page.mw.statistics_breakdown_a_values
+    trend_a_bars: page.mw.statistics_breakdown_a_bars
+    trend_a_message: page.mw.statistics_breakdown_a_status_text
+    trend_a_note_visible: page.mw.statistics_breakdown_a_flag
+    trend_a_ticks: page.mw.statistics_breakdown_a_ticks
+    trend_a_subcategory_choices: page.mw.statistics_choices_c
+    trend_a_labels: page.mw.statistics_breakdown_a_labels
+    trend_a_chart_width: page.mw.statistics_breakdown_a_extent
+    trend_b_label_width: page.mw.statistics_breakdown_b_label_width
+    trend_b_category_choices: page.mw.statistics_choices_d
+    trend_b_current_period: page.mw.statistics_breakdown_b_current_period
+    trend_b_values: page.mw.statistics_breakdown_b_values
+    trend_b_bars: page.mw.statistics_breakdown_b_bars
+    trend_b_message: page.mw.statistics_breakdown_b_status_text
+    trend_b_note_visible: page.mw.statistics_breakdown_b_flag
+    trend_b_ticks: page.mw.statistics_breakdown_b_ticks
+    trend_b_subcategory_choices: page.mw.statistics_choices_e
+    trend_b_labels: page.mw.statistics_breakdown_b_labels
+    trend_b_chart_width: page.mw.statistics_breakdown_b_extent
+
+    onHistory_period_changed: page.mw.load_statistics_history()
+    onBreakdown_period_changed: page.mw.load_mortgage_statistics()
+    onCash_filter_changed: page.mw.refresh_statistics_analysis()
+    onCurrency_changed: page.mw.reload_statistics()
+    onTrend_a_category_changed: page.mw.statistics_panel_a_choices()
+    onTrend_a_period_changed: page.mw.statistics_panel_a_changed_alt()
+    onTrend_a_subcategory_changed: page.mw.statistics_panel_a_changed()
+    onTrend_b_category_changed: page.mw.statistics_panel_b_choices()
+    onTrend_b_period_changed: page.mw.statistics_panel_b_changed_alt()
+    onTrend_b_subcategory_changed: page.mw.statistics_panel_b_changed()
 }

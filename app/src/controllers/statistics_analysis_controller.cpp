@@ -1,10 +1,197 @@
 #include "controllers/statistics_analysis_controller.hpp"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "format.hpp"
+#include "language_table.hpp"
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/statistics_periods.hpp"
 
 namespace quillmoor::app::controllers {
 
 namespace statistics_analysis {
+
+namespace {
+
+using domain::int128;
+
+QString money_text(int128 amount, const domain::Currency& currency, std::uint8_t locale) {
+    return QString::fromStdString(format::format_money(amount, currency.code(), locale));
+}
+
+QString month_year(domain::CalendarDate date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02u/%02d", date.month(), date.year() % 100);
+    return QString::fromLatin1(text);
+}
+
+}  // namespace
+
+QString unavailable_text(int language) {
+    return text_of(pick_language({"Données indisponibles.", "Data unavailable.", "Datos no disponibles.",
+                                  "Dados indisponíveis.", "Daten nicht verfügbar."},
+                                 data_language(language)));
+}
+QString no_account_text(int language) {
+    return text_of(pick_language({"Aucun compte dans cette devise.", "No account in this currency.",
+                                  "No hay cuentas en esta divisa.", "Nenhuma conta nesta moeda.",
+                                  "Kein Konto in dieser Währung."},
+                                 data_language(language)));
+}
+QString all_accounts_text(int language) {
+    return text_of(pick_language({"Tous les comptes", "All accounts", "Todas las cuentas", "Todas as contas",
+                                  "Alle Konten"},
+                                 data_language(language)));
+}
+
+std::optional<AnalysisChart> build_charts(std::span<const application::BalancePoint> points,
+                                          const domain::Currency& currency, std::uint8_t locale) {
+    std::vector<int128> values;
+    for (const auto& point : points) {
+        if (point.balance) values.push_back(point.balance->amount_minor);
+    }
+    if (values.empty()) return std::nullopt;
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    const int128 min = *low;
+    const int128 max = *high;
+    const int128 range = max - min;
+    const int128 pad = std::max<int128>(range > 1 ? range / 8 : 0, 1);
+    const int128 top = std::max<int128>(max + pad, 0);
+    const int128 bottom = std::min<int128>(min - pad, 0);
+    const int128 span = std::max<int128>(top - bottom, 1);
+    const auto n = static_cast<int128>(points.size());
+    const auto x_of = [n](std::size_t i) {
+        return n == 1 ? 500 : static_cast<int>(static_cast<int128>(i) * 1000 / (n - 1));
+    };
+    const auto y_of = [top, span](int128 balance) { return static_cast<int>((top - balance) * 1000 / span); };
+
+    AnalysisChart chart;
+    const bool all_emphasised = values.size() < 7;
+    std::optional<std::size_t> first_known;
+    std::optional<std::size_t> last_known;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (points[i].balance) {
+            if (!first_known) first_known = i;
+            last_known = i;
+        }
+    }
+    bool previous_known = false;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!points[i].balance) {
+            previous_known = false;
+            continue;
+        }
+        const int128 balance = points[i].balance->amount_minor;
+        const int x = x_of(i);
+        const int y = y_of(balance);
+        chart.path += QStringLiteral(" %1 %2 %3").arg(previous_known ? QStringLiteral("L") : QStringLiteral("M")).arg(x).arg(y);
+        previous_known = true;
+        const bool emphasised = all_emphasised || i == *first_known || i == *last_known || balance == min || balance == max;
+        chart.markers.push_back(ChartTickData{money_text(balance, currency, locale), x, y, emphasised});
+    }
+    chart.value_axis = {ChartValueData{money_text(bottom, currency, locale), 1000},
+                        ChartValueData{money_text((bottom + top) / 2, currency, locale), y_of((bottom + top) / 2)},
+                        ChartValueData{money_text(top, currency, locale), 0}};
+    std::vector<std::size_t> indices;
+    for (std::size_t l = 0; l <= 4; ++l) indices.push_back((points.size() - 1) * l / 4);
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    for (const std::size_t index : indices) {
+        chart.date_axis.push_back(ChartValueData{month_year(points[index].date), points.size() < 2 ? 500 : x_of(index)});
+    }
+    const auto& first = points.front().balance;
+    const auto& last = points.back().balance;
+    const QString dash = QStringLiteral("\u2014");
+    chart.first_text = first ? money_text(first->amount_minor, currency, locale) : dash;
+    chart.last_text = last ? money_text(last->amount_minor, currency, locale) : dash;
+    chart.change_text = dash;
+    if (first && last) {
+        if (auto change = domain::Money::checked_sub(*last, *first)) {
+            chart.change_text = money_text(change->amount_minor, currency, locale);
+        }
+    }
+    chart.zero_y = bottom < 0 && 0 < top ? static_cast<int>(top * 1000 / span) : -1;
+    return chart;
+}
+
+namespace {
+
+// What the task found: an error, no account in the currency, or the accounts and balances.
+struct Found {
+    std::vector<QString> account_names;
+    std::optional<application::StatisticsAnalysis> analysis;  // none: no account uses the currency
+};
+
+application::Result<Found> find(const storage::Database& database, const AnalysisRequest& request) {
+    auto accounts = application::account_service::list_accounts(database);
+    if (!accounts) return std::unexpected(accounts.error());
+    Found found;
+    std::vector<domain::EntityId> kept;
+    for (const auto& account : *accounts) {
+        if (account.currency() != request.currency) continue;
+        kept.push_back(account.id());
+        found.account_names.push_back(QString::fromStdString(account.name()));
+    }
+    std::optional<domain::EntityId> chosen;
+    if (request.account_index > 0) {
+        if (static_cast<std::size_t>(request.account_index) > kept.size()) {
+            return application::fail(application::ApplicationError::Kind::AccountNotInHousehold);
+        }
+        chosen = kept[static_cast<std::size_t>(request.account_index) - 1];
+    }
+    auto range = application::statistics_range(request.today, request.period_index);
+    if (!range) return std::unexpected(range.error());
+    if (kept.empty()) return found;
+    auto analysis = application::statistics_analysis::analyze(database, request.currency, range->start, range->end,
+                                                              request.today, range->quarterly, chosen);
+    if (!analysis) return std::unexpected(analysis.error());
+    found.analysis = std::move(*analysis);
+    return found;
+}
+
+void show(MainWindow& window, const application::Result<Found>& found, const domain::Currency& currency,
+          int language) {
+    if (!found) {
+        window.set_statistics_analysis_status_text(unavailable_text(language));
+        return;
+    }
+    std::vector<QString> accounts{all_accounts_text(language)};
+    accounts.insert(accounts.end(), found->account_names.begin(), found->account_names.end());
+    window.set_statistics_analysis_accounts(std::move(accounts));
+    if (!found->analysis) {
+        window.set_statistics_analysis_status_text(no_account_text(language));
+        window.set_statistics_analysis_series_b({});
+        window.set_statistics_analysis_series_c({});
+        return;
+    }
+    auto chart = build_charts(found->analysis->points, currency, format::current_locale());
+    if (!chart) {
+        window.set_statistics_analysis_status_text(unavailable_text(language));
+        window.set_statistics_analysis_series_b({});
+        window.set_statistics_analysis_series_c({});
+        window.set_statistics_cash_flag(found->analysis->partial_history);
+        return;
+    }
+    window.set_statistics_analysis_series_b({ChartBarData{chart->path, 0, false}});
+    window.set_statistics_analysis_series_c(std::move(chart->markers));
+    window.set_statistics_analysis_series_d(std::move(chart->value_axis));
+    window.set_statistics_analysis_series_a(std::move(chart->date_axis));
+    window.set_statistics_cash_opening_text(chart->first_text);
+    window.set_statistics_cash_closing_text(chart->last_text);
+    window.set_statistics_cash_change_text(chart->change_text);
+    window.set_statistics_cash_flag(found->analysis->partial_history);
+    window.set_statistics_analysis_status_text(QString());
+}
+
+}  // namespace
+
+LoadAnalysis service_analysis() {
+    return [](const storage::Database& database, const AnalysisRequest& request) -> std::function<void(MainWindow&)> {
+        auto found = find(database, request);
+        return [found = std::move(found), currency = request.currency, language = request.language_index](
+                   MainWindow& window) { show(window, found, currency, language); };
+    };
+}
 
 AnalysisChoices read_choices(const MainWindow& window) {
     AnalysisChoices choices;

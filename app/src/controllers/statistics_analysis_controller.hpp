@@ -7,8 +7,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "controllers/controller_context.hpp"
+#include "quillmoor/application/statistics_analysis.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/storage/database.hpp"
@@ -47,6 +50,32 @@ struct AnalysisChoices {
 
 // The analysis itself: run on the runtime, it gives what shows the result on the window.
 using LoadAnalysis = std::function<std::function<void(MainWindow&)>(const storage::Database&, const AnalysisRequest&)>;
+
+// The balance line in a 1000 x 1000 space (x right from the first point, y down from the
+// top of the range), its markers, axis labels and summary texts.
+struct AnalysisChart {
+    QString path;  // " M x y L x y ...": one run per stretch of known balances
+    std::vector<ChartTickData> markers;
+    std::vector<ChartValueData> value_axis;  // bottom, middle, top
+    std::vector<ChartValueData> date_axis;   // up to five "%m/%y" labels
+    QString first_text;
+    QString last_text;
+    QString change_text;
+    int zero_y = -1;  // -1 unless zero lies strictly inside the range
+};
+
+// None when no point has a balance. Money texts in the given regional format.
+[[nodiscard]] std::optional<AnalysisChart> build_charts(std::span<const application::BalancePoint> points,
+                                                        const domain::Currency& currency, std::uint8_t locale);
+
+// The texts of the cash-balance card, in the window's language.
+[[nodiscard]] QString unavailable_text(int language);
+[[nodiscard]] QString no_account_text(int language);
+[[nodiscard]] QString all_accounts_text(int language);
+
+// The analysis as the data file holds it: the accounts of the currency, the one chosen
+// (the k-th of them), the balances of the chosen period; shown on the UI thread.
+[[nodiscard]] LoadAnalysis service_analysis();
 
 }  // namespace statistics_analysis
 

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "main_window.hpp"
+#include "quillmoor/application/historical_statistics.hpp"
+#include "quillmoor/application/statistics_periods.hpp"
+#include "quillmoor/domain/account.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/domain/category.hpp"
+#include "quillmoor/domain/money.hpp"
+
+// The pure builders of the analysis page: the currencies and their history starts, the
+// category choices of the two trend cards, the chart geometry of the history and trend
+// charts and the rows of the two category breakdowns. No storage, no window.
+namespace quillmoor::app::controllers::statistics_charts {
+
+// Texts of the page in the window's language (0 fr, 1 en, 2 es, 3 pt, 4 de).
+enum class Note : std::uint8_t {
+    Unavailable,
+    Updating,
+    NoExpense,
+    NoIncome,
+    NoCategory,
+    NoHistory,
+    PartialEmpty,
+    OtherCurrency,
+    AllExpenses,
+    AllIncome,
+    AllSubcategories,
+    Uncategorised,
+    Others,
+};
+[[nodiscard]] QString note_text(Note note, int language);
+
+// The account currencies, sorted byte by byte without duplicates, and for each the
+// first day its whole history is known: the latest opening of its accounts; none when
+// one of its accounts has no opening.
+struct Currencies {
+    std::vector<std::string> codes;
+    std::map<std::string, std::optional<domain::CalendarDate>> history_starts;
+};
+struct AccountOpening {
+    std::string currency;
+    std::optional<domain::CalendarDate> opening;
+};
+[[nodiscard]] Currencies currencies_of(std::span<const AccountOpening> accounts);
+
+// One entry of a trend card's category or sub-category choice.
+struct Choice {
+    QString label;
+    application::CategorySelection filter;
+};
+// "Toutes les dépenses" / "Tous les revenus", the groups by key, the ungrouped
+// categories by lower-cased name, then "Non catégorisé".
+[[nodiscard]] std::vector<Choice> category_choices(std::span<const domain::Category> categories,
+                                                   domain::CategoryKind kind, int language);
+// "Toutes les sous-catégories" with the chosen filter; for a group, then its other
+// categories by lower-cased name.
+[[nodiscard]] std::vector<Choice> subcategory_choices(std::span<const domain::Category> categories,
+                                                      domain::CategoryKind kind, const Choice& chosen, int language);
+[[nodiscard]] std::vector<QString> labels_of(std::span<const Choice> choices);
+
+// One period of a chart: its amount (minor units), first and last day.
+struct ChartPoint {
+    std::int64_t value = 0;
+    domain::CalendarDate start;
+    domain::CalendarDate end;
+};
+
+// A chart in the 1000-wide space: x 30..970, y 80 (top) .. 920 (bottom).
+struct ChartSeries {
+    std::vector<ChartBarData> line;  // one row with the path, or none
+    std::vector<ChartTickData> markers;
+    std::vector<ChartValueData> ticks;        // value axis, ascending
+    std::vector<ChartValueData> time_labels;  // "%m/%y" labels
+    std::vector<int> xs;                      // x of every point
+    std::vector<int> ys;                      // y of every point
+    int zero_y = 920;
+    bool partial = false;         // some point lies outside the known history
+    bool current_period = false;  // the last point is the current month
+    bool has_data = false;        // some point is not zero
+    bool known_history = false;   // some point lies inside the known history
+};
+[[nodiscard]] ChartSeries chart_series(std::span<const ChartPoint> points,
+                                       std::optional<domain::CalendarDate> history_start,
+                                       domain::CalendarDate today, const domain::Currency& currency,
+                                       std::uint8_t locale);
+// The axis label column: 8 px a character of the longest tick plus 10, at least 80.
+[[nodiscard]] int axis_width(std::span<const ChartValueData> ticks);
+// The income-minus-expense bars of the history chart.
+[[nodiscard]] std::vector<StatisticsMonthData> history_bars(std::span<const ChartPoint> points,
+                                                            const ChartSeries& chart,
+                                                            const domain::Currency& currency, std::uint8_t locale);
+
+// The note of a trend card without amounts (empty when it has some).
+struct TrendFacts {
+    bool expenses = true;
+    bool has_kind_categories = true;
+    std::optional<std::string> other_currencies;
+};
+[[nodiscard]] QString trend_note(const ChartSeries& chart, const TrendFacts& facts, int language);
+
+// The rows of one category breakdown, largest first, at most eight (the eighth
+// "Autres"), and whether its donut cannot be drawn.
+struct Breakdown {
+    std::vector<StatisticsMortgageData> rows;
+    bool donut_unavailable = false;
+};
+[[nodiscard]] application::Result<Breakdown> breakdown_rows(const application::StatisticsPeriodSummary& summary,
+                                                           std::span<const domain::Category> categories,
+                                                           bool expenses, int language, std::uint8_t locale);
+
+}  // namespace quillmoor::app::controllers::statistics_charts

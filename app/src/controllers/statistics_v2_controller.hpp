@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controllers/controller_context.hpp"
+#include "controllers/statistics_charts.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/domain/category.hpp"
+#include "quillmoor/storage/database.hpp"
+
+// The analysis page's reference data (categories, currencies and their history starts)
+// and its four loads: the income-expense history, the two category breakdowns and the
+// two category trend cards (a: expenses, b: income). Each load is numbered; only the
+// newest of its kind is shown, and a reference-data load outdates them all. The state
+// lives on the UI thread; every job works on its own copies.
+namespace quillmoor::app::controllers {
+
+class StatisticsV2Controller {
+public:
+    StatisticsV2Controller(ControllerContext context, storage::Database database,
+                           std::function<domain::CalendarDate()> today);
+
+    // Installs the page's callbacks; nothing without the window.
+    void register_callbacks() const;
+
+    // Reloads the reference data when forced or while no currency is known; otherwise
+    // requests the four loads and the cash-balance card again.
+    void load(bool force) const;
+    void reload() const;
+    void request_history() const;
+    void request_panel(bool income) const;
+    void rebuild_subcategory_choices(bool income) const;
+    void request_distribution() const;
+
+private:
+    struct State {
+        std::vector<domain::Category> categories;
+        std::vector<statistics_charts::Choice> category_choices[2];
+        std::vector<statistics_charts::Choice> subcategory_choices[2];
+        std::vector<std::string> currencies;
+        std::map<std::string, std::optional<domain::CalendarDate>> history_starts;
+    };
+    struct Counters {
+        std::uint64_t panel[2] = {0, 0};
+        std::uint64_t history = 0;
+        std::uint64_t distribution = 0;
+        std::uint64_t load = 0;
+    };
+    // The chosen currency and its history start, when the index names one.
+    struct Chosen {
+        std::string code;
+        std::optional<domain::CalendarDate> history_start;
+    };
+    [[nodiscard]] std::optional<Chosen> chosen_currency(const MainWindow& window) const;
+    void request_all() const;
+    void set_all_status(MainWindow& window, const QString& text) const;
+
+    ControllerContext context_;
+    storage::Database database_;
+    std::function<domain::CalendarDate()> today_;
+    std::shared_ptr<State> state_ = std::make_shared<State>();        // UI thread only
+    std::shared_ptr<Counters> counters_ = std::make_shared<Counters>();  // UI thread only
+};
+
+}  // namespace quillmoor::app::controllers

@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "controllers/statistics_analysis_controller.hpp"
+#include "controllers/statistics_charts.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+namespace charts = controllers::statistics_charts;
+using domain::CalendarDate;
+using domain::Category;
+using domain::CategoryKind;
+using domain::EntityId;
+
+const domain::Currency eur = *domain::Currency::parse("EUR");
+constexpr std::uint8_t fr = 0;
+constexpr std::uint8_t en = 1;
+
+CalendarDate day(int y, unsigned m, unsigned d) { return *CalendarDate::from_ymd(y, m, d); }
+
+// Months of 2026 from January, each with its value.
+std::vector<charts::ChartPoint> months(const std::vector<std::int64_t>& values) {
+    std::vector<charts::ChartPoint> points;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const CalendarDate first = *day(2026, 1, 1).add_months(static_cast<std::int64_t>(i));
+        points.push_back({values[i], first, *day(2026, 1, 28).add_months(static_cast<std::int64_t>(i))});
+    }
+    return points;
+}
+
+std::vector<int> positions(const std::vector<ChartValueData>& values) {
+    std::vector<int> out;
+    for (const auto& value : values) out.push_back(value.position);
+    return out;
+}
+
+TEST(StatisticsChartSeries, TheValueAxisHoldsZeroAndRoundSteps) {
+    struct Case {
+        std::vector<std::int64_t> values;
+        std::vector<int> tick_positions;  // ascending values: bottom first
+        int zero_y;
+        std::size_t probe;
+        int probe_y;
+    };
+    const std::vector<Case> cases{
+        // axis 0..400 by 100
+        {{120, 350, 80}, {920, 710, 500, 290, 80}, 920, 1, 185},
+        // axis -100..300 by 100
+        {{-50, 200}, {920, 710, 500, 290, 80}, 710, 0, 815},
+    };
+    for (const auto& c : cases) {
+        const auto chart = charts::chart_series(months(c.values), std::nullopt, day(2026, 12, 1), eur, fr);
+        EXPECT_EQ(positions(chart.ticks), c.tick_positions);
+        EXPECT_EQ(chart.zero_y, c.zero_y);
+        EXPECT_EQ(chart.ys[c.probe], c.probe_y);
+    }
+}
+
+TEST(StatisticsChartSeries, PointsLabelsAndLine) {
+    // A single point sits in the middle and draws no line.
+    auto one = charts::chart_series(months({500}), day(2026, 1, 1), day(2026, 1, 28), eur, fr);
+    EXPECT_EQ(one.xs, std::vector<int>{500});
+    EXPECT_TRUE(one.line.empty());
+    ASSERT_EQ(one.markers.size(), 1u);
+    EXPECT_TRUE(one.current_period);
+    EXPECT_FALSE(one.partial);
+
+    // Thirteen months: five time labels at 0, 3, 6, 9, 12.
+    auto thirteen = charts::chart_series(months(std::vector<std::int64_t>(13, 1)), std::nullopt, day(2027, 6, 1),
+                                         eur, fr);
+    ASSERT_EQ(thirteen.time_labels.size(), 5u);
+    EXPECT_EQ(thirteen.time_labels[1].position, thirteen.xs[3]);
+    EXPECT_EQ(thirteen.time_labels.back().text, "01/27");
+    EXPECT_TRUE(thirteen.partial);
+    EXPECT_FALSE(thirteen.known_history);
+
+    // Nine drawn points: only first, last, smallest and (later) largest are labelled.
+    auto nine = charts::chart_series(months({5, 1, 9, 3, 9, 4, 2, 6, 7}), std::nullopt, day(2026, 12, 1), eur, fr);
+    std::vector<bool> shown;
+    for (const auto& marker : nine.markers) shown.push_back(marker.emphasized);
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false, true, false, false, false, true}));
+    ASSERT_EQ(nine.line.size(), 1u);
+    EXPECT_TRUE(nine.line[0].text.startsWith(" M 30 "));
+
+    // Zero months outside the known history are not drawn, so no point follows another.
+    auto gaps = charts::chart_series(months({4, 0, 4, 0}), std::nullopt, day(2026, 12, 1), eur, fr);
+    EXPECT_TRUE(gaps.line.empty());
+    EXPECT_EQ(gaps.markers.size(), 2u);
+}
+
+TEST(StatisticsChartSeries, HistoryBarsKeepTheirPlaceAndWidth) {
+    // months, bar width
+    for (const auto& [count, width] : std::vector<std::pair<std::size_t, int>>{{1, 52}, {12, 51}, {45, 14}}) {
+        const auto points = months(std::vector<std::int64_t>(count, 100));
+        const auto chart = charts::chart_series(points, std::nullopt, day(2030, 1, 1), eur, fr);
+        const auto bars = charts::history_bars(points, chart, eur, fr);
+        ASSERT_EQ(bars.size(), count);
+        EXPECT_EQ(bars.front().bar_width, width);
+    }
+    const auto points = months({-30, 0, 80});
+    const auto chart = charts::chart_series(points, std::nullopt, day(2026, 12, 1), eur, fr);
+    const auto bars = charts::history_bars(points, chart, eur, fr);
+    ASSERT_EQ(bars.size(), 2u);  // the empty month keeps its place but has no bar
+    EXPECT_EQ(bars[1].center_x, chart.xs[2]);
+    EXPECT_FALSE(bars[0].positive);
+    EXPECT_EQ(bars[0].bar_top, chart.zero_y);
+    EXPECT_EQ(bars[1].bar_bottom, chart.zero_y);
+    EXPECT_TRUE(bars[1].positive);
+}
+
+TEST(StatisticsChartSeries, TrendNotes) {
+    const auto empty_unknown = charts::chart_series(months({0, 0}), std::nullopt, day(2026, 12, 1), eur, fr);
+    const auto empty_partial = charts::chart_series(months({0, 0}), day(2026, 2, 1), day(2026, 12, 1), eur, fr);
+    const auto empty_known = charts::chart_series(months({0, 0}), day(2025, 1, 1), day(2026, 12, 1), eur, fr);
+    const auto some = charts::chart_series(months({0, 3}), std::nullopt, day(2026, 12, 1), eur, fr);
+    struct Case {
+        const charts::ChartSeries* chart;
+        charts::TrendFacts facts;
+        QString note;
+    };
+    const std::vector<Case> cases{
+        {&some, {true, true, std::nullopt}, QString()},
+        {&empty_known, {true, true, std::string("CHF")}, "Opérations disponibles dans une autre devise : CHF"},
+        {&empty_unknown, {true, true, std::nullopt}, "Historique indisponible."},
+        {&empty_partial, {true, true, std::nullopt}, "Aucune opération connue dans l'historique partiel."},
+        {&empty_known, {true, true, std::nullopt}, "Aucune dépense sur cette période."},
+        {&empty_known, {false, true, std::nullopt}, "Aucun revenu sur cette période."},
+        {&empty_known, {false, false, std::nullopt}, "Aucune catégorie disponible."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(charts::trend_note(*c.chart, c.facts, 0), c.note);
+    EXPECT_EQ(charts::trend_note(empty_known, {true, true, std::nullopt}, 4), "Keine Ausgaben in diesem Zeitraum.");
+}
+
+TEST(StatisticsCurrencies, SortedCodesAndTheLatestOpening) {
+    const std::vector<charts::AccountOpening> accounts{
+        {"EUR", day(2024, 1, 10)}, {"CHF", day(2025, 6, 1)}, {"EUR", day(2024, 3, 1)},
+        {"EUR", day(2023, 5, 5)},  {"USD", std::nullopt},    {"USD", day(2020, 1, 1)},
+    };
+    const auto found = charts::currencies_of(accounts);
+    EXPECT_EQ(found.codes, (std::vector<std::string>{"CHF", "EUR", "USD"}));
+    EXPECT_EQ(found.history_starts.at("EUR"), day(2024, 3, 1));
+    EXPECT_EQ(found.history_starts.at("CHF"), day(2025, 6, 1));
+    EXPECT_EQ(found.history_starts.at("USD"), std::nullopt);
+}
+
+class StatisticsCategories : public ::testing::Test {
+protected:
+    Category make(const std::string& name, CategoryKind kind, std::optional<std::string> group = std::nullopt) {
+        auto category = *Category::create(EntityId::generate(), household_, name, kind);
+        return group ? category.with_group_name(*group) : category;
+    }
+    // A group headed by `head`, whose key is the head's own id.
+    Category head(const std::string& name, CategoryKind kind) {
+        auto category = *Category::create(EntityId::generate(), household_, name, kind);
+        return category.with_group_name(category.id().to_string());
+    }
+    EntityId household_ = EntityId::generate();
+};
+
+TEST_F(StatisticsCategories, ChoicesListGroupsByKeyThenUngroupedByName) {
+    const Category food = head("Zèbre", CategoryKind::Expense);
+    const Category market = make("marché", CategoryKind::Expense, food.id().to_string());
+    const Category bakery = make("Boulangerie", CategoryKind::Expense, food.id().to_string());
+    const Category travel = head("Avion", CategoryKind::Expense);
+    const std::vector<Category> categories{
+        food, market, bakery, travel, make("école", CategoryKind::Expense), make("Bus", CategoryKind::Expense),
+        make("Salaire", CategoryKind::Income),
+    };
+    const auto choices = charts::category_choices(categories, CategoryKind::Expense, 0);
+    std::vector<QString> expected{"Toutes les dépenses"};
+    // Groups follow their keys, not their names.
+    const bool food_first = food.id().to_string() < travel.id().to_string();
+    expected.push_back(food_first ? "Zèbre" : "Avion");
+    expected.push_back(food_first ? "Avion" : "Zèbre");
+    expected.insert(expected.end(), {"Bus", "école", "Non catégorisé"});
+    EXPECT_EQ(charts::labels_of(choices), expected);
+
+    const auto& food_choice = choices[food_first ? 1 : 2];
+    const auto subcategories = charts::subcategory_choices(categories, CategoryKind::Expense, food_choice, 0);
+    EXPECT_EQ(charts::labels_of(subcategories),
+              (std::vector<QString>{"Toutes les sous-catégories", "Boulangerie", "marché"}));
+    EXPECT_EQ(subcategories[0].filter, food_choice.filter);
+    for (const auto& single : {choices.front(), choices.back(), choices[3]}) {
+        const auto only = charts::subcategory_choices(categories, CategoryKind::Expense, single, 1);
+        ASSERT_EQ(only.size(), 1u);
+        EXPECT_EQ(only[0].label, "All subcategories");
+        EXPECT_EQ(only[0].filter, single.filter);
+    }
+}
+
+TEST_F(StatisticsCategories, BreakdownRowsRankMergeAndFoldTheTail) {
+    std::vector<Category> categories;
+    application::StatisticsPeriodSummary summary{eur, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {}, {}};
+    for (int amount = 1; amount <= 10; ++amount) {
+        categories.push_back(make("C" + std::to_string(amount), CategoryKind::Expense));
+        summary.expense_lines.push_back({categories.back().id(), {eur, amount}});
+    }
+    summary.expense = {eur, 55};
+    auto rows = charts::breakdown_rows(summary, categories, true, 0, fr);
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->rows.size(), 8u);
+    EXPECT_EQ(rows->rows.front().label, "C10");
+    EXPECT_EQ(rows->rows[6].label, "C4");
+    EXPECT_EQ(rows->rows.back().label, "Autres");
+    EXPECT_EQ(rows->rows.back().share_permille, 600);  // 6 of the largest 10
+    EXPECT_FALSE(rows->donut_unavailable);
+
+    // A line without category and one of the other kind merge into one row; the
+    // total must match the summary's.
+    const Category salary = make("Salaire", CategoryKind::Income);
+    application::StatisticsPeriodSummary mixed{eur, {eur, 1000}, {eur, 1000}, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {}, {}};
+    mixed.expense_lines = {{std::nullopt, {eur, 123}}, {salary.id(), {eur, 877}}};
+    for (const auto& [locale, share] : std::vector<std::pair<std::uint8_t, QString>>{{fr, "100,0 %"}, {en, "100.0 %"}}) {
+        auto merged = charts::breakdown_rows(mixed, std::vector<Category>{salary}, true, 0, locale);
+        ASSERT_TRUE(merged.has_value());
+        ASSERT_EQ(merged->rows.size(), 1u);
+        EXPECT_EQ(merged->rows[0].label, "Non catégorisé");
+        EXPECT_EQ(merged->rows[0].share_text, share);
+    }
+    mixed.expense = {eur, 999};
+    EXPECT_FALSE(charts::breakdown_rows(mixed, std::vector<Category>{salary}, true, 0, fr).has_value());
+
+    // Income with a negative row: the donut cannot be drawn.
+    application::StatisticsPeriodSummary income{eur, {eur, 100}, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {}, {}};
+    income.income_lines = {{salary.id(), {eur, 150}}, {std::nullopt, {eur, -50}}};
+    auto with_refund = charts::breakdown_rows(income, std::vector<Category>{salary}, false, 0, fr);
+    ASSERT_TRUE(with_refund.has_value());
+    EXPECT_TRUE(with_refund->donut_unavailable);
+    ASSERT_EQ(with_refund->rows.size(), 2u);
+    EXPECT_TRUE(with_refund->rows[1].is_negative);
+    EXPECT_TRUE(with_refund->rows[0].slice_path.isEmpty());
+}
+
+TEST(StatisticsBalanceChart, GeometryOfTheCashBalanceLine) {
+    namespace analysis = controllers::statistics_analysis;
+    const auto point = [](unsigned month, std::optional<std::int64_t> balance) {
+        application::BalancePoint p{day(2026, month, 1), std::nullopt};
+        if (balance) p.balance = domain::Money{eur, *balance};
+        return p;
+    };
+    const std::vector<application::BalancePoint> single{point(1, 10000)};
+    auto one = analysis::build_charts(single, eur, fr);
+    ASSERT_TRUE(one.has_value());
+    EXPECT_EQ(one->path, " M 500 0");
+    EXPECT_EQ(one->zero_y, -1);
+
+    const std::vector<application::BalancePoint> crossing{point(1, -5000), point(2, std::nullopt), point(3, 15000)};
+    auto split = analysis::build_charts(crossing, eur, fr);
+    ASSERT_TRUE(split.has_value());
+    EXPECT_EQ(split->zero_y, 700);
+    EXPECT_EQ(split->path.count("M"), 2);
+    EXPECT_EQ(split->date_axis.size(), 3u);
+    EXPECT_EQ(split->date_axis[1].text, "02/26");
+
+    for (const auto& [count, emphasised] : std::vector<std::pair<unsigned, int>>{{6, 6}, {7, 4}}) {
+        std::vector<application::BalancePoint> points;
+        for (unsigned m = 1; m <= count; ++m) {
+            const std::int64_t value = m == 3 ? 0 : (m == 4 ? 900 : 100 + static_cast<std::int64_t>(m));
+            points.push_back(point(m, value));
+        }
+        auto chart = analysis::build_charts(points, eur, fr);
+        ASSERT_TRUE(chart.has_value());
+        int shown = 0;
+        for (const auto& marker : chart->markers) shown += marker.emphasized ? 1 : 0;
+        EXPECT_EQ(shown, emphasised) << count;
+    }
+    const std::vector<application::BalancePoint> none{point(1, std::nullopt)};
+    EXPECT_FALSE(analysis::build_charts(none, eur, fr).has_value());
+}
+
+}  // namespace
+}  // namespace quillmoor::app

@@ -1,0 +1,238 @@
+#include <string>
+#include <vector>
+
+#include "controller_support.hpp"
+#include "controllers/statistics_analysis_controller.hpp"
+#include "controllers/statistics_v2_controller.hpp"
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/household_service.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using controllers::StatisticsV2Controller;
+
+template <typename T>
+std::vector<T> rows_of(const RecordListModel* model) {
+    std::vector<T> out;
+    for (int i = 0; model != nullptr && i < model->count(); ++i) out.push_back(model->row<T>(i));
+    return out;
+}
+
+const domain::CalendarDate today = *domain::CalendarDate::from_ymd(2026, 12, 26);
+const QString unavailable = QStringLiteral("Données indisponibles.");
+const QString updating = QStringLiteral("Actualisation…");
+
+class StatisticsControllerTest : public testing::ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        window().set_main_currency("EUR");
+        window().set_language_index(0);
+        window().on_refresh_statistics_analysis([this] { ++analysis_refreshes_; });
+        StatisticsV2Controller{context(), database(), [] { return today; }}.register_callbacks();
+    }
+    void with_household() {
+        ASSERT_TRUE(application::household_service::create_household(database(), "Foyer"));
+        auto ann = application::household_service::add_person(database(), "Ann");
+        ASSERT_TRUE(ann);
+        ann_ = ann->id();
+    }
+    std::string account(const std::string& name, std::string_view code, std::int64_t opening) {
+        const auto currency = *domain::Currency::parse(code);
+        auto created = application::account_service::create_account(
+            database(), {name, domain::AccountType::Checking, currency, {ann_}, ""}, domain::Money{currency, opening},
+            *domain::CalendarDate::from_ymd(2025, 1, 5));
+        EXPECT_TRUE(created.has_value());
+        return created ? created->id().to_string() : std::string();
+    }
+    // A posted operation of one account, without category.
+    void operation(const std::string& account_id, const std::string& date, std::int64_t amount) {
+        const std::string n = std::to_string(++rows_);
+        const std::string tx = "cccccccc-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
+        run_sql("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+                "SELECT '" + tx + "', id, '" + date + "', 'posted', 'Op', 'standard' FROM households");
+        run_sql("INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
+                "SELECT 'dddddddd-0000-4000-8000-" + std::string(12 - n.size(), '0') + n + "', '" + tx + "', id, " +
+                std::to_string(amount) + ", currency_code FROM accounts WHERE id = '" + account_id + "'");
+    }
+    std::vector<QString> statuses() {
+        return {window().get_statistics_breakdown_a_status_text(), window().get_statistics_breakdown_b_status_text(),
+                window().get_statistics_history_status_text(), window().get_statistics_mortgage_text_a(),
+                window().get_statistics_mortgage_text_b()};
+    }
+    void load_and_finish(bool force = true) {
+        window().load_statistics(force);
+        runner().run_until_idle();
+    }
+
+    domain::EntityId ann_ = domain::EntityId::generate();
+    int rows_ = 0;
+    int analysis_refreshes_ = 0;
+};
+
+TEST_F(StatisticsControllerTest, AHouseholdWithoutAccountsGetsItsChoicesAndSaysDataIsUnavailable) {
+    with_household();
+    load_and_finish();
+    EXPECT_TRUE(rows_of<QString>(window().get_statistics_choices_a()).empty());
+    const auto expenses = rows_of<QString>(window().get_statistics_choices_b());
+    ASSERT_GE(expenses.size(), 2u);
+    EXPECT_EQ(expenses.front(), "Toutes les dépenses");
+    EXPECT_EQ(expenses.back(), "Non catégorisé");
+    EXPECT_EQ(rows_of<QString>(window().get_statistics_choices_d()).front(), "Tous les revenus");
+    EXPECT_EQ(rows_of<QString>(window().get_statistics_choices_c()),
+              std::vector<QString>{"Toutes les sous-catégories"});
+    EXPECT_EQ(statuses(), std::vector<QString>(5, unavailable));
+    EXPECT_EQ(analysis_refreshes_, 1);
+    // A panel request with nothing to show says so at once.
+    window().statistics_panel_a_changed();
+    EXPECT_TRUE(runner().jobs().empty());
+    EXPECT_EQ(window().get_statistics_breakdown_a_status_text(), unavailable);
+}
+
+TEST_F(StatisticsControllerTest, ALoadFailureShowsUnavailableEverywhere) {
+    load_and_finish();  // no household in the file
+    EXPECT_EQ(statuses(), std::vector<QString>(5, unavailable));
+}
+
+TEST_F(StatisticsControllerTest, TheMainCurrencyIsChosenAndEveryCardIsFilled) {
+    with_household();
+    const std::string chf = account("Zurich", "CHF", 0);
+    const std::string eur = account("Courant", "EUR", 100000);
+    operation(eur, "2026-11-03", -4000);
+    operation(eur, "2026-12-01", 250000);
+    (void)chf;
+    window().set_statistics_history_period_index(0);
+    window().load_statistics(true);
+    runner().jobs().run_all();
+    ASSERT_TRUE(runner().ui().run_next());  // the reference data
+    EXPECT_EQ(rows_of<QString>(window().get_statistics_choices_a()), (std::vector<QString>{"CHF", "EUR"}));
+    EXPECT_EQ(window().get_statistics_choice_a_index(), 1);
+    EXPECT_EQ(statuses(), std::vector<QString>(5, updating));
+    runner().run_until_idle();
+    EXPECT_EQ(statuses(), std::vector<QString>(5, QString()));
+    // Three months: October and November lose, December gains.
+    EXPECT_EQ(window().get_statistics_history_series_a()->count(), 2);
+    EXPECT_EQ(window().get_statistics_mortgage_rows_a()->count(), 1);
+    EXPECT_EQ(window().get_statistics_mortgage_rows_b()->count(), 1);
+    EXPECT_FALSE(window().get_statistics_mortgage_text_c().isEmpty());
+    EXPECT_FALSE(rows_of<ChartTickData>(window().get_statistics_breakdown_a_ticks()).empty());
+
+    // CHF has an account without opening: its history is unknown.
+    window().set_statistics_choice_a_index(0);
+    window().load_mortgage_statistics();
+    window().statistics_panel_b_changed();
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_statistics_mortgage_text_a(), "Historique indisponible.");
+    EXPECT_EQ(window().get_statistics_breakdown_b_status_text(),
+              "Opérations disponibles dans une autre devise : EUR");
+}
+
+TEST_F(StatisticsControllerTest, OnlyTheNewestRequestOfEachKindIsShown) {
+    with_household();
+    const std::string eur = account("Courant", "EUR", 100000);
+    operation(eur, "2026-12-01", -300);
+    load_and_finish();
+    // Two panel requests: the newer one finishes first, the older one's result is dropped.
+    window().statistics_panel_a_changed();
+    window().set_language_index(1);
+    window().statistics_panel_a_changed_alt();
+    ASSERT_TRUE(runner().jobs().run_last());
+    ASSERT_TRUE(runner().ui().run_next());
+    const auto shown = rows_of<ChartTickData>(window().get_statistics_breakdown_a_ticks());
+    window().set_statistics_breakdown_a_ticks({});
+    runner().run_until_idle();
+    EXPECT_TRUE(rows_of<ChartTickData>(window().get_statistics_breakdown_a_ticks()).empty());
+    EXPECT_FALSE(shown.empty());
+
+    // A forced load outdates the requests under way.
+    window().load_mortgage_statistics();
+    window().load_statistics(true);
+    ASSERT_TRUE(runner().jobs().run_next());  // the breakdown, finished after the load began
+    window().set_statistics_mortgage_text_a("kept");
+    ASSERT_TRUE(runner().ui().run_next());
+    EXPECT_EQ(window().get_statistics_mortgage_text_a(), "kept");
+    runner().run_until_idle();
+
+    // A request that cannot start replaces the "Actualisation…" of the one it outdates.
+    window().load_statistics_history();
+    EXPECT_EQ(window().get_statistics_history_status_text(), "Updating…");
+    window().set_statistics_choice_a_index(5);
+    window().load_statistics_history();
+    EXPECT_EQ(window().get_statistics_history_status_text(), "Data unavailable.");
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_statistics_history_status_text(), "Data unavailable.");
+}
+
+TEST_F(StatisticsControllerTest, ANewCategoryChoiceRebuildsItsSubcategories) {
+    with_household();
+    account("Courant", "EUR", 100000);
+    load_and_finish();
+    const auto categories = rows_of<QString>(window().get_statistics_choices_b());
+    ASSERT_GT(categories.size(), 2u);
+    // The first group of the preset categories has sub-categories of its own.
+    window().set_statistics_choice_b_index(1);
+    window().statistics_panel_a_choices();
+    const auto subcategories = rows_of<QString>(window().get_statistics_choices_c());
+    EXPECT_EQ(subcategories.front(), "Toutes les sous-catégories");
+    EXPECT_GT(subcategories.size(), 1u);
+    EXPECT_EQ(window().get_statistics_choice_c_index(), 0);
+    EXPECT_EQ(window().get_statistics_breakdown_a_status_text(), updating);
+    runner().run_until_idle();
+    EXPECT_NE(window().get_statistics_breakdown_a_status_text(), updating);
+}
+
+// The cash-balance card on a data file.
+class StatisticsAnalysisServiceTest : public StatisticsControllerTest {
+protected:
+    void SetUp() override {
+        StatisticsControllerTest::SetUp();
+        controllers::StatisticsAnalysisController{context(), database(),
+                                                  controllers::statistics_analysis::service_analysis(),
+                                                  [] { return today; }}
+            .register_callbacks();
+    }
+    void refresh(const QString& currency, int account_index) {
+        window().set_statistics_choices_a({currency});
+        window().set_statistics_choice_a_index(0);
+        window().set_statistics_analysis_account_index(account_index);
+        window().refresh_statistics_analysis();
+        runner().run_until_idle();
+    }
+};
+
+TEST_F(StatisticsAnalysisServiceTest, TheBalanceOfTheChosenAccountsAndItsRefusals) {
+    with_household();
+    const std::string eur = account("Courant", "EUR", 100000);
+    account("Livret", "EUR", 5000);
+    operation(eur, "2026-12-01", -20000);
+    window().set_statistics_analysis_period_index(0);
+    refresh("EUR", 0);
+    EXPECT_EQ(rows_of<QString>(window().get_statistics_analysis_accounts()),
+              (std::vector<QString>{"Tous les comptes", "Courant", "Livret"}));
+    EXPECT_EQ(window().get_statistics_analysis_status_text(), QString());
+    EXPECT_EQ(window().get_statistics_analysis_series_c()->count(), 3);
+    EXPECT_EQ(window().get_statistics_analysis_series_b()->count(), 1);
+    EXPECT_FALSE(window().get_statistics_analysis_state());
+    const QString closing = window().get_statistics_cash_closing_text();
+    EXPECT_TRUE(closing.contains("850,00")) << closing.toStdString();
+
+    refresh("EUR", 2);  // Livret alone
+    EXPECT_TRUE(window().get_statistics_cash_closing_text().contains("50,00"));
+
+    // An account beyond the currency's: unavailable, the chart keeps what it showed.
+    refresh("EUR", 3);
+    EXPECT_EQ(window().get_statistics_analysis_status_text(), unavailable);
+    EXPECT_EQ(window().get_statistics_analysis_series_c()->count(), 3);
+
+    // No account in the currency: only the line and markers are emptied.
+    refresh("USD", 0);
+    EXPECT_EQ(window().get_statistics_analysis_status_text(), "Aucun compte dans cette devise.");
+    EXPECT_EQ(rows_of<QString>(window().get_statistics_analysis_accounts()), std::vector<QString>{"Tous les comptes"});
+    EXPECT_EQ(window().get_statistics_analysis_series_c()->count(), 0);
+    EXPECT_EQ(window().get_statistics_analysis_series_d()->count(), 3);
+    EXPECT_FALSE(window().get_statistics_analysis_state());
+}
+
+}  // namespace
+}  // namespace quillmoor::app

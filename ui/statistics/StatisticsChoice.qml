@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// A chooser of the analysis page: the toolkit's combo box over a list of names, its index
+// following the page's. Only a pick by the user raises `picked`; a new list re-applies the
+// page's index, which the toolkit would otherwise reset.
+QQC.ComboBox {
+    id: root
+
+    property int chosen: 0
+
+    signal picked(int index)
+
+    implicitHeight: Math.max(32, implicitContentHeight + topPadding + bottomPadding)
+    currentIndex: root.chosen
+    onModelChanged: root.currentIndex = Qt.binding(() => root.chosen)
+    onActivated: (index) => root.picked(index)
+    Accessible.name: root.displayText
+
+    // Entries name accounts and categories as stored: never shown as markup.
+    // qmllint disable unqualified
+    delegate: PlainTextChoiceEntry {
+        combo: root
+    }
+    // qmllint enable unqualified
+}

@@ -1,0 +1,400 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The analysis page: a scrolling column of the heading row (title, partial-history badge,
+// currency chooser), the balance trend card, the category breakdown, the cash balance card
+// and the category trends. The page keeps no data: the host binds its inputs to the main
+// window, links its choices both ways and forwards its callbacks. The chart and breakdown
+// sections fill the slots named `*_slot`; until they exist the slots keep their sizes.
+Item {
+    id: page
+
+    // Heading
+    property bool partial_history: false
+    property var currency_choices: []
+    property int currency_index: 0
+
+    // Balance trend card
+    property int history_period_index: 2
+    property string history_message: ""
+    property var history_series_a: null
+    property var history_series_b: null
+    property var history_series_c: null
+    property int history_label_width: 72
+    property int history_chart_width: 500
+    property bool history_current_period: false
+    property bool history_note_visible: false
+
+    // Category breakdown
+    property int breakdown_period_index: 2
+    property var expense_breakdown_rows: null
+    property var income_breakdown_rows: null
+    property string expense_breakdown_message: ""
+    property string income_breakdown_message: ""
+    property string breakdown_total_text: ""
+    property bool breakdown_flag: false
+
+    // Cash balance card
+    property var account_choices: []
+    property int account_index: 0
+    property int cash_period_index: 2
+    property bool cash_loading: false
+    property string cash_status_text: ""
+    property var cash_series_a: null
+    property var cash_series_b: null
+    property var cash_series_c: null
+    property var cash_series_d: null
+    property int cash_chart_width: -1
+    property string cash_opening_text: ""
+    property string cash_closing_text: ""
+    property string cash_change_text: ""
+    property bool cash_partial: false
+
+    // Category trends: a = expenses, b = income
+    property var trend_a_category_choices: []
+    property int trend_a_category_index: 0
+    property var trend_a_subcategory_choices: []
+    property int trend_a_subcategory_index: 0
+    property int trend_a_period_index: 2
+    property var trend_a_values: null
+    property var trend_a_ticks: null
+    property var trend_a_labels: null
+    property var trend_a_bars: null
+    property string trend_a_message: ""
+    property bool trend_a_current_period: false
+    property bool trend_a_note_visible: false
+    property int trend_a_label_width: 72
+    property int trend_a_chart_width: 920
+    property var trend_b_category_choices: []
+    property int trend_b_category_index: 0
+    property var trend_b_subcategory_choices: []
+    property int trend_b_subcategory_index: 0
+    property int trend_b_period_index: 2
+    property var trend_b_values: null
+    property var trend_b_ticks: null
+    property var trend_b_labels: null
+    property var trend_b_bars: null
+    property string trend_b_message: ""
+    property bool trend_b_current_period: false
+    property bool trend_b_note_visible: false
+    property int trend_b_label_width: 72
+    property int trend_b_chart_width: 920
+
+    signal history_period_changed()
+    signal breakdown_period_changed()
+    signal cash_filter_changed()
+    signal currency_changed()
+    signal trend_a_category_changed()
+    signal trend_a_period_changed()
+    signal trend_a_subcategory_changed()
+    signal trend_b_category_changed()
+    signal trend_b_period_changed()
+    signal trend_b_subcategory_changed()
+
+    // Widths of the content and of every column child.
+    readonly property real content_width: Math.max(0, page.width - 18)
+    readonly property real column_width: Math.max(0, page.content_width - 48)
+    // The breakdown cards sit side by side from 870 px, the trend cards from 1000 px; from
+    // 1000 to 1499 px a trend card's period choice moves to a second row.
+    readonly property bool breakdown_wide: page.width >= 870
+    readonly property bool trends_wide: page.width >= 1000
+    readonly property bool trend_period_on_second_row: page.width >= 1000 && page.width < 1500
+    // One breakdown card: the expense rows count up to 520 px, the income rows without cap.
+    readonly property real breakdown_card_height: Math.max(340, Math.min(520, 38 * page.row_count(page.expense_breakdown_rows) + 60),
+                                                           30 * page.row_count(page.income_breakdown_rows) + 70)
+    readonly property real breakdown_height: page.breakdown_wide ? page.breakdown_card_height
+                                                                 : 2 * page.breakdown_card_height + 12
+    // The trend views report their height once they exist.
+    readonly property real trend_height: trend_slot.childrenRect.height
+    readonly property int history_hover_index: -1
+    readonly property bool currency_chooser_shown: page.row_count(page.currency_choices) >= 2
+    readonly property string period_balance_caption: qsTr("Solde de la période")
+    readonly property var period_labels: [qsTr("3 derniers mois"), qsTr("6 derniers mois"), qsTr("12 derniers mois"),
+        qsTr("24 derniers mois"), qsTr("5 dernières années"), qsTr("Année en cours"), qsTr("Année précédente")]
+    readonly property url chart_icon: "qrc:/qt/qml/Quillmoor/icons/line_chart.svg"
+
+    function row_count(list) {
+        if (list === null || list === undefined) {
+            return 0
+        }
+        if (list.count !== undefined) {
+            return list.count
+        }
+        return list.length !== undefined ? list.length : 0
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    QQC.ScrollView {
+        id: scroll
+        objectName: "scroll"
+        width: page.width
+        height: page.height
+        contentWidth: page.content_width
+        contentHeight: Math.max(page.height, column.height + 48)
+        QQC.ScrollBar.horizontal.policy: QQC.ScrollBar.AlwaysOff
+
+        Column {
+            id: column
+            objectName: "column"
+            x: 24
+            y: 24
+            width: page.column_width
+            spacing: 12
+
+            Item {
+                id: heading_row
+                objectName: "heading_row"
+                width: page.column_width
+                height: 36
+
+                PageHeader {
+                    objectName: "page_header"
+                    width: Math.max(0, page.column_width - (badge.visible ? badge.width + 10 : 0)
+                                    - (currency_chooser.visible ? currency_chooser.width + 10 : 0))
+                    height: 30
+                    title: qsTr("Analyse")
+                    subtitle: ""
+                }
+                StatisticsPartialHistoryBadge {
+                    id: badge
+                    objectName: "partial_history_badge"
+                    visible: page.partial_history
+                    x: page.column_width - width - (currency_chooser.visible ? currency_chooser.width + 10 : 0)
+                    text: qsTr("Historique partiel")
+                }
+                Item {
+                    id: currency_chooser
+                    objectName: "currency_chooser"
+                    visible: page.currency_chooser_shown
+                    x: page.column_width - width
+                    width: (currency_label.visible ? currency_label.implicitWidth + 8 : 0) + 110
+                    height: 36
+
+                    Text {
+                        id: currency_label
+                        objectName: "currency_label"
+                        visible: page.width >= 1150
+                        height: 36
+                        text: qsTr("Devise")
+                        textFormat: Text.PlainText
+                        color: Theme.text_muted
+                        verticalAlignment: Text.AlignVCenter
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    StatisticsChoice {
+                        id: currency_combo
+                        objectName: "currency_combo"
+                        x: currency_chooser.width - 110
+                        width: 110
+                        height: Math.max(36, implicitHeight)
+                        model: page.currency_choices
+                        chosen: page.currency_index
+                        // A pick of the entry already shown changes nothing, so it reloads nothing.
+                        onPicked: (index) => {
+                            if (index === page.currency_index) {
+                                return
+                            }
+                            page.currency_index = index
+                            page.currency_changed()
+                        }
+                    }
+                }
+            }
+
+            StatisticsCardHeader {
+                objectName: "balance_header"
+                width: page.column_width
+                title: qsTr("Évolution du solde revenus – dépenses")
+                icon: page.chart_icon
+                icon_color: Theme.success
+            }
+            Item {
+                objectName: "balance_controls"
+                width: page.column_width
+                height: 52
+
+                StatisticsLabelledChoice {
+                    objectName: "history_period"
+                    label: qsTr("Période")
+                    choices: page.period_labels
+                    chosen: page.history_period_index
+                    onPicked: (index) => {
+                        page.history_period_index = index
+                        page.history_period_changed()
+                    }
+                }
+            }
+            StatisticsCard {
+                id: balance_card
+                objectName: "balance_card"
+                width: page.column_width
+                height: 244
+
+                Column {
+                    y: 14
+                    width: balance_card.content_width
+                    height: 244 - 28
+                    spacing: 5
+
+                    Text {
+                        objectName: "balance_status_line"
+                        visible: page.history_message !== ""
+                        width: balance_card.content_width
+                        height: visible ? parent.height : 0
+                        text: page.history_message
+                        textFormat: Text.PlainText
+                        color: Theme.text_muted
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: page.history_message
+                    }
+                    Item {
+                        objectName: "balance_chart_slot"
+                        visible: page.history_message === ""
+                        width: balance_card.content_width
+                        height: visible ? parent.height - 16 - 5 : 0
+                    }
+                    Item {
+                        objectName: "balance_legend_slot"
+                        visible: page.history_message === ""
+                        width: balance_card.content_width
+                        height: visible ? 16 : 0
+                    }
+                }
+            }
+            Rectangle {
+                objectName: "divider"
+                width: page.column_width
+                height: 1
+                color: Theme.border_subtle
+            }
+            Item {
+                objectName: "breakdown_controls"
+                width: page.column_width
+                height: 52
+
+                StatisticsLabelledChoice {
+                    objectName: "breakdown_period"
+                    label: qsTr("Période")
+                    choices: page.period_labels
+                    chosen: page.breakdown_period_index
+                    onPicked: (index) => {
+                        page.breakdown_period_index = index
+                        page.breakdown_period_changed()
+                    }
+                }
+            }
+            Item {
+                objectName: page.breakdown_wide ? "breakdown_wide_slot" : "breakdown_narrow_slot"
+                width: page.column_width
+                height: page.breakdown_height
+            }
+            Rectangle {
+                objectName: "divider"
+                width: page.column_width
+                height: 1
+                color: Theme.border_subtle
+            }
+            StatisticsCardHeader {
+                objectName: "cash_header"
+                width: page.column_width
+                title: qsTr("Évolution de la trésorerie")
+                icon: page.chart_icon
+                icon_color: Theme.success
+            }
+            Item {
+                objectName: "cash_controls"
+                width: page.column_width
+                height: 52
+
+                StatisticsLabelledChoice {
+                    id: account_choice
+                    objectName: "account"
+                    label: qsTr("Compte")
+                    choices: page.account_choices
+                    chosen: page.account_index
+                    choice_width: Math.min(310, Math.max(210, page.width * 0.25))
+                    onPicked: (index) => {
+                        page.account_index = index
+                        page.cash_filter_changed()
+                    }
+                }
+                StatisticsLabelledChoice {
+                    objectName: "cash_period"
+                    x: account_choice.width + 12
+                    label: qsTr("Période")
+                    choices: page.period_labels
+                    chosen: page.cash_period_index
+                    onPicked: (index) => {
+                        page.cash_period_index = index
+                        page.cash_filter_changed()
+                    }
+                }
+            }
+            StatisticsCard {
+                id: cash_card
+                objectName: "cash_card"
+                width: page.column_width
+                height: 290
+
+                readonly property bool notice_shown: page.cash_loading || page.cash_status_text !== ""
+                readonly property bool summary_shown: page.cash_change_text !== "" || page.cash_partial
+
+                Column {
+                    y: 14
+                    width: cash_card.content_width
+                    height: 290 - 14 - 12
+                    spacing: 8
+
+                    Text {
+                        objectName: "cash_notice"
+                        visible: cash_card.notice_shown
+                        width: cash_card.content_width
+                        height: visible ? parent.height - (cash_card.summary_shown ? 18 + 8 : 0) : 0
+                        text: page.cash_loading ? qsTr("Actualisation…") : page.cash_status_text
+                        textFormat: Text.PlainText
+                        color: Theme.text_muted
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        wrapMode: Text.Wrap
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    Item {
+                        objectName: "cash_chart_slot"
+                        visible: !cash_card.notice_shown
+                        width: cash_card.content_width
+                        height: visible ? parent.height - (cash_card.summary_shown ? 18 + 8 : 0) : 0
+                    }
+                    Item {
+                        objectName: "cash_summary_slot"
+                        visible: cash_card.summary_shown
+                        width: cash_card.content_width
+                        height: visible ? 18 : 0
+                    }
+                }
+            }
+            Rectangle {
+                objectName: "divider"
+                width: page.column_width
+                height: 1
+                color: Theme.border_subtle
+            }
+            Item {
+                id: trend_slot
+                objectName: page.trends_wide ? "trends_wide_slot" : "trends_narrow_slot"
+                width: page.column_width
+                height: page.trend_height
+            }
+        }
+    }
+}

@@ -1,0 +1,250 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+Item {
+    id: scene
+    width: 1600
+    height: 1100
+
+    Component {
+        id: page_component
+        StatisticsPage {}
+    }
+    Component {
+        id: spy_component
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "StatisticsPage"
+        when: windowShown
+
+        function cleanup() {
+            Theme.theme_index = 0
+            UiLanguage.select("")
+        }
+        function make(properties) {
+            const defaults = { width: 1200, height: 900 }
+            for (const key in properties) {
+                defaults[key] = properties[key]
+            }
+            const page = createTemporaryObject(page_component, scene, defaults)
+            verify(page)
+            return page
+        }
+        function spy(target, signal_name) {
+            return createTemporaryObject(spy_component, scene, { target: target, signalName: signal_name })
+        }
+        function rows(count) {
+            const out = []
+            for (let i = 0; i < count; ++i) {
+                out.push({ label: "C" + i })
+            }
+            return out
+        }
+        function same_colour(actual, expected, what) {
+            verify(Qt.colorEqual(actual, expected), what + ": " + actual + " is not " + expected)
+        }
+
+        function test_widths_choose_the_layouts_data() {
+            return [
+                { tag: "869", width: 869, breakdown: "breakdown_narrow_slot", trends: "trends_narrow_slot",
+                  label: false, second_row: false, account: 217.25 },
+                { tag: "870", width: 870, breakdown: "breakdown_wide_slot", trends: "trends_narrow_slot",
+                  label: false, second_row: false, account: 217.5 },
+                { tag: "999", width: 999, breakdown: "breakdown_wide_slot", trends: "trends_narrow_slot",
+                  label: false, second_row: false, account: 249.75 },
+                { tag: "1000", width: 1000, breakdown: "breakdown_wide_slot", trends: "trends_wide_slot",
+                  label: false, second_row: true, account: 250 },
+                { tag: "1149", width: 1149, breakdown: "breakdown_wide_slot", trends: "trends_wide_slot",
+                  label: false, second_row: true, account: 287.25 },
+                { tag: "1150", width: 1150, breakdown: "breakdown_wide_slot", trends: "trends_wide_slot",
+                  label: true, second_row: true, account: 287.5 },
+                { tag: "1499", width: 1499, breakdown: "breakdown_wide_slot", trends: "trends_wide_slot",
+                  label: true, second_row: true, account: 310 },
+                { tag: "1500", width: 1500, breakdown: "breakdown_wide_slot", trends: "trends_wide_slot",
+                  label: true, second_row: false, account: 310 },
+            ]
+        }
+        function test_widths_choose_the_layouts(data) {
+            const page = make({ width: data.width, currency_choices: ["CHF", "EUR"] })
+            const breakdown = findChild(page, data.breakdown)
+            verify(breakdown, data.breakdown)
+            verify(findChild(page, data.trends), data.trends)
+            compare(page.trend_period_on_second_row, data.second_row)
+            // The breakdown cards side by side, or stacked 12 px apart.
+            compare(breakdown.height, data.width >= 870 ? 340 : 2 * 340 + 12)
+            compare(findChild(page, "account").width, data.account)
+            // Every column child sits at x 24 and is the content width less 48.
+            const column_width = data.width - 18 - 48
+            for (const name of ["heading_row", "balance_header", "balance_card", "cash_card", "cash_controls"]) {
+                const child = findChild(page, name)
+                compare(child.width, column_width, name)
+                compare(child.mapToItem(findChild(page, "column"), 0, 0).x, 0, name)
+            }
+            compare(findChild(page, "column").x, 24)
+            const label = findChild(page, "currency_label")
+            compare(label.visible, data.label)
+            const combo = findChild(page, "currency_combo")
+            compare(combo.width, 110)
+            const chooser = findChild(page, "currency_chooser")
+            compare(chooser.width, data.label ? label.implicitWidth + 8 + 110 : 110)
+            // The chooser ends the heading row; the title takes what is left.
+            compare(chooser.x + chooser.width, column_width)
+            compare(findChild(page, "page_header").width, column_width - chooser.width - 10)
+        }
+
+        function test_breakdown_card_height_data() {
+            return [
+                { tag: "no rows", expenses: 0, income: 0, height: 340 },
+                { tag: "12 expense rows", expenses: 12, income: 0, height: 516 },
+                { tag: "13 expense rows", expenses: 13, income: 0, height: 520 },
+                { tag: "20 income rows", expenses: 30, income: 20, height: 670 },
+            ]
+        }
+        function test_breakdown_card_height(data) {
+            const page = make({ width: 1200, expense_breakdown_rows: rows(data.expenses),
+                                income_breakdown_rows: rows(data.income) })
+            compare(page.breakdown_card_height, data.height)
+            compare(findChild(page, "breakdown_wide_slot").height, data.height)
+            // The column: 773 px of fixed children, twelve gaps, the breakdown and the trends.
+            compare(findChild(page, "column").height, 773 + 12 * 12 + data.height + page.trend_height)
+        }
+
+        function test_sections_follow_their_conditions() {
+            const page = make({})
+            const badge = findChild(page, "partial_history_badge")
+            const chooser = findChild(page, "currency_chooser")
+            verify(!badge.visible)
+            verify(!chooser.visible)
+            compare(findChild(page, "page_header").width, page.column_width)
+            page.partial_history = true
+            page.currency_choices = ["EUR"]
+            verify(badge.visible)
+            verify(!chooser.visible)
+            compare(findChild(badge, "pill").width, findChild(badge, "text").implicitWidth + 20)
+            page.currency_choices = ["CHF", "EUR"]
+            verify(chooser.visible)
+            compare(badge.x + badge.width + 10, chooser.x)
+
+            const status = findChild(page, "balance_status_line")
+            verify(!status.visible)
+            verify(findChild(page, "balance_chart_slot").visible)
+            page.history_message = "Historique indisponible."
+            verify(status.visible)
+            compare(status.width, page.column_width - 36)
+            verify(!findChild(page, "balance_chart_slot").visible)
+            verify(!findChild(page, "balance_legend_slot").visible)
+
+            const notice = findChild(page, "cash_notice")
+            const summary = findChild(page, "cash_summary_slot")
+            const chart = findChild(page, "cash_chart_slot")
+            verify(!notice.visible)
+            verify(chart.visible)
+            verify(!summary.visible)
+            compare(chart.height, 290 - 14 - 12)
+            page.cash_change_text = "+10,00 €"
+            verify(summary.visible)
+            compare(chart.height, 238)
+            page.cash_loading = true
+            verify(notice.visible)
+            verify(!chart.visible)
+            compare(notice.text, "Actualisation…")
+            page.cash_loading = false
+            page.cash_status_text = "Données indisponibles."
+            compare(notice.text, "Données indisponibles.")
+            page.cash_change_text = ""
+            verify(!summary.visible)
+            page.cash_partial = true
+            verify(summary.visible)
+        }
+
+        function test_picks_raise_the_page_callbacks() {
+            const page = make({ currency_choices: ["CHF", "EUR", "USD"], currency_index: 1,
+                                account_choices: ["Tous les comptes", "Courant"] })
+            const currency = spy(page, "currency_changed")
+            const combo = findChild(page, "currency_combo")
+            // Re-picking the shown currency reloads nothing.
+            combo.activated(1)
+            compare(currency.count, 0)
+            combo.currentIndex = 2
+            combo.activated(2)
+            compare(currency.count, 1)
+            compare(page.currency_index, 2)
+
+            const cases = [
+                { chooser: "history_period", signal_name: "history_period_changed", index: "history_period_index" },
+                { chooser: "breakdown_period", signal_name: "breakdown_period_changed",
+                  index: "breakdown_period_index" },
+                { chooser: "account", signal_name: "cash_filter_changed", index: "account_index" },
+                { chooser: "cash_period", signal_name: "cash_filter_changed", index: "cash_period_index" },
+            ]
+            for (const c of cases) {
+                const raised = spy(page, c.signal_name)
+                const chooser = findChild(findChild(page, c.chooser), "chooser")
+                chooser.currentIndex = 1
+                chooser.activated(1)
+                compare(raised.count, 1, c.chooser)
+                compare(page[c.index], 1, c.chooser)
+            }
+            // A new list keeps the page's choice instead of the toolkit's reset.
+            const account = findChild(findChild(page, "account"), "chooser")
+            page.account_choices = ["Tous les comptes", "Courant", "Livret"]
+            compare(account.currentIndex, 1)
+        }
+
+        function test_colours_of_blue_and_dark_data() {
+            return [{ tag: "blue", theme: 0 }, { tag: "dark", theme: 4 }]
+        }
+        function test_colours_of_blue_and_dark(data) {
+            Theme.theme_index = data.theme
+            const page = make({ partial_history: true, width: 1200, height: 900 })
+            const frame = findChild(findChild(page, "balance_card"), "frame")
+            same_colour(frame.color, Theme.surface, "card")
+            same_colour(frame.border.color, Theme.separator, "card border")
+            same_colour(findChild(page, "divider").color, Theme.border_subtle, "divider")
+            same_colour(findChild(findChild(page, "history_period"), "label").color, Theme.text_muted, "label")
+            const header = findChild(page, "balance_header")
+            same_colour(header.icon_color, Theme.success, "icon tint")
+            same_colour(findChild(header, "title").color, Theme.text, "title")
+            const badge = findChild(page, "partial_history_badge")
+            same_colour(findChild(badge, "pill").color, Theme.warning_soft, "pill")
+            same_colour(findChild(badge, "text").color, Theme.warning, "pill text")
+            // What the screen shows: the page background beside the card, the card inside it.
+            waitForRendering(page)
+            const image = grabImage(page)
+            same_colour(image.pixel(10, 300), Theme.background, "page pixel")
+            const card = frame.mapToItem(page, frame.width / 2, frame.height / 2)
+            same_colour(image.pixel(Math.round(card.x), Math.round(card.y)), Theme.surface, "card pixel")
+        }
+
+        function test_texts_fit_in_five_languages_data() {
+            return [
+                { tag: "fr", code: "", title: "Analyse", period: "12 derniers mois" },
+                { tag: "de", code: "de", title: "Analyse", period: "Letzte 12 Monate" },
+                { tag: "en", code: "en", title: "Analysis", period: "Last 12 months" },
+                { tag: "es", code: "es", title: "Análisis", period: "Últimos 12 meses" },
+                { tag: "pt", code: "pt", title: "Análise", period: "Últimos 12 meses" },
+            ]
+        }
+        function test_texts_fit_in_five_languages(data) {
+            verify(UiLanguage.select(data.code))
+            const page = make({ width: 869, partial_history: true, currency_choices: ["CHF", "EUR"] })
+            compare(findChild(findChild(page, "page_header"), "title").text, data.title)
+            compare(page.period_labels[2], data.period)
+            for (const name of ["history_period", "breakdown_period", "account", "cash_period"]) {
+                const label = findChild(findChild(page, name), "label")
+                verify(label.implicitWidth <= label.width, name + " " + label.implicitWidth + " > " + label.width)
+            }
+            for (const name of ["balance_header", "cash_header"]) {
+                const title = findChild(findChild(page, name), "title")
+                verify(title.x + title.implicitWidth <= page.column_width, name)
+            }
+            // The heading keeps room for its title beside the badge and the chooser.
+            const header = findChild(page, "page_header")
+            const title = findChild(header, "title")
+            verify(title.implicitWidth <= header.width, "heading " + title.implicitWidth + " > " + header.width)
+        }
+    }
+}
