@@ -1035,6 +1035,12 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      "Quillmoor must keep at least one user.",
      "Quillmoor debe conservar al menos un usuario.",
      "O Quillmoor tem de manter pelo menos um utilizador."},
+    // The net-worth page when an asset's valuations or movements cannot be read.
+    {"Impossible de charger le détail de cet actif.",
+     "Die Details dieses Vermögenswerts können nicht geladen werden.",
+     "Unable to load this asset's details.",
+     "No se pueden cargar los detalles de este activo.",
+     "Não é possível carregar os detalhes deste ativo."},
 });
 
 }  // namespace
