@@ -362,31 +362,34 @@ Rectangle {
         }
     }
 
-    Row {
+    // The delete and archive row above the action button.
+    Column {
         id: footer
         x: 20
         y: root.height - footer.height - 16
         width: root.width - 40
-        height: 36
         spacing: 8
 
-        Button {
-            objectName: "delete_item"
+        Row {
+            spacing: 8
             visible: root.mode === 2 || root.mode === 4
-            text: qsTr("Supprimer")
-            danger: true
-            onClicked: root.page.ask_delete(root.mode === 2 ? 1 : 2)
-        }
-        Button {
-            objectName: "archive_item"
-            visible: root.mode === 2 || root.mode === 4
-            text: qsTr("Archiver")
-            subtle: true
-            onClicked: root.mode === 2 ? root.page.archive_asset(root.page.editor_asset_id)
-                                       : root.page.archive_liability(root.page.editor_liability_id)
+            Button {
+                objectName: "delete_item"
+                text: qsTr("Supprimer")
+                danger: true
+                onClicked: root.page.ask_delete(root.mode === 2 ? 1 : 2)
+            }
+            Button {
+                objectName: "archive_item"
+                text: qsTr("Archiver")
+                subtle: true
+                onClicked: root.mode === 2 ? root.page.archive_asset(root.page.editor_asset_id)
+                                           : root.page.archive_liability(root.page.editor_liability_id)
+            }
         }
         Button {
             objectName: "editor_action"
+            width: footer.width
             visible: root.mode === 1 || root.mode === 2 || root.mode === 4
             enabled: !(root.mode === 4 && root.page.liability_busy)
             primary: true
