@@ -89,6 +89,15 @@ std::filesystem::path with_assets(int transactions) {
         must(reopened.has_value(), "reopen");
         const auto household = ok(application::household_service::current_household(*reopened), "household");
         const auto persons = ok(application::household_service::list_persons(*reopened), "persons");
+        {
+            // The shared history's mortgage is stored without an owner; the page reads owners.
+            auto borrowed = reopened->acquire();
+            must(borrowed.has_value(), "acquire");
+            bench::run(borrowed->get(),
+                       "INSERT INTO liability_owners (liability_id, person_id, owner_position) SELECT id, ?1, 0 "
+                       "FROM liabilities WHERE id NOT IN (SELECT liability_id FROM liability_owners)",
+                       persons.front().id().to_string());
+        }
         const auto accounts = ok(application::account_service::list_accounts(*reopened), "accounts");
         const auto asset = [&](const char* name, domain::AssetKind kind, std::int64_t value) {
             return ok(application::asset_service::create_asset(

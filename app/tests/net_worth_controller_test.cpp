@@ -311,6 +311,18 @@ TEST_F(NetWorthControllerTest, ArchivingAndDeletingCloseTheEditorOnTheirItem) {
     EXPECT_EQ(count("assets"), "1");
 }
 
+TEST_F(NetWorthControllerTest, AnAssetDeletedElsewhereClosesItsEditorAtTheNextLoad) {
+    const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100);
+    load();
+    window().open_financial_asset(QString::fromStdString(house.id().to_string()));
+    settle();
+    ASSERT_TRUE(application::asset_service::delete_asset(database(), house.id()));
+    load();
+    EXPECT_EQ(window().get_net_worth_editor_mode(), 0);
+    EXPECT_EQ(window().get_net_worth_delete_asset_id().toStdString(), "");
+    EXPECT_TRUE(runner().jobs().empty());
+}
+
 TEST_F(NetWorthControllerTest, LiabilitiesAreValuedAndDeleted) {
     run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "
             "('c0000000-0000-4000-8000-000000000001', '" + household_ + "', 'Prêt', 'car_loan', 'EUR', 0)");

@@ -172,6 +172,8 @@ void NetWorthController::start_load() const {
                     const auto shown = id_of(window.get_net_worth_delete_asset_id());
                     if (shown && self.cached_asset(*shown) != nullptr) {
                         self.open_financial_asset(window.get_net_worth_delete_asset_id());
+                    } else {
+                        close_editor_on(window, window.get_net_worth_delete_asset_id(), true);
                     }
                 }
             }
@@ -189,7 +191,9 @@ void NetWorthController::open_editor() const {
     ++state_->editor_session;
     const QString today = QString::fromStdString(format::format_date(today_()));
     window->set_net_worth_status_text(QString());
+    window->set_net_worth_delete_asset_id(QString());
     window->set_net_worth_delete_liability_id(QString());
+    state_->detail_asset.reset();
     window->set_amortization_schedule_open(false);
     window->set_mortgage_flag(false);
     window->set_detailed_loan_flag_a(false);
