@@ -56,10 +56,14 @@ Item {
                     spacing: 16
                     Repeater {
                         model: [
-                            { caption: qsTr("Patrimoine net"), amount: section.model.net_text },
-                            { caption: qsTr("Comptes"), amount: section.model.accounts_text },
-                            { caption: qsTr("Actifs"), amount: section.model.assets_text },
-                            { caption: qsTr("Passifs"), amount: section.model.liabilities_text }
+                            { caption: qsTr("Patrimoine net"), amount: section.model.net_text,
+                              icon: "qrc:/qt/qml/Quillmoor/icons/line_chart.svg", tint: Theme.accent },
+                            { caption: qsTr("Comptes"), amount: section.model.accounts_text,
+                              icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg", tint: Theme.teal },
+                            { caption: qsTr("Actifs"), amount: section.model.assets_text,
+                              icon: "qrc:/qt/qml/Quillmoor/icons/pie_chart.svg", tint: Theme.success },
+                            { caption: qsTr("Passifs"), amount: section.model.liabilities_text,
+                              icon: "qrc:/qt/qml/Quillmoor/icons/calendar.svg", tint: Theme.error }
                         ]
                         delegate: Rectangle {
                             id: figure
@@ -69,28 +73,15 @@ Item {
                             radius: 12
                             color: Theme.surface
                             border.color: Theme.border_subtle
-                            Text {
-                                x: 16
-                                y: 16
-                                width: parent.width - 32
-                                text: figure.modelData.caption + " · " + section.model.currency
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                font.pixelSize: 12
-                                color: Theme.text_muted
-                            }
-                            Text {
-                                x: 16
-                                y: 48
-                                width: parent.width - 32
-                                text: figure.modelData.amount
-                                textFormat: Text.PlainText
-                                // An amount shrinks to fit; it is never cut.
-                                fontSizeMode: Text.HorizontalFit
-                                minimumPixelSize: 12
-                                font.pixelSize: figure.width >= 230 ? 22 : 20
-                                font.weight: 700
-                                color: Theme.text
+                            KeyFigureCard {
+                                x: 8
+                                y: 8
+                                width: parent.width - 16
+                                title: figure.modelData.caption
+                                value: figure.modelData.amount
+                                caption: section.model.currency
+                                icon: figure.modelData.icon
+                                icon_color: figure.modelData.tint
                             }
                         }
                     }
@@ -114,43 +105,40 @@ Item {
                         readonly property var points: section.card ? section.card.points : []
                         readonly property real zero: section.card ? section.card.zero_y * trend.bar_area / 1000 : 0
 
-                        Rectangle {
+                        // The canvas reads its rows by role: the card's points are copied into a list model.
+                        ListModel { id: bar_rows }
+                        onPointsChanged: {
+                            bar_rows.clear()
+                            for (let i = 0; i < trend.points.length; ++i) {
+                                const point = trend.points[i]
+                                bar_rows.append({ text: point.text, x: point.x, value: point.value })
+                            }
+                        }
+                        Component.onCompleted: trend.pointsChanged()
+
+                        ChartCanvas {
+                            objectName: "trend_canvas"
                             width: trend.width
-                            height: 1
-                            y: trend.zero
-                            color: Theme.border
+                            height: trend.bar_area
+                            bars: bar_rows
+                            zero_position: section.card ? section.card.zero_y : 1000
+                            inset_x: true
                         }
                         Repeater {
                             model: trend.points.length
-                            delegate: Item {
-                                id: bar
+                            delegate: Text {
+                                id: month
                                 required property int index
-                                readonly property var point: trend.points[bar.index]
                                 readonly property real slot: trend.width / Math.max(1, trend.points.length)
-                                readonly property real bar_top: bar.point.value * trend.bar_area / 1000
-                                x: bar.index * bar.slot
-                                width: bar.slot
-                                height: trend.height
-                                Rectangle {
-                                    objectName: "trend_bar"
-                                    x: bar.slot * 0.2
-                                    width: bar.slot * 0.6
-                                    y: Math.min(bar.bar_top, trend.zero)
-                                    height: Math.max(1, Math.abs(trend.zero - bar.bar_top))
-                                    radius: 3
-                                    color: section.card && bar.point.value > section.card.zero_y ? Theme.error
-                                                                                                : Theme.accent
-                                }
-                                Text {
-                                    y: trend.bar_area + 6
-                                    width: bar.slot
-                                    horizontalAlignment: Text.AlignHCenter
-                                    text: section.card ? section.card.period_labels[bar.index].text : ""
-                                    textFormat: Text.PlainText
-                                    elide: Text.ElideRight
-                                    font.pixelSize: 11
-                                    color: Theme.text_muted
-                                }
+                                x: month.index * month.slot
+                                y: trend.bar_area + 6
+                                width: month.slot
+                                horizontalAlignment: Text.AlignHCenter
+                                text: section.card ? section.card.period_labels[month.index].text : ""
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.pixelSize: 11
+                                color: Theme.text_muted
                             }
                         }
                     }
@@ -272,16 +260,14 @@ Item {
                         font.weight: 600
                         color: Theme.text
                     }
-                    Text {
+                    EmptyState {
                         visible: list_card.row_count === 0
                         x: 16
-                        y: 56
+                        y: 48
                         width: parent.width - 32
-                        text: qsTr("Rien à afficher pour le moment.")
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        font.pixelSize: 13
-                        color: Theme.text_muted
+                        height: parent.height - 60
+                        icon: "qrc:/qt/qml/Quillmoor/icons/calendar.svg"
+                        message: qsTr("Rien à afficher pour le moment.")
                     }
                     ListView {
                         x: 16

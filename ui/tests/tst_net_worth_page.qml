@@ -51,6 +51,25 @@ Item {
             }
         }
 
+        function test_the_trend_draws_one_bar_per_point_from_the_zero_line() {
+            const points = []
+            const labels = []
+            for (let j = 0; j < 12; ++j) {
+                points.push({ text: j + " €", x: Math.trunc(j * 1000 / 11), value: j < 6 ? 600 : 200, emphasized: false })
+                labels.push({ text: "m" + j, position: Math.trunc(j * 1000 / 11) })
+            }
+            const card = { currency: "EUR", points: points, period_labels: labels, ticks: [], zero_y: 500,
+                           slices: [{ label: "Comptes", amount_text: "1 €", percent_text: "100 %", color_index: 0,
+                                      path: "M 116 60 A 56 56 0 1 1 4 60 A 56 56 0 1 1 116 60 Z" }],
+                           note: "n", gross_text: "1 €", liabilities_text: "0 €", net_text: "1 €" }
+            const page = make({ summaries: one_summary, chart_cards: [card] })
+            const canvas = findChild(page, "trend_canvas")
+            verify(canvas)
+            compare(canvas.row_count, 12)
+            compare(canvas.zero_position, 500)
+            verify(findChild(page, "list_card_loans").visible)
+        }
+
         function test_the_editor_docks_only_on_the_management_tab() {
             const page = make({ editor_mode: 1 })
             verify(!findChild(page, "net_worth_editor").visible)
