@@ -323,6 +323,57 @@ TEST_F(NetWorthControllerTest, AnAssetDeletedElsewhereClosesItsEditorAtTheNextLo
     EXPECT_TRUE(runner().jobs().empty());
 }
 
+TEST_F(NetWorthControllerTest, ADebtIsCheckedInOrderThenCreatedOnceWithItsOwnersAndLinkedAsset) {
+    stored_asset("Ancienne", domain::AssetKind::Vehicle, 100);
+    const auto car = stored_asset("Voiture", domain::AssetKind::Vehicle, 200);
+    run_sql("UPDATE assets SET archived = 1 WHERE name = 'Ancienne'");
+    load();
+    const auto create = [&](const char* currency, const char* amount, const char* start, int kind = 1,
+                            int linked = 1) {
+        window().create_liability(QStringLiteral(" Prêt auto "), kind, QString::fromUtf8(currency),
+                                  QString::fromUtf8(amount), QString::fromUtf8(start), linked, {}, {}, {}, {}, {}, {},
+                                  {}, -1, false);
+    };
+    struct Case {
+        const char* currency;
+        const char* amount;
+        const char* start;
+        std::string_view message;
+    };
+    const std::vector<Case> cases = {
+        {"EURO", "x", "x", texts::invalid_currency_text},
+        {"eur", "x", "31/02/2024", texts::invalid_start_date_text},
+        {"eur", "0", "", texts::invalid_initial_amount_text},
+        {"eur", "-5", "", texts::invalid_initial_amount_text},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string{c.currency} + "|" + c.amount + "|" + c.start);
+        create(c.currency, c.amount, c.start);
+        EXPECT_EQ(status(), c.message);
+        EXPECT_TRUE(runner().jobs().empty());
+    }
+    // No owner ticked: nothing is stored.
+    create("eur", "", "");
+    settle();
+    EXPECT_EQ(status(), texts::create_liability_failed_text);
+    EXPECT_EQ(count("liabilities"), "0");
+
+    window().deselect_owner(QString::fromStdString(ann_));
+    window().set_net_worth_editor_mode(3);
+    create("eur", "12000", "01/02/2024");
+    create("eur", "12000", "01/02/2024");  // a double press
+    settle();
+    EXPECT_EQ(column("SELECT name || ' ' || kind || ' ' || currency || ' ' || original_amount_minor || ' ' || "
+                     "start_date || ' ' || linked_asset_id AS v FROM liabilities")[0],
+              "Prêt auto car_loan EUR 1200000 2024-02-01 " + car.id().to_string());
+    EXPECT_EQ(count("liability_owners"), "1");
+    EXPECT_EQ(window().get_net_worth_editor_mode(), 0);
+    EXPECT_EQ(window().get_net_worth_liabilities()->count(), 1);
+    // The mortgage kind waits for its loan terms.
+    create("eur", "12000", "01/02/2024", 0);
+    EXPECT_TRUE(runner().jobs().empty());
+}
+
 TEST_F(NetWorthControllerTest, LiabilitiesAreValuedAndDeleted) {
     run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "
             "('c0000000-0000-4000-8000-000000000001', '" + household_ + "', 'Prêt', 'car_loan', 'EUR', 0)");
@@ -405,6 +456,11 @@ TEST(NetWorthRows, TheFormsKindIndexMapsToStoredKindsAndLabelsFallBackToFrench) 
     EXPECT_EQ(texts::asset_kind_label(AssetKind::FinancialAsset, 7), "Actif financier");
     EXPECT_EQ(texts::no_linked_asset_label(1), "No linked asset");
     EXPECT_EQ(texts::no_linked_asset_label(5), "Aucun actif lié");
+    using domain::LiabilityKind;
+    const std::vector<std::pair<int, LiabilityKind>> debts = {{0, LiabilityKind::Mortgage}, {1, LiabilityKind::CarLoan},
+                                                              {2, LiabilityKind::PersonalLoan}, {3, LiabilityKind::OtherDebt},
+                                                              {7, LiabilityKind::OtherDebt}, {-1, LiabilityKind::OtherDebt}};
+    for (const auto& [index, kind] : debts) EXPECT_EQ(texts::liability_kind_of_index(index), kind) << index;
 }
 
 TEST(NetWorthRows, ReversalMessagesByError) {

@@ -83,6 +83,12 @@ void NetWorthController::register_callbacks() const {
         [self](const QString& id, const QString& date, const QString& value) { self.add_asset_valuation(id, date, value); });
     window->on_open_financial_asset([self](const QString& id) { self.open_financial_asset(id); });
     window->on_record_financial_asset_operation([self](const QString& id) { self.reverse_movement(id); });
+    window->on_create_liability([self](const QString& name, int kind, const QString& currency, const QString& amount,
+                                       const QString& start, int linked, const QString&, const QString&,
+                                       const QString&, const QString&, const QString&, const QString&,
+                                       const QString&, int, bool) {
+        self.create_liability(name, kind, currency, amount, start, linked);
+    });
     window->on_add_liability_valuation([self](const QString& id, const QString& date, const QString& amount) {
         self.add_liability_valuation(id, date, amount);
     });
@@ -465,6 +471,59 @@ void NetWorthController::reverse_movement(const QString& movement_id) const {
             state.reversal_keys.erase(movement);
             // A reversal is a posted transfer on an account: every ledger figure moves, the asset's included.
             refresh::after_change(window, refresh::Change::ledger);
+        });
+    });
+}
+
+void NetWorthController::create_liability(const QString& name, int kind_index, const QString& currency_code,
+                                          const QString& initial_amount, const QString& start_date,
+                                          int linked_asset_index) const {
+    State& state = *state_;
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || window->get_mortgage_form_state() || state.creating_liability) return;
+    // The mortgage kind needs its loan terms: the loan forms create it.
+    if (liability_kind_of_index(kind_index) == domain::LiabilityKind::Mortgage) return;
+    auto currency = domain::Currency::parse(currency_code.trimmed().toStdString());
+    if (!currency) return show_status(invalid_currency_text);
+    std::optional<CalendarDate> start;
+    if (!start_date.trimmed().isEmpty()) {
+        start = date_of(start_date);
+        if (!start) return show_status(invalid_start_date_text);
+    }
+    const auto amount = parse_optional_amount(initial_amount.toStdString(), *currency);
+    if (!amount.valid || (amount.amount && amount.amount->amount_minor == 0)) {
+        return show_status(invalid_initial_amount_text);
+    }
+    application::liability_service::NewLiability request{.name = name.toStdString(),
+                                                         .kind = liability_kind_of_index(kind_index),
+                                                         .currency = *currency,
+                                                         .original_amount = amount.amount,
+                                                         .start_date = start,
+                                                         .linked_asset_id = linked_asset_at(state.assets, linked_asset_index),
+                                                         .owners = state.liability_owners};
+    state.creating_liability = true;
+    const std::uint64_t session = state.editor_session;
+    context_.runner->spawn([self = *this, request = std::move(request), session] {
+        auto created = application::liability_service::create_liability(self.database_, request);
+        std::optional<QString> id;
+        if (created) id = id_text(created->id());
+        self.context_.post([self, id, session](MainWindow& window) {
+            State& state = *self.state_;
+            state.creating_liability = false;
+            if (!id) {
+                window.set_net_worth_status_text(text_of(create_liability_failed_text));
+                return;
+            }
+            state.liability_owners.clear();
+            window.set_liability_owner_choices(owner_choices(state.persons, state.liability_owners));
+            window.set_loan_form_text_b(QString());
+            window.set_loan_preview_amount_text(QString());
+            window.set_loan_form_date_b(QString());
+            if (session == state.editor_session && window.get_net_worth_editor_mode() == 3) {
+                window.set_net_worth_delete_liability_id(*id);
+                window.set_net_worth_editor_mode(0);
+            }
+            refresh::after_change(window, refresh::Change::net_worth);
         });
     });
 }

@@ -46,6 +46,9 @@ public:
     void add_asset_valuation(const QString& asset_id, const QString& date, const QString& value) const;
     void open_financial_asset(const QString& asset_id) const;
     void reverse_movement(const QString& movement_id) const;
+    // A debt other than a mortgage; a mortgage is created with its terms by the loan forms.
+    void create_liability(const QString& name, int kind_index, const QString& currency_code,
+                          const QString& initial_amount, const QString& start_date, int linked_asset_index) const;
     void add_liability_valuation(const QString& liability_id, const QString& date, const QString& amount) const;
     void archive_liability(const QString& liability_id) const;
     void delete_liability(const QString& liability_id) const;
@@ -72,6 +75,7 @@ private:
         // Moves whenever the editor opens on something else.
         std::uint64_t editor_session = 0;
         bool creating_asset = false;
+        bool creating_liability = false;
         bool archiving_asset = false;
         bool deleting_asset = false;
         bool valuing_asset = false;

@@ -1,10 +1,13 @@
 #include "quillmoor/application/liability_service.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "quillmoor/application/asset_service.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
+#include "quillmoor/storage/asset_repository.hpp"
 #include "quillmoor/storage/liability_repository.hpp"
+#include "quillmoor/storage/person_repository.hpp"
 #include "quillmoor/storage/mortgage_repository.hpp"
 #include "quillmoor/storage/recurring_rule_repository.hpp"
 
@@ -34,6 +37,33 @@ Result<std::vector<domain::LiabilityValuation>> list_valuations(storage::Executo
             if (!liability) return fail(std::move(liability.error()));
             return storage::liability_repository::list_valuations(connection, liability_id);
         });
+}
+
+Result<domain::Liability> create_liability(storage::Executor executor, const NewLiability& request) {
+    return executor.write_atomically([&](storage::Connection& connection) -> Result<domain::Liability> {
+        auto household = household_id(connection);
+        if (!household) return fail(std::move(household.error()));
+        auto persons = storage::person_repository::list_persons(connection, *household);
+        if (!persons) return fail(std::move(persons.error()));
+        for (const EntityId& owner : request.owners) {
+            const bool known = std::any_of(persons->begin(), persons->end(),
+                                           [&](const auto& person) { return person.id() == owner; });
+            if (!known) return fail(Kind::LiabilityOwnerNotInHousehold);
+        }
+        if (request.linked_asset_id) {
+            auto asset = storage::asset_repository::get_asset(connection, *household, *request.linked_asset_id);
+            if (!asset) return fail(std::move(asset.error()));
+            if (!*asset) return fail(Kind::LinkedAssetNotInHousehold);
+        }
+        auto liability = domain::Liability::create(EntityId::generate(), *household, request.name, request.kind,
+                                                   request.currency, request.original_amount, request.start_date,
+                                                   false, request.owners, request.linked_asset_id);
+        if (!liability) return fail(liability.error());
+        if (auto saved = storage::liability_repository::save_liability(connection, *liability, true); !saved) {
+            return fail(std::move(saved.error()));
+        }
+        return std::move(*liability);
+    });
 }
 
 Result<domain::LiabilityValuation> add_valuation(storage::Executor executor, const EntityId& liability_id,

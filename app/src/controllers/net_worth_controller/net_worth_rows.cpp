@@ -160,6 +160,25 @@ domain::AssetKind asset_kind_of_index(int index) noexcept {
     }
 }
 
+domain::LiabilityKind liability_kind_of_index(int index) noexcept {
+    switch (index) {
+        case 0: return domain::LiabilityKind::Mortgage;
+        case 1: return domain::LiabilityKind::CarLoan;
+        case 2: return domain::LiabilityKind::PersonalLoan;
+        default: return domain::LiabilityKind::OtherDebt;
+    }
+}
+
+std::optional<EntityId> linked_asset_at(std::span<const domain::Asset> assets, int index) {
+    if (index < 1) return std::nullopt;
+    int seen = 0;
+    for (const auto& asset : assets) {
+        if (asset.archived()) continue;
+        if (++seen == index) return asset.id();
+    }
+    return std::nullopt;
+}
+
 std::string_view asset_kind_label(domain::AssetKind kind, int language) noexcept {
     switch (kind) {
         case domain::AssetKind::FinancialAsset:

@@ -49,6 +49,10 @@ inline constexpr std::string_view liability_valuation_input_text =
     "Sélectionnez un passif et saisissez une date valide.";
 inline constexpr std::string_view liability_not_found_text = "Passif introuvable.";
 inline constexpr std::string_view invalid_outstanding_text = "Capital restant dû invalide.";
+inline constexpr std::string_view invalid_start_date_text = "Date de début invalide.";
+inline constexpr std::string_view invalid_initial_amount_text = "Montant initial invalide.";
+inline constexpr std::string_view create_liability_failed_text =
+    "Impossible de créer ce passif. Vérifiez les champs, propriétaires et actif lié.";
 inline constexpr std::string_view delete_liability_failed_text = "Impossible de supprimer ce passif.";
 inline constexpr std::string_view archive_liability_failed_text =
     "Impossible d’enregistrer ce crédit. Vérifiez les dates, montants, durée, jour, taux et devise du compte.";
@@ -64,6 +68,12 @@ inline constexpr std::string_view mortgage_changed_text = "Ce crédit a changé.
 // The asset form's kind choice: 0 real estate, 1 vehicle, 2 valuable, 3 other,
 // 4 financial asset; any other index is "other".
 [[nodiscard]] domain::AssetKind asset_kind_of_index(int index) noexcept;
+// The liability form's kind choice: 1 car loan, 2 personal loan, anything else but 0
+// (the mortgage) other debt.
+[[nodiscard]] domain::LiabilityKind liability_kind_of_index(int index) noexcept;
+// The id of the `index`-th open asset (1 for the first) of the linked-asset choice;
+// none for 0, a negative index or one past the open assets.
+[[nodiscard]] std::optional<domain::EntityId> linked_asset_at(std::span<const domain::Asset> assets, int index);
 [[nodiscard]] std::string_view asset_kind_label(domain::AssetKind kind, int language) noexcept;
 [[nodiscard]] std::string_view liability_kind_label(domain::LiabilityKind kind, int language) noexcept;
 [[nodiscard]] std::string_view payment_status_label(application::mortgage_service::PaymentStatus status,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "quillmoor/application/error.hpp"
@@ -22,6 +24,24 @@ namespace quillmoor::application::liability_service {
 // The liability's effective valuations by date, then id.
 [[nodiscard]] Result<std::vector<domain::LiabilityValuation>> list_valuations(storage::Executor executor,
                                                                               const domain::EntityId& liability_id);
+
+struct NewLiability {
+    std::string name;
+    domain::LiabilityKind kind = domain::LiabilityKind::OtherDebt;
+    domain::Currency currency;
+    std::optional<domain::Money> original_amount;
+    std::optional<domain::CalendarDate> start_date;
+    std::optional<domain::EntityId> linked_asset_id;
+    // In the order chosen.
+    std::vector<domain::EntityId> owners;
+};
+
+// Checks, in order: the household; every owner a person of it
+// (LiabilityOwnerNotInHousehold); the linked asset one of its assets
+// (LinkedAssetNotInHousehold); the liability's constructor. Then the liability and
+// its owners are written at once. A mortgage is created with its details through
+// the mortgage service instead. Returns the new liability.
+[[nodiscard]] Result<domain::Liability> create_liability(storage::Executor executor, const NewLiability& request);
 
 // Records the outstanding amount of the household's liability (LiabilityNotFound)
 // on `date`: 0 or more in its currency (the constructor's errors); a second
