@@ -519,6 +519,53 @@ TEST(NetWorthRows, TheChartCardScalesTheTrendAndTheRing) {
     EXPECT_FLOAT_EQ(slice.sweep, 360.0F);
 }
 
+// The value history's texts, axis and step path on the 0-1000 grid.
+TEST(NetWorthRows, TheValueHistoryScalesItsPointsAndRoundsTheChangeHalfUp) {
+    const auto eur = eur_code();
+    const auto house = *domain::Asset::create(domain::EntityId::generate(), domain::EntityId::generate(), "Maison",
+                                              domain::AssetKind::RealEstate, eur, {}, {}, false,
+                                              {domain::EntityId::generate()});
+    const auto history = [&](std::vector<std::pair<const char*, std::int64_t>> values) {
+        application::AssetHistory series{house, {}, false};
+        for (const auto& [date, value] : values) series.points.push_back({domain::Money{eur, value}, day(date), false});
+        return texts::asset_history_view(series);
+    };
+    const auto single = history({{"2024-01-01", 100000}});
+    EXPECT_EQ(single.axis_bottom, QString::fromStdString(format::format_money(90000, "EUR", 0)));
+    EXPECT_EQ(single.axis_middle, QString::fromStdString(format::format_money(100000, "EUR", 0)));
+    EXPECT_EQ(single.axis_top, QString::fromStdString(format::format_money(110000, "EUR", 0)));
+    EXPECT_EQ(single.path.toStdString(), "M 500 500");
+    EXPECT_EQ(history({{"2024-01-01", 0}, {"2024-02-01", 0}}).rows.back().y, 1000);
+    const auto fall = history({{"2024-01-01", 20000}, {"2024-01-11", 15000}});
+    EXPECT_EQ(fall.change_text, QString::fromStdString(format::format_money(-5000, "EUR", 0)));
+    EXPECT_EQ(fall.change_percent_text, QString::fromUtf8(" (\u2212" "25,0 %)"));
+    EXPECT_EQ(fall.path.toStdString(), "M 0 0 L 1000 0 L 1000 1000");
+    EXPECT_EQ(history({{"2024-01-01", 30000}, {"2024-01-02", 30100}}).change_percent_text.toStdString(), " (0,3 %)");
+    EXPECT_EQ(history({{"2024-01-01", 0}, {"2024-01-02", 100}}).change_percent_text.toStdString(), "");
+    const auto same_day = history({{"2024-01-01", 100}, {"2024-01-01", 200}});
+    EXPECT_EQ(same_day.path.toStdString(), "M 500 1000 L 500 1000 L 500 0");
+}
+
+TEST_F(NetWorthControllerTest, OnlyTheNewestValueHistoryFillsAnOpenView) {
+    const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100000);
+    const auto car = stored_asset("Voiture", domain::AssetKind::Vehicle, 5000);
+    load();
+    window().open_asset_history(QString::fromStdString(house.id().to_string()));
+    window().open_asset_history(QString::fromStdString(car.id().to_string()));
+    EXPECT_EQ(window().get_asset_history_asset_name().toStdString(), "Voiture");
+    runner().jobs().run_last();
+    runner().ui().run_all();
+    EXPECT_EQ(window().get_asset_history_last_value(), QString::fromStdString(format::format_money(5000, "EUR", 0)));
+    settle();
+    EXPECT_EQ(window().get_asset_history_last_value(), QString::fromStdString(format::format_money(5000, "EUR", 0)));
+    EXPECT_FALSE(window().get_asset_history_state());
+    // Closed before its result: nothing is filled.
+    window().open_asset_history(QString::fromStdString(house.id().to_string()));
+    window().set_asset_history_open(false);
+    settle();
+    EXPECT_EQ(window().get_asset_history_last_value(), QString::fromStdString(format::format_money(5000, "EUR", 0)));
+}
+
 TEST_F(NetWorthControllerTest, TheLoanEndDateFollowsStartAndDuration) {
     const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
         {"31/01/2024", "1", "29/02/2024"}, {"2024-01-31", "+12", "31/01/2025"}, {"31/01/2024", "0", ""},

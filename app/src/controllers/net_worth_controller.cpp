@@ -82,6 +82,7 @@ void NetWorthController::register_callbacks() const {
     window->on_add_asset_valuation(
         [self](const QString& id, const QString& date, const QString& value) { self.add_asset_valuation(id, date, value); });
     window->on_open_financial_asset([self](const QString& id) { self.open_financial_asset(id); });
+    window->on_open_asset_history([self](const QString& id) { self.open_asset_history(id); });
     window->on_record_financial_asset_operation([self](const QString& id) { self.reverse_movement(id); });
     window->on_create_liability([self](const QString& name, int kind, const QString& currency, const QString& amount,
                                        const QString& start, int linked, const QString&, const QString&,
@@ -438,6 +439,51 @@ void NetWorthController::open_financial_asset(const QString& asset_id) const {
             window.set_financial_asset_movements(result->movements);
             window.set_financial_asset_tracked_value_text(result->tracked_text);
             window.set_financial_asset_last_valuation_text(result->latest_text);
+        });
+    });
+}
+
+void NetWorthController::open_asset_history(const QString& asset_id) const {
+    const auto id = id_of(asset_id);
+    if (!id) return;
+    const domain::Asset* const asset = cached_asset(*id);
+    MainWindow* const window = context_.window_here();
+    if (asset == nullptr || window == nullptr) return;
+    const std::uint64_t history = ++state_->latest_history;
+    window->set_asset_history_open(true);
+    window->set_asset_history_state(true);
+    window->set_asset_history_status_text(QString());
+    window->set_asset_history_point_count(0);
+    window->set_asset_history_asset_name(QString::fromStdString(asset->name()));
+    window->set_asset_history_kind_label(text_of(asset_kind_label(asset->kind(), window->get_language_index())));
+    window->set_asset_history_is_financial(asset->kind() == domain::AssetKind::FinancialAsset);
+    window->set_asset_history_detail_text(QString::fromStdString(asset->currency().code()));
+    context_.runner->spawn([self = *this, id = *id, history] {
+        auto loaded = application::net_worth_service::asset_history(self.database_, id, self.today_());
+        std::optional<AssetHistoryView> view;
+        if (loaded) view = asset_history_view(*loaded);
+        self.context_.post([self, view = std::move(view), history](MainWindow& window) {
+            if (history != self.state_->latest_history || !window.get_asset_history_open()) return;
+            window.set_asset_history_state(false);
+            if (!view) {
+                window.set_asset_history_status_text(text_of(history_failed_text));
+                return;
+            }
+            window.set_asset_history_flag(view->partial);
+            window.set_asset_history_point_count(view->point_count);
+            if (view->point_count == 0) return;
+            window.set_asset_history_first_date(view->first_date);
+            window.set_asset_history_last_date(view->last_date);
+            window.set_asset_history_first_value(view->first_value);
+            window.set_asset_history_last_value(view->last_value);
+            window.set_asset_history_change_text(view->change_text);
+            window.set_asset_history_text_b(view->change_percent_text);
+            window.set_asset_history_axis_text_a(view->axis_top);
+            window.set_asset_history_axis_text_b(view->axis_middle);
+            window.set_asset_history_axis_text_c(view->axis_bottom);
+            window.set_asset_history_axis_width(view->axis_width);
+            window.set_asset_history_text_a(view->path);
+            window.set_asset_history_rows(view->rows);
         });
     });
 }

@@ -46,6 +46,7 @@ public:
     void add_asset_valuation(const QString& asset_id, const QString& date, const QString& value) const;
     void open_financial_asset(const QString& asset_id) const;
     void reverse_movement(const QString& movement_id) const;
+    void open_asset_history(const QString& asset_id) const;
     // A debt other than a mortgage; a mortgage is created with its terms by the loan forms.
     void create_liability(const QString& name, int kind_index, const QString& currency_code,
                           const QString& initial_amount, const QString& start_date, int linked_asset_index) const;
@@ -70,6 +71,7 @@ private:
         bool loading = false;
         bool load_queued = false;
         std::uint64_t latest_detail = 0;
+        std::uint64_t latest_history = 0;
         // The asset whose detail the panel shows or is loading.
         std::optional<domain::EntityId> detail_asset;
         // Moves whenever the editor opens on something else.

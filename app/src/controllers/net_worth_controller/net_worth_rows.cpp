@@ -638,6 +638,73 @@ QString latest_valuation_text(std::span<const domain::AssetEvent> events, Calend
     return text_of(dash);
 }
 
+AssetHistoryView asset_history_view(const application::AssetHistory& history) {
+    AssetHistoryView view;
+    const auto& points = history.points;
+    const domain::Currency& currency = history.asset.currency();
+    view.partial = history.partial;
+    view.point_count = static_cast<int>(points.size());
+    if (points.empty()) return view;
+    const auto& first = points.front();
+    const auto& last = points.back();
+    view.first_date = date_text(first.date);
+    view.last_date = date_text(last.date);
+    view.first_value = money_text(first.value);
+    view.last_value = money_text(last.value);
+    const int128 change = int128{last.value.amount_minor} - first.value.amount_minor;
+    view.change_text = money_text(change, currency);
+    if (first.value.amount_minor > 0) {
+        const int128 base = first.value.amount_minor;
+        const int128 magnitude = change < 0 ? -change : change;
+        const int128 tenths = (magnitude * 1000 + base / 2) / base;
+        const QString separator = format::current_locale() == 1 ? QStringLiteral(".") : QStringLiteral(",");
+        view.change_percent_text = QStringLiteral(" (") + (change < 0 ? QStringLiteral("\u2212") : QString()) +
+                                   QString::number(static_cast<long long>(tenths / 10)) + separator +
+                                   QString::number(static_cast<long long>(tenths % 10)) + QStringLiteral(" %)");
+    }
+    int128 bottom = points.front().value.amount_minor;
+    int128 top = bottom;
+    for (const auto& point : points) {
+        bottom = std::min<int128>(bottom, point.value.amount_minor);
+        top = std::max<int128>(top, point.value.amount_minor);
+    }
+    if (bottom == top) {
+        const int128 v = bottom;
+        if (v != 0) {
+            const int128 step = std::max<int128>((v < 0 ? -v : v) / 10, 1);
+            bottom = v - step;
+            top = v + step;
+        } else {
+            bottom = 0;
+            top = 1;
+        }
+    }
+    const int128 span = std::max<int128>(top - bottom, 1);
+    view.axis_bottom = money_text(bottom, currency);
+    view.axis_middle = money_text(bottom + span / 2, currency);
+    view.axis_top = money_text(top, currency);
+    const int characters = static_cast<int>(std::max(view.axis_bottom.size(), view.axis_top.size()));
+    view.axis_width = 7 * characters + 12 >= 91 ? 7 * characters + 12 : 90;
+    const std::int64_t days = std::max<std::int64_t>(CalendarDate::days_between(first.date, last.date), 1);
+    const bool one_day = first.date == last.date;
+    int previous_y = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto& point = points[i];
+        const int x = one_day ? 500
+                              : static_cast<int>(CalendarDate::days_between(first.date, point.date) * 1000 / days);
+        const int y = static_cast<int>(1000 - (int128{point.value.amount_minor} - bottom) * 1000 / span);
+        if (i == 0) {
+            view.path = QStringLiteral("M %1 %2").arg(x).arg(y);
+        } else {
+            view.path += QStringLiteral(" L %1 %2 L %1 %3").arg(x).arg(previous_y).arg(y);
+        }
+        previous_y = y;
+        view.rows.push_back(
+            HistoryPointData{date_text(point.date), money_text(point.value), x, y, true, !point.from_movement});
+    }
+    return view;
+}
+
 std::optional<EntityId> payment_account_id_at(std::span<const EntityId> accounts, std::size_t position) {
     if (position >= accounts.size()) return std::nullopt;
     return accounts[position];

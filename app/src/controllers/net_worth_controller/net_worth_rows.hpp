@@ -45,6 +45,7 @@ inline constexpr std::string_view invalid_valuation_value_text = "Valeur de valo
 inline constexpr std::string_view add_valuation_failed_text = "Impossible d’ajouter cette valorisation.";
 inline constexpr std::string_view overdrawn_text = "Retrait supérieur à la valeur disponible.";
 inline constexpr std::string_view detail_failed_text = "Impossible de charger le détail de cet actif.";
+inline constexpr std::string_view history_failed_text = "Impossible de charger l’historique de cet actif.";
 inline constexpr std::string_view liability_valuation_input_text =
     "Sélectionnez un passif et saisissez une date valide.";
 inline constexpr std::string_view liability_not_found_text = "Passif introuvable.";
@@ -174,6 +175,26 @@ struct ScreenRows {
                                                       std::span<const domain::Account> accounts, int language);
 // "value — date" of the latest valuation dated on or before `today`, else "—".
 [[nodiscard]] QString latest_valuation_text(std::span<const domain::AssetEvent> events, domain::CalendarDate today);
+
+// The value-history view of one asset: texts, value axis, step path and points on a
+// 0-1000 grid, all figures in 128 bits.
+struct AssetHistoryView {
+    bool partial = false;
+    int point_count = 0;
+    QString first_date;
+    QString last_date;
+    QString first_value;
+    QString last_value;
+    QString change_text;
+    QString change_percent_text;
+    QString axis_top;
+    QString axis_middle;
+    QString axis_bottom;
+    int axis_width = 90;
+    QString path;
+    std::vector<HistoryPointData> rows;
+};
+[[nodiscard]] AssetHistoryView asset_history_view(const application::AssetHistory& history);
 
 // The id at `position` of the accounts the loan forms offered last; none past the end.
 [[nodiscard]] std::optional<domain::EntityId> payment_account_id_at(std::span<const domain::EntityId> accounts,
