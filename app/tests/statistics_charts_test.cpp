@@ -118,19 +118,25 @@ TEST(StatisticsChartSeries, TrendNotes) {
     const auto some = charts::chart_series(months({0, 3}), std::nullopt, day(2026, 12, 1), eur, fr);
     struct Case {
         const charts::ChartSeries* chart;
-        charts::TrendFacts facts;
-        QString note;
+        bool expenses;
+        bool has_kind;
+        const char* other;  // the other currency holding amounts, if any
+        const char* note;
     };
     const std::vector<Case> cases{
-        {&some, {true, true, std::nullopt}, QString()},
-        {&empty_known, {true, true, std::string("CHF")}, "Opérations disponibles dans une autre devise : CHF"},
-        {&empty_unknown, {true, true, std::nullopt}, "Historique indisponible."},
-        {&empty_partial, {true, true, std::nullopt}, "Aucune opération connue dans l'historique partiel."},
-        {&empty_known, {true, true, std::nullopt}, "Aucune dépense sur cette période."},
-        {&empty_known, {false, true, std::nullopt}, "Aucun revenu sur cette période."},
-        {&empty_known, {false, false, std::nullopt}, "Aucune catégorie disponible."},
+        {&some, true, true, nullptr, ""},
+        {&empty_known, true, true, "CHF", "Opérations disponibles dans une autre devise : CHF"},
+        {&empty_unknown, true, true, nullptr, "Historique indisponible."},
+        {&empty_partial, true, true, nullptr, "Aucune opération connue dans l'historique partiel."},
+        {&empty_known, true, true, nullptr, "Aucune dépense sur cette période."},
+        {&empty_known, false, true, nullptr, "Aucun revenu sur cette période."},
+        {&empty_known, false, false, nullptr, "Aucune catégorie disponible."},
     };
-    for (const auto& c : cases) EXPECT_EQ(charts::trend_note(*c.chart, c.facts, 0), c.note);
+    for (const auto& c : cases) {
+        charts::TrendFacts facts{c.expenses, c.has_kind, std::nullopt};
+        if (c.other != nullptr) facts.other_currencies = c.other;
+        EXPECT_EQ(charts::trend_note(*c.chart, facts, 0), QString::fromUtf8(c.note)) << c.note;
+    }
     EXPECT_EQ(charts::trend_note(empty_known, {true, true, std::nullopt}, 4), "Keine Ausgaben in diesem Zeitraum.");
 }
 

@@ -5,6 +5,7 @@
 #include "controllers/statistics_analysis_controller.hpp"
 #include "controllers/statistics_v2_controller.hpp"
 #include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 
 namespace quillmoor::app {
@@ -167,19 +168,28 @@ TEST_F(StatisticsControllerTest, OnlyTheNewestRequestOfEachKindIsShown) {
 TEST_F(StatisticsControllerTest, ANewCategoryChoiceRebuildsItsSubcategories) {
     with_household();
     account("Courant", "EUR", 100000);
+    auto home = application::category_service::add_category(database(), "Maison", domain::CategoryKind::Expense);
+    ASSERT_TRUE(home);
+    for (const char* name : {"Jardin", "Cuisine"}) {
+        ASSERT_TRUE(application::category_service::create_subcategory(database(), name, home->id().to_string()));
+    }
     load_and_finish();
-    const auto categories = rows_of<QString>(window().get_statistics_choices_b());
-    ASSERT_GT(categories.size(), 2u);
-    // The first group of the preset categories has sub-categories of its own.
+    EXPECT_EQ(rows_of<QString>(window().get_statistics_choices_b()),
+              (std::vector<QString>{"Toutes les dépenses", "Maison", "Non catégorisé"}));
     window().set_statistics_choice_b_index(1);
+    window().set_statistics_choice_c_index(2);
     window().statistics_panel_a_choices();
-    const auto subcategories = rows_of<QString>(window().get_statistics_choices_c());
-    EXPECT_EQ(subcategories.front(), "Toutes les sous-catégories");
-    EXPECT_GT(subcategories.size(), 1u);
+    EXPECT_EQ(rows_of<QString>(window().get_statistics_choices_c()),
+              (std::vector<QString>{"Toutes les sous-catégories", "Cuisine", "Jardin"}));
     EXPECT_EQ(window().get_statistics_choice_c_index(), 0);
     EXPECT_EQ(window().get_statistics_breakdown_a_status_text(), updating);
     runner().run_until_idle();
-    EXPECT_NE(window().get_statistics_breakdown_a_status_text(), updating);
+    EXPECT_EQ(window().get_statistics_breakdown_a_status_text(), "Aucune dépense sur cette période.");
+    // A category beyond the list leaves the card saying so, not "Actualisation…".
+    window().set_statistics_choice_b_index(7);
+    window().statistics_panel_a_choices();
+    EXPECT_EQ(window().get_statistics_breakdown_a_status_text(), unavailable);
+    EXPECT_TRUE(runner().jobs().empty());
 }
 
 // The cash-balance card on a data file.

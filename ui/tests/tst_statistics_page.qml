@@ -108,8 +108,9 @@ Item {
                                 income_breakdown_rows: rows(data.income) })
             compare(page.breakdown_card_height, data.height)
             compare(findChild(page, "breakdown_wide_slot").height, data.height)
-            // The column: 773 px of fixed children, twelve gaps, the breakdown and the trends.
-            compare(findChild(page, "column").height, 773 + 12 * 12 + data.height + page.trend_height)
+            // The column: 773 px of fixed children, the gaps, the breakdown and the trends (an empty
+            // trend slot takes no gap).
+            compare(findChild(page, "column").height, 773 + 12 * 11 + data.height + (page.trend_height > 0 ? 12 + page.trend_height : 0))
         }
 
         function test_sections_follow_their_conditions() {

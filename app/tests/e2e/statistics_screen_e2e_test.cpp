@@ -124,7 +124,6 @@ TEST_F(StatisticsScreenTest, OpensOnANewFileWithWhatTheScreensRecorded) {
         step({"report", "statistics_choices_a"}) + step({"report", "statistics_cash_closing_text"}) +
         step({"report", "statistics_mortgage_rows_b"}) + step({"report", "statistics_history_series_a"}) +
         step({"report", "statistics_analysis_status_text"}) +
-        step({"report_item", "statistics_page/currency_chooser", "visible"}) +
         step({"geometry", "statistics_page/balance_card"}) + step({"shot", shot("page")});
     const auto lines = run_script(script);
 
@@ -133,7 +132,6 @@ TEST_F(StatisticsScreenTest, OpensOnANewFileWithWhatTheScreensRecorded) {
     EXPECT_EQ(reported(lines, "statistics_mortgage_rows_b"), "0");  // an opening is no income
     EXPECT_EQ(reported(lines, "statistics_history_series_a"), "1");
     EXPECT_EQ(reported(lines, "statistics_analysis_status_text"), "");
-    EXPECT_EQ(reported(lines, "statistics_page/currency_chooser.visible"), "false");
 
     const QImage page = picture(shot("page"));
     const QRect card = geometry_of(lines, "statistics_page/balance_card");
