@@ -339,7 +339,11 @@ SqlResult<std::unique_ptr<Connection>> Connection::open(const std::filesystem::p
     }
     sqlite3_busy_timeout(db, static_cast<int>(settings.busy_timeout.count()));
 
-    if (auto pragmas = connection->execute_script("PRAGMA foreign_keys = ON; PRAGMA trusted_schema = OFF;");
+    // EXTRA: with the rollback journal a commit is final once the journal is deleted, and
+    // only this level syncs the folder after that deletion; without it a power cut can
+    // bring the journal back and roll a save already reported back.
+    if (auto pragmas = connection->execute_script(
+            "PRAGMA foreign_keys = ON; PRAGMA trusted_schema = OFF; PRAGMA synchronous = EXTRA;");
         !pragmas) {
         return std::unexpected(pragmas.error());
     }
