@@ -1,6 +1,7 @@
 #include "quillmoor/storage/backup_restore.hpp"
 
 #include <dirent.h>
+#include <sqlite3.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -85,6 +86,17 @@ BackupResult<void> link_or_copy(const fs::path& verified, const fs::path& destin
         return std::unexpected(copied.error());
     }
     return {};
+}
+
+// Whether the data file and its folder can be written, as the data file's connections
+// will find them: SQLite opens a file it may only read for reading, a header may forbid
+// writing, and the journal beside the file needs the folder.
+bool data_file_writable(const fs::path& path) {
+    auto connection = Connection::open(path);
+    if (!connection || sqlite3_db_readonly((*connection)->handle(), "main") != 0) return false;
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return false;
+    const fs::path folder = path.parent_path();
+    return ::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 // Moves an entry and makes the move durable in both folders.

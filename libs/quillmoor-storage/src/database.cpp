@@ -205,11 +205,6 @@ bool writable(const fs::path& path, Connection& connection) {
 
 }  // namespace
 
-bool data_file_writable(const fs::path& path) {
-    auto connection = Connection::open(path);
-    return connection && writable(path, **connection);
-}
-
 std::expected<Database, StorageError> Database::lock_and_open(const fs::path& path, const OpenOptions& options) {
     auto resolved = resolve_path(path);
     if (!resolved) return std::unexpected(resolved.error());

@@ -104,11 +104,6 @@ private:
     std::shared_ptr<State> state_;
 };
 
-// Whether the data file and its folder can be written by this process, as the data
-// file's connections would find them (SQLite opens a file it may only read for
-// reading; a header may forbid writing; the journal needs the folder).
-[[nodiscard]] bool data_file_writable(const std::filesystem::path& path);
-
 struct OpenOptions {
     std::span<const Migration> migrations = storage::migrations();
     MigrationOptions migration_options{};
