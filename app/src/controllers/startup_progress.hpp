@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "quillmoor/storage/backup_restore.hpp"
+#include "task_runtime/task_runtime.hpp"
+#include "window_hooks.hpp"
+
+namespace quillmoor::app::startup {
+
+// The start-up window's line for a long step of opening the data file (French; the
+// window shows it in its language).
+[[nodiscard]] std::string_view long_step_line(storage::backup_restore::LongStep step);
+
+// Applies a pending restore and opens the data file on the blocking pool, with the UI
+// thread's events served meanwhile. When the opening announces a long step (the whole
+// file checked after an unclean close, a restore applied), the start-up window shows
+// its line, with nothing to choose, until the opening ends.
+[[nodiscard]] storage::BackupResult<storage::backup_restore::PendingRestoreOutcome> open_data_file_showing_progress(
+    const std::shared_ptr<task_runtime::TaskRuntime>& runtime, const std::filesystem::path& state_file,
+    const std::filesystem::path& data_file, const WindowHooks& hooks);
+
+}  // namespace quillmoor::app::startup
