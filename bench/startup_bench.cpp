@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -49,7 +50,11 @@ namespace fs = std::filesystem;
 using bench::must;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRuns = 3;
+// QUILLMOOR_BENCH_RUNS starts of each kind (default 3).
+int runs_wanted() {
+    const char* wanted = std::getenv("QUILLMOOR_BENCH_RUNS");
+    return wanted != nullptr && std::atoi(wanted) > 0 ? std::atoi(wanted) : 3;
+}
 
 double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -167,6 +172,7 @@ Launch launch(const char* program, const fs::path& app_data, std::string_view wa
 
 void line(const char* what, double seconds, const char* floor_name, double floor) {
     std::printf("%-52s %9.3f s   %6.2f x %s (%.3f s)\n", what, seconds, seconds / floor, floor_name, floor);
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -198,8 +204,14 @@ int main(int argc, char** argv) {
     remove_automatic_backups(data_file);
     (void)to_rows();
 
+    const double first_page = median_of(5, [] {}, [&] { sqlite_run(data_file, first_page_sql); });
+    const double full_check = median_of(1, [] {}, [&] { sqlite_run(data_file, full_check_sql); });
+    std::printf("floors: first page %.1f ms, integrity+fk %.3f s\n", first_page * 1000, full_check);
+    std::fflush(stdout);
+
+    const int runs = runs_wanted();
     std::vector<double> clean, unclean, quits, peaks;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
         const Launch ordinary = to_rows();
         clean.push_back(ordinary.to_rows);
         peaks.push_back(ordinary.peak_mib);
@@ -212,12 +224,17 @@ int main(int argc, char** argv) {
         const Launch busy = to_first_frame();
         quits.push_back(busy.to_exit);
         peaks.push_back(busy.peak_mib);
+        std::printf("run %d: clean %.3f s, unclean %.3f s, quit %.3f s, peak %.0f MiB\n", i + 1, ordinary.to_rows,
+                    after_crash.to_rows, busy.to_exit, *std::ranges::max_element(peaks));
+        std::fflush(stdout);
     }
+    std::printf("%d runs of each start, medians\n", runs);
+    line("start to the list's first page, clean close", median(clean), "SQLite's first page", first_page);
+    line("start to the list's first page, no clean mark", median(unclean), "integrity+fk checks", full_check);
+    line("quit (SIGTERM at first frame, backup running)", median(quits), "1 s target", 1.0);
 
     const fs::path floor_copy = data_file.parent_path() / "startup-bench-floor.sqlite";
     const auto no_copy = [&] { fs::remove(floor_copy); };
-    const double first_page = median_of(5, [] {}, [&] { sqlite_run(data_file, first_page_sql); });
-    const double full_check = median_of(1, [] {}, [&] { sqlite_run(data_file, full_check_sql); });
     const double integrity = median_of(1, [] {}, [&] { sqlite_run(data_file, "PRAGMA integrity_check;"); });
     const double vacuum = median_of(1, no_copy, [&] { sqlite_vacuum_into(data_file, floor_copy); });
     no_copy();
@@ -234,6 +251,7 @@ int main(int argc, char** argv) {
                      .has_value(),
                  "the day's backup");
         });
+        line("the day's automatic backup", daily, "VACUUM INTO + integrity", vacuum + integrity);
         // A restore of the backup just made, prepared as the program does.
         const auto identity = storage::Identity::for_data_file(data_file).value();
         const auto receipts =
@@ -256,11 +274,6 @@ int main(int argc, char** argv) {
     }
     remove_automatic_backups(data_file);
 
-    std::printf("%d runs of each start, medians\n", kRuns);
-    line("start to the list's first page, clean close", median(clean), "SQLite's first page", first_page);
-    line("start to the list's first page, no clean mark", median(unclean), "integrity+fk checks", full_check);
-    line("quit (SIGTERM at first frame, backup running)", median(quits), "1 s target", 1.0);
-    line("the day's automatic backup", daily, "VACUUM INTO + integrity", vacuum + integrity);
     line("restore applied at start", apply, "2 VACUUM INTO + 2 checks", 2 * vacuum + 2 * full_check);
     std::printf("peak memory of a start: %.0f MiB (largest of %zu starts)\n", *std::ranges::max_element(peaks),
                 peaks.size());

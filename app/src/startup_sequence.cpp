@@ -285,7 +285,12 @@ Exit app_main(std::span<const std::string> arguments, const WindowHooks& hooks) 
     const auto back_to_chooser = [&](std::string_view message) {
         return start.choose(chosen.parent_path(), std::string(message), false);
     };
-    auto opened = startup::open_data_file_showing_progress(runtime, *state_file, chosen, hooks);
+    auto at_start = startup::open_data_file_showing_progress(runtime, *state_file, chosen, hooks);
+    auto& opened = at_start.opened;
+    if (at_start.quit_asked) {
+        if (opened) storage::backup_gate::close_database(std::move(opened->database));
+        return {};
+    }
     if (!opened) return back_to_chooser(startup::database_error_text(opened.error()));
 
     auto hash = runtime->block_on([&] { return storage::open_password::load_password_hash(opened->database); });

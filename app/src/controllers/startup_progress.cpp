@@ -1,10 +1,15 @@
 #include "controllers/startup_progress.hpp"
 
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
+#include <QtGui/QWindow>
+#include <QtQuick/QQuickWindow>
 
 #include "app_state.hpp"
 #include "desktop_window.hpp"
@@ -56,28 +61,66 @@ std::string_view long_step_line(LongStep step) {
     return "Vérification du fichier de données…";
 }
 
-Opened open_data_file_showing_progress(const std::shared_ptr<task_runtime::TaskRuntime>& runtime,
-                                       const std::filesystem::path& state_file,
-                                       const std::filesystem::path& data_file, const WindowHooks& hooks) {
-    // Both are touched on the UI thread only: the job posts its news here.
-    std::optional<Opened> result;
-    std::unique_ptr<ProgressWindow> progress;
+OpenedAtStart open_data_file_showing_progress(const std::shared_ptr<task_runtime::TaskRuntime>& runtime,
+                                              const std::filesystem::path& state_file,
+                                              const std::filesystem::path& data_file, const WindowHooks& hooks) {
+    // What the job tells the UI thread, under the mutex.
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::optional<LongStep> step;
+        std::optional<Opened> result;
+        QPointer<QEventLoop> waiting;
+    };
+    auto shared = std::make_shared<Shared>();
     QCoreApplication* const application = QCoreApplication::instance();
-    (void)runtime->spawn_blocking([&, application] {
+    (void)runtime->spawn_blocking([shared, data_file, application] {
         auto opened = storage::backup_restore::apply_pending_restore(
-            data_file, {}, storage::backup_restore::CheckedByCaller::No, [&, application](LongStep step) {
-                QMetaObject::invokeMethod(
-                    application, [&, step] { progress = show_progress(state_file, step, hooks); },
-                    Qt::QueuedConnection);
+            data_file, {}, storage::backup_restore::CheckedByCaller::No, [&shared](LongStep step) {
+                const std::lock_guard lock{shared->mutex};
+                shared->step = step;
+                shared->changed.notify_all();
             });
-        auto shared = std::make_shared<Opened>(std::move(opened));
-        QMetaObject::invokeMethod(
-            application, [&, shared] { result.emplace(std::move(*shared)); }, Qt::QueuedConnection);
+        const std::lock_guard lock{shared->mutex};
+        shared->result.emplace(std::move(opened));
+        shared->changed.notify_all();
+        if (shared->waiting) {
+            QMetaObject::invokeMethod(
+                application, [waiting = shared->waiting] { if (waiting) waiting->quit(); }, Qt::QueuedConnection);
+        }
     });
-    // The references above stay valid: this thread serves the job's posts until its last one.
-    while (!result) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    progress.reset();
-    return std::move(*result);
+
+    // No event is served until a long step is announced: a quick opening runs as a
+    // blocking call would, and a termination signal waits for the main window.
+    std::unique_lock lock{shared->mutex};
+    shared->changed.wait(lock, [&] { return shared->step || shared->result; });
+    bool quit_asked = false;
+    if (!shared->result) {
+        const LongStep step = *shared->step;
+        lock.unlock();
+        const auto progress = show_progress(state_file, step, hooks);
+        QEventLoop loop;
+        // Closing the window (the user, or a termination signal) asks for the end; the
+        // opening still runs to its end, then the file is closed.
+        if (progress->view) {
+            QObject::connect(&progress->view->view().window(), &QWindow::visibleChanged, &loop,
+                             [&quit_asked](bool visible) {
+                                 if (!visible) quit_asked = true;
+                             });
+        }
+        lock.lock();
+        shared->waiting = &loop;
+        if (!shared->result) {
+            lock.unlock();
+            loop.exec();
+            lock.lock();
+            // Ended without the result: the application was asked to quit.
+            if (!shared->result) quit_asked = true;
+        }
+        shared->waiting = nullptr;
+        shared->changed.wait(lock, [&] { return shared->result.has_value(); });
+    }
+    return OpenedAtStart{std::move(*shared->result), quit_asked};
 }
 
 }  // namespace quillmoor::app::startup

@@ -99,6 +99,9 @@ bool data_file_writable(const fs::path& path) {
     return ::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
+// In the journal: the name of the recovery snapshot the start applying it writes.
+constexpr std::string_view recovery_record_name = "recovery-snapshot";
+
 // Moves an entry and makes the move durable in both folders.
 std::error_code move_durably(const fs::path& from, const fs::path& to, bool replace) {
     if (auto error = replace ? bfs::rename_replace(from, to) : bfs::rename_no_replace(from, to)) return error;
@@ -347,11 +350,26 @@ BackupResult<fs::path> restore_first_part(Context& context) {
     }
     auto folder = recovery_folder(context.data_folder);
     if (!folder) return std::unexpected(folder.error());
-    auto name = recovery_snapshot_name(timestamped_name("pre-restore"));
-    if (!name) return std::unexpected(name.error());
-    const fs::path snapshot = *folder / *name;
-    if (auto copied = backup_repository::copy_verified(context.data_file, snapshot); !copied) {
-        return std::unexpected(copied.error());
+    // The snapshot's name is recorded in the journal before it is written, so a start
+    // that was killed here leaves the next one that name to finish or reuse, never a
+    // second full copy. The data file is only read before "swapping": a snapshot that
+    // reached its name is still its copy.
+    const fs::path record = context.journal / recovery_record_name;
+    std::optional<std::string> recorded = bfs::read_file_no_follow(record);
+    const bool usable_record = recorded && !recorded->empty() && recorded->find('/') == std::string::npos &&
+                               *recorded != "." && *recorded != ".." && recorded->starts_with("pre-restore-");
+    if (!usable_record) {
+        auto name = recovery_snapshot_name(timestamped_name("pre-restore"));
+        if (!name) return std::unexpected(name.error());
+        if (bfs::remove_file(record)) return backup_fail(Kind::FileInaccessible);
+        if (bfs::write_new_file(context.journal, recovery_record_name, *name)) return backup_fail(Kind::FileInaccessible);
+        recorded = std::move(*name);
+    }
+    const fs::path snapshot = *folder / *recorded;
+    if (bfs::entry_type(snapshot) != bfs::EntryType::Regular) {
+        if (auto copied = backup_repository::copy_verified(context.data_file, snapshot); !copied) {
+            return std::unexpected(copied.error());
+        }
     }
     backup_fault::step("restore.recovery_snapshot");
     const fs::path previous_new = context.journal / "previous-new.qmbackup";

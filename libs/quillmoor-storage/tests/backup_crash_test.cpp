@@ -65,6 +65,8 @@ void expect_only_complete_files(const fs::path& folder) {
             EXPECT_TRUE(backup_repository::inspect_backup_file(path)) << "a half-written or unchecked copy";
         } else if (name == "ready" || name == "swapping" || name == "complete") {
             EXPECT_TRUE(backup_restore::is_marker(path.parent_path(), name));
+        } else if (name == "recovery-snapshot") {
+            EXPECT_TRUE(read_bytes(path).size() > 0) << "names the snapshot a start writes";
         } else if (name == "destination.json") {
             EXPECT_TRUE(Identity::deserialize(std::string(read_bytes(path).data(), read_bytes(path).size())));
         } else if (ends_with(name, ".json")) {
@@ -179,7 +181,15 @@ TEST_F(BackupCrashTest, ApplyingAPendingRestore) {
                        auto outcome = backup_restore::apply_pending_restore(data_file);
                        if (outcome) std::move(outcome->database).close();
                    },
-                   [&] { recover_at_start(); }, 3, 5);
+                   [&] {
+                       recover_at_start();
+                       // The preparation's recovery snapshot and at most one of the start
+                       // that applies it, however often that start was killed.
+                       const auto snapshots = std::distance(fs::directory_iterator{work / "recovery"},
+                                                            fs::directory_iterator{});
+                       EXPECT_LE(snapshots, 2);
+                   },
+                   3, 5);
     // A start that ran to its end restored the backup.
     EXPECT_EQ(transaction_count(data_file), 5);
 }
