@@ -143,7 +143,7 @@ Launch launch(const char* program, const fs::path& app_data, std::string_view wa
     for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
     environment.push_back("LOCALAPPDATA=" + app_data.string());
     environment.push_back("QUILLMOOR_E2E_REPORT=" + report.string());
-    environment.push_back("QUILLMOOR_E2E_SCRIPT=wait transactions_state false\nreport transactions_state");
+    environment.push_back("QUILLMOOR_E2E_SCRIPT=wait\ttransactions_state\tfalse\nreport\ttransactions_state");
     environment.push_back("QT_QPA_PLATFORM=offscreen");
     std::vector<char*> envp;
     for (auto& entry : environment) envp.push_back(entry.data());
@@ -183,9 +183,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int transactions = argc == 3 ? std::atoi(argv[2]) : 100000;
-    const char* chosen = std::getenv("QUILLMOOR_BENCH_FILE");
-    const fs::path data_file =
-        fs::canonical(chosen != nullptr ? fs::path{chosen} : bench::ledger_history::generated_file(transactions));
+    // QUILLMOOR_BENCH_FILE when set (generated there when missing).
+    const fs::path data_file = fs::canonical(bench::ledger_history::generated_file(transactions));
     std::string pattern = (fs::temp_directory_path() / "quillmoor-startup-bench-XXXXXX").string();
     must(::mkdtemp(pattern.data()) != nullptr, "temporary folder");
     const fs::path app_data = pattern;
