@@ -549,6 +549,8 @@ BackupResult<fs::path> prepare_restore(BackupService& service, const fs::path& c
     // The chosen file was inspected in full when the user picked it: it is copied when
     // its bytes are still those, and the copy is what is checked in full again.
     if (!backup_paths::same_path(*resolved, confirmed.path)) return backup_fail(Kind::FileChangedSinceInspection);
+    // Opening the file to copy it would fold a journal that appeared since into it.
+    if (auto alone = refuse_side_journals(*resolved); !alone) return std::unexpected(alone.error());
     if (auto before = file_fingerprint(*resolved); !before || *before != confirmed.fingerprint) {
         return backup_fail(before ? Kind::FileChangedSinceInspection : Kind::FileInaccessible);
     }

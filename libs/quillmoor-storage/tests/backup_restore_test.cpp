@@ -104,6 +104,16 @@ TEST_F(BackupRestoreTest, ARefusedPreparationWritesNothing) {
     auto inspection = backup_repository::inspect_backup(database, chosen);
     ASSERT_TRUE(inspection);
     EXPECT_EQ(outcome_text(backup_repository::prepare_restore(service, data_file, *inspection)), "SameAsOpenDatabase");
+    // A journal that appeared beside the chosen file since its inspection: opening the
+    // file to copy it would fold the journal into it.
+    const fs::path side = chosen.string() + "-journal";
+    write_bytes(side, "pages");
+    const auto chosen_bytes = read_bytes(chosen);
+    EXPECT_EQ(outcome_text(backup_repository::prepare_restore(service, chosen, *inspection)),
+              "RollbackJournalPresent");
+    EXPECT_EQ(read_bytes(chosen), chosen_bytes);
+    EXPECT_EQ(read_bytes(side).size(), 5U);
+    fs::remove(side);
     {
         TestDb raw = TestDb::open_raw(chosen);
         ASSERT_EQ(raw.exec("UPDATE accounts SET name = 'Changed'"), "");
