@@ -339,9 +339,9 @@ SqlResult<std::unique_ptr<Connection>> Connection::open(const std::filesystem::p
     }
     sqlite3_busy_timeout(db, static_cast<int>(settings.busy_timeout.count()));
 
-    // EXTRA: with the rollback journal a commit is final once the journal is deleted, and
-    // only this level syncs the folder after that deletion; without it a power cut can
-    // bring the journal back and roll a save already reported back.
+    // A commit is final when its rollback journal is deleted; with EXTRA the folder is
+    // synced after that deletion, so a power cut right after a save reported success
+    // cannot bring the journal back and roll the save back at the next open.
     if (auto pragmas = connection->execute_script(
             "PRAGMA foreign_keys = ON; PRAGMA trusted_schema = OFF; PRAGMA synchronous = EXTRA;");
         !pragmas) {
