@@ -1053,6 +1053,18 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      "Unable to load this asset's history.",
      "No se puede cargar el historial de este activo.",
      "Não é possível carregar o histórico deste ativo."},
+    // A chosen backup with a rollback journal beside it, and the data file found damaged
+    // by the day's automatic backup.
+    {"Ce fichier possède un journal « -journal » non vide. Sélectionnez un snapshot SQLite complet.",
+     "Diese Datei besitzt ein nicht leeres Journal „-journal“. Wählen Sie einen vollständigen SQLite-Snapshot.",
+     "This file has a non-empty \"-journal\" journal. Select a complete SQLite snapshot.",
+     "Este archivo tiene un diario «-journal» no vacío. Seleccione un snapshot completo de SQLite.",
+     "Este ficheiro tem um diário «-journal» não vazio. Selecione um snapshot completo do SQLite."},
+    {"Le fichier de données est endommagé. Restaurez une sauvegarde.",
+     "Die Datendatei ist beschädigt. Stellen Sie eine Sicherung wieder her.",
+     "The data file is damaged. Restore a backup.",
+     "El archivo de datos está dañado. Restaure una copia de seguridad.",
+     "O ficheiro de dados está danificado. Restaure uma cópia de segurança."},
 });
 
 }  // namespace

@@ -63,6 +63,14 @@ constexpr std::array<MessageTranslation, 17> known_messages{{
      "Não é possível guardar a língua escolhida."},
 }};
 
+// The lines of a start that waits for a long step of opening the data file.
+constexpr auto progress_messages = std::to_array<MessageTranslation>({
+    {"Vérification du fichier de données…", "Die Datendatei wird geprüft…", "Checking the data file…",
+     "Comprobando el archivo de datos…", "A verificar o ficheiro de dados…"},
+    {"Restauration de la sauvegarde en cours…", "Die Sicherung wird wiederhergestellt…", "Restoring the backup…",
+     "Restaurando la copia de seguridad…", "A restaurar a cópia de segurança…"},
+});
+
 constexpr MessageTranslation unknown_message{
     "Impossible d’ouvrir ce fichier.", "Diese Datei kann nicht geöffnet werden.", "Cannot open this file.",
     "No se puede abrir este archivo.", "Não é possível abrir este ficheiro."};
@@ -71,6 +79,9 @@ constexpr MessageTranslation unknown_message{
 
 std::string_view startup_status_text(std::string_view message, int ui_language_index) {
     if (const auto row = find_translation(known_messages, message)) {
+        return pick_translation(*row, ui_language_slot(ui_language_index));
+    }
+    if (const auto row = find_translation(progress_messages, message)) {
         return pick_translation(*row, ui_language_slot(ui_language_index));
     }
     if (message.empty()) {
