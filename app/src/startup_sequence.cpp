@@ -16,6 +16,7 @@
 #include "calendar_support.hpp"
 #include "appearance.hpp"
 #include "controllers/backup_controller.hpp"
+#include "controllers/budgets_controller.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "controllers/accounts_controller.hpp"
 #include "controllers/controller_context.hpp"
@@ -253,6 +254,7 @@ void install_page_controllers(const controllers::ControllerContext& context, con
     accounts.register_callbacks();
     accounts.load_accounts();
     controllers::ImportController(context, database).register_callbacks();
+    controllers::BudgetsController(context, database, platform::local_today).register_callbacks();
 }
 
 Exit app_main(std::span<const std::string> arguments, const WindowHooks& hooks) {
