@@ -127,8 +127,10 @@ TEST_F(BudgetsScreenTest, ALineIsSetEditedCopiedAndDeleted) {
         step({"type", "line_editor/amount_field", "50"}) + step({"click", "line_editor/save_button"}) +
         step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "1"}) +
         step({"wait", "budgets_state", "false"}) + step({"wait", "budget_status_count_c", "1"}) +
-        step({"report", "budget_amount_text_b"}) + step({"geometry", row + "/progress_fill"}) +
-        step({"shot", shot("to-watch")}) +
+        step({"report", "budget_amount_text_b"}) + step({"wait_item", "budgets_page/status_legend"}) +
+        step({"wait_item", row + "/progress_fill"}) + step({"shot", shot("to-watch")}) +
+        // Read once the screenshot has drawn the laid-out page.
+        step({"geometry", row + "/progress_fill"}) +
         // Edited down to 40,00: over budget.
         step({"click", row + "/edit_action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
         step({"wait", "budget_line_amount_text", "50,00"}) + step({"type", "line_editor/amount_field", "40"}) +
