@@ -3,7 +3,6 @@
 
 #include "quillmoor/application/budget_service.hpp"
 #include "quillmoor/application/category_service.hpp"
-#include "quillmoor/application/checked_sums.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/budget_repository.hpp"
 #include "quillmoor/storage/category_repository.hpp"
@@ -17,31 +16,6 @@ using domain::Money;
 
 namespace {
 
-// Sums of one currency, refusing a line of another.
-struct MonthSums {
-    domain::Currency currency;
-    domain::int128 planned = 0;
-    domain::int128 spent = 0;
-
-    Result<void> add(const Money& line_planned, const Money& line_spent) {
-        for (const Money* money : {&line_planned, &line_spent}) {
-            if (money->currency != currency) {
-                return fail(DomainError::currency_mismatch(currency.code(), money->currency.code()));
-            }
-        }
-        if (auto added = checked_sums::add(planned, line_planned.amount_minor); !added) return added;
-        return checked_sums::add(spent, line_spent.amount_minor);
-    }
-};
-
-domain::Currency month_currency(const std::optional<domain::Budget>& budget,
-                                const std::vector<storage::BudgetGroupLine>& group_lines,
-                                const domain::Currency& fallback) {
-    if (budget && !budget->lines().empty()) return budget->lines().front().planned.currency;
-    if (!group_lines.empty()) return group_lines.front().planned.currency;
-    return fallback;
-}
-
 Result<void> one_row_deleted(Result<std::int64_t> deleted) {
     if (!deleted) return fail(std::move(deleted.error()));
     if (*deleted != 1) return fail(ApplicationError::Kind::BudgetLineNotFound);
@@ -49,41 +23,6 @@ Result<void> one_row_deleted(Result<std::int64_t> deleted) {
 }
 
 }  // namespace
-
-Result<BudgetMonthView> month_view(storage::Executor executor, BudgetMonth month,
-                                   const domain::Currency& currency_of_empty_month) {
-    return executor.read_consistently([&](storage::Connection& connection) -> Result<BudgetMonthView> {
-        auto home = household_service::current_household(connection);
-        if (!home) return fail(std::move(home.error()));
-        auto categories = category_service::list_categories(connection);
-        if (!categories) return fail(std::move(categories.error()));
-        auto budget = storage::budget_repository::load_budget(connection, home->id(), month);
-        if (!budget) return fail(std::move(budget.error()));
-        auto group_lines = storage::budget_repository::list_group_lines(connection, home->id(), month);
-        if (!group_lines) return fail(std::move(group_lines.error()));
-        auto category_progress = spending_by_category(connection, month.year(), month.month());
-        if (!category_progress) return fail(std::move(category_progress.error()));
-        auto group_progress = spending_by_group(connection, month.year(), month.month());
-        if (!group_progress) return fail(std::move(group_progress.error()));
-
-        MonthSums sums{month_currency(*budget, *group_lines, currency_of_empty_month)};
-        for (const auto& line : *category_progress) {
-            if (auto added = sums.add(line.planned(), line.spent()); !added) return fail(std::move(added.error()));
-        }
-        for (const auto& line : *group_progress) {
-            if (auto added = sums.add(line.planned, line.spent); !added) return fail(std::move(added.error()));
-        }
-        auto planned = checked_sums::published(sums.currency, sums.planned);
-        if (!planned) return fail(std::move(planned.error()));
-        auto spent = checked_sums::published(sums.currency, sums.spent);
-        if (!spent) return fail(std::move(spent.error()));
-        auto remaining = Money::checked_sub(*planned, *spent);
-        if (!remaining) return fail(remaining.error());
-        return BudgetMonthView{std::move(*categories),       std::move(*budget),         std::move(*group_lines),
-                               std::move(*category_progress), std::move(*group_progress), sums.currency,
-                               std::move(*planned),          std::move(*spent),          std::move(*remaining)};
-    });
-}
 
 Result<void> set_group_budget(storage::Executor executor, BudgetMonth month, std::string_view group_key,
                               const Money& planned) {

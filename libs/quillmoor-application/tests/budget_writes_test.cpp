@@ -269,6 +269,9 @@ TEST_F(BudgetMonthViewTest, TotalsAddBothKindsOfLine) {
     ASSERT_TRUE(view->budget.has_value());
     EXPECT_EQ(view->group_lines.size(), 1u);
     EXPECT_EQ(view->categories.size(), 5u);
+    // The view reads the month's splits once; each kind of line agrees with its own read.
+    EXPECT_EQ(view->category_progress, *budget_service::spending_by_category(*database, 2025, 3));
+    EXPECT_EQ(view->group_progress, *budget_service::spending_by_group(*database, 2025, 3));
 }
 
 TEST_F(BudgetMonthViewTest, AMonthWithoutLinesIsInTheCallersCurrency) {
@@ -306,6 +309,7 @@ TEST_F(BudgetMonthViewTest, SpendingInAnotherCurrencyIsNotTheLinesSpending) {
     ASSERT_EQ(outcome_of(view), "ok");
     EXPECT_EQ(view->total_spent, eur(1000));
     EXPECT_EQ(view->remaining, eur(9000));
+    EXPECT_EQ(view->group_progress, *budget_service::spending_by_group(*database, 2025, 3));
 }
 
 }  // namespace
