@@ -17,6 +17,7 @@
 #include "calendar_support.hpp"
 #include "appearance.hpp"
 #include "controllers/backup_controller.hpp"
+#include "controllers/budgets_controller.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "controllers/accounts_controller.hpp"
 #include "controllers/dashboard_controller.hpp"
@@ -262,6 +263,7 @@ void install_page_controllers(const controllers::ControllerContext& context, con
     accounts.register_callbacks();
     accounts.load_accounts();
     controllers::ImportController(context, database).register_callbacks();
+    controllers::BudgetsController(context, database, platform::local_today).register_callbacks();
     const controllers::DashboardController dashboard(context, database);
     dashboard.register_callbacks();
     dashboard.refresh();
