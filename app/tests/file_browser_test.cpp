@@ -95,8 +95,10 @@ TEST(FileNames, TheNamesAUserMayGiveANewFile) {
 }
 
 TEST_F(FileBrowserTest, EachModeListsItsFilesAndEveryFolder) {
+    // The program's own automatic backup, and a name that only resembles one.
+    const std::string automatic = "data.autobackup.20261227-101500-0f8e2c4a-1b2c-4d5e-8f90-a1b2c3d4e5f6.sqlite";
     for (const char* name : {"data.DB", "x.sqlite", "y.qmbackup", "report.csv", "REPORT2.CSV", ".csv", "noext",
-                             "trailing.", "notes.txt"}) {
+                             "trailing.", "notes.txt", automatic.c_str(), "data.autobackup.2026.sqlite"}) {
         file(name);
     }
     folder("z.csv");
@@ -105,8 +107,9 @@ TEST_F(FileBrowserTest, EachModeListsItsFilesAndEveryFolder) {
         fb::ChooserMode mode;
         std::vector<std::string> expected;
     } cases[] = {
-        {0, {"plain", "z.csv", "data.DB", "x.sqlite"}},
-        {1, {"plain", "z.csv", "x.sqlite", "y.qmbackup"}},
+        // A data file is never one of the automatic backups.
+        {0, {"plain", "z.csv", "data.autobackup.2026.sqlite", "data.DB", "x.sqlite"}},
+        {1, {"plain", "z.csv", "data.autobackup.2026.sqlite", automatic, "x.sqlite", "y.qmbackup"}},
         {2, {"plain", "z.csv", "report.csv", "REPORT2.CSV"}},
         {9, {"plain", "z.csv", "report.csv", "REPORT2.CSV"}},
     };

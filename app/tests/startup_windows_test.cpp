@@ -121,6 +121,11 @@ TEST(StartupStatusTexts, KnownMessagesAreTranslatedAndOthersShowTheGenericText) 
         {"Ce fichier n’est pas une base Quillmoor valide.", 2, "This file is not a valid Quillmoor database."},
         {"Ce fichier de données est en lecture seule : Quillmoor ne peut pas y écrire.", 2,
          "This data file is read-only: Quillmoor cannot write to it."},
+        // A file another instance holds is in use, not broken.
+        {"Ce fichier de données est déjà utilisé par une autre instance de Quillmoor.", 1,
+         "Diese Datendatei wird bereits von einer anderen Quillmoor-Instanz verwendet."},
+        {"Ce fichier de données est déjà utilisé par une autre instance de Quillmoor.", 3,
+         "Otra instancia de Quillmoor ya está utilizando este archivo de datos."},
         // Three full stops instead of the ellipsis, an ASCII apostrophe, a trailing space,
         // the generic text itself and another layer's message are all unknown.
         {"Vérification du fichier...", 2, "Cannot open this file."},

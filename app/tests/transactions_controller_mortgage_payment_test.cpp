@@ -214,7 +214,7 @@ TEST_F(MortgagePaymentTest, OpeningAPostedPaymentFillsItsCorrectionSection) {
     post_payments();
     reload();
     window().edit_transaction(kFirst);
-    EXPECT_EQ(window().get_editor_transaction_kind(), 3);
+    EXPECT_EQ(window().get_editor_transaction_kind(), controllers::transactions_controller::protection_loading);
     runner().run_until_idle();
     EXPECT_EQ(window().get_editor_transaction_kind(), 2);
     EXPECT_EQ(status(), "");
