@@ -304,6 +304,32 @@ TEST_F(StartupWindowViewTest, ScreenshotShowsTheCopperColours) {
     EXPECT_TRUE(area_has_colour(image, scene_rect(*find("create_button")), QColor(197, 101, 45), 2));
 }
 
+TEST_F(StartupWindowViewTest, TheLanguageListHighlightsInTheThemesSelectionColour) {
+    QQuickItem* choice = find("language_choice");
+    ASSERT_NE(choice, nullptr);
+    auto* popup = choice->property("popup").value<QObject*>();
+    ASSERT_NE(popup, nullptr);
+    QMetaObject::invokeMethod(popup, "open");
+    settle();
+    ASSERT_TRUE(popup->property("visible").toBool());
+    const QImage image = view_->view().grab();
+    testing::save_screenshot(image, QStringLiteral("startup_window_language_list"));
+    // The entry shown (French) is highlighted in Copper's selection fill, and the toolkit's
+    // own blue appears nowhere.
+    const QRect below = scene_rect(*choice).translated(0, scene_rect(*choice).height());
+    EXPECT_TRUE(area_has_colour(image, QRect(below.x(), below.y(), below.width(), 60), QColor(0xFF, 0xF0, 0xE6), 2));
+    EXPECT_FALSE(area_has_colour(image, image.rect(), QColor(0x30, 0x8C, 0xC6), 6));
+    QMetaObject::invokeMethod(popup, "close");
+    settle();
+
+    // A control that cannot be used draws its label in the theme's disabled colour.
+    auto* palette = window().property("palette").value<QObject*>();
+    ASSERT_NE(palette, nullptr);
+    auto* disabled = palette->property("disabled").value<QObject*>();
+    ASSERT_NE(disabled, nullptr);
+    EXPECT_EQ(disabled->property("buttonText").value<QColor>(), QColor(0x73, 0x7F, 0x8E));
+}
+
 TEST_F(StartupWindowViewTest, TheChoiceButtonsAndTheLanguageChoiceRaiseTheirCallbacks) {
     std::vector<int> kinds;
     std::vector<int> languages;

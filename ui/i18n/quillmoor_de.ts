@@ -969,6 +969,10 @@
 <context>
     <name>TransactionEditorDialog</name>
     <message>
+        <source>Chargement…</source>
+        <translation>Laden…</translation>
+    </message>
+    <message>
         <source>Modifier la transaction</source>
         <translation>Buchung bearbeiten</translation>
     </message>

@@ -969,6 +969,10 @@
 <context>
     <name>TransactionEditorDialog</name>
     <message>
+        <source>Chargement…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
         <source>Modifier la transaction</source>
         <translation>Edit transaction</translation>
     </message>

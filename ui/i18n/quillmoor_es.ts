@@ -969,6 +969,10 @@
 <context>
     <name>TransactionEditorDialog</name>
     <message>
+        <source>Chargement…</source>
+        <translation>Cargando…</translation>
+    </message>
+    <message>
         <source>Modifier la transaction</source>
         <translation>Editar movimiento</translation>
     </message>

@@ -969,6 +969,10 @@
 <context>
     <name>TransactionEditorDialog</name>
     <message>
+        <source>Chargement…</source>
+        <translation>A carregar…</translation>
+    </message>
+    <message>
         <source>Modifier la transaction</source>
         <translation>Editar movimento</translation>
     </message>

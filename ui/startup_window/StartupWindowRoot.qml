@@ -31,8 +31,14 @@ Window {
     palette.buttonText: StylePalette.button_text
     palette.mid: StylePalette.mid
     palette.light: StylePalette.light
-    palette.highlight: StylePalette.accent
-    palette.highlightedText: StylePalette.accent_text
+    // Selected entries of combo boxes and selected text take the theme's selection colours,
+    // not the toolkit's own blue.
+    palette.highlight: Theme.accent_soft
+    palette.highlightedText: Theme.text
+    // A control that cannot be used now draws its label in the theme's disabled colour.
+    palette.disabled.text: Theme.disabled_text
+    palette.disabled.buttonText: Theme.disabled_text
+    palette.disabled.windowText: Theme.disabled_text
 
     // This window always shows the Copper theme, whatever the main window uses.
     Component.onCompleted: Theme.theme_index = 3

@@ -13,11 +13,9 @@ QQC.ComboBox {
 
     signal picked(int index)
 
-    Layout.minimumWidth: root.width_wanted
-    Layout.maximumWidth: root.width_wanted
-    Layout.preferredWidth: root.width_wanted
-    Layout.minimumHeight: 32
-    Layout.maximumHeight: 32
+    // Its row places it by width (no layout): the wanted width is its width.
+    width: root.width_wanted
+    height: 32
     currentIndex: root.chosen
     // A new list resets the toolkit's index: the window's choice is applied again.
     onModelChanged: root.currentIndex = Qt.binding(() => root.chosen)

@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "labelled_text.js" as LabelledText
 
 // The form of a standard transaction: account, date, type, amount, label, category and
 // status, the provenance of a planned one, and the split of its amount over categories.
@@ -51,7 +52,7 @@ Flickable {
             objectName: "original_date_row"
             visible: root.protection === 1
             Layout.preferredWidth: 340
-            text: qsTr("Échéance initialement prévue") + " : " + root.page.editor_scheduled_due_date
+            text: LabelledText.labelled(qsTr("Échéance initialement prévue"), root.page.editor_scheduled_due_date, UiLanguage.index)
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: 12
@@ -127,6 +128,8 @@ Flickable {
                 labels: root.page.editor_category_labels
                 items: root.page.editor_category_items
                 open_upwards: true
+                // Within the form, below the editor's header and its close button.
+                bounds: root
                 enabled: root.editable
                 Binding on current_index { value: root.page.editor_category_index }
                 onSelected: (index) => root.page.editor_category_index = index

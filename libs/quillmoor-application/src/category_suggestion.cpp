@@ -26,9 +26,10 @@ std::size_t slot(CategoryKind kind) noexcept { return static_cast<std::size_t>(C
 // requested; the connection goes back to the pool without it.
 class StopWhenAsked {
 public:
-    StopWhenAsked(storage::Connection& connection, const std::stop_token& stop) : handle_(connection.handle()) {
-        if (stop.stop_possible()) {
-            stop_ = stop;
+    StopWhenAsked(storage::Connection& connection, std::stop_token stop)
+        : handle_(connection.handle()), stop_(std::move(stop)) {
+        if (stop_.stop_possible()) {
+            installed_ = true;
             // Checked every 1000 virtual-machine steps: a few microseconds apart.
             sqlite3_progress_handler(handle_, 1000, &stopped, &stop_);
         }
@@ -36,7 +37,7 @@ public:
     StopWhenAsked(const StopWhenAsked&) = delete;
     StopWhenAsked& operator=(const StopWhenAsked&) = delete;
     ~StopWhenAsked() {
-        if (stop_.stop_possible()) sqlite3_progress_handler(handle_, 0, nullptr, nullptr);
+        if (installed_) sqlite3_progress_handler(handle_, 0, nullptr, nullptr);
     }
 
 private:
@@ -44,6 +45,7 @@ private:
 
     sqlite3* handle_;
     std::stop_token stop_;
+    bool installed_ = false;
 };
 
 }  // namespace
