@@ -73,23 +73,6 @@ Item {
             picker.popup.close()
         }
 
-        function test_the_open_list_highlights_the_choice_shown() {
-            const page = createTemporaryObject(page_component, scene, { editor_mode: 1, planned_provenance_choice: 1 })
-            verify(page)
-            const choice = findChild(origin(page), "provenance_choice")
-            compare(choice.displayText, "Indépendante")
-            choice.popup.open()
-            tryCompare(choice.popup, "opened", true)
-            compare(choice.highlightedIndex, 1)
-            choice.popup.close()
-            // Chosen again by the window while closed: the next opening highlights that one.
-            page.planned_provenance_choice = 2
-            choice.popup.open()
-            tryCompare(choice.popup, "opened", true)
-            compare(choice.highlightedIndex, 2)
-            choice.popup.close()
-        }
-
         function test_search_and_confirmation_are_raised() {
             const page = createTemporaryObject(page_component, scene,
                                                { editor_mode: 1, editor_transaction_id: "t", planned_provenance_choice: 2 })

@@ -442,6 +442,24 @@ Item {
             compare(findChild(findChild(page, "delete_dialog_loader").item, "title").text, data.question)
         }
 
+        // The rows' edit button shows its whole label in every language, inside the actions column.
+        function test_the_edit_label_fits_in_five_languages_data() {
+            return [{ tag: "fr", code: "" }, { tag: "de", code: "de" }, { tag: "en", code: "en" },
+                    { tag: "es", code: "es" }, { tag: "pt", code: "pt" }]
+        }
+
+        function test_the_edit_label_fits_in_five_languages(data) {
+            verify(UiLanguage.select(data.code))
+            const page = make({ transactions: two_rows })
+            waitForRendering(page)
+            const row = findChild(page, "transaction_row_0")
+            const edit = findChild(row, "edit_action")
+            const label = findChild(edit.item, "label")
+            verify(!label.truncated, label.text)
+            verify(edit.x >= row.actions_start, "starts in the actions column")
+            verify(edit.x + edit.item.width <= row.actions_start + row.actions_width, "ends in it")
+        }
+
         function test_accessible_roles_and_names() {
             const page = make({ transactions: two_rows, transactions_has_more: true, transactions_notice_text: "Échec",
                                 transactions_status_text: "Refusé" })

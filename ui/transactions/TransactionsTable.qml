@@ -106,6 +106,7 @@ Item {
                     cell_2_icon: "qrc:/qt/qml/Quillmoor/icons/transfer.svg"
                     show_cell_2_icon: row.model.is_transfer
                     show_edit: true
+                    edit_label_room: root.page ? root.page.edit_label_room : 80
                     onEdit: {
                         if (root.page) {
                             root.page.edit_transaction(row.model.id)
