@@ -56,6 +56,23 @@ Item {
             }
         }
 
+        // Opened by a click on the field, the list lies below it: no entry is under the
+        // pointer, and the entry chosen is the one highlighted.
+        function test_the_list_opens_below_the_field_on_the_choice_data() {
+            return [{ tag: "editor choice", component: choice_component },
+                    { tag: "page filter", component: filter_component }]
+        }
+
+        function test_the_list_opens_below_the_field_on_the_choice(data) {
+            const choice = createTemporaryObject(data.component, scene, { chosen: 1 })
+            verify(choice)
+            mouseClick(choice)
+            tryCompare(choice.popup, "opened", true)
+            verify(choice.popup.y >= choice.height, "popup at " + choice.popup.y)
+            compare(choice.highlightedIndex, 1)
+            choice.popup.close()
+        }
+
         function test_a_pick_raises_picked_with_its_index() {
             const choice = createTemporaryObject(choice_component, scene)
             const spy = createTemporaryObject(spy_component, scene, { target: choice, signalName: "picked" })
