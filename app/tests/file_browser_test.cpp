@@ -121,6 +121,8 @@ TEST_F(FileBrowserTest, EachModeListsItsFilesAndEveryFolder) {
     const std::vector<fb::FolderEntry> expected{
         {"plain", (root_ / "plain").string(), EntryKind::Folder, true},
         {"z.csv", (root_ / "z.csv").string(), EntryKind::Folder, true},
+        {"data.autobackup.2026.sqlite", (root_ / "data.autobackup.2026.sqlite").string(), EntryKind::DataFile, false},
+        {automatic, (root_ / automatic).string(), EntryKind::DataFile, false},
         {"x.sqlite", (root_ / "x.sqlite").string(), EntryKind::DataFile, false},
         {"y.qmbackup", (root_ / "y.qmbackup").string(), EntryKind::BackupFile, false},
     };

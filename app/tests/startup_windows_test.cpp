@@ -321,13 +321,6 @@ TEST_F(StartupWindowViewTest, TheLanguageListHighlightsInTheThemesSelectionColou
     EXPECT_FALSE(area_has_colour(image, image.rect(), QColor(0x30, 0x8C, 0xC6), 6));
     QMetaObject::invokeMethod(popup, "close");
     settle();
-
-    // A control that cannot be used draws its label in the theme's disabled colour.
-    auto* palette = window().property("palette").value<QObject*>();
-    ASSERT_NE(palette, nullptr);
-    auto* disabled = palette->property("disabled").value<QObject*>();
-    ASSERT_NE(disabled, nullptr);
-    EXPECT_EQ(disabled->property("buttonText").value<QColor>(), QColor(0x73, 0x7F, 0x8E));
 }
 
 TEST_F(StartupWindowViewTest, TheChoiceButtonsAndTheLanguageChoiceRaiseTheirCallbacks) {

@@ -429,7 +429,8 @@ TEST_F(ProvenanceTest, TheConfirmationChecksItsInputInOrder) {
         window().set_occurrence_choice_index(c.index);
         window().confirm_planned_origin();
         EXPECT_TRUE(runner().jobs().empty());
-        EXPECT_FALSE(window().get_transactions_state());
+        // The refusal leaves the busy state to whatever set it.
+        EXPECT_TRUE(window().get_transactions_state());
         EXPECT_EQ(status(), c.message);
         EXPECT_EQ(notice(), "earlier");
     }

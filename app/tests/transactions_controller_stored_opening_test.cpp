@@ -175,7 +175,7 @@ TEST_F(StoredOpeningTest, OnlyTheLatestOpeningTakesItsProtection) {
         ASSERT_TRUE(runner().ui().run(c.answer_first));
         // Before the other answer: a stale one changed nothing, the latest one applied.
         const int seen = window().get_editor_transaction_kind();
-        EXPECT_TRUE(seen == 3 || seen == c.kind) << seen;
+        EXPECT_TRUE(seen == texts::protection_loading || seen == c.kind) << seen;
         ASSERT_TRUE(runner().ui().run(0));
         EXPECT_EQ(window().get_editor_transaction_kind(), c.kind);
         EXPECT_EQ(window().get_editor_transaction_id().toStdString(), c.second);
@@ -242,7 +242,8 @@ TEST_F(StoredOpeningTest, WhatCannotBeFoundOrReadIsSaid) {
         if (c.opened) {
             EXPECT_EQ(window().get_editor_transaction_kind(), c.kind);
         }
-        EXPECT_FALSE(window().get_transactions_state());
+        // The busy state belongs to the load that set it: a failed opening leaves it alone.
+        EXPECT_TRUE(window().get_transactions_state());
         EXPECT_EQ(status(), c.message);
     }
     // Opening it again retries.

@@ -63,14 +63,8 @@ Window {
     palette.light: StylePalette.light
     palette.shadow: StylePalette.shadow
     palette.placeholderText: StylePalette.placeholder_text
-    // Selected entries of combo boxes and selected text take the theme's selection colours,
-    // not the toolkit's own blue.
-    palette.highlight: Theme.accent_soft
-    palette.highlightedText: Theme.text
-    // A control that cannot be used now draws its label in the theme's disabled colour.
-    palette.disabled.text: Theme.disabled_text
-    palette.disabled.buttonText: Theme.disabled_text
-    palette.disabled.windowText: Theme.disabled_text
+    palette.highlight: StylePalette.accent
+    palette.highlightedText: StylePalette.accent_text
     palette.toolTipBase: StylePalette.alternate_background
     palette.toolTipText: StylePalette.foreground
 

@@ -31,14 +31,8 @@ Window {
     palette.buttonText: StylePalette.button_text
     palette.mid: StylePalette.mid
     palette.light: StylePalette.light
-    // Selected entries of combo boxes and selected text take the theme's selection colours,
-    // not the toolkit's own blue.
-    palette.highlight: Theme.accent_soft
-    palette.highlightedText: Theme.text
-    // A control that cannot be used now draws its label in the theme's disabled colour.
-    palette.disabled.text: Theme.disabled_text
-    palette.disabled.buttonText: Theme.disabled_text
-    palette.disabled.windowText: Theme.disabled_text
+    palette.highlight: StylePalette.accent
+    palette.highlightedText: StylePalette.accent_text
 
     // This window always shows the Copper theme, whatever the main window uses.
     Component.onCompleted: Theme.theme_index = 3
@@ -89,6 +83,10 @@ Window {
                     currentIndex: root.sw.language_index
                     // Below the field, not over it, so that the pointer does not highlight an entry.
                     popup.y: language_choice.height
+                    // Its entries highlight in the theme's selection colours.
+                    delegate: PlainTextChoiceEntry {
+                        combo: language_choice
+                    }
                     onActivated: (index) => {
                         root.sw.language_index = index
                         root.sw.select_language(index)

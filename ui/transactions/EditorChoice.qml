@@ -18,10 +18,9 @@ QQC.ComboBox {
     // A new list resets the toolkit's index: the page's value is applied again.
     onModelChanged: root.currentIndex = Qt.binding(() => root.chosen)
     onActivated: (index) => root.picked(index)
-    // The list opens below the field: laid over it (the toolkit's place), its first entry
-    // lay under the pointer that opened it and took the highlight from the entry chosen.
-    popup.y: root.height
     Accessible.name: root.displayText
+    // A choice that cannot be used now says so: its text in the theme's disabled colour.
+    palette.disabled.buttonText: Theme.disabled_text
 
     // Entries name accounts, assets and categories as stored: never shown as markup.
     // qmllint disable unqualified

@@ -24,6 +24,8 @@ QQC.ComboBox {
     // lay under the pointer that opened it and took the highlight from the entry chosen.
     popup.y: root.height
     Accessible.name: root.displayText
+    // A choice that cannot be used now says so: its text in the theme's disabled colour.
+    palette.disabled.buttonText: Theme.disabled_text
 
     // Entries name accounts and categories as stored: never shown as markup.
     // qmllint disable unqualified

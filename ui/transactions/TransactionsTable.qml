@@ -131,6 +131,8 @@ Item {
                 height: Math.max(38, implicitHeight)
                 text: root.page && root.page.transactions_state ? qsTr("Chargement…") : qsTr("Charger plus")
                 enabled: !(root.page && root.page.transactions_state)
+                // "Chargement…" is drawn disabled while a page loads.
+                palette.disabled.buttonText: Theme.disabled_text
                 onClicked: {
                     if (root.page) {
                         root.page.load_more_transactions()
