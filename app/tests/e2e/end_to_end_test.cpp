@@ -36,9 +36,10 @@ TEST_F(EndToEndTest, FirstStartShowsTheStartUpWindowAndCreatingAFileOpensTheMain
     const fs::path created = root() / "Mes comptes.sqlite";
     const int first = start_driven({}, "create\t" + created.string());
     const ReportLine window = wait_for_report("startup-window", first);
-    ASSERT_EQ(window.fields.size(), 3u);
+    ASSERT_EQ(window.fields.size(), 4u);
     EXPECT_EQ(window.fields[1], "") << "a first start shows no message";
     EXPECT_EQ(window.fields[2], "false") << "nothing to return to";
+    EXPECT_EQ(window.fields[3], "") << "and its status line is empty";
 
     // The window ends and the program starts again, this time on the new file.
     EXPECT_EQ(wait_exit(first), 0);
