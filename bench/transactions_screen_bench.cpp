@@ -323,11 +323,16 @@ int main(int argc, char** argv) {
                     const auto start = Clock::now();
                     window.save_transaction(window.get_editor_account_index(), window.get_editor_date(), 0,
                                             QStringLiteral("12,34"), label, 1, 0, 1, -1);
+                    // Until the list shows the first page again, or the save is refused.
                     wait_until([&] {
-                        return window.get_editor_mode() == 0 && !window.get_transactions_state() &&
-                               shown_rows(window) == 200;
+                        return (window.get_editor_mode() == 0 && !window.get_transactions_state() &&
+                                shown_rows(window) == 200) ||
+                               !window.get_transactions_status_text().isEmpty();
                     });
                     saves.push_back(ms_since(start));
+                    if (!window.get_transactions_status_text().isEmpty()) {
+                        std::fprintf(stderr, "%s\n", window.get_transactions_status_text().toUtf8().constData());
+                    }
                     must(window.get_transactions_status_text().isEmpty(), "saved");
                     // Dated today: on the first page (other rows of today may come first, by id).
                     bool listed = false;
@@ -363,8 +368,13 @@ int main(int argc, char** argv) {
             };
             const auto wait_for_list = [&] {
                 wait_until([&] {
-                    return window.get_editor_mode() == 0 && !window.get_transactions_state() && shown_rows(window) == 200;
+                    return (window.get_editor_mode() == 0 && !window.get_transactions_state() &&
+                            shown_rows(window) == 200) ||
+                           !window.get_transactions_status_text().isEmpty();
                 });
+                if (!window.get_transactions_status_text().isEmpty()) {
+                    std::fprintf(stderr, "%s\n", window.get_transactions_status_text().toUtf8().constData());
+                }
             };
             const auto payments = floor.latest_payments(2 * kRuns);
             must(payments.size() == static_cast<std::size_t>(2 * kRuns), "mortgage payments");

@@ -73,9 +73,9 @@ std::optional<std::uint64_t> PageWrites::begin_page_write(MainWindow* window) co
     return page_->editor_opening;
 }
 
-void PageWrites::end_page_write(MainWindow& window, bool succeeded) const {
+void PageWrites::end_page_write(MainWindow& window) const {
     page_->writing = false;
-    if (!succeeded) publish_busy(window);
+    publish_busy(window);
 }
 
 void PageWrites::run_page_write(const QString& transaction_id, PageWrite work,
@@ -92,7 +92,7 @@ void PageWrites::run_page_write(const QString& transaction_id, PageWrite work,
     context_.runner->spawn([self = *this, id = *id, work = std::move(work), error_text, opening = *started] {
         application::Result<void> outcome = work(self.database_, id);
         self.context_.post([self, id, outcome = std::move(outcome), error_text, opening](MainWindow& target) {
-            self.end_page_write(target, outcome.has_value());
+            self.end_page_write(target);
             if (!outcome) {
                 show_error(target, error_text(outcome.error(), target.get_language_index()));
                 return;

@@ -51,9 +51,9 @@ public:
     // Starts a write of the page: none while another write runs (its result will leave the
     // busy state), else the page is busy and the editor opening the write started from.
     [[nodiscard]] std::optional<std::uint64_t> begin_page_write(MainWindow* window) const;
-    // The write's own answer arrived: another write may start. A failure leaves the busy
-    // state the write set; after a success the list's reload, which follows, leaves it.
-    void end_page_write(MainWindow& window, bool succeeded) const;
+    // The write's own answer arrived: another write may start, and the page leaves the busy
+    // state the write set (a list reload that follows a success sets its own).
+    void end_page_write(MainWindow& window) const;
     using PageWrite = std::function<application::Result<void>(const storage::Database&, const domain::EntityId&)>;
     // A write of the page on one transaction: busy until its result; on success the
     // editor closes if it showed that transaction and the screens showing the ledger reload.

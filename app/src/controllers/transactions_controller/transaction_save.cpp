@@ -162,7 +162,7 @@ application::Result<void> TransactionSave::save_transaction_task(const storage::
 
 void TransactionSave::apply_save_result(MainWindow& window, bool correction, std::uint64_t opening,
                                                const application::Result<void>& outcome) const {
-    part<PageWrites>().end_page_write(window, outcome.has_value());
+    part<PageWrites>().end_page_write(window);
     if (!outcome) {
         show_service_error(window, outcome.error());
         return;
