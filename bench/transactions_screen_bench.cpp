@@ -242,6 +242,8 @@ int main(int argc, char** argv) {
         {
             app::MainWindow window;
             const auto context = app::controllers::program_context(window, runtime);
+            // The user is on the Transactions screen: a write reloads its list.
+            window.set_current_page(app::MainWindow::Page::transactions);
             app::install_page_controllers(context, database);
             wait_until([&] { return !window.get_transactions_state() && shown_rows(window) > 0; });
             settle(300);
