@@ -84,9 +84,11 @@ Window {
                     // Below the field, not over it, so that the pointer does not highlight an entry.
                     popup.y: language_choice.height
                     // Its entries highlight in the theme's selection colours.
+                    // qmllint disable unqualified
                     delegate: PlainTextChoiceEntry {
                         combo: language_choice
                     }
+                    // qmllint enable unqualified
                     onActivated: (index) => {
                         root.sw.language_index = index
                         root.sw.select_language(index)
