@@ -2050,4 +2050,445 @@
         <translation>No rules yet.</translation>
     </message>
 </context>
+<context>
+    <name>DashboardCategoryCard</name>
+    <message>
+        <source>Dépenses par catégorie · 31 jours</source>
+        <translation>Expenses by category · 31 days</translation>
+    </message>
+    <message>
+        <source>Aucune dépense comptabilisée.</source>
+        <translation>No posted expenses.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardCurrencyNote</name>
+    <message>
+        <source>Autres devises non affichées dans ce graphique.</source>
+        <translation>Other currencies are not shown in this chart.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardDistributionCard</name>
+    <message>
+        <source>Répartition des comptes</source>
+        <translation>Account distribution</translation>
+    </message>
+    <message>
+        <source>Solde total</source>
+        <translation>Total balance</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardIncomeCard</name>
+    <message>
+        <source>Revenus et dépenses · 31 jours</source>
+        <translation>Income and expenses · 31 days</translation>
+    </message>
+    <message>
+        <source>Aucune opération comptabilisée.</source>
+        <translation>No posted transactions.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardIncomeExpenseChart</name>
+    <message>
+        <source>Revenus</source>
+        <translation>Income</translation>
+    </message>
+    <message>
+        <source>Dépenses</source>
+        <translation>Expenses</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPage</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>Votre situation financière en un coup d’œil.</source>
+        <translation>Your finances at a glance.</translation>
+    </message>
+    <message>
+        <source>À venir</source>
+        <translation>Upcoming</translation>
+    </message>
+    <message>
+        <source>Échéances</source>
+        <translation>Scheduled payments</translation>
+    </message>
+    <message>
+        <source>Aucune échéance prévue dans les 30 prochains jours.</source>
+        <translation>No payments scheduled in the next 30 days.</translation>
+    </message>
+    <message>
+        <source>Budgets du mois</source>
+        <translation>Monthly budgets</translation>
+    </message>
+    <message>
+        <source>Budgets</source>
+        <translation>Budgets</translation>
+    </message>
+    <message>
+        <source>Aucun budget défini pour ce mois.</source>
+        <translation>No budget set for this month.</translation>
+    </message>
+    <message>
+        <source>Solde des comptes</source>
+        <translation>Account balances</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source> comptes · </source>
+        <translation> accounts · </translation>
+    </message>
+    <message>
+        <source>Par devise</source>
+        <translation>By currency</translation>
+    </message>
+    <message>
+        <source>Comptabilisé</source>
+        <translation>Posted</translation>
+    </message>
+    <message>
+        <source>Opérations prévues</source>
+        <translation>Planned transactions</translation>
+    </message>
+    <message>
+        <source>Dans les 30 prochains jours</source>
+        <translation>In the next 30 days</translation>
+    </message>
+    <message>
+        <source>Revenus · 31 jours</source>
+        <translation>Income · 31 days</translation>
+    </message>
+    <message>
+        <source>Hors virements</source>
+        <translation>Excluding transfers</translation>
+    </message>
+    <message>
+        <source>Dépenses · 31 jours</source>
+        <translation>Expenses · 31 days</translation>
+    </message>
+    <message>
+        <source>Comptabilisées</source>
+        <translation>Posted</translation>
+    </message>
+    <message>
+        <source>Net · 31 jours</source>
+        <translation>Net · 31 days</translation>
+    </message>
+    <message>
+        <source>Revenus moins dépenses</source>
+        <translation>Income minus expenses</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardRecentCard</name>
+    <message>
+        <source>Activité récente</source>
+        <translation>Recent activity</translation>
+    </message>
+    <message>
+        <source>50 dernières opérations</source>
+        <translation>Last 50 transactions</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Aucune opération enregistrée.</source>
+        <translation>No transactions recorded.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthPage</name>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Refreshing…</translation>
+    </message>
+    <message>
+        <source>Annuler ce mouvement ?</source>
+        <translation>Reverse this movement?</translation>
+    </message>
+    <message>
+        <source>Annuler le mouvement</source>
+        <translation>Reverse movement</translation>
+    </message>
+    <message>
+        <source>Conserver</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Gestion</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>Patrimoine</source>
+        <translation>Net worth</translation>
+    </message>
+    <message>
+        <source>Un mouvement inverse sera comptabilisé sur le même compte et à la même date.</source>
+        <translation>An opposite movement will be posted on the same account and date.</translation>
+    </message>
+    <message>
+        <source>Vue d’ensemble</source>
+        <translation>Overview</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthOverview</name>
+    <message>
+        <source>Actifs</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <source>Aucun compte, actif ou passif à présenter pour le moment.</source>
+        <translation>No account, asset or liability to show yet.</translation>
+    </message>
+    <message>
+        <source>Comptes</source>
+        <translation>Accounts</translation>
+    </message>
+    <message>
+        <source>Crédits</source>
+        <translation>Loans</translation>
+    </message>
+    <message>
+        <source>Passifs</source>
+        <translation>Liabilities</translation>
+    </message>
+    <message>
+        <source>Passifs %1 · Net %2</source>
+        <translation>Liabilities %1 · Net %2</translation>
+    </message>
+    <message>
+        <source>Patrimoine net</source>
+        <translation>Net worth</translation>
+    </message>
+    <message>
+        <source>Principaux actifs</source>
+        <translation>Top assets</translation>
+    </message>
+    <message>
+        <source>Principaux passifs</source>
+        <translation>Top liabilities</translation>
+    </message>
+    <message>
+        <source>Rien à afficher pour le moment.</source>
+        <translation>Nothing to show yet.</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthManagement</name>
+    <message>
+        <source> (archivé)</source>
+        <translation> (archived)</translation>
+    </message>
+    <message>
+        <source>+ Actif</source>
+        <translation>+ Asset</translation>
+    </message>
+    <message>
+        <source>Actif lié</source>
+        <translation>Linked asset</translation>
+    </message>
+    <message>
+        <source>Actifs</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <source>Aucun actif enregistré.</source>
+        <translation>No asset recorded.</translation>
+    </message>
+    <message>
+        <source>Aucun passif enregistré.</source>
+        <translation>No liability recorded.</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Gestion du patrimoine</source>
+        <translation>Net worth management</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Passifs</source>
+        <translation>Liabilities</translation>
+    </message>
+    <message>
+        <source>Restant dû</source>
+        <translation>Outstanding</translation>
+    </message>
+    <message>
+        <source>Titulaires</source>
+        <translation>Owners</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Valorisé le</source>
+        <translation>Valued on</translation>
+    </message>
+    <message>
+        <source>Échéance</source>
+        <translation>Installment</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthEditor</name>
+    <message>
+        <source>Actif financier</source>
+        <translation>Financial asset</translation>
+    </message>
+    <message>
+        <source>Ajouter la valorisation</source>
+        <translation>Add valuation</translation>
+    </message>
+    <message>
+        <source>Annuler le mouvement</source>
+        <translation>Reverse movement</translation>
+    </message>
+    <message>
+        <source>Archiver</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Aucun mouvement enregistré.</source>
+        <translation>No movement recorded.</translation>
+    </message>
+    <message>
+        <source>Aucune valorisation enregistrée.</source>
+        <translation>No valuation recorded.</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Bien précieux</source>
+        <translation>Valuable item</translation>
+    </message>
+    <message>
+        <source>Capital restant dû</source>
+        <translation>Outstanding principal</translation>
+    </message>
+    <message>
+        <source>Coût d’acquisition (facultatif)</source>
+        <translation>Acquisition cost (optional)</translation>
+    </message>
+    <message>
+        <source>Créer l’actif</source>
+        <translation>Create asset</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Valuation date</translation>
+    </message>
+    <message>
+        <source>Date d’acquisition (facultative)</source>
+        <translation>Acquisition date (optional)</translation>
+    </message>
+    <message>
+        <source>Dernière valorisation : %1</source>
+        <translation>Latest valuation: %1</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Historique des valorisations</source>
+        <translation>Valuation history</translation>
+    </message>
+    <message>
+        <source>Immobilier</source>
+        <translation>Real estate</translation>
+    </message>
+    <message>
+        <source>Mouvements financiers</source>
+        <translation>Financial movements</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nouvel actif</source>
+        <translation>New asset</translation>
+    </message>
+    <message>
+        <source>Propriétaires</source>
+        <translation>Owners</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Un actif financier suit ses versements et retraits : enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
+        <translation>A financial asset follows its deposits and withdrawals: record a dated initial valuation, possibly zero.</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Valeur actuelle</source>
+        <translation>Current value</translation>
+    </message>
+    <message>
+        <source>Valeur suivie : %1</source>
+        <translation>Tracked value: %1</translation>
+    </message>
+    <message>
+        <source>Véhicule</source>
+        <translation>Vehicle</translation>
+    </message>
+</context>
 </TS>

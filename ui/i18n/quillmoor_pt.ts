@@ -2050,4 +2050,445 @@
         <translation>Ainda não há regras.</translation>
     </message>
 </context>
+<context>
+    <name>DashboardCategoryCard</name>
+    <message>
+        <source>Dépenses par catégorie · 31 jours</source>
+        <translation>Despesas por categoria · 31 dias</translation>
+    </message>
+    <message>
+        <source>Aucune dépense comptabilisée.</source>
+        <translation>Não há despesas contabilizadas.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardCurrencyNote</name>
+    <message>
+        <source>Autres devises non affichées dans ce graphique.</source>
+        <translation>Outras moedas não são apresentadas neste gráfico.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardDistributionCard</name>
+    <message>
+        <source>Répartition des comptes</source>
+        <translation>Distribuição das contas</translation>
+    </message>
+    <message>
+        <source>Solde total</source>
+        <translation>Saldo total</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardIncomeCard</name>
+    <message>
+        <source>Revenus et dépenses · 31 jours</source>
+        <translation>Rendimentos e despesas · 31 dias</translation>
+    </message>
+    <message>
+        <source>Aucune opération comptabilisée.</source>
+        <translation>Não há operações contabilizadas.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardIncomeExpenseChart</name>
+    <message>
+        <source>Revenus</source>
+        <translation>Rendimentos</translation>
+    </message>
+    <message>
+        <source>Dépenses</source>
+        <translation>Despesas</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPage</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Painel de controlo</translation>
+    </message>
+    <message>
+        <source>Votre situation financière en un coup d’œil.</source>
+        <translation>As suas finanças num relance.</translation>
+    </message>
+    <message>
+        <source>À venir</source>
+        <translation>Próximos</translation>
+    </message>
+    <message>
+        <source>Échéances</source>
+        <translation>Pagamentos agendados</translation>
+    </message>
+    <message>
+        <source>Aucune échéance prévue dans les 30 prochains jours.</source>
+        <translation>Não há pagamentos agendados para os próximos 30 dias.</translation>
+    </message>
+    <message>
+        <source>Budgets du mois</source>
+        <translation>Orçamentos do mês</translation>
+    </message>
+    <message>
+        <source>Budgets</source>
+        <translation>Orçamentos</translation>
+    </message>
+    <message>
+        <source>Aucun budget défini pour ce mois.</source>
+        <translation>Não há orçamento para este mês.</translation>
+    </message>
+    <message>
+        <source>Solde des comptes</source>
+        <translation>Saldos das contas</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>A carregar…</translation>
+    </message>
+    <message>
+        <source> comptes · </source>
+        <translation> contas · </translation>
+    </message>
+    <message>
+        <source>Par devise</source>
+        <translation>Por moeda</translation>
+    </message>
+    <message>
+        <source>Comptabilisé</source>
+        <translation>Contabilizado</translation>
+    </message>
+    <message>
+        <source>Opérations prévues</source>
+        <translation>Operações previstas</translation>
+    </message>
+    <message>
+        <source>Dans les 30 prochains jours</source>
+        <translation>Nos próximos 30 dias</translation>
+    </message>
+    <message>
+        <source>Revenus · 31 jours</source>
+        <translation>Rendimentos · 31 dias</translation>
+    </message>
+    <message>
+        <source>Hors virements</source>
+        <translation>Sem transferências</translation>
+    </message>
+    <message>
+        <source>Dépenses · 31 jours</source>
+        <translation>Despesas · 31 dias</translation>
+    </message>
+    <message>
+        <source>Comptabilisées</source>
+        <translation>Contabilizadas</translation>
+    </message>
+    <message>
+        <source>Net · 31 jours</source>
+        <translation>Líquido · 31 dias</translation>
+    </message>
+    <message>
+        <source>Revenus moins dépenses</source>
+        <translation>Rendimentos menos despesas</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardRecentCard</name>
+    <message>
+        <source>Activité récente</source>
+        <translation>Atividade recente</translation>
+    </message>
+    <message>
+        <source>50 dernières opérations</source>
+        <translation>Últimos 50 movimentos</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>A carregar…</translation>
+    </message>
+    <message>
+        <source>Aucune opération enregistrée.</source>
+        <translation>Não há operações registadas.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Montante</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthPage</name>
+    <message>
+        <source>Actualisation…</source>
+        <translation>A atualizar…</translation>
+    </message>
+    <message>
+        <source>Annuler ce mouvement ?</source>
+        <translation>Anular este movimento?</translation>
+    </message>
+    <message>
+        <source>Annuler le mouvement</source>
+        <translation>Anular movimento</translation>
+    </message>
+    <message>
+        <source>Conserver</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>Gestion</source>
+        <translation>Gestão</translation>
+    </message>
+    <message>
+        <source>Patrimoine</source>
+        <translation>Património</translation>
+    </message>
+    <message>
+        <source>Un mouvement inverse sera comptabilisé sur le même compte et à la même date.</source>
+        <translation>Será lançado um movimento inverso na mesma conta e data.</translation>
+    </message>
+    <message>
+        <source>Vue d’ensemble</source>
+        <translation>Visão geral</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthOverview</name>
+    <message>
+        <source>Actifs</source>
+        <translation>Ativos</translation>
+    </message>
+    <message>
+        <source>Aucun compte, actif ou passif à présenter pour le moment.</source>
+        <translation>Ainda não há contas, ativos ou passivos a apresentar.</translation>
+    </message>
+    <message>
+        <source>Comptes</source>
+        <translation>Contas</translation>
+    </message>
+    <message>
+        <source>Crédits</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <source>Passifs</source>
+        <translation>Passivos</translation>
+    </message>
+    <message>
+        <source>Passifs %1 · Net %2</source>
+        <translation>Passivos %1 · Líquido %2</translation>
+    </message>
+    <message>
+        <source>Patrimoine net</source>
+        <translation>Património líquido</translation>
+    </message>
+    <message>
+        <source>Principaux actifs</source>
+        <translation>Principais ativos</translation>
+    </message>
+    <message>
+        <source>Principaux passifs</source>
+        <translation>Principais passivos</translation>
+    </message>
+    <message>
+        <source>Rien à afficher pour le moment.</source>
+        <translation>Nada a mostrar por agora.</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthManagement</name>
+    <message>
+        <source> (archivé)</source>
+        <translation> (arquivado)</translation>
+    </message>
+    <message>
+        <source>+ Actif</source>
+        <translation>+ Ativo</translation>
+    </message>
+    <message>
+        <source>Actif lié</source>
+        <translation>Ativo associado</translation>
+    </message>
+    <message>
+        <source>Actifs</source>
+        <translation>Ativos</translation>
+    </message>
+    <message>
+        <source>Aucun actif enregistré.</source>
+        <translation>Nenhum ativo registado.</translation>
+    </message>
+    <message>
+        <source>Aucun passif enregistré.</source>
+        <translation>Nenhum passivo registado.</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>Gestion du patrimoine</source>
+        <translation>Gestão do património</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Passifs</source>
+        <translation>Passivos</translation>
+    </message>
+    <message>
+        <source>Restant dû</source>
+        <translation>Em dívida</translation>
+    </message>
+    <message>
+        <source>Titulaires</source>
+        <translation>Titulares</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Valorisé le</source>
+        <translation>Avaliado em</translation>
+    </message>
+    <message>
+        <source>Échéance</source>
+        <translation>Prestação</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthEditor</name>
+    <message>
+        <source>Actif financier</source>
+        <translation>Ativo financeiro</translation>
+    </message>
+    <message>
+        <source>Ajouter la valorisation</source>
+        <translation>Adicionar avaliação</translation>
+    </message>
+    <message>
+        <source>Annuler le mouvement</source>
+        <translation>Anular movimento</translation>
+    </message>
+    <message>
+        <source>Archiver</source>
+        <translation>Arquivar</translation>
+    </message>
+    <message>
+        <source>Aucun mouvement enregistré.</source>
+        <translation>Nenhum movimento registado.</translation>
+    </message>
+    <message>
+        <source>Aucune valorisation enregistrée.</source>
+        <translation>Nenhuma avaliação registada.</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Outro</translation>
+    </message>
+    <message>
+        <source>Bien précieux</source>
+        <translation>Bem de valor</translation>
+    </message>
+    <message>
+        <source>Capital restant dû</source>
+        <translation>Capital em dívida</translation>
+    </message>
+    <message>
+        <source>Coût d’acquisition (facultatif)</source>
+        <translation>Custo de aquisição (opcional)</translation>
+    </message>
+    <message>
+        <source>Créer l’actif</source>
+        <translation>Criar ativo</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Data de avaliação</translation>
+    </message>
+    <message>
+        <source>Date d’acquisition (facultative)</source>
+        <translation>Data de aquisição (opcional)</translation>
+    </message>
+    <message>
+        <source>Dernière valorisation : %1</source>
+        <translation>Última avaliação: %1</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Historique des valorisations</source>
+        <translation>Histórico de avaliações</translation>
+    </message>
+    <message>
+        <source>Immobilier</source>
+        <translation>Imóveis</translation>
+    </message>
+    <message>
+        <source>Mouvements financiers</source>
+        <translation>Movimentos financeiros</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Nouvel actif</source>
+        <translation>Novo ativo</translation>
+    </message>
+    <message>
+        <source>Propriétaires</source>
+        <translation>Proprietários</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Un actif financier suit ses versements et retraits : enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
+        <translation>Um ativo financeiro acompanha os seus depósitos e levantamentos: registe uma avaliação inicial datada, eventualmente zero.</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Valeur actuelle</source>
+        <translation>Valor atual</translation>
+    </message>
+    <message>
+        <source>Valeur suivie : %1</source>
+        <translation>Valor acompanhado: %1</translation>
+    </message>
+    <message>
+        <source>Véhicule</source>
+        <translation>Veículo</translation>
+    </message>
+</context>
 </TS>
