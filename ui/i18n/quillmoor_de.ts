@@ -1032,6 +1032,10 @@
         <source>Supprimer</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Laden…</translation>
+    </message>
 </context>
 <context>
     <name>TransactionEditorForm</name>

@@ -1032,6 +1032,10 @@
         <source>Supprimer</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Loading…</translation>
+    </message>
 </context>
 <context>
     <name>TransactionEditorForm</name>

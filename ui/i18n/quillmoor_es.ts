@@ -1032,6 +1032,10 @@
         <source>Supprimer</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Cargando…</translation>
+    </message>
 </context>
 <context>
     <name>TransactionEditorForm</name>

@@ -8,7 +8,7 @@ namespace quillmoor::app {
 
 namespace {
 
-constexpr std::array<MessageTranslation, 17> known_messages{{
+constexpr std::array<MessageTranslation, 18> known_messages{{
     {"Le fichier de données précédemment utilisé est introuvable.",
      "Die zuvor verwendete Datendatei wurde nicht gefunden.", "The previously used data file cannot be found.",
      "No se encuentra el archivo de datos usado anteriormente.",
@@ -61,6 +61,12 @@ constexpr std::array<MessageTranslation, 17> known_messages{{
     {"Impossible de mémoriser la langue.", "Die Sprache konnte nicht gespeichert werden.",
      "Cannot save the language choice.", "No se puede guardar el idioma elegido.",
      "Não é possível guardar a língua escolhida."},
+    // The lock's refusal: the file is sound, another instance holds it.
+    {"Ce fichier de données est déjà utilisé par une autre instance de Quillmoor.",
+     "Diese Datendatei wird bereits von einer anderen Quillmoor-Instanz verwendet.",
+     "This data file is already in use by another instance of Quillmoor.",
+     "Otra instancia de Quillmoor ya está utilizando este archivo de datos.",
+     "Este ficheiro de dados já está a ser utilizado por outra instância do Quillmoor."},
 }};
 
 // The lines of a start that waits for a long step of opening the data file.
