@@ -3,21 +3,30 @@
 // The household holds that many transactions over fifteen years (standard ones with
 // one or two splits, a transfer in ten) and about 120 categories; the CSV file has
 // the given number of French rows ("05/03/2024;Label;-12,50;Category"), a category
-// cell on half of them. With 0 csv rows only the suggestions are measured, on a
-// household file kept under the temporary folder for the next run of that size;
-// QUILLMOOR_BENCH_COUNTING_ONLY=1 then runs only the counting of the history.
+// cell on half of them. The household file is kept under the temporary folder for
+// the next run of that size; every commit works on a copy of it. With 0 csv rows
+// only the suggestions are measured; QUILLMOOR_BENCH_COUNTING_ONLY=1 then runs only
+// the counting of the history. QUILLMOOR_BENCH_IMPORT_ONLY=1 leaves the
+// suggestions' figures out.
 //
 // Floors, measured in the same run on the same machine: for the suggestions, SQLite
-// stepping through the same three tables' rows; for the commit, SQLite inserting the
-// same rows into one plain table in one transaction, and into this schema's tables
-// with plain prepared statements (what the schema's indexes and triggers cost).
+// stepping through the same three tables' rows; for the analysis, reading the file
+// and SQLite stepping the same rows out of one plain table; for the commit, SQLite
+// inserting the same rows into one plain table in one transaction. Beside them, the
+// same rows into this schema's tables with plain prepared statements, row by row
+// with every trigger (how batches were written before they were written set-wise).
+// The memory figure is the growth of the resident set over the commit (its peak,
+// analysis included, less the set before it), told apart into the program's own
+// memory and the data file's mapped pages.
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -32,6 +41,7 @@
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/household_repository.hpp"
+#include "quillmoor/storage/import_repository.hpp"
 #include "quillmoor/storage/transaction_history.hpp"
 
 namespace {
@@ -150,6 +160,19 @@ double seconds_of(const std::function<void()>& work) {
     const auto start = Clock::now();
     work();
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Seconds of processor time this process spent in `work` (every thread): on a
+// loaded machine the wall time also holds the time spent waiting for a processor.
+double cpu_seconds_of(const std::function<void()>& work) {
+    const auto now = [] {
+        timespec at{};
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &at);
+        return static_cast<double>(at.tv_sec) + static_cast<double>(at.tv_nsec) / 1e9;
+    };
+    const double start = now();
+    work();
+    return now() - start;
 }
 
 double median(std::vector<double> values) {
@@ -285,6 +308,125 @@ double schema_floor(const std::filesystem::path& path, const std::vector<PlainRo
     });
 }
 
+// The household of a kept file: its id and its accounts in the order they were made.
+Household kept_household(const std::filesystem::path& path) {
+    auto connection = storage::Connection::open(path);
+    must(connection.has_value(), "kept open");
+    Household h;
+    auto home = (*connection)->prepare("SELECT id FROM households");
+    must(home.has_value() && home->step().value_or(false), "kept household");
+    h.home = reinterpret_cast<const char*>(sqlite3_column_text(home->handle(), 0));
+    auto accounts = (*connection)->prepare("SELECT id FROM accounts ORDER BY rowid");
+    must(accounts.has_value(), "kept accounts");
+    while (accounts->step().value_or(false)) {
+        h.accounts.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(accounts->handle(), 0)));
+    }
+    must(!h.accounts.empty(), "kept accounts");
+    return h;
+}
+
+// Kibibytes of one line of /proc/self/status ("VmRSS", "RssAnon", "RssFile", "VmHWM").
+long status_kib(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string{field} + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + key.size());
+    }
+    return -1;
+}
+
+// Starts the peak resident set afresh (Linux: "5" into clear_refs).
+void reset_peak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+}
+
+// Reading the file, then SQLite stepping every column of the same rows out of one
+// plain table (filled beforehand, not timed): the least an analysis reads.
+double analysis_floor(const std::filesystem::path& dir, const std::string& bytes, const std::vector<PlainRow>& rows) {
+    const auto csv = dir / "floor.csv";
+    {
+        std::ofstream out(csv, std::ios::binary);
+        out << bytes;
+    }
+    const auto path = dir / "analysis-floor.sqlite";
+    sqlite3* handle = nullptr;
+    must(sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK,
+         "analysis floor open");
+    const auto exec = [&](const char* sql) { must(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK, sql); };
+    exec("CREATE TABLE plain_rows (id TEXT, transaction_date TEXT, label TEXT, amount_minor INTEGER, "
+         "category_id TEXT, source_row INTEGER)");
+    exec("BEGIN");
+    {
+        sqlite3_stmt* insert = nullptr;
+        must(sqlite3_prepare_v2(handle, "INSERT INTO plain_rows VALUES (?, ?, ?, ?, ?, ?)", -1, &insert, nullptr) ==
+                 SQLITE_OK,
+             "analysis floor insert");
+        for (const PlainRow& row : rows) {
+            sqlite3_bind_text(insert, 1, row.transaction_id.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 2, row.date.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 3, row.label.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(insert, 4, row.amount);
+            sqlite3_bind_text(insert, 5, row.category_id.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(insert, 6, row.line);
+            must(sqlite3_step(insert) == SQLITE_DONE, "analysis floor row");
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+    }
+    exec("COMMIT");
+    const double taken = median_of(5, [&] {
+        std::ifstream in(csv, std::ios::binary);
+        const std::string read{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        must(read.size() == bytes.size(), "floor read");
+        sqlite3_stmt* statement = nullptr;
+        must(sqlite3_prepare_v2(handle, "SELECT * FROM plain_rows", -1, &statement, nullptr) == SQLITE_OK,
+             "analysis floor prepare");
+        std::size_t seen = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                seen += static_cast<std::size_t>(sqlite3_column_bytes(statement, i));
+            }
+        }
+        sqlite3_finalize(statement);
+        must(seen > 0, "analysis floor rows");
+    });
+    sqlite3_close(handle);
+    std::filesystem::remove(path);
+    std::filesystem::remove(csv);
+    return taken;
+}
+
+void measure_suggestions(const std::filesystem::path& base) {
+    auto database = storage::Database::lock_and_open(base);
+    must(database.has_value(), "open");
+    const double suggestions = median_of(5, [&] {
+        auto index = category_suggestion::load_suggestions(*database);
+        must(index.has_value(), "load_suggestions");
+    });
+    // The whole history rebuilt transaction by transaction, as when one does not load.
+    const auto household = storage::household_repository::current_household(*database);
+    must(household.has_value() && household->has_value(), "household");
+    const double counting = median_of(5, [&] {
+        auto uses = storage::transaction_history::posted_label_uses(*database, **household);
+        must(uses.has_value() && uses->has_value(), "the history is counted without the rebuild");
+    });
+    const double rebuild = median_of(3, [&] {
+        auto history = storage::transaction_history::standard_transactions_newest_first(*database, **household);
+        must(history.has_value(), "rebuild");
+    });
+    std::move(*database).close();
+    const double floor = median_of(5, [&] { (void)read_floor(base); });
+    const double scan = median_of(5, [&] { (void)scan_floor(base); });
+    std::printf("load_suggestions: %.3f s; floor (SQLite stepping the same rows) %.3f s; ratio %.2fx\n", suggestions,
+                floor, suggestions / floor);
+    std::printf("  floor (SQLite alone scanning the same columns, nothing stepped out) %.3f s; ratio %.2fx\n", scan,
+                suggestions / scan);
+    std::printf("  of which the counting of the history: %.3f s (%.2fx the floor)\n", counting, counting / floor);
+    std::printf("  the full rebuild of the history: %.3f s (%.1fx the floor)\n", rebuild, rebuild / floor);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -294,53 +436,30 @@ int main(int argc, char** argv) {
     std::string pattern = (std::filesystem::temp_directory_path() / "quillmoor-import-bench-XXXXXX").string();
     must(::mkdtemp(pattern.data()) != nullptr, "mkdtemp");
     const std::filesystem::path dir = pattern;
-    const std::filesystem::path kept = std::filesystem::temp_directory_path() /
+    const std::filesystem::path base = std::filesystem::temp_directory_path() /
                                        ("quillmoor-import-bench-household-" + std::to_string(transactions) + ".sqlite");
-    const bool reuse = csv_rows == 0 && std::filesystem::exists(kept);
-    const std::filesystem::path base = reuse ? kept : dir / "base.sqlite";
 
     std::printf("household of %d transactions, CSV of %d rows\n", transactions, csv_rows);
     Household h;
-    if (!reuse) {
-        const double fill_seconds = seconds_of([&] { h = fill(base, transactions); });
+    if (!std::filesystem::exists(base)) {
+        const auto made = dir / "base.sqlite";
+        const double fill_seconds = seconds_of([&] { h = fill(made, transactions); });
         std::printf("  fill: %.1f s\n", fill_seconds);
-        if (csv_rows == 0) std::filesystem::copy_file(base, kept);
+        std::filesystem::copy_file(made, base);
+        std::filesystem::remove(made);
+    } else {
+        h = kept_household(base);
     }
 
-    {
+    if (std::getenv("QUILLMOOR_BENCH_COUNTING_ONLY") != nullptr) {
+        // Only the counting of the history, ten times over, for a profiler.
         auto database = storage::Database::lock_and_open(base);
         must(database.has_value(), "open");
-        if (std::getenv("QUILLMOOR_BENCH_COUNTING_ONLY") != nullptr) {
-            // Only the counting of the history, ten times over, for a profiler.
-            const auto home = storage::household_repository::current_household(*database);
-            for (int i = 0; i < 10; ++i) (void)storage::transaction_history::posted_label_uses(*database, **home);
-            return 0;
-        }
-        const double suggestions = median_of(5, [&] {
-            auto index = category_suggestion::load_suggestions(*database);
-            must(index.has_value(), "load_suggestions");
-        });
-        // The whole history rebuilt transaction by transaction, as when one does not load.
-        const auto household = storage::household_repository::current_household(*database);
-        must(household.has_value() && household->has_value(), "household");
-        const double counting = median_of(5, [&] {
-            auto uses = storage::transaction_history::posted_label_uses(*database, **household);
-            must(uses.has_value() && uses->has_value(), "the history is counted without the rebuild");
-        });
-        const double rebuild = median_of(3, [&] {
-            auto history = storage::transaction_history::standard_transactions_newest_first(*database, **household);
-            must(history.has_value(), "rebuild");
-        });
-        std::move(*database).close();
-        const double floor = median_of(5, [&] { (void)read_floor(base); });
-        const double scan = median_of(5, [&] { (void)scan_floor(base); });
-        std::printf("load_suggestions: %.3f s; floor (SQLite stepping the same rows) %.3f s; ratio %.2fx\n",
-                    suggestions, floor, suggestions / floor);
-        std::printf("  floor (SQLite alone scanning the same columns, nothing stepped out) %.3f s; ratio %.2fx\n",
-                    scan, suggestions / scan);
-        std::printf("  of which the counting of the history: %.3f s (%.2fx the floor)\n", counting, counting / floor);
-        std::printf("  the full rebuild of the history: %.3f s (%.1fx the floor)\n", rebuild, rebuild / floor);
+        const auto home = storage::household_repository::current_household(*database);
+        for (int i = 0; i < 10; ++i) (void)storage::transaction_history::posted_label_uses(*database, **home);
+        return 0;
     }
+    if (std::getenv("QUILLMOOR_BENCH_IMPORT_ONLY") == nullptr) measure_suggestions(base);
     if (csv_rows == 0) {
         std::filesystem::remove_all(dir);
         return 0;
@@ -367,39 +486,88 @@ int main(int argc, char** argv) {
             if (rows.empty()) rows = plain_rows(*analysed);
         });
         std::move(*database).close();
-        std::printf("analyze_import: %.3f s for %zu importable rows\n", analysis, rows.size());
+        const double floor = analysis_floor(dir, bytes, rows);
+        std::printf("analyze_import: %.3f s for %zu importable rows; floor (reading the file, SQLite stepping the "
+                    "same rows of one plain table) %.3f s; ratio %.1fx\n",
+                    analysis, rows.size(), floor, analysis / floor);
     }
 
-    std::vector<double> commits, plain, schema;
+    std::vector<double> commits, writes, plain, schema, commits_cpu, writes_cpu, plain_cpu;
+    std::vector<long> grown, grown_own, grown_mapped;
     for (int k = 0; k < 3; ++k) {
         const auto copy = dir / ("run-" + std::to_string(k) + ".sqlite");
         std::filesystem::copy_file(base, copy, std::filesystem::copy_options::overwrite_existing);
-        auto database = storage::Database::lock_and_open(copy);
-        must(database.has_value(), "open copy");
-        const auto index = category_suggestion::load_suggestions(*database);
-        must(index.has_value(), "load_suggestions");
-        const import_csv::ImportRequest request{account, "releve.csv", bytes, mapping, *index};
-        commits.push_back(seconds_of([&] {
-            auto batch = import_csv::commit_import(*database, request);
-            if (!batch) std::fprintf(stderr, "%s\n", batch.error().debug().c_str());
-            must(batch.has_value(), "commit_import");
-        }));
-        std::move(*database).close();
+        {
+            auto database = storage::Database::lock_and_open(copy);
+            must(database.has_value(), "open copy");
+            const auto index = category_suggestion::load_suggestions(*database);
+            must(index.has_value(), "load_suggestions");
+            const import_csv::ImportRequest request{account, "releve.csv", bytes, mapping, *index};
+            const long before = status_kib("VmRSS"), own = status_kib("RssAnon"), mapped = status_kib("RssFile");
+            reset_peak();
+            commits_cpu.push_back(cpu_seconds_of([&] {
+                commits.push_back(seconds_of([&] {
+                    auto batch = import_csv::commit_import(*database, request);
+                    if (!batch) std::fprintf(stderr, "%s\n", batch.error().debug().c_str());
+                    must(batch.has_value(), "commit_import");
+                }));
+            }));
+            grown.push_back(status_kib("VmHWM") - before);
+            grown_own.push_back(status_kib("RssAnon") - own);
+            grown_mapped.push_back(status_kib("RssFile") - mapped);
+            std::move(*database).close();
+        }
+        // The write alone, on a fresh copy: the analysis made first, outside the time.
+        std::filesystem::copy_file(base, copy, std::filesystem::copy_options::overwrite_existing);
+        {
+            auto database = storage::Database::lock_and_open(copy);
+            must(database.has_value(), "open copy");
+            const auto index = category_suggestion::load_suggestions(*database);
+            must(index.has_value(), "load_suggestions");
+            const import_csv::ImportRequest request{account, "releve.csv", bytes, mapping, *index};
+            auto analysed = import_csv::analyze_import(*database, request);
+            must(analysed.has_value(), "analyze_import");
+            const storage::import_repository::ImportBatch batch{
+                domain::EntityId::generate(), *storage::parse_uuid_text(h.home), account,
+                std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now()),
+                analysed->source_filename, analysed->source_hash, analysed->transactions.size()};
+            writes_cpu.push_back(cpu_seconds_of([&] {
+                writes.push_back(seconds_of([&] {
+                    must(storage::import_repository::insert_import_batch(*database, batch, analysed->transactions)
+                             .has_value(),
+                         "insert_import_batch");
+                }));
+            }));
+            std::move(*database).close();
+        }
 
+        std::printf("  run %d: commit %.3f s (processor %.3f s), write %.3f s (processor %.3f s)\n", k, commits.back(),
+                    commits_cpu.back(), writes.back(), writes_cpu.back());
         const auto floor_copy = dir / ("floor-" + std::to_string(k) + ".sqlite");
         std::filesystem::copy_file(base, floor_copy, std::filesystem::copy_options::overwrite_existing);
-        plain.push_back(plain_table_floor(floor_copy, rows, h.accounts[0]));
+        plain_cpu.push_back(cpu_seconds_of([&] { plain.push_back(plain_table_floor(floor_copy, rows, h.accounts[0])); }));
         schema.push_back(schema_floor(floor_copy, rows, h));
         std::filesystem::remove(copy);
         std::filesystem::remove(floor_copy);
     }
-    const double commit = median(commits);
+    const double commit = median(commits), write = median(writes), floor = median(plain);
     std::printf("commit_import (analysis and write): %.3f s; floor (one plain table, one transaction) %.3f s; "
                 "ratio %.1fx\n",
-                commit, median(plain), commit / median(plain));
-    std::printf("  the same rows into the schema's tables with plain statements: %.3f s (%.1fx the plain table); "
-                "commit / that: %.2fx\n",
-                median(schema), median(schema) / median(plain), commit / median(schema));
+                commit, floor, commit / floor);
+    std::printf("  of which the write (insert_import_batch): %.3f s; %.1fx the floor\n", write, write / floor);
+    std::printf("  processor time: commit %.3f s, write %.3f s, floor %.3f s (ratios %.1fx, %.1fx)\n",
+                median(commits_cpu), median(writes_cpu), median(plain_cpu), median(commits_cpu) / median(plain_cpu),
+                median(writes_cpu) / median(plain_cpu));
+    std::printf("  the same rows into the schema's tables row by row, every trigger per row: %.3f s (%.1fx the "
+                "floor); the set-wise write takes %.2fx of it\n",
+                median(schema), median(schema) / floor, write / median(schema));
+    std::ranges::sort(grown);
+    std::ranges::sort(grown_own);
+    std::ranges::sort(grown_mapped);
+    std::printf("memory: the resident set grew by at most %.1f MiB over the commit (median of its peaks); after "
+                "it, the program's own memory %+.1f MiB, the data file's mapped pages %+.1f MiB\n",
+                static_cast<double>(grown[1]) / 1024.0, static_cast<double>(grown_own[1]) / 1024.0,
+                static_cast<double>(grown_mapped[1]) / 1024.0);
     std::filesystem::remove_all(dir);
     return 0;
 }

@@ -282,6 +282,37 @@ int main() {
     });
     report("mortgage preset category page", page, page_floor);
     report("first page (for comparison)", first_page, page_floor);
+
+    // One save as the program commits it (its own write transaction: a transaction and its
+    // entry), with the setting every connection now has and with SQLite's default before it.
+    const auto save_ms = [&](const char* setting) {
+        auto borrowed = database.acquire();
+        must(borrowed.has_value(), "acquire");
+        storage::Connection& c = borrowed->get();
+        must(c.execute_script(std::string{"PRAGMA synchronous = "} + setting).has_value(), "synchronous");
+        std::vector<std::string> saved;
+        const double ms = median_ms([&] {
+            const std::string id = new_id();
+            bench::in_one_transaction(c, [&] {
+                run(c, "INSERT INTO transactions VALUES (?, ?, '2024-12-31', 'posted', 'Save', 'standard')", id,
+                    home_text);
+                run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, -100, 'EUR')", new_id(), id, first_account);
+            });
+            saved.push_back(id);
+        });
+        bench::in_one_transaction(c, [&] {
+            for (const auto& id : saved) {
+                run(c, "DELETE FROM transaction_entries WHERE transaction_id = ?", id);
+                run(c, "DELETE FROM transactions WHERE id = ?", id);
+            }
+        });
+        must(c.execute_script("PRAGMA synchronous = EXTRA").has_value(), "synchronous");
+        return ms;
+    };
+    const double save_full = save_ms("FULL");
+    const double save_extra = save_ms("EXTRA");
+    report("one save, synchronous = EXTRA", save_extra, save_full);
+    std::printf("%-44s (floor: the same save with synchronous = FULL)\n", "");
     std::move(database).close();
 
     const int inserted = std::min(transactions, 100000);

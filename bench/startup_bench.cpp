@@ -1,198 +1,284 @@
-// Cold start of the program to the main window's first frame, on a data file of 100,000
-// transactions, run by hand: quillmoor-bench-startup <program>, where <program> is the
-// build's app/quillmoor-driven (the program with the test hooks, which reports the first
-// frame; the hooks do nothing else without steps). The floor is what SQLite itself takes
-// to open the same file and read every transaction row. Two starts are measured: after a
-// clean close (the ordinary start), and after a close that left no mark in the lock file,
-// as a crash does, where the whole file is checked.
+// Start and quit of the program on a large data file, each beside what SQLite itself
+// takes on the same file, run by hand:
+//   quillmoor-bench-startup <build>/app/quillmoor-driven [transactions]
+// (default 100,000; QUILLMOOR_BENCH_FILE names a data file to use in place of a generated
+// one, kept in the temporary folder for later runs). <program> is the program with the
+// test hooks, which reports the first frame and runs the window script; it does nothing
+// else without steps. Measured, each the median of a few runs:
+// - start to the first page of the Transactions list applied, after a clean close, beside
+//   SQLite reading the list's first page;
+// - the same start after a close without its mark (as a crash leaves), beside SQLite's
+//   integrity and foreign-key checks;
+// - the quit (SIGTERM at the first frame, with the list loading and the day's backup
+//   running) to the process's end;
+// - the day's automatic backup, beside SQLite's VACUUM INTO and integrity check;
+// - a restore applied at start, beside two VACUUM INTO copies and two integrity and
+//   foreign-key checks (the chosen and the installed file);
+// - the peak memory of the process during a start.
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
-#include <sstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench_support.hpp"
 #include "ledger_history.hpp"
-#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/storage/backup_automatic.hpp"
+#include "quillmoor/storage/backup_inspection.hpp"
+#include "quillmoor/storage/backup_restore.hpp"
+#include "quillmoor/storage/backup_snapshot.hpp"
 #include "quillmoor/storage/database.hpp"
-#include "quillmoor/storage/pool.hpp"
 
 extern char** environ;
 
 namespace {
 
 using namespace quillmoor;
+namespace fs = std::filesystem;
 using bench::must;
-using bench::new_id;
-using bench::run;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kTransactions = 100000;
-constexpr int kAccounts = 5;
-constexpr int kRuns = 5;
-
-void fill(const std::filesystem::path& path) {
-    storage::Database database = bench::open_new_data_file(path);
-    {
-        auto borrowed = database.acquire();
-        must(borrowed.has_value(), "acquire");
-        storage::Connection& c = borrowed->get();
-        auto transaction = storage::TransactionGuard::immediate(c);
-        must(transaction.has_value(), "begin");
-        auto shape = bench::ledger_history::french({.accounts = kAccounts, .owners = false, .expense_categories = 40,
-                                                    .group_size = 5});
-        shape.expense_prefix = "Catégorie ";
-        const bench::ledger_history::Household h = bench::ledger_history::add_household(c, shape);
-        const std::string& home = h.home;
-        const std::vector<std::string>& accounts = h.accounts;
-        const std::vector<std::string>& categories = h.expense;
-        std::mt19937 random{20261226};
-        const auto first = *domain::CalendarDate::from_ymd(2016, 1, 1);
-        for (int n = 0; n < kTransactions; ++n) {
-            const std::string id = new_id();
-            const std::string entry = new_id();
-            const std::string day = first.add_days(static_cast<std::int64_t>(n) * 3650 / kTransactions)->to_iso();
-            const std::int64_t amount = 100 + random() % 20000;
-            run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', ?, 'standard')", id, home, day,
-                "Magasin " + std::to_string(random() % 500));
-            run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", entry, id,
-                accounts[random() % kAccounts], -amount);
-            run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, ?, 'EUR')", new_id(), entry,
-                categories[random() % categories.size()], -amount);
-        }
-        must(transaction->commit().has_value(), "commit");
-    }
-    std::move(database).close();
+// QUILLMOOR_BENCH_RUNS starts of each kind (default 3).
+int runs_wanted() {
+    const char* wanted = std::getenv("QUILLMOOR_BENCH_RUNS");
+    return wanted != nullptr && std::atoi(wanted) > 0 ? std::atoi(wanted) : 3;
 }
 
-double floor_seconds(const std::filesystem::path& path) {
-    const auto start = Clock::now();
-    sqlite3* handle = nullptr;
-    must(sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "floor open");
-    sqlite3_stmt* statement = nullptr;
-    must(sqlite3_prepare_v2(handle, "SELECT id, transaction_date, label FROM transactions", -1, &statement,
-                            nullptr) == SQLITE_OK,
-         "floor prepare");
-    std::size_t bytes = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) bytes += static_cast<std::size_t>(sqlite3_column_bytes(statement, 2));
-    sqlite3_finalize(statement);
-    sqlite3_close(handle);
-    must(bytes > 0, "floor rows");
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// What a check of the data file costs SQLite alone.
-double check_seconds(const std::filesystem::path& path, const char* checks) {
-    const auto start = Clock::now();
-    sqlite3* handle = nullptr;
-    must(sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "check open");
-    must(sqlite3_exec(handle, checks, nullptr, nullptr, nullptr) == SQLITE_OK, "checks");
-    sqlite3_close(handle);
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// What a crash leaves: a lock file without the clean-close mark.
-void forget_clean_close(const std::filesystem::path& data_file) {
-    std::filesystem::resize_file(storage::DatabaseLock::lock_path(data_file), 0);
-}
+double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 double median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
 }
 
-bool reported_first_frame(const std::filesystem::path& report) {
+template <typename Work>
+double median_of(int runs, const std::function<void()>& reset, Work&& work) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        reset();
+        const auto start = Clock::now();
+        work();
+        times.push_back(seconds_since(start));
+    }
+    return median(times);
+}
+
+void sqlite_run(const fs::path& path, const char* sql, int flags = SQLITE_OPEN_READONLY) {
+    sqlite3* handle = nullptr;
+    must(sqlite3_open_v2(path.c_str(), &handle, flags, nullptr) == SQLITE_OK, "floor open");
+    sqlite3_stmt* statement = nullptr;
+    const char* rest = sql;
+    while (rest != nullptr && *rest != '\0') {
+        must(sqlite3_prepare_v2(handle, rest, -1, &statement, &rest) == SQLITE_OK, sql);
+        if (statement == nullptr) break;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(handle);
+}
+
+void sqlite_vacuum_into(const fs::path& source, const fs::path& target) {
+    sqlite3* handle = nullptr;
+    must(sqlite3_open_v2(source.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "open");
+    sqlite3_stmt* statement = nullptr;
+    must(sqlite3_prepare_v2(handle, "VACUUM INTO ?1", -1, &statement, nullptr) == SQLITE_OK, "prepare");
+    sqlite3_bind_text(statement, 1, target.c_str(), -1, SQLITE_TRANSIENT);
+    must(sqlite3_step(statement) == SQLITE_DONE, "vacuum into");
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+}
+
+constexpr const char* first_page_sql =
+    "SELECT t.id, t.transaction_date, t.label FROM transactions t "
+    "ORDER BY t.transaction_date DESC, t.id DESC LIMIT 100";
+constexpr const char* full_check_sql = "PRAGMA integrity_check; PRAGMA foreign_key_check;";
+
+// What a crash leaves: a lock file without the clean-close mark.
+void forget_clean_close(const fs::path& data_file) { fs::resize_file(storage::DatabaseLock::lock_path(data_file), 0); }
+
+// The automatic backups (and their receipts) of the file, so the next start makes the day's.
+void remove_automatic_backups(const fs::path& data_file) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator{data_file.parent_path()}) {
+        if (entry.path().filename().string().find(".autobackup.") != std::string::npos) fs::remove(entry.path(), ignored);
+    }
+    const auto identity = storage::Identity::for_data_file(data_file);
+    must(identity.has_value(), "identity");
+    fs::remove_all(identity->side_folder("autobackup").value(), ignored);
+}
+
+bool reported(const fs::path& report, std::string_view what) {
     std::ifstream in(report);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.find("|first-frame") != std::string::npos) return true;
+        if (line.find(what) != std::string::npos) return true;
     }
     return false;
 }
 
-double cold_start_seconds(const char* program, const std::filesystem::path& app_data) {
-    const std::filesystem::path report = app_data / "report.txt";
-    std::filesystem::remove(report);
+struct Launch {
+    double to_rows = 0;     // launch to the list's first page applied
+    double to_exit = 0;     // SIGTERM to the end of the process
+    double peak_mib = 0;    // the process's peak resident memory
+};
+
+// Starts the program; once `wait_for` is reported sends SIGTERM and waits for the end.
+Launch launch(const char* program, const fs::path& app_data, std::string_view wait_for) {
+    const fs::path report = app_data / "report.txt";
+    fs::remove(report);
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
     environment.push_back("LOCALAPPDATA=" + app_data.string());
     environment.push_back("QUILLMOOR_E2E_REPORT=" + report.string());
+    environment.push_back("QUILLMOOR_E2E_SCRIPT=wait\ttransactions_state\tfalse\nreport\ttransactions_state");
     environment.push_back("QT_QPA_PLATFORM=offscreen");
     std::vector<char*> envp;
     for (auto& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
     std::string program_text = program;
     char* argv[] = {program_text.data(), nullptr};
+    Launch out;
     const auto start = Clock::now();
     pid_t pid = 0;
     must(::posix_spawn(&pid, program, nullptr, nullptr, argv, envp.data()) == 0, "spawn");
-    while (!reported_first_frame(report)) {
-        must(Clock::now() - start < std::chrono::seconds(120), "first frame within two minutes");
+    while (!reported(report, wait_for)) {
+        must(seconds_since(start) < 600, "reported within ten minutes");
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    out.to_rows = seconds_since(start);
+    const auto quit = Clock::now();
     ::kill(pid, SIGTERM);
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    rusage usage{};
+    must(::wait4(pid, &status, 0, &usage) == pid, "wait");
+    out.to_exit = seconds_since(quit);
     must(WIFEXITED(status) && WEXITSTATUS(status) == 0, "clean exit");
-    return seconds;
+    out.peak_mib = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return out;
+}
+
+void line(const char* what, double seconds, const char* floor_name, double floor) {
+    std::printf("%-52s %9.3f s   %6.2f x %s (%.3f s)\n", what, seconds, seconds / floor, floor_name, floor);
+    std::fflush(stdout);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <build>/app/quillmoor-driven\n", argv[0]);
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: %s <build>/app/quillmoor-driven [transactions]\n", argv[0]);
         return 2;
     }
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillmoor-startup-bench-XXXXXX").string();
+    const int transactions = argc == 3 ? std::atoi(argv[2]) : 100000;
+    // QUILLMOOR_BENCH_FILE when set (generated there when missing).
+    const fs::path data_file = fs::canonical(bench::ledger_history::generated_file(transactions));
+    std::string pattern = (fs::temp_directory_path() / "quillmoor-startup-bench-XXXXXX").string();
     must(::mkdtemp(pattern.data()) != nullptr, "temporary folder");
-    const std::filesystem::path app_data = pattern;
-    const std::filesystem::path folder = app_data / "Quillmoor";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path data_file = folder / "quillmoor.sqlite";
-    fill(data_file);
+    const fs::path app_data = pattern;
+    const fs::path folder = app_data / "Quillmoor";
+    fs::create_directories(folder);
     {
         std::ofstream state(folder / "app-state.json");
         state << "{\n  \"last_database_path\": \"" << data_file.string() << "\",\n  \"language\": \"fr\"\n}";
     }
-    // The first start seeds the categories and writes the appearance file: not cold.
-    cold_start_seconds(argv[1], app_data);
+    std::printf("data file %s: %.1f MiB\n\n", data_file.c_str(),
+                static_cast<double>(fs::file_size(data_file)) / (1024.0 * 1024.0));
+    const auto to_rows = [&] { return launch(argv[1], app_data, "property|transactions_state"); };
+    const auto to_first_frame = [&] { return launch(argv[1], app_data, "|first-frame"); };
 
-    std::vector<double> starts, unclean_starts, floors, full_checks, quick_checks;
-    for (int i = 0; i < kRuns; ++i) {
-        starts.push_back(cold_start_seconds(argv[1], app_data));
+    // The first start may migrate and seed the categories, and leaves the clean mark.
+    remove_automatic_backups(data_file);
+    (void)to_rows();
+
+    const double first_page = median_of(5, [] {}, [&] { sqlite_run(data_file, first_page_sql); });
+    const double full_check = median_of(1, [] {}, [&] { sqlite_run(data_file, full_check_sql); });
+    std::printf("floors: first page %.1f ms, integrity+fk %.3f s\n", first_page * 1000, full_check);
+    std::fflush(stdout);
+
+    const int runs = runs_wanted();
+    std::vector<double> clean, unclean, quits, peaks;
+    for (int i = 0; i < runs; ++i) {
+        const Launch ordinary = to_rows();
+        clean.push_back(ordinary.to_rows);
+        peaks.push_back(ordinary.peak_mib);
         forget_clean_close(data_file);
-        unclean_starts.push_back(cold_start_seconds(argv[1], app_data));
-        floors.push_back(floor_seconds(data_file));
-        full_checks.push_back(check_seconds(data_file, "PRAGMA integrity_check; PRAGMA foreign_key_check;"));
-        quick_checks.push_back(check_seconds(data_file, "PRAGMA quick_check;"));
+        const Launch after_crash = to_rows();
+        unclean.push_back(after_crash.to_rows);
+        peaks.push_back(after_crash.peak_mib);
+        // The day's backup is running and the list loading when the quit comes.
+        remove_automatic_backups(data_file);
+        const Launch busy = to_first_frame();
+        quits.push_back(busy.to_exit);
+        peaks.push_back(busy.peak_mib);
+        std::printf("run %d: clean %.3f s, unclean %.3f s, quit %.3f s, peak %.0f MiB\n", i + 1, ordinary.to_rows,
+                    after_crash.to_rows, busy.to_exit, *std::ranges::max_element(peaks));
+        std::fflush(stdout);
     }
-    const double floor = median(floors);
-    for (const auto& [name, runs] : {std::pair{"after a clean close", starts},
-                                     std::pair{"after a close without its mark", unclean_starts}}) {
-        const auto [low, high] = std::ranges::minmax(runs);
-        std::printf("cold start to first frame %s, %d transactions: median %.0f ms (min %.0f, max %.0f), "
-                    "ratio %.1f\n",
-                    name, kTransactions, median(runs) * 1000, low * 1000, high * 1000, median(runs) / floor);
+    std::printf("%d runs of each start, medians\n", runs);
+    line("start to the list's first page, clean close", median(clean), "SQLite's first page", first_page);
+    line("start to the list's first page, no clean mark", median(unclean), "integrity+fk checks", full_check);
+    line("quit (SIGTERM at first frame, backup running)", median(quits), "1 s target", 1.0);
+
+    const fs::path floor_copy = data_file.parent_path() / "startup-bench-floor.sqlite";
+    const auto no_copy = [&] { fs::remove(floor_copy); };
+    const double integrity = median_of(1, [] {}, [&] { sqlite_run(data_file, "PRAGMA integrity_check;"); });
+    const double vacuum = median_of(1, no_copy, [&] { sqlite_vacuum_into(data_file, floor_copy); });
+    no_copy();
+
+    double daily = 0;
+    double apply = 0;
+    {
+        auto opened = storage::Database::lock_and_open(data_file);
+        must(opened.has_value(), "open");
+        daily = median_of(1, [&] { remove_automatic_backups(data_file); }, [&] {
+            storage::AutomaticBackupService service{*opened};
+            must(storage::automatic_backup_service::run_once(
+                     service, storage::UtcTime{std::chrono::system_clock::now().time_since_epoch()})
+                     .has_value(),
+                 "the day's backup");
+        });
+        line("the day's automatic backup", daily, "VACUUM INTO + integrity", vacuum + integrity);
+        // A restore of the backup just made, prepared as the program does.
+        const auto identity = storage::Identity::for_data_file(data_file).value();
+        const auto receipts =
+            storage::automatic_backup::list_receipts(identity.side_folder("autobackup").value(), identity).value();
+        must(!receipts.empty(), "the backup");
+        const fs::path backup = storage::automatic_backup::file_name(receipts.back()).value();
+        storage::BackupService service{*opened};
+        auto confirmed = storage::backup_repository::inspect_backup(*opened, backup);
+        must(confirmed.has_value(), "inspection");
+        must(storage::backup_repository::prepare_restore(service, backup, *confirmed).has_value(), "prepare");
+        std::move(*opened).close();
     }
-    std::printf("floor (SQLite opens the file and reads every transaction): median %.1f ms\n", floor * 1000);
-    std::printf("SQLite alone: quick check median %.0f ms (ratio %.1f); integrity and foreign-key checks median "
-                "%.0f ms (ratio %.1f)\n",
-                median(quick_checks) * 1000, median(quick_checks) / floor, median(full_checks) * 1000,
-                median(full_checks) / floor);
+    {
+        const auto start = Clock::now();
+        auto applied = storage::backup_restore::apply_pending_restore(data_file);
+        apply = seconds_since(start);
+        must(applied.has_value() && applied->kind == storage::backup_restore::PendingRestoreOutcome::Kind::Restored,
+             "apply");
+        std::move(applied->database).close();
+    }
+    remove_automatic_backups(data_file);
+
+    line("restore applied at start", apply, "2 VACUUM INTO + 2 checks", 2 * vacuum + 2 * full_check);
+    std::printf("peak memory of a start: %.0f MiB (largest of %zu starts)\n", *std::ranges::max_element(peaks),
+                peaks.size());
+    std::printf("floors: first page %.1f ms, integrity %.3f s, integrity+fk %.3f s, VACUUM INTO %.3f s\n",
+                first_page * 1000, integrity, full_check, vacuum);
     std::error_code ignored;
-    std::filesystem::remove_all(app_data, ignored);
+    fs::remove_all(app_data, ignored);
     return 0;
 }

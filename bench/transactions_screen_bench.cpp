@@ -154,6 +154,27 @@ public:
         return ms;
     }
 
+    // The latest posted mortgage payments, newest first: their transaction ids and their
+    // principal, interest and insurance in cents.
+    struct Payment {
+        std::string id;
+        long long principal = 0;
+        long long interest = 0;
+        long long insurance = 0;
+    };
+    std::vector<Payment> latest_payments(int count) {
+        std::vector<Payment> payments;
+        step_all("SELECT transaction_id, principal_minor, interest_minor, insurance_minor FROM mortgage_payment_details "
+                 "ORDER BY occurrence_date DESC LIMIT ?1",
+                 [&](sqlite3_stmt* statement) { sqlite3_bind_int(statement, 1, count); },
+                 [&](sqlite3_stmt* statement) {
+                     payments.push_back({reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                                         sqlite3_column_int64(statement, 1), sqlite3_column_int64(statement, 2),
+                                         sqlite3_column_int64(statement, 3)});
+                 });
+        return payments;
+    }
+
     // The milliseconds for stepping every header of the household, every entry and every split.
     double everything(const std::string& household) {
         const auto start = Clock::now();
@@ -221,6 +242,8 @@ int main(int argc, char** argv) {
         {
             app::MainWindow window;
             const auto context = app::controllers::program_context(window, runtime);
+            // The user is on the Transactions screen: a write reloads its list.
+            window.set_current_page(app::MainWindow::Page::transactions);
             app::install_page_controllers(context, database);
             wait_until([&] { return !window.get_transactions_state() && shown_rows(window) > 0; });
             settle(300);
@@ -302,11 +325,16 @@ int main(int argc, char** argv) {
                     const auto start = Clock::now();
                     window.save_transaction(window.get_editor_account_index(), window.get_editor_date(), 0,
                                             QStringLiteral("12,34"), label, 1, 0, 1, -1);
+                    // Until the list shows the first page again, or the save is refused.
                     wait_until([&] {
-                        return window.get_editor_mode() == 0 && !window.get_transactions_state() &&
-                               shown_rows(window) == 200;
+                        return (window.get_editor_mode() == 0 && !window.get_transactions_state() &&
+                                shown_rows(window) == 200) ||
+                               !window.get_transactions_status_text().isEmpty();
                     });
                     saves.push_back(ms_since(start));
+                    if (!window.get_transactions_status_text().isEmpty()) {
+                        std::fprintf(stderr, "%s\n", window.get_transactions_status_text().toUtf8().constData());
+                    }
                     must(window.get_transactions_status_text().isEmpty(), "saved");
                     // Dated today: on the first page (other rows of today may come first, by id).
                     bool listed = false;
@@ -324,6 +352,62 @@ int main(int argc, char** argv) {
             report("save to the reloaded first page", typed.first, typed.second, 500);
             const auto at_once = time_saves(5, 0);
             report("  the same, saved at once after the opening", at_once.first, at_once.second, 500);
+
+            // A posted mortgage payment corrected (1.00 moved from its interest to its
+            // principal) and another one cancelled, each opened in the editor first, until the
+            // list shows its first page again. Floor: the same as a save's.
+            const auto cents = [](long long minor) {
+                return QString::asprintf("%lld,%02lld", minor / 100, minor % 100);
+            };
+            const auto open_payment = [&](const std::string& id) {
+                const QString wanted = QString::fromStdString(id);
+                window.edit_transaction(wanted);
+                // Read by id (not on the first page), then its protection: a payment to correct.
+                wait_until([&] {
+                    return window.get_editor_transaction_id() == wanted && window.get_editor_transaction_kind() != 5;
+                });
+                must(window.get_editor_transaction_kind() == 2, "payment opened for correction");
+            };
+            const auto wait_for_list = [&] {
+                wait_until([&] {
+                    return (window.get_editor_mode() == 0 && !window.get_transactions_state() &&
+                            shown_rows(window) == 200) ||
+                           !window.get_transactions_status_text().isEmpty();
+                });
+                if (!window.get_transactions_status_text().isEmpty()) {
+                    std::fprintf(stderr, "%s\n", window.get_transactions_status_text().toUtf8().constData());
+                }
+            };
+            const auto payments = floor.latest_payments(2 * kRuns);
+            must(payments.size() == static_cast<std::size_t>(2 * kRuns), "mortgage payments");
+            std::vector<double> corrections;
+            std::vector<double> cancellations;
+            std::vector<double> write_floor;
+            for (int run = 0; run < kRuns; ++run) {
+                const Floor::Payment& corrected = payments[static_cast<std::size_t>(2 * run)];
+                open_payment(corrected.id);
+                const auto start = Clock::now();
+                window.save_mortgage_payment_correction(QString::fromStdString(corrected.id),
+                                                        cents(corrected.principal + 100), cents(corrected.interest - 100),
+                                                        cents(corrected.insurance),
+                                                        window.get_payment_correction_category_index());
+                wait_for_list();
+                corrections.push_back(ms_since(start));
+                must(window.get_transactions_status_text().isEmpty(), "payment corrected");
+
+                const Floor::Payment& cancelled = payments[static_cast<std::size_t>(2 * run + 1)];
+                open_payment(cancelled.id);
+                const auto cancel_start = Clock::now();
+                window.cancel_mortgage_payment(QString::fromStdString(cancelled.id));
+                wait_for_list();
+                cancellations.push_back(ms_since(cancel_start));
+                must(window.get_transactions_status_text().isEmpty(), "payment cancelled");
+                write_floor.push_back(floor.plain_insert(file, home, accounts->front().id().to_string(),
+                                                         expense->id().to_string()) +
+                                      floor.page(home, std::nullopt));
+            }
+            report("mortgage payment corrected", median(corrections), median(write_floor), 500);
+            report("mortgage payment cancelled", median(cancellations), median(write_floor), 500);
 
             // The whole list exported once, for the record (no target: it runs off the UI
             // thread while the dialog shows it busy). Floor: SQLite stepping every header,

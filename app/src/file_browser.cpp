@@ -50,9 +50,32 @@ std::optional<std::string_view> extension_of(std::string_view name) {
     return extension;
 }
 
+// The name the program gives its own automatic backups, beside the data file:
+// "<stem>.autobackup.<YYYYmmdd>-<HHMMSS>-<uuid>.sqlite".
+bool is_automatic_backup_name(std::string_view name) {
+    constexpr std::string_view marker = ".autobackup.";
+    constexpr std::string_view suffix = ".sqlite";
+    const auto at = name.rfind(marker);
+    if (at == std::string_view::npos || at == 0 || !name.ends_with(suffix)) return false;
+    const std::string_view stamp = name.substr(at + marker.size(), name.size() - at - marker.size() - suffix.size());
+    // 8 digits, "-", 6 digits, "-", then a UUID in its 8-4-4-4-12 hexadecimal form.
+    constexpr std::string_view shape = "dddddddd-dddddd-xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+    if (stamp.size() != shape.size()) return false;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const char c = stamp[i];
+        const bool digit = c >= '0' && c <= '9';
+        const bool hex = digit || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        if ((shape[i] == 'd' && !digit) || (shape[i] == 'x' && !hex) || (shape[i] == '-' && c != '-')) return false;
+    }
+    return true;
+}
+
 std::optional<EntryKind> file_kind(std::string_view name, ChooserMode mode) {
     const auto extension = extension_of(name);
     if (!extension) return std::nullopt;
+    // The program's own automatic backups are restored from the backups section: opening
+    // one as the data file would carry on in a copy the next backups then rotate away.
+    if (mode == data_file_mode && is_automatic_backup_name(name)) return std::nullopt;
     const auto is = [&](std::string_view wanted) { return equals_ascii_case_insensitive(*extension, wanted); };
     const bool accepted = mode == data_file_mode ? is("db") || is("sqlite")
                           : mode == backup_mode  ? is("sqlite") || is("qmbackup")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include "calendar_support.hpp"
 #include "appearance.hpp"
 #include "controllers/backup_controller.hpp"
+#include "controllers/budgets_controller.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "controllers/accounts_controller.hpp"
 #include "controllers/dashboard_controller.hpp"
@@ -42,6 +44,7 @@
 #include "quillmoor/storage/international_preferences.hpp"
 #include "quillmoor/storage/open_password.hpp"
 #include "startup.hpp"
+#include "controllers/startup_progress.hpp"
 #include "controllers/startup_window_controller.hpp"
 #include "ui_language.hpp"
 #include "unlock.hpp"
@@ -218,12 +221,17 @@ std::expected<Next, std::string> run_main_window(const Start& start, const std::
     desktop_window::GeometryTracker geometry(platform_window, stored_geometry);
     desktop_window::place_main_window(platform_window, window, stored_geometry);
 
+    // Once the window shows, on the blocking pool: the day's backup reads the whole file.
+    storage::automatic_backup::ScheduleOptions schedule_options;
+    schedule_options.spawn = [runtime = start.runtime](std::function<void()> loop) {
+        (void)runtime->spawn_blocking(std::move(loop));
+    };
     auto schedule = storage::automatic_backup::AutomaticBackupSchedule::start(
         database,
         [context](const storage::automatic_backup::ScheduleReport& report) {
             controllers::show_automatic_backup_report(context, report);
         },
-        [context] { controllers::show_automatic_backup_ended(context); });
+        [context] { controllers::show_automatic_backup_ended(context); }, std::move(schedule_options));
     if (start.hooks.main_window) start.hooks.main_window(window);
     const int code = QGuiApplication::exec();
 
@@ -257,6 +265,7 @@ void install_page_controllers(const controllers::ControllerContext& context, con
     accounts.register_callbacks();
     accounts.load_accounts();
     controllers::ImportController(context, database).register_callbacks();
+    controllers::BudgetsController(context, database, platform::local_today).register_callbacks();
     const controllers::DashboardController dashboard(context, database);
     dashboard.register_callbacks();
     dashboard.refresh();
@@ -290,7 +299,12 @@ Exit app_main(std::span<const std::string> arguments, const WindowHooks& hooks) 
     const auto back_to_chooser = [&](std::string_view message) {
         return start.choose(chosen.parent_path(), std::string(message), false);
     };
-    auto opened = runtime->block_on([&] { return storage::backup_restore::apply_pending_restore(chosen); });
+    auto at_start = startup::open_data_file_showing_progress(runtime, *state_file, chosen, hooks);
+    auto& opened = at_start.opened;
+    if (at_start.quit_asked) {
+        if (opened) storage::backup_gate::close_database(std::move(opened->database));
+        return {};
+    }
     if (!opened) return back_to_chooser(startup::database_error_text(opened.error()));
 
     auto hash = runtime->block_on([&] { return storage::open_password::load_password_hash(opened->database); });

@@ -168,8 +168,9 @@ std::vector<std::string> untranslated_messages(const std::filesystem::path& path
     return missing;
 }
 
+// The start-up window's controller, and the line it shows while the data file opens.
 bool is_startup_window_controller(const std::filesystem::path& path) {
-    return path.stem() == "startup_window_controller";
+    return path.stem() == "startup_window_controller" || path.stem() == "startup_progress";
 }
 
 TEST(ControllerMessages, EveryFixedMessageOfTheMainWindowsControllersIsInTheTable) {

@@ -95,8 +95,10 @@ TEST(FileNames, TheNamesAUserMayGiveANewFile) {
 }
 
 TEST_F(FileBrowserTest, EachModeListsItsFilesAndEveryFolder) {
+    // The program's own automatic backup, and a name that only resembles one.
+    const std::string automatic = "data.autobackup.20261227-101500-0f8e2c4a-1b2c-4d5e-8f90-a1b2c3d4e5f6.sqlite";
     for (const char* name : {"data.DB", "x.sqlite", "y.qmbackup", "report.csv", "REPORT2.CSV", ".csv", "noext",
-                             "trailing.", "notes.txt"}) {
+                             "trailing.", "notes.txt", automatic.c_str(), "data.autobackup.2026.sqlite"}) {
         file(name);
     }
     folder("z.csv");
@@ -105,8 +107,9 @@ TEST_F(FileBrowserTest, EachModeListsItsFilesAndEveryFolder) {
         fb::ChooserMode mode;
         std::vector<std::string> expected;
     } cases[] = {
-        {0, {"plain", "z.csv", "data.DB", "x.sqlite"}},
-        {1, {"plain", "z.csv", "x.sqlite", "y.qmbackup"}},
+        // A data file is never one of the automatic backups.
+        {0, {"plain", "z.csv", "data.autobackup.2026.sqlite", "data.DB", "x.sqlite"}},
+        {1, {"plain", "z.csv", "data.autobackup.2026.sqlite", automatic, "x.sqlite", "y.qmbackup"}},
         {2, {"plain", "z.csv", "report.csv", "REPORT2.CSV"}},
         {9, {"plain", "z.csv", "report.csv", "REPORT2.CSV"}},
     };
@@ -118,6 +121,8 @@ TEST_F(FileBrowserTest, EachModeListsItsFilesAndEveryFolder) {
     const std::vector<fb::FolderEntry> expected{
         {"plain", (root_ / "plain").string(), EntryKind::Folder, true},
         {"z.csv", (root_ / "z.csv").string(), EntryKind::Folder, true},
+        {"data.autobackup.2026.sqlite", (root_ / "data.autobackup.2026.sqlite").string(), EntryKind::DataFile, false},
+        {automatic, (root_ / automatic).string(), EntryKind::DataFile, false},
         {"x.sqlite", (root_ / "x.sqlite").string(), EntryKind::DataFile, false},
         {"y.qmbackup", (root_ / "y.qmbackup").string(), EntryKind::BackupFile, false},
     };

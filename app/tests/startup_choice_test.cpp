@@ -2,6 +2,7 @@
 #include <string>
 
 #include "quillmoor/storage/digest.hpp"
+#include "controllers/startup_window_controller.hpp"
 #include "startup.hpp"
 #include "temp_app_data.hpp"
 
@@ -92,6 +93,22 @@ TEST_F(StartupChoiceTest, JournalFolderIsNamedAfterTheDataFileIdentity) {
     // A path without a file name has no journal, and no pending restore.
     EXPECT_FALSE(startup::pending_restore_exists(root() / "missing" / ".."));
     EXPECT_FALSE(startup::pending_restore_exists(root() / "nowhere" / "file.sqlite"));
+}
+
+class FirstFolderTest : public testing::TempAppData {};
+
+TEST_F(FirstFolderTest, TheChooserOpensOnTheDataFolderMadePrivateUnlessItsFolderExists) {
+    const fs::path data = root() / "Quillmoor";
+    ASSERT_FALSE(fs::exists(data));
+    // A first run: the default file's folder is made, for the user alone.
+    EXPECT_EQ(startup::startup_folder_for(data), data);
+    ASSERT_TRUE(fs::is_directory(data));
+    EXPECT_EQ(fs::status(data).permissions() & fs::perms::all, fs::perms::owner_all);
+    // A folder that exists is shown as it is; one that vanished gives the data folder, not
+    // the folder the program was started from.
+    EXPECT_EQ(startup::startup_folder_for(root()), root());
+    EXPECT_EQ(startup::startup_folder_for(root() / "gone"), data);
+    EXPECT_EQ(startup::startup_folder_for({}), data);
 }
 
 TEST(StartupErrorText, BackupWordingIsReplacedForDataFiles) {

@@ -121,6 +121,11 @@ TEST(StartupStatusTexts, KnownMessagesAreTranslatedAndOthersShowTheGenericText) 
         {"Ce fichier n’est pas une base Quillmoor valide.", 2, "This file is not a valid Quillmoor database."},
         {"Ce fichier de données est en lecture seule : Quillmoor ne peut pas y écrire.", 2,
          "This data file is read-only: Quillmoor cannot write to it."},
+        // A file another instance holds is in use, not broken.
+        {"Ce fichier de données est déjà utilisé par une autre instance de Quillmoor.", 1,
+         "Diese Datendatei wird bereits von einer anderen Quillmoor-Instanz verwendet."},
+        {"Ce fichier de données est déjà utilisé par une autre instance de Quillmoor.", 3,
+         "Otra instancia de Quillmoor ya está utilizando este archivo de datos."},
         // Three full stops instead of the ellipsis, an ASCII apostrophe, a trailing space,
         // the generic text itself and another layer's message are all unknown.
         {"Vérification du fichier...", 2, "Cannot open this file."},
@@ -297,6 +302,25 @@ TEST_F(StartupWindowViewTest, ScreenshotShowsTheCopperColours) {
     EXPECT_TRUE(area_has_colour(image, scene_rect(*status), QColor(189, 65, 62)));
     // The primary button carries the Copper accent.
     EXPECT_TRUE(area_has_colour(image, scene_rect(*find("create_button")), QColor(197, 101, 45), 2));
+}
+
+TEST_F(StartupWindowViewTest, TheLanguageListHighlightsInTheThemesSelectionColour) {
+    QQuickItem* choice = find("language_choice");
+    ASSERT_NE(choice, nullptr);
+    auto* popup = choice->property("popup").value<QObject*>();
+    ASSERT_NE(popup, nullptr);
+    QMetaObject::invokeMethod(popup, "open");
+    settle();
+    ASSERT_TRUE(popup->property("visible").toBool());
+    const QImage image = view_->view().grab();
+    testing::save_screenshot(image, QStringLiteral("startup_window_language_list"));
+    // The entry shown (French) is highlighted in Copper's selection fill, and the toolkit's
+    // own blue appears nowhere.
+    const QRect below = scene_rect(*choice).translated(0, scene_rect(*choice).height());
+    EXPECT_TRUE(area_has_colour(image, QRect(below.x(), below.y(), below.width(), 60), QColor(0xFF, 0xF0, 0xE6), 2));
+    EXPECT_FALSE(area_has_colour(image, image.rect(), QColor(0x30, 0x8C, 0xC6), 6));
+    QMetaObject::invokeMethod(popup, "close");
+    settle();
 }
 
 TEST_F(StartupWindowViewTest, TheChoiceButtonsAndTheLanguageChoiceRaiseTheirCallbacks) {

@@ -259,7 +259,8 @@ TEST_F(TransactionEditorTest, MakeRecurringOpensTheRuleEditorAMonthLater) {
     window().make_recurring_from_transaction();
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(window().get_editor_mode(), 1);
-    EXPECT_FALSE(window().get_transactions_state());
+    // The refusal leaves the busy state to whatever set it.
+    EXPECT_TRUE(window().get_transactions_state());
     EXPECT_EQ(window().get_transactions_status_text(), QStringLiteral("Sélectionnez un compte."));
 
     // Only a stored, editable transaction becomes a rule.

@@ -214,7 +214,7 @@ TEST_F(MortgagePaymentTest, OpeningAPostedPaymentFillsItsCorrectionSection) {
     post_payments();
     reload();
     window().edit_transaction(kFirst);
-    EXPECT_EQ(window().get_editor_transaction_kind(), 3);
+    EXPECT_EQ(window().get_editor_transaction_kind(), controllers::transactions_controller::protection_loading);
     runner().run_until_idle();
     EXPECT_EQ(window().get_editor_transaction_kind(), 2);
     EXPECT_EQ(status(), "");
@@ -451,7 +451,8 @@ TEST_F(MortgagePaymentTest, ThreeZeroPartsAskToCancelThePaymentAsRecorded) {
     correct("0", "0,00", "0", choice_naming("Food"));
     EXPECT_TRUE(window().get_cancellation_dialog_open());
     EXPECT_EQ(runner().jobs().size(), 0U);
-    EXPECT_EQ(status(), "kept");
+    // The question opens with an empty status, not the editor's last message.
+    EXPECT_EQ(status(), "");
     EXPECT_FALSE(window().get_transactions_state());
     EXPECT_EQ(window().get_payment_correction_principal_text().toStdString(), plain(first_->principal.amount_minor));
     EXPECT_EQ(window().get_payment_correction_interest_text().toStdString(), plain(first_->interest.amount_minor));

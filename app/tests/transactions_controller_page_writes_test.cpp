@@ -83,8 +83,9 @@ TEST_F(PageWritesTest, ADeletionRefreshesTheScreensAndClosesTheEditorOnlyWhenItS
     EXPECT_EQ(asked_, (std::vector<std::string>{"accounts", "list"}));
     EXPECT_EQ(window().get_editor_mode(), 0);
     EXPECT_EQ(window().get_editor_transaction_id(), QString());
-    // The list's reload leaves the busy state.
-    EXPECT_TRUE(window().get_transactions_state());
+    // The deletion's answer leaves the busy state it set; a list reload sets its own (here
+    // the reload is only recorded, so nothing is loading).
+    EXPECT_FALSE(window().get_transactions_state());
 
     // A transfer deleted from the list while the editor shows a transaction.
     window().set_editor_mode(1);

@@ -301,7 +301,8 @@ TEST_F(ProvenanceTest, TheSearchChecksItsInputInOrderAndARefusalChangesNothing) 
         window().set_transfer_choice_a(0);
         window().find_occurrences();
         EXPECT_TRUE(runner().jobs().empty());
-        EXPECT_FALSE(window().get_transactions_state());
+        // The page stays busy for whatever made it so: a refusal gives nothing back.
+        EXPECT_TRUE(window().get_transactions_state());
         EXPECT_EQ(status(), c.message);
         EXPECT_NE(translate_backend_message(c.message, 2), std::string_view{c.message});
         EXPECT_EQ(candidates(), shown);
@@ -428,7 +429,8 @@ TEST_F(ProvenanceTest, TheConfirmationChecksItsInputInOrder) {
         window().set_occurrence_choice_index(c.index);
         window().confirm_planned_origin();
         EXPECT_TRUE(runner().jobs().empty());
-        EXPECT_FALSE(window().get_transactions_state());
+        // The refusal leaves the busy state to whatever set it.
+        EXPECT_TRUE(window().get_transactions_state());
         EXPECT_EQ(status(), c.message);
         EXPECT_EQ(notice(), "earlier");
     }

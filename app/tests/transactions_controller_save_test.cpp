@@ -287,7 +287,21 @@ TEST_F(SaveTransactionTest, TheSameOpeningIsStoredOnceAndOneSaveRunsAtATime) {
     save(Editor{.amount = "0"});
     EXPECT_EQ(status(), "Montant invalide.");
     EXPECT_TRUE(window().get_transactions_state());
+    // Nor does a refused occurrence search, nor a list reload that lands first: the footer
+    // stays disabled until the save's own answer.
+    window().set_occurrence_due_date_text(QStringLiteral("32/13/2026"));
+    window().find_occurrences();
+    EXPECT_EQ(status(), "Saisissez une date d’échéance valide.");
+    EXPECT_TRUE(window().get_transactions_state());
+    window().reload_transactions();
+    ASSERT_EQ(runner().jobs().size(), 2U);
+    ASSERT_TRUE(runner().jobs().run_last());
+    runner().ui().run_all();
+    EXPECT_TRUE(window().get_transactions_state());
+    save(Editor{});
+    EXPECT_EQ(runner().jobs().size(), 1U);
     runner().run_until_idle();
+    EXPECT_FALSE(window().get_transactions_state());
     EXPECT_EQ(count("transactions"), "1");
     EXPECT_EQ(window().get_editor_mode(), 0);
 
@@ -304,6 +318,46 @@ TEST_F(SaveTransactionTest, TheSameOpeningIsStoredOnceAndOneSaveRunsAtATime) {
     runner().run_until_idle();
     EXPECT_EQ(count("transactions"), "2");
     EXPECT_EQ(status(), "");
+}
+
+TEST_F(SaveTransactionTest, ASaveStopsTheSuggesterBeingBuiltAndTheNextOpeningBuildsItAgain) {
+    add_stored(kPaid, "2024-03-01");
+    reload();
+    window().new_transaction();
+    ASSERT_EQ(runner().jobs().size(), 1U);  // the suggester, reading the history
+    save(Editor{.description = "Groceries"});
+    ASSERT_EQ(runner().jobs().size(), 2U);
+    // The suggester runs after the save asked it to stop: it gives up and learns nothing.
+    ASSERT_TRUE(runner().jobs().run_next());
+    runner().ui().run_all();
+    window().new_transaction();
+    window().apply_category_suggestion(QStringLiteral("Rent"));
+    EXPECT_EQ(window().get_editor_category_index(), 0);
+    // The save itself went through, and the next build, not stopped, suggests Food for "Rent".
+    runner().run_until_idle();
+    EXPECT_EQ(count("transactions"), "2");
+    window().new_transaction();
+    runner().run_until_idle();
+    window().apply_category_suggestion(QStringLiteral("Rent"));
+    EXPECT_EQ(window().get_editor_category_index(), 1);
+}
+
+TEST_F(SaveTransactionTest, TheEditorsMessagesLeaveWithItsContext) {
+    // Closing the editor takes its refusal off the list's status line.
+    save(Editor{.amount = "0"});
+    ASSERT_EQ(status(), "Montant invalide.");
+    window().set_editor_mode(0);
+    EXPECT_EQ(status(), "");
+    // A dialog opened from the editor starts with an empty status, not the editor's last error.
+    open_new();
+    save(Editor{.amount = "0"});
+    ASSERT_EQ(status(), "Montant invalide.");
+    window().set_cancellation_dialog_open(true);
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(window().get_editor_mode(), 1);
+    // A refusal while the dialog is open stays in its status line.
+    window().cancel_mortgage_payment(QString::fromUtf8(kPaid));
+    EXPECT_NE(status(), "");
 }
 
 TEST_F(SaveTransactionTest, AResultLeavesAnEditorOpenedAgainSinceTheSaveStarted) {

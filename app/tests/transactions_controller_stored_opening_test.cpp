@@ -25,6 +25,7 @@ constexpr const char* kSalary = "c0000000-0000-4000-8000-000000000003";
 constexpr const char* kPaid = "a0000000-0000-4000-8000-000000000001";
 constexpr const char* kOther = "a0000000-0000-4000-8000-000000000002";
 
+namespace texts = controllers::transactions_controller;
 using Splits = std::vector<std::pair<std::string, long>>;
 
 class StoredOpeningTest : public testing::TransactionsControllerTest {
@@ -105,7 +106,8 @@ TEST_F(StoredOpeningTest, AListedTransactionFillsTheEditorThenItsProtectionArriv
         window().edit_transaction(kPaid);
         EXPECT_EQ(window().get_editor_mode(), 1);
         EXPECT_EQ(window().get_editor_transaction_id().toStdString(), kPaid);
-        EXPECT_EQ(window().get_editor_transaction_kind(), 3);
+        // Loading, not protected: no protection notice before the check says so.
+        EXPECT_EQ(window().get_editor_transaction_kind(), texts::protection_loading);
         EXPECT_EQ(window().get_editor_account_index(), c.account_index);
         EXPECT_EQ(window().get_editor_account_name().toStdString(), c.account_index == 1 ? "Savings" : "Main");
         EXPECT_EQ(window().get_editor_signed_amount_text().toStdString(), c.signed_amount);
@@ -120,6 +122,26 @@ TEST_F(StoredOpeningTest, AListedTransactionFillsTheEditorThenItsProtectionArriv
         EXPECT_EQ(window().get_editor_transaction_kind(), 0);
         EXPECT_EQ(status(), "");
     }
+}
+
+TEST_F(StoredOpeningTest, WhatIsTypedWhileTheProtectionLoadsIsKeptAndTheSaveWaitsForIt) {
+    add(kPaid, kMain, "posted", "Shop", -1234, Splits{{kFood, -1234}});
+    reload();
+    window().edit_transaction(kPaid);
+    ASSERT_EQ(window().get_editor_transaction_kind(), texts::protection_loading);
+    // The user types before the check lands, as the form writes it to the window.
+    window().set_transaction_editor_text_a(QStringLiteral("99,00"));
+    window().set_transaction_editor_text_b(QStringLiteral("Typed"));
+    const std::size_t waiting = runner().jobs().size();
+    window().save_transaction(0, window().get_editor_date(), 0, QStringLiteral("99,00"), QStringLiteral("Typed"), 1, 0,
+                              0, -1);
+    EXPECT_EQ(runner().jobs().size(), waiting);
+    EXPECT_EQ(status(), "");
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_editor_transaction_kind(), 0);
+    EXPECT_EQ(window().get_transaction_editor_text_a().toStdString(), "99,00");
+    EXPECT_EQ(window().get_transaction_editor_text_b().toStdString(), "Typed");
+    EXPECT_EQ(column("SELECT label AS v FROM transactions"), std::vector<std::string>{"Shop"});
 }
 
 TEST_F(StoredOpeningTest, AReconciledTransactionIsProtected) {
@@ -153,7 +175,7 @@ TEST_F(StoredOpeningTest, OnlyTheLatestOpeningTakesItsProtection) {
         ASSERT_TRUE(runner().ui().run(c.answer_first));
         // Before the other answer: a stale one changed nothing, the latest one applied.
         const int seen = window().get_editor_transaction_kind();
-        EXPECT_TRUE(seen == 3 || seen == c.kind) << seen;
+        EXPECT_TRUE(seen == texts::protection_loading || seen == c.kind) << seen;
         ASSERT_TRUE(runner().ui().run(0));
         EXPECT_EQ(window().get_editor_transaction_kind(), c.kind);
         EXPECT_EQ(window().get_editor_transaction_id().toStdString(), c.second);
@@ -220,7 +242,8 @@ TEST_F(StoredOpeningTest, WhatCannotBeFoundOrReadIsSaid) {
         if (c.opened) {
             EXPECT_EQ(window().get_editor_transaction_kind(), c.kind);
         }
-        EXPECT_FALSE(window().get_transactions_state());
+        // The busy state belongs to the load that set it: a failed opening leaves it alone.
+        EXPECT_TRUE(window().get_transactions_state());
         EXPECT_EQ(status(), c.message);
     }
     // Opening it again retries.

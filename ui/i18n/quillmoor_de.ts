@@ -1032,6 +1032,10 @@
         <source>Supprimer</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Laden…</translation>
+    </message>
 </context>
 <context>
     <name>TransactionEditorForm</name>
@@ -2552,6 +2556,209 @@
     <message>
         <source>Véhicule</source>
         <translation>Fahrzeug</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetStatusLegend</name>
+    <message>
+        <source>État du budget</source>
+        <translation>Budgetstatus</translation>
+    </message>
+    <message>
+        <source> dépassée(s)</source>
+        <translation> überschritten</translation>
+    </message>
+    <message>
+        <source> limite atteinte</source>
+        <translation> Grenze erreicht</translation>
+    </message>
+    <message>
+        <source> limites atteintes</source>
+        <translation> Grenzen erreicht</translation>
+    </message>
+    <message>
+        <source> à surveiller</source>
+        <translation> beobachten</translation>
+    </message>
+    <message>
+        <source> dans les limites</source>
+        <translation> innerhalb der Grenzen</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetsEmptyState</name>
+    <message>
+        <source>Aucun budget défini pour ce mois.</source>
+        <translation>Für diesen Monat ist kein Budget definiert.</translation>
+    </message>
+    <message>
+        <source>Ajoutez une catégorie pour commencer à suivre vos dépenses.</source>
+        <translation>Fügen Sie eine Kategorie hinzu, um Ihre Ausgaben zu verfolgen.</translation>
+    </message>
+    <message>
+        <source>Ajouter une catégorie</source>
+        <translation>Kategorie hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetCategoryTable</name>
+    <message>
+        <source>Budget par catégorie</source>
+        <translation>Budget nach Kategorie</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Dépensé</source>
+        <translation>Ausgegeben</translation>
+    </message>
+    <message>
+        <source>Restant</source>
+        <translation>Verbleibend</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Dépassé</source>
+        <translation>Überschritten</translation>
+    </message>
+    <message>
+        <source>Limite atteinte</source>
+        <translation>Grenze erreicht</translation>
+    </message>
+    <message>
+        <source>À surveiller</source>
+        <translation>Beobachten</translation>
+    </message>
+    <message>
+        <source>Dans les limites</source>
+        <translation>Innerhalb der Grenzen</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetLineDialog</name>
+    <message>
+        <source>Modifier le budget</source>
+        <translation>Budget bearbeiten</translation>
+    </message>
+    <message>
+        <source>Définir un budget</source>
+        <translation>Budget festlegen</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Catégorie principale</source>
+        <translation>Hauptkategorie</translation>
+    </message>
+    <message>
+        <source>Montant mensuel (</source>
+        <translation>Monatlicher Betrag (</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetsPage</name>
+    <message>
+        <source>Budgets</source>
+        <translation>Budgets</translation>
+    </message>
+    <message>
+        <source>Suivez vos dépenses par catégorie.</source>
+        <translation>Verfolgen Sie Ihre Ausgaben nach Kategorie.</translation>
+    </message>
+    <message>
+        <source>Mois précédent</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Mois suivant</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Mois courant</source>
+        <translation>Aktueller Monat</translation>
+    </message>
+    <message>
+        <source>Dupliquer vers </source>
+        <translation>Kopieren nach </translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Aktualisieren…</translation>
+    </message>
+    <message>
+        <source>+ Catégorie</source>
+        <translation>+ Kategorie</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Prévu ce mois</source>
+        <translation>Diesen Monat geplant</translation>
+    </message>
+    <message>
+        <source>Dépensé</source>
+        <translation>Ausgegeben</translation>
+    </message>
+    <message>
+        <source>Opérations comptabilisées</source>
+        <translation>Gebuchte Vorgänge</translation>
+    </message>
+    <message>
+        <source>Restant</source>
+        <translation>Verbleibend</translation>
+    </message>
+    <message>
+        <source>Budget dépassé</source>
+        <translation>Budget überschritten</translation>
+    </message>
+    <message>
+        <source>Disponible</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>Utilisé</source>
+        <translation>Verwendet</translation>
+    </message>
+    <message>
+        <source>Du budget total</source>
+        <translation>Vom Gesamtbudget</translation>
+    </message>
+    <message>
+        <source>Supprimer cette ligne du budget ?</source>
+        <translation>Diese Budgetzeile löschen?</translation>
+    </message>
+    <message>
+        <source>Les transactions et la catégorie ne seront pas supprimées.</source>
+        <translation>Buchungen und Kategorie bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 </TS>

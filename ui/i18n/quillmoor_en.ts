@@ -1032,6 +1032,10 @@
         <source>Supprimer</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Loading…</translation>
+    </message>
 </context>
 <context>
     <name>TransactionEditorForm</name>
@@ -2552,6 +2556,209 @@
     <message>
         <source>Véhicule</source>
         <translation>Vehicle</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetStatusLegend</name>
+    <message>
+        <source>État du budget</source>
+        <translation>Budget status</translation>
+    </message>
+    <message>
+        <source> dépassée(s)</source>
+        <translation> exceeded</translation>
+    </message>
+    <message>
+        <source> limite atteinte</source>
+        <translation> limit reached</translation>
+    </message>
+    <message>
+        <source> limites atteintes</source>
+        <translation> limits reached</translation>
+    </message>
+    <message>
+        <source> à surveiller</source>
+        <translation> to watch</translation>
+    </message>
+    <message>
+        <source> dans les limites</source>
+        <translation> within limits</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetsEmptyState</name>
+    <message>
+        <source>Aucun budget défini pour ce mois.</source>
+        <translation>No budget set for this month.</translation>
+    </message>
+    <message>
+        <source>Ajoutez une catégorie pour commencer à suivre vos dépenses.</source>
+        <translation>Add a category to start tracking your spending.</translation>
+    </message>
+    <message>
+        <source>Ajouter une catégorie</source>
+        <translation>Add a category</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetCategoryTable</name>
+    <message>
+        <source>Budget par catégorie</source>
+        <translation>Budget by category</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Dépensé</source>
+        <translation>Spent</translation>
+    </message>
+    <message>
+        <source>Restant</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Dépassé</source>
+        <translation>Exceeded</translation>
+    </message>
+    <message>
+        <source>Limite atteinte</source>
+        <translation>Limit reached</translation>
+    </message>
+    <message>
+        <source>À surveiller</source>
+        <translation>Watch closely</translation>
+    </message>
+    <message>
+        <source>Dans les limites</source>
+        <translation>Within limits</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetLineDialog</name>
+    <message>
+        <source>Modifier le budget</source>
+        <translation>Edit budget</translation>
+    </message>
+    <message>
+        <source>Définir un budget</source>
+        <translation>Set a budget</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Catégorie principale</source>
+        <translation>Main category</translation>
+    </message>
+    <message>
+        <source>Montant mensuel (</source>
+        <translation>Monthly payment (</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetsPage</name>
+    <message>
+        <source>Budgets</source>
+        <translation>Budgets</translation>
+    </message>
+    <message>
+        <source>Suivez vos dépenses par catégorie.</source>
+        <translation>Track your spending by category.</translation>
+    </message>
+    <message>
+        <source>Mois précédent</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>Mois suivant</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Mois courant</source>
+        <translation>Current month</translation>
+    </message>
+    <message>
+        <source>Dupliquer vers </source>
+        <translation>Copy to </translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Refreshing…</translation>
+    </message>
+    <message>
+        <source>+ Catégorie</source>
+        <translation>+ Category</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Prévu ce mois</source>
+        <translation>Planned this month</translation>
+    </message>
+    <message>
+        <source>Dépensé</source>
+        <translation>Spent</translation>
+    </message>
+    <message>
+        <source>Opérations comptabilisées</source>
+        <translation>Posted transactions</translation>
+    </message>
+    <message>
+        <source>Restant</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Budget dépassé</source>
+        <translation>Budget exceeded</translation>
+    </message>
+    <message>
+        <source>Disponible</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>Utilisé</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>Du budget total</source>
+        <translation>Of total budget</translation>
+    </message>
+    <message>
+        <source>Supprimer cette ligne du budget ?</source>
+        <translation>Delete this budget line?</translation>
+    </message>
+    <message>
+        <source>Les transactions et la catégorie ne seront pas supprimées.</source>
+        <translation>Transactions and the category will be kept.</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
     </message>
 </context>
 </TS>

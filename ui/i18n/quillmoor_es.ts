@@ -1032,6 +1032,10 @@
         <source>Supprimer</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Cargando…</translation>
+    </message>
 </context>
 <context>
     <name>TransactionEditorForm</name>
@@ -2552,6 +2556,209 @@
     <message>
         <source>Véhicule</source>
         <translation>Vehículo</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetStatusLegend</name>
+    <message>
+        <source>État du budget</source>
+        <translation>Estado del presupuesto</translation>
+    </message>
+    <message>
+        <source> dépassée(s)</source>
+        <translation> superados</translation>
+    </message>
+    <message>
+        <source> limite atteinte</source>
+        <translation> límite alcanzado</translation>
+    </message>
+    <message>
+        <source> limites atteintes</source>
+        <translation> límites alcanzados</translation>
+    </message>
+    <message>
+        <source> à surveiller</source>
+        <translation> a vigilar</translation>
+    </message>
+    <message>
+        <source> dans les limites</source>
+        <translation> dentro de los límites</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetsEmptyState</name>
+    <message>
+        <source>Aucun budget défini pour ce mois.</source>
+        <translation>No hay presupuesto para este mes.</translation>
+    </message>
+    <message>
+        <source>Ajoutez une catégorie pour commencer à suivre vos dépenses.</source>
+        <translation>Añada una categoría para empezar a controlar sus gastos.</translation>
+    </message>
+    <message>
+        <source>Ajouter une catégorie</source>
+        <translation>Añadir una categoría</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetCategoryTable</name>
+    <message>
+        <source>Budget par catégorie</source>
+        <translation>Presupuesto por categoría</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Presupuesto</translation>
+    </message>
+    <message>
+        <source>Dépensé</source>
+        <translation>Gastado</translation>
+    </message>
+    <message>
+        <source>Restant</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Dépassé</source>
+        <translation>Superado</translation>
+    </message>
+    <message>
+        <source>Limite atteinte</source>
+        <translation>Límite alcanzado</translation>
+    </message>
+    <message>
+        <source>À surveiller</source>
+        <translation>A vigilar</translation>
+    </message>
+    <message>
+        <source>Dans les limites</source>
+        <translation>Dentro de los límites</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetLineDialog</name>
+    <message>
+        <source>Modifier le budget</source>
+        <translation>Editar presupuesto</translation>
+    </message>
+    <message>
+        <source>Définir un budget</source>
+        <translation>Definir un presupuesto</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Catégorie principale</source>
+        <translation>Categoría principal</translation>
+    </message>
+    <message>
+        <source>Montant mensuel (</source>
+        <translation>Cuota mensual (</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetsPage</name>
+    <message>
+        <source>Budgets</source>
+        <translation>Presupuestos</translation>
+    </message>
+    <message>
+        <source>Suivez vos dépenses par catégorie.</source>
+        <translation>Controle sus gastos por categoría.</translation>
+    </message>
+    <message>
+        <source>Mois précédent</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Mois suivant</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Mois courant</source>
+        <translation>Mes actual</translation>
+    </message>
+    <message>
+        <source>Dupliquer vers </source>
+        <translation>Duplicar en </translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Actualizando…</translation>
+    </message>
+    <message>
+        <source>+ Catégorie</source>
+        <translation>+ Categoría</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Presupuesto</translation>
+    </message>
+    <message>
+        <source>Prévu ce mois</source>
+        <translation>Previsto este mes</translation>
+    </message>
+    <message>
+        <source>Dépensé</source>
+        <translation>Gastado</translation>
+    </message>
+    <message>
+        <source>Opérations comptabilisées</source>
+        <translation>Operaciones contabilizadas</translation>
+    </message>
+    <message>
+        <source>Restant</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>Budget dépassé</source>
+        <translation>Presupuesto superado</translation>
+    </message>
+    <message>
+        <source>Disponible</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Utilisé</source>
+        <translation>Utilizado</translation>
+    </message>
+    <message>
+        <source>Du budget total</source>
+        <translation>Del presupuesto total</translation>
+    </message>
+    <message>
+        <source>Supprimer cette ligne du budget ?</source>
+        <translation>¿Eliminar esta línea del presupuesto?</translation>
+    </message>
+    <message>
+        <source>Les transactions et la catégorie ne seront pas supprimées.</source>
+        <translation>Las transacciones y la categoría se conservarán.</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 </TS>

@@ -1032,6 +1032,10 @@
         <source>Supprimer</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>A carregar…</translation>
+    </message>
 </context>
 <context>
     <name>TransactionEditorForm</name>
@@ -2552,6 +2556,209 @@
     <message>
         <source>Véhicule</source>
         <translation>Veículo</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetStatusLegend</name>
+    <message>
+        <source>État du budget</source>
+        <translation>Estado do orçamento</translation>
+    </message>
+    <message>
+        <source> dépassée(s)</source>
+        <translation> ultrapassados</translation>
+    </message>
+    <message>
+        <source> limite atteinte</source>
+        <translation> limite atingido</translation>
+    </message>
+    <message>
+        <source> limites atteintes</source>
+        <translation> limites atingidos</translation>
+    </message>
+    <message>
+        <source> à surveiller</source>
+        <translation> a acompanhar</translation>
+    </message>
+    <message>
+        <source> dans les limites</source>
+        <translation> dentro dos limites</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetsEmptyState</name>
+    <message>
+        <source>Aucun budget défini pour ce mois.</source>
+        <translation>Não há orçamento para este mês.</translation>
+    </message>
+    <message>
+        <source>Ajoutez une catégorie pour commencer à suivre vos dépenses.</source>
+        <translation>Adicione uma categoria para começar a acompanhar as suas despesas.</translation>
+    </message>
+    <message>
+        <source>Ajouter une catégorie</source>
+        <translation>Adicionar uma categoria</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetCategoryTable</name>
+    <message>
+        <source>Budget par catégorie</source>
+        <translation>Orçamento por categoria</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Dépensé</source>
+        <translation>Gasto</translation>
+    </message>
+    <message>
+        <source>Restant</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Dépassé</source>
+        <translation>Ultrapassado</translation>
+    </message>
+    <message>
+        <source>Limite atteinte</source>
+        <translation>Limite atingido</translation>
+    </message>
+    <message>
+        <source>À surveiller</source>
+        <translation>A acompanhar</translation>
+    </message>
+    <message>
+        <source>Dans les limites</source>
+        <translation>Dentro dos limites</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetLineDialog</name>
+    <message>
+        <source>Modifier le budget</source>
+        <translation>Editar orçamento</translation>
+    </message>
+    <message>
+        <source>Définir un budget</source>
+        <translation>Definir um orçamento</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Catégorie principale</source>
+        <translation>Categoria principal</translation>
+    </message>
+    <message>
+        <source>Montant mensuel (</source>
+        <translation>Prestação mensal (</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetsPage</name>
+    <message>
+        <source>Budgets</source>
+        <translation>Orçamentos</translation>
+    </message>
+    <message>
+        <source>Suivez vos dépenses par catégorie.</source>
+        <translation>Acompanhe as suas despesas por categoria.</translation>
+    </message>
+    <message>
+        <source>Mois précédent</source>
+        <translation>Mês anterior</translation>
+    </message>
+    <message>
+        <source>Mois suivant</source>
+        <translation>Mês seguinte</translation>
+    </message>
+    <message>
+        <source>Mois courant</source>
+        <translation>Mês atual</translation>
+    </message>
+    <message>
+        <source>Dupliquer vers </source>
+        <translation>Duplicar para </translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>A atualizar…</translation>
+    </message>
+    <message>
+        <source>+ Catégorie</source>
+        <translation>+ Categoria</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Prévu ce mois</source>
+        <translation>Previsto este mês</translation>
+    </message>
+    <message>
+        <source>Dépensé</source>
+        <translation>Gasto</translation>
+    </message>
+    <message>
+        <source>Opérations comptabilisées</source>
+        <translation>Operações contabilizadas</translation>
+    </message>
+    <message>
+        <source>Restant</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>Budget dépassé</source>
+        <translation>Orçamento ultrapassado</translation>
+    </message>
+    <message>
+        <source>Disponible</source>
+        <translation>Disponível</translation>
+    </message>
+    <message>
+        <source>Utilisé</source>
+        <translation>Utilizado</translation>
+    </message>
+    <message>
+        <source>Du budget total</source>
+        <translation>Do orçamento total</translation>
+    </message>
+    <message>
+        <source>Supprimer cette ligne du budget ?</source>
+        <translation>Eliminar esta linha do orçamento?</translation>
+    </message>
+    <message>
+        <source>Les transactions et la catégorie ne seront pas supprimées.</source>
+        <translation>As transações e a categoria serão mantidas.</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 </TS>

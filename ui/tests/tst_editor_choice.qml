@@ -27,6 +27,10 @@ Item {
         name: "EditorChoice"
         when: windowShown
 
+        function cleanup() {
+            Theme.theme_index = 0
+        }
+
         function texts_of(item, out) {
             if (item.textFormat !== undefined && item.text !== undefined && item.text !== "") {
                 out.push({ text: item.text, format: item.textFormat })
@@ -54,6 +58,44 @@ Item {
             for (const entry of shown) {
                 compare(entry.format, Text.PlainText, entry.text)
             }
+        }
+
+        // Opened by a click on the field, the list lies below it: no entry is under the
+        // pointer, and the entry chosen is the one highlighted.
+        function test_the_list_opens_below_the_field_on_the_choice_data() {
+            return [{ tag: "page filter", component: filter_component }]
+        }
+
+        function test_the_list_opens_below_the_field_on_the_choice(data) {
+            const choice = createTemporaryObject(data.component, scene, { chosen: 1 })
+            verify(choice)
+            mouseClick(choice)
+            tryCompare(choice.popup, "opened", true)
+            verify(choice.popup.y >= choice.height, "popup at " + choice.popup.y)
+            compare(choice.highlightedIndex, 1)
+            choice.popup.close()
+        }
+
+        // The highlighted entry takes the theme's selection colours (not the toolkit's blue),
+        // and a choice that cannot be used draws its text in the disabled colour.
+        function test_colours_follow_the_theme_data() {
+            return [{ tag: "blue", theme: 0 }, { tag: "copper", theme: 3 }, { tag: "dark", theme: 4 }]
+        }
+
+        function test_colours_follow_the_theme(data) {
+            Theme.theme_index = data.theme
+            const choice = createTemporaryObject(filter_component, scene, { chosen: 1 })
+            choice.popup.open()
+            tryCompare(choice.popup, "opened", true)
+            const list = choice.popup.contentItem
+            const highlighted = list.itemAtIndex(1)
+            verify(highlighted.highlighted)
+            verify(Qt.colorEqual(findChild(highlighted, "entry_background").color, Theme.accent_soft))
+            verify(Qt.colorEqual(findChild(highlighted, "entry_text").color, Theme.text))
+            verify(!Qt.colorEqual(findChild(list.itemAtIndex(0), "entry_background").color, Theme.accent_soft))
+            choice.popup.close()
+            choice.enabled = false
+            verify(Qt.colorEqual(choice.contentItem.color, Theme.disabled_text), String(choice.contentItem.color))
         }
 
         function test_a_pick_raises_picked_with_its_index() {

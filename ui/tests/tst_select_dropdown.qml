@@ -30,6 +30,14 @@ Item {
         ListElement { text: "<b>Groupe</b>"; value: -1; is_header: true }
     }
 
+    // An editor's form below its header: the list must stay inside it.
+    Item {
+        id: form_area
+        y: 100
+        width: 800
+        height: 400
+    }
+
     Component {
         id: dropdown_component
         SelectDropdown {
@@ -212,6 +220,63 @@ Item {
             verify(second !== first)
             mouseClick(findChild(made.dropdown, "field_button"))
             tryVerify(() => made.dropdown.popup_id !== null && made.dropdown.popup_id !== second)
+        }
+
+        function test_the_list_stays_within_its_bounds_data() {
+            return [
+                // 196 px above the field, 158 below: the preferred side when the list fits,
+                // else the roomier one, shortened to it.
+                { tag: "upwards, fits", entries: 2, upwards: true, height: 108, y: -112 },
+                { tag: "upwards, too tall", entries: 11, upwards: true, height: 196, y: -200 },
+                { tag: "downwards, fits", entries: 2, upwards: false, height: 108, y: 42 },
+                { tag: "downwards, too tall, more room above", entries: 11, upwards: false, height: 196, y: -200 },
+            ]
+        }
+
+        function test_the_list_stays_within_its_bounds(data) {
+            for (let i = 0; i < data.entries; ++i) {
+                many.append({ text: "Catégorie " + i, value: i + 1, is_header: false })
+            }
+            const dropdown = make({ items: many, open_upwards: data.upwards, bounds: form_area }).dropdown
+            const popup = open(dropdown)
+            compare(popup.height, data.height)
+            compare(popup.y, data.y)
+            const top = dropdown.mapToItem(form_area, 0, popup.y).y
+            verify(top >= 0, "top " + top)
+            verify(top + popup.height <= form_area.height, "bottom " + (top + popup.height))
+        }
+
+        function test_a_long_group_is_cut_before_its_subcategory_data() {
+            return [
+                { tag: "internet", index: 1, tail: " › Internet" },
+                { tag: "telephone", index: 2, tail: " › Téléphone mobile" },
+            ]
+        }
+
+        function test_a_long_group_is_cut_before_its_subcategory(data) {
+            const labels = ["Aucune catégorie", "Abonnements et factures du foyer › Internet",
+                            "Abonnements et factures du foyer › Téléphone mobile", "Courses"]
+            const dropdown = make({ labels: labels, width: 220, current_index: data.index }).dropdown
+            const field = findChild(dropdown, "field_button")
+            verify(field.text.endsWith(data.tail), field.text)
+            verify(field.text.indexOf("…") > 0, field.text)
+            verify(findChild(field, "label").implicitWidth <= field.availableWidth + 1, field.text)
+            compare(field.Accessible.name, labels[data.index])
+            // A label that fits, or names no group, is shown whole.
+            dropdown.current_index = 3
+            compare(field.text, "Courses")
+            dropdown.width = 600
+            dropdown.current_index = data.index
+            compare(field.text, labels[data.index])
+        }
+
+        function test_escape_closes_the_list_without_a_change() {
+            const made = make({ items: five_options, current_index: 2 })
+            const popup = open(made.dropdown)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => made.dropdown.popup_id === null || !made.dropdown.popup_id.opened)
+            compare(made.dropdown.current_index, 2)
+            compare(made.spy.count, 0)
         }
 
         function test_colours_follow_the_theme_data() {

@@ -76,6 +76,7 @@ Item {
                 { tag: "ordinary", mode: 1, id: "t", kind: 0, title: "Modifier la transaction", section: "form_column", quick: true, cancel: false, remove: true, save: "Enregistrer", notice: "" },
                 { tag: "recurring occurrence", mode: 1, id: "t", kind: 1, title: "Modifier la transaction", section: "form_column", quick: true, cancel: true, remove: false, save: "Enregistrer", notice: "recurring_notice" },
                 { tag: "mortgage payment", mode: 1, id: "t", kind: 2, title: "Modifier la transaction", section: "correction_column", quick: false, cancel: true, remove: false, save: "Enregistrer la correction", notice: "" },
+                { tag: "protection loading", mode: 1, id: "t", kind: 5, title: "Modifier la transaction", section: "form_column", quick: false, cancel: false, remove: false, save: "Enregistrer", notice: "loading_notice" },
                 { tag: "linked", mode: 1, id: "t", kind: 3, title: "Modifier la transaction", section: "form_column", quick: false, cancel: false, remove: false, save: "Enregistrer", notice: "linked_notice" },
                 { tag: "reconciled", mode: 1, id: "t", kind: 4, title: "Modifier la transaction", section: "form_column", quick: false, cancel: false, remove: false, save: "Enregistrer", notice: "reconciled_notice" },
                 { tag: "new transfer", mode: 2, id: "", kind: 3, title: "Nouveau virement", section: "transfer_column", quick: false, cancel: false, remove: false, save: "", notice: "" },
@@ -96,7 +97,7 @@ Item {
                 compare(findChild(dialog, "save_correction_button").text, data.save)
                 compare(findChild(dialog, "save_correction_button").enabled, data.kind < 3)
             }
-            for (const name of ["recurring_notice", "linked_notice", "reconciled_notice"]) {
+            for (const name of ["loading_notice", "recurring_notice", "linked_notice", "reconciled_notice"]) {
                 compare(shown(dialog, name), name === data.notice, name)
             }
         }
@@ -255,6 +256,8 @@ Item {
             return [
                 { tag: "ordinary", kind: 0, account: true, date: true, label: true, date_label: "Date", original: false },
                 { tag: "recurring", kind: 1, account: false, date: true, label: false, date_label: "Date de comptabilisation", original: true },
+                // While the protection loads nothing is claimed: every field takes input.
+                { tag: "loading", kind: 5, account: true, date: true, label: true, date_label: "Date", original: false },
                 { tag: "protected", kind: 4, account: false, date: false, label: false, date_label: "Date", original: false },
             ]
         }
@@ -463,6 +466,25 @@ Item {
             compare(findChild(section(page), "transfer_kind_field").model[0], data.kind)
             compare(findChild(section(page), "asset_note").text, data.note)
             compare(findChild(dialog, "close_button").accessible_label.length > 0, true)
+        }
+
+        function test_labelled_values_take_each_languages_punctuation_data() {
+            return [
+                { tag: "fr", code: "", loan: "Prêt : Maison", total: "Total réellement payé : —" },
+                { tag: "en", code: "en", loan: "Loan: Maison", total: "Actual amount paid: —" },
+                { tag: "de", code: "de", loan: "Darlehen: Maison", total: "" },
+            ]
+        }
+
+        function test_labelled_values_take_each_languages_punctuation(data) {
+            verify(UiLanguage.select(data.code))
+            const page = make({ editor_mode: 1, editor_transaction_id: "m", editor_protection_kind: 2,
+                                mortgage_payment_loan_name: "Maison", mortgage_payment_total_text: "—" })
+            compare(findChild(section(page), "loan_line").text, data.loan)
+            if (data.total !== "") {
+                compare(findChild(section(page), "total_line").text, data.total)
+            }
+            verify(findChild(section(page), "date_line").text.indexOf(" :") < 0 || data.code === "")
         }
 
         function test_stored_texts_are_plain() {

@@ -109,6 +109,34 @@ Item {
             fuzzyCompare(findChild(page, "subcategory_filter").width, data.other, 0.01)
             const category = findChild(page, "category_filter")
             compare(category.x - findChild(page, "account_filter").width, 8)
+            const sub = findChild(page, "subcategory_filter")
+            const right_edge = sub.x + sub.width
+            // An editor opened and closed again gives the filters their full widths back.
+            page.editor_mode = 1
+            waitForRendering(page)
+            page.editor_mode = 0
+            waitForRendering(page)
+            compare(findChild(page, "account_filter").width, data.account)
+            fuzzyCompare(category.width, data.other, 0.01)
+            fuzzyCompare(sub.width, data.other, 0.01)
+            fuzzyCompare(sub.x + sub.width, right_edge, 0.01)
+        }
+
+        function test_the_edit_buttons_stay_in_view_while_the_editor_is_open_data() {
+            // 1060: the page beside the side bar in the smallest main window.
+            return [{ tag: "1200", page: 1200 }, { tag: "1060", page: 1060 }]
+        }
+
+        function test_the_edit_buttons_stay_in_view_while_the_editor_is_open(data) {
+            const page = make({ width: data.page, editor_mode: 1, transactions: two_rows })
+            waitForRendering(page)
+            const table = findChild(page, "horizontal_scroll")
+            verify(table.contentWidth <= table.width, table.contentWidth + " > " + table.width)
+            const edit = findChild(findChild(page, "transaction_row_0"), "edit_action")
+            verify(edit.mapToItem(table, edit.width, 0).x <= table.width)
+            // Closed, the columns take their full widths again.
+            page.editor_mode = 0
+            compare(page.column_layout.min_widths, [96, 150, 110, 110, 144, 144])
         }
 
         function test_title_follows_the_account_filter() {
@@ -412,6 +440,24 @@ Item {
             compare(findChild(footer.item, "load_more_button").text, data.more)
             page.delete_dialog_open = true
             compare(findChild(findChild(page, "delete_dialog_loader").item, "title").text, data.question)
+        }
+
+        // The rows' edit button shows its whole label in every language, inside the actions column.
+        function test_the_edit_label_fits_in_five_languages_data() {
+            return [{ tag: "fr", code: "" }, { tag: "de", code: "de" }, { tag: "en", code: "en" },
+                    { tag: "es", code: "es" }, { tag: "pt", code: "pt" }]
+        }
+
+        function test_the_edit_label_fits_in_five_languages(data) {
+            verify(UiLanguage.select(data.code))
+            const page = make({ transactions: two_rows })
+            waitForRendering(page)
+            const row = findChild(page, "transaction_row_0")
+            const edit = findChild(row, "edit_action")
+            const label = findChild(edit.item, "label")
+            verify(!label.truncated, label.text)
+            verify(edit.x >= row.actions_start, "starts in the actions column")
+            verify(edit.x + edit.item.width <= row.actions_start + row.actions_width, "ends in it")
         }
 
         function test_accessible_roles_and_names() {

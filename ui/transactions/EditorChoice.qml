@@ -19,6 +19,8 @@ QQC.ComboBox {
     onModelChanged: root.currentIndex = Qt.binding(() => root.chosen)
     onActivated: (index) => root.picked(index)
     Accessible.name: root.displayText
+    // A choice that cannot be used now says so: its text in the theme's disabled colour.
+    palette.disabled.buttonText: Theme.disabled_text
 
     // Entries name accounts, assets and categories as stored: never shown as markup.
     // qmllint disable unqualified

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
+import "labelled_text.js" as LabelledText
 
 // The correction of a posted loan payment: which loan, date and account it belongs to,
 // the category it is booked under and its split into principal, interest and insurance,
@@ -49,7 +50,7 @@ Flickable {
         Text {
             objectName: "loan_line"
             Layout.preferredWidth: 340
-            text: qsTr("Prêt") + " : " + root.page.mortgage_payment_loan_name
+            text: LabelledText.labelled(qsTr("Prêt"), root.page.mortgage_payment_loan_name, UiLanguage.index)
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             color: Theme.text
@@ -59,7 +60,7 @@ Flickable {
         Text {
             objectName: "date_line"
             Layout.preferredWidth: 340
-            text: qsTr("Date") + " : " + root.page.editor_date
+            text: LabelledText.labelled(qsTr("Date"), root.page.editor_date, UiLanguage.index)
             textFormat: Text.PlainText
             color: Theme.text_muted
             Accessible.role: Accessible.StaticText
@@ -68,7 +69,7 @@ Flickable {
         Text {
             objectName: "account_line"
             Layout.preferredWidth: 340
-            text: qsTr("Compte") + " : " + root.page.editor_account_name
+            text: LabelledText.labelled(qsTr("Compte"), root.page.editor_account_name, UiLanguage.index)
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             color: Theme.text_muted
@@ -128,7 +129,7 @@ Flickable {
         Text {
             objectName: "total_line"
             Layout.preferredWidth: 340
-            text: qsTr("Total réellement payé") + " : " + root.page.mortgage_payment_total_text
+            text: LabelledText.labelled(qsTr("Total réellement payé"), root.page.mortgage_payment_total_text, UiLanguage.index)
             textFormat: Text.PlainText
             font.weight: 700
             color: Theme.text

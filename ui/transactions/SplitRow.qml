@@ -33,7 +33,7 @@ RowLayout {
         labels: root.page.editor_category_labels
         items: root.page.editor_category_items
         open_upwards: true
-        enabled: root.page.editor_protection_kind === 0
+        enabled: root.page.editor_protection_kind === 0 || root.page.editor_protection_kind === 5
         Binding on current_index { value: root.category }
         onSelected: (index) => root.page.update_split_line(root.index, index, amount_field.text)
     }
@@ -56,7 +56,7 @@ RowLayout {
         Layout.minimumHeight: 32
         Layout.preferredHeight: 38
         text: "×"
-        enabled: root.page.editor_protection_kind === 0
+        enabled: root.page.editor_protection_kind === 0 || root.page.editor_protection_kind === 5
         onClicked: root.page.remove_split_line(root.index)
         Accessible.name: qsTr("Supprimer la ventilation")
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "labelled_text.js" as LabelledText
 
 // The question before a posted scheduled payment or loan payment is cancelled. It names
 // the payment as recorded and stays open until the controller closes it, so a refusal is
@@ -22,9 +23,9 @@ ConfirmDialog {
            : root.mortgage
              ? root.page.mortgage_payment_loan_name + root.separator + root.page.editor_date + "\n"
                + root.page.editor_account_name + root.separator + root.page.mortgage_payment_recorded_total_text + "\n"
-               + qsTr("Capital remboursé") + " : " + root.page.mortgage_payment_recorded_principal_text + root.separator
-               + qsTr("Intérêts") + " : " + root.page.mortgage_payment_recorded_interest_text + root.separator
-               + qsTr("Assurance") + " : " + root.page.mortgage_payment_recorded_insurance_text
+               + LabelledText.labelled(qsTr("Capital remboursé"), root.page.mortgage_payment_recorded_principal_text, UiLanguage.index) + root.separator
+               + LabelledText.labelled(qsTr("Intérêts"), root.page.mortgage_payment_recorded_interest_text, UiLanguage.index) + root.separator
+               + LabelledText.labelled(qsTr("Assurance"), root.page.mortgage_payment_recorded_insurance_text, UiLanguage.index)
              : root.page.editor_date + root.separator + root.page.editor_account_name + "\n"
                + root.page.transaction_editor_text_b + root.separator + root.page.editor_amount_display
     note: root.mortgage

@@ -116,6 +116,11 @@ Rectangle {
             color: Theme.error
         }
         EditorNotice {
+            objectName: "loading_notice"
+            visible: root.transaction_mode && root.protection === 5
+            text: qsTr("Chargement…")
+        }
+        EditorNotice {
             objectName: "recurring_notice"
             visible: root.transaction_mode && root.protection === 1
             text: qsTr("Cette transaction provient d'une règle récurrente. La modification de sa date ou de son montant concerne uniquement cette opération. Les prochaines échéances restent inchangées.")

@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "labelled_text.js" as LabelledText
 
 // The form of a standard transaction: account, date, type, amount, label, category and
 // status, the provenance of a planned one, and the split of its amount over categories.
@@ -13,6 +14,9 @@ Flickable {
     required property var page
 
     readonly property int protection: root.page.editor_protection_kind
+    // While the protection is being read (5) the fields take input: what is typed then is
+    // kept, and the save waits for the protection.
+    readonly property bool editable: root.protection === 0 || root.protection === 5
     readonly property bool has_splits: ListModels.row_count(root.page.editor_split_lines) > 0
 
     contentWidth: 340
@@ -39,7 +43,7 @@ Flickable {
                 objectName: "account_field"
                 model: root.page.editor_account_labels
                 chosen: root.page.editor_account_index
-                enabled: root.protection === 0
+                enabled: root.editable
                 onPicked: (index) => root.page.editor_account_index = index
             }
         }
@@ -48,7 +52,7 @@ Flickable {
             objectName: "original_date_row"
             visible: root.protection === 1
             Layout.preferredWidth: 340
-            text: qsTr("Échéance initialement prévue") + " : " + root.page.editor_scheduled_due_date
+            text: LabelledText.labelled(qsTr("Échéance initialement prévue"), root.page.editor_scheduled_due_date, UiLanguage.index)
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: 12
@@ -64,7 +68,7 @@ Flickable {
                 objectName: "date_field"
                 Layout.preferredWidth: 340
                 Layout.preferredHeight: 38
-                enabled: root.protection === 0 || root.protection === 1
+                enabled: root.editable || root.protection === 1
                 text: root.page.editor_date
                 onEdited: root.page.editor_date = text
             }
@@ -77,7 +81,7 @@ Flickable {
                 objectName: "type_field"
                 model: [qsTr("Dépense"), qsTr("Revenu")]
                 chosen: root.page.editor_is_credit
-                enabled: root.protection === 0
+                enabled: root.editable
                 onPicked: (index) => {
                     root.page.editor_is_credit = index
                     root.page.transaction_kind_changed(index)
@@ -106,7 +110,7 @@ Flickable {
                 objectName: "label_field"
                 value: root.page.transaction_editor_text_b
                 placeholderText: qsTr("Libellé de l’opération")
-                enabled: root.protection === 0
+                enabled: root.editable
                 onTyped: (text) => {
                     root.page.transaction_editor_text_b = text
                     root.page.apply_category_suggestion(text)
@@ -124,7 +128,9 @@ Flickable {
                 labels: root.page.editor_category_labels
                 items: root.page.editor_category_items
                 open_upwards: true
-                enabled: root.protection === 0
+                // Within the form, below the editor's header and its close button.
+                bounds: root
+                enabled: root.editable
                 Binding on current_index { value: root.page.editor_category_index }
                 onSelected: (index) => root.page.editor_category_index = index
             }
@@ -150,7 +156,7 @@ Flickable {
                 objectName: "status_field"
                 model: [qsTr("Comptabilisée"), qsTr("Prévue")]
                 chosen: root.page.editor_status_index
-                enabled: root.protection === 0
+                enabled: root.editable
                 onPicked: (index) => root.page.editor_status_index = index
             }
         }
@@ -201,7 +207,7 @@ Flickable {
             Layout.preferredWidth: 340
             Layout.minimumHeight: 32
             text: qsTr("Ajouter une ventilation")
-            enabled: root.protection === 0
+            enabled: root.editable
             onClicked: root.page.add_split_line()
         }
 

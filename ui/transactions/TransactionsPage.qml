@@ -95,13 +95,32 @@ Item {
     readonly property real content_width: Math.max(0, screen.width - (screen.editor_mode !== 0 ? 406 : 0))
     readonly property int row_count: ListModels.row_count(screen.transactions)
     readonly property real filter_share: (screen.content_width - 48) / 3 - 6
+    // While the editor is open the columns give up width so that the row's edit button stays
+    // in view: the amounts first, down to 100 px (an amount shrinks to fit, never cut), then
+    // the label, category and account, down to 40 px (their texts elided). The date and the
+    // actions keep theirs. Closed, every column has its full width.
+    readonly property real open_room: Math.max(0, screen.content_width - 48 - 2 - 18) - (96 + screen.actions_width + 24)
+    readonly property real open_amount_width: Math.min(144, Math.max(100, (screen.open_room - 370) / 2))
+    readonly property real open_text_scale: Math.max(40 / 110, Math.min(1, (screen.open_room - 2 * screen.open_amount_width) / 370))
+    function column_min_widths() {
+        if (screen.editor_mode === 0) {
+            return [96, 150, 110, 110, 144, 144]
+        }
+        const text = screen.open_text_scale
+        const amount = Math.floor(screen.open_amount_width)
+        return [96, Math.floor(150 * text), Math.floor(110 * text), Math.floor(110 * text), amount, amount]
+    }
     readonly property var column_layout: ({
         centered: [false, false, false, false, false, false],
         flex: [0, 3, 2, 2, 0, 0],
-        min_widths: [96, 150, 110, 110, 144, 144],
+        min_widths: screen.column_min_widths(),
         right_aligned: [false, false, false, false, true, true],
-        actions_width: 100
+        actions_width: screen.actions_width
     })
+    // The rows' "✎ Modifier" at its natural width in the language shown (never cut), and the
+    // actions column that holds it with 6 px on either side.
+    readonly property real edit_label_room: Math.max(80, edit_probe.natural_label_width)
+    readonly property real actions_width: Math.max(100, screen.edit_label_room + 8 + 12)
     // What the delete confirmation acts on: the editor's own item, a transfer in the
     // transfer editor and a transaction in the transaction editor, never an id left over
     // from an item opened before.
@@ -155,6 +174,14 @@ Item {
     function focus_dialog(dialog: var) {
         dialog.take_focus()
     }
+
+    // qmllint disable unqualified
+    TableRowEditButton {
+        id: edit_probe
+        visible: false
+        label_room: 1000
+    }
+    // qmllint enable unqualified
 
     Rectangle {
         objectName: "page_background"
@@ -264,7 +291,9 @@ Item {
                 }
             }
 
-            RowLayout {
+            // Placed by x and width, not by a row layout: the layout kept the narrower widths
+            // of an open editor after it closed, until the page was shown again.
+            Row {
                 objectName: "filter_row"
                 Layout.fillWidth: true
                 Layout.minimumHeight: 32
@@ -301,10 +330,6 @@ Item {
                         screen.transaction_filter_b_index = index
                         screen.refresh_transactions()
                     }
-                }
-                Item {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
                 }
             }
 

@@ -106,6 +106,7 @@ Item {
                     cell_2_icon: "qrc:/qt/qml/Quillmoor/icons/transfer.svg"
                     show_cell_2_icon: row.model.is_transfer
                     show_edit: true
+                    edit_label_room: root.page ? root.page.edit_label_room : 80
                     onEdit: {
                         if (root.page) {
                             root.page.edit_transaction(row.model.id)
@@ -130,6 +131,8 @@ Item {
                 height: Math.max(38, implicitHeight)
                 text: root.page && root.page.transactions_state ? qsTr("Chargement…") : qsTr("Charger plus")
                 enabled: !(root.page && root.page.transactions_state)
+                // "Chargement…" is drawn disabled while a page loads.
+                palette.disabled.buttonText: Theme.disabled_text
                 onClicked: {
                     if (root.page) {
                         root.page.load_more_transactions()

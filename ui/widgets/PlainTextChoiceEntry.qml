@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC
+import Quillmoor
 
 // An entry of a combo box whose entries are stored names (accounts, assets, categories):
 // shown as plain text, never as markup (the toolkit's own entries would render "<b>…</b>"
@@ -14,11 +15,17 @@ QQC.ItemDelegate {
     text: entry.combo.textAt(entry.index)
     highlighted: entry.combo.highlightedIndex === entry.index
     hoverEnabled: entry.combo.hoverEnabled
+    // The entry highlighted takes the theme's selection colours, not the toolkit's blue.
+    background: Rectangle {
+        objectName: "entry_background"
+        color: entry.highlighted ? Theme.accent_soft : Theme.surface
+    }
     contentItem: Text {
+        objectName: "entry_text"
         text: entry.text
         textFormat: Text.PlainText
         font: entry.font
-        color: entry.highlighted ? entry.palette.highlightedText : entry.palette.text
+        color: entry.highlighted ? Theme.text : entry.enabled ? Theme.text : Theme.disabled_text
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
     }

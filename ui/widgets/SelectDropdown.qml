@@ -7,6 +7,10 @@ import "list_models.js" as ListModels
 // opens a list of the first label and the options and headers of `items`. A choice writes
 // `current_index`, raises `selected` with it, then closes the list. The list is built anew
 // at each opening and dropped when it closes.
+// With `bounds` set, the list opens on the preferred side (`open_upwards`) when it fits
+// within that item, else on the side with more room, shortened to it, so that it never
+// covers what lies outside (an editor's header and its close button). Escape closes it
+// without a change.
 Item {
     id: root
 
@@ -14,6 +18,8 @@ Item {
     property var labels: []
     property var items: null
     property bool open_upwards: false
+    // The item the open list stays within (null: none, the list keeps its full height).
+    property Item bounds: null
 
     // The list this field showed last (null: none).
     property QQC.Popup popup_id: null
@@ -21,8 +27,37 @@ Item {
     readonly property int item_count: ListModels.row_count(root.items)
     readonly property real popup_width: Math.max(root.width, 220)
     readonly property real popup_height: Math.min(34 * root.item_count + 40, 400)
+    // Where the list opened last, below (42) or above the field, and its height there.
+    property real popup_y: 42
+    property real popup_shown_height: root.popup_height
+
+    // The chosen label; one too wide for the field that names its group first
+    // ("Abonnement/factures › Internet") is cut in the group's name, so that two
+    // subcategories of a long group still read apart.
+    readonly property string full_label: root.label_at(root.current_index)
+    readonly property int group_end: root.full_label.lastIndexOf(" › ")
+    readonly property string shown_label: root.group_end < 0 || whole_label.advanceWidth <= field.availableWidth
+                                          ? root.full_label : group_part.elidedText + subcategory_part.text
 
     signal selected(int index)
+
+    TextMetrics {
+        id: whole_label
+        font: field.font
+        text: root.full_label
+    }
+    TextMetrics {
+        id: subcategory_part
+        font: field.font
+        text: root.group_end < 0 ? "" : root.full_label.substring(root.group_end)
+    }
+    TextMetrics {
+        id: group_part
+        font: field.font
+        elide: Text.ElideRight
+        elideWidth: Math.max(0, field.availableWidth - subcategory_part.advanceWidth - 1)
+        text: root.group_end < 0 ? "" : root.full_label.substring(0, root.group_end)
+    }
 
     implicitHeight: 38
     height: 38
@@ -35,8 +70,27 @@ Item {
         return typeof row === "object" && row.display !== undefined ? String(row.display) : String(row)
     }
 
+    function place_popup() {
+        const wanted = root.popup_height
+        if (!root.bounds) {
+            root.popup_shown_height = wanted
+            root.popup_y = root.open_upwards ? -wanted - 4 : 42
+            return
+        }
+        const top = root.mapToItem(root.bounds, 0, 0).y
+        const above = top - 4
+        const below = root.bounds.height - top - 42
+        const preferred = root.open_upwards ? above : below
+        const other = root.open_upwards ? below : above
+        const upwards = preferred >= wanted || preferred >= other ? root.open_upwards : !root.open_upwards
+        const room = Math.max(0, upwards ? above : below)
+        root.popup_shown_height = Math.min(wanted, room)
+        root.popup_y = upwards ? -root.popup_shown_height - 4 : 42
+    }
+
     // A list still shown is closed, never stacked under the new one.
     function open_popup() {
+        root.place_popup()
         const shown = root.popup_id
         root.popup_id = popup_component.createObject(frame)
         if (shown) {
@@ -69,12 +123,13 @@ Item {
         radius: 6
 
         PlainTextButton {
+            id: field
             objectName: "field_button"
             width: root.width
             height: 38
             enabled: root.enabled
-            text: root.label_at(root.current_index)
-            Accessible.name: text
+            text: root.shown_label
+            Accessible.name: root.full_label
             onClicked: root.open_popup()
         }
     }
@@ -87,12 +142,14 @@ Item {
             id: popup
             objectName: "dropdown_popup"
             x: 0
-            y: root.open_upwards ? -root.popup_height - 4 : 42
+            y: root.popup_y
             width: root.popup_width
-            height: root.popup_height
+            height: root.popup_shown_height
             padding: 0
             margins: 0
-            closePolicy: QQC.Popup.CloseOnPressOutside
+            // Takes the keyboard while open, so that Escape closes it.
+            focus: true
+            closePolicy: QQC.Popup.CloseOnPressOutside | QQC.Popup.CloseOnEscape
             onClosed: popup.destroy()
 
             background: Rectangle {

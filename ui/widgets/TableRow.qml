@@ -30,6 +30,8 @@ Rectangle {
     property bool progress_over: false
     property bool show_delete: false
     property bool show_edit: false
+    // The edit button's room for its label (80 px unless the table gives it more).
+    property real edit_label_room: 80
     property bool show_history: false
     property bool show_post: false
     property int status_tone: -1
@@ -287,9 +289,11 @@ Rectangle {
     Loader {
         objectName: "edit_action"
         active: root.show_edit
-        x: root.actions_start + (root.show_history ? 44 : root.show_delete ? 0 : (root.actions_width - 88) / 2)
+        x: root.actions_start + (root.show_history ? 44 : root.show_delete ? 0
+                                 : (root.actions_width - root.edit_label_room - 8) / 2)
         y: root.compact ? 1 : 6
         sourceComponent: TableRowEditButton {
+            label_room: root.edit_label_room
             accessible_label: qsTr("Modifier")
             onClicked: root.edit()
         }

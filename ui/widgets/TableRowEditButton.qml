@@ -10,12 +10,16 @@ Rectangle {
     property string text: qsTr("✎ Modifier")
     property string accessible_label: root.text
 
+    // The room for the label between the paddings; a table whose actions column is wider
+    // may give it the label's natural width, so that no language cuts it.
+    property real label_room: 80
+    readonly property real natural_label_width: label.preferred
     readonly property bool hovered: pointer.containsMouse
     readonly property bool focused: focus_scope.activeFocus
 
     signal clicked()
 
-    width: 88
+    width: root.label_room + 8
     height: 30
     radius: 6
     border.width: 1
@@ -27,13 +31,13 @@ Rectangle {
     Accessible.onPressAction: root.clicked()
 
     // Natural width rounded up to a pixel, centred between 4 px paddings; shortened with an
-    // ellipsis only when wider than the 80 px between them.
+    // ellipsis only when wider than the room between them (80 px unless given more).
     Text {
         id: label
         objectName: "label"
         readonly property real preferred: Math.ceil(label.implicitWidth)
-        x: label.preferred <= 80 ? 4 + (80 - label.preferred) / 2 : 4
-        width: Math.min(label.preferred, 80)
+        x: label.preferred <= root.label_room ? 4 + (root.label_room - label.preferred) / 2 : 4
+        width: Math.min(label.preferred, root.label_room)
         height: 30
         text: root.text
         textFormat: Text.PlainText
@@ -67,7 +71,7 @@ Rectangle {
         active: focus_scope.activeFocus
         x: 1
         y: 1
-        width: 86
+        width: root.width - 2
         height: 28
         // qmllint disable unqualified
         sourceComponent: Rectangle {

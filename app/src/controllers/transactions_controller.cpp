@@ -26,6 +26,14 @@ void TransactionsController::register_callbacks() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const TransactionsController self = *this;
+    // The editor's messages belong to it: closing it takes them off the list's status line,
+    // and a dialog opened from it starts with an empty status, not the editor's last error.
+    QObject::connect(window, &MainWindow::editor_mode_changed, window, [window] {
+        if (window->get_editor_mode() == 0) window->set_transactions_status_text(QString());
+    });
+    QObject::connect(window, &MainWindow::cancellation_dialog_open_changed, window, [window] {
+        if (window->get_cancellation_dialog_open()) window->set_transactions_status_text(QString());
+    });
     window->on_reload_transactions([self] { self.part<TransactionList>().reload_after_change(); });
     window->on_refresh_transactions([self] { self.part<TransactionList>().reload_after_change(); });
     window->on_load_more_transactions([self] { self.part<TransactionList>().load_page(true); });

@@ -24,7 +24,7 @@
     VALUE(QString, editor_date, QStringLiteral("30/09/2026")) /* date field of the transaction editor, in the user's date format (today for a new transaction); edited on the transactions page */ \
     VALUE(int, editor_is_credit, 0) /* direction of the transaction in the editor: 1 income, 0 expense; edited on the transactions page */ \
     VALUE(QString, transaction_editor_text_b, QString()) /* label typed in the transaction editor; edited on the transactions page */ \
-    VALUE(int, editor_transaction_kind, 0) /* protection of the edited transaction, 0 to 4: 0 none, 2 a posted loan payment (Save sends a correction); 0 for a new one */ \
+    VALUE(int, editor_transaction_kind, 0) /* protection of the edited transaction, 0 to 5: 0 none, 2 a posted loan payment (Save sends a correction), 5 while it is being read; 0 for a new one */ \
     VALUE(QString, editor_payment_date, QString()) /* originally scheduled due date of the occurrence the edited transaction realises, user's date format (empty otherwise) */ \
     VALUE(int, editor_status_index, 0) /* status of the edited transaction: 0 posted, 1 planned; edited on the transactions page */ \
     VALUE(int, editor_suggestion_index, -1) /* category index last set by applying a category suggestion (-1 when none) */ \

@@ -8,7 +8,7 @@ namespace quillmoor::app {
 
 namespace {
 
-constexpr std::array<MessageTranslation, 17> known_messages{{
+constexpr std::array<MessageTranslation, 18> known_messages{{
     {"Le fichier de données précédemment utilisé est introuvable.",
      "Die zuvor verwendete Datendatei wurde nicht gefunden.", "The previously used data file cannot be found.",
      "No se encuentra el archivo de datos usado anteriormente.",
@@ -61,7 +61,21 @@ constexpr std::array<MessageTranslation, 17> known_messages{{
     {"Impossible de mémoriser la langue.", "Die Sprache konnte nicht gespeichert werden.",
      "Cannot save the language choice.", "No se puede guardar el idioma elegido.",
      "Não é possível guardar a língua escolhida."},
+    // The lock's refusal: the file is sound, another instance holds it.
+    {"Ce fichier de données est déjà utilisé par une autre instance de Quillmoor.",
+     "Diese Datendatei wird bereits von einer anderen Quillmoor-Instanz verwendet.",
+     "This data file is already in use by another instance of Quillmoor.",
+     "Otra instancia de Quillmoor ya está utilizando este archivo de datos.",
+     "Este ficheiro de dados já está a ser utilizado por outra instância do Quillmoor."},
 }};
+
+// The lines of a start that waits for a long step of opening the data file.
+constexpr auto progress_messages = std::to_array<MessageTranslation>({
+    {"Vérification du fichier de données…", "Die Datendatei wird geprüft…", "Checking the data file…",
+     "Comprobando el archivo de datos…", "A verificar o ficheiro de dados…"},
+    {"Restauration de la sauvegarde en cours…", "Die Sicherung wird wiederhergestellt…", "Restoring the backup…",
+     "Restaurando la copia de seguridad…", "A restaurar a cópia de segurança…"},
+});
 
 constexpr MessageTranslation unknown_message{
     "Impossible d’ouvrir ce fichier.", "Diese Datei kann nicht geöffnet werden.", "Cannot open this file.",
@@ -71,6 +85,9 @@ constexpr MessageTranslation unknown_message{
 
 std::string_view startup_status_text(std::string_view message, int ui_language_index) {
     if (const auto row = find_translation(known_messages, message)) {
+        return pick_translation(*row, ui_language_slot(ui_language_index));
+    }
+    if (const auto row = find_translation(progress_messages, message)) {
         return pick_translation(*row, ui_language_slot(ui_language_index));
     }
     if (message.empty()) {

@@ -26,6 +26,7 @@
 #include "main_window.hpp"
 #include "program_entry.hpp"
 #include "startup_window.hpp"
+#include "ui_language.hpp"
 #include "unlock_window.hpp"
 #include "window_script.hpp"
 
@@ -67,7 +68,13 @@ void every_tick(Window& window, Tick tick) {
 }
 
 void drive_startup(StartupWindow& window) {
-    report(QStringLiteral("startup-window|%1|%2").arg(window.get_status_message()).arg(window.get_can_return() ? "true" : "false"));
+    // The message as the code set it, whether the window offers a return, and the status
+    // line the user reads in the window's language.
+    report(QStringLiteral("startup-window|%1|%2|%3")
+               .arg(window.get_status_message())
+               .arg(window.get_can_return() ? "true" : "false")
+               .arg(StartupWindow::status_text(window.get_status_message(),
+                                               TranslationContext::instance().current_ui_language())));
     QObject::connect(&window, &StartupWindow::status_message_changed, &window,
                      [&window] { report(QStringLiteral("startup-status|") + window.get_status_message()); });
     auto steps = steps_with(QStringLiteral("create")), opens = steps_with(QStringLiteral("open")),

@@ -36,9 +36,10 @@ TEST_F(EndToEndTest, FirstStartShowsTheStartUpWindowAndCreatingAFileOpensTheMain
     const fs::path created = root() / "Mes comptes.sqlite";
     const int first = start_driven({}, "create\t" + created.string());
     const ReportLine window = wait_for_report("startup-window", first);
-    ASSERT_EQ(window.fields.size(), 3u);
+    ASSERT_EQ(window.fields.size(), 4u);
     EXPECT_EQ(window.fields[1], "") << "a first start shows no message";
     EXPECT_EQ(window.fields[2], "false") << "nothing to return to";
+    EXPECT_EQ(window.fields[3], "") << "and its status line is empty";
 
     // The window ends and the program starts again, this time on the new file.
     EXPECT_EQ(wait_exit(first), 0);
@@ -69,11 +70,26 @@ TEST_F(EndToEndTest, AKnownFileOpensDirectlyASecondInstanceIsRefusedAndTheChoose
     const ReportLine main_window = wait_for_report("main-window", first);
     EXPECT_EQ(main_window.fields.at(3), "true") << "a seeded file has no person yet";
 
-    const int second = start_driven();
-    const ReportLine refused = wait_for_report("startup-window", second);
-    EXPECT_EQ(refused.fields.at(1), "Ce fichier de données est déjà utilisé par une autre instance de Quillmoor.");
-    EXPECT_EQ(terminate(second), 0);
+    // A second instance says the file is in use (not that it cannot be opened), in the
+    // language chosen for the windows.
+    const std::pair<const char*, const char*> languages[] = {
+        {"fr", "Ce fichier de données est déjà utilisé par une autre instance de Quillmoor."},
+        {"en", "This data file is already in use by another instance of Quillmoor."},
+        {"es", "Otra instancia de Quillmoor ya está utilizando este archivo de datos."},
+        {"pt", "Este ficheiro de dados já está a ser utilizado por outra instância do Quillmoor."},
+        {"de", "Diese Datendatei wird bereits von einer anderen Quillmoor-Instanz verwendet."},
+    };
+    for (const auto& [code, shown] : languages) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(app_state::set_language(folder_ / "app-state.json", code));
+        const int second = start_driven();
+        const ReportLine refused = wait_for_report("startup-window", second);
+        EXPECT_EQ(refused.fields.at(1), "Ce fichier de données est déjà utilisé par une autre instance de Quillmoor.");
+        EXPECT_EQ(refused.fields.at(3), shown);
+        EXPECT_EQ(terminate(second), 0);
+    }
     EXPECT_EQ(terminate(first), 0);
+    ASSERT_TRUE(app_state::set_language(folder_ / "app-state.json", "fr"));
 
     const int chooser = start_driven({"--choose-database"});
     const ReportLine shown = wait_for_report("startup-window", chooser);

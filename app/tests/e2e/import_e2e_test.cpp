@@ -31,10 +31,6 @@ using namespace e2e;
 using testing::area_has_colour;
 using testing::near_colour;
 
-constexpr const char* kAnn = "f0000000-0000-4000-8000-000000000001";
-constexpr const char* kCourant = "b0000000-0000-4000-8000-000000000001";
-constexpr const char* kChecking = "b0000000-0000-4000-8000-000000000002";
-
 // Byte order mark, ";", decimal comma, debit and credit columns, and a row whose date
 // does not exist.
 constexpr const char* kFrench =
@@ -63,18 +59,9 @@ protected:
         std::ofstream(root() / "screens.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1600, )"
                                                   R"("height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
         platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
-        // The first user and the accounts are written here; the import is done through the program.
+        // A new data file: the first user and the accounts are made through the program too.
         data_file_ = make_data_file();
         ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
-        const std::string home = column(data_file_, "SELECT id FROM households").at(0);
-        sql("INSERT INTO persons VALUES ('" + std::string{kAnn} + "', '" + home + "', 'Ann')");
-        for (const auto& [id, name, currency] : {std::tuple{kCourant, "Compte courant", "EUR"},
-                                                 std::tuple{kChecking, "Checking", "USD"}}) {
-            sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" +
-                std::string{id} + "', '" + home + "', '" + name + "', 'checking', '" + currency + "')");
-            sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES ('" + std::string{id} +
-                "', '" + kAnn + "', 0)");
-        }
         // The chooser opens on the user's folder, where the exports are.
         exports_ = root() / "exports";
         fs::create_directories(exports_);
@@ -97,6 +84,26 @@ protected:
         ASSERT_EQ(done, SQLITE_OK) << message << "\n" << text;
     }
     std::string shot(const std::string& name) const { return shots_ + "/" + name + ".png"; }
+    // The first user on Settings › Users, where a file without one opens, then a euro
+    // and a dollar account of hers on the Accounts page.
+    static std::string first_user_and_accounts() {
+        std::string script = step({"wait", "persons_required", "true"}) +
+                             step({"wait_item", "first_user_form/name_field"}) +
+                             step({"type", "first_user_form/name_field", "Ann"}) +
+                             step({"click", "first_user_form/add_button"}) +
+                             step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
+                             step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"});
+        int made = 0;
+        for (const auto& [name, currency] : {std::pair{"Compte courant", ""}, std::pair{"Checking", "USD"}}) {
+            script += step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+                      step({"type", "editor_panel/name_field", name});
+            if (*currency != '\0') script += step({"choose", "editor_panel/currency_choice", currency});
+            script += step({"click", "editor_panel/owner_0"}) + step({"click", "editor_panel/save_button"}) +
+                      step({"wait", "account_editor_mode", "false"}) +
+                      step({"wait", "accounts", std::to_string(++made)});
+        }
+        return script + step({"wait", "accounts_state", "false"});
+    }
     static std::string choose_file(const std::string& name) {
         return step({"click", "choose_button"}) + step({"wait", "csv_chooser_open", "true"}) +
                step({"wait_item", "csv_chooser/listing/*@name=" + name}) +
@@ -143,6 +150,7 @@ protected:
 
 TEST_F(ImportScreenTest, AFrenchExportWithABadRowGoesInAsItsValidRowsOnceAndAUsExportIntoTheOtherAccount) {
     const std::string script =
+        first_user_and_accounts() +
         step({"click", "nav_settings"}) + step({"click", "settings_tab_3"}) + step({"wait", "import_accounts", "2"}) +
         step({"shot", shot("import-empty-light")}) + step({"geometry", "import_card/card"}) +
         choose_file("banque.csv") + step({"wait", "import_file_name", "banque.csv"}) +
@@ -224,7 +232,7 @@ TEST_F(ImportScreenTest, ACategoryAndARuleMadeInTheSettingsCategoriseTheNextImpo
     const std::string save = step({"click", "editor_loader/save_button"}) +
                              step({"wait", "category_editor_open", "false"}) + step({"wait", "categories_busy", "false"});
     const std::string script =
-        step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
+        first_user_and_accounts() + step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
         step({"wait_item", "list_loader/card"}) +
         add_category + step({"type", "editor_loader/name_field", "Jardin partagé"}) +
         step({"shot", shot("category-editor-light")}) + step({"geometry", "editor_loader/card"}) + save +

@@ -1,12 +1,16 @@
 #include "quillmoor/application/category_suggestion.hpp"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <stop_token>
 #include <utility>
 
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/domain/matching.hpp"
 #include "quillmoor/storage/category_repository.hpp"
 #include "quillmoor/storage/category_rule_repository.hpp"
+#include "quillmoor/storage/sqlite.hpp"
 #include "quillmoor/storage/transaction_history.hpp"
 
 namespace quillmoor::application::category_suggestion {
@@ -17,6 +21,32 @@ using domain::EntityId;
 namespace {
 
 std::size_t slot(CategoryKind kind) noexcept { return static_cast<std::size_t>(CategoryKind::Value{kind}); }
+
+// While it lives, the connection's statements end (SQLITE_INTERRUPT) once `stop` is
+// requested; the connection goes back to the pool without it.
+class StopWhenAsked {
+public:
+    StopWhenAsked(storage::Connection& connection, std::stop_token stop)
+        : handle_(connection.handle()), stop_(std::move(stop)) {
+        if (stop_.stop_possible()) {
+            installed_ = true;
+            // Checked every 1000 virtual-machine steps: a few microseconds apart.
+            sqlite3_progress_handler(handle_, 1000, &stopped, &stop_);
+        }
+    }
+    StopWhenAsked(const StopWhenAsked&) = delete;
+    StopWhenAsked& operator=(const StopWhenAsked&) = delete;
+    ~StopWhenAsked() {
+        if (installed_) sqlite3_progress_handler(handle_, 0, nullptr, nullptr);
+    }
+
+private:
+    static int stopped(void* stop) { return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0; }
+
+    sqlite3* handle_;
+    std::stop_token stop_;
+    bool installed_ = false;
+};
 
 }  // namespace
 
@@ -126,8 +156,10 @@ std::optional<SuggestedCategory> suggestion_index_lookup(std::unique_lock<std::m
     return answer;
 }
 
-Result<CategorySuggestionIndex> load_suggestions(storage::Executor executor) {
+Result<CategorySuggestionIndex> load_suggestions(storage::Executor executor, std::stop_token stop) {
+    if (stop.stop_requested()) return fail(ApplicationError::Kind::Repository);
     return executor.read_consistently([&](storage::Connection& connection) -> Result<CategorySuggestionIndex> {
+        const StopWhenAsked stopping{connection, stop};
         auto household = household_service::current_household(connection);
         if (!household) return fail(std::move(household.error()));
         auto categories = storage::category_repository::list_categories(connection, *household);

@@ -179,6 +179,26 @@ TEST_F(LoadSuggestionsTest, LearnsFromTheHouseholdsEffectiveStandardTransactions
     EXPECT_EQ(index->history[0].size() + index->history[1].size(), 1u);
 }
 
+TEST_F(LoadSuggestionsTest, AStoppedBuildGivesUpAndLeavesTheConnectionAsItWas) {
+    arrange_sql(R"sql(
+        INSERT INTO transactions VALUES (@t1, @home, '2024-03-01', 'posted', 'Bakery', 'standard');
+        INSERT INTO transaction_entries VALUES (@e1, @t1, @main, -100, 'EUR');
+        INSERT INTO transaction_splits VALUES (@s1, @e1, @food, -100, 'EUR');
+    )sql");
+    std::stop_source stop;
+    const auto running = load_suggestions(*database, stop.get_token());
+    ASSERT_TRUE(running) << running.error().debug();
+    EXPECT_EQ(find_category_by_name_and_kind(*running, "bakery", CategoryKind::Expense), by_history("food"));
+    stop.request_stop();
+    EXPECT_EQ(storage::testing::error_of(load_suggestions(*database, stop.get_token())),
+              ApplicationError{ApplicationError::Kind::Repository});
+    // The pool's connections keep no trace of the stop: a later build and a write run.
+    const auto again = load_suggestions(*database);
+    ASSERT_TRUE(again) << again.error().debug();
+    EXPECT_EQ(find_category_by_name_and_kind(*again, "bakery", CategoryKind::Expense), by_history("food"));
+    arrange("UPDATE transactions SET label = 'Bread'");
+}
+
 TEST_F(LoadSuggestionsTest, AnEmptyHouseholdSuggestsNothingAndNoHouseholdFails) {
     const auto index = load_suggestions(*database);
     ASSERT_TRUE(index) << index.error().debug();

@@ -192,6 +192,17 @@ TEST_F(ImportCsvTest, CommitsAFrenchAndAUsExportIntoTheirAccounts) {
               (Table{{"2", "2024-03-05", "posted", "GROCERY STORE", "-4510", "USD", "Food"},
                      {"3", "2024-03-06", "posted", "PAYROLL DEPOSIT", "150000", "USD", "-"},
                      {"4", "2024-03-07", "posted", "RENT, MARCH", "-95000", "USD", "-"}}));
+    // The kept sums the figures read hold both batches, as the rows added up afresh do.
+    EXPECT_EQ(rows("SELECT household_id, currency_code, month, expense, category_key, high_sum, low_sum, row_count "
+                   "FROM category_month_sums WHERE row_count <> 0 ORDER BY 1, 2, 3, 4, 5"),
+              rows("SELECT household_id, currency_code, month, expense, category_key, sum(high), sum(low), count(*) "
+                   "FROM category_month_contributions GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5"));
+    EXPECT_EQ(rows("SELECT household_id, currency_code, account_id, day, high_sum, low_sum, row_count "
+                   "FROM account_day_sums WHERE row_count <> 0 ORDER BY 1, 2, 3, 4"),
+              rows("SELECT household_id, currency_code, account_id, day, sum(high), sum(low), count(*) "
+                   "FROM account_day_contributions GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4"));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM account_day_sums WHERE day BETWEEN '2024-03-05' AND '2024-03-09'"),
+              (Table{{"7"}}));
 }
 
 TEST_F(ImportCsvTest, TheHistoryListsTheCommittedImportsNewestFirst) {

@@ -3,7 +3,7 @@
 // random household (new, changed and deleted transactions, split changes,
 // cancellations and their removal, mortgage payments with their breakdowns,
 // corrections, categories and cancellations, writes the schema refuses
-// half-way, and an import batch), the kept rows equal the contributions added
+// half-way, and import batches written set-wise among them), the kept rows equal the contributions added
 // up afresh, the category totals of whole and partly covered months equal the
 // plain statement over the transactions, and so do the accounts' monthly
 // changes and balance series. The mortgage payments the income and expense figures read are
@@ -331,26 +331,53 @@ protected:
         }
     }
 
-    // An import batch of posted transactions, with and without splits, written as the import writes it.
+    // An import batch into one account, written as the import writes it (set-wise):
+    // posted transactions on days the other writes use too, without a category, with
+    // one, or spread over several; expenses and income, now and then one of zero.
     void import_batch() {
+        const int account = pick(3) == 0 ? kDollars : (pick(2) == 0 ? kMain : kSavings);
+        const auto currency = *domain::Currency::parse(account == kDollars ? "USD" : "EUR");
         std::vector<import_repository::CsvImportTransaction> items;
-        for (int k = 0; k < 12; ++k) {
+        const int count = 1 + pick(15);
+        for (int k = 0; k < count; ++k) {
             const int n = next++;
             auto header = domain::Transaction::new_standard(id(n), id(kHome), date(day(pick(400))),
                                                             domain::TransactionStatus::Posted, "Imported")
                               .value();
-            const domain::Money money{*domain::Currency::parse("EUR"), k % 3 == 0 ? 1000 + k : -(1000 + k)};
-            domain::TransactionEntry entry{id(10000 + n), header.id(), id(kMain), money};
+            std::vector<std::int64_t> parts;
+            std::vector<int> categories;
+            const int shape = pick(5);
+            if (shape == 0) {
+                parts.push_back(1 + pick(300000));
+                categories.push_back(kSalary);
+            } else if (shape == 1) {
+                parts.push_back(pick(8) == 0 ? 0 : (pick(2) == 0 ? -(1 + pick(9000)) : 1 + pick(9000)));
+            } else {
+                const int expenses[] = {kFood, kDining, kLower, kMortgageCat};
+                const int first = pick(4);
+                for (int j = 0; j < 1 + pick(3) && first + j < 4; ++j) {
+                    parts.push_back(-(1 + pick(90000)));
+                    categories.push_back(expenses[first + j]);
+                }
+            }
+            std::int64_t total = 0;
+            for (const std::int64_t part : parts) total += part;
+            domain::TransactionEntry entry{id(10000 + n), header.id(), id(account), domain::Money{currency, total}};
             std::vector<domain::TransactionSplit> splits;
-            if (k % 2 == 0) splits.push_back({id(30000 + n * 10), entry.id, id(k % 3 == 0 ? kSalary : kFood), money});
+            for (std::size_t j = 0; j < categories.size(); ++j) {
+                splits.push_back({id(30000 + n * 10 + static_cast<int>(j)), entry.id, id(categories[j]),
+                                  domain::Money{currency, parts[j]}});
+            }
             items.push_back({domain::Transaction::check_standard(std::move(header), std::move(entry), std::move(splits))
                                  .value(),
                              static_cast<std::size_t>(k + 1)});
         }
         using namespace std::chrono;
-        const import_repository::ImportBatch batch{id(next++), id(kHome), id(kMain), sys_days{2026y / 3 / 1} + 8h,
-                                                   "bank.csv", std::string(64, 'a'), items.size()};
-        ASSERT_TRUE(import_repository::insert_import_batch(*database, batch, items));
+        const int batch = next++;
+        const import_repository::ImportBatch written{id(batch), id(kHome), id(account), sys_days{2026y / 3 / 1} + 8h,
+                                                     "bank.csv", std::string(56, 'a') + std::to_string(10000000 + batch),
+                                                     items.size()};
+        ASSERT_TRUE(import_repository::insert_import_batch(*database, written, items));
     }
 
     // The kept sums against the contributions added up afresh, and the totals
@@ -512,9 +539,16 @@ TEST_P(RandomLedgerWritesTest, EqualTheFullComputationAfterEveryKindOfWrite) {
     ASSERT_GT(std::stoi(raw->value("SELECT count(*) FROM category_month_sums WHERE row_count > 0")), 40);
 
     expect_account_changes_equal_to_full_computation();
+    // The set-wise batch write is the one this schema gets.
+    const auto fits = import_repository::set_wise_write_fits_schema(*database);
+    ASSERT_TRUE(fits && *fits);
     for (int step = 0; step < 200; ++step) {
         SCOPED_TRACE("write " + std::to_string(step));
-        random_write();
+        if (pick(8) == 0) {
+            import_batch();
+        } else {
+            random_write();
+        }
         expect_equal_to_full_computation();
         expect_account_changes_equal_to_full_computation();
         expect_account_histories_equal_to_full_computation();

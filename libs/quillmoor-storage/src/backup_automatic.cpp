@@ -61,14 +61,14 @@ BackupResult<fs::path> file_name(const Receipt& receipt) {
 
 bool is_plain_file(const fs::path& path) { return bfs::entry_type(path) == bfs::EntryType::Regular; }
 
-bool backup_matches_receipt(const Receipt& receipt) {
+bool backup_matches_receipt(const Receipt& receipt, const std::stop_token& stop) {
     auto path = file_name(receipt);
     if (!path || !is_plain_file(*path)) return false;
-    auto inspection = backup_repository::inspect_backup_file(*path);
-    return inspection && inspection->fingerprint == receipt.fingerprint;
+    auto fingerprint = backup_repository::file_fingerprint(*path, stop);
+    return fingerprint && *fingerprint == receipt.fingerprint;
 }
 
-BackupResult<std::vector<Receipt>> list_receipts(const fs::path& folder, const Identity& identity) {
+BackupResult<std::vector<Receipt>> read_receipts(const fs::path& folder, const Identity& identity) {
     std::vector<std::string> names;
     {
         DIR* listing = ::opendir(folder.c_str());
@@ -83,7 +83,7 @@ BackupResult<std::vector<Receipt>> list_receipts(const fs::path& folder, const I
         ::closedir(listing);
         if (error != 0) return backup_fail(Kind::FileInaccessible);
     }
-    std::vector<Receipt> kept;
+    std::vector<Receipt> found;
     for (const auto& name : names) {
         const fs::path path = folder / name;
         if (!is_plain_file(path)) continue;
@@ -96,28 +96,41 @@ BackupResult<std::vector<Receipt>> list_receipts(const fs::path& folder, const I
         if (!backup) continue;
         if (!receipt->identity.same_as(identity)) continue;
         if (!backup_paths::same_path(path, receipt->file_path(folder))) continue;
+        // A backup once opened as a data file (or being pruned) is no longer the snapshot.
         if (bfs::entry_exists(DatabaseLock::lock_path(*backup)).value_or(true)) continue;
-        if (!backup_matches_receipt(*receipt)) continue;
-        kept.push_back(std::move(*receipt));
+        found.push_back(std::move(*receipt));
     }
-    std::sort(kept.begin(), kept.end(), receipt_before);
+    std::sort(found.begin(), found.end(), receipt_before);
+    return found;
+}
+
+BackupResult<std::vector<Receipt>> list_receipts(const fs::path& folder, const Identity& identity,
+                                                 const std::stop_token& stop) {
+    auto found = read_receipts(folder, identity);
+    if (!found) return found;
+    std::vector<Receipt> kept;
+    for (auto& receipt : *found) {
+        if (stop.stop_requested()) return backup_fail(Kind::BackupCreationFailed);
+        if (backup_matches_receipt(receipt, stop)) kept.push_back(std::move(receipt));
+    }
     return kept;
 }
 
-BackupResult<Sha256Digest> make_backup(const Database& database, const Receipt& receipt) {
+BackupResult<Sha256Digest> make_backup(const Database& database, const Receipt& receipt, std::stop_token stop) {
     auto destination = file_name(receipt);
     if (!destination) return backup_fail(Kind::FileInaccessible);
-    auto inspection = backup_repository::write_snapshot(database, *destination);
+    auto inspection = backup_repository::write_snapshot(database, *destination, std::move(stop));
     if (!inspection) return std::unexpected(inspection.error());
     return inspection->fingerprint;
 }
 
-BackupResult<void> prune_old_backups(const fs::path& folder, const std::vector<Receipt>& sorted) {
+BackupResult<void> prune_old_backups(const fs::path& folder, const std::vector<Receipt>& sorted,
+                                     const std::stop_token& stop) {
     if (sorted.size() <= kept_backups) return {};
     const std::size_t candidates = sorted.size() - kept_backups;
     for (std::size_t i = 0; i < candidates; ++i) {
+        if (stop.stop_requested()) return backup_fail(Kind::BackupCreationFailed);
         const Receipt& receipt = sorted[i];
-        if (!backup_matches_receipt(receipt)) continue;
         auto path = file_name(receipt);
         if (!path) return std::unexpected(path.error());
         auto resolved = backup_paths::canonical_target(*path);
@@ -135,8 +148,19 @@ BackupResult<void> prune_old_backups(const fs::path& folder, const std::vector<R
             ::close(fd);
             return backup_fail(Kind::OperationInProgress);
         }
-        if (!backup_matches_receipt(receipt)) {
+        // Says whose lock it is: one left by a pruning that was killed is swept at the
+        // next start, while the lock of a backup opened as a data file stays.
+        if (::write(fd, pruning_lock_text.data(), pruning_lock_text.size()) !=
+            static_cast<ssize_t>(pruning_lock_text.size())) {
             ::close(fd);
+            (void)bfs::remove_file(lock_path);
+            return backup_fail(Kind::FileInaccessible);
+        }
+        if (!backup_matches_receipt(receipt, stop)) {
+            ::close(fd);
+            // Left by a stop, the lock would keep the backup from being counted again.
+            (void)bfs::remove_file(lock_path);
+            if (stop.stop_requested()) return backup_fail(Kind::BackupCreationFailed);
             continue;
         }
         if (bfs::remove_file(*path)) {
@@ -162,7 +186,7 @@ namespace {
 
 std::chrono::sys_days utc_day(UtcTime time) { return std::chrono::floor<std::chrono::days>(time); }
 
-BackupResult<UtcTime> run_gated(AutomaticBackupService& service, UtcTime now) {
+BackupResult<UtcTime> run_gated(AutomaticBackupService& service, UtcTime now, const std::stop_token& stop) {
     auto permit = backup_gate::try_enter(service.database);
     if (!permit) return std::unexpected(permit.error());
     auto identity = Identity::for_data_file(service.database.path());
@@ -175,44 +199,75 @@ BackupResult<UtcTime> run_gated(AutomaticBackupService& service, UtcTime now) {
     if (bfs::create_folders(*folder)) return backup_fail(Kind::FileInaccessible);
     if (bfs::entry_type(*folder) != bfs::EntryType::Directory) return backup_fail(Kind::FileInaccessible);
 
-    auto receipts = automatic_backup::list_receipts(*folder, *identity);
+    // Each kept backup is read (its fingerprint) at most once per run, and only when
+    // needed: the newest one that still matches tells whether today's exists; all of
+    // them only when there are more than the kept number to prune.
+    auto receipts = automatic_backup::read_receipts(*folder, *identity);
     if (!receipts) return std::unexpected(receipts.error());
-    if (!receipts->empty()) {
-        const UtcTime newest{std::chrono::seconds{receipts->back().timestamp}};
-        if (utc_day(newest) >= utc_day(now)) {
-            if (auto pruned = automatic_backup::prune_old_backups(*folder, *receipts); !pruned) {
-                return std::unexpected(pruned.error());
-            }
-            return newest;
+    std::vector<std::optional<bool>> matches(receipts->size());
+    const auto matching = [&](std::size_t i) -> BackupResult<bool> {
+        if (!matches[i]) matches[i] = automatic_backup::backup_matches_receipt((*receipts)[i], stop);
+        if (stop.stop_requested()) return backup_fail(Kind::BackupCreationFailed);
+        return *matches[i];
+    };
+    std::optional<UtcTime> newest;
+    for (std::size_t i = receipts->size(); i-- > 0;) {
+        auto matched = matching(i);
+        if (!matched) return std::unexpected(matched.error());
+        if (*matched) {
+            newest = UtcTime{std::chrono::seconds{(*receipts)[i].timestamp}};
+            break;
         }
     }
-    Receipt receipt{*identity, domain::EntityId::generate(),
-                    std::chrono::floor<std::chrono::seconds>(now).time_since_epoch().count(), Sha256Digest{}};
-    auto fingerprint = automatic_backup::make_backup(service.database, receipt);
-    if (!fingerprint) return std::unexpected(fingerprint.error());
-    backup_fault::step("automatic.backup_written");
-    receipt.fingerprint = *fingerprint;
-    if (auto written = write_record_file(receipt.file_path(*folder), receipt); !written) {
-        return std::unexpected(written.error());
+    const bool made_today = newest && utc_day(*newest) >= utc_day(now);
+    if (!made_today) {
+        Receipt receipt{*identity, domain::EntityId::generate(),
+                        std::chrono::floor<std::chrono::seconds>(now).time_since_epoch().count(), Sha256Digest{}};
+        auto fingerprint = automatic_backup::make_backup(service.database, receipt, stop);
+        if (!fingerprint) return std::unexpected(stop.stop_requested() ? Kind::BackupCreationFailed : fingerprint.error());
+        backup_fault::step("automatic.backup_written");
+        receipt.fingerprint = *fingerprint;
+        if (stop.stop_requested()) {
+            // Without its receipt the backup would never be counted nor pruned.
+            if (auto made = automatic_backup::file_name(receipt)) (void)bfs::remove_file(*made);
+            return backup_fail(Kind::BackupCreationFailed);
+        }
+        if (auto written = write_record_file(receipt.file_path(*folder), receipt); !written) {
+            return std::unexpected(written.error());
+        }
+        backup_fault::step("automatic.receipt_written");
+        receipts->push_back(receipt);
+        matches.emplace_back(true);
     }
-    backup_fault::step("automatic.receipt_written");
-    receipts->push_back(receipt);
-    std::sort(receipts->begin(), receipts->end(), automatic_backup::receipt_before);
-    if (auto pruned = automatic_backup::prune_old_backups(*folder, *receipts); !pruned) {
-        return std::unexpected(pruned.error());
+    if (receipts->size() > automatic_backup::kept_backups) {
+        std::vector<Receipt> valid;
+        for (std::size_t i = 0; i < receipts->size(); ++i) {
+            auto matched = matching(i);
+            if (!matched) return std::unexpected(matched.error());
+            if (*matched) valid.push_back((*receipts)[i]);
+        }
+        std::sort(valid.begin(), valid.end(), automatic_backup::receipt_before);
+        if (auto pruned = automatic_backup::prune_old_backups(*folder, valid, stop); !pruned) {
+            return std::unexpected(pruned.error());
+        }
     }
-    return now;
+    return made_today ? *newest : now;
 }
 
 }  // namespace
 
-BackupResult<UtcTime> run_once(AutomaticBackupService& service, UtcTime now) {
+BackupResult<UtcTime> run_once(AutomaticBackupService& service, UtcTime now, std::stop_token stop) {
     if (service.next_attempt && now < *service.next_attempt) {
         if (service.last_failure) return backup_fail(*service.last_failure);
         if (service.last_success) return *service.last_success;
         return backup_fail(Kind::FileInaccessible);
     }
-    auto outcome = run_gated(service, now);
+    auto outcome = run_gated(service, now, stop);
+    if (!outcome && stop.stop_requested()) {
+        // Not a failure of the backup: the next run (the next start) tries again at once.
+        service.next_attempt.reset();
+        return outcome;
+    }
     if (outcome) {
         service.last_success = *outcome;
         service.last_failure.reset();
@@ -233,7 +288,9 @@ namespace automatic_backup {
 struct AutomaticBackupSchedule::Signal {
     std::mutex mutex;
     std::condition_variable changed;
-    bool stop = false;
+    std::stop_source stop;
+    bool stopped = false;
+    bool running = false;
 };
 
 AutomaticBackupSchedule AutomaticBackupSchedule::start(Database database,
@@ -241,38 +298,56 @@ AutomaticBackupSchedule AutomaticBackupSchedule::start(Database database,
                                                        std::function<void()> on_abnormal_end,
                                                        ScheduleOptions options) {
     auto signal = std::make_shared<Signal>();
-    std::thread thread{[signal, database = std::move(database), on_outcome = std::move(on_outcome),
-                        on_abnormal_end = std::move(on_abnormal_end), options = std::move(options)]() mutable {
-        AutomaticBackupService service{std::move(database)};
-        while (true) {
-            {
-                std::lock_guard lock{signal->mutex};
-                if (signal->stop) return;
+    auto spawn = std::move(options.spawn);
+    auto loop = [signal, database = std::move(database), on_outcome = std::move(on_outcome),
+                 on_abnormal_end = std::move(on_abnormal_end), options = std::move(options)]() {
+        {
+            std::lock_guard lock{signal->mutex};
+            if (signal->stopped) return;
+            signal->running = true;
+        }
+        struct Ended {
+            Signal& signal;
+            ~Ended() {
+                std::lock_guard lock{signal.mutex};
+                signal.running = false;
+                signal.changed.notify_all();
             }
+        } ended{*signal};
+        const std::stop_token stop = signal->stop.get_token();
+        AutomaticBackupService service{database};
+        while (!stop.stop_requested()) {
             BackupResult<UtcTime> outcome;
             try {
-                outcome = automatic_backup_service::run_once(service, options.clock());
+                outcome = automatic_backup_service::run_once(service, options.clock(), stop);
             } catch (...) {
                 if (on_abnormal_end) on_abnormal_end();
                 return;
             }
+            if (stop.stop_requested()) return;
             ScheduleReport report{service.last_success, std::nullopt};
             if (!outcome) report.failure = outcome.error();
             if (on_outcome) on_outcome(report);
             std::unique_lock lock{signal->mutex};
-            if (signal->changed.wait_for(lock, options.interval, [&] { return signal->stop; })) return;
+            if (signal->changed.wait_for(lock, options.interval, [&] { return signal->stopped; })) return;
         }
-    }};
-    return AutomaticBackupSchedule{std::move(signal), std::move(thread)};
+    };
+    if (spawn) {
+        spawn(std::move(loop));
+        return AutomaticBackupSchedule{std::move(signal), std::thread{}};
+    }
+    return AutomaticBackupSchedule{std::move(signal), std::thread{std::move(loop)}};
 }
 
 void AutomaticBackupSchedule::backup_at_exit() {
     if (!signal_) return;
     {
-        std::lock_guard lock{signal_->mutex};
-        signal_->stop = true;
+        std::unique_lock lock{signal_->mutex};
+        signal_->stopped = true;
+        signal_->stop.request_stop();
+        signal_->changed.notify_all();
+        signal_->changed.wait(lock, [&] { return !signal_->running; });
     }
-    signal_->changed.notify_all();
     if (thread_.joinable()) thread_.join();
 }
 

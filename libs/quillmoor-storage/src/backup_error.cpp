@@ -38,6 +38,10 @@ std::string_view message(BackupErrorKind kind) noexcept {
             return "Récupération nécessaire : les fichiers de secours ont été conservés dans le dossier de données.";
         case BackupErrorKind::DataFileReadOnly:
             return "Ce fichier de données est en lecture seule : Quillmoor ne peut pas y écrire.";
+        case BackupErrorKind::RollbackJournalPresent:
+            return "Ce fichier possède un journal « -journal » non vide. Sélectionnez un snapshot SQLite complet.";
+        case BackupErrorKind::DataFileDamaged:
+            return "Le fichier de données est endommagé. Restaurez une sauvegarde.";
     }
     return "Impossible de créer la sauvegarde.";
 }
@@ -61,6 +65,8 @@ std::string_view debug_name(BackupErrorKind kind) noexcept {
         case BackupErrorKind::RestorePreparationFailed: return "RestorePreparationFailed";
         case BackupErrorKind::RecoveryRequired: return "RecoveryRequired";
         case BackupErrorKind::DataFileReadOnly: return "DataFileReadOnly";
+        case BackupErrorKind::RollbackJournalPresent: return "RollbackJournalPresent";
+        case BackupErrorKind::DataFileDamaged: return "DataFileDamaged";
     }
     return "Unknown";
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <openssl/evp.h>
+#include <sqlite3.h>
 
 #include <array>
 #include <cerrno>
@@ -86,7 +87,20 @@ BackupResult<MigrationRecords> read_records(Connection& connection) {
 
 }  // namespace
 
-BackupResult<Sha256Digest> file_fingerprint(const fs::path& path) {
+InterruptOnStop::InterruptOnStop(Connection& connection, std::stop_token stop)
+    : connection_(connection), stop_(std::move(stop)) {
+    if (!stop_.stop_possible()) return;
+    // Called every few hundred virtual machine steps: a nonzero answer interrupts the statement.
+    sqlite3_progress_handler(
+        connection_.handle(), 256,
+        [](void* token) { return static_cast<const std::stop_token*>(token)->stop_requested() ? 1 : 0; }, &stop_);
+}
+
+InterruptOnStop::~InterruptOnStop() {
+    if (stop_.stop_possible()) sqlite3_progress_handler(connection_.handle(), 0, nullptr, nullptr);
+}
+
+BackupResult<Sha256Digest> file_fingerprint(const fs::path& path, std::stop_token stop) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return backup_fail(Kind::FileInaccessible);
     EVP_MD_CTX* context = EVP_MD_CTX_new();
@@ -95,9 +109,13 @@ BackupResult<Sha256Digest> file_fingerprint(const fs::path& path) {
         ::close(fd);
         return backup_fail(Kind::FileInaccessible);
     }
-    std::vector<unsigned char> buffer(65536);
+    std::vector<unsigned char> buffer(1 << 20);
     bool failed = false;
     while (true) {
+        if (stop.stop_requested()) {
+            failed = true;
+            break;
+        }
         const ssize_t n = ::read(fd, buffer.data(), buffer.size());
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -169,10 +187,6 @@ BackupResult<void> answers_ok(Connection& connection, std::string_view pragma, s
 
 }  // namespace
 
-BackupResult<void> check_structure(Connection& connection) {
-    return answers_ok(connection, "PRAGMA quick_check", "quick_check");
-}
-
 BackupResult<void> check_integrity(Connection& connection) {
     if (auto sound = answers_ok(connection, "PRAGMA integrity_check", "integrity_check"); !sound) return sound;
     auto statement = connection.prepare("PRAGMA foreign_key_check");
@@ -214,8 +228,8 @@ BackupResult<std::vector<SchemaEntry>> schema_listing(Connection& connection) {
 }
 
 BackupResult<SchemaFigures> inspect(Connection& connection, ContentCheck depth) {
-    if (auto sound = depth == ContentCheck::Full ? check_integrity(connection) : check_structure(connection); !sound) {
-        return std::unexpected(sound.error());
+    if (depth == ContentCheck::Full) {
+        if (auto sound = check_integrity(connection); !sound) return std::unexpected(sound.error());
     }
     auto records = read_records(connection);
     if (!records) return std::unexpected(records.error());
@@ -248,6 +262,8 @@ BackupResult<SchemaFigures> inspect(Connection& connection, ContentCheck depth) 
     }
 
     SchemaFigures figures{version, 0, 0};
+    // Counting reads every page of the table.
+    if (depth == ContentCheck::Structure) return figures;
     if (version > 2) {
         auto accounts = count_rows(connection, "SELECT count(*) AS n FROM accounts");
         if (!accounts) return std::unexpected(accounts.error());
@@ -263,23 +279,32 @@ BackupResult<SchemaFigures> inspect(Connection& connection, ContentCheck depth) 
     return figures;
 }
 
-BackupResult<BackupInspection> inspect_backup_file(const fs::path& path) {
+BackupResult<void> refuse_side_journals(const fs::path& path) {
+    // Each journal has its own message: the user looks for the file it names.
+    for (const auto& [side, refusal] : {std::pair{"-wal", Kind::WalJournalPresent},
+                                        std::pair{"-journal", Kind::RollbackJournalPresent}}) {
+        const auto size = backup_file_system::file_size(with_suffix(path, side));
+        if (size && *size > 0) return backup_fail(refusal);
+    }
+    return {};
+}
+
+BackupResult<BackupInspection> inspect_backup_file(const fs::path& path, std::stop_token stop) {
     auto resolved = backup_paths::canonical_target(path);
     if (!resolved) return std::unexpected(resolved.error());
-    for (std::string_view side : {"-wal", "-journal"}) {
-        const auto size = backup_file_system::file_size(with_suffix(*resolved, side));
-        if (size && *size > 0) return backup_fail(Kind::WalJournalPresent);
-    }
-    auto first = file_fingerprint(*resolved);
+    if (auto alone = refuse_side_journals(*resolved); !alone) return std::unexpected(alone.error());
+    auto first = file_fingerprint(*resolved, stop);
     if (!first) return std::unexpected(first.error());
     BackupResult<SchemaFigures> figures;
     {
         auto connection = open_backup(*resolved);
         if (!connection) return std::unexpected(connection.error());
+        const InterruptOnStop interrupt{**connection, stop};
         figures = inspect(**connection);
     }
+    if (stop.stop_requested()) return backup_fail(Kind::BackupCreationFailed);
     if (!figures) return std::unexpected(figures.error());
-    auto second = file_fingerprint(*resolved);
+    auto second = file_fingerprint(*resolved, stop);
     if (!second) return std::unexpected(second.error());
     if (*second != *first) return backup_fail(Kind::FileChangedSinceInspection);
 

@@ -1,8 +1,16 @@
 #include "quillmoor/storage/backup_restore.hpp"
 
+#include <dirent.h>
+#include <sqlite3.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <ctime>
 
 #include "quillmoor/domain/money.hpp"
+#include "quillmoor/storage/backup_automatic.hpp"
 #include "quillmoor/storage/backup_file_system.hpp"
 #include "quillmoor/storage/backup_snapshot.hpp"
 
@@ -65,6 +73,35 @@ std::error_code remove_journal(const fs::path& journal) {
     return {};
 }
 
+// A second name for a file already written and verified: the journal's copy of the
+// recovery snapshot needs no second copy of the household's data. Where the file
+// system refuses links, a verified copy instead.
+BackupResult<void> link_or_copy(const fs::path& verified, const fs::path& destination) {
+    if (::link(verified.c_str(), destination.c_str()) == 0) {
+        if (bfs::sync_parent(destination)) return backup_fail(Kind::FileInaccessible);
+        return {};
+    }
+    if (errno == EEXIST) return backup_fail(Kind::DestinationExists);
+    if (auto copied = backup_repository::copy_verified(verified, destination); !copied) {
+        return std::unexpected(copied.error());
+    }
+    return {};
+}
+
+// Whether the data file and its folder can be written, as the data file's connections
+// will find them: SQLite opens a file it may only read for reading, a header may forbid
+// writing, and the journal beside the file needs the folder.
+bool data_file_writable(const fs::path& path) {
+    auto connection = Connection::open(path);
+    if (!connection || sqlite3_db_readonly((*connection)->handle(), "main") != 0) return false;
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return false;
+    const fs::path folder = path.parent_path();
+    return ::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+// In the journal: the name of the recovery snapshot the start applying it writes.
+constexpr std::string_view recovery_record_name = "recovery-snapshot";
+
 // Moves an entry and makes the move durable in both folders.
 std::error_code move_durably(const fs::path& from, const fs::path& to, bool replace) {
     if (auto error = replace ? bfs::rename_replace(from, to) : bfs::rename_no_replace(from, to)) return error;
@@ -119,6 +156,79 @@ BackupResult<void> write_marker(const fs::path& folder, std::string_view name) {
 
 namespace {
 
+std::vector<std::string> entry_names(const fs::path& folder) {
+    std::vector<std::string> names;
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr) return names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(listing);
+    return names;
+}
+
+// The form EntityId::to_string writes: 8-4-4-4-12 lowercase hexadecimal digits.
+bool is_uuid(std::string_view text) {
+    if (text.size() != 36) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
+
+// Our temporary names: ".qmbackup-<uuid>.part" and ".pending-<uuid>" (a restore's
+// staging folder, or a finished journal renamed away to be removed).
+bool temporary_name(std::string_view name) {
+    constexpr std::string_view part_prefix = ".qmbackup-";
+    constexpr std::string_view part_suffix = ".part";
+    constexpr std::string_view pending_prefix = ".pending-";
+    if (name.starts_with(part_prefix) && name.ends_with(part_suffix)) {
+        return is_uuid(name.substr(part_prefix.size(), name.size() - part_prefix.size() - part_suffix.size()));
+    }
+    return name.starts_with(pending_prefix) && is_uuid(name.substr(pending_prefix.size()));
+}
+
+// True when a process holds the lock file (the lock of a data file, or of a backup
+// being pruned).
+bool held_by_someone(const fs::path& lock) {
+    const int fd = ::open(lock.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+}
+
+}  // namespace
+
+void sweep_leftovers(const fs::path& canonical_data_file) {
+    const fs::path folder = canonical_data_file.parent_path();
+    if (folder.empty()) return;
+    const fs::path own_lock = DatabaseLock::lock_path(canonical_data_file);
+    const auto names = entry_names(folder);
+    for (const auto& name : names) {
+        if (!name.ends_with(".lock") || folder / name == own_lock) continue;
+        if (held_by_someone(folder / name)) return;
+    }
+    for (const fs::path& place : {folder, folder / "recovery"}) {
+        if (place != folder && bfs::entry_type(place) != bfs::EntryType::Directory) continue;
+        for (const auto& name : place == folder ? names : entry_names(place)) {
+            if (temporary_name(name)) (void)bfs::remove_tree(place / name);
+        }
+    }
+    for (const auto& name : names) {
+        if (!name.ends_with(".lock") || name.find(".autobackup.") == std::string::npos) continue;
+        const fs::path lock = folder / name;
+        const auto content = bfs::read_file_no_follow(lock);
+        if (content && *content == automatic_backup::pruning_lock_text) (void)bfs::remove_file(lock);
+    }
+    (void)bfs::sync_folder(folder);
+}
+
+namespace {
+
 using Outcome = PendingRestoreOutcome;
 
 // The data file's lock for the whole start. Database::open releases the lock
@@ -152,6 +262,11 @@ struct Context {
     HeldLock& lock;
     const OpenOptions& options;
     CheckedByCaller checked = CheckedByCaller::No;
+    const std::function<void(LongStep)>& announce;
+
+    void announce_step(LongStep step) const {
+        if (announce) announce(step);
+    }
 };
 
 BackupResult<Database> reopen_database(Context& context) {
@@ -235,19 +350,32 @@ BackupResult<fs::path> restore_first_part(Context& context) {
     }
     auto folder = recovery_folder(context.data_folder);
     if (!folder) return std::unexpected(folder.error());
-    auto name = recovery_snapshot_name(timestamped_name("pre-restore"));
-    if (!name) return std::unexpected(name.error());
-    const fs::path snapshot = *folder / *name;
-    if (auto copied = backup_repository::copy_verified(context.data_file, snapshot); !copied) {
-        return std::unexpected(copied.error());
+    // The snapshot's name is recorded in the journal before it is written, so a start
+    // that was killed here leaves the next one that name to finish or reuse, never a
+    // second full copy. The data file is only read before "swapping": a snapshot that
+    // reached its name is still its copy.
+    const fs::path record = context.journal / recovery_record_name;
+    std::optional<std::string> recorded = bfs::read_file_no_follow(record);
+    const bool usable_record = recorded && !recorded->empty() && recorded->find('/') == std::string::npos &&
+                               *recorded != "." && *recorded != ".." && recorded->starts_with("pre-restore-");
+    if (!usable_record) {
+        auto name = recovery_snapshot_name(timestamped_name("pre-restore"));
+        if (!name) return std::unexpected(name.error());
+        if (bfs::remove_file(record)) return backup_fail(Kind::FileInaccessible);
+        if (bfs::write_new_file(context.journal, recovery_record_name, *name)) return backup_fail(Kind::FileInaccessible);
+        recorded = std::move(*name);
+    }
+    const fs::path snapshot = *folder / *recorded;
+    if (bfs::entry_type(snapshot) != bfs::EntryType::Regular) {
+        if (auto copied = backup_repository::copy_verified(context.data_file, snapshot); !copied) {
+            return std::unexpected(copied.error());
+        }
     }
     backup_fault::step("restore.recovery_snapshot");
     const fs::path previous_new = context.journal / "previous-new.qmbackup";
     const fs::path previous = context.journal / "previous.qmbackup";
     if (bfs::remove_tree(previous_new)) return backup_fail(Kind::FileInaccessible);
-    if (auto copied = backup_repository::copy_verified(snapshot, previous_new); !copied) {
-        return std::unexpected(copied.error());
-    }
+    if (auto linked = link_or_copy(snapshot, previous_new); !linked) return std::unexpected(linked.error());
     backup_fault::step("restore.previous_new");
     const auto previous_exists = bfs::entry_exists(previous);
     if (!previous_exists) return backup_fail(Kind::FileInaccessible);
@@ -299,7 +427,12 @@ BackupResult<Database> restore_second_part(Context& context) {
 }
 
 BackupResult<Outcome> perform_restore(Context& context) {
-    if (!backup_repository::inspect_backup_file(context.journal / "selected.qmbackup")) {
+    // Checked in full when the restore was prepared; the file installed from it is
+    // checked in full below, and a failure there rolls back. Here only what costs
+    // nothing: the header, the migration records and the schema.
+    const fs::path selected = context.journal / "selected.qmbackup";
+    if (!backup_repository::refuse_side_journals(selected) ||
+        !backup_repository::validate_backup_file(selected, ContentCheck::Structure)) {
         return abandon(context, Kind::FileInaccessible);
     }
     auto snapshot = restore_first_part(context);
@@ -322,16 +455,21 @@ BackupResult<Outcome> open_without_journal(Context& context) {
     }
     // The whole-file checks cost seconds per hundred thousand transactions. After a
     // clean close the file is as this program's own transactions left it, so the
-    // start reads its structure only; after a crash, a kill or a copy made by
+    // start reads its header, migration records and schema only (the day's automatic
+    // backup checks its content in full); after a crash, a kill or a copy made by
     // another program (no mark in the lock file) it is checked in full, unless the
     // caller has just done so.
     const bool known_sound =
         context.lock.lock().last_holder_closed_cleanly() || context.checked == CheckedByCaller::InFull;
-    const ContentCheck depth = known_sound ? ContentCheck::Quick : ContentCheck::Full;
+    const ContentCheck depth = known_sound ? ContentCheck::Structure : ContentCheck::Full;
+    if (depth == ContentCheck::Full) context.announce_step(LongStep::FullCheck);
     auto version = backup_repository::validate_backup_file(context.data_file, depth);
     if (!version) return std::unexpected(version.error());
     const auto all = context.options.migrations;
     if (!all.empty() && *version < all.back().version) {
+        // A file that cannot be written is refused before anything is written beside
+        // it: a copy made at every refused start would pile up in the user's folder.
+        if (!data_file_writable(context.data_file)) return backup_fail(Kind::DataFileReadOnly);
         const fs::path copy = context.data_folder / ("pre-migration-" + fresh_id() + ".qmbackup");
         if (auto copied = backup_repository::copy_verified(context.data_file, copy); !copied) {
             return std::unexpected(copied.error());
@@ -344,7 +482,8 @@ BackupResult<Outcome> open_without_journal(Context& context) {
 }  // namespace
 
 BackupResult<PendingRestoreOutcome> apply_pending_restore(const fs::path& data_file, const OpenOptions& options,
-                                                          CheckedByCaller checked) {
+                                                          CheckedByCaller checked,
+                                                          const std::function<void(LongStep)>& announce) {
     auto canonical = backup_paths::canonical_target(data_file);
     if (!canonical) return std::unexpected(canonical.error());
     auto acquired = DatabaseLock::acquire(*canonical);
@@ -356,9 +495,10 @@ BackupResult<PendingRestoreOutcome> apply_pending_restore(const fs::path& data_f
     HeldLock lock{std::move(*acquired)};
     const fs::path data_folder = canonical->parent_path();
     if (data_folder.empty()) return backup_fail(Kind::FileInaccessible);
+    sweep_leftovers(*canonical);
     auto journal = pending_restore_dir(*canonical);
     if (!journal) return std::unexpected(journal.error());
-    Context context{*canonical, data_folder, *journal, lock, options, checked};
+    Context context{*canonical, data_folder, *journal, lock, options, checked, announce};
 
     const auto journal_exists = bfs::entry_exists(*journal);
     if (!journal_exists) return backup_fail(Kind::FileInaccessible);
@@ -388,6 +528,7 @@ BackupResult<PendingRestoreOutcome> apply_pending_restore(const fs::path& data_f
         return opened(context, Outcome::Kind::Opened);
     }
     const bool data_file_exists = bfs::entry_exists(*canonical).value_or(false);
+    context.announce_step(LongStep::Restore);
     if (swapping || !data_file_exists) return finish_swap(context);
     return perform_restore(context);
 }
@@ -405,9 +546,14 @@ BackupResult<fs::path> prepare_restore(BackupService& service, const fs::path& c
     const std::string request_name = timestamped_name("pre-restore");
     auto resolved = backup_paths::distinct_from_open_database(service.database, chosen);
     if (!resolved) return std::unexpected(resolved.error());
-    auto inspection = inspect_backup_file(*resolved);
-    if (!inspection) return std::unexpected(inspection.error());
-    if (!inspection->matches(confirmed)) return backup_fail(Kind::FileChangedSinceInspection);
+    // The chosen file was inspected in full when the user picked it: it is copied when
+    // its bytes are still those, and the copy is what is checked in full again.
+    if (!backup_paths::same_path(*resolved, confirmed.path)) return backup_fail(Kind::FileChangedSinceInspection);
+    // Opening the file to copy it would fold a journal that appeared since into it.
+    if (auto alone = refuse_side_journals(*resolved); !alone) return std::unexpected(alone.error());
+    if (auto before = file_fingerprint(*resolved); !before || *before != confirmed.fingerprint) {
+        return backup_fail(before ? Kind::FileChangedSinceInspection : Kind::FileInaccessible);
+    }
 
     const fs::path& data_file = service.database.path();
     const fs::path data_folder = data_file.parent_path();
@@ -431,6 +577,10 @@ BackupResult<fs::path> prepare_restore(BackupService& service, const fs::path& c
 
     if (auto copied = copy_verified(*resolved, staging / "selected.qmbackup"); !copied) {
         return std::unexpected(copied.error());
+    } else if (copied->schema_version != confirmed.schema_version ||
+               copied->account_count != confirmed.account_count ||
+               copied->transaction_count != confirmed.transaction_count) {
+        return backup_fail(Kind::FileChangedSinceInspection);
     }
     backup_fault::step("prepare.selected");
     auto fingerprint = file_fingerprint(*resolved);
@@ -444,8 +594,8 @@ BackupResult<fs::path> prepare_restore(BackupService& service, const fs::path& c
     const fs::path snapshot = *folder / *name;
     if (auto written = write_snapshot(service.database, snapshot); !written) return std::unexpected(written.error());
     backup_fault::step("prepare.recovery_snapshot");
-    if (auto copied = copy_verified(snapshot, staging / "previous.qmbackup"); !copied) {
-        return std::unexpected(copied.error());
+    if (auto linked = link_or_copy(snapshot, staging / "previous.qmbackup"); !linked) {
+        return std::unexpected(linked.error());
     }
     backup_fault::step("prepare.previous");
     auto identity = Identity::for_data_file(data_file);

@@ -1,6 +1,7 @@
 #include "quillmoor/storage/backup_snapshot.hpp"
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,11 +18,20 @@ using Kind = BackupErrorKind;
 
 namespace {
 
-BackupResult<void> vacuum_into(Connection& connection, const fs::path& target) {
+// A file SQLite finds malformed while copying it is `damaged`; any other failure
+// (a full disk, an I/O error, a stop) is a failed creation.
+BackupResult<void> vacuum_into(Connection& connection, const fs::path& target, Kind damaged,
+                               const std::stop_token& stop) {
     auto statement = connection.prepare("VACUUM INTO ?1");
     if (!statement) return backup_fail(Kind::BackupCreationFailed);
     statement->bind(1, std::string_view{target.native()});
-    if (!statement->execute()) return backup_fail(Kind::BackupCreationFailed);
+    if (stop.stop_requested()) return backup_fail(Kind::BackupCreationFailed);
+    const InterruptOnStop interrupt{connection, stop};
+    if (auto done = statement->execute(); !done) {
+        const int code = done.error().primary_code();
+        if (!stop.stop_requested() && (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)) return backup_fail(damaged);
+        return backup_fail(Kind::BackupCreationFailed);
+    }
     return {};
 }
 
@@ -82,10 +92,11 @@ std::error_code write_whole_file(const fs::path& path, std::string_view bytes) {
     return {};
 }
 
-BackupResult<BackupInspection> finish_snapshot(const fs::path& temporary, const fs::path& destination) {
+BackupResult<BackupInspection> finish_snapshot(const fs::path& temporary, const fs::path& destination,
+                                               std::stop_token stop) {
     if (auto synced = sync_file(temporary); !synced) return std::unexpected(synced.error());
     backup_fault::step("snapshot.synced");
-    auto inspection = inspect_backup_file(temporary);
+    auto inspection = inspect_backup_file(temporary, stop);
     if (!inspection) return inspection;
     backup_fault::step("snapshot.inspected");
     if (auto moved = move_into_place(temporary, destination); !moved) return std::unexpected(moved.error());
@@ -94,7 +105,8 @@ BackupResult<BackupInspection> finish_snapshot(const fs::path& temporary, const 
     return inspection;
 }
 
-BackupResult<BackupInspection> write_snapshot(const Database& database, const fs::path& destination) {
+BackupResult<BackupInspection> write_snapshot(const Database& database, const fs::path& destination,
+                                              std::stop_token stop) {
     auto canonical = backup_paths::distinct_from_open_database(database, destination);
     if (!canonical) return std::unexpected(canonical.error());
     const auto exists = bfs::entry_exists(*canonical);
@@ -107,10 +119,12 @@ BackupResult<BackupInspection> write_snapshot(const Database& database, const fs
     {
         auto connection = database.acquire();
         if (!connection) return backup_fail(Kind::BackupCreationFailed);
-        if (auto written = vacuum_into(**connection, *temporary); !written) return std::unexpected(written.error());
+        if (auto written = vacuum_into(**connection, *temporary, Kind::DataFileDamaged, stop); !written) {
+            return std::unexpected(written.error());
+        }
     }
     backup_fault::step("snapshot.vacuumed");
-    return finish_snapshot(*temporary, *canonical);
+    return finish_snapshot(*temporary, *canonical, stop);
 }
 
 BackupResult<BackupInspection> create_backup(const Database& database, const fs::path& destination) {
@@ -118,15 +132,12 @@ BackupResult<BackupInspection> create_backup(const Database& database, const fs:
 }
 
 BackupResult<void> write_snapshot_to(const fs::path& source, const fs::path& target) {
-    {
-        auto connection = open_backup(source);
-        if (!connection) return std::unexpected(connection.error());
-        if (!domain::is_valid_utf8(target.native())) return backup_fail(Kind::FileInaccessible);
-        if (auto written = vacuum_into(**connection, target); !written) return std::unexpected(written.error());
+    auto connection = open_backup(source);
+    if (!connection) return std::unexpected(connection.error());
+    if (!domain::is_valid_utf8(target.native())) return backup_fail(Kind::FileInaccessible);
+    if (auto written = vacuum_into(**connection, target, Kind::BackupDamaged, {}); !written) {
+        return std::unexpected(written.error());
     }
-    if (auto synced = sync_file(target); !synced) return synced;
-    auto inspection = inspect_backup_file(target);
-    if (!inspection) return std::unexpected(inspection.error());
     return {};
 }
 

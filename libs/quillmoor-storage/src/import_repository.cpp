@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <utility>
 
+#include <sqlite3.h>
+
 #include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/storage/digest.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
 
 namespace quillmoor::storage::import_repository {
@@ -41,25 +44,103 @@ constexpr std::string_view kCreateStaging =
     "entry_transaction_id TEXT, account_id TEXT, amount_minor INTEGER, currency_code TEXT, source_row INTEGER); "
     "CREATE TEMP TABLE import_staged_splits (split_id TEXT, transaction_entry_id TEXT, category_id TEXT, "
     "amount_minor INTEGER, currency_code TEXT);";
+constexpr std::string_view kIndexStaging =
+    "CREATE INDEX temp.import_staged_transactions_entry ON import_staged_transactions (entry_id); "
+    "CREATE INDEX temp.import_staged_splits_entry ON import_staged_splits (transaction_entry_id);";
 constexpr std::string_view kDropStaging =
     "DROP TABLE temp.import_staged_transactions; DROP TABLE temp.import_staged_splits;";
 constexpr std::string_view kStageTransaction =
     "INSERT INTO temp.import_staged_transactions VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 constexpr std::string_view kStageSplit = "INSERT INTO temp.import_staged_splits VALUES (?, ?, ?, ?, ?)";
 constexpr std::string_view kWriteStaged[] = {
-    "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+    "INSERT OR FAIL INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
     "SELECT transaction_id, household_id, transaction_date, status, label, transaction_kind "
     "FROM temp.import_staged_transactions ORDER BY rowid",
-    "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
+    "INSERT OR FAIL INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
     "SELECT entry_id, entry_transaction_id, account_id, amount_minor, currency_code "
     "FROM temp.import_staged_transactions ORDER BY rowid",
-    "INSERT INTO transaction_splits (id, transaction_entry_id, category_id, amount_minor, currency_code) "
+    "INSERT OR FAIL INTO transaction_splits (id, transaction_entry_id, category_id, amount_minor, currency_code) "
     "SELECT split_id, transaction_entry_id, category_id, amount_minor, currency_code "
     "FROM temp.import_staged_splits ORDER BY rowid",
 };
 constexpr std::string_view kLinkStaged =
-    "INSERT INTO import_batch_transactions (import_batch_id, source_row, transaction_id) "
+    "INSERT OR FAIL INTO import_batch_transactions (import_batch_id, source_row, transaction_id) "
     "SELECT ?, source_row, transaction_id FROM temp.import_staged_transactions ORDER BY rowid";
+
+// A batch of posted standard transactions is written with the schema's row
+// triggers off: each trigger's check then runs once over the whole batch, before
+// anything is written, and the kept sums receive the batch's contributions in one
+// statement per table. Each check below answers true when one staged row breaks
+// what the trigger of the same concern refuses, as that trigger reads for a new
+// posted standard transaction whose one entry and splits are all staged with it:
+// the transaction's household and the entry's account and currency are then the
+// staged ones, and no other row can name the new transaction yet.
+//
+// transaction_entry_account_insert_guard: the entry's account is the household's,
+// in the entry's currency, and no scheduled payment is posted on the transaction.
+constexpr std::string_view kEntryRefused =
+    "SELECT EXISTS (SELECT 1 FROM temp.import_staged_transactions AS s WHERE NOT EXISTS ("
+    "SELECT 1 FROM accounts AS a WHERE a.id = s.account_id AND a.household_id = s.household_id "
+    "AND a.currency_code = s.currency_code) "
+    "OR EXISTS (SELECT 1 FROM recurring_postings AS p WHERE p.transaction_id = s.transaction_id))";
+// transaction_split_category_insert_guard: a category of the household of the
+// entry's sign, in the entry's currency.
+constexpr std::string_view kSplitRefused =
+    "SELECT EXISTS (SELECT 1 FROM temp.import_staged_splits AS s WHERE NOT EXISTS ("
+    "SELECT 1 FROM temp.import_staged_transactions AS e JOIN categories AS c ON c.household_id = e.household_id "
+    "WHERE e.entry_id = s.transaction_entry_id AND c.id = s.category_id AND e.currency_code = s.currency_code "
+    "AND ((e.amount_minor > 0 AND s.amount_minor > 0 AND c.kind = 'income') "
+    "OR (e.amount_minor < 0 AND s.amount_minor < 0 AND c.kind = 'expense'))))";
+// import_batch_transactions_standard_guard: a transaction of the batch's household
+// with an entry on the batch's account.
+constexpr std::string_view kLinkRefused =
+    "SELECT NOT EXISTS (SELECT 1 FROM import_batches WHERE id = ?1) OR EXISTS (SELECT 1 "
+    "FROM temp.import_staged_transactions AS s JOIN import_batches AS b ON b.id = ?1 "
+    "WHERE s.household_id <> b.household_id OR s.account_id <> b.account_id)";
+// The kept sums. A transaction written in this batch is not yet named by any
+// cancellation, posting or mortgage row (they refer to it by key), so its
+// contribution views reduce to its entry and splits. Row by row, an entry first
+// counts whole under the category key '' and each split then moves its part away:
+// an entry with splits leaves a sum row of zeros under '' for its month, which the
+// second part of the monthly statement writes too, so that both ways store the
+// same rows.
+constexpr std::string_view kAddAccountDaySums =
+    "INSERT INTO account_day_sums "
+    "SELECT household_id, currency_code, account_id, transaction_date, sum(amount_minor >> 32), "
+    "sum(amount_minor & 4294967295), count(*) FROM temp.import_staged_transactions GROUP BY 1, 2, 3, 4 "
+    "ON CONFLICT (household_id, currency_code, account_id, day) DO UPDATE SET "
+    "high_sum = high_sum + excluded.high_sum, low_sum = low_sum + excluded.low_sum, "
+    "row_count = row_count + excluded.row_count";
+constexpr std::string_view kAddCategoryMonthSums =
+    "INSERT INTO category_month_sums "
+    "SELECT household_id, currency_code, month, expense, category_key, sum(high), sum(low), sum(counted) FROM ("
+    "SELECT st.household_id, st.currency_code, substr(st.transaction_date, 1, 7) AS month, "
+    "st.amount_minor < 0 AS expense, coalesce(ss.category_id, '') AS category_key, "
+    "coalesce(ss.amount_minor, st.amount_minor) >> 32 AS high, "
+    "coalesce(ss.amount_minor, st.amount_minor) & 4294967295 AS low, 1 AS counted "
+    "FROM temp.import_staged_transactions AS st "
+    "LEFT JOIN temp.import_staged_splits AS ss ON ss.transaction_entry_id = st.entry_id "
+    "WHERE st.amount_minor <> 0 "
+    "UNION ALL SELECT household_id, currency_code, substr(transaction_date, 1, 7), amount_minor < 0, '', 0, 0, 0 "
+    "FROM temp.import_staged_transactions AS st WHERE amount_minor <> 0 "
+    "AND EXISTS (SELECT 1 FROM temp.import_staged_splits AS ss WHERE ss.transaction_entry_id = st.entry_id)) "
+    "GROUP BY 1, 2, 3, 4, 5 "
+    "ON CONFLICT (household_id, currency_code, month, expense, category_key) DO UPDATE SET "
+    "high_sum = high_sum + excluded.high_sum, low_sum = low_sum + excluded.low_sum, "
+    "row_count = row_count + excluded.row_count";
+
+// What the statements above stand for: the insert triggers of the four tables a
+// batch writes (temporary ones included) and the two contribution views. A schema
+// whose objects differ (a trigger added, changed or dropped) writes batches row
+// by row, through its own triggers, until the statements above are brought in step.
+constexpr std::string_view kSetWiseObjects =
+    "SELECT type, name, sql FROM sqlite_schema WHERE (type = 'trigger' AND tbl_name IN ('transactions', "
+    "'transaction_entries', 'transaction_splits', 'import_batch_transactions')) OR (type = 'view' AND name IN "
+    "('category_month_contributions', 'account_day_contributions')) "
+    "UNION ALL SELECT type, name, sql FROM sqlite_temp_schema WHERE type = 'trigger' AND tbl_name IN "
+    "('transactions', 'transaction_entries', 'transaction_splits', 'import_batch_transactions') "
+    "ORDER BY 2, 1";
+constexpr std::string_view kSetWiseObjectsDigest = "2051eb1009d2997a1e93649e47f6f5ef40ce7fc09f5d1f0b47153cf8d08d09e7";
 
 Result<PostedOccurrenceAmount> posted_occurrence_amount_from_row(const Row& row) {
     auto date = decode_date_column(row, "transaction_date");
@@ -138,18 +219,93 @@ Result<void> stage(Connection& connection, const CsvImportTransaction& item) {
     return {};
 }
 
+// The set-wise write's state of this connection for as long as it lives, and the
+// usual state again whatever way the write leaves: the schema's row triggers off
+// (SQLite prepares again every statement the switch concerns), and the foreign keys
+// checked at commit. Every row's parent is checked before the write; with the keys
+// checked at commit and OR FAIL, no statement may need undoing alone, so SQLite
+// keeps no statement journal of the pages each one changes (a failure undoes the
+// whole write).
+class SetWiseWriteMode {
+public:
+    explicit SetWiseWriteMode(Connection& connection) : connection_(connection) {
+        int applied = 1;
+        on_ = sqlite3_db_config(connection_.handle(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &applied) == SQLITE_OK &&
+              applied == 0 && connection_.execute_script("PRAGMA defer_foreign_keys = ON").has_value();
+    }
+    SetWiseWriteMode(const SetWiseWriteMode&) = delete;
+    SetWiseWriteMode& operator=(const SetWiseWriteMode&) = delete;
+    ~SetWiseWriteMode() { (void)leave(); }
+
+    [[nodiscard]] bool on() const noexcept { return on_; }
+    [[nodiscard]] bool leave() noexcept {
+        int applied = 0;
+        const bool triggers = sqlite3_db_config(connection_.handle(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 1, &applied) ==
+                                  SQLITE_OK &&
+                              applied == 1;
+        const bool keys = connection_.execute_script("PRAGMA defer_foreign_keys = OFF").has_value();
+        on_ = false;
+        return triggers && keys;
+    }
+
+private:
+    Connection& connection_;
+    bool on_ = false;
+};
+
+// Whether a trigger's text names INSERT as its event ("... INSERT ON table"):
+// words compared whatever their case and the spaces between them.
+bool is_insert_trigger(std::string_view sql) {
+    std::string words;
+    bool space = false;
+    for (const char c : sql) {
+        if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
+            space = true;
+            continue;
+        }
+        if (space && !words.empty()) words += ' ';
+        space = false;
+        words += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+    return words.find(" INSERT ON ") != std::string::npos;
+}
+
+bool all_posted_standard(std::span<const CsvImportTransaction> transactions) {
+    return std::ranges::all_of(transactions, [](const CsvImportTransaction& item) {
+        const domain::StandardTransaction& t = item.transaction;
+        return t.header().status() == domain::TransactionStatus::Posted &&
+               t.header().kind() == domain::TransactionKind::Standard && t.entry().transaction_id == t.header().id() &&
+               std::ranges::all_of(t.splits(), [&](const domain::TransactionSplit& split) {
+                   return split.transaction_entry_id == t.entry().id;
+               });
+    });
+}
+
 // The staging tables are made and dropped inside the write, so a failure takes
 // them away with the rest of it.
-Result<void> insert_staged(Connection& connection, const std::string& batch_id,
-                           std::span<const CsvImportTransaction> transactions) {
+Result<void> insert_set_wise(Connection& connection, const std::string& batch_id,
+                             std::span<const CsvImportTransaction> transactions) {
     if (!connection.execute_script(kCreateStaging)) return fail(ApplicationError::Kind::Repository);
     for (const CsvImportTransaction& item : transactions) {
         if (auto staged = stage(connection, item); !staged) return staged;
     }
-    for (std::string_view write : kWriteStaged) {
-        if (!execute(connection, write)) return fail(ApplicationError::Kind::Repository);
+    if (!connection.execute_script(kIndexStaging)) return fail(ApplicationError::Kind::Repository);
+    for (auto found : {query_exists(connection, kEntryRefused), query_exists(connection, kSplitRefused),
+                       query_exists(connection, kLinkRefused, batch_id)}) {
+        if (!found || *found) return fail(ApplicationError::Kind::Repository);
     }
-    if (!execute(connection, kLinkStaged, batch_id)) return fail(ApplicationError::Kind::Repository);
+    {
+        SetWiseWriteMode mode(connection);
+        if (!mode.on()) return fail(ApplicationError::Kind::Repository);
+        for (std::string_view write : kWriteStaged) {
+            if (!execute(connection, write)) return fail(ApplicationError::Kind::Repository);
+        }
+        if (!execute(connection, kLinkStaged, batch_id)) return fail(ApplicationError::Kind::Repository);
+        if (!mode.leave()) return fail(ApplicationError::Kind::Repository);
+    }
+    for (std::string_view add : {kAddAccountDaySums, kAddCategoryMonthSums}) {
+        if (!execute(connection, add)) return fail(ApplicationError::Kind::Repository);
+    }
     if (!connection.execute_script(kDropStaging)) return fail(ApplicationError::Kind::Repository);
     return {};
 }
@@ -187,17 +343,46 @@ Result<void> insert_import_batch(Executor executor, const ImportBatch& batch,
     if (!row_count) return fail(std::move(row_count.error()));
     // A planned transaction also records where it comes from: those batches are
     // written transaction by transaction, as a single edit is.
-    const bool any_planned = std::ranges::any_of(transactions, [](const CsvImportTransaction& item) {
-        return item.transaction.header().status() == domain::TransactionStatus::Planned;
-    });
+    const bool set_wise = all_posted_standard(transactions);
     return executor.write_atomically([&](Connection& connection) -> Result<void> {
         auto inserted = execute(connection, kInsertBatch, batch_id, batch.household_id.to_string(),
                                 batch.account_id.to_string(), imported_at_text(batch.imported_at),
                                 batch.source_filename, batch.source_hash, *row_count);
         if (!inserted) return fail(ApplicationError::Kind::Repository);
-        if (any_planned) return insert_one_by_one(connection, batch_id, transactions);
-        return insert_staged(connection, batch_id, transactions);
+        if (!set_wise) return insert_one_by_one(connection, batch_id, transactions);
+        auto fits = set_wise_write_fits_schema(connection);
+        if (!fits) return fail(std::move(fits.error()));
+        if (!*fits) return insert_one_by_one(connection, batch_id, transactions);
+        return insert_set_wise(connection, batch_id, transactions);
     });
+}
+
+Result<std::string> set_wise_objects_digest(Executor executor) {
+    return executor.run([](Connection& connection) -> Result<std::string> {
+        auto statement = connection.prepare(kSetWiseObjects);
+        if (!statement) return fail(ApplicationError::Kind::Repository);
+        std::string listed;
+        while (true) {
+            auto more = statement->step();
+            if (!more) return fail(ApplicationError::Kind::Repository);
+            if (!*more) break;
+            sqlite3_stmt* const row = statement->handle();
+            const auto text = [&](int column) {
+                const auto* bytes = sqlite3_column_text(row, column);
+                return bytes == nullptr ? std::string{} : std::string{reinterpret_cast<const char*>(bytes)};
+            };
+            const std::string type = text(0), sql = text(2);
+            if (type == "trigger" && !is_insert_trigger(sql)) continue;
+            listed += type + '\n' + text(1) + '\n' + sql + '\n';
+        }
+        return to_hex(sha256(listed));
+    });
+}
+
+Result<bool> set_wise_write_fits_schema(Executor executor) {
+    auto digest = set_wise_objects_digest(executor);
+    if (!digest) return fail(std::move(digest.error()));
+    return *digest == kSetWiseObjectsDigest;
 }
 
 std::string imported_at_text(ImportTime time) {

@@ -1,4 +1,8 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <stop_token>
 
 #include "backup_test_support.hpp"
 #include "quillmoor/storage/backup_automatic.hpp"
@@ -214,6 +218,94 @@ TEST_F(AutomaticBackupTest, TheScheduleRunsAtOnceAndStopsWithoutABackupAtExit) {
     broken.backup_at_exit();  // the loop has already ended
     EXPECT_TRUE(ended.load());
     EXPECT_EQ(reports.load(), 1);
+}
+
+// The program's quit during the day's backup: the run stops at its next step.
+std::stop_source* quit_during_run = nullptr;
+std::string quit_at_step;
+
+void quit_at(std::string_view step) {
+    if (quit_during_run != nullptr && step == quit_at_step) quit_during_run->request_stop();
+}
+
+std::vector<std::string> names_in(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator{folder}) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(AutomaticBackupTest, AQuitDuringTheDaysBackupLeavesNoFileUnderAFinalNameAndTheNextRunMakesIt) {
+    struct Case {
+        std::string step;  // empty: the quit came before the run
+        bool kept;         // the backup was whole, with its receipt, when the quit came
+    };
+    const Case cases[] = {{"", false},
+                          {"snapshot.vacuumed", false},
+                          {"snapshot.synced", false},
+                          {"snapshot.inspected", false},
+                          {"snapshot.moved", false},
+                          {"automatic.backup_written", false},
+                          {"automatic.receipt_written", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step.empty() ? "before the run" : c.step);
+        for (const auto& name : backup_names()) fs::remove(dir.path() / name);
+        fs::remove_all(receipts);
+        std::stop_source quit;
+        if (c.step.empty()) quit.request_stop();
+        quit_during_run = &quit;
+        quit_at_step = c.step;
+        backup_fault::set_hook(quit_at);
+        AutomaticBackupService service{*database};
+        auto stopped = run_once(service, at(2025, 3, 4, 9), quit.get_token());
+        backup_fault::set_hook(nullptr);
+        quit_during_run = nullptr;
+        EXPECT_EQ(stopped.has_value(), c.kept);
+        EXPECT_EQ(backup_names().size(), c.kept ? 1U : 0U) << "a backup under its name has its receipt";
+        for (const auto& name : names_in(dir.path())) EXPECT_FALSE(name.ends_with(".part")) << name;
+        EXPECT_EQ(listed().size(), c.kept ? 1U : 0U);
+
+        // The next start: the same day, the backup made (or found) at once.
+        AutomaticBackupService next{*database};
+        auto made = run_once(next, at(2025, 3, 4, 9, 5));
+        ASSERT_TRUE(made) << outcome_text(made);
+        EXPECT_EQ(*made, c.kept ? at(2025, 3, 4, 9) : at(2025, 3, 4, 9, 5));
+        EXPECT_EQ(listed().size(), 1U);
+        EXPECT_EQ(backup_names().size(), 1U);
+    }
+}
+
+// After a clean close the start reads no more than the file's structure; damage inside
+// a table is found by the day's backup, which reads every page, and reported as such.
+TEST_F(AutomaticBackupTest, ADataFileDamagedAfterACleanCloseOpensAndIsFoundByTheDaysBackup) {
+    std::int64_t root = 0;
+    std::int64_t page_size = 0;
+    {
+        auto connection = database->acquire();
+        ASSERT_TRUE(connection);
+        auto statement = connection->get().prepare("SELECT rootpage AS n FROM sqlite_schema WHERE name = 'transactions'");
+        ASSERT_TRUE(statement && statement->step().value_or(false));
+        root = statement->row().int64("n").value();
+        auto size = connection->get().prepare("PRAGMA page_size");
+        ASSERT_TRUE(size && size->step().value_or(false));
+        page_size = size->row().int64("page_size").value();
+    }
+    // The disk damages a page while the program runs; its close then leaves the mark.
+    const int fd = ::open(data_file.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    const char not_a_page = 0x11;
+    ASSERT_EQ(::pwrite(fd, &not_a_page, 1, (root - 1) * page_size), 1);
+    ::close(fd);
+    std::move(*database).close();
+    database.reset();
+
+    auto opened = backup_restore::apply_pending_restore(data_file);
+    ASSERT_TRUE(opened) << outcome_text(opened);
+    database.emplace(std::move(opened->database));
+    AutomaticBackupService service{*database};
+    EXPECT_EQ(outcome_text(run_once(service, at(2025, 3, 4, 9))), "DataFileDamaged");
+    EXPECT_TRUE(backup_names().empty());
+    EXPECT_EQ(message(BackupErrorKind::DataFileDamaged), "Le fichier de données est endommagé. Restaurez une sauvegarde.");
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ void expect_only_complete_files(const fs::path& folder) {
             EXPECT_TRUE(backup_repository::inspect_backup_file(path)) << "a half-written or unchecked copy";
         } else if (name == "ready" || name == "swapping" || name == "complete") {
             EXPECT_TRUE(backup_restore::is_marker(path.parent_path(), name));
+        } else if (name == "recovery-snapshot") {
+            EXPECT_TRUE(read_bytes(path).size() > 0) << "names the snapshot a start writes";
         } else if (name == "destination.json") {
             EXPECT_TRUE(Identity::deserialize(std::string(read_bytes(path).data(), read_bytes(path).size())));
         } else if (ends_with(name, ".json")) {
@@ -121,10 +123,28 @@ protected:
         EXPECT_GE(rounds, 4) << "the operation names its steps";
     }
 
+    void recover_at_start_without_checks() {
+        auto outcome = backup_restore::apply_pending_restore(data_file);
+        ASSERT_TRUE(outcome) << outcome_text(outcome);
+        std::move(outcome->database).close();
+    }
+
+    // The next start also sweeps what the killed process left under our temporary names.
     void recover_at_start() {
         auto outcome = backup_restore::apply_pending_restore(data_file);
         ASSERT_TRUE(outcome) << outcome_text(outcome);
         std::move(outcome->database).close();
+        for (auto it = fs::recursive_directory_iterator{work}; it != fs::recursive_directory_iterator{}; ++it) {
+            const std::string name = it->path().filename().string();
+            // ".qmbackup-<uuid>.part" and ".pending-<uuid>"
+            const bool part = name.starts_with(".qmbackup-") && name.ends_with(".part") && name.size() == 51;
+            const bool pending = name.starts_with(".pending-") && name.size() == 45;
+            EXPECT_FALSE(part || pending) << it->path();
+            if (ends_with(name, ".lock") && it->is_regular_file()) {
+                EXPECT_NE(std::string(read_bytes(it->path()).data(), read_bytes(it->path()).size()), "pruning\n")
+                    << it->path();
+            }
+        }
     }
 
     // Prepares the restore of `chosen` in this process.
@@ -161,7 +181,15 @@ TEST_F(BackupCrashTest, ApplyingAPendingRestore) {
                        auto outcome = backup_restore::apply_pending_restore(data_file);
                        if (outcome) std::move(outcome->database).close();
                    },
-                   [&] { recover_at_start(); }, 3, 5);
+                   [&] {
+                       recover_at_start();
+                       // The preparation's recovery snapshot and at most one of the start
+                       // that applies it, however often that start was killed.
+                       const auto snapshots = std::distance(fs::directory_iterator{work / "recovery"},
+                                                            fs::directory_iterator{});
+                       EXPECT_LE(snapshots, 2);
+                   },
+                   3, 5);
     // A start that ran to its end restored the backup.
     EXPECT_EQ(transaction_count(data_file), 5);
 }
@@ -220,6 +248,33 @@ TEST_F(BackupCrashTest, MakingAnAutomaticBackupThatPrunesTheOldest) {
                        std::move(database).close();
                    },
                    3, 3);
+}
+
+TEST_F(BackupCrashTest, TheSweepKeepsWhatIsNotOurOwnLeftoverAndWaitsForOtherInstancesOfTheFolder) {
+    make_data_file(data_file, 3);
+    const std::string id = fresh_uuid();
+    const fs::path leftovers[] = {work / (".qmbackup-" + id + ".part"), work / (".pending-" + fresh_uuid())};
+    const fs::path kept[] = {work / "notes.part", work / ".qmbackup-mine.part", work / ".pending-notes",
+                             work / "recovery" / "pre-restore-2025-01-01-000000.qmbackup"};
+    const auto arrange = [&] {
+        fs::create_directories(work / "recovery");
+        write_bytes(leftovers[0], "half a copy");
+        fs::create_directory(leftovers[1]);
+        write_bytes(leftovers[1] / "selected.qmbackup", "half a copy");
+        for (const fs::path& file : kept) write_bytes(file, "the user's");
+    };
+    arrange();
+    {
+        // Another data file of the folder is open in another instance: its work may be under way.
+        const fs::path other = make_data_file(work / "other.sqlite", 1);
+        auto held = DatabaseLock::acquire(other);
+        ASSERT_TRUE(held);
+        recover_at_start_without_checks();
+        for (const fs::path& file : leftovers) EXPECT_TRUE(fs::exists(file)) << file;
+    }
+    recover_at_start();
+    for (const fs::path& file : leftovers) EXPECT_FALSE(fs::exists(file)) << file;
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(BackupInspectionTest, EachBadBackupIsRefusedWithTheMessageOfItsKind) {
          "Ce fichier possède un journal WAL. Sélectionnez un snapshot SQLite complet."},
         {"a non-empty -journal beside it",
          [](const fs::path& p) { write_bytes(fs::path{p.string() + "-journal"}, "pages"); },
-         "Ce fichier possède un journal WAL. Sélectionnez un snapshot SQLite complet."},
+         "Ce fichier possède un journal « -journal » non vide. Sélectionnez un snapshot SQLite complet."},
         {"a foreign-key violation",
          [](const fs::path& p) {
              sql_on(p, "PRAGMA foreign_keys = OFF; DELETE FROM categories");

@@ -104,6 +104,16 @@ TEST_F(BackupRestoreTest, ARefusedPreparationWritesNothing) {
     auto inspection = backup_repository::inspect_backup(database, chosen);
     ASSERT_TRUE(inspection);
     EXPECT_EQ(outcome_text(backup_repository::prepare_restore(service, data_file, *inspection)), "SameAsOpenDatabase");
+    // A journal that appeared beside the chosen file since its inspection: opening the
+    // file to copy it would fold the journal into it.
+    const fs::path side = chosen.string() + "-journal";
+    write_bytes(side, "pages");
+    const auto chosen_bytes = read_bytes(chosen);
+    EXPECT_EQ(outcome_text(backup_repository::prepare_restore(service, chosen, *inspection)),
+              "RollbackJournalPresent");
+    EXPECT_EQ(read_bytes(chosen), chosen_bytes);
+    EXPECT_EQ(read_bytes(side).size(), 5U);
+    fs::remove(side);
     {
         TestDb raw = TestDb::open_raw(chosen);
         ASSERT_EQ(raw.exec("UPDATE accounts SET name = 'Changed'"), "");
@@ -298,12 +308,40 @@ TEST_F(BackupRestoreTest, WithoutAJournalTheReferencesAreCheckedUnlessTheLastClo
     finish(vouched);
 }
 
-TEST_F(BackupRestoreTest, ADataFileThatCanOnlyBeReadIsRefusedAsSuch) {
-    auto bytes = read_bytes(data_file);
-    bytes[18] = 3;  // a write version SQLite does not know: it reads such a file only
-    write_bytes(data_file, std::string_view{bytes.data(), bytes.size()});
-    EXPECT_EQ(outcome_kind(apply_pending_restore(data_file)), "DataFileReadOnly");
-    EXPECT_EQ(read_bytes(data_file), bytes);
+// What the start-up window says while it waits: only a step that reads whole files is announced.
+TEST_F(BackupRestoreTest, TheStartAnnouncesTheLongStepItIsAboutToTake) {
+    using backup_restore::LongStep;
+    const auto announced = [&] {
+        std::vector<LongStep> heard;
+        auto outcome = apply_pending_restore(data_file, {}, backup_restore::CheckedByCaller::No,
+                                             [&](LongStep step) { heard.push_back(step); });
+        EXPECT_TRUE(outcome) << outcome_kind(outcome);
+        finish(outcome);
+        return heard;
+    };
+    EXPECT_EQ(announced(), std::vector<LongStep>{}) << "after a clean close";
+    DatabaseLock::acquire(data_file)->release();  // as a killed process leaves it
+    EXPECT_EQ(announced(), std::vector<LongStep>{LongStep::FullCheck});
+    ASSERT_TRUE(prepare());
+    EXPECT_EQ(announced(), std::vector<LongStep>{LongStep::Restore});
+    EXPECT_EQ(transaction_count(data_file), 5);
+}
+
+TEST_F(BackupRestoreTest, ADataFileThatCanOnlyBeReadIsRefusedAsSuchBeforeAnythingIsWrittenBesideIt) {
+    // The current version, and an older one that would get its copy before the migration.
+    const fs::path older = make_data_file(dir.file("older.sqlite"), 0, 30);
+    for (const fs::path& file : {data_file, older}) {
+        SCOPED_TRACE(file.filename().string());
+        auto bytes = read_bytes(file);
+        bytes[18] = 3;  // a write version SQLite does not know: it reads such a file only
+        write_bytes(file, std::string_view{bytes.data(), bytes.size()});
+        const std::size_t entries = count_in(dir.path());
+        for (int start = 0; start < 3; ++start) {
+            EXPECT_EQ(outcome_kind(apply_pending_restore(file)), "DataFileReadOnly");
+        }
+        EXPECT_EQ(read_bytes(file), bytes);
+        EXPECT_EQ(count_in(dir.path()), entries) << "no copy beside a file that cannot be migrated";
+    }
     EXPECT_EQ(message(BackupErrorKind::DataFileReadOnly),
               "Ce fichier de données est en lecture seule : Quillmoor ne peut pas y écrire.");
 }

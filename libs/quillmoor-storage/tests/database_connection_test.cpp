@@ -20,6 +20,8 @@ TEST_F(ConnectionTest, RunsWithTheProgramsSettings) {
     EXPECT_EQ(db.value("PRAGMA trusted_schema"), "0");
     EXPECT_EQ(db.value("PRAGMA busy_timeout"), "5000");
     EXPECT_EQ(db.value("PRAGMA journal_mode"), "delete");
+    // EXTRA (3): the folder is synced once the journal is deleted, so a commit survives a power cut.
+    EXPECT_EQ(db.value("PRAGMA synchronous"), "3");
 
     int defensive = -1;
     sqlite3_db_config(db.connection().handle(), SQLITE_DBCONFIG_DEFENSIVE, -1, &defensive);

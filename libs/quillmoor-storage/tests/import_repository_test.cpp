@@ -288,5 +288,231 @@ TEST_F(ImportRepositoryTest, DeletingTheLastTransactionOfABatchDeletesTheBatch) 
                                                                                           candidate(4, 800, false)}));
 }
 
+
+// The set-wise write of a batch against the writes row by row it replaces: one
+// transaction at a time through the repository, its link after it, on a second
+// file holding the same rows. Both files then hold the very same rows, in the same
+// order, the kept sums' rows of zeros included.
+class SetWiseBatchTest : public ImportRepositoryTest {
+protected:
+    void SetUp() override {
+        ImportRepositoryTest::SetUp();
+        arrange_sql(kMore);
+        const auto path = testing::copy_migrated_template(dir.file("rows.sqlite"));
+        auto opened = Database::lock_and_open(path);
+        ASSERT_TRUE(opened) << opened.error().debug();
+        rows_database.emplace(std::move(*opened));
+        rows_raw.emplace(testing::TestDb::open_raw(path));
+        ASSERT_EQ(rows_raw->exec(with_uuids(kHousehold) + with_uuids(kMore)), "");
+    }
+    void TearDown() override {
+        rows_raw.reset();
+        if (rows_database) std::move(*rows_database).close();
+        ImportRepositoryTest::TearDown();
+    }
+
+    // Accounts, categories and posted history already counted in the kept sums.
+    static constexpr const char* kMore = R"sql(
+INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES
+    (@dollars, @home, 'Dollars', 'checking', 'USD');
+INSERT INTO categories (id, household_id, name, kind) VALUES (@rent, @home, 'Rent', 'expense'),
+    (@salary, @home, 'Salary', 'income');
+INSERT INTO transactions VALUES (@old1, @home, '2024-03-05', 'posted', 'Old', 'standard'),
+    (@old2, @home, '2024-04-11', 'posted', 'Old', 'standard');
+INSERT INTO transaction_entries VALUES (@old1_e, @old1, @main, -900, 'EUR'), (@old2_e, @old2, @main, 4000, 'EUR');
+INSERT INTO transaction_splits VALUES (@old1_s, @old1_e, @food, -900, 'EUR');
+)sql";
+
+    struct Line {
+        std::string_view category;
+        std::int64_t amount;
+    };
+    // Transaction `name` on `day` into `account` for `amount`, split over `lines`.
+    static CsvImportTransaction item(std::string_view name, std::string_view day, std::int64_t amount,
+                                     std::vector<Line> lines = {}, std::string_view account = "main",
+                                     std::string_view currency = "EUR", std::size_t row = 0) {
+        const std::string n{name};
+        auto header = domain::Transaction::new_standard(id(n), id("home"), date(day),
+                                                        domain::TransactionStatus::Posted, "Row " + n)
+                          .value();
+        domain::TransactionEntry entry{id(n + "_e"), header.id(), id(account),
+                                       domain::Money{*domain::Currency::parse(currency), amount}};
+        std::vector<domain::TransactionSplit> splits;
+        for (const Line& line : lines) {
+            splits.push_back({id(n + "_s" + std::string{line.category}), entry.id, id(line.category),
+                              domain::Money{*domain::Currency::parse(currency), line.amount}});
+        }
+        return {domain::Transaction::check_standard(std::move(header), std::move(entry), std::move(splits)).value(),
+                row};
+    }
+
+    static std::vector<CsvImportTransaction> numbered(std::vector<CsvImportTransaction> items) {
+        for (std::size_t i = 0; i < items.size(); ++i) items[i].source_row = i + 2;
+        return items;
+    }
+
+    // What the program wrote for a batch before it wrote one set-wise.
+    Result<void> insert_row_by_row(const ImportBatch& batch, std::span<const CsvImportTransaction> items) {
+        return Executor(*rows_database).write_atomically([&](Connection& connection) -> Result<void> {
+            if (!execute(connection,
+                         "INSERT INTO import_batches (id, household_id, account_id, imported_at, source_filename, "
+                         "source_hash, row_count) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                         batch.id.to_string(), batch.household_id.to_string(), batch.account_id.to_string(),
+                         imported_at_text(batch.imported_at), batch.source_filename, batch.source_hash,
+                         static_cast<std::int64_t>(batch.row_count))) {
+                return fail(application::ApplicationError::Kind::Repository);
+            }
+            for (const CsvImportTransaction& one : items) {
+                auto written = transaction_repository::insert_transaction(
+                    connection, transaction_repository::PlannedProvenance::unknown(), one.transaction);
+                if (!written) return written;
+                if (!execute(connection, "INSERT INTO import_batch_transactions VALUES (?, ?, ?)",
+                             batch.id.to_string(), static_cast<std::int64_t>(one.source_row),
+                             one.transaction.header().id().to_string())) {
+                    return fail(application::ApplicationError::Kind::Repository);
+                }
+            }
+            return {};
+        });
+    }
+
+    // Every stored row the two ways may differ in, in stored order.
+    static Table stored(testing::TestDb& db) {
+        Table out;
+        for (const char* sql : {
+                 "SELECT 'transaction', rowid, * FROM transactions ORDER BY rowid",
+                 "SELECT 'entry', rowid, * FROM transaction_entries ORDER BY rowid",
+                 "SELECT 'split', rowid, * FROM transaction_splits ORDER BY rowid",
+                 "SELECT 'batch', rowid, * FROM import_batches ORDER BY rowid",
+                 "SELECT 'link', * FROM import_batch_transactions ORDER BY import_batch_id, source_row",
+                 "SELECT 'month', * FROM category_month_sums ORDER BY 2, 3, 4, 5, 6",
+                 "SELECT 'day', * FROM account_day_sums ORDER BY 2, 3, 4, 5",
+             }) {
+            for (auto& row : db.rows(sql)) out.push_back(std::move(row));
+        }
+        return out;
+    }
+
+    std::optional<Database> rows_database;
+    std::optional<testing::TestDb> rows_raw;
+};
+
+TEST_F(SetWiseBatchTest, TheSetWiseWriteStandsForThisSchema) {
+    const auto fits = [&] {
+        auto answer = set_wise_write_fits_schema(*database);
+        EXPECT_TRUE(answer);
+        return answer && *answer;
+    };
+    auto digest = set_wise_objects_digest(*database);
+    ASSERT_TRUE(digest);
+    EXPECT_TRUE(fits()) << "the insert triggers or contribution views changed (digest " << *digest
+                        << "): bring the set-wise batch write in step with them, then its digest";
+    // Any trigger more on a table the batch writes, in the file or in the connection.
+    arrange("CREATE TRIGGER also_counted AFTER INSERT ON transaction_splits BEGIN SELECT 1; END;");
+    EXPECT_FALSE(fits());
+    arrange("DROP TRIGGER also_counted;");
+    // Triggers of other events do not concern a write that only inserts.
+    arrange("CREATE TRIGGER not_an_insert AFTER DELETE ON transactions BEGIN SELECT 1; END;");
+    EXPECT_TRUE(fits());
+}
+
+TEST_F(SetWiseBatchTest, StoresExactlyWhatTheWritesRowByRowStore) {
+    const std::vector<CsvImportTransaction> items = numbered({
+        item("a", "2024-03-05", -1250, {{"food", -1250}}),     // on a day and month already counted
+        item("b", "2024-03-05", -300),                          // the same day, no category
+        item("c", "2024-03-31", 250000, {{"salary", 250000}}),  // income
+        item("d", "2024-04-01", -7000, {{"food", -2500}, {"rent", -4500}}),
+        item("e", "2024-05-20", 15),
+        item("f", "2024-05-20", -4294967301, {{"rent", -4294967301}}),  // past 32 bits
+        item("g", "2025-01-02", 0),
+        item("h", "2024-03-05", -80, {{"food", -80}}),
+    });
+    const ImportBatch one = batch(items.size());
+    ASSERT_TRUE(insert_import_batch(*database, one, items));
+    ASSERT_TRUE(insert_row_by_row(one, items));
+    EXPECT_EQ(stored(*raw), stored(*rows_raw));
+    // A second batch on top of the first adds to the sums rows both left.
+    ImportBatch two = batch(2);
+    two.id = id("second");
+    two.source_hash = std::string(64, 'b');
+    const std::vector<CsvImportTransaction> more =
+        numbered({item("i", "2024-04-01", -10, {{"rent", -10}}), item("j", "2024-05-20", -5)});
+    ASSERT_TRUE(insert_import_batch(*database, two, more));
+    ASSERT_TRUE(insert_row_by_row(two, more));
+    EXPECT_EQ(stored(*raw), stored(*rows_raw));
+    // March's and April's uncategorised rows, left at zero by the entries with splits.
+    EXPECT_EQ(raw->value("SELECT COUNT(*) FROM category_month_sums WHERE row_count = 0"), "2");
+}
+
+// Each check the schema makes of a row, made once over the batch, refuses the
+// whole batch as the row's own trigger does, and so does a key the write finds
+// taken; nothing is left, the kept sums included, and the same connection's
+// triggers and key checks work again afterwards.
+TEST_F(SetWiseBatchTest, ARowTheSchemaRefusesRefusesTheWholeBatch) {
+    struct Case {
+        std::string_view name;
+        CsvImportTransaction bad;
+    };
+    const Case cases[] = {
+        {"an entry in another currency than its account's", item("x", "2024-03-06", -100, {}, "main", "USD")},
+        {"an expense split on an income category", item("x", "2024-03-06", -100, {{"salary", -100}})},
+        {"an income split on an expense category", item("x", "2024-03-06", 100, {{"food", 100}})},
+        {"an entry on another account than the batch's", item("x", "2024-03-06", -100, {}, "savings")},
+        {"a category that does not exist", item("x", "2024-03-06", -100, {{"nowhere", -100}})},
+        // Refused by the write itself, half-way through the batch.
+        {"a transaction the file already holds", item("old2", "2024-03-06", -100)},
+    };
+    auto borrowed = database->acquire();
+    ASSERT_TRUE(borrowed);
+    Connection& connection = borrowed->get();
+    const Table before = stored(*raw);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto items = numbered({item("ok", "2024-03-06", -40, {{"food", -40}}), c.bad});
+        EXPECT_EQ(error_of(insert_import_batch(connection, batch(items.size()), items)),
+                  application::ApplicationError{application::ApplicationError::Kind::Repository});
+        EXPECT_EQ(error_of(insert_row_by_row(batch(items.size()), items)),
+                  application::ApplicationError{application::ApplicationError::Kind::Repository});
+        EXPECT_EQ(stored(*raw), before);
+        EXPECT_EQ(query_scalar<std::int64_t>(connection, "SELECT COUNT(*) FROM sqlite_temp_schema"), 0);
+        // Inside the caller's transaction the refused batch undoes only itself.
+        {
+            auto transaction = TransactionGuard::immediate(connection);
+            ASSERT_TRUE(transaction);
+            ASSERT_TRUE(connection.execute_script(
+                with_uuids("INSERT INTO categories (id, household_id, name, kind) VALUES (@mine, @home, 'Mine', "
+                           "'expense')")));
+            EXPECT_FALSE(insert_import_batch(connection, batch(items.size()), items));
+            EXPECT_FALSE(execute(connection, with_uuids("INSERT INTO persons VALUES (@someone, @nowhere, 'Someone')")))
+                << "the caller's keys are checked at once again";
+            ASSERT_TRUE(transaction->commit());
+        }
+        EXPECT_EQ(stored(*raw), before);
+        EXPECT_EQ(raw->value("SELECT COUNT(*) FROM categories WHERE name = 'Mine'"), "1");
+        arrange("DELETE FROM categories WHERE name = 'Mine';");
+    }
+    // The row triggers are on again: a single write is checked and counted.
+    const auto lone = item("lone", "2024-03-06", -60, {{"salary", -60}});
+    EXPECT_FALSE(transaction_repository::insert_transaction(
+        connection, transaction_repository::PlannedProvenance::unknown(), lone.transaction));
+    const auto counted = item("counted", "2024-03-06", -60);
+    ASSERT_TRUE(transaction_repository::insert_transaction(
+        connection, transaction_repository::PlannedProvenance::unknown(), counted.transaction));
+    EXPECT_EQ(raw->value(with_uuids("SELECT row_count FROM account_day_sums WHERE account_id = @main AND "
+                                    "day = '2024-03-06'")),
+              "1");
+}
+
+// A schema with a trigger the set-wise write does not stand for has its batches
+// written row by row, so that trigger sees every row.
+TEST_F(SetWiseBatchTest, AnUnknownTriggerSeesEveryRowOfTheBatch) {
+    arrange("CREATE TABLE seen (transaction_id TEXT);"
+            "CREATE TRIGGER see_entries AFTER INSERT ON transaction_entries BEGIN "
+            "INSERT INTO seen VALUES (NEW.transaction_id); END;");
+    const auto items = numbered({item("a", "2024-03-06", -40, {{"food", -40}}), item("b", "2024-03-07", 70)});
+    ASSERT_TRUE(insert_import_batch(*database, batch(items.size()), items));
+    EXPECT_EQ(raw->value("SELECT COUNT(*) FROM seen"), "2");
+}
+
 }  // namespace
 }  // namespace quillmoor::storage::import_repository

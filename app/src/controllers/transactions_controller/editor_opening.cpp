@@ -15,11 +15,13 @@ void TransactionEditor::refresh_suggestions() const {
     // Only one build for every change: the flag is taken by the first opening after it.
     if (!page_->suggestions_stale) return;
     page_->suggestions_stale = false;
-    context_.runner->spawn([self = *this] {
-        auto built = suggestion::load_suggestions(self.database_);
+    page_->suggestion_stop = std::stop_source{};
+    context_.runner->spawn([self = *this, stop = page_->suggestion_stop.get_token()] {
+        auto built = suggestion::load_suggestions(self.database_, stop);
         self.context_.post([self, built = std::move(built)](MainWindow&) mutable {
             if (!built) {
-                // The previous suggester, if any, keeps serving; the next opening tries again.
+                // Failed, or stopped for a write: the previous suggester, if any, keeps
+                // serving; the next opening tries again.
                 self.page_->suggestions_stale = true;
                 return;
             }

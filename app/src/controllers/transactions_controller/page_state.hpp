@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <utility>
 #include <vector>
 
@@ -45,8 +46,10 @@ struct PageState {
     std::vector<domain::Asset> assets;
     std::vector<domain::Category> categories;
 
-    // A save or deletion of the page runs; another waits for its result.
+    // A save or deletion of the page runs; another waits for its result. A page of the
+    // list is being loaded. The page shows itself busy while either runs.
     bool writing = false;
+    bool list_loading = false;
 
     // The editor: its openings are counted, so that a result closes it only while it
     // still shows the opening its action started from; the id a save of the new
@@ -60,6 +63,8 @@ struct PageState {
     // the list reloaded (every change of stored data reloads it).
     std::optional<application::category_suggestion::CategorySuggestionIndex> suggestion_index;
     bool suggestions_stale = true;
+    // Stops the build that runs: its long read would hold back the commit of a write.
+    std::stop_source suggestion_stop;
     // The split lines as typed and the amount they split.
     std::vector<SplitLine> split_lines;
     QString split_total_text;
@@ -102,6 +107,10 @@ public:
         : context_(std::move(context)), database_(std::move(database)), page_(std::move(page)) {}
 
 protected:
+    // The page's busy state: a write or a list load runs. Each sets and clears its own flag,
+    // so the end of one never gives the footer back while the other still runs.
+    void publish_busy(MainWindow& window) const { window.set_transactions_state(page_->writing || page_->list_loading); }
+
     template <typename Part>
     [[nodiscard]] Part part() const {
         return Part{context_, database_, page_};

@@ -43,12 +43,10 @@ std::string service_error_text(const application::ApplicationError& error, int l
 }
 
 void show_error(MainWindow& window, std::string_view text) {
-    window.set_transactions_state(false);
     window.set_transactions_status_text(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void show_service_error(MainWindow& window, const application::ApplicationError& error) {
-    window.set_transactions_state(false);
     window.set_transactions_status_text(QString::fromStdString(service_error_text(error, window.get_language_index())));
 }
 
@@ -64,12 +62,20 @@ std::optional<std::uint64_t> PageWrites::begin_page_write(MainWindow* window) co
     // One write of the page at a time: the running one's result leaves the busy state.
     if (page_->writing) return std::nullopt;
     page_->writing = true;
+    // A suggester being built reads the whole history under the file's shared lock, which
+    // the write's commit would wait for: it gives up, and the next opening builds it again.
+    page_->suggestion_stop.request_stop();
     if (window != nullptr) {
-        window->set_transactions_state(true);
+        publish_busy(*window);
         window->set_transactions_status_text(QString());
         window->set_transactions_notice_text(QString());
     }
     return page_->editor_opening;
+}
+
+void PageWrites::end_page_write(MainWindow& window) const {
+    page_->writing = false;
+    publish_busy(window);
 }
 
 void PageWrites::run_page_write(const QString& transaction_id, PageWrite work,
@@ -86,7 +92,7 @@ void PageWrites::run_page_write(const QString& transaction_id, PageWrite work,
     context_.runner->spawn([self = *this, id = *id, work = std::move(work), error_text, opening = *started] {
         application::Result<void> outcome = work(self.database_, id);
         self.context_.post([self, id, outcome = std::move(outcome), error_text, opening](MainWindow& target) {
-            self.page_->writing = false;
+            self.end_page_write(target);
             if (!outcome) {
                 show_error(target, error_text(outcome.error(), target.get_language_index()));
                 return;

@@ -36,8 +36,9 @@ inline constexpr std::string_view cancellation_reconciled_text =
 
 inline constexpr std::string_view select_account_text = "Sélectionnez un compte.";
 
-// The refusal or failure line of the page: the page leaves its busy state and shows
-// `text` (French texts are translated by the window).
+// The refusal or failure line of the page: shows `text` (French texts are translated by
+// the window). The page's busy state is left to the load or write that set it: a refusal
+// while a save runs must not give the footer back before the save's own answer.
 void show_error(MainWindow& window, std::string_view text);
 // The same for a service error, worded for the window's language.
 void show_service_error(MainWindow& window, const application::ApplicationError& error);
@@ -50,6 +51,9 @@ public:
     // Starts a write of the page: none while another write runs (its result will leave the
     // busy state), else the page is busy and the editor opening the write started from.
     [[nodiscard]] std::optional<std::uint64_t> begin_page_write(MainWindow* window) const;
+    // The write's own answer arrived: another write may start, and the page leaves the busy
+    // state the write set (a list reload that follows a success sets its own).
+    void end_page_write(MainWindow& window) const;
     using PageWrite = std::function<application::Result<void>(const storage::Database&, const domain::EntityId&)>;
     // A write of the page on one transaction: busy until its result; on success the
     // editor closes if it showed that transaction and the screens showing the ledger reload.

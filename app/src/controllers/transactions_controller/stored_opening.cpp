@@ -93,8 +93,9 @@ void TransactionEditor::edit_transaction(const QString& transaction_id) const {
 void TransactionEditor::open_stored_transaction(MainWindow& window,
                                                      const domain::StandardTransaction& row) const {
     new_transaction();
-    // Locked until the protection load tells what may be changed.
-    window.set_editor_transaction_kind(3);
+    // Loading until the protection load tells what may be changed: the fields take input
+    // meanwhile, no protection is claimed, and the save waits for the answer.
+    window.set_editor_transaction_kind(protection_loading);
     const domain::Money& amount = row.entry().amount;
     const bool credit = amount.amount_minor >= 0;
     rebuild_editor_categories(credit ? 1 : 0);

@@ -33,6 +33,9 @@ struct CategoryChoiceItems {
 // "Aucune catégorie" in the language.
 [[nodiscard]] std::string no_category_label(int language);
 
+// The editor's protection kind while a stored transaction's protection is being read.
+inline constexpr int protection_loading = 5;
+
 class TransactionEditor : public PagePart {
 public:
     using PagePart::PagePart;
@@ -42,7 +45,7 @@ public:
     // the same opening twice cannot insert it twice.
     void new_transaction() const;
     // Opens the editor on a stored standard transaction, filled from its listed row (read by
-    // id when the list does not hold it), locked until its protection is known; a transfer
+    // id when the list does not hold it), loading until its protection is known; a transfer
     // opens the transfer editor, an asset transfer the net-worth page on its asset.
     void edit_transaction(const QString& transaction_id) const;
     // Chooses the category suggested for the description of a new single-category

@@ -190,6 +190,7 @@ void TransactionList::load_page(bool append) const {
     } else {
         generation = ++page_->page_generation;
     }
+    page_->list_loading = true;
     int account_entry = 0;
     std::string account_name;
     std::string account_id;
@@ -200,7 +201,7 @@ void TransactionList::load_page(bool append) const {
         account_id = window->get_account_filter_id().toStdString();
         filter = chosen_category_filter(page_->categories, view(*window).category_filter_index(),
                                         view(*window).subcategory_filter_index(), window->get_language_index());
-        window->set_transactions_state(true);
+        publish_busy(*window);
         window->set_transactions_status_text(QString());
         window->set_transactions_notice_text(QString());
     }
@@ -233,8 +234,9 @@ void TransactionList::load_page(bool append) const {
 
 void TransactionList::apply_page(MainWindow& window, ListResult result) const {
     if (result.generation != page_->page_generation) return;
+    page_->list_loading = false;
     if (!result.loaded) {
-        window.set_transactions_state(false);
+        publish_busy(window);
         window.set_transactions_notice_text(QString::fromUtf8(transactions_load_failed_text.data()));
         return;
     }
@@ -285,7 +287,7 @@ void TransactionList::apply_page(MainWindow& window, ListResult result) const {
         }
         window.set_transactions(std::move(data));
     }
-    window.set_transactions_state(false);
+    publish_busy(window);
     window.set_transactions_status_text(QString());
     window.set_transactions_notice_text(QString());
 }

@@ -52,6 +52,8 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
     if (const QString id_text = window->get_editor_transaction_id(); !id_text.isEmpty()) {
         stored_id = storage::parse_uuid_text(id_text.toStdString());
         if (!stored_id) return refuse(*window, operation_invalid_text);
+        // The protection is still being read: what may be saved is not known yet.
+        if (window->get_editor_transaction_kind() == protection_loading) return;
     }
 
     std::optional<domain::Account> account;
@@ -160,7 +162,7 @@ application::Result<void> TransactionSave::save_transaction_task(const storage::
 
 void TransactionSave::apply_save_result(MainWindow& window, bool correction, std::uint64_t opening,
                                                const application::Result<void>& outcome) const {
-    page_->writing = false;
+    part<PageWrites>().end_page_write(window);
     if (!outcome) {
         show_service_error(window, outcome.error());
         return;

@@ -277,7 +277,7 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
 void TransferEditor::apply_transfer_result(MainWindow& window,
                                                    const application::Result<domain::Transfer>& result,
                                                    std::uint64_t opening) const {
-    page_->writing = false;
+    part<PageWrites>().end_page_write(window);
     if (!result) return show_error(window, transfer_error_text(result.error(), window.get_language_index()));
     // The editor closes only while it still shows the opening this save came from.
     if (page_->editor_opening == opening) {
@@ -340,7 +340,7 @@ void TransferEditor::record_asset_transfer(int kind, int account_index, int asse
 
 void TransferEditor::apply_asset_transfer_result(MainWindow& window, const application::Result<void>& outcome,
                                                          std::uint64_t opening) const {
-    page_->writing = false;
+    part<PageWrites>().end_page_write(window);
     // The key stays after a failure, so sending the same movement again cannot record it twice.
     if (!outcome) return show_error(window, asset_transfer_error_text(outcome.error()));
     page_->asset_operation_key = domain::EntityId::generate();

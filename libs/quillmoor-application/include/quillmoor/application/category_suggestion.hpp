@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -105,6 +106,10 @@ private:
 // HouseholdNotFound without a household; a row that does not load fails the whole.
 // The history is read as counts per label (every row still checked); only when
 // a transaction would not load is it rebuilt in full, to report the failure.
-[[nodiscard]] Result<CategorySuggestionIndex> load_suggestions(storage::Executor executor);
+// The read is long on a large file and holds the file's shared lock, which a write's
+// commit waits for: once `stop` is requested the read gives up within a few
+// statements' steps (Repository), so that a save never waits for a suggester.
+[[nodiscard]] Result<CategorySuggestionIndex> load_suggestions(storage::Executor executor,
+                                                               std::stop_token stop = {});
 
 }  // namespace quillmoor::application::category_suggestion

@@ -36,6 +36,10 @@ enum class BackupErrorKind : std::uint8_t {
     RecoveryRequired,
     // The data file could only be opened for reading: every save would fail.
     DataFileReadOnly,
+    // A non-empty rollback journal ("-journal") beside the chosen file.
+    RollbackJournalPresent,
+    // Reading the open data file in full (the day's automatic backup) found it damaged.
+    DataFileDamaged,
 };
 
 // The French text shown to the user (the main window translates it).

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -49,12 +50,14 @@ struct SchemaFigures {
 // How much of a file's content is read before it is accepted. Both levels check
 // the header, the recorded migrations and the schema.
 enum class ContentCheck : std::uint8_t {
-    // SQLite's integrity and foreign-key checks over the whole file: every backup,
-    // every file being restored, a chosen file, a data file not known to be sound.
+    // SQLite's integrity and foreign-key checks over the whole file, and the row
+    // counts: every backup, every file being restored, a chosen file, a data file not
+    // known to be sound.
     Full,
-    // SQLite's quick check of the file's structure, without the cross-checks of
-    // indexes and references: the data file at a start after a clean close.
-    Quick,
+    // Only what the header, the migration records and the schema cost to read,
+    // whatever the file's size: the data file at a start after a clean close, whose
+    // content is checked in full by the day's automatic backup instead.
+    Structure,
 };
 
 namespace backup_repository {
@@ -62,9 +65,14 @@ namespace backup_repository {
 // Refuses the open data file, then inspects the chosen file.
 [[nodiscard]] BackupResult<BackupInspection> inspect_backup(const Database& database,
                                                             const std::filesystem::path& path);
+// WalJournalPresent or RollbackJournalPresent when a non-empty "-wal" or "-journal" is
+// beside the file: opening it would fold that into the file first.
+[[nodiscard]] BackupResult<void> refuse_side_journals(const std::filesystem::path& path);
 // Refuses a file with a non-empty "-wal" or "-journal" beside it (opening it
-// would fold that into the file first), then checks everything.
-[[nodiscard]] BackupResult<BackupInspection> inspect_backup_file(const std::filesystem::path& path);
+// would fold that into the file first), then checks everything. A stop asked
+// through `stop` ends the check early with a failure.
+[[nodiscard]] BackupResult<BackupInspection> inspect_backup_file(const std::filesystem::path& path,
+                                                                 std::stop_token stop = {});
 // The lighter check of the data file at start: content only; its schema version.
 [[nodiscard]] BackupResult<std::int64_t> validate_backup_file(const std::filesystem::path& path,
                                                               ContentCheck depth = ContentCheck::Full);
@@ -73,10 +81,25 @@ namespace backup_repository {
 [[nodiscard]] BackupResult<std::unique_ptr<Connection>> open_backup(const std::filesystem::path& path);
 [[nodiscard]] BackupResult<SchemaFigures> inspect(Connection& connection, ContentCheck depth = ContentCheck::Full);
 [[nodiscard]] BackupResult<void> check_integrity(Connection& connection);
-// The quick check of the structure: BackupDamaged unless SQLite answers "ok".
-[[nodiscard]] BackupResult<void> check_structure(Connection& connection);
 [[nodiscard]] BackupResult<std::vector<SchemaEntry>> schema_listing(Connection& connection);
-[[nodiscard]] BackupResult<Sha256Digest> file_fingerprint(const std::filesystem::path& path);
+// The SHA-256 of the file's bytes; FileInaccessible when it cannot be read or a stop was asked.
+[[nodiscard]] BackupResult<Sha256Digest> file_fingerprint(const std::filesystem::path& path,
+                                                          std::stop_token stop = {});
+
+// While it lives, every statement of the connection ends (SQLITE_INTERRUPT) once a stop
+// is asked through the token: a check or a copy of a large file then ends within
+// milliseconds instead of running to its end.
+class InterruptOnStop {
+public:
+    InterruptOnStop(Connection& connection, std::stop_token stop);
+    InterruptOnStop(const InterruptOnStop&) = delete;
+    InterruptOnStop& operator=(const InterruptOnStop&) = delete;
+    ~InterruptOnStop();
+
+private:
+    Connection& connection_;
+    std::stop_token stop_;
+};
 
 }  // namespace backup_repository
 

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,12 +52,29 @@ struct PendingRestoreOutcome {
 // journal then need not be run in full a second time.
 enum class CheckedByCaller : std::uint8_t { No, InFull };
 
-// Locks the data file, finishes, rolls back or abandons a pending restore,
+// With the data file's lock held: removes what this program's own interrupted backups
+// and restores left in the data folder and its "recovery" folder under their temporary
+// names (".qmbackup-<uuid>.part" files, ".pending-<uuid>" staging and trash folders)
+// and the locks left by an interrupted pruning of the automatic backups. Nothing is
+// removed while another instance holds the lock of another data file of the folder
+// (its own work may be under way there). Every other file stays.
+void sweep_leftovers(const std::filesystem::path& canonical_data_file);
+
+// Locks the data file, sweeps the leftovers, finishes, rolls back or abandons a pending restore,
 // keeps a pre-migration copy of an older file, and opens the database. On
 // failure the lock is released and nothing is open.
+//
+// `announce` hears, on the calling thread, of the one long step that follows (if any),
+// before it begins, so the start can say what it waits for.
+enum class LongStep : std::uint8_t {
+    // The whole-file checks of a data file not known to be sound.
+    FullCheck,
+    // Applying (or rolling back) a pending restore.
+    Restore,
+};
 [[nodiscard]] BackupResult<PendingRestoreOutcome> apply_pending_restore(
     const std::filesystem::path& data_file, const OpenOptions& options = {},
-    CheckedByCaller checked = CheckedByCaller::No);
+    CheckedByCaller checked = CheckedByCaller::No, const std::function<void(LongStep)>& announce = {});
 
 }  // namespace backup_restore
 

@@ -5,6 +5,7 @@
 // and only then renamed to its name without ever replacing a file.
 
 #include <filesystem>
+#include <stop_token>
 #include <string_view>
 
 #include "quillmoor/storage/backup_error.hpp"
@@ -35,18 +36,24 @@ private:
 // Writes the bytes into an existing empty file and syncs it.
 [[nodiscard]] std::error_code write_whole_file(const std::filesystem::path& path, std::string_view bytes);
 
-// A snapshot of the open data file, through its pool.
+// A snapshot of the open data file, through its pool. DataFileDamaged when SQLite finds
+// the data file malformed while copying it. A stop asked through `stop` ends it early
+// with a failure and leaves no file.
 [[nodiscard]] BackupResult<BackupInspection> write_snapshot(const Database& database,
-                                                            const std::filesystem::path& destination);
+                                                            const std::filesystem::path& destination,
+                                                            std::stop_token stop = {});
 // The manual backup.
 [[nodiscard]] BackupResult<BackupInspection> create_backup(const Database& database,
                                                            const std::filesystem::path& destination);
+// Syncs, inspects in full and moves the temporary file to its name.
 [[nodiscard]] BackupResult<BackupInspection> finish_snapshot(const std::filesystem::path& temporary,
-                                                             const std::filesystem::path& destination);
-// A new snapshot of another file (never a byte copy), verified, under a new name.
+                                                             const std::filesystem::path& destination,
+                                                             std::stop_token stop = {});
+// A new snapshot of another file (never a byte copy), verified once, under a new name.
 [[nodiscard]] BackupResult<BackupInspection> copy_verified(const std::filesystem::path& source,
                                                            const std::filesystem::path& destination);
-// "VACUUM INTO" the (empty or missing) target, synced and inspected.
+// "VACUUM INTO" the (empty or missing) target, neither synced nor inspected: the caller
+// does both once.
 [[nodiscard]] BackupResult<void> write_snapshot_to(const std::filesystem::path& source,
                                                    const std::filesystem::path& target);
 // A new data file from a backup; DestinationExists when the path is taken.

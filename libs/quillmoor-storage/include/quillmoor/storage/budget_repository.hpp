@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,5 +83,56 @@ namespace quillmoor::storage::budget_repository {
                                                                 const domain::EntityId& household_id,
                                                                 domain::CalendarDate first,
                                                                 domain::CalendarDate last);
+
+}  // namespace quillmoor::storage::budget_repository
+
+// The write side of the budget tables. Every write runs in one transaction (or a
+// savepoint of the caller's) and binds the household and the month, so a line id of
+// another household or month is never touched.
+namespace quillmoor::storage::budget_repository {
+
+// What a group-line save did.
+enum class GroupLineSave : std::uint8_t {
+    saved,
+    // The month still holds per-category lines of categories of the group: nothing written.
+    legacy_lines_in_group,
+};
+
+// Sets the planned amount of the group `group_key` in the household's `month`: the
+// month's budget row is created when missing, an existing line of the group keeps its
+// id and takes the new amount and currency. The schema's guards refuse a group without
+// an expense category and a currency other than the month's (Repository).
+[[nodiscard]] Result<GroupLineSave> upsert_group_line(Executor executor, const domain::EntityId& household_id,
+                                                      domain::BudgetMonth month, std::string_view group_key,
+                                                      const domain::Money& planned);
+
+// Writes one per-category line of the household's `month`: the month's budget row is
+// created when missing, and the line of the same category, when there is one, keeps its
+// id and takes the amount and currency. No other line is written again.
+[[nodiscard]] Result<void> upsert_category_line(Executor executor, const domain::EntityId& household_id,
+                                                domain::BudgetMonth month, const domain::EntityId& line_id,
+                                                const domain::EntityId& category_id, const domain::Money& planned);
+
+// Deletes the per-category line `line_id` of the household's `month`; the number of rows
+// deleted (0 when the line is not in that month). The month's budget row stays.
+[[nodiscard]] Result<std::int64_t> delete_line(Executor executor, const domain::EntityId& line_id,
+                                               const domain::EntityId& household_id, domain::BudgetMonth month);
+
+// The same for a group line.
+[[nodiscard]] Result<std::int64_t> delete_group_line(Executor executor, const domain::EntityId& line_id,
+                                                     const domain::EntityId& household_id,
+                                                     domain::BudgetMonth month);
+
+// What a month copy did.
+enum class BudgetCopy : std::uint8_t {
+    copied,
+    source_empty,     // the source month has no line
+    target_has_lines, // the target month already has a line: nothing written
+};
+
+// Copies every line of the household's `source` month into `target` with new ids, all
+// or nothing: an empty budget row of the target is reused, any line there refuses.
+[[nodiscard]] Result<BudgetCopy> duplicate_budget(Executor executor, const domain::EntityId& household_id,
+                                                  domain::BudgetMonth source, domain::BudgetMonth target);
 
 }  // namespace quillmoor::storage::budget_repository

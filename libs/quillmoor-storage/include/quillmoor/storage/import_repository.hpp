@@ -71,9 +71,20 @@ struct PostedOccurrenceAmount {
 
 // Writes the batch row, then each transaction (header, entry, splits) and its
 // link, in list order, as one write: every failure leaves none of it. Every
-// storage failure, a refusal of the schema included, is Repository.
+// storage failure, a refusal of the schema included, is Repository. A batch of
+// posted transactions is written set-wise (the schema's checks once over the
+// batch, the kept sums added once); it stores exactly what the writes row by row
+// store, and those are still taken for planned transactions and whenever the
+// schema's insert triggers or contribution views are not the ones the set-wise
+// write stands for.
 [[nodiscard]] Result<void> insert_import_batch(Executor executor, const ImportBatch& batch,
                                                std::span<const CsvImportTransaction> transactions);
+
+// The digest of what the set-wise write stands for in this file's schema: the
+// insert triggers of the tables it writes and the kept sums' contribution views.
+[[nodiscard]] Result<std::string> set_wise_objects_digest(Executor executor);
+// Whether that digest is the one the set-wise write was written against.
+[[nodiscard]] Result<bool> set_wise_write_fits_schema(Executor executor);
 
 // RFC 3339 in UTC with the offset "+00:00": seconds, then a fraction of 3, 6 or
 // 9 digits only when it is not zero ("2026-03-01T08:15:00.123456700+00:00"), so

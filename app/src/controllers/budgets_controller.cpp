@@ -1,0 +1,358 @@
+#include "controllers/budgets_controller.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "controllers/budgets_controller/budget_rows.hpp"
+#include "controllers/refresh.hpp"
+#include "format.hpp"
+#include "quillmoor/application/budget_service.hpp"
+#include "quillmoor/application/category_display.hpp"
+#include "quillmoor/application/decimal_amount.hpp"
+#include "quillmoor/storage/decoding.hpp"
+
+namespace quillmoor::app::controllers {
+
+using namespace budgets_controller;
+using application::ApplicationError;
+using StatePtr = std::shared_ptr<State>;
+
+namespace budgets_controller {
+
+std::string_view save_error_text(const ApplicationError& error) {
+    return error.kind() == ApplicationError::Kind::ConflictingHistoricalBudget ? save_refused_text : save_failed_text;
+}
+
+std::string_view copy_error_text(const ApplicationError& error) {
+    switch (error.kind()) {
+    case ApplicationError::Kind::EmptySourceBudget: return nothing_to_copy_text;
+    case ApplicationError::Kind::TargetBudgetExists: return next_month_budgeted_text;
+    default: return copy_failed_text;
+    }
+}
+
+}  // namespace budgets_controller
+
+namespace {
+
+DataLanguage language_of(const MainWindow& window) { return data_language(window.get_language_index()); }
+
+domain::Currency main_currency_of(const MainWindow& window) {
+    auto parsed = domain::Currency::parse(window.get_main_currency().toStdString());
+    return parsed ? *parsed : domain::Currency::default_currency();
+}
+
+// The page is busy while anything of it runs; each action keeps its own flag so that one
+// ending never frees another's button.
+void show_busy(MainWindow& window, const State& state) {
+    window.set_budgets_state(state.loading);
+    window.set_budget_line_saving(state.saving);
+    window.set_budget_line_deleting(state.deleting);
+    window.set_budget_month_copying(state.copying);
+}
+
+void show_titles(MainWindow& window, domain::BudgetMonth month) {
+    const DataLanguage language = language_of(window);
+    window.set_budget_month_label(text_of(month_title(month, language)));
+    const auto next = month_after(month);
+    window.set_budget_next_month_label(next ? text_of(month_title(*next, language)) : QString());
+}
+
+void show_figures(MainWindow& window, const domain::Money& planned, const domain::Money& spent,
+                  const domain::Money& remaining) {
+    const std::uint8_t locale = format::current_locale();
+    window.set_budget_currency_text(text_of(planned.currency.code()));
+    window.set_budget_amount_text_a(text_of(format::format_money(planned.amount_minor, planned.currency.code(), locale)));
+    window.set_budget_amount_text_b(text_of(format::format_money(spent.amount_minor, spent.currency.code(), locale)));
+    window.set_budget_amount_text_c(
+        text_of(format::format_money(remaining.amount_minor, remaining.currency.code(), locale)));
+    const PercentFigures used = percent_figures(spent.amount_minor, planned.amount_minor);
+    window.set_budget_used_percent_text(text_of(percent_text(used.tenths, language_of(window))));
+    window.set_budget_month_flag(remaining.amount_minor < 0);
+}
+
+void show_counts(MainWindow& window, const StatusCounts& counts) {
+    window.set_budget_status_count_a(counts.exceeded);
+    window.set_budget_status_count_b(counts.limit_reached);
+    window.set_budget_status_count_c(counts.to_watch);
+    window.set_budget_status_count_d(counts.within_limits);
+}
+
+void apply_view(MainWindow& window, State& state, application::BudgetMonthView view) {
+    auto rows = month_rows(view, language_of(window), format::current_locale());
+    show_counts(window, count_statuses(rows));
+    window.set_budget_lines(std::move(rows));
+    show_figures(window, view.total_planned, view.total_spent, view.remaining);
+    const bool no_line = (!view.budget || view.budget->lines().empty()) && view.group_lines.empty();
+    window.set_budget_copy_running(no_line);
+    state.shown = ShownMonth{state.displayed, view.currency, std::move(view.categories),
+                             view.budget ? view.budget->lines() : std::vector<domain::BudgetLine>{},
+                             std::move(view.group_lines)};
+}
+
+// A data file without household shows an empty month in the household's main currency.
+void apply_empty_month(MainWindow& window, State& state) {
+    const domain::Currency currency = main_currency_of(window);
+    const domain::Money zero{currency, 0};
+    window.set_budget_lines({});
+    if (!state.dialog) window.set_budget_category_choices({});
+    show_counts(window, StatusCounts{});
+    show_figures(window, zero, zero, zero);
+    window.set_budget_copy_running(true);
+    state.shown = ShownMonth{state.displayed, currency, {}, {}, {}};
+}
+
+std::optional<domain::EntityId> parse_id(const QString& text) {
+    auto id = storage::parse_uuid_text(text.toStdString());
+    if (!id) return std::nullopt;
+    return *id;
+}
+
+void open_dialog(MainWindow& window, State& state, LineDialog dialog, std::vector<QString> choices, int index,
+                 const QString& line_id, const QString& amount) {
+    dialog.opening = ++state.openings;
+    state.dialog = std::move(dialog);
+    window.set_budget_category_choices(std::move(choices));
+    window.set_budget_line_id(line_id);
+    window.set_budget_line_category_index(index);
+    window.set_budget_line_amount_text(amount);
+    window.set_budgets_status_text(QString());
+    window.set_budget_line_dialog_open(true);
+}
+
+// The row actions work on the rows on screen: none while a month loads or before one did.
+const ShownMonth* actionable(const State& state) {
+    if (state.loading || !state.shown) return nullptr;
+    return &*state.shown;
+}
+
+}  // namespace
+
+BudgetsController::BudgetsController(ControllerContext context, storage::Database database,
+                                     std::function<domain::CalendarDate()> today)
+    : context_(std::move(context)), database_(std::move(database)), today_(std::move(today)),
+      state_(std::make_shared<State>(State{current_month(), {}, {}, 0, 0, false, false, false, false})) {}
+
+domain::BudgetMonth BudgetsController::current_month() const {
+    const domain::CalendarDate today = today_();
+    return clamped_month(today.year(), today.month());
+}
+
+void BudgetsController::register_callbacks() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const BudgetsController self = *this;
+    window->on_load_budget_month([self] { self.load_month(); });
+    window->on_previous_budget_month([self] { self.step_month(-1); });
+    window->on_next_budget_month([self] { self.step_month(1); });
+    window->on_current_budget_month([self] { self.show_current_month(); });
+    window->on_new_budget_line([self] { self.new_line(); });
+    window->on_edit_budget_line([self](const QString& id) { self.edit_line(id); });
+    window->on_save_budget_line([self](int choice, const QString& amount) { self.save_line(choice, amount); });
+    window->on_delete_budget_line([self](const QString& id) { self.delete_line(id); });
+    window->on_copy_budget_month([self] { self.copy_month(); });
+}
+
+void BudgetsController::load_month() const {
+    const std::uint64_t number = ++state_->load_requests;
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    state_->loading = true;
+    show_busy(*window, *state_);
+    window->set_budgets_status_text(QString());
+    show_titles(*window, state_->displayed);
+    context_.runner->spawn([context = context_, database = database_, state = state_, number,
+                            month = state_->displayed, currency = main_currency_of(*window)] {
+        auto view = application::budget_service::month_view(database, month, currency);
+        context.post([view = std::move(view), state, number, month](MainWindow& target) mutable {
+            if (state->load_requests != number) return;
+            state->loading = false;
+            show_busy(target, *state);
+            if (view) {
+                state->displayed = month;
+                apply_view(target, *state, std::move(*view));
+                target.set_budgets_status_text(QString());
+            } else if (view.error().kind() == ApplicationError::Kind::HouseholdNotFound) {
+                state->displayed = month;
+                apply_empty_month(target, *state);
+                target.set_budgets_status_text(QString());
+            } else {
+                // The rows on screen stay, under their own month's title.
+                if (state->shown) {
+                    state->displayed = state->shown->month;
+                    show_titles(target, state->shown->month);
+                }
+                target.set_budgets_status_text(text_of(load_failed_text));
+            }
+        });
+    });
+}
+
+void BudgetsController::step_month(int delta) const {
+    if (MainWindow* const window = context_.window_here()) window->set_budget_month_title(QString());
+    state_->displayed = stepped(state_->displayed, delta);
+    load_month();
+}
+
+void BudgetsController::show_current_month() const {
+    if (MainWindow* const window = context_.window_here()) window->set_budget_month_title(QString());
+    state_->displayed = current_month();
+    load_month();
+}
+
+void BudgetsController::new_line() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const ShownMonth* const shown = actionable(*state_);
+    if (shown == nullptr) return;
+    std::vector<std::string> budgeted;
+    for (const auto& line : shown->group_lines) budgeted.push_back(line.group_key);
+    const DataLanguage language = language_of(*window);
+    const auto groups = new_line_choices(shown->categories, budgeted, language);
+    if (groups.empty()) {
+        window->set_budgets_status_text(text_of(nothing_left_text));
+        return;
+    }
+    LineDialog dialog{0, shown->month, shown->currency, {}, std::nullopt};
+    std::vector<QString> choices{text_of(choice_placeholder(language))};
+    for (const auto& group : groups) {
+        dialog.group_keys.push_back(group.key);
+        choices.push_back(text_of(group.name));
+    }
+    open_dialog(*window, *state_, std::move(dialog), std::move(choices), 0, QString(), QString());
+}
+
+void BudgetsController::edit_line(const QString& line_id) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const ShownMonth* const shown = actionable(*state_);
+    if (shown == nullptr) return;
+    const auto id = parse_id(line_id);
+    if (!id) return;
+    const DataLanguage language = language_of(*window);
+    const int lang = static_cast<int>(language);
+    const QString placeholder = text_of(choice_placeholder(language));
+    const auto group = std::ranges::find_if(shown->group_lines, [&](const auto& line) { return line.id == *id; });
+    if (group != shown->group_lines.end()) {
+        LineDialog dialog{0, shown->month, shown->currency, {group->group_key}, std::nullopt};
+        const std::string name =
+            application::category_display::group_display_name_by_key(group->group_key, shown->categories, lang);
+        open_dialog(*window, *state_, std::move(dialog), {placeholder, text_of(name)}, 1, line_id,
+                    text_of(format::format_amount_plain(group->planned.amount_minor, group->planned.currency.code())));
+        return;
+    }
+    const auto legacy = std::ranges::find_if(shown->legacy_lines, [&](const auto& line) { return line.id == *id; });
+    if (legacy == shown->legacy_lines.end()) return;
+    const auto category = std::ranges::find_if(
+        shown->categories, [&](const domain::Category& c) { return c.id() == legacy->category_id; });
+    if (category == shown->categories.end()) return;
+    const std::string name =
+        application::category_display::category_group_display_name(*category, shown->categories, lang) + " › " +
+        application::category_display::category_display_name(*category, lang);
+    LineDialog dialog{0, shown->month, shown->currency, {}, legacy->category_id};
+    open_dialog(*window, *state_, std::move(dialog), {placeholder, text_of(name)}, 1, line_id,
+                text_of(format::format_amount_plain(legacy->planned.amount_minor, legacy->planned.currency.code())));
+}
+
+void BudgetsController::save_line(int choice, const QString& amount) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || state_->saving || !state_->dialog || !window->get_budget_line_dialog_open()) return;
+    const LineDialog& dialog = *state_->dialog;
+    const bool legacy = dialog.category_id.has_value();
+    const bool chosen = choice >= 1 && (legacy ? choice == 1
+                                               : static_cast<std::size_t>(choice) <= dialog.group_keys.size());
+    if (!chosen) {
+        window->set_budgets_status_text(text_of(no_choice_text));
+        return;
+    }
+    auto planned = application::parse_amount_allow_zero(amount.toStdString(), dialog.currency);
+    if (!planned) {
+        window->set_budgets_status_text(text_of(amount_text));
+        return;
+    }
+    state_->saving = true;
+    show_busy(*window, *state_);
+    window->set_budgets_status_text(QString());
+    std::optional<std::string> group_key;
+    if (!legacy) group_key = dialog.group_keys[static_cast<std::size_t>(choice - 1)];
+    context_.runner->spawn([context = context_, database = database_, state = state_, opening = dialog.opening,
+                            month = dialog.month, category = dialog.category_id, group_key = std::move(group_key),
+                            planned = std::move(*planned)] {
+        auto saved = category ? application::budget_service::set_category_budget(database, month, *category, planned)
+                              : application::budget_service::set_group_budget(database, month, *group_key, planned);
+        context.post([saved = std::move(saved), state, opening](MainWindow& target) {
+            state->saving = false;
+            show_busy(target, *state);
+            const bool same_opening = state->dialog && state->dialog->opening == opening;
+            if (!saved) {
+                target.set_budgets_status_text(text_of(save_error_text(saved.error())));
+                return;
+            }
+            // Only the dialog this save started from closes; one opened since stays.
+            if (same_opening) {
+                state->dialog.reset();
+                target.set_budget_line_dialog_open(false);
+            }
+            refresh::after_change(target, refresh::Change::budgets);
+        });
+    });
+}
+
+void BudgetsController::delete_line(const QString& line_id) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || state_->deleting) return;
+    const ShownMonth* const shown = actionable(*state_);
+    if (shown == nullptr) return;
+    const auto id = parse_id(line_id);
+    const bool legacy = id && std::ranges::any_of(shown->legacy_lines, [&](const auto& l) { return l.id == *id; });
+    const bool group = id && std::ranges::any_of(shown->group_lines, [&](const auto& l) { return l.id == *id; });
+    if (!legacy && !group) {
+        // The confirmation has closed: say that nothing was deleted.
+        window->set_budgets_status_text(text_of(delete_failed_text));
+        return;
+    }
+    state_->deleting = true;
+    show_busy(*window, *state_);
+    window->set_budgets_status_text(QString());
+    context_.runner->spawn([context = context_, database = database_, state = state_, month = shown->month,
+                            line = *id, legacy] {
+        auto deleted = legacy ? application::budget_service::delete_line(database, month, line)
+                              : application::budget_service::delete_group_line(database, month, line);
+        context.post([deleted = std::move(deleted), state](MainWindow& target) {
+            state->deleting = false;
+            show_busy(target, *state);
+            if (!deleted) {
+                target.set_budgets_status_text(text_of(delete_failed_text));
+                return;
+            }
+            target.set_budget_month_title(QString());
+            refresh::after_change(target, refresh::Change::budgets);
+        });
+    });
+}
+
+void BudgetsController::copy_month() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || state_->copying) return;
+    const ShownMonth* const shown = actionable(*state_);
+    if (shown == nullptr) return;
+    state_->copying = true;
+    show_busy(*window, *state_);
+    window->set_budgets_status_text(QString());
+    window->set_budget_month_title(QString());
+    context_.runner->spawn([context = context_, database = database_, state = state_, month = shown->month] {
+        auto copied = application::budget_service::duplicate_to_next_month(database, month);
+        context.post([copied = std::move(copied), state](MainWindow& target) {
+            state->copying = false;
+            show_busy(target, *state);
+            if (!copied) {
+                target.set_budgets_status_text(text_of(copy_error_text(copied.error())));
+                return;
+            }
+            target.set_budget_month_title(text_of(copy_notice(*copied, language_of(target))));
+            refresh::after_change(target, refresh::Change::budgets);
+        });
+    });
+}
+
+}  // namespace quillmoor::app::controllers

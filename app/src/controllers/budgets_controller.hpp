@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controllers/controller_context.hpp"
+#include "quillmoor/domain/budget.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/domain/category.hpp"
+#include "quillmoor/storage/budget_repository.hpp"
+#include "quillmoor/storage/database.hpp"
+
+// The budgets page: the displayed month, its load, the line dialog, saving and deleting a
+// line, and copying the month to the next one. The rows on screen belong to the month of
+// the last applied load, and every action works on that month; the open dialog owns the
+// choices it opened with, so a reload under it never changes what it saves.
+namespace quillmoor::app::controllers {
+
+namespace budgets_controller {
+
+inline constexpr std::string_view load_failed_text = "Impossible de charger les budgets. Réessayez.";
+inline constexpr std::string_view nothing_left_text =
+    "Toutes les catégories de dépenses ont déjà un budget pour ce mois.";
+inline constexpr std::string_view no_choice_text = "Choisissez une catégorie de dépense.";
+inline constexpr std::string_view amount_text = "Saisissez un montant positif ou nul, par exemple 500,00.";
+inline constexpr std::string_view save_refused_text =
+    "Supprimez d'abord les anciens budgets de sous-catégorie de ce groupe pour ce mois.";
+inline constexpr std::string_view save_failed_text =
+    "Impossible d'enregistrer ce budget. Vérifiez la catégorie et le montant.";
+inline constexpr std::string_view delete_failed_text = "Impossible de supprimer cette ligne de budget.";
+inline constexpr std::string_view nothing_to_copy_text = "Aucun budget à dupliquer pour ce mois.";
+inline constexpr std::string_view next_month_budgeted_text =
+    "Un budget existe déjà pour le mois suivant. Aucune ligne n'a été modifiée.";
+inline constexpr std::string_view copy_failed_text = "Impossible de dupliquer ce budget.";
+
+// The page's lines for failed writes.
+[[nodiscard]] std::string_view save_error_text(const application::ApplicationError& error);
+[[nodiscard]] std::string_view copy_error_text(const application::ApplicationError& error);
+
+// The month whose rows are on screen, with what its actions need.
+struct ShownMonth {
+    domain::BudgetMonth month;
+    domain::Currency currency;
+    std::vector<domain::Category> categories;
+    std::vector<domain::BudgetLine> legacy_lines;
+    std::vector<storage::BudgetGroupLine> group_lines;
+};
+
+// The open line dialog: the month and currency it saves into and what its choices stand
+// for (choice i is entry i − 1).
+struct LineDialog {
+    std::uint64_t opening = 0;
+    domain::BudgetMonth month;
+    domain::Currency currency;
+    std::vector<std::string> group_keys;            // a new or edited group line
+    std::optional<domain::EntityId> category_id;   // an edited per-category line
+};
+
+// Touched on the UI thread only: by the handlers and by the posted results.
+struct State {
+    domain::BudgetMonth displayed;
+    std::optional<ShownMonth> shown;
+    std::optional<LineDialog> dialog;
+    std::uint64_t load_requests = 0;
+    std::uint64_t openings = 0;
+    bool loading = false;
+    bool saving = false;
+    bool deleting = false;
+    bool copying = false;
+};
+
+}  // namespace budgets_controller
+
+class BudgetsController {
+public:
+    BudgetsController(ControllerContext context, storage::Database database,
+                      std::function<domain::CalendarDate()> today);
+
+    // Installs the nine handlers of the budgets page. Call on the UI thread while the window exists.
+    void register_callbacks() const;
+
+    void load_month() const;
+    void step_month(int delta) const;
+    void show_current_month() const;
+    void new_line() const;
+    void edit_line(const QString& line_id) const;
+    void save_line(int choice, const QString& amount) const;
+    void delete_line(const QString& line_id) const;
+    void copy_month() const;
+
+private:
+    [[nodiscard]] domain::BudgetMonth current_month() const;
+
+    ControllerContext context_;
+    storage::Database database_;
+    std::function<domain::CalendarDate()> today_;
+    std::shared_ptr<budgets_controller::State> state_;
+};
+
+}  // namespace quillmoor::app::controllers

@@ -1,0 +1,412 @@
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "controller_support.hpp"
+#include "controllers/budgets_controller.hpp"
+#include "controllers/budgets_controller/budget_rows.hpp"
+#include "format.hpp"
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/household_service.hpp"
+#include "quillmoor/storage/decoding.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using controllers::BudgetsController;
+namespace budgets = controllers::budgets_controller;
+
+domain::BudgetMonth month(int year, int m) { return *domain::BudgetMonth::create(year, static_cast<std::uint8_t>(m)); }
+
+TEST(BudgetFigures, PercentsTruncateAndCap) {
+    // spent, planned, percent, progress, tenths, French text
+    const std::vector<std::tuple<std::int64_t, std::int64_t, int, int, int, std::string>> cases{
+        {0, 0, 0, 0, 0, "0 %"},
+        {500, 0, 999, 100, 9999, "999,9 %"},
+        {2500, 20000, 12, 12, 125, "12,5 %"},
+        {10000, 10000, 100, 100, 1000, "100 %"},
+        {7999, 10000, 79, 79, 799, "79,9 %"},
+        {8000, 10000, 80, 80, 800, "80 %"},
+        {100000, 1000, 999, 100, 9999, "999,9 %"},
+        {1, 3, 33, 33, 333, "33,3 %"},
+    };
+    for (const auto& [spent, planned, percent, progress, tenths, text] : cases) {
+        SCOPED_TRACE(std::to_string(spent) + " of " + std::to_string(planned));
+        EXPECT_EQ(budgets::percent_figures(spent, planned), (budgets::PercentFigures{percent, progress, tenths}));
+        EXPECT_EQ(budgets::percent_text(tenths, DataLanguage::French), text);
+    }
+    // Sums beyond 64 bits still divide exactly.
+    const domain::int128 huge = static_cast<domain::int128>(INT64_MAX) * 4;
+    EXPECT_EQ(budgets::percent_figures(huge, huge * 2).percent, 50);
+    EXPECT_EQ(budgets::percent_text(855, DataLanguage::English), "85.5 %");
+    EXPECT_EQ(budgets::percent_text(855, DataLanguage::German), "85,5 %");
+}
+
+BudgetLineData row(const char* name, int percent, bool overspent) {
+    BudgetLineData line;
+    line.name = QString::fromUtf8(name);
+    line.percent = percent;
+    line.overspent = overspent;
+    return line;
+}
+
+std::vector<std::string> names(const std::vector<BudgetLineData>& rows) {
+    std::vector<std::string> out;
+    for (const auto& line : rows) out.push_back(line.name.toStdString());
+    return out;
+}
+
+TEST(BudgetFigures, RowsRankByStatusThenPercentThenName) {
+    std::vector<BudgetLineData> rows{
+        row("Loisirs", 10, false),   row("santé", 85, false),    row("Énergie", 100, false),
+        row("Auto", 120, true),      row("Banque", 999, true),   row("Santé", 85, false),
+        row("Abonnements", 79, false), row("Alimentation", 80, false), row("Zoo", 100, false),
+    };
+    budgets::order_rows(rows);
+    EXPECT_EQ(names(rows), (std::vector<std::string>{"Banque", "Auto", "Zoo", "Énergie", "santé", "Santé",
+                                                     "Alimentation", "Abonnements", "Loisirs"}));
+    EXPECT_EQ(budgets::count_statuses(rows), (budgets::StatusCounts{2, 2, 3, 2}));
+    EXPECT_EQ(budgets::count_statuses({}), (budgets::StatusCounts{}));
+}
+
+TEST(BudgetFigures, MonthSteps) {
+    // from, delta, to
+    const std::vector<std::tuple<domain::BudgetMonth, int, domain::BudgetMonth>> cases{
+        {month(2025, 1), -1, month(2024, 12)}, {month(2025, 12), 1, month(2026, 1)},
+        {month(1, 1), -1, month(1, 1)},        {month(9999, 12), 1, month(9999, 12)},
+        {month(2025, 6), -7, month(2025, 5)},  {month(2025, 6), 0, month(2025, 7)},
+    };
+    for (const auto& [from, delta, to] : cases) EXPECT_EQ(budgets::stepped(from, delta), to);
+    EXPECT_EQ(budgets::month_after(month(9999, 12)), std::nullopt);
+    // A clock outside the calendar's years gives its nearest month rather than stopping the program.
+    EXPECT_EQ(budgets::clamped_month(0, 5), month(1, 1));
+    EXPECT_EQ(budgets::clamped_month(12000, 5), month(9999, 12));
+    EXPECT_EQ(budgets::month_title(month(999, 3), DataLanguage::French), "Mars 999");
+    EXPECT_EQ(budgets::month_title(month(2025, 1), DataLanguage::English), "January 2025");
+    EXPECT_EQ(budgets::copy_notice(month(2025, 2), DataLanguage::French), "Budget dupliqué vers Février 2025.");
+    EXPECT_EQ(budgets::copy_notice(month(2025, 3), DataLanguage::German), "Budget kopiert nach März 2025.");
+}
+
+constexpr const char* courses = "c0000000-0000-4000-8000-000000000001";
+constexpr const char* resto = "c0000000-0000-4000-8000-000000000002";
+constexpr const char* loyer = "c0000000-0000-4000-8000-000000000003";
+constexpr const char* salaire = "c0000000-0000-4000-8000-000000000004";
+constexpr const char* eau = "c0000000-0000-4000-8000-000000000005";
+constexpr const char* pharmacie = "c0000000-0000-4000-8000-000000000006";
+
+TEST(BudgetFigures, NewLinesOfferUnbudgetedExpenseGroupsByFoldedName) {
+    const auto home = domain::EntityId::generate();
+    const auto category = [&](const char* id, const char* name, domain::CategoryKind kind, const char* group) {
+        auto made = domain::Category::create(*storage::parse_uuid_text(id), home, name, kind);
+        EXPECT_TRUE(made.has_value());
+        return made->with_group_name(group);
+    };
+    const std::vector<domain::Category> categories{
+        category(courses, "Courses", domain::CategoryKind::Expense, "Énergie"),
+        category(resto, "Resto", domain::CategoryKind::Expense, "Épargne"),
+        category(loyer, "Loyer", domain::CategoryKind::Expense, "Ärzte"),
+        category(salaire, "Salaire", domain::CategoryKind::Income, "Revenus"),
+        category(eau, "Eau", domain::CategoryKind::Expense, "Eau"),
+        category(pharmacie, "Pharmacie", domain::CategoryKind::Expense, "Apotheke"),
+    };
+    const auto keys = [](const std::vector<budgets::GroupChoice>& choices) {
+        std::vector<std::string> out;
+        for (const auto& choice : choices) out.push_back(choice.key);
+        return out;
+    };
+    // Accents fold before comparing; ä reads "ae" in German only.
+    EXPECT_EQ(keys(budgets::new_line_choices(categories, {}, DataLanguage::French)),
+              (std::vector<std::string>{"Apotheke", "Ärzte", "Eau", "Énergie", "Épargne"}));
+    EXPECT_EQ(keys(budgets::new_line_choices(categories, {}, DataLanguage::German)),
+              (std::vector<std::string>{"Ärzte", "Apotheke", "Eau", "Énergie", "Épargne"}));
+    EXPECT_EQ(keys(budgets::new_line_choices(categories, {"Eau", "Énergie", "Apotheke"}, DataLanguage::French)),
+              (std::vector<std::string>{"Ärzte", "Épargne"}));
+}
+
+// A household with an EUR account, expense groups Alimentation (Courses, Resto) and
+// Logement (Loyer), and the income group Revenus; today is 15 March 2025.
+class BudgetsControllerTest : public testing::ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        ASSERT_TRUE(application::household_service::create_household(database(), "Foyer"));
+        auto ann = application::household_service::add_person(database(), "Ann");
+        ASSERT_TRUE(ann);
+        auto account = application::account_service::create_account(
+            database(), {"Courant", domain::AccountType::Checking, eur(), {ann->id()}, ""}, domain::Money{eur(), 0},
+            *domain::CalendarDate::from_ymd(2025, 1, 1));
+        ASSERT_TRUE(account);
+        account_ = account->id().to_string();
+        const std::string home = "(SELECT id FROM households)";
+        run_sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
+                "('" + std::string(courses) + "', " + home + ", 'Courses', 'expense', 'Alimentation'), "
+                "('" + std::string(resto) + "', " + home + ", 'Resto', 'expense', 'Alimentation'), "
+                "('" + std::string(loyer) + "', " + home + ", 'Loyer', 'expense', 'Logement'), "
+                "('" + std::string(salaire) + "', " + home + ", 'Salaire', 'income', 'Revenus')");
+        window().set_main_currency("EUR");
+        window().set_current_page(MainWindow::Page::budgets);
+        controller_.emplace(context(), database(), [] { return *domain::CalendarDate::from_ymd(2025, 3, 15); });
+        controller_->register_callbacks();
+    }
+    static domain::Currency eur() { return *domain::Currency::parse("EUR"); }
+
+    void spend(const char* category, std::string_view day, std::int64_t amount) {
+        const std::string n = std::to_string(++transactions_);
+        const std::string tx = "aaaaaaaa-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
+        const std::string entry = "bbbbbbbb-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
+        const std::string split = "dddddddd-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
+        run_sql("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+                "SELECT '" + tx + "', id, '" + std::string(day) + "', 'posted', 'Achat', 'standard' FROM households");
+        run_sql("INSERT INTO transaction_entries VALUES ('" + entry + "', '" + tx + "', '" + account_ + "', " +
+                std::to_string(amount) + ", 'EUR')");
+        run_sql("INSERT INTO transaction_splits VALUES ('" + split + "', '" + entry + "', '" + category + "', " +
+                std::to_string(amount) + ", 'EUR')");
+    }
+    void load() {
+        window().load_budget_month();
+        runner().run_until_idle();
+    }
+    // Opens the new-line dialog and saves the group at `choice` with `amount`.
+    void add_group_line(int choice, const char* amount) {
+        window().new_budget_line();
+        window().save_budget_line(choice, QString::fromUtf8(amount));
+        runner().run_until_idle();
+    }
+    std::vector<std::string> shown_rows() {
+        std::vector<std::string> out;
+        const RecordListModel* model = window().get_budget_lines();
+        for (int i = 0; model != nullptr && i < model->count(); ++i) {
+            const auto line = model->row<BudgetLineData>(i);
+            out.push_back((line.name + " " + line.spent + " / " + line.planned + " " + line.percent_text).toStdString());
+        }
+        return out;
+    }
+    std::vector<std::string> choices() {
+        std::vector<std::string> out;
+        const RecordListModel* model = window().get_budget_category_choices();
+        for (int i = 0; model != nullptr && i < model->count(); ++i) out.push_back(model->row<QString>(i).toStdString());
+        return out;
+    }
+    QString row_id(int row) { return window().get_budget_lines()->row<BudgetLineData>(row).id; }
+    std::string status() { return window().get_budgets_status_text().toStdString(); }
+    std::vector<std::string> stored_group_lines() {
+        return column("SELECT b.year || '-' || b.month || ' ' || g.group_key || ' ' || g.planned_minor || ' ' || "
+                      "g.currency_code AS v FROM budget_group_lines g JOIN budgets b ON b.id = g.budget_id "
+                      "ORDER BY b.year, b.month, g.group_key");
+    }
+
+    std::string account_;
+    int transactions_ = 0;
+    std::optional<BudgetsController> controller_;
+};
+
+TEST_F(BudgetsControllerTest, AMonthShowsItsRowsFiguresAndCounts) {
+    load();
+    EXPECT_EQ(window().get_budget_month_label().toStdString(), "Mars 2025");
+    EXPECT_EQ(window().get_budget_next_month_label().toStdString(), "Avril 2025");
+    EXPECT_TRUE(window().get_budget_copy_running());
+    EXPECT_EQ(choices(), std::vector<std::string>{});
+
+    window().new_budget_line();
+    EXPECT_TRUE(window().get_budget_line_dialog_open());
+    EXPECT_EQ(choices(), (std::vector<std::string>{"Choisir une catégorie", "Alimentation", "Logement"}));
+    window().save_budget_line(0, "400");  // the placeholder stands for nothing
+    EXPECT_EQ(status(), budgets::no_choice_text);
+    EXPECT_TRUE(runner().jobs().empty());
+    window().save_budget_line(1, "400");
+    EXPECT_TRUE(window().get_budget_line_saving());
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_budget_line_dialog_open());
+    add_group_line(1, "1000,00");  // Logement is the only one left
+    spend(courses, "2025-03-03", -30000);
+    spend(resto, "2025-03-04", -10000);
+    spend(loyer, "2025-03-01", -85000);
+    load();
+
+    EXPECT_EQ(status(), "");
+    EXPECT_FALSE(window().get_budget_copy_running());
+    EXPECT_EQ(shown_rows(), (std::vector<std::string>{"Alimentation 400,00 € / 400,00 € 100 %",
+                                                      "Logement 850,00 € / 1 000,00 € 85 %"}));
+    EXPECT_EQ(window().get_budget_amount_text_a().toStdString(), "1 400,00 €");
+    EXPECT_EQ(window().get_budget_amount_text_b().toStdString(), "1 250,00 €");
+    EXPECT_EQ(window().get_budget_amount_text_c().toStdString(), "150,00 €");
+    EXPECT_EQ(window().get_budget_used_percent_text().toStdString(), "89,2 %");
+    EXPECT_FALSE(window().get_budget_month_flag());
+    EXPECT_EQ(window().get_budget_status_count_a(), 0);
+    EXPECT_EQ(window().get_budget_status_count_b(), 1);
+    EXPECT_EQ(window().get_budget_status_count_c(), 1);
+    EXPECT_EQ(window().get_budget_status_count_d(), 0);
+
+    // Every group has a line now.
+    window().new_budget_line();
+    EXPECT_FALSE(window().get_budget_line_dialog_open());
+    EXPECT_EQ(status(), budgets::nothing_left_text);
+}
+
+TEST_F(BudgetsControllerTest, AMonthsFirstLineTakesTheMainCurrency) {
+    window().set_main_currency("CHF");
+    load();
+    EXPECT_EQ(window().get_budget_currency_text().toStdString(), "CHF");
+    add_group_line(2, "250");
+    EXPECT_EQ(stored_group_lines(), std::vector<std::string>{"2025-3 Logement 25000 CHF"});
+}
+
+TEST_F(BudgetsControllerTest, AmountsAreReadUnsignedWithTwoDecimalsAtMost) {
+    load();
+    // typed, stored minor units (none: refused)
+    const std::vector<std::pair<const char*, std::optional<std::int64_t>>> cases{
+        {"500", 50000}, {"500,00", 50000}, {" 12,5 ", 1250}, {"0", 0},
+        {"1 500", std::nullopt}, {"-5", std::nullopt}, {"5,123", std::nullopt}, {",50", std::nullopt},
+    };
+    for (const auto& [typed, stored] : cases) {
+        SCOPED_TRACE(typed);
+        run_sql("DELETE FROM budget_group_lines");
+        load();
+        add_group_line(1, typed);
+        const auto lines = stored_group_lines();
+        if (stored) {
+            EXPECT_EQ(status(), "");
+            EXPECT_EQ(lines, std::vector<std::string>{"2025-3 Alimentation " + std::to_string(*stored) + " EUR"});
+        } else {
+            EXPECT_EQ(status(), budgets::amount_text);
+            EXPECT_TRUE(window().get_budget_line_dialog_open());
+            EXPECT_TRUE(lines.empty());
+        }
+    }
+}
+
+TEST_F(BudgetsControllerTest, OnlyTheNewestMonthLoadIsShownAndAFailedOneKeepsItsRowsTitle) {
+    load();
+    add_group_line(1, "400");
+    window().next_budget_month();
+    window().previous_budget_month();
+    EXPECT_EQ(window().get_budget_month_label().toStdString(), "Mars 2025");
+    // The March load finishes first, then the older April one: April is dropped.
+    runner().jobs().run_last();
+    runner().ui().run_all();
+    runner().run_until_idle();
+    EXPECT_EQ(shown_rows().size(), 1u);
+    EXPECT_EQ(window().get_budget_month_label().toStdString(), "Mars 2025");
+    EXPECT_FALSE(window().get_budgets_state());
+
+    // A month that cannot be read leaves March's rows under March's title.
+    window().next_budget_month();
+    run_sql("DROP TABLE budget_group_lines");
+    runner().run_until_idle();
+    EXPECT_EQ(status(), budgets::load_failed_text);
+    EXPECT_EQ(window().get_budget_month_label().toStdString(), "Mars 2025");
+    EXPECT_EQ(shown_rows().size(), 1u);
+}
+
+TEST_F(BudgetsControllerTest, RowActionsWaitWhileAMonthLoadsAndWorkOnTheShownMonth) {
+    load();
+    add_group_line(1, "400");
+    const QString march_line = row_id(0);
+    window().next_budget_month();  // April loads; March's rows are still shown
+    window().edit_budget_line(march_line);
+    window().new_budget_line();
+    window().delete_budget_line(march_line);
+    window().copy_budget_month();
+    EXPECT_FALSE(window().get_budget_line_dialog_open());
+    EXPECT_FALSE(window().get_budget_line_deleting());
+    EXPECT_FALSE(window().get_budget_month_copying());
+    runner().run_until_idle();
+    EXPECT_EQ(stored_group_lines(), std::vector<std::string>{"2025-3 Alimentation 40000 EUR"});
+
+    // April shown: a delete of March's line says that nothing was deleted.
+    window().delete_budget_line(march_line);
+    EXPECT_EQ(status(), budgets::delete_failed_text);
+    EXPECT_FALSE(window().get_budget_line_deleting());
+}
+
+TEST_F(BudgetsControllerTest, AnOpenDialogKeepsItsChoiceThroughAReload) {
+    load();
+    add_group_line(2, "900");  // Logement
+    load();
+    window().edit_budget_line(row_id(0));
+    EXPECT_EQ(choices(), (std::vector<std::string>{"Choisir une catégorie", "Logement"}));
+    EXPECT_EQ(window().get_budget_line_category_index(), 1);
+    EXPECT_EQ(window().get_budget_line_amount_text().toStdString(), "900,00");
+    load();  // another screen's change reloads the month under the dialog
+    EXPECT_EQ(choices(), (std::vector<std::string>{"Choisir une catégorie", "Logement"}));
+    window().save_budget_line(1, "950");
+    runner().run_until_idle();
+    EXPECT_EQ(stored_group_lines(), std::vector<std::string>{"2025-3 Logement 95000 EUR"});
+}
+
+TEST_F(BudgetsControllerTest, OneSaveAtATimeAndItsResultClosesOnlyItsOwnDialog) {
+    load();
+    window().new_budget_line();
+    window().save_budget_line(1, "100");
+    window().save_budget_line(1, "200");  // a double click
+    EXPECT_EQ(runner().jobs().size(), 1u);
+    // The user closes the dialog and opens another one before the save ends.
+    window().set_budget_line_dialog_open(false);
+    window().new_budget_line();
+    runner().run_until_idle();
+    EXPECT_TRUE(window().get_budget_line_dialog_open());
+    EXPECT_FALSE(window().get_budget_line_saving());
+    EXPECT_EQ(stored_group_lines(), std::vector<std::string>{"2025-3 Alimentation 10000 EUR"});
+}
+
+TEST_F(BudgetsControllerTest, SaveRefusalsKeepTheDialogOpen) {
+    run_sql("INSERT INTO budgets VALUES ('eeeeeeee-0000-4000-8000-000000000001', (SELECT id FROM households), 2025, 3)");
+    run_sql("INSERT INTO budget_lines VALUES ('eeeeeeee-0000-4000-8000-000000000002', "
+            "'eeeeeeee-0000-4000-8000-000000000001', '" + std::string(courses) + "', 30000, 'EUR')");
+    load();
+    EXPECT_EQ(shown_rows(), std::vector<std::string>{"Courses · Ancien budget de sous-catégorie 0,00 € / 300,00 € 0 %"});
+    add_group_line(1, "400");  // Alimentation still has Courses' own line
+    EXPECT_EQ(status(), budgets::save_refused_text);
+    EXPECT_TRUE(window().get_budget_line_dialog_open());
+
+    // The per-category line is edited in place.
+    window().set_budget_line_dialog_open(false);
+    window().edit_budget_line(row_id(0));
+    EXPECT_EQ(choices(), (std::vector<std::string>{"Choisir une catégorie", "Alimentation › Courses"}));
+    window().save_budget_line(1, "350");
+    runner().run_until_idle();
+    EXPECT_EQ(column("SELECT CAST(planned_minor AS TEXT) AS v FROM budget_lines"), std::vector<std::string>{"35000"});
+}
+
+TEST_F(BudgetsControllerTest, DeleteAndCopyWithTheirMessages) {
+    load();
+    window().copy_budget_month();
+    runner().run_until_idle();
+    EXPECT_EQ(status(), budgets::nothing_to_copy_text);
+    add_group_line(1, "400");
+    add_group_line(1, "700");
+    load();
+
+    window().copy_budget_month();
+    window().copy_budget_month();
+    EXPECT_EQ(runner().jobs().size(), 1u);
+    EXPECT_TRUE(window().get_budget_month_copying());
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_budget_month_title().toStdString(), "Budget dupliqué vers Avril 2025.");
+    EXPECT_EQ(window().get_budget_month_label().toStdString(), "Mars 2025");
+    EXPECT_EQ(stored_group_lines(), (std::vector<std::string>{"2025-3 Alimentation 40000 EUR",
+                                                               "2025-3 Logement 70000 EUR",
+                                                               "2025-4 Alimentation 40000 EUR",
+                                                               "2025-4 Logement 70000 EUR"}));
+    window().copy_budget_month();
+    runner().run_until_idle();
+    EXPECT_EQ(status(), budgets::next_month_budgeted_text);
+
+    window().delete_budget_line(row_id(0));
+    EXPECT_TRUE(window().get_budget_line_deleting());
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_budget_month_title().toStdString(), "");
+    EXPECT_EQ(shown_rows().size(), 1u);
+    EXPECT_EQ(stored_group_lines().size(), 3u);
+
+    // A line deleted elsewhere meanwhile.
+    const QString gone = row_id(0);
+    run_sql("DELETE FROM budget_group_lines WHERE id = '" + gone.toStdString() + "'");
+    window().delete_budget_line(gone);
+    runner().run_until_idle();
+    EXPECT_EQ(status(), budgets::delete_failed_text);
+    EXPECT_FALSE(window().get_budget_line_deleting());
+}
+
+}  // namespace
+}  // namespace quillmoor::app

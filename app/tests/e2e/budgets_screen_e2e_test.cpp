@@ -1,0 +1,170 @@
+// The Budgets screen of the real program, on a data file made through its own screens:
+// the first user, an account and a purchase of the current month, then a budget line set,
+// edited, copied to the next month and deleted, as a person does them on the offscreen
+// window (window_script.hpp), read back from the report, the screenshots and the file.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QtCore/QDir>
+#include <QtCore/QRect>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include "app_state.hpp"
+#include "e2e/end_to_end_support.hpp"
+#include "platform/local_time.hpp"
+#include "theme_colors.hpp"
+#include "window_test_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using namespace e2e;
+using testing::near_colour;
+
+std::string step(std::initializer_list<std::string> fields) {
+    std::string line;
+    for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
+    return line + "\n";
+}
+
+QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, 0)); }
+
+class BudgetsScreenTest : public EndToEndTest {
+protected:
+    void SetUp() override {
+        EndToEndTest::SetUp();
+        std::ofstream(root() / "screens.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, )"
+                                                  R"("height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
+        data_file_ = make_data_file();
+        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
+        const QString shots = QStringLiteral(QUILLMOOR_TEST_OUTPUT_DIR);
+        ASSERT_TRUE(QDir().mkpath(shots));
+        shots_ = shots.toStdString();
+    }
+
+    std::vector<ReportLine> run_script(const std::string& script) {
+        fs::remove(report_);
+        environment_ = {"QUILLMOOR_E2E_SCRIPT=" + script};
+        const int pid = start_driven();
+        const auto deadline = std::chrono::steady_clock::now() + patience * 3;
+        std::vector<ReportLine> lines;
+        bool ended = false;
+        while (!ended && std::chrono::steady_clock::now() < deadline) {
+            lines = report();
+            for (const auto& line : lines) {
+                if (line.fields.empty()) continue;
+                if (line.fields[0] == "script-failed") {
+                    ADD_FAILURE() << "step failed: " << line.fields.at(1) << " (" << line.fields.at(2) << ")\n"
+                                  << read_bytes(report_);
+                    ended = true;
+                }
+                if (line.fields[0] == "script-done") ended = true;
+            }
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(ended) << "the script did not end; report:\n" << read_bytes(report_);
+        EXPECT_EQ(terminate(pid), 0);
+        return lines;
+    }
+    static std::string reported(const std::vector<ReportLine>& lines, const std::string& name) {
+        for (const auto& line : lines) {
+            if (line.fields.size() == 3 && line.fields[0] == "property" && line.fields[1] == name) return line.fields[2];
+        }
+        ADD_FAILURE() << "no report of " << name;
+        return {};
+    }
+    std::string shot(const std::string& name) const { return shots_ + "/budgets-" + name + ".png"; }
+    std::vector<std::string> stored(const std::string& query) const { return column(data_file_, query.c_str()); }
+
+    fs::path data_file_;
+    std::string shots_;
+};
+
+#define EXPECT_PIXEL(image, point, expected)                                                                     \
+    EXPECT_TRUE(near_colour((image).pixelColor(point), (expected)))                                            \
+        << #image << " at " << (point).x() << "," << (point).y() << ": "                                        \
+        << (image).pixelColor(point).name().toStdString() << " instead of " << (expected).name().toStdString()
+
+// The centre of a reported item.
+QPoint centre(const QRect& rect) { return QPoint(rect.x() + rect.width() / 2, rect.y() + rect.height() / 2); }
+
+TEST_F(BudgetsScreenTest, ALineIsSetEditedCopiedAndDeleted) {
+    const domain::CalendarDate today = platform::local_today();
+    char typed_day[16];
+    std::snprintf(typed_day, sizeof typed_day, "%02u/%02u/%04d", today.day(), today.month(), today.year());
+    const std::string row = "budget_table/budget_row_0";
+    const std::string script =
+        // The first user, an account and a purchase of 45,50 on groceries today.
+        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
+        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
+        step({"wait", "persons", "1"}) + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+        step({"type", "editor_panel/name_field", "Courant"}) + step({"click", "editor_panel/owner_0"}) +
+        step({"click", "editor_panel/save_button"}) + step({"wait", "accounts", "1"}) +
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+        step({"type", "editor_panel/date_field/line_edit", typed_day}) +
+        step({"type", "editor_panel/amount_field", "45,50"}) + step({"type", "editor_panel/label_field", "Marché"}) +
+        step({"click", "editor_panel/category_field/field_button"}) + step({"wait_item", "scroller"}) +
+        step({"click", "scroller/*@text=Épicerie"}) + step({"gone", "scroller"}) +
+        step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions_state", "false"}) +
+        // The month has no line yet.
+        step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
+        step({"wait_item", "budgets_page/empty_state"}) + step({"shot", shot("empty")}) +
+        // A line of 50,00 for the groceries' group: 91 % spent, to watch.
+        step({"click", "budgets_page/empty_state/action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
+        step({"choose", "line_editor/category_choice", "Alimentation"}) +
+        step({"type", "line_editor/amount_field", "50"}) + step({"click", "line_editor/save_button"}) +
+        step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "1"}) +
+        step({"wait", "budgets_state", "false"}) + step({"wait", "budget_status_count_c", "1"}) +
+        step({"report", "budget_amount_text_b"}) + step({"wait_item", "budgets_page/status_legend"}) +
+        step({"wait_item", row + "/progress_fill"}) + step({"shot", shot("to-watch")}) +
+        // Read once the screenshot has drawn the laid-out page.
+        step({"geometry", row + "/progress_fill"}) +
+        // Edited down to 40,00: over budget.
+        step({"click", row + "/edit_action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
+        step({"wait", "budget_line_amount_text", "50,00"}) + step({"type", "line_editor/amount_field", "40"}) +
+        step({"click", "line_editor/save_button"}) + step({"wait", "budget_line_dialog_open", "false"}) +
+        step({"wait", "budget_status_count_a", "1"}) + step({"wait", "budgets_state", "false"}) +
+        step({"report", "budget_amount_text_c"}) + step({"geometry", "remaining_card"}) +
+        step({"shot", shot("exceeded")}) +
+        // Copied to the next month, then deleted from this one.
+        step({"click", "copy_button"}) + step({"wait_not", "budget_month_title", ""}) +
+        step({"report", "budget_month_title"}) + step({"report", "budget_next_month_label"}) +
+        step({"click", row + "/delete_action"}) + step({"wait_item", "delete_confirmation/confirm_button"}) +
+        step({"click", "delete_confirmation/confirm_button"}) + step({"wait", "budget_lines", "0"}) +
+        step({"wait", "budgets_state", "false"}) + step({"wait_item", "budgets_page/empty_state"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "budget_amount_text_b"), "45,50 €");
+    EXPECT_EQ(reported(lines, "budget_amount_text_c"), "−5,50 €");
+    EXPECT_EQ(reported(lines, "budget_month_title"),
+              "Budget dupliqué vers " + reported(lines, "budget_next_month_label") + ".");
+    const int next_year = today.month() == 12 ? today.year() + 1 : today.year();
+    const unsigned next_month = today.month() == 12 ? 1 : today.month() + 1;
+    EXPECT_EQ(stored("SELECT b.year || '-' || b.month || ' ' || g.group_key || ' ' || g.planned_minor || ' ' || "
+                     "g.currency_code FROM budget_group_lines g JOIN budgets b ON b.id = g.budget_id"),
+              std::vector<std::string>{std::to_string(next_year) + "-" + std::to_string(next_month) +
+                                       " Alimentation 4000 EUR"});
+
+    // The bar takes the status colours: amber to watch, red once exceeded.
+    const QImage watch = picture(shot("to-watch"));
+    EXPECT_PIXEL(watch, centre(geometry_of(lines, row + "/progress_fill")), light_colour(&ThemeTable::warning));
+    const QImage exceeded = picture(shot("exceeded"));
+    EXPECT_PIXEL(exceeded, centre(geometry_of(lines, row + "/progress_fill")), light_colour(&ThemeTable::error));
+    const QRect card = geometry_of(lines, "remaining_card");
+    EXPECT_PIXEL(exceeded, QPoint(card.right() - 6, card.y() + card.height() / 2), light_colour(&ThemeTable::surface));
+}
+
+}  // namespace
+}  // namespace quillmoor::app

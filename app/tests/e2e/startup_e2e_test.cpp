@@ -1,0 +1,116 @@
+// The start and the quit as a user meets them: a start after the program was killed
+// checks the whole file with its line on the start-up window and then opens; a restore
+// applied at start says so; the day's automatic backup stopped by a quit is made by the
+// next start, and a quit leaves nothing half-written.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app_state.hpp"
+#include "e2e/end_to_end_support.hpp"
+#include "quillmoor/storage/backup_automatic.hpp"
+#include "quillmoor/storage/backup_inspection.hpp"
+#include "quillmoor/storage/backup_restore.hpp"
+#include "quillmoor/storage/backup_snapshot.hpp"
+#include "quillmoor/storage/database.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using namespace e2e;
+
+class StartupEndToEndTest : public EndToEndTest {
+protected:
+    fs::path data_file() {
+        const fs::path path = make_data_file();
+        EXPECT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", path));
+        return path;
+    }
+    // The names in the data folder that are automatic backups, and any partial file.
+    std::vector<std::string> names_with(std::string_view part) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator{folder_}) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(part) != std::string::npos && !name.ends_with(".lock")) names.push_back(name);
+        }
+        return names;
+    }
+    // The start-up window lines the instance `pid` showed.
+    std::vector<std::string> startup_lines(int pid) const {
+        std::vector<std::string> lines;
+        for (const auto& line : report()) {
+            if (line.pid == pid && line.fields.size() > 1 && line.fields[0] == "startup-window") {
+                lines.push_back(line.fields[1]);
+            }
+        }
+        return lines;
+    }
+};
+
+TEST_F(StartupEndToEndTest, AStartAfterTheProgramWasKilledShowsTheCheckingLineAndThenOpens) {
+    data_file();
+    const int ordinary = start_driven();
+    wait_for_report("main-window", ordinary);
+    EXPECT_EQ(terminate(ordinary), 0);
+    EXPECT_EQ(startup_lines(ordinary), std::vector<std::string>{}) << "after a clean close nothing is checked";
+
+    const int killed = start_driven();
+    wait_for_report("main-window", killed);
+    ::kill(killed, SIGKILL);
+    EXPECT_EQ(wait_exit(killed), -1);
+
+    const int after_kill = start_driven();
+    wait_for_report("main-window", after_kill);
+    EXPECT_EQ(startup_lines(after_kill), std::vector<std::string>{"Vérification du fichier de données…"});
+    EXPECT_EQ(terminate(after_kill), 0);
+}
+
+TEST_F(StartupEndToEndTest, ARestoreAppliedAtStartShowsItsLine) {
+    const fs::path path = data_file();
+    const fs::path backup = root() / "sauvegarde.qmbackup";
+    {
+        auto database = storage::Database::lock_and_open(path);
+        ASSERT_TRUE(database.has_value());
+        ASSERT_TRUE(storage::backup_repository::create_backup(*database, backup).has_value());
+        storage::BackupService service(*database);
+        auto inspection = storage::backup_repository::inspect_backup_file(backup);
+        ASSERT_TRUE(inspection.has_value());
+        ASSERT_TRUE(storage::backup_repository::prepare_restore(service, backup, *inspection).has_value());
+        storage::backup_gate::close_database(std::move(*database));
+    }
+    const int pid = start_driven();
+    EXPECT_EQ(wait_for_report("main-window", pid).fields.at(2), "7") << "the outcome shows in the settings";
+    EXPECT_EQ(startup_lines(pid), std::vector<std::string>{"Restauration de la sauvegarde en cours…"});
+    EXPECT_EQ(terminate(pid), 0);
+}
+
+TEST_F(StartupEndToEndTest, AQuitRightAfterTheStartLeavesNoPartialFileAndTheNextStartMakesTheDaysBackup) {
+    data_file();
+    // Quit at once, while the list loads and the day's backup may be under way.
+    const int quick = start_driven();
+    wait_for_report("main-window", quick);
+    EXPECT_EQ(terminate(quick), 0);
+    EXPECT_EQ(names_with(".part"), std::vector<std::string>{});
+    for (const auto& name : names_with(".autobackup.")) {
+        EXPECT_TRUE(storage::backup_repository::inspect_backup_file(folder_ / name)) << "whole or absent: " << name;
+    }
+
+    // The next start makes the day's backup (or finds the one just made) and opens normally.
+    const int next = start_driven();
+    wait_for_report("main-window", next);
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (names_with(".autobackup.").empty() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(names_with(".autobackup.").size(), 1U);
+    EXPECT_EQ(terminate(next), 0);
+    EXPECT_EQ(startup_lines(next), std::vector<std::string>{}) << "the quit closed the file cleanly";
+}
+
+}  // namespace
+}  // namespace quillmoor::app

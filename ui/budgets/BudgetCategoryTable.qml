@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+import "../widgets/table_columns.js" as TableColumns
+
+// The card of the month's lines: a heading, then the header and the rows in one scrolled
+// content, as wide as the columns need at the least, so a narrow page scrolls sideways
+// instead of laying the actions over the figures.
+Item {
+    id: root
+
+    property var lines: null
+    property var columns: TableColumns.default_layout()
+    property bool actions_enabled: true
+    // The most height the page can give the table.
+    property real available_height: 600
+
+    readonly property int line_count: root.lines ? root.lines.count : 0
+    readonly property real visible_width: Math.max(root.width - 32, 50)
+    readonly property real columns_total: TableColumns.table_columns_metric_total(root.columns)
+    readonly property real rows_width: Math.max(root.visible_width - 18, root.columns_total)
+    readonly property real content_height: 38 + 42 * root.line_count
+
+    signal edit_line(string line_id)
+    signal delete_line(string line_id)
+
+    height: Math.min(132 + 42 * root.line_count, Math.max(root.available_height, 174))
+
+    CardShadow {
+        anchors.fill: parent
+        radius: 12
+        blur: Theme.dark ? 18 : 14
+        offset_y: 2
+        color: Theme.shadow
+    }
+    Rectangle {
+        objectName: "card"
+        anchors.fill: parent
+        radius: 12
+        color: Theme.surface
+        border.width: 1
+        border.color: Theme.separator
+    }
+
+    SectionHeading {
+        x: 16
+        y: 16
+        width: Math.max(0, root.width - 32)
+        height: 28
+        title: qsTr("Budget par catégorie")
+    }
+
+    Flickable {
+        id: view
+        objectName: "table_view"
+        x: 16
+        y: 60
+        width: root.visible_width
+        height: Math.max(root.height - 76, 50)
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: Math.max(root.visible_width, root.rows_width + 18)
+        contentHeight: Math.max(view.height, root.content_height)
+        QQC.ScrollBar.horizontal: QQC.ScrollBar {
+            objectName: "horizontal_bar"
+            policy: view.contentWidth > view.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+        }
+        QQC.ScrollBar.vertical: QQC.ScrollBar {
+            objectName: "vertical_bar"
+            policy: root.content_height > view.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+        }
+
+        Column {
+            TableHeader {
+                objectName: "table_header"
+                width: root.rows_width
+                height: 38
+                columns: root.columns
+                first_title: qsTr("Catégorie")
+                second_title: qsTr("Budget")
+                third_title: qsTr("Dépensé")
+                fourth_title: qsTr("Restant")
+                fifth_title: qsTr("Progression")
+                sixth_title: qsTr("État")
+            }
+            Repeater {
+                model: root.lines
+                // The delegate reads the table by id, which qmllint cannot see.
+                // qmllint disable unqualified
+                delegate: TableRow {
+                    id: row
+                    required property int index
+                    // The row's record by role (a role named "id" cannot be a property).
+                    required property var model
+                    objectName: "budget_row_" + row.index
+                    width: root.rows_width
+                    columns: root.columns
+                    emphasis_column: 0
+                    cell_1: row.model.name
+                    cell_2: row.model.planned
+                    cell_3: row.model.spent
+                    cell_4: row.model.remaining
+                    cell_5: row.model.percent_text
+                    cell_6: row.model.overspent ? qsTr("Dépassé")
+                          : row.model.percent >= 100 ? qsTr("Limite atteinte")
+                          : row.model.percent >= 80 ? qsTr("À surveiller") : qsTr("Dans les limites")
+                    progress_percent: row.model.progress
+                    progress_warning: row.model.percent >= 75
+                    progress_over: row.model.percent >= 100
+                    status_tone: row.model.percent >= 100 ? 2 : row.model.percent >= 80 ? 1 : 0
+                    danger_column: row.model.overspent ? 3 : -1
+                    show_edit: true
+                    show_delete: true
+                    enabled: root.actions_enabled
+                    onEdit: root.edit_line(row.model.id)
+                    onRemove: root.delete_line(row.model.id)
+                }
+                // qmllint enable unqualified
+            }
+        }
+    }
+}

@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The 360-px panel along the page's right edge that sets a new line or changes an existing
+// line's amount. It validates nothing: "Enregistrer" hands the chosen entry and the typed
+// text to the page; "Annuler" closes it.
+Rectangle {
+    id: root
+
+    property var choices: null
+    property int choice_index: 0
+    property string amount_text: ""
+    property string line_id: ""
+    property string currency_text: "EUR"
+    property string message: ""
+    property bool saving: false
+    property int locale_index: 0
+
+    readonly property bool editing: root.line_id !== ""
+
+    signal save(int choice, string amount)
+    signal close()
+    signal choice_picked(int choice)
+    signal amount_typed(string amount)
+
+    width: 360
+    color: Theme.surface
+    border.width: 1
+    border.color: Theme.border
+
+    Column {
+        x: 16
+        y: 16
+        width: 328
+        spacing: 12
+
+        Text {
+            objectName: "dialog_title"
+            width: parent.width
+            text: root.editing ? qsTr("Modifier le budget") : qsTr("Définir un budget")
+            font.pixelSize: 17
+            font.weight: 700
+            color: Theme.text
+            elide: Text.ElideRight
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Column {
+            width: parent.width
+            spacing: 4
+            Text {
+                width: parent.width
+                text: root.editing ? qsTr("Catégorie") : qsTr("Catégorie principale")
+                font.pixelSize: 12
+                font.weight: 600
+                color: Theme.text_muted
+                elide: Text.ElideRight
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            QQC.ComboBox {
+                id: choice_box
+                objectName: "category_choice"
+                width: Math.max(328, implicitWidth)
+                height: Math.max(32, implicitHeight)
+                enabled: !root.editing
+                model: root.choices
+                currentIndex: root.choice_index
+                // A new list resets the toolkit's index: the window's value is applied again.
+                onModelChanged: choice_box.currentIndex = Qt.binding(() => root.choice_index)
+                onActivated: (index) => root.choice_picked(index)
+                Accessible.name: choice_box.displayText
+                // qmllint disable unqualified
+                delegate: PlainTextChoiceEntry {
+                    combo: choice_box
+                }
+                // qmllint enable unqualified
+            }
+        }
+        Column {
+            width: parent.width
+            spacing: 4
+            Text {
+                width: parent.width
+                text: qsTr("Montant mensuel (") + root.currency_text + ")"
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                font.weight: 600
+                color: Theme.text_muted
+                elide: Text.ElideRight
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            QQC.TextField {
+                id: amount_field
+                objectName: "amount_field"
+                width: Math.max(328, implicitWidth)
+                height: 38
+                text: root.amount_text
+                placeholderText: root.locale_index === 1 ? "500.00" : "500,00"
+                onTextEdited: root.amount_typed(amount_field.text)
+                Accessible.name: qsTr("Montant mensuel (") + root.currency_text + ")"
+            }
+        }
+        Text {
+            objectName: "dialog_message"
+            visible: root.message !== ""
+            width: parent.width
+            text: root.message
+            textFormat: Text.PlainText
+            font.pixelSize: 12
+            color: Theme.error
+            wrapMode: Text.WordWrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+
+    Row {
+        objectName: "buttons"
+        x: 16
+        y: root.height - 16 - 34
+        spacing: 8
+        QQC.Button {
+            objectName: "cancel_button"
+            height: Math.max(34, implicitHeight)
+            text: qsTr("Annuler")
+            onClicked: root.close()
+        }
+        Button {
+            objectName: "save_button"
+            height: 34
+            primary: true
+            enabled: !root.saving
+            text: qsTr("Enregistrer")
+            onClicked: root.save(choice_box.currentIndex, amount_field.text)
+        }
+    }
+}

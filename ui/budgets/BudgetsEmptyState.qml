@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The card that stands for the legend and the table while the month has no line.
+Item {
+    id: root
+
+    signal action_clicked()
+
+    height: 150
+
+    CardShadow {
+        anchors.fill: parent
+        radius: 12
+        blur: Theme.dark ? 18 : 14
+        offset_y: 2
+        color: Theme.shadow
+    }
+    Rectangle {
+        objectName: "card"
+        anchors.fill: parent
+        radius: 12
+        color: Theme.surface
+        border.width: 1
+        border.color: Theme.separator
+    }
+
+    Column {
+        x: 20
+        y: 20
+        width: Math.max(0, root.width - 40)
+        spacing: 8
+
+        Text {
+            objectName: "title"
+            text: qsTr("Aucun budget défini pour ce mois.")
+            font.pixelSize: 17
+            font.weight: 700
+            color: Theme.text
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Text {
+            objectName: "message"
+            text: qsTr("Ajoutez une catégorie pour commencer à suivre vos dépenses.")
+            font.pixelSize: 14
+            color: Theme.text_muted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Item {
+            width: 1
+            height: 6
+        }
+        QQC.Button {
+            objectName: "action"
+            width: 210
+            height: Math.max(32, implicitHeight)
+            highlighted: true
+            text: qsTr("Ajouter une catégorie")
+            onClicked: root.action_clicked()
+        }
+    }
+}

@@ -1,0 +1,304 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The budgets page: the month navigation and its actions, the messages, four summary
+// cards, then the status legend and the table of the month's lines, or an empty state;
+// the line editor as a 360-px panel along the right edge and the delete confirmation over
+// the page. The page holds no data: its host binds every property to the window.
+Item {
+    id: root
+
+    property string month_title: ""
+    property string next_month_title: ""
+    property string planned_text: "0,00 €"
+    property string spent_text: "0,00 €"
+    property string remaining_text: "0,00 €"
+    property string used_percent_text: "0 %"
+    property bool over_budget: false
+    property bool no_budget_lines: true
+    // A month is being loaded: the row actions wait for it.
+    property bool loading: false
+    property bool saving: false
+    property bool deleting: false
+    property bool copying: false
+    property string status_text: ""
+    property string success_text: ""
+    property int exceeded_count: 0
+    property int limit_reached_count: 0
+    property int watch_count: 0
+    property int within_limits_count: 0
+    property var budget_lines: null
+    property string currency_text: "EUR"
+    property var category_choices: null
+    property string editor_line_id: ""
+    property bool editor_open: false
+    property int editor_category_index: 0
+    property string editor_amount_text: ""
+    property int locale_index: 0
+    // The line awaiting the delete confirmation; empty when none.
+    property string line_to_delete: ""
+
+    readonly property bool busy: root.loading || root.saving || root.deleting || root.copying
+    readonly property real column_width: Math.max(0, root.width - (root.editor_open ? 376 : 0))
+    readonly property real cards_row_width: Math.max(0, root.column_width - 48)
+    readonly property real card_width: Math.max(0, (root.cards_row_width - 36) / 4)
+    readonly property var table_columns: ({
+        centered: [false, false, false, false, true, true],
+        flex: [1, 0, 0, 0, 0, 0],
+        min_widths: [150, 120, 120, 120, 140, 150],
+        right_aligned: [false, true, true, true, false, false],
+        actions_width: 132
+    })
+
+    signal previous_month()
+    signal next_month()
+    signal current_month()
+    signal copy_to_next_month()
+    signal add_budget_line()
+    signal edit_budget_line(string line_id)
+    signal save_budget_line(int choice, string amount)
+    signal delete_budget_line(string line_id)
+
+    Column {
+        id: main_column
+        objectName: "main_column"
+        x: 24
+        y: 24
+        width: root.cards_row_width
+        spacing: 12
+
+        PageHeader {
+            width: parent.width
+            height: 60
+            title: qsTr("Budgets")
+            subtitle: qsTr("Suivez vos dépenses par catégorie.")
+        }
+
+        // The navigation and the copy at the left, the indicator and "+ Catégorie" at the
+        // right; when both do not fit on one line, the right group goes to a second one.
+        Item {
+            id: month_row
+            objectName: "month_row"
+            readonly property bool fits: left_group.width + 16 + right_group.width <= month_row.width
+            width: parent.width
+            height: month_row.fits ? 34 : 34 + 8 + 34
+
+            Row {
+                id: left_group
+                spacing: 8
+                height: 34
+                QQC.Button {
+                    objectName: "previous_month_button"
+                    height: Math.max(32, implicitHeight)
+                    text: "‹"
+                    Accessible.name: qsTr("Mois précédent")
+                    onClicked: root.previous_month()
+                }
+                Text {
+                    objectName: "month_title"
+                    width: Math.max(150, implicitWidth)
+                    height: 34
+                    text: root.month_title
+                    font.pixelSize: 17
+                    font.weight: 700
+                    color: Theme.text
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                QQC.Button {
+                    objectName: "next_month_button"
+                    height: Math.max(32, implicitHeight)
+                    text: "›"
+                    Accessible.name: qsTr("Mois suivant")
+                    onClicked: root.next_month()
+                }
+                QQC.Button {
+                    objectName: "current_month_button"
+                    height: Math.max(32, implicitHeight)
+                    text: qsTr("Mois courant")
+                    onClicked: root.current_month()
+                }
+                QQC.Button {
+                    objectName: "copy_button"
+                    visible: !root.no_budget_lines
+                    height: Math.max(32, implicitHeight)
+                    enabled: !root.busy
+                    text: qsTr("Dupliquer vers ") + root.next_month_title
+                    onClicked: root.copy_to_next_month()
+                }
+            }
+
+            Row {
+                id: right_group
+                x: month_row.width - right_group.width
+                y: month_row.fits ? 0 : 42
+                spacing: 8
+                height: 34
+                Text {
+                    objectName: "refreshing_indicator"
+                    visible: root.busy
+                    height: 34
+                    text: qsTr("Actualisation…")
+                    color: Theme.text_muted
+                    verticalAlignment: Text.AlignVCenter
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                Button {
+                    objectName: "add_category_button"
+                    visible: !root.no_budget_lines
+                    height: 34
+                    primary: true
+                    enabled: !root.loading
+                    text: qsTr("+ Catégorie")
+                    onClicked: root.add_budget_line()
+                }
+            }
+        }
+
+        Text {
+            objectName: "status_message"
+            visible: root.status_text !== ""
+            width: parent.width
+            text: root.status_text
+            textFormat: Text.PlainText
+            color: Theme.error
+            wrapMode: Text.WordWrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Text {
+            objectName: "success_message"
+            visible: root.success_text !== ""
+            width: parent.width
+            text: root.success_text
+            textFormat: Text.PlainText
+            color: Theme.success
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        Row {
+            objectName: "cards_row"
+            width: root.cards_row_width
+            height: 96
+            spacing: 12
+            KeyFigureCard {
+                objectName: "planned_card"
+                width: root.card_width
+                framed: true
+                icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
+                title: qsTr("Budget")
+                value: root.planned_text
+                caption: qsTr("Prévu ce mois")
+            }
+            KeyFigureCard {
+                objectName: "spent_card"
+                width: root.card_width
+                framed: true
+                icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
+                title: qsTr("Dépensé")
+                value: root.spent_text
+                caption: qsTr("Opérations comptabilisées")
+            }
+            KeyFigureCard {
+                objectName: "remaining_card"
+                width: root.card_width
+                framed: true
+                icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
+                title: qsTr("Restant")
+                value: root.remaining_text
+                value_color: root.over_budget ? Theme.error : Theme.text
+                caption: root.over_budget ? qsTr("Budget dépassé") : qsTr("Disponible")
+            }
+            KeyFigureCard {
+                objectName: "used_card"
+                width: root.card_width
+                framed: true
+                icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
+                title: qsTr("Utilisé")
+                value: root.used_percent_text
+                caption: qsTr("Du budget total")
+            }
+        }
+
+        BudgetStatusLegend {
+            objectName: "status_legend"
+            visible: !root.no_budget_lines
+            width: parent.width
+            exceeded_count: root.exceeded_count
+            limit_reached_count: root.limit_reached_count
+            watch_count: root.watch_count
+            within_limits_count: root.within_limits_count
+        }
+
+        BudgetCategoryTable {
+            id: table
+            objectName: "budget_table"
+            visible: !root.no_budget_lines
+            width: parent.width
+            lines: root.budget_lines
+            columns: root.table_columns
+            actions_enabled: !root.loading
+            // What the column has left under the cells above the table, less the bottom padding.
+            available_height: root.height - 24 - (table.y + main_column.y)
+            onEdit_line: (line_id) => root.edit_budget_line(line_id)
+            onDelete_line: (line_id) => root.line_to_delete = line_id
+        }
+
+        BudgetsEmptyState {
+            objectName: "empty_state"
+            visible: root.no_budget_lines && !root.loading
+            width: root.cards_row_width
+            onAction_clicked: root.add_budget_line()
+        }
+    }
+
+    Loader {
+        objectName: "line_editor"
+        active: root.editor_open
+        x: root.column_width + 16
+        width: 360
+        height: root.height
+        // qmllint disable unqualified
+        sourceComponent: BudgetLineDialog {
+            height: root.height
+            choices: root.category_choices
+            choice_index: root.editor_category_index
+            amount_text: root.editor_amount_text
+            line_id: root.editor_line_id
+            currency_text: root.currency_text
+            message: root.status_text
+            saving: root.saving
+            locale_index: root.locale_index
+            onChoice_picked: (choice) => root.editor_category_index = choice
+            onAmount_typed: (amount) => root.editor_amount_text = amount
+            onSave: (choice, amount) => root.save_budget_line(choice, amount)
+            onClose: root.editor_open = false
+        }
+        // qmllint enable unqualified
+    }
+
+    Loader {
+        objectName: "delete_confirmation"
+        active: root.line_to_delete !== ""
+        anchors.fill: parent
+        // qmllint disable unqualified
+        sourceComponent: ConfirmDialog {
+            title: qsTr("Supprimer cette ligne du budget ?")
+            message: qsTr("Les transactions et la catégorie ne seront pas supprimées.")
+            confirm_text: qsTr("Supprimer")
+            Component.onCompleted: take_focus()
+            onConfirm: {
+                const line_id = root.line_to_delete
+                root.line_to_delete = ""
+                root.delete_budget_line(line_id)
+            }
+            onCancel: root.line_to_delete = ""
+        }
+        // qmllint enable unqualified
+    }
+}

@@ -1,0 +1,317 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+Item {
+    id: scene
+    width: 1920
+    height: 1000
+
+    // A role named "id" cannot be written as a list element: the rows are appended.
+    ListModel {
+        id: lines
+        Component.onCompleted: {
+            lines.append({ id: "l-1", key: "Loisirs", name: "Loisirs", planned: "100,00 €", spent: "120,00 €",
+                           remaining: "−20,00 €", percent_text: "120 %", percent: 120, progress: 100, overspent: true })
+            lines.append({ id: "l-2", key: "Logement", name: "Logement", planned: "1 000,00 €", spent: "850,00 €",
+                           remaining: "150,00 €", percent_text: "85 %", percent: 85, progress: 85, overspent: false })
+            lines.append({ id: "l-3", key: "Santé", name: "Santé", planned: "200,00 €", spent: "154,00 €",
+                           remaining: "46,00 €", percent_text: "77 %", percent: 77, progress: 77, overspent: false })
+            lines.append({ id: "l-4", key: "Auto", name: "Auto", planned: "300,00 €", spent: "30,00 €",
+                           remaining: "270,00 €", percent_text: "10 %", percent: 10, progress: 10, overspent: false })
+        }
+    }
+
+    Component {
+        id: page_component
+        BudgetsPage {
+            width: 1280
+            height: 800
+            month_title: "Septembre 2026"
+            next_month_title: "Octobre 2026"
+            category_choices: ["Choisir une catégorie", "Logement"]
+        }
+    }
+
+    Component {
+        id: spy_component
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "BudgetsPage"
+        when: windowShown
+
+        function make(properties) {
+            const page = createTemporaryObject(page_component, scene, properties || {})
+            verify(page)
+            return page
+        }
+        function with_lines(properties) {
+            const given = properties || {}
+            given.budget_lines = lines
+            given.no_budget_lines = false
+            return make(given)
+        }
+        function spy(target, signal_name) {
+            return createTemporaryObject(spy_component, scene, { target: target, signalName: signal_name })
+        }
+        function shown(page, name) {
+            const item = findChild(page, name)
+            return item !== null && item.visible
+        }
+        function same_colour(actual, expected, message) {
+            verify(Qt.colorEqual(actual, expected), (message || "") + ": " + actual + " is not " + expected)
+        }
+        function cleanup() {
+            Theme.theme_index = 0
+            UiLanguage.select("")
+        }
+
+        function test_cards_share_the_row_and_give_way_to_the_editor_data() {
+            return [
+                { tag: "closed", open: false, slot: 299, badge: true, size: 22 },
+                { tag: "open", open: true, slot: 205, badge: true, size: 20 },
+            ]
+        }
+
+        function test_cards_share_the_row_and_give_way_to_the_editor(data) {
+            const page = make({ editor_open: data.open })
+            const names = ["planned_card", "spent_card", "remaining_card", "used_card"]
+            for (let i = 0; i < 4; ++i) {
+                const card = findChild(page, names[i])
+                compare(card.width, data.slot)
+                compare(card.x, i * (data.slot + 12))
+                compare(card.height, 96)
+                compare(findChild(card, "badge") !== null, data.badge)
+                compare(findChild(card, "value").font.pixelSize, data.size)
+            }
+            compare(findChild(page, "main_column").x, 24)
+            const editor = findChild(page, "line_editor")
+            compare(editor.active, data.open)
+            if (data.open) {
+                compare(editor.x, 920)
+                compare(editor.item.width, 360)
+                compare(editor.item.height, 800)
+            }
+        }
+
+        function test_a_very_narrow_page_gives_no_negative_widths() {
+            const page = make({ width: 420, editor_open: true })
+            compare(page.cards_row_width, 0)
+            compare(findChild(page, "empty_state").width, 0)
+        }
+
+        function test_month_without_lines_shows_the_empty_state_unless_it_loads() {
+            const page = make({ no_budget_lines: true })
+            verify(shown(page, "empty_state"))
+            verify(!shown(page, "status_legend"))
+            verify(!shown(page, "budget_table"))
+            verify(!shown(page, "copy_button"))
+            verify(!shown(page, "add_category_button"))
+            page.loading = true
+            verify(!shown(page, "empty_state"))
+            verify(shown(page, "refreshing_indicator"))
+            const add = spy(page, "add_budget_line")
+            page.loading = false
+            mouseClick(findChild(page, "action"))
+            compare(add.count, 1)
+        }
+
+        function test_vertical_order_of_a_month_with_lines() {
+            const page = with_lines({})
+            const column = findChild(page, "main_column")
+            compare(findChild(page, "month_row").y, 72)
+            compare(findChild(page, "cards_row").y, 72 + 34 + 12)
+            compare(findChild(page, "status_legend").y, 72 + 34 + 12 + 96 + 12)
+            const table = findChild(page, "budget_table")
+            compare(table.y, 72 + 34 + 12 + 96 + 12 + 48 + 12)
+            compare(table.height, 132 + 42 * 4)
+            // A message pushes the cards down; the table keeps within the page.
+            page.status_text = "Impossible de charger les budgets. Réessayez."
+            tryVerify(() => findChild(page, "cards_row").y > 72 + 34 + 12)
+            page.height = 640
+            tryVerify(() => table.height < 132 + 42 * 4)
+            verify(column.y + table.y + table.height <= 640 - 24 + 0.5)
+        }
+
+        function test_busy_actions() {
+            const page = with_lines({})
+            const copy = findChild(page, "copy_button")
+            compare(copy.text, "Dupliquer vers Octobre 2026")
+            verify(copy.enabled)
+            verify(!shown(page, "refreshing_indicator"))
+            page.copying = true
+            verify(!copy.enabled)
+            verify(shown(page, "refreshing_indicator"))
+            verify(findChild(page, "add_category_button").enabled)
+            page.copying = false
+            page.loading = true
+            verify(!copy.enabled)
+            verify(!findChild(page, "add_category_button").enabled)
+            verify(!findChild(page, "budget_row_0").enabled)
+        }
+
+        function test_table_scrolls_sideways_rather_than_overlap_data() {
+            return [
+                { tag: "1100", width: 1100, rows: 1002, scrolls: false },
+                { tag: "900", width: 900, rows: 956, scrolls: true },
+                { tag: "1280 with the editor", width: 1280, open: true, rows: 956, scrolls: true },
+            ]
+        }
+
+        function test_table_scrolls_sideways_rather_than_overlap(data) {
+            const page = with_lines({ width: data.width, editor_open: !!data.open })
+            const table = findChild(page, "budget_table")
+            compare(findChild(table, "table_header").width, data.rows)
+            compare(findChild(table, "budget_row_0").width, data.rows)
+            const view = findChild(table, "table_view")
+            compare(view.contentWidth > view.width, data.scrolls)
+            compare(findChild(table, "horizontal_bar").visible, data.scrolls)
+            // The actions start after the status column: nothing is drawn over the figures.
+            const row = findChild(table, "budget_row_0")
+            const status = findChild(row, "cell_5")
+            verify(status.x + status.width <= row.actions_start + 0.5)
+        }
+
+        function test_rows_tones_data() {
+            return [
+                { tag: "overspent", row: 0, fill: "error", tone: 2, danger: 3, status: "Dépassé" },
+                { tag: "to watch", row: 1, fill: "warning", tone: 1, danger: -1, status: "À surveiller" },
+                { tag: "amber from 75", row: 2, fill: "warning", tone: 0, danger: -1, status: "Dans les limites" },
+                { tag: "within", row: 3, fill: "success", tone: 0, danger: -1, status: "Dans les limites" },
+            ]
+        }
+
+        function test_rows_tones(data) {
+            const page = with_lines({})
+            const row = findChild(page, "budget_row_" + data.row)
+            compare(row.cell_6, data.status)
+            compare(row.status_tone, data.tone)
+            compare(row.danger_column, data.danger)
+            same_colour(findChild(row, "progress_fill").color, Theme[data.fill], "bar")
+        }
+
+        function test_edit_and_delete_of_a_row() {
+            const page = with_lines({})
+            const edit = spy(page, "edit_budget_line")
+            const removed = spy(page, "delete_budget_line")
+            const row = findChild(page, "budget_row_1")
+            row.edit()
+            compare(edit.signalArguments[0][0], "l-2")
+            row.remove()
+            compare(page.line_to_delete, "l-2")
+            const dialog = findChild(page, "delete_confirmation").item
+            compare(findChild(dialog, "title").text, "Supprimer cette ligne du budget ?")
+            dialog.confirm()
+            compare(removed.count, 1)
+            compare(removed.signalArguments[0][0], "l-2")
+            compare(page.line_to_delete, "")
+            row.remove()
+            findChild(page, "delete_confirmation").item.cancel()
+            compare(removed.count, 1)
+        }
+
+        function test_legend_counts_data() {
+            return [
+                { tag: "none at the limit", limit: 0, shown: false, text: "" },
+                { tag: "one", limit: 1, shown: true, text: "1 limite atteinte" },
+                { tag: "three", limit: 3, shown: true, text: "3 limites atteintes" },
+            ]
+        }
+
+        function test_legend_counts(data) {
+            const page = with_lines({ exceeded_count: 2, watch_count: 1, within_limits_count: 4,
+                                      limit_reached_count: data.limit })
+            const legend = findChild(page, "status_legend")
+            compare(findChild(legend, "exceeded_text").text, "2 dépassée(s)")
+            compare(findChild(legend, "watch_text").text, "1 à surveiller")
+            compare(findChild(legend, "within_limits_text").text, "4 dans les limites")
+            const limit = findChild(legend, "limit_reached_text")
+            compare(limit.visible, data.shown)
+            if (data.shown) compare(limit.text, data.text)
+            const counts = findChild(legend, "counts")
+            compare(counts.x + counts.width, legend.width - 14)
+        }
+
+        function test_remaining_card_turns_red_when_over_budget() {
+            const page = make({ over_budget: true })
+            const card = findChild(page, "remaining_card")
+            compare(findChild(card, "caption").text, "Budget dépassé")
+            same_colour(findChild(card, "value").color, Theme.error, "over")
+            same_colour(findChild(findChild(page, "spent_card"), "value").color, Theme.text, "others")
+            page.over_budget = false
+            compare(findChild(card, "caption").text, "Disponible")
+        }
+
+        function test_dialog_modes_and_write_back() {
+            const page = with_lines({ editor_open: true })
+            const dialog = findChild(page, "line_editor").item
+            compare(findChild(dialog, "dialog_title").text, "Définir un budget")
+            verify(findChild(dialog, "category_choice").enabled)
+            page.editor_line_id = "l-2"
+            compare(findChild(dialog, "dialog_title").text, "Modifier le budget")
+            verify(!findChild(dialog, "category_choice").enabled)
+            const save = spy(page, "save_budget_line")
+            page.editor_category_index = 1
+            mouseClick(findChild(dialog, "amount_field"))
+            keyClick(Qt.Key_5)
+            compare(page.editor_amount_text, "5")
+            mouseClick(findChild(dialog, "save_button"))
+            compare(save.count, 1)
+            compare(save.signalArguments[0][0], 1)
+            compare(save.signalArguments[0][1], "5")
+            page.saving = true
+            verify(!findChild(dialog, "save_button").enabled)
+            mouseClick(findChild(dialog, "cancel_button"))
+            verify(!page.editor_open)
+        }
+
+        function test_texts_fit_in_five_languages_data() {
+            return [
+                { tag: "fr", code: "", title: "Budgets", add: "+ Catégorie" },
+                { tag: "de", code: "de", title: "Budgets", add: "+ Kategorie" },
+                { tag: "en", code: "en", title: "Budgets", add: "+ Category" },
+                { tag: "es", code: "es", title: "Presupuestos", add: "+ Categoría" },
+                { tag: "pt", code: "pt", title: "Orçamentos", add: "+ Categoria" },
+            ]
+        }
+
+        function test_texts_fit_in_five_languages(data) {
+            verify(UiLanguage.select(data.code))
+            const page = with_lines({ editor_open: true, saving: true, limit_reached_count: 3, exceeded_count: 12,
+                                      watch_count: 10, within_limits_count: 10 })
+            compare(findChild(page, "add_category_button").text, data.add)
+            // The month row never lays its right group over the navigation and the copy.
+            const row = findChild(page, "month_row")
+            const left = row.children[0]
+            const right = row.children[1]
+            verify(right.y >= 34 || right.x >= left.x + left.width + 8, "month row overlaps")
+            verify(right.x >= 0)
+            // The legend's counts and the empty state's texts keep to their cards.
+            const legend = findChild(page, "status_legend")
+            verify(findChild(legend, "counts").x >= 14)
+            const cards = ["planned_card", "spent_card", "remaining_card", "used_card"]
+            for (const name of cards) {
+                const caption = findChild(findChild(page, name), "caption")
+                verify(caption.implicitWidth <= caption.width, name + " caption is cut")
+            }
+            const empty = make({ no_budget_lines: true })
+            const state = findChild(empty, "empty_state")
+            verify(findChild(state, "message").implicitWidth <= state.width - 40)
+        }
+
+        function test_dark_theme_colours() {
+            const page = with_lines({})
+            Theme.theme_index = 4
+            const legend = findChild(page, "status_legend")
+            same_colour(findChild(legend, "legend_card").color, Theme.surface, "legend card")
+            same_colour(findChild(legend, "legend_card").border.color, Theme.separator, "legend border")
+            same_colour(findChild(legend, "exceeded_text").color, Theme.error, "exceeded")
+            same_colour(findChild(legend, "watch_text").color, Theme.warning, "watch")
+            same_colour(findChild(legend, "within_limits_text").color, Theme.success, "within")
+            same_colour(findChild(findChild(page, "planned_card"), "frame").color, Theme.surface, "card")
+            same_colour(findChild(findChild(page, "budget_row_1"), "progress_fill").color, Theme.warning, "bar")
+        }
+    }
+}
