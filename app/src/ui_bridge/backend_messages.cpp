@@ -1035,6 +1035,22 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      "Quillmoor must keep at least one user.",
      "Quillmoor debe conservar al menos un usuario.",
      "O Quillmoor tem de manter pelo menos um utilizador."},
+    // The scheduled-payments page: a posting into a reconciled period, a loan's rule.
+    {"Un rapprochement confirmé couvre cette date : l’échéance ne peut pas y être comptabilisée.",
+     "Ein bestätigter Kontoabgleich deckt dieses Datum ab: Die Fälligkeit kann dort nicht gebucht werden.",
+     "A confirmed reconciliation covers this date: the payment cannot be posted there.",
+     "Una conciliación confirmada cubre esta fecha: el vencimiento no puede contabilizarse en ella.",
+     "Uma reconciliação confirmada cobre esta data: o pagamento não pode ser contabilizado nela."},
+    {"Cette échéance appartient à un crédit : modifiez-la depuis le crédit.",
+     "Diese Fälligkeit gehört zu einem Kredit: Ändern Sie sie über den Kredit.",
+     "This payment belongs to a mortgage: change it from the mortgage.",
+     "Este vencimiento pertenece a un préstamo: modifíquelo desde el préstamo.",
+     "Este pagamento pertence a um crédito: altere-o a partir do crédito."},
+    {"Impossible de charger le calendrier.",
+     "Der Kalender kann nicht geladen werden.",
+     "Unable to load the calendar.",
+     "No se puede cargar el calendario.",
+     "Não é possível carregar o calendário."},
 });
 
 }  // namespace

@@ -380,17 +380,19 @@ TEST_F(RecurringPostingServiceTest, AConfirmedStatementOnOrAfterTheDueDateRefuse
         EXPECT_EQ(outcome_of(preview(c.rule, c.day)), c.outcome);
         const std::string before = state();
         EXPECT_EQ(outcome_of(confirm(shown)), c.outcome);
-        if (std::string_view{c.outcome} != "ok") EXPECT_EQ(state(), before);
+        if (std::string_view{c.outcome} != "ok") {
+            EXPECT_EQ(state(), before);
+        }
     }
 }
 
 TEST_F(RecurringPostingServiceTest, APostedPaymentCountsInTheKeptSums) {
     ASSERT_TRUE(confirm(previewed("rent", "2024-02-10")));
-    EXPECT_EQ(value("SELECT (high_sum * 4294967296 + low_sum) || '|' || row_count FROM account_day_sums WHERE account_id = @main "
-                    "AND day = '2024-02-10'"),
+    // A kept sum is stored in two parts: the whole is high * 2^32 + low.
+    const std::string sum = "(high_sum * 4294967296 + low_sum) || '|' || row_count";
+    EXPECT_EQ(value("SELECT " + sum + " FROM account_day_sums WHERE account_id = @main AND day = '2024-02-10'"),
               "-80000|1");
-    EXPECT_EQ(value("SELECT (high_sum * 4294967296 + low_sum) || '|' || row_count FROM category_month_sums WHERE category_key = @bills "
-                    "AND month = '2024-02'"),
+    EXPECT_EQ(value("SELECT " + sum + " FROM category_month_sums WHERE category_key = @bills AND month = '2024-02'"),
               "-80000|1");
 }
 
