@@ -16,7 +16,8 @@ Rectangle {
         flex: [3, 2, 1, 1, 1, 0],
         min_widths: [0, 0, 0, 0, 84, 0],
         right_aligned: [false, false, false, true, false, false],
-        actions_width: 44
+        // The 88 px "✎ Modifier" button and its margins.
+        actions_width: 100
     })
 
     signal edit_rule(string rule_id)
