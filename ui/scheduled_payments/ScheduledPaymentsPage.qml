@@ -185,7 +185,7 @@ Item {
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 font.weight: 600
-                color: Theme.accent
+                color: Theme.status_notice
                 wrapMode: Text.Wrap
             }
 

@@ -207,6 +207,9 @@ Item {
             const page = make({ status_text: "Impossible de charger les échéances.", rule_editor_mode: true })
             waitForRendering(page)
             same_colour(findChild(page, "page_background").color, Theme.background, "background")
+            page.rule_editor_mode = false
+            same_colour(findChild(page, "status_line").color, Theme.status_notice, "status line")
+            page.rule_editor_mode = true
             same_colour(findChild(page, "rules_card").border.color, Theme.border, "rules card border")
             same_colour(findChild(page, "payments_card").color, Theme.surface, "payments card")
             same_colour(findChild(page, "forecast_table").border.color, Theme.separator, "forecast card border")
