@@ -22,7 +22,8 @@ Item {
     readonly property var columns: ({
         centered: [false, false, false, false, false, false],
         flex: [1, 3, 1, 1, 1, 0],
-        min_widths: [84, 0, 84, 0, 0, 0],
+        // The dates, sources, amounts and balances keep room for their titles in five languages.
+        min_widths: [84, 0, 110, 120, 190, 0],
         right_aligned: [false, false, false, true, true, false],
         actions_width: 0
     })

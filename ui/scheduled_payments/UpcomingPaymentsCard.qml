@@ -15,7 +15,8 @@ Rectangle {
         flex: [1, 3, 2, 1, 1, 0],
         min_widths: [84, 0, 0, 0, 84, 0],
         right_aligned: [false, false, false, true, false, false],
-        actions_width: 44
+        // The post button, and room for "Aktionen" over it.
+        actions_width: 72
     })
 
     signal post_occurrence(string rule_id, string date)
