@@ -1051,6 +1051,12 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      "Unable to load the calendar.",
      "No se puede cargar el calendario.",
      "Não é possível carregar o calendário."},
+    // The dashboard's line when its figures cannot be read.
+    {"Impossible de charger les indicateurs. Réessayez.",
+     "Die Übersicht konnte nicht geladen werden. Versuchen Sie es erneut.",
+     "Unable to load the dashboard. Try again.",
+     "No se pueden cargar los indicadores. Inténtelo de nuevo.",
+     "Não foi possível carregar os indicadores. Tente novamente."},
 });
 
 }  // namespace
