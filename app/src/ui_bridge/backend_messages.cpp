@@ -1035,6 +1035,17 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      "Quillmoor must keep at least one user.",
      "Quillmoor debe conservar al menos un usuario.",
      "O Quillmoor tem de manter pelo menos um utilizador."},
+    // The accounts page's balance chart when it cannot be drawn.
+    {"Données indisponibles.",
+     "Daten nicht verfügbar.",
+     "Data unavailable.",
+     "Datos no disponibles.",
+     "Dados indisponíveis."},
+    {"Historique indisponible : renseignez le solde initial de chaque compte pour afficher son évolution.",
+     "Verlauf nicht verfügbar: Geben Sie für jedes Konto den Anfangssaldo ein, um die Entwicklung anzuzeigen.",
+     "History unavailable: enter each account's opening balance to show its evolution.",
+     "Historial no disponible: indique el saldo inicial de cada cuenta para mostrar su evolución.",
+     "Histórico indisponível: indique o saldo inicial de cada conta para mostrar a sua evolução."},
 });
 
 }  // namespace
