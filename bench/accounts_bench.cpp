@@ -3,7 +3,7 @@
 // reconciled at its last month-end: the page's read (accounts, balances, persons and the
 // gap check of every reconciled account), one statement check, one account's
 // balance history and the balance chart of the accounts' currency over five years
-// (21 quarter ends, the chart's longest period) and over 24 months.
+// (20 quarter ends, the chart's longest period) and over 24 months.
 // Each figure is the median of several runs, beside the floor measured in the same run:
 // SQLite itself summing the same entries with a plain statement. The file is made once
 // and kept in the temporary folder. Run by hand:
@@ -168,7 +168,7 @@ int main() {
             bench::time_of([&] { floor.run(kAccountDaySumsFloor, {household, account_text, "2024-12-31"}); }));
         five_years.push_back(bench::time_of([&] {
             auto chart = application::balance_chart::load(database, "EUR", std::nullopt, 4, today);
-            must(chart.has_value() && chart->series && chart->series->points.size() == 21, "chart");
+            must(chart.has_value() && chart->series && chart->series->points.size() == 20, "chart");
         }));
         two_years.push_back(bench::time_of([&] {
             must(application::balance_chart::load(database, "EUR", std::nullopt, 3, today).has_value(), "chart");
