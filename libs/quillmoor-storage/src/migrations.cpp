@@ -78,13 +78,14 @@ std::expected<void, MigrationError> apply(Connection& connection, const Migratio
     if (auto committed = transaction->commit(); !committed) {
         return fail(MigrationError::Kind::Statement, migration.version, committed.error());
     }
+    // The migration is committed: how long it took is only a note for diagnostics, so a
+    // failure to write it (a disk error right after the commit) leaves the -1 the record
+    // was written with and never reports the committed migration as failed.
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - started).count();
-    auto update = connection.prepare(record_table_sql("UPDATE ", " SET execution_time = ?1 WHERE version = ?2"));
-    if (!update) return fail(MigrationError::Kind::Sql, migration.version, update.error());
-    update->bind(1, static_cast<std::int64_t>(elapsed)).bind(2, migration.version);
-    if (auto updated = update->execute(); !updated) {
-        return fail(MigrationError::Kind::Sql, migration.version, updated.error());
+    if (auto update = connection.prepare(record_table_sql("UPDATE ", " SET execution_time = ?1 WHERE version = ?2"))) {
+        update->bind(1, static_cast<std::int64_t>(elapsed)).bind(2, migration.version);
+        (void)update->execute();
     }
     return {};
 }

@@ -339,7 +339,11 @@ SqlResult<std::unique_ptr<Connection>> Connection::open(const std::filesystem::p
     }
     sqlite3_busy_timeout(db, static_cast<int>(settings.busy_timeout.count()));
 
-    if (auto pragmas = connection->execute_script("PRAGMA foreign_keys = ON; PRAGMA trusted_schema = OFF;");
+    // A commit is final when its rollback journal is deleted; with EXTRA the folder is
+    // synced after that deletion, so a power cut right after a save reported success
+    // cannot bring the journal back and roll the save back at the next open.
+    if (auto pragmas = connection->execute_script(
+            "PRAGMA foreign_keys = ON; PRAGMA trusted_schema = OFF; PRAGMA synchronous = EXTRA;");
         !pragmas) {
         return std::unexpected(pragmas.error());
     }

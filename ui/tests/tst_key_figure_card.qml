@@ -1,0 +1,127 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+Item {
+    id: scene
+    width: 800
+    height: 300
+
+    Component {
+        id: card_component
+        KeyFigureCard {
+            width: 260
+            title: "Solde des comptes"
+            value: "1 234,56 €"
+            caption: "3 comptes · Comptabilisé"
+            icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
+        }
+    }
+
+    TestCase {
+        name: "KeyFigureCard"
+        when: windowShown
+
+        function make(properties) {
+            const card = createTemporaryObject(card_component, scene, properties || {})
+            verify(card)
+            return card
+        }
+
+        function cleanup() {
+            Theme.theme_index = 0
+        }
+
+        function test_badge_and_figure_size_follow_the_width_data() {
+            return [
+                { tag: "199", width: 199, badge: false, title_x: 0, size: 20 },
+                { tag: "199.9", width: 199.9, badge: false, title_x: 0, size: 20 },
+                { tag: "200", width: 200, badge: true, title_x: 32, size: 20 },
+                { tag: "229", width: 229, badge: true, title_x: 32, size: 20 },
+                { tag: "229.9", width: 229.9, badge: true, title_x: 32, size: 20 },
+                { tag: "230", width: 230, badge: true, title_x: 32, size: 22 },
+            ]
+        }
+
+        function test_badge_and_figure_size_follow_the_width(data) {
+            const card = make({ width: data.width })
+            compare(card.height, 96)
+            compare(findChild(card, "badge") !== null, data.badge)
+            const title = findChild(card, "title")
+            compare(title.x, data.title_x)
+            compare(title.width, data.width - 26 - data.title_x)
+            compare(findChild(card, "header_row").x, 14)
+            compare(findChild(card, "header_row").y, 12)
+            compare(findChild(card, "figure_column").y, 42)
+            compare(findChild(card, "value").font.pixelSize, data.size)
+        }
+
+        function test_badge_comes_and_goes_with_the_width() {
+            const card = make({ width: 250 })
+            verify(findChild(card, "badge"))
+            card.width = 180
+            tryVerify(() => findChild(card, "badge") === null)
+            compare(findChild(card, "title").x, 0)
+            card.width = 200
+            verify(findChild(card, "badge"))
+        }
+
+        function test_texts_stay_on_one_line_and_the_figure_shrinks_rather_than_cut() {
+            const card = make({ width: 200, value: "1 000 000,00 € · 200,00 CHF",
+                                title: "Dépenses comptabilisées sur les trente et un derniers jours",
+                                caption: "Revenus moins dépenses sur les trente et un derniers jours" })
+            const value = findChild(card, "value")
+            compare(value.elide, Text.ElideNone)
+            compare(value.fontSizeMode, Text.HorizontalFit)
+            verify(value.implicitWidth > value.width)
+            verify(value.paintedWidth <= value.width + 0.5)
+            compare(value.lineCount, 1)
+            verify(findChild(card, "title").truncated)
+            verify(findChild(card, "caption").truncated)
+        }
+
+        function test_narrow_card_gives_no_negative_widths() {
+            const card = make({ width: 20 })
+            compare(findChild(card, "value").width, 0)
+            compare(findChild(card, "caption").width, 0)
+        }
+
+        function test_frame_only_when_asked() {
+            compare(findChild(make({}), "frame"), null)
+            const framed = make({ framed: true })
+            const frame = findChild(framed, "frame")
+            verify(frame)
+            compare(frame.radius, 12)
+            compare(frame.border.width, 1)
+        }
+
+        function test_colours_data() {
+            return [{ tag: "Blue", index: 0, alpha: 0.12 }, { tag: "Green", index: 1, alpha: 0.12 },
+                    { tag: "Dark", index: 4, alpha: 0.22 }]
+        }
+
+        function test_colours(data) {
+            const card = make({ framed: true, icon_color: Qt.binding(function() { return Theme.accent }) })
+            Theme.theme_index = data.index
+            const frame = findChild(card, "frame")
+            verify(Qt.colorEqual(frame.color, Theme.surface))
+            verify(Qt.colorEqual(frame.border.color, Theme.separator))
+            verify(Qt.colorEqual(findChild(card, "title").color, Theme.text_muted))
+            verify(Qt.colorEqual(findChild(card, "value").color, Theme.text))
+            verify(Qt.colorEqual(findChild(card, "caption").color, Theme.disabled_text))
+            const badge = findChild(card, "badge")
+            fuzzyCompare(badge.color.a, data.alpha, 0.005)
+            fuzzyCompare(badge.color.r, Theme.accent.r, 0.005)
+            fuzzyCompare(badge.color.b, Theme.accent.b, 0.005)
+            verify(Qt.colorEqual(findChild(card, "badge_icon").color, Theme.accent))
+        }
+
+        function test_value_colour_is_the_callers() {
+            const card = make({ value_color: Qt.binding(function() { return Theme.error }) })
+            verify(Qt.colorEqual(findChild(card, "value").color, Theme.error))
+            Theme.theme_index = 4
+            verify(Qt.colorEqual(findChild(card, "value").color, Theme.error))
+            verify(!Qt.colorEqual(findChild(card, "value").color, Theme.text))
+        }
+    }
+}

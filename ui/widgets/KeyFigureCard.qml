@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// One key figure: a header row with a small tinted icon badge and a title, the figure in
+// large bold type and a caption under it. 96 px high; the badge shows from 200 px of width
+// and the figure takes 22 px type from 230 px. With `framed` the card draws its own
+// shadowed frame; without it the page's card frame holds it. The figure is an amount and
+// shrinks to fit its width rather than being cut; the title and the caption elide.
+Item {
+    id: root
+
+    property string title: ""
+    property string value: ""
+    property string caption: ""
+    property url icon: ""
+    property color icon_color: Theme.accent
+    property color value_color: Theme.text
+    property bool framed: false
+
+    readonly property bool show_badge: root.width >= 200
+    readonly property int value_font_size: root.width >= 230 ? 22 : 20
+    readonly property real content_width: Math.max(0, root.width - 26)
+
+    implicitHeight: 96
+    height: 96
+
+    Loader {
+        active: root.framed
+        anchors.fill: parent
+        sourceComponent: Item {
+            CardShadow {
+                anchors.fill: parent
+                radius: 12
+                blur: Theme.dark ? 18 : 14
+                offset_y: 2
+                color: Theme.shadow
+            }
+            Rectangle {
+                objectName: "frame"
+                anchors.fill: parent
+                radius: 12
+                color: Theme.surface
+                border.width: 1
+                border.color: Theme.separator
+            }
+        }
+    }
+
+    Item {
+        id: header_row
+        objectName: "header_row"
+        x: 14
+        y: 12
+        width: root.content_width
+        height: 24
+
+        // The loaded badge reads the card by id, which qmllint cannot see.
+        // qmllint disable unqualified
+        Loader {
+            id: badge_loader
+            active: root.show_badge
+            sourceComponent: Rectangle {
+                objectName: "badge"
+                width: 24
+                height: 24
+                radius: 7
+                color: Qt.rgba(root.icon_color.r, root.icon_color.g, root.icon_color.b,
+                               Math.min(1, Math.max(0, root.icon_color.a * (Theme.dark ? 0.22 : 0.12))))
+
+                ColorizedImage {
+                    objectName: "badge_icon"
+                    x: 5
+                    y: 5
+                    width: 14
+                    height: 14
+                    source: root.icon
+                    color: root.icon_color
+                    Accessible.role: Accessible.Graphic
+                }
+            }
+        }
+        // qmllint enable unqualified
+
+        Text {
+            objectName: "title"
+            x: root.show_badge ? 32 : 0
+            width: Math.max(0, header_row.width - x)
+            height: 24
+            text: root.title
+            textFormat: Text.PlainText
+            font.pixelSize: 12
+            font.weight: 600
+            color: Theme.text_muted
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+
+    Column {
+        objectName: "figure_column"
+        x: 14
+        y: 42
+        width: root.content_width
+
+        Text {
+            objectName: "value"
+            width: root.content_width
+            height: implicit_line.implicitHeight
+            text: root.value
+            textFormat: Text.PlainText
+            font.pixelSize: root.value_font_size
+            font.weight: 700
+            color: root.value_color
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
+            maximumLineCount: 1
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Text {
+            objectName: "caption"
+            width: root.content_width
+            text: root.caption
+            textFormat: Text.PlainText
+            font.pixelSize: 12
+            color: Theme.disabled_text
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+
+    // The figure's one-line height at its full size, so a shrunk figure keeps its place.
+    Text {
+        id: implicit_line
+        visible: false
+        text: "0"
+        font.pixelSize: root.value_font_size
+        font.weight: 700
+    }
+}
