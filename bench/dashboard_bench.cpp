@@ -24,6 +24,11 @@
 #include "quillmoor/storage/net_worth_history.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
 
+#if QUILLMOOR_BENCH_DASHBOARD_SCREEN
+#include "controllers/dashboard_controller.hpp"
+#include "main_window.hpp"
+#endif
+
 // The dashboard's figures and the net-worth trend on fifteen years of one
 // household (2010-2024), with what SQLite itself takes to add up the same
 // entries measured in the same run. The data files are kept in the temporary
@@ -313,6 +318,74 @@ void bm_part_schedule_and_budget(benchmark::State& state) {
     }
 }
 
+// The 50 newest operations, then the planned ones of the next 30 days, page after page.
+void bm_part_recent_and_planned(benchmark::State& state) {
+    Fixture& f = fixture(state.range(0));
+    std::size_t planned = 0;
+    for (auto _ : state) {
+        auto recent = transaction_page::load_page(
+            *f.database, {.household_id = f.household, .page_size = 50, .probe_more = false});
+        must(recent.has_value(), "recent");
+        transaction_page::TransactionPageQuery query{
+            .household_id = f.household,
+            .period = transaction_page::TransactionPeriodFilter{domain::TransactionStatus::Planned, kToday,
+                                                                *kToday.add_days(29)},
+        };
+        planned = 0;
+        while (true) {
+            auto page = transaction_page::load_page(*f.database, query);
+            must(page.has_value(), "planned");
+            planned += page->items.size();
+            if (!page->has_more || !page->next_cursor) break;
+            query.cursor = page->next_cursor;
+        }
+        benchmark::DoNotOptimize(recent);
+    }
+    state.counters["planned"] = static_cast<double>(planned);
+}
+
+void bm_part_group_budget(benchmark::State& state) {
+    Fixture& f = fixture(state.range(0));
+    for (auto _ : state) {
+        auto groups = application::budget_service::spending_by_group(*f.database, 2024, 12);
+        must(groups.has_value(), "groups");
+        benchmark::DoNotOptimize(groups);
+    }
+}
+
+#if QUILLMOOR_BENCH_DASHBOARD_SCREEN
+// A refresh as the page gets it: the figures read, their rows and texts built (on a
+// worker in the program), then shown on the window (the UI thread's share).
+void bm_dashboard_refresh_applied(benchmark::State& state) {
+    Fixture& f = fixture(state.range(0));
+    app::MainWindow window;
+    for (auto _ : state) {
+        auto figures = application::dashboard_service::figures(*f.database, kToday, "EUR");
+        must(figures.has_value(), "figures");
+        const auto outcome = app::controllers::dashboard::outcome_of(figures, "EUR", app::DataLanguage::French, 0);
+        must(outcome.texts.has_value(), "texts");
+        app::controllers::dashboard::show_texts(window, *outcome.texts);
+    }
+    state.counters["recent"] = window.get_dashboard_recent()->count();
+}
+
+// What the UI thread does with one result: every list and text put on the window.
+void bm_dashboard_ui_thread_share(benchmark::State& state) {
+    Fixture& f = fixture(state.range(0));
+    auto figures = application::dashboard_service::figures(*f.database, kToday, "EUR");
+    must(figures.has_value(), "figures");
+    const auto outcome = app::controllers::dashboard::outcome_of(figures, "EUR", app::DataLanguage::French, 0);
+    must(outcome.texts.has_value(), "texts");
+    app::MainWindow window;
+    for (auto _ : state) {
+        // Alternating with the empty page, so each showing replaces every model.
+        app::controllers::dashboard::show_texts(window, *outcome.texts);
+        app::controllers::dashboard::show_texts(window, app::controllers::dashboard_rows::empty_dashboard(
+                                                            app::DataLanguage::French));
+    }
+}
+#endif
+
 #define QUILLMOOR_SIZES ->ArgName("transactions")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
 BENCHMARK(bm_floor_sum_of_entries) QUILLMOOR_SIZES;
 BENCHMARK(bm_floor_sum_of_posted_entries) QUILLMOOR_SIZES;
@@ -323,6 +396,13 @@ BENCHMARK(bm_dashboard_figures) QUILLMOOR_SIZES;
 BENCHMARK(bm_part_account_balances) QUILLMOOR_SIZES;
 BENCHMARK(bm_part_window_transactions) QUILLMOOR_SIZES;
 BENCHMARK(bm_part_schedule_and_budget) QUILLMOOR_SIZES;
+BENCHMARK(bm_part_recent_and_planned) QUILLMOOR_SIZES;
+BENCHMARK(bm_part_group_budget) QUILLMOOR_SIZES;
+#if QUILLMOOR_BENCH_DASHBOARD_SCREEN
+BENCHMARK(bm_dashboard_refresh_applied) QUILLMOOR_SIZES;
+// Two showings per iteration: halve the figure.
+BENCHMARK(bm_dashboard_ui_thread_share) QUILLMOOR_SIZES;
+#endif
 
 }  // namespace
 

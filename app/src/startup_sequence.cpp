@@ -18,6 +18,7 @@
 #include "controllers/backup_controller.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "controllers/accounts_controller.hpp"
+#include "controllers/dashboard_controller.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/household_controller.hpp"
 #include "controllers/import_controller.hpp"
@@ -253,6 +254,9 @@ void install_page_controllers(const controllers::ControllerContext& context, con
     accounts.register_callbacks();
     accounts.load_accounts();
     controllers::ImportController(context, database).register_callbacks();
+    const controllers::DashboardController dashboard(context, database);
+    dashboard.register_callbacks();
+    dashboard.refresh();
 }
 
 Exit app_main(std::span<const std::string> arguments, const WindowHooks& hooks) {

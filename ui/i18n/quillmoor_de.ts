@@ -2121,4 +2121,177 @@
         <translation>Änderung</translation>
     </message>
 </context>
+<context>
+    <name>DashboardCategoryCard</name>
+    <message>
+        <source>Dépenses par catégorie · 31 jours</source>
+        <translation>Ausgaben nach Kategorie · 31 Tage</translation>
+    </message>
+    <message>
+        <source>Aucune dépense comptabilisée.</source>
+        <translation>Keine gebuchten Ausgaben.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardCurrencyNote</name>
+    <message>
+        <source>Autres devises non affichées dans ce graphique.</source>
+        <translation>Andere Währungen werden in dieser Grafik nicht angezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardDistributionCard</name>
+    <message>
+        <source>Répartition des comptes</source>
+        <translation>Kontoverteilung</translation>
+    </message>
+    <message>
+        <source>Solde total</source>
+        <translation>Gesamtsaldo</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardIncomeCard</name>
+    <message>
+        <source>Revenus et dépenses · 31 jours</source>
+        <translation>Einnahmen und Ausgaben · 31 Tage</translation>
+    </message>
+    <message>
+        <source>Aucune opération comptabilisée.</source>
+        <translation>Keine gebuchten Vorgänge.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardIncomeExpenseChart</name>
+    <message>
+        <source>Revenus</source>
+        <translation>Einnahmen</translation>
+    </message>
+    <message>
+        <source>Dépenses</source>
+        <translation>Ausgaben</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPage</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Votre situation financière en un coup d’œil.</source>
+        <translation>Ihre Finanzen auf einen Blick.</translation>
+    </message>
+    <message>
+        <source>À venir</source>
+        <translation>Demnächst</translation>
+    </message>
+    <message>
+        <source>Échéances</source>
+        <translation>Fälligkeiten</translation>
+    </message>
+    <message>
+        <source>Aucune échéance prévue dans les 30 prochains jours.</source>
+        <translation>Keine geplanten Fälligkeiten in den nächsten 30 Tagen.</translation>
+    </message>
+    <message>
+        <source>Budgets du mois</source>
+        <translation>Budgets des Monats</translation>
+    </message>
+    <message>
+        <source>Budgets</source>
+        <translation>Budgets</translation>
+    </message>
+    <message>
+        <source>Aucun budget défini pour ce mois.</source>
+        <translation>Für diesen Monat ist kein Budget definiert.</translation>
+    </message>
+    <message>
+        <source>Solde des comptes</source>
+        <translation>Kontosalden</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Laden…</translation>
+    </message>
+    <message>
+        <source> comptes · </source>
+        <translation> Konten · </translation>
+    </message>
+    <message>
+        <source>Par devise</source>
+        <translation>Nach Währung</translation>
+    </message>
+    <message>
+        <source>Comptabilisé</source>
+        <translation>Gebucht</translation>
+    </message>
+    <message>
+        <source>Opérations prévues</source>
+        <translation>Geplante Vorgänge</translation>
+    </message>
+    <message>
+        <source>Dans les 30 prochains jours</source>
+        <translation>In den nächsten 30 Tagen</translation>
+    </message>
+    <message>
+        <source>Revenus · 31 jours</source>
+        <translation>Einnahmen · 31 Tage</translation>
+    </message>
+    <message>
+        <source>Hors virements</source>
+        <translation>Ohne Überweisungen</translation>
+    </message>
+    <message>
+        <source>Dépenses · 31 jours</source>
+        <translation>Ausgaben · 31 Tage</translation>
+    </message>
+    <message>
+        <source>Comptabilisées</source>
+        <translation>Gebucht</translation>
+    </message>
+    <message>
+        <source>Net · 31 jours</source>
+        <translation>Netto · 31 Tage</translation>
+    </message>
+    <message>
+        <source>Revenus moins dépenses</source>
+        <translation>Einnahmen minus Ausgaben</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardRecentCard</name>
+    <message>
+        <source>Activité récente</source>
+        <translation>Letzte Aktivitäten</translation>
+    </message>
+    <message>
+        <source>50 dernières opérations</source>
+        <translation>Letzte 50 Buchungen</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Laden…</translation>
+    </message>
+    <message>
+        <source>Aucune opération enregistrée.</source>
+        <translation>Noch kein Vorgang erfasst.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Betrag</translation>
+    </message>
+</context>
 </TS>

@@ -2121,4 +2121,177 @@
         <translation>Change</translation>
     </message>
 </context>
+<context>
+    <name>DashboardCategoryCard</name>
+    <message>
+        <source>Dépenses par catégorie · 31 jours</source>
+        <translation>Expenses by category · 31 days</translation>
+    </message>
+    <message>
+        <source>Aucune dépense comptabilisée.</source>
+        <translation>No posted expenses.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardCurrencyNote</name>
+    <message>
+        <source>Autres devises non affichées dans ce graphique.</source>
+        <translation>Other currencies are not shown in this chart.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardDistributionCard</name>
+    <message>
+        <source>Répartition des comptes</source>
+        <translation>Account distribution</translation>
+    </message>
+    <message>
+        <source>Solde total</source>
+        <translation>Total balance</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardIncomeCard</name>
+    <message>
+        <source>Revenus et dépenses · 31 jours</source>
+        <translation>Income and expenses · 31 days</translation>
+    </message>
+    <message>
+        <source>Aucune opération comptabilisée.</source>
+        <translation>No posted transactions.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardIncomeExpenseChart</name>
+    <message>
+        <source>Revenus</source>
+        <translation>Income</translation>
+    </message>
+    <message>
+        <source>Dépenses</source>
+        <translation>Expenses</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPage</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>Votre situation financière en un coup d’œil.</source>
+        <translation>Your finances at a glance.</translation>
+    </message>
+    <message>
+        <source>À venir</source>
+        <translation>Upcoming</translation>
+    </message>
+    <message>
+        <source>Échéances</source>
+        <translation>Scheduled payments</translation>
+    </message>
+    <message>
+        <source>Aucune échéance prévue dans les 30 prochains jours.</source>
+        <translation>No payments scheduled in the next 30 days.</translation>
+    </message>
+    <message>
+        <source>Budgets du mois</source>
+        <translation>Monthly budgets</translation>
+    </message>
+    <message>
+        <source>Budgets</source>
+        <translation>Budgets</translation>
+    </message>
+    <message>
+        <source>Aucun budget défini pour ce mois.</source>
+        <translation>No budget set for this month.</translation>
+    </message>
+    <message>
+        <source>Solde des comptes</source>
+        <translation>Account balances</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source> comptes · </source>
+        <translation> accounts · </translation>
+    </message>
+    <message>
+        <source>Par devise</source>
+        <translation>By currency</translation>
+    </message>
+    <message>
+        <source>Comptabilisé</source>
+        <translation>Posted</translation>
+    </message>
+    <message>
+        <source>Opérations prévues</source>
+        <translation>Planned transactions</translation>
+    </message>
+    <message>
+        <source>Dans les 30 prochains jours</source>
+        <translation>In the next 30 days</translation>
+    </message>
+    <message>
+        <source>Revenus · 31 jours</source>
+        <translation>Income · 31 days</translation>
+    </message>
+    <message>
+        <source>Hors virements</source>
+        <translation>Excluding transfers</translation>
+    </message>
+    <message>
+        <source>Dépenses · 31 jours</source>
+        <translation>Expenses · 31 days</translation>
+    </message>
+    <message>
+        <source>Comptabilisées</source>
+        <translation>Posted</translation>
+    </message>
+    <message>
+        <source>Net · 31 jours</source>
+        <translation>Net · 31 days</translation>
+    </message>
+    <message>
+        <source>Revenus moins dépenses</source>
+        <translation>Income minus expenses</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardRecentCard</name>
+    <message>
+        <source>Activité récente</source>
+        <translation>Recent activity</translation>
+    </message>
+    <message>
+        <source>50 dernières opérations</source>
+        <translation>Last 50 transactions</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Aucune opération enregistrée.</source>
+        <translation>No transactions recorded.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Amount</translation>
+    </message>
+</context>
 </TS>

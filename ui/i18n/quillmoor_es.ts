@@ -2121,4 +2121,177 @@
         <translation>Variación</translation>
     </message>
 </context>
+<context>
+    <name>DashboardCategoryCard</name>
+    <message>
+        <source>Dépenses par catégorie · 31 jours</source>
+        <translation>Gastos por categoría · 31 días</translation>
+    </message>
+    <message>
+        <source>Aucune dépense comptabilisée.</source>
+        <translation>No hay gastos contabilizados.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardCurrencyNote</name>
+    <message>
+        <source>Autres devises non affichées dans ce graphique.</source>
+        <translation>Otras monedas no aparecen en este gráfico.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardDistributionCard</name>
+    <message>
+        <source>Répartition des comptes</source>
+        <translation>Distribución de cuentas</translation>
+    </message>
+    <message>
+        <source>Solde total</source>
+        <translation>Saldo total</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardIncomeCard</name>
+    <message>
+        <source>Revenus et dépenses · 31 jours</source>
+        <translation>Ingresos y gastos · 31 días</translation>
+    </message>
+    <message>
+        <source>Aucune opération comptabilisée.</source>
+        <translation>No hay operaciones contabilizadas.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardIncomeExpenseChart</name>
+    <message>
+        <source>Revenus</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Dépenses</source>
+        <translation>Gastos</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPage</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Panel de control</translation>
+    </message>
+    <message>
+        <source>Votre situation financière en un coup d’œil.</source>
+        <translation>Sus finanzas de un vistazo.</translation>
+    </message>
+    <message>
+        <source>À venir</source>
+        <translation>Próximos</translation>
+    </message>
+    <message>
+        <source>Échéances</source>
+        <translation>Vencimientos</translation>
+    </message>
+    <message>
+        <source>Aucune échéance prévue dans les 30 prochains jours.</source>
+        <translation>No hay vencimientos en los próximos 30 días.</translation>
+    </message>
+    <message>
+        <source>Budgets du mois</source>
+        <translation>Presupuestos del mes</translation>
+    </message>
+    <message>
+        <source>Budgets</source>
+        <translation>Presupuestos</translation>
+    </message>
+    <message>
+        <source>Aucun budget défini pour ce mois.</source>
+        <translation>No hay presupuesto para este mes.</translation>
+    </message>
+    <message>
+        <source>Solde des comptes</source>
+        <translation>Saldos de cuentas</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Cargando…</translation>
+    </message>
+    <message>
+        <source> comptes · </source>
+        <translation> cuentas · </translation>
+    </message>
+    <message>
+        <source>Par devise</source>
+        <translation>Por moneda</translation>
+    </message>
+    <message>
+        <source>Comptabilisé</source>
+        <translation>Contabilizado</translation>
+    </message>
+    <message>
+        <source>Opérations prévues</source>
+        <translation>Operaciones previstas</translation>
+    </message>
+    <message>
+        <source>Dans les 30 prochains jours</source>
+        <translation>En los próximos 30 días</translation>
+    </message>
+    <message>
+        <source>Revenus · 31 jours</source>
+        <translation>Ingresos · 31 días</translation>
+    </message>
+    <message>
+        <source>Hors virements</source>
+        <translation>Sin transferencias</translation>
+    </message>
+    <message>
+        <source>Dépenses · 31 jours</source>
+        <translation>Gastos · 31 días</translation>
+    </message>
+    <message>
+        <source>Comptabilisées</source>
+        <translation>Contabilizadas</translation>
+    </message>
+    <message>
+        <source>Net · 31 jours</source>
+        <translation>Neto · 31 días</translation>
+    </message>
+    <message>
+        <source>Revenus moins dépenses</source>
+        <translation>Ingresos menos gastos</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardRecentCard</name>
+    <message>
+        <source>Activité récente</source>
+        <translation>Actividad reciente</translation>
+    </message>
+    <message>
+        <source>50 dernières opérations</source>
+        <translation>Últimos 50 movimientos</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Cargando…</translation>
+    </message>
+    <message>
+        <source>Aucune opération enregistrée.</source>
+        <translation>No hay operaciones registradas.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Concepto</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Importe</translation>
+    </message>
+</context>
 </TS>

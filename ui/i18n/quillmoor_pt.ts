@@ -2121,4 +2121,177 @@
         <translation>Variação</translation>
     </message>
 </context>
+<context>
+    <name>DashboardCategoryCard</name>
+    <message>
+        <source>Dépenses par catégorie · 31 jours</source>
+        <translation>Despesas por categoria · 31 dias</translation>
+    </message>
+    <message>
+        <source>Aucune dépense comptabilisée.</source>
+        <translation>Não há despesas contabilizadas.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardCurrencyNote</name>
+    <message>
+        <source>Autres devises non affichées dans ce graphique.</source>
+        <translation>Outras moedas não são apresentadas neste gráfico.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardDistributionCard</name>
+    <message>
+        <source>Répartition des comptes</source>
+        <translation>Distribuição das contas</translation>
+    </message>
+    <message>
+        <source>Solde total</source>
+        <translation>Saldo total</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardIncomeCard</name>
+    <message>
+        <source>Revenus et dépenses · 31 jours</source>
+        <translation>Rendimentos e despesas · 31 dias</translation>
+    </message>
+    <message>
+        <source>Aucune opération comptabilisée.</source>
+        <translation>Não há operações contabilizadas.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardIncomeExpenseChart</name>
+    <message>
+        <source>Revenus</source>
+        <translation>Rendimentos</translation>
+    </message>
+    <message>
+        <source>Dépenses</source>
+        <translation>Despesas</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPage</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Painel de controlo</translation>
+    </message>
+    <message>
+        <source>Votre situation financière en un coup d’œil.</source>
+        <translation>As suas finanças num relance.</translation>
+    </message>
+    <message>
+        <source>À venir</source>
+        <translation>Próximos</translation>
+    </message>
+    <message>
+        <source>Échéances</source>
+        <translation>Pagamentos agendados</translation>
+    </message>
+    <message>
+        <source>Aucune échéance prévue dans les 30 prochains jours.</source>
+        <translation>Não há pagamentos agendados para os próximos 30 dias.</translation>
+    </message>
+    <message>
+        <source>Budgets du mois</source>
+        <translation>Orçamentos do mês</translation>
+    </message>
+    <message>
+        <source>Budgets</source>
+        <translation>Orçamentos</translation>
+    </message>
+    <message>
+        <source>Aucun budget défini pour ce mois.</source>
+        <translation>Não há orçamento para este mês.</translation>
+    </message>
+    <message>
+        <source>Solde des comptes</source>
+        <translation>Saldos das contas</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>A carregar…</translation>
+    </message>
+    <message>
+        <source> comptes · </source>
+        <translation> contas · </translation>
+    </message>
+    <message>
+        <source>Par devise</source>
+        <translation>Por moeda</translation>
+    </message>
+    <message>
+        <source>Comptabilisé</source>
+        <translation>Contabilizado</translation>
+    </message>
+    <message>
+        <source>Opérations prévues</source>
+        <translation>Operações previstas</translation>
+    </message>
+    <message>
+        <source>Dans les 30 prochains jours</source>
+        <translation>Nos próximos 30 dias</translation>
+    </message>
+    <message>
+        <source>Revenus · 31 jours</source>
+        <translation>Rendimentos · 31 dias</translation>
+    </message>
+    <message>
+        <source>Hors virements</source>
+        <translation>Sem transferências</translation>
+    </message>
+    <message>
+        <source>Dépenses · 31 jours</source>
+        <translation>Despesas · 31 dias</translation>
+    </message>
+    <message>
+        <source>Comptabilisées</source>
+        <translation>Contabilizadas</translation>
+    </message>
+    <message>
+        <source>Net · 31 jours</source>
+        <translation>Líquido · 31 dias</translation>
+    </message>
+    <message>
+        <source>Revenus moins dépenses</source>
+        <translation>Rendimentos menos despesas</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardRecentCard</name>
+    <message>
+        <source>Activité récente</source>
+        <translation>Atividade recente</translation>
+    </message>
+    <message>
+        <source>50 dernières opérations</source>
+        <translation>Últimos 50 movimentos</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>A carregar…</translation>
+    </message>
+    <message>
+        <source>Aucune opération enregistrée.</source>
+        <translation>Não há operações registadas.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Montante</translation>
+    </message>
+</context>
 </TS>

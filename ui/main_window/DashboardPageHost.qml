@@ -2,8 +2,47 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// Shows nothing until its own screen lands; the main window already creates and destroys
-// it under its condition.
-Item {
+// The dashboard in the main window's page area. The page shows what the window holds; the
+// window's generic names are paired with the page's names here, once. "Budgets" and
+// "Échéances" ask the window's root to switch pages exactly as the side bar does (the page
+// it opens loads, the calendar takes its month); a recent row only opens the transactions
+// page, with the filters it holds.
+DashboardPage {
+    id: page
+
     required property MainWindow mw
+
+    // Raised for "Budgets" and "Échéances": the root switches to the page as the side bar does.
+    signal navigate(int target)
+
+    objectName: "dashboard_page"
+    page_width: width
+    page_height: height
+    message_text: BackendMessages.translate_backend_message(page.mw.dashboard_status_text, UiLanguage.index)
+    loading: page.mw.accounts_state || page.mw.transactions_state
+    // The recent card says "Chargement…" until the dashboard's own figures arrive.
+    recent_loading: page.mw.accounts_state || page.mw.transactions_state || page.mw.dashboard_state
+    total_balance_text: page.mw.header_caption_text
+    account_count_text: page.mw.header_total_text
+    balances_by_currency: page.mw.header_account_count
+    planned_count_text: page.mw.dashboard_count_text
+    income_text: page.mw.dashboard_text_f
+    expenses_text: page.mw.dashboard_text_e
+    net_text: page.mw.dashboard_text_d
+    distribution: page.mw.dashboard_budgets
+    distribution_currency_text: page.mw.dashboard_text_a
+    distribution_note_text: page.mw.dashboard_distribution_message
+    distribution_total_text: page.mw.dashboard_text_c
+    income_expense_series: page.mw.dashboard_upcoming
+    category_series: page.mw.dashboard_kpis
+    recent_operations: page.mw.dashboard_recent
+    upcoming_payments: page.mw.dashboard_list_a
+    budget_lines: page.mw.dashboard_distribution
+
+    onOpen_budgets: page.navigate(Pages.budgets)
+    onOpen_scheduled_payments: page.navigate(Pages.scheduled_payments)
+    onOpen_transactions: {
+        page.mw.current_page = Pages.transactions
+        page.mw.reload_transactions()
+    }
 }

@@ -144,7 +144,10 @@ Window {
             active: root.mw.current_page === Pages.dashboard
             width: page_area.width
             height: root.height
-            sourceComponent: DashboardPageHost { mw: root.mw }
+            sourceComponent: DashboardPageHost {
+                mw: root.mw
+                onNavigate: (target) => root.switch_page(target)
+            }
         }
         Loader {
             objectName: "accounts_host"

@@ -1035,6 +1035,12 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      "Quillmoor must keep at least one user.",
      "Quillmoor debe conservar al menos un usuario.",
      "O Quillmoor tem de manter pelo menos um utilizador."},
+    // The dashboard's line when its figures cannot be read.
+    {"Impossible de charger les indicateurs. Réessayez.",
+     "Die Übersicht konnte nicht geladen werden. Versuchen Sie es erneut.",
+     "Unable to load the dashboard. Try again.",
+     "No se pueden cargar los indicadores. Inténtelo de nuevo.",
+     "Não foi possível carregar os indicadores. Tente novamente."},
     // The accounts page's balance chart when it cannot be drawn.
     {"Données indisponibles.",
      "Daten nicht verfügbar.",

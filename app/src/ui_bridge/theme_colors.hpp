@@ -68,6 +68,19 @@ constexpr ThemeRow with_dark(const ThemeRow& light, std::uint32_t dark) {
     COLOUR(warning_soft, two_way(0xFDF1DD, 0x42331D)) /* fill behind a warning-tone badge */                       \
     COLOUR(backdrop, two_way(0x000000, 0x000000)) /* dimming layer of modal dialogs (drawn translucent) */         \
     COLOUR(card_shadow, two_way(0x1A2B45, 0x000000)) /* shadow under modal cards (drawn translucent) */            \
+    /* The slices of ring charts and their legend dots, by slice number, alike in every theme. */                   \
+    COLOUR(slice_0, two_way(0x345C91, 0x345C91)) /* first slice */                                                \
+    COLOUR(slice_1, two_way(0x17845D, 0x17845D)) /* second slice */                                               \
+    COLOUR(slice_2, two_way(0xC36A2D, 0xC36A2D)) /* third slice */                                                \
+    COLOUR(slice_3, two_way(0x8054AE, 0x8054AE)) /* fourth slice */                                               \
+    COLOUR(slice_4, two_way(0x138F9B, 0x138F9B)) /* fifth slice */                                                \
+    COLOUR(slice_5, two_way(0xC64663, 0xC64663)) /* sixth slice */                                                \
+    COLOUR(slice_6, two_way(0x4B9ED6, 0x4B9ED6)) /* seventh slice */                                              \
+    COLOUR(slice_7, two_way(0xAA771C, 0xAA771C)) /* eighth slice */                                               \
+    COLOUR(slice_8, two_way(0x5652A5, 0x5652A5)) /* ninth slice */                                                \
+    COLOUR(slice_9, two_way(0x718532, 0x718532)) /* tenth slice */                                                \
+    COLOUR(slice_10, two_way(0xBB5C9A, 0xBB5C9A)) /* eleventh slice */                                            \
+    COLOUR(slice_other, two_way(0x26717D, 0x26717D)) /* every other slice number */                               \
     /* The push button's own constants (not bound to the roles above even where the values agree). */              \
     COLOUR(button_primary, per_theme(0x2563EB, 0x059669, 0x7C3AED, 0xC5652D, 0x1689F7)) /* primary fill */          \
     COLOUR(button_primary_hovered, per_theme(0x1D4ED8, 0x047857, 0x6D28D9, 0xAA4E1F, 0x43A2FF)) /* its hover */     \

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "quillmoor/application/account_service.hpp"
-#include "quillmoor/application/budget_service.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/recurring_service.hpp"
@@ -47,6 +46,14 @@ Result<PlannedOperations> planned_operations(Connection& connection, const Entit
     }
 }
 
+Result<MonthBudgets> month_budgets(Connection& connection, CalendarDate today) {
+    auto lines = budget_service::spending_by_category(connection, today.year(), today.month());
+    if (!lines) return fail(std::move(lines.error()));
+    auto groups = budget_service::spending_by_group(connection, today.year(), today.month());
+    if (!groups) return fail(std::move(groups.error()));
+    return MonthBudgets{dashboard_budget_highlights(std::move(*lines)), std::move(*groups)};
+}
+
 }  // namespace
 
 Result<DashboardFigures> figures(storage::Executor executor, CalendarDate today, std::string_view reference_currency) {
@@ -72,6 +79,7 @@ Result<DashboardFigures> figures(storage::Executor executor, CalendarDate today,
         auto periods = dashboard_analysis::analyze(today, figures.accounts, *posted, *categories);
         if (!periods) return fail(std::move(periods.error()));
         figures.periods = std::move(*periods);
+        figures.categories = std::move(*categories);
 
         auto distribution = dashboard_balance_distribution(figures.accounts, figures.balances, reference_currency);
         if (!distribution) return fail(std::move(distribution.error()));
@@ -86,9 +94,13 @@ Result<DashboardFigures> figures(storage::Executor executor, CalendarDate today,
         if (!upcoming) return fail(std::move(upcoming.error()));
         figures.upcoming = std::move(*upcoming);
 
-        auto lines = budget_service::spending_by_category(connection, today.year(), today.month());
-        if (!lines) return fail(std::move(lines.error()));
-        figures.budgets = dashboard_budget_highlights(std::move(*lines));
+        auto recent = page::load_page(connection, page::TransactionPageQuery{.household_id = household->id(),
+                                                                             .page_size = recent_operations,
+                                                                             .probe_more = false});
+        if (!recent) return fail(std::move(recent.error()));
+        figures.recent = std::move(recent->items);
+
+        figures.budgets = month_budgets(connection, today);
         return figures;
     });
 }

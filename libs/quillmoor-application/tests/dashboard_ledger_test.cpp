@@ -151,10 +151,54 @@ TEST_F(DashboardLedgerTest, DashboardFiguresOfTheLastMonth) {
     EXPECT_EQ(rent->occurrence.occurrence_date, date("2025-01-10"));
 
     // Dining is over its 20.00 (117 %); the "maison" line has nothing spent.
-    ASSERT_EQ(figures->budgets.size(), 2u);
-    EXPECT_EQ(figures->budgets[0].category_id(), id(kDining));
-    EXPECT_TRUE(figures->budgets[0].overspent());
-    EXPECT_EQ(figures->budgets[1].category_id(), id(kLower));
+    ASSERT_TRUE(figures->budgets) << figures->budgets.error().debug();
+    const dashboard_service::MonthBudgets& budgets = *figures->budgets;
+    ASSERT_EQ(budgets.lines.size(), 2u);
+    EXPECT_EQ(budgets.lines[0].category_id(), id(kDining));
+    EXPECT_TRUE(budgets.lines[0].overspent());
+    EXPECT_EQ(budgets.lines[1].category_id(), id(kLower));
+    EXPECT_TRUE(budgets.groups.empty());
+
+    // The newest operations first, planned ones included, the opening left out.
+    ASSERT_EQ(figures->recent.size(), dashboard_service::recent_operations);
+    EXPECT_EQ(figures->recent[0].header().transaction_date(), date("2025-01-05"));
+    EXPECT_EQ(figures->recent[1].header().transaction_date(), date("2024-12-31"));
+    for (std::size_t i = 1; i < figures->recent.size(); ++i) {
+        EXPECT_GE(figures->recent[i - 1].header().transaction_date(), figures->recent[i].header().transaction_date());
+    }
+}
+
+TEST_F(DashboardLedgerTest, GroupLinesComeWithTheCategoryLines) {
+    // A group of its own, with two purchases in December.
+    arrange("INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES (" + q(25) + ", " +
+            q(kHome) + ", 'Cinéma', 'expense', 'Loisirs', NULL);"
+            "INSERT INTO budget_group_lines VALUES (" + q(69) + ", " + q(66) + ", 'Loisirs', 3000, 'EUR');");
+    standard(1900, "2024-12-10", -4321, {{25, -4321}});
+    standard(1901, "2024-12-12", -179, {{25, -179}});
+    auto figures = dashboard_service::figures(*database, today, "EUR");
+    ASSERT_TRUE(figures) << figures.error().debug();
+    ASSERT_TRUE(figures->budgets) << figures->budgets.error().debug();
+    EXPECT_EQ(figures->budgets->lines.size(), 2u);
+    ASSERT_EQ(figures->budgets->groups.size(), 1u);
+    const BudgetGroupProgress& group = figures->budgets->groups[0];
+    EXPECT_EQ(group.group_key, "Loisirs");
+    EXPECT_EQ(group.spent, eur(4500));
+    EXPECT_EQ(group.remaining, eur(-1500));
+    EXPECT_TRUE(group.overspent);
+}
+
+TEST_F(DashboardLedgerTest, AnUnreadableBudgetLeavesTheOtherFigures) {
+    // A code of three characters that is no currency passes the schema's check.
+    arrange("INSERT INTO budgets VALUES (" + q(70) + ", " + q(kHome) + ", 2024, 11);"
+            "INSERT INTO budget_lines VALUES (" + q(71) + ", " + q(70) + ", " + q(kFood) + ", 2000, 'E1R');");
+    auto figures = dashboard_service::figures(*database, date("2024-11-30"), "EUR");
+    ASSERT_TRUE(figures) << figures.error().debug();
+    ASSERT_FALSE(figures->budgets);
+    EXPECT_EQ(figures->budgets.error().kind(), ApplicationError::Kind::Domain);
+    EXPECT_EQ(figures->periods.size(), 1u);
+    EXPECT_EQ(figures->periods.front().income, eur(300000));
+    EXPECT_TRUE(figures->distribution);
+    EXPECT_EQ(figures->recent.size(), dashboard_service::recent_operations);
 }
 
 TEST_F(DashboardLedgerTest, AccountAndAssetHistories) {

@@ -1,0 +1,94 @@
+#include "controllers/dashboard_controller.hpp"
+
+#include <utility>
+
+#include "format.hpp"
+#include "platform/local_time.hpp"
+
+namespace quillmoor::app::controllers {
+
+using application::ApplicationError;
+using application::Result;
+using application::dashboard_service::DashboardFigures;
+
+namespace dashboard {
+
+LoadFigures service_figures() {
+    return [](const storage::Database& database, domain::CalendarDate today, const std::string& main_currency) {
+        return application::dashboard_service::figures(database, today, main_currency);
+    };
+}
+
+Outcome outcome_of(const Result<DashboardFigures>& figures, const std::string& main_currency, DataLanguage language,
+                   std::uint8_t locale) {
+    if (figures) return Outcome{dashboard_rows::dashboard_texts(*figures, main_currency, language, locale), {}};
+    if (figures.error().kind() == ApplicationError::Kind::HouseholdNotFound) {
+        return Outcome{dashboard_rows::empty_dashboard(language), {}};
+    }
+    return Outcome{std::nullopt, text_of(load_failed_text)};
+}
+
+void show_texts(MainWindow& window, const dashboard_rows::DashboardTexts& texts) {
+    window.set_dashboard_count_text(texts.planned_count);
+    window.set_dashboard_text_f(texts.period.income);
+    window.set_dashboard_text_e(texts.period.expenses);
+    window.set_dashboard_text_d(texts.period.net);
+    window.set_dashboard_budgets(texts.distribution.slices);
+    window.set_dashboard_text_a(texts.distribution.currency);
+    window.set_dashboard_text_c(texts.distribution.total);
+    window.set_dashboard_distribution_message(texts.distribution.note);
+    window.set_dashboard_upcoming(texts.cash_flow);
+    window.set_dashboard_kpis(texts.categories);
+    window.set_dashboard_recent(texts.recent);
+    window.set_dashboard_list_a(texts.upcoming);
+    window.set_dashboard_distribution(texts.budgets);
+}
+
+}  // namespace dashboard
+
+DashboardController::DashboardController(ControllerContext context, storage::Database database,
+                                         dashboard::LoadFigures load, std::function<domain::CalendarDate()> today)
+    : context_(std::move(context)), database_(std::move(database)), load_(std::move(load)),
+      today_(today ? std::move(today) : std::function<domain::CalendarDate()>{platform::local_today}) {}
+
+void DashboardController::register_callbacks() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    window->on_refresh_dashboard([self = *this] { self.refresh(); });
+}
+
+void DashboardController::refresh() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    ++queue_->requests;
+    window->set_dashboard_state(true);
+    window->set_dashboard_status_text(QString());
+    // A burst of saves asks for many refreshes: the one running is let finish, and one
+    // more read, started after the last request, stands for all that came meanwhile.
+    if (queue_->running) return;
+    start(*window);
+}
+
+void DashboardController::start(MainWindow& window) const {
+    queue_->running = true;
+    const std::uint64_t number = queue_->requests;
+    const std::string main_currency = window.get_main_currency().toStdString();
+    const DataLanguage language = data_language(window.get_language_index());
+    const std::uint8_t locale = format::current_locale();
+    context_.runner->spawn([self = *this, number, main_currency, language, locale, today = today_()] {
+        auto outcome =
+            dashboard::outcome_of(self.load_(self.database_, today, main_currency), main_currency, language, locale);
+        self.context_.post([self, number, outcome = std::move(outcome)](MainWindow& target) {
+            self.queue_->running = false;
+            if (self.queue_->requests != number) {
+                self.start(target);
+                return;
+            }
+            if (outcome.texts) dashboard::show_texts(target, *outcome.texts);
+            target.set_dashboard_status_text(outcome.failure);
+            target.set_dashboard_state(false);
+        });
+    });
+}
+
+}  // namespace quillmoor::app::controllers

@@ -1,0 +1,382 @@
+#include "controllers/dashboard_controller/dashboard_rows.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <type_traits>
+#include <utility>
+
+#include "controllers/controller_context.hpp"
+#include "format.hpp"
+#include "quillmoor/application/category_display.hpp"
+
+namespace quillmoor::app::controllers::dashboard_rows {
+
+using application::dashboard_analysis::CategoryTotal;
+using application::dashboard_analysis::DashboardAnalysis;
+using domain::int128;
+
+namespace {
+
+constexpr LanguageTable exceeded_text{"Dépassé", "Exceeded", "Superado", "Excedido", "Überschritten"};
+constexpr LanguageTable near_limit_text{"Proche de la limite", "Near limit", "Cerca del límite", "Perto do limite",
+                                        "Nahe am Limit"};
+constexpr LanguageTable monthly_budget_text{"Budget mensuel", "Monthly budget", "Presupuesto mensual",
+                                            "Orçamento mensal", "Monatsbudget"};
+constexpr LanguageTable category_text{"Catégorie", "Category", "Categoría", "Categoria", "Kategorie"};
+constexpr LanguageTable transfer_text{"Virement", "Transfer", "Transferencia", "Transferência", "Überweisung"};
+constexpr LanguageTable planned_text{"Prévue", "Planned", "Prevista", "Prevista", "Geplant"};
+constexpr LanguageTable posted_text{"Comptabilisée", "Posted", "Contabilizada", "Contabilizada", "Gebucht"};
+constexpr LanguageTable unknown_account_text{"Compte inconnu", "Unknown account", "Cuenta desconocida",
+                                             "Conta desconhecida", "Unbekanntes Konto"};
+constexpr LanguageTable other_categories_text{"Autres catégories", "Other categories", "Otras categorías",
+                                              "Outras categorias", "Weitere Kategorien"};
+constexpr LanguageTable no_balance_text{"Aucun solde à répartir.", "No balance to distribute.",
+                                        "No hay saldo que distribuir.", "Não há saldo a distribuir.",
+                                        "Kein Saldo zur Aufteilung vorhanden."};
+constexpr LanguageTable absolute_balances_text{
+    "Répartition calculée sur la valeur absolue des soldes.", "Distribution uses absolute balances.",
+    "La distribución utiliza los saldos absolutos.", "A distribuição usa os saldos absolutos.",
+    "Die Verteilung basiert auf den absoluten Kontosalden."};
+constexpr LanguageTable other_currencies_text{"uniquement ; autres devises exclues.", "only; other currencies excluded.",
+                                              "solamente; se excluyen otras monedas.",
+                                              "apenas; outras moedas excluídas.", "nur; andere Währungen ausgeschlossen."};
+// The remainder slice of the 31-day analysis, named in French by the service.
+constexpr std::string_view other_categories_name = "Autres catégories";
+const QString no_figure = QStringLiteral("—");
+const QString joiner = QStringLiteral(" · ");
+
+QString pick(const LanguageTable& table, DataLanguage language) { return text_of(pick_language(table, language)); }
+
+QString money_text(int128 amount, std::string_view currency, std::uint8_t locale) {
+    return text_of(format::format_money(amount, currency, locale));
+}
+
+int capped_percent(int128 amount, int128 reference) {
+    const int128 percent = std::max<int128>(amount, 0) * 100 / std::max<int128>(reference, 1);
+    return static_cast<int>(std::min<int128>(percent, 100));
+}
+
+QString budget_status(bool overspent, int percent, DataLanguage language) {
+    if (overspent) return pick(exceeded_text, language);
+    if (percent >= 80) return pick(near_limit_text, language);
+    return pick(monthly_budget_text, language);
+}
+
+CompositionData budget_row(QString label, const domain::Money& planned, const domain::Money& spent, bool overspent,
+                           DataLanguage language, std::uint8_t locale) {
+    const int percent = budget_percent(spent.amount_minor, planned.amount_minor);
+    return CompositionData{
+        .text = unsigned_money_text(spent.amount_minor, spent.currency.code(), locale) + QStringLiteral(" / ") +
+                unsigned_money_text(planned.amount_minor, planned.currency.code(), locale),
+        .detail = budget_status(overspent, percent, language),
+        .label = std::move(label),
+        .percent = percent,
+        .flag = overspent,
+    };
+}
+
+QString account_name(const domain::EntityId& id, std::span<const domain::Account> accounts, DataLanguage language) {
+    const auto found = std::ranges::find_if(accounts, [&](const domain::Account& a) { return a.id() == id; });
+    return found == accounts.end() ? pick(unknown_account_text, language) : text_of(found->name());
+}
+
+int tone_of(std::int64_t amount) { return amount < 0 ? 2 : (amount > 0 ? 1 : 0); }
+
+QString category_total_label(const CategoryTotal& total, DataLanguage language) {
+    if (!total.preset_key && !total.category_id && total.name == other_categories_name) {
+        return pick(other_categories_text, language);
+    }
+    if (total.preset_key) {
+        const auto translation =
+            application::category_display::preset_category_translation(*total.preset_key, static_cast<int>(language));
+        if (translation && translation->french == total.name) return text_of(translation->localized);
+    }
+    return text_of(total.name);
+}
+
+}  // namespace
+
+QString signed_money_text(const domain::Money& amount, std::uint8_t locale) {
+    const QString text = money_text(amount.amount_minor, amount.currency.code(), locale);
+    return amount.amount_minor >= 1 ? QStringLiteral("+") + text : text;
+}
+
+QString unsigned_money_text(int128 amount_minor, std::string_view currency, std::uint8_t locale) {
+    QString text = money_text(amount_minor, currency, locale);
+    text.remove(QChar(0x2212));
+    return text;
+}
+
+AxisScale chart_axis_scale(int128 largest) {
+    if (largest < 1) return AxisScale{100, 20, 5};
+    const auto ceil_div = [](int128 a, int128 b) { return (a + b - 1) / b; };
+    const int128 raw = ceil_div(largest, 5);
+    int128 power = 1;
+    while (power * 10 <= raw) power *= 10;
+    const int128 digit = ceil_div(raw, power);
+    const int128 base = digit <= 1 ? 1 : digit == 2 ? 2 : digit <= 5 ? 5 : 10;
+    const int128 step = base * power;
+    const int ticks = static_cast<int>(std::clamp<int128>(ceil_div(largest, step), 3, 6));
+    return AxisScale{ticks * step, step, ticks};
+}
+
+std::string donut_segment_path(double start, double sweep) {
+    constexpr double radians = std::numbers::pi / 180.0;
+    const auto point = [&](double radius, double degrees) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.3f %.3f", 60.0 + radius * std::cos(degrees * radians),
+                      60.0 + radius * std::sin(degrees * radians));
+        return std::string(text);
+    };
+    if (sweep >= 359.999) {
+        const double opposite = start + 180.0;
+        return "M " + point(56, start) + " A 56 56 0 0 1 " + point(56, opposite) + " A 56 56 0 0 1 " +
+               point(56, start) + " L " + point(32, start) + " A 32 32 0 0 0 " + point(32, opposite) +
+               " A 32 32 0 0 0 " + point(32, start) + " Z";
+    }
+    const double end = start + sweep;
+    const char* const large = sweep > 180.0 ? "1" : "0";
+    return "M " + point(56, start) + " A 56 56 0 " + large + " 1 " + point(56, end) + " L " + point(32, end) +
+           " A 32 32 0 " + large + " 0 " + point(32, start) + " Z";
+}
+
+int budget_percent(int128 spent, int128 planned) {
+    if (planned == 0) return spent != 0 ? 100 : 0;
+    return static_cast<int>(std::min<int128>(spent * 100 / planned, 100));
+}
+
+std::vector<CompositionData> budget_rows(const application::dashboard_service::MonthBudgets& budgets,
+                                         const std::vector<domain::Category>& categories, DataLanguage language,
+                                         std::uint8_t locale) {
+    std::vector<CompositionData> rows;
+    for (const domain::BudgetLineProgress& line : budgets.lines) {
+        const auto category =
+            std::ranges::find_if(categories, [&](const domain::Category& c) { return c.id() == line.category_id(); });
+        QString label = category == categories.end() ? pick(category_text, language)
+                                                     : text_of(application::category_display::category_display_name(
+                                                           *category, static_cast<int>(language)));
+        rows.push_back(budget_row(std::move(label), line.planned(), line.spent(), line.overspent(), language, locale));
+    }
+    for (const application::BudgetGroupProgress& group : budgets.groups) {
+        QString label = text_of(application::category_display::group_display_name_by_key(
+            group.group_key, categories, static_cast<int>(language)));
+        rows.push_back(budget_row(std::move(label), group.planned, group.spent, group.overspent, language, locale));
+    }
+    std::ranges::stable_sort(rows, [](const CompositionData& a, const CompositionData& b) {
+        if (a.flag != b.flag) return a.flag;
+        if (a.percent != b.percent) return a.percent > b.percent;
+        return a.label.toUtf8() < b.label.toUtf8();
+    });
+    if (rows.size() > application::dashboard_budget_rows) rows.resize(application::dashboard_budget_rows);
+    return rows;
+}
+
+std::vector<CompositionData> upcoming_rows(std::span<const domain::UpcomingItem> items, DataLanguage language,
+                                           std::uint8_t locale) {
+    std::vector<CompositionData> rows;
+    const auto transfer_label = [&](const std::string& label) {
+        return pick(transfer_text, language) + joiner + text_of(label);
+    };
+    for (const domain::UpcomingItem& item : items) {
+        CompositionData row{.percent = -1};
+        const auto [amount, date] = std::visit(
+            [&](const auto& entry) -> std::pair<domain::Money, domain::CalendarDate> {
+                using Entry = std::decay_t<decltype(entry)>;
+                if constexpr (std::is_same_v<Entry, domain::UpcomingOccurrence>) {
+                    const domain::RecurringOccurrence& o = entry.occurrence;
+                    const bool transfer = o.rule_kind.is_transfer();
+                    row.label = transfer ? transfer_label(o.label) : text_of(o.label);
+                    row.text = transfer ? unsigned_money_text(o.amount.amount_minor, o.amount.currency.code(), locale)
+                                        : signed_money_text(o.amount, locale);
+                    return {o.amount, o.occurrence_date};
+                } else if constexpr (std::is_same_v<Entry, domain::UpcomingPlannedTransaction>) {
+                    const domain::Money& money = entry.transaction.entry().amount;
+                    row.label = text_of(entry.transaction.header().label());
+                    row.text = signed_money_text(money, locale);
+                    return {money, entry.transaction.header().transaction_date()};
+                } else {
+                    // What arrives on the destination: a transfer moves a positive amount.
+                    const domain::Money& money = entry.transfer.destination_entry().amount;
+                    row.label = transfer_label(entry.transfer.header().label());
+                    row.text = unsigned_money_text(money.amount_minor, money.currency.code(), locale);
+                    return {money, entry.transfer.header().transaction_date()};
+                }
+            },
+            item);
+        row.detail = text_of(format::format_day_month(date));
+        row.flag = amount.amount_minor < 0;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+DistributionPanel distribution_panel(const std::optional<application::BalanceDistribution>& distribution,
+                                     DataLanguage language, std::uint8_t locale) {
+    DistributionPanel panel;
+    if (!distribution) {
+        panel.note = pick(no_balance_text, language);
+        panel.total = no_figure;
+        return panel;
+    }
+    const std::string& currency = distribution->currency;
+    double start = -90.0;
+    int index = 0;
+    for (const application::BalanceShare& share : distribution->shares) {
+        const double sweep = distribution->absolute_total == 0
+                                 ? 0.0
+                                 : static_cast<double>(share.absolute_balance) /
+                                       static_cast<double>(distribution->absolute_total) * 360.0;
+        panel.slices.push_back(DashboardBudgetData{
+            .amount_text = money_text(share.balance, currency, locale),
+            .label = text_of(share.name),
+            .path = sweep == 0.0 ? QString() : QString::fromStdString(donut_segment_path(start, sweep)),
+            .percent_text = QString::number(share.share) + QStringLiteral(" %"),
+            .color_index = index % 12,
+            .start_angle = static_cast<float>(start),
+            .sweep = static_cast<float>(sweep),
+            .highlighted = share.balance < 0,
+        });
+        start += sweep;
+        ++index;
+    }
+    QStringList notes;
+    if (distribution->has_negative) notes.push_back(pick(absolute_balances_text, language));
+    if (distribution->has_other_currency) {
+        notes.push_back(text_of(currency) + QLatin1Char(' ') + pick(other_currencies_text, language));
+    }
+    if (distribution->absolute_total == 0) notes.push_back(pick(no_balance_text, language));
+    panel.note = notes.join(QLatin1Char(' '));
+    panel.currency = text_of(currency);
+    panel.total = money_text(distribution->net.amount_minor, currency, locale);
+    return panel;
+}
+
+std::vector<DashboardRecentData> recent_rows(std::span<const storage::transaction_page::PagedTransaction> operations,
+                                             std::span<const domain::Account> accounts, DataLanguage language,
+                                             std::uint8_t locale) {
+    std::vector<DashboardRecentData> rows;
+    rows.reserve(operations.size());
+    for (const auto& operation : operations) {
+        const domain::Transaction& header = operation.header();
+        DashboardRecentData row{
+            .date = text_of(format::format_date(header.transaction_date())),
+            .status = pick(header.status() == domain::TransactionStatus::Planned ? planned_text : posted_text, language),
+            .planned = header.status() == domain::TransactionStatus::Planned,
+        };
+        if (const auto* standard = operation.standard()) {
+            const domain::Money& amount = standard->entry().amount;
+            row.account = account_name(standard->entry().account_id, accounts, language);
+            row.label = text_of(header.label());
+            row.amount = signed_money_text(amount, locale);
+            row.tone = tone_of(amount.amount_minor);
+        } else if (const auto* transfer = operation.transfer()) {
+            const domain::Money& amount = transfer->source_entry().amount;
+            row.account = pick(transfer_text, language);
+            row.label = account_name(transfer->source_entry().account_id, accounts, language) +
+                        QStringLiteral(" → ") +
+                        account_name(transfer->destination_entry().account_id, accounts, language);
+            row.amount = unsigned_money_text(amount.amount_minor, amount.currency.code(), locale);
+            row.tone = 0;
+        } else if (const auto* asset = operation.asset_transfer()) {
+            const domain::Money& amount = asset->entry.amount;
+            row.account = account_name(asset->entry.account_id, accounts, language);
+            row.label = text_of(header.label());
+            row.amount = signed_money_text(amount, locale);
+            row.tone = amount.amount_minor < 0 ? 2 : 1;
+            row.planned = false;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<DashboardAnalysis> main_currency_first(std::vector<DashboardAnalysis> periods,
+                                                   std::string_view main_currency) {
+    std::ranges::stable_sort(periods, [&](const DashboardAnalysis& a, const DashboardAnalysis& b) {
+        const bool a_main = a.currency.code() == main_currency;
+        const bool b_main = b.currency.code() == main_currency;
+        if (a_main != b_main) return a_main;
+        return a.currency.code() < b.currency.code();
+    });
+    return periods;
+}
+
+std::vector<DashboardUpcomingData> cash_flow_rows(std::span<const DashboardAnalysis> periods, std::uint8_t locale) {
+    std::vector<DashboardUpcomingData> rows;
+    for (const DashboardAnalysis& period : periods) {
+        const std::string& currency = period.currency.code();
+        const int128 income = period.income.amount_minor;
+        const int128 expense = period.expense.amount_minor;
+        const AxisScale scale = chart_axis_scale(std::max(income, expense));
+        DashboardUpcomingData row{
+            .currency = text_of(currency),
+            .expenses_text = unsigned_money_text(expense, currency, locale),
+            .income_text = unsigned_money_text(income, currency, locale),
+            .expenses_percent = capped_percent(expense, scale.top),
+            .income_percent = capped_percent(income, scale.top),
+        };
+        for (int i = scale.ticks; i >= 0; --i) {
+            row.scale.push_back(QVariant::fromValue(ChartValueData{
+                unsigned_money_text(scale.step * i, currency, locale), std::max(i * 100 / scale.ticks, 0)}));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<DashboardKpiData> category_rows(std::span<const DashboardAnalysis> periods, DataLanguage language,
+                                            std::uint8_t locale) {
+    std::vector<DashboardKpiData> rows;
+    for (const DashboardAnalysis& period : periods) {
+        DashboardKpiData row{.currency = text_of(period.currency.code())};
+        const int128 first = period.categories.empty() ? 0 : period.categories.front().total.amount_minor;
+        for (const CategoryTotal& total : period.categories) {
+            row.shares.push_back(QVariant::fromValue(DashboardCategoryShareData{
+                unsigned_money_text(total.total.amount_minor, total.total.currency.code(), locale),
+                category_total_label(total, language), capped_percent(total.total.amount_minor, first)}));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+PeriodTexts period_texts(std::span<const DashboardAnalysis> periods, std::uint8_t locale) {
+    if (periods.empty()) return PeriodTexts{no_figure, no_figure, no_figure};
+    QStringList income;
+    QStringList expenses;
+    QStringList net;
+    for (const DashboardAnalysis& period : periods) {
+        income.push_back(signed_money_text(period.income, locale));
+        expenses.push_back(unsigned_money_text(period.expense.amount_minor, period.expense.currency.code(), locale));
+        net.push_back(signed_money_text(period.net, locale));
+    }
+    return PeriodTexts{income.join(joiner), expenses.join(joiner), net.join(joiner)};
+}
+
+DashboardTexts dashboard_texts(const application::dashboard_service::DashboardFigures& figures,
+                               std::string_view main_currency, DataLanguage language, std::uint8_t locale) {
+    const auto periods = main_currency_first(figures.periods, main_currency);
+    DashboardTexts texts{
+        .planned_count = QString::number(figures.upcoming.found),
+        .period = period_texts(periods, locale),
+        .distribution = distribution_panel(figures.distribution, language, locale),
+        .cash_flow = cash_flow_rows(periods, locale),
+        .categories = category_rows(periods, language, locale),
+        .recent = recent_rows(figures.recent, figures.accounts, language, locale),
+        .upcoming = upcoming_rows(figures.upcoming.items, language, locale),
+    };
+    if (figures.budgets) texts.budgets = budget_rows(*figures.budgets, figures.categories, language, locale);
+    return texts;
+}
+
+DashboardTexts empty_dashboard(DataLanguage language) {
+    return DashboardTexts{
+        .planned_count = QStringLiteral("0"),
+        .period = PeriodTexts{no_figure, no_figure, no_figure},
+        .distribution = distribution_panel(std::nullopt, language, 0),
+    };
+}
+
+}  // namespace quillmoor::app::controllers::dashboard_rows

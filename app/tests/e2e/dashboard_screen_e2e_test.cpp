@@ -1,0 +1,196 @@
+// The Dashboard of the real program, on a data file made through its own screens: the first
+// user on Settings › Users, two accounts on Accounts (one in another currency), a purchase
+// on Transactions; then the dashboard in a 1280 × 720 window (narrow charts) and a
+// 1920 × 1080 one (wide charts), read back from the report and the screenshots.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QtCore/QDate>
+#include <QtCore/QDir>
+#include <QtCore/QRect>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include "app_state.hpp"
+#include "e2e/end_to_end_support.hpp"
+#include "theme_colors.hpp"
+#include "window_test_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using namespace e2e;
+using testing::near_colour;
+
+std::string step(std::initializer_list<std::string> fields) {
+    std::string line;
+    for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
+    return line + "\n";
+}
+
+QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, 0)); }
+
+#define EXPECT_PIXEL(image, point, expected)                                                                     \
+    EXPECT_TRUE(near_colour((image).pixelColor(point), (expected)))                                            \
+        << #image << " at " << (point).x() << "," << (point).y() << ": "                                        \
+        << (image).pixelColor(point).name().toStdString() << " instead of " << (expected).name().toStdString()
+
+struct WindowSize {
+    int width;
+    int height;
+    bool wide;  // the page beside the side bar is 1400 px or more
+};
+
+class DashboardScreenTest : public EndToEndTest, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    void SetUp() override {
+        EndToEndTest::SetUp();
+        std::ofstream(root() / "screens.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, )"
+                                                  R"("height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
+        data_file_ = make_data_file();
+        // A stored window size, which the program takes as it is when the monitor holds it.
+        std::ofstream(folder_ / "appearance.theme") << "blue\nwindow-size=" << GetParam().width << "x"
+                                                    << GetParam().height << "\nwindow-maximized=false\n";
+        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
+        const QString shots = QStringLiteral(QUILLMOOR_TEST_OUTPUT_DIR);
+        ASSERT_TRUE(QDir().mkpath(shots));
+        shots_ = shots.toStdString();
+    }
+
+    std::vector<ReportLine> run_script(const std::string& script) {
+        fs::remove(report_);
+        environment_ = {"QUILLMOOR_E2E_SCRIPT=" + script};
+        const int pid = start_driven();
+        const auto deadline = std::chrono::steady_clock::now() + patience * 3;
+        std::vector<ReportLine> lines;
+        bool ended = false;
+        while (!ended && std::chrono::steady_clock::now() < deadline) {
+            lines = report();
+            for (const auto& line : lines) {
+                if (line.fields.empty()) continue;
+                if (line.fields[0] == "script-failed") {
+                    ADD_FAILURE() << "step failed: " << line.fields.at(1) << " (" << line.fields.at(2) << ")\n"
+                                  << read_bytes(report_);
+                    ended = true;
+                }
+                if (line.fields[0] == "script-done") ended = true;
+            }
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(ended) << "the script did not end; report:\n" << read_bytes(report_);
+        EXPECT_EQ(terminate(pid), 0);
+        return lines;
+    }
+    static std::string reported(const std::vector<ReportLine>& lines, const std::string& name) {
+        for (const auto& line : lines) {
+            if (line.fields.size() == 3 && line.fields[0] == "property" && line.fields[1] == name) {
+                return line.fields[2];
+            }
+            if (line.fields.size() >= 4 && line.fields[0] == "item" && line.fields[1] + "." + line.fields[2] == name) {
+                return line.fields[3];
+            }
+        }
+        ADD_FAILURE() << "no report of " << name;
+        return {};
+    }
+    std::string shot(const std::string& name) const {
+        return shots_ + "/dashboard-" + std::to_string(GetParam().width) + "-" + name + ".png";
+    }
+
+    fs::path data_file_;
+    std::string shots_;
+};
+
+TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
+    const std::string today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+    const std::string script =
+        // The first user.
+        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
+        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
+        step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
+        // Two accounts: one with an opening balance, one in Swiss francs.
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+        step({"type", "editor_panel/name_field", "Courant"}) + step({"click", "editor_panel/owner_0"}) +
+        step({"type", "editor_panel/opening_field", "250,00"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
+        step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+        step({"type", "editor_panel/name_field", "Livret suisse"}) +
+        step({"choose", "editor_panel/currency_choice", "CHF"}) + step({"click", "editor_panel/owner_0"}) +
+        step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
+        step({"wait", "accounts", "2"}) + step({"wait", "accounts_state", "false"}) +
+        // A purchase today.
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+        step({"type", "editor_panel/date_field/line_edit", today}) +
+        step({"type", "editor_panel/amount_field", "45,50"}) + step({"type", "editor_panel/label_field", "Courses"}) +
+        step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions_state", "false"}) +
+        // The dashboard.
+        step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) +
+        step({"wait_item", "dashboard_page/recent_row_0"}) + step({"report", "dashboard_text_e"}) +
+        step({"report", "dashboard_text_a"}) + step({"report", "header_total_text"}) +
+        step({"report", "dashboard_recent"}) +
+        step({"report_item", "dashboard_page/charts_wide", "active"}) +
+        step({"geometry", "dashboard_page/recent_card"}) + step({"geometry", "dashboard_page/income_chart"}) +
+        step({"geometry", "dashboard_page/distribution_chart"}) + step({"shot", shot("page")}) +
+        // "Budgets" opens the budgets page as the side bar does.
+        step({"click", "dashboard_page/budgets_card/list_card_action"}) + step({"wait", "current_page", "budgets"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "dashboard_text_e").find('+'), std::string::npos);
+    EXPECT_NE(reported(lines, "dashboard_text_e").find("45,50"), std::string::npos);
+    EXPECT_EQ(reported(lines, "dashboard_text_a"), "EUR");
+    EXPECT_EQ(reported(lines, "header_total_text"), "2");
+    EXPECT_EQ(reported(lines, "dashboard_recent"), "1");  // the openings are left out
+    EXPECT_EQ(reported(lines, "dashboard_page/charts_wide.active"), GetParam().wide ? "true" : "false");
+
+    const QImage page = picture(shot("page"));
+    // The chart cards stand above the fold in both windows.
+    const QRect chart = geometry_of(lines, "dashboard_page/income_chart");
+    ASSERT_TRUE(page.rect().contains(chart)) << chart.x() << "," << chart.y();
+    // The expense bar, in the expense colour, just above its foot.
+    const int plot_width = chart.width() - 92;
+    EXPECT_PIXEL(page, QPoint(chart.x() + 92 + plot_width * 70 / 100, chart.bottom() - 48),
+                 light_colour(&ThemeTable::error));
+    // Under the income bar, at 0 %, the card's face.
+    EXPECT_PIXEL(page, QPoint(chart.x() + 92 + plot_width * 32 / 100, chart.bottom() - 60),
+                 light_colour(&ThemeTable::surface));
+    EXPECT_EQ(page.width(), GetParam().width);
+    EXPECT_EQ(page.height(), GetParam().height);
+    // The page's margin beside the first card, beyond its shadow.
+    EXPECT_PIXEL(page, QPoint(chart.x() - 38, chart.y() + chart.height() / 2), light_colour(&ThemeTable::background));
+    // One account in euros: the ring's band is one slice of the first colour, its hole empty.
+    const QRect ring = geometry_of(lines, "dashboard_page/distribution_chart");
+    if (page.rect().contains(QPoint(ring.x() + 90, ring.y() + 90))) {
+        EXPECT_PIXEL(page, QPoint(ring.x() + 90, ring.y() + 90 - 66), light_colour(&ThemeTable::slice_0));
+        EXPECT_PIXEL(page, QPoint(ring.x() + 90 + 66, ring.y() + 90), light_colour(&ThemeTable::slice_0));
+        EXPECT_PIXEL(page, QPoint(ring.x() + 90 - 25, ring.y() + 90 + 30), light_colour(&ThemeTable::surface));
+    } else {
+        EXPECT_FALSE(GetParam().wide) << "the wide ring stands above the fold";
+    }
+    const QRect recent = geometry_of(lines, "dashboard_page/recent_card");
+    if (page.rect().contains(recent)) {
+        EXPECT_PIXEL(page, QPoint(recent.x() + 8, recent.bottom() - 8), light_colour(&ThemeTable::surface));
+        EXPECT_PIXEL(page, QPoint(recent.x() + recent.width() / 2, recent.y()),
+                     light_colour(&ThemeTable::separator));
+    } else {
+        EXPECT_FALSE(GetParam().wide) << "the wide page shows its recent card whole";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, DashboardScreenTest,
+                         ::testing::Values(WindowSize{1280, 720, false}, WindowSize{1920, 1080, true}),
+                         [](const ::testing::TestParamInfo<WindowSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace quillmoor::app

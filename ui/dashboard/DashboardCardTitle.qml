@@ -1,0 +1,14 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// A card's title: 17 px bold on one line, cut with an ellipsis when the card is narrow.
+Text {
+    textFormat: Text.PlainText
+    font.pixelSize: 17
+    font.bold: true
+    color: Theme.text
+    elide: Text.ElideRight
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}

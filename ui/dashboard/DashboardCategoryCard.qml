@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+import "../widgets/list_models.js" as ListModels
+
+// "Dépenses par catégorie · 31 jours": one 30-px row per category of the first currency,
+// packed at the top 8 px apart, a note when other currencies are left out, or an empty state.
+// Delegates, inline components and loaded children read this file's ids (the bound-component
+// pragma breaks Loader on Qt 6.4), which qmllint cannot see.
+// qmllint disable unqualified
+DashboardCard {
+    id: root
+
+    property var series: null
+
+    readonly property var shown: ListModels.row_at(root.series, 0)
+    readonly property string currency: root.shown && root.shown.currency ? root.shown.currency : ""
+    readonly property var shares: root.shown && root.shown.shares ? root.shown.shares : []
+    readonly property int share_count: ListModels.row_count(root.shares)
+    readonly property bool several: ListModels.row_count(root.series) > 1
+    // What the card's empty state shows.
+    readonly property url empty_icon: "qrc:/qt/qml/Quillmoor/icons/nav_budgets.svg"
+    readonly property string empty_message: qsTr("Aucune dépense comptabilisée.")
+    readonly property real inner_width: Math.max(0, root.width - 36)
+    readonly property real body_y: title.y + title.height + 8 + (root.several ? note.height + 8 : 0)
+
+    height: 276
+
+    DashboardCardTitle {
+        id: title
+        objectName: "category_card_title"
+        x: 18
+        y: 18
+        width: root.inner_width
+        text: qsTr("Dépenses par catégorie · 31 jours") + (root.currency !== "" ? " · " + root.currency : "")
+    }
+    DashboardCurrencyNote {
+        id: note
+        objectName: "category_currency_note"
+        visible: root.several
+        x: 18
+        y: title.y + title.height + 8
+        width: root.inner_width
+    }
+    Loader {
+        objectName: "category_empty_state"
+        active: root.share_count === 0
+        x: 18
+        y: root.body_y
+        width: root.inner_width
+        height: Math.max(0, root.height - 18 - root.body_y)
+        sourceComponent: EmptyState {
+            icon: root.empty_icon
+            message: root.empty_message
+        }
+    }
+    Repeater {
+        model: root.share_count
+        DashboardCategoryRow {
+            required property int index
+            objectName: "category_row_" + index
+            x: 18
+            y: root.body_y + index * 38
+            width: root.inner_width
+            record: ListModels.row_at(root.shares, index)
+        }
+    }
+}

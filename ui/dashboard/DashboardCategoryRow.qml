@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// One expense category of the last 31 days: its name, a bar relative to the largest
+// category, and its amount (which shrinks to fit, never cut). 30 px high; used by both
+// layouts of the dashboard.
+Item {
+    id: root
+
+    // One DashboardCategoryShareData record: amount, label, percent (0 to 100).
+    property var record: null
+
+    readonly property real label_width: Math.min(145, Math.max(0, (root.width - 16) / 2))
+    readonly property real amount_width: Math.min(120, Math.max(0, root.width - 16 - root.label_width))
+    readonly property real bar_width: Math.max(0, root.width - 16 - root.label_width - root.amount_width)
+
+    height: 30
+
+    Text {
+        objectName: "category_label"
+        x: 0
+        width: root.label_width
+        height: 30
+        text: root.record ? root.record.label : ""
+        textFormat: Text.PlainText
+        font.pixelSize: 12
+        color: Theme.text
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    Rectangle {
+        objectName: "category_track"
+        x: root.label_width + 8
+        y: 10.5
+        width: root.bar_width
+        height: 9
+        radius: 4
+        color: Theme.surface_muted
+        Rectangle {
+            objectName: "category_fill"
+            x: 0
+            y: 0
+            width: (root.record ? root.record.percent : 0) * root.bar_width / 100
+            height: 9
+            radius: 4
+            color: Theme.accent
+        }
+    }
+    Text {
+        objectName: "category_amount"
+        x: root.width - root.amount_width
+        width: root.amount_width
+        height: 30
+        text: root.record ? root.record.amount : ""
+        textFormat: Text.PlainText
+        font.pixelSize: 13
+        font.bold: true
+        color: Theme.text
+        horizontalAlignment: Text.AlignRight
+        verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// "Répartition des comptes": the ring of the balances of one currency with its legend and
+// note. The card is at least `minimum_height` high and grows to hold its note.
+// Delegates, inline components and loaded children read this file's ids (the bound-component
+// pragma breaks Loader on Qt 6.4), which qmllint cannot see.
+// qmllint disable unqualified
+DashboardCard {
+    id: root
+
+    property var slices: null
+    property string currency: ""
+    property string total_text: ""
+    property string note: ""
+    property real minimum_height: 276
+
+    readonly property real content_height: 18 + title.height + 8 + chart.content_height + 18
+
+    height: Math.max(root.minimum_height, root.content_height)
+
+    DashboardCardTitle {
+        id: title
+        objectName: "distribution_card_title"
+        x: 18
+        y: 18
+        width: Math.max(0, root.width - 36)
+        text: qsTr("Répartition des comptes") + (root.currency !== "" ? " · " + root.currency : "")
+    }
+    DonutChart {
+        id: chart
+        objectName: "distribution_chart"
+        x: 18
+        y: title.y + title.height + 8
+        width: Math.max(0, root.width - 36)
+        height: chart.content_height
+        model: root.slices
+        center_caption: qsTr("Solde total")
+        center_value: root.total_text
+        note: root.note
+        chart_size: 180
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+import "../widgets/list_models.js" as ListModels
+
+// A short list of the dashboard ("À venir", "Budgets du mois"): a title with a button that
+// opens the list's own page, then the rows, or an empty state without rows.
+// Delegates, inline components and loaded children read this file's ids (the bound-component
+// pragma breaks Loader on Qt 6.4), which qmllint cannot see.
+// qmllint disable unqualified
+DashboardCard {
+    id: root
+
+    property string action_text: ""
+    property string empty_text: ""
+    property url empty_icon: ""
+    property var rows: null
+
+    signal action_clicked()
+
+    readonly property int row_count: ListModels.row_count(root.rows)
+    readonly property real inner_width: Math.max(0, root.width - 36)
+    // The rows start under the header: the button's 34 px, or a title that needed two lines.
+    readonly property real body_y: 18 + Math.max(34, title_text.height) + 12
+
+    DashboardCardTitle {
+        id: title_text
+        objectName: "list_card_title"
+        x: 18
+        y: 18
+        width: Math.max(0, root.inner_width - (action.visible ? action.width : 0) - 8)
+        text: root.title
+        // A long title beside the button goes on a second line rather than losing its end.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+    }
+    Button {
+        id: action
+        objectName: "list_card_action"
+        visible: root.action_text !== ""
+        x: 18 + root.inner_width - width
+        y: 18
+        text: root.action_text
+        onClicked: root.action_clicked()
+    }
+    Loader {
+        objectName: "list_card_empty_state"
+        active: root.row_count === 0
+        x: 18
+        y: root.body_y
+        width: root.inner_width
+        height: Math.max(0, root.height - 18 - root.body_y)
+        sourceComponent: EmptyState {
+            icon: root.empty_icon
+            message: root.empty_text
+        }
+    }
+    ListView {
+        id: list
+        objectName: "list_card_list"
+        visible: root.row_count > 0
+        x: 18
+        y: root.body_y
+        width: root.inner_width
+        height: Math.max(50, root.height - 18 - root.body_y)
+        clip: true
+        model: root.row_count
+        boundsBehavior: Flickable.StopAtBounds
+        // A list that fits lets the wheel scroll the page.
+        interactive: contentHeight > height
+        QQC.ScrollBar.vertical: QQC.ScrollBar {
+            policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+        }
+        delegate: DashboardListRow {
+            required property int index
+            objectName: "list_row_" + index
+            list_width: list.width
+            item: ListModels.row_at(root.rows, index)
+        }
+    }
+}

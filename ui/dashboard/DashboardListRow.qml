@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// One row of a dashboard list card: a title (with its percentage when the row has one),
+// then a detail on the left and an amount on the right; a row with a percentage has a
+// 5-px bar under them (red when alerting, amber above 79 %, else green). 42 or 52 px.
+Item {
+    id: root
+
+    // One CompositionData record: text (amount), detail, label (title), percent (−1: none), flag (alert).
+    property var item: null
+    property real list_width: 0
+
+    readonly property int percent: root.item ? root.item.percent : -1
+    readonly property bool alert: root.item ? root.item.flag : false
+    readonly property real line_width: Math.max(0, root.list_width - 18)
+
+    width: root.list_width
+    height: root.percent < 0 ? 42 : 52
+
+    Text {
+        id: percent_label
+        objectName: "list_row_percent"
+        visible: root.percent >= 0
+        x: root.line_width - width
+        y: 0
+        text: root.percent + " %"
+        textFormat: Text.PlainText
+        font.pixelSize: 12
+        color: root.alert ? Theme.error : Theme.text_muted
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    Text {
+        objectName: "list_row_title"
+        x: 0
+        y: 0
+        width: Math.max(0, root.line_width - (root.percent >= 0 ? percent_label.implicitWidth : 0))
+        text: root.item ? root.item.label : ""
+        textFormat: Text.PlainText
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+        color: Theme.text
+        elide: Text.ElideRight
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    Text {
+        id: amount
+        objectName: "list_row_amount"
+        x: root.line_width - width
+        y: 20
+        width: Math.max(110, Math.min(implicitWidth, root.line_width))
+        text: root.item ? root.item.text : ""
+        textFormat: Text.PlainText
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+        horizontalAlignment: Text.AlignRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
+        color: root.alert ? Theme.error : Theme.text
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    Text {
+        objectName: "list_row_detail"
+        x: 0
+        y: 20
+        width: Math.max(0, root.line_width - amount.width)
+        text: root.item ? root.item.detail : ""
+        textFormat: Text.PlainText
+        font.pixelSize: 12
+        color: Theme.text_muted
+        elide: Text.ElideRight
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    Rectangle {
+        objectName: "list_row_track"
+        visible: root.percent >= 0
+        x: 0
+        y: 41
+        width: root.line_width
+        height: 5
+        radius: 3
+        color: Theme.surface_muted
+        Rectangle {
+            objectName: "list_row_fill"
+            x: 0
+            y: 0
+            height: 5
+            radius: 3
+            width: root.line_width * Math.max(0, root.percent) / 100
+            color: root.alert ? Theme.error : (root.percent > 79 ? Theme.warning : Theme.success)
+        }
+    }
+}

@@ -1,0 +1,275 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The dashboard: the page header, five key figures, the error line, the charts (three
+// cards in a row from a page width of 1400, else two above the distribution), and the
+// recent operations beside the coming payments and this month's budgets. The page shows
+// what its host binds and asks for other pages through its signals.
+// Delegates, inline components and loaded children read this file's ids (the bound-component
+// pragma breaks Loader on Qt 6.4), which qmllint cannot see.
+// qmllint disable unqualified
+Item {
+    id: page
+
+    property real page_width: width
+    property real page_height: height
+    property string message_text: ""
+    property bool loading: false
+    property string total_balance_text: "—"
+    property string account_count_text: "0"
+    property bool balances_by_currency: false
+    property string planned_count_text: "0"
+    property string income_text: "—"
+    property string expenses_text: "—"
+    property string net_text: "—"
+    property var distribution: null
+    property string distribution_currency_text: ""
+    property string distribution_note_text: ""
+    property string distribution_total_text: "—"
+    property var income_expense_series: null
+    property var category_series: null
+    property var recent_operations: null
+    property bool recent_loading: false
+    property var upcoming_payments: null
+    property var budget_lines: null
+
+    signal open_budgets()
+    signal open_scheduled_payments()
+    signal open_transactions()
+
+    readonly property bool wide: page.page_width >= 1400
+    readonly property real content_width: Math.max(page.page_width - 18, 0) - 48
+    readonly property real kpi_width: Math.max(0, (page.content_width - 4 * 12) / 5)
+    readonly property real banner_height: page.message_text !== "" ? banner.implicitHeight : 0
+    readonly property real charts_y: 216 + (page.message_text !== "" ? page.banner_height + 18 : 0)
+    readonly property real charts_height: page.wide ? 276 : 276 + 14 + narrow_distribution.height
+    readonly property real lower_y: page.charts_y + page.charts_height + 18
+    readonly property real viewport_height: Math.max(page.page_height, page.wide ? 840 : 1080)
+    readonly property real lower_height: Math.max(290, page.viewport_height - 24 - page.lower_y)
+    readonly property real column_width: page.wide ? (page.content_width - 28) / 3 : (page.content_width - 14) / 3
+    readonly property real chart_card_width: page.wide ? (page.content_width - 28) / 3 : (page.content_width - 14) / 2
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    QQC.ScrollView {
+        id: scroller
+        objectName: "dashboard_scroll"
+        anchors.fill: parent
+        contentWidth: Math.max(page.page_width - 18, 0)
+        contentHeight: page.lower_y + page.lower_height + 24
+        QQC.ScrollBar.horizontal.policy: QQC.ScrollBar.AlwaysOff
+        QQC.ScrollBar.vertical.policy: scroller.contentHeight > scroller.height ? QQC.ScrollBar.AlwaysOn
+                                                                                 : QQC.ScrollBar.AlwaysOff
+
+        Item {
+            objectName: "dashboard_content"
+            width: scroller.contentWidth
+            height: scroller.contentHeight
+
+            PageHeader {
+                objectName: "dashboard_header"
+                x: 24
+                y: 24
+                width: page.content_width
+                height: 60
+                title: qsTr("Dashboard")
+                subtitle: qsTr("Votre situation financière en un coup d’œil.")
+            }
+
+            // The row of the five key figures (`key_figure(0)` to `key_figure(4)`), 96 px high
+            // from y 102, each cell `kpi_width` wide and 12 px apart.
+            Item {
+                objectName: "kpi_row"
+                x: 24
+                y: 102
+                width: page.content_width
+                height: 96
+            }
+
+            Text {
+                id: banner
+                objectName: "dashboard_banner"
+                visible: page.message_text !== ""
+                x: 24
+                y: 216
+                width: page.content_width
+                text: page.message_text
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font.pixelSize: 13
+                color: Theme.error
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
+
+            Loader {
+                objectName: "charts_wide"
+                active: page.wide
+                x: 24
+                y: page.charts_y
+                width: page.content_width
+                height: 276
+                sourceComponent: Item {
+                    DashboardIncomeCard {
+                        x: 0
+                        width: page.chart_card_width
+                        series: page.income_expense_series
+                    }
+                    DashboardCategoryCard {
+                        x: page.chart_card_width + 14
+                        width: page.chart_card_width
+                        series: page.category_series
+                    }
+                    DashboardDistributionCard {
+                        x: 2 * (page.chart_card_width + 14)
+                        width: page.chart_card_width
+                        minimum_height: 276
+                        slices: page.distribution
+                        currency: page.distribution_currency_text
+                        total_text: page.distribution_total_text
+                        note: page.distribution_note_text
+                    }
+                }
+            }
+
+            // The narrow distribution card stays measured while the wide layout shows, so the
+            // narrow block's height is known the moment the page narrows.
+            Item {
+                objectName: "charts_narrow"
+                visible: !page.wide
+                x: 24
+                y: page.charts_y
+                width: page.content_width
+                height: page.charts_height
+
+                Loader {
+                    active: !page.wide
+                    width: parent.width
+                    height: 276
+                    sourceComponent: Item {
+                        DashboardIncomeCard {
+                            x: 0
+                            width: page.chart_card_width
+                            series: page.income_expense_series
+                        }
+                        DashboardCategoryCard {
+                            x: page.chart_card_width + 14
+                            width: page.chart_card_width
+                            series: page.category_series
+                        }
+                    }
+                }
+                DashboardDistributionCard {
+                    id: narrow_distribution
+                    objectName: "narrow_distribution_card"
+                    y: 276 + 14
+                    width: Math.max(page.content_width, 0)
+                    minimum_height: 236
+                    slices: page.wide ? null : page.distribution
+                    currency: page.distribution_currency_text
+                    total_text: page.distribution_total_text
+                    note: page.distribution_note_text
+                }
+            }
+
+            Item {
+                objectName: "dashboard_lower"
+                x: 24
+                y: page.lower_y
+                width: page.content_width
+                height: page.lower_height
+
+                DashboardRecentCard {
+                    objectName: "recent_card"
+                    x: 0
+                    width: Math.max(0, page.content_width - 14 - page.column_width)
+                    height: page.lower_height
+                    rows: page.recent_operations
+                    loading: page.recent_loading
+                    onOpen_transactions: page.open_transactions()
+                }
+                DashboardListCard {
+                    objectName: "upcoming_card"
+                    x: page.content_width - page.column_width
+                    width: page.column_width
+                    height: (page.lower_height - 14) / 2
+                    title: qsTr("À venir")
+                    action_text: qsTr("Échéances")
+                    empty_text: qsTr("Aucune échéance prévue dans les 30 prochains jours.")
+                    empty_icon: "qrc:/qt/qml/Quillmoor/icons/account_card.svg"
+                    rows: page.upcoming_payments
+                    onAction_clicked: page.open_scheduled_payments()
+                }
+                DashboardListCard {
+                    objectName: "budgets_card"
+                    x: page.content_width - page.column_width
+                    y: (page.lower_height - 14) / 2 + 14
+                    width: page.column_width
+                    height: (page.lower_height - 14) / 2
+                    title: qsTr("Budgets du mois")
+                    action_text: qsTr("Budgets")
+                    empty_text: qsTr("Aucun budget défini pour ce mois.")
+                    empty_icon: "qrc:/qt/qml/Quillmoor/icons/nav_budgets.svg"
+                    rows: page.budget_lines
+                    onAction_clicked: page.open_budgets()
+                }
+            }
+        }
+    }
+
+    // The five key figures, left to right: balances, planned, income, expenses, net.
+    function key_figure(index) {
+        switch (index) {
+        case 0:
+            return {
+                title: qsTr("Solde des comptes"),
+                value: page.loading ? qsTr("Chargement…") : page.total_balance_text,
+                caption: page.account_count_text + qsTr(" comptes · ")
+                         + (page.balances_by_currency ? qsTr("Par devise") : qsTr("Comptabilisé")),
+                icon: "qrc:/qt/qml/Quillmoor/icons/nav_accounts.svg",
+                icon_color: Theme.accent,
+                value_color: Theme.text
+            }
+        case 1:
+            return {
+                title: qsTr("Opérations prévues"),
+                value: page.planned_count_text,
+                caption: qsTr("Dans les 30 prochains jours"),
+                icon: "qrc:/qt/qml/Quillmoor/icons/calendar.svg",
+                icon_color: Theme.warning,
+                value_color: Theme.text
+            }
+        case 2:
+            return {
+                title: qsTr("Revenus · 31 jours"),
+                value: page.income_text,
+                caption: qsTr("Hors virements"),
+                icon: "qrc:/qt/qml/Quillmoor/icons/account_cash.svg",
+                icon_color: Theme.success,
+                value_color: Theme.success
+            }
+        case 3:
+            return {
+                title: qsTr("Dépenses · 31 jours"),
+                value: page.expenses_text,
+                caption: qsTr("Comptabilisées"),
+                icon: "qrc:/qt/qml/Quillmoor/icons/account_card.svg",
+                icon_color: Theme.error,
+                value_color: Theme.error
+            }
+        default:
+            return {
+                title: qsTr("Net · 31 jours"),
+                value: page.net_text,
+                caption: qsTr("Revenus moins dépenses"),
+                icon: "qrc:/qt/qml/Quillmoor/icons/transfer.svg",
+                icon_color: Theme.teal,
+                value_color: Theme.text
+            }
+        }
+    }
+}

@@ -1,0 +1,118 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+import "../widgets/list_models.js" as ListModels
+import "../widgets/table_columns.js" as TableColumns
+
+// "Activité récente": the 50 newest operations in a table (Date, Libellé, Compte,
+// Montant), or an empty state that says "Chargement…" while the figures are loading.
+// Activating a row opens the transactions page.
+// Delegates, inline components and loaded children read this file's ids (the bound-component
+// pragma breaks Loader on Qt 6.4), which qmllint cannot see.
+// qmllint disable unqualified
+DashboardCard {
+    id: root
+
+    property var rows: null
+    property bool loading: false
+
+    signal open_transactions()
+
+    readonly property int row_count: ListModels.row_count(root.rows)
+    // What the card's empty state shows.
+    readonly property url empty_icon: "qrc:/qt/qml/Quillmoor/icons/transfer.svg"
+    readonly property string empty_message: root.loading ? qsTr("Chargement…") : qsTr("Aucune opération enregistrée.")
+    readonly property real inner_width: Math.max(0, root.width - 36)
+    readonly property var columns: ({
+        centered: [false, false, false, false, false, false],
+        flex: [0, 3, 0, 1, 0, 0],
+        // The date column is 10 px wider than 86 so that a full date fits in the wider font used here.
+        min_widths: [96, 120, 0, 90, 0, 144],
+        right_aligned: [false, false, false, false, false, true],
+        actions_width: 0
+    })
+    readonly property real body_y: 18 + heading.height + 10
+
+    DashboardCardTitle {
+        id: heading
+        objectName: "recent_card_title"
+        x: 18
+        y: 18
+        width: Math.max(0, root.inner_width - subtitle.implicitWidth)
+        elide: Text.ElideNone
+        text: qsTr("Activité récente")
+    }
+    Text {
+        id: subtitle
+        x: 18 + root.inner_width - implicitWidth
+        y: 18
+        text: qsTr("50 dernières opérations")
+        textFormat: Text.PlainText
+        font.pixelSize: 11
+        color: Theme.disabled_text
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    Loader {
+        objectName: "recent_empty_state"
+        active: root.row_count === 0
+        x: 18
+        y: root.body_y
+        width: root.inner_width
+        height: Math.max(0, root.height - 18 - root.body_y)
+        sourceComponent: EmptyState {
+            icon: root.empty_icon
+            message: root.empty_message
+        }
+    }
+    Item {
+        id: table
+        objectName: "recent_table"
+        visible: root.row_count > 0
+        x: 18
+        y: root.body_y
+        width: root.inner_width
+        height: Math.max(88, root.height - 18 - root.body_y)
+
+        TableHeader {
+            id: header
+            objectName: "recent_table_header"
+            width: table.width
+            columns: root.columns
+            trailing_inset: 18
+            first_title: qsTr("Date")
+            second_title: qsTr("Libellé")
+            fourth_title: qsTr("Compte")
+            sixth_title: qsTr("Montant")
+        }
+        ListView {
+            id: list
+            objectName: "recent_list"
+            y: header.height
+            width: table.width
+            height: Math.max(0, table.height - header.height)
+            clip: true
+            model: root.row_count
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentHeight > height
+            QQC.ScrollBar.vertical: QQC.ScrollBar {
+                policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+            }
+            delegate: TableRow {
+                id: row
+                required property int index
+                readonly property var record: ListModels.row_at(root.rows, row.index)
+                objectName: "recent_row_" + row.index
+                width: list.width - 18
+                columns: root.columns
+                cell_1: row.record ? row.record.date : ""
+                cell_2: row.record ? row.record.label : ""
+                cell_4: row.record ? row.record.account : ""
+                cell_6: row.record ? row.record.amount : ""
+                // The amount's tone: 2 red (out), 1 green (in), 0 plain (a transfer, nothing).
+                amount_sign: row.record ? row.record.tone : 0
+                onEdit: root.open_transactions()
+            }
+        }
+    }
+}

@@ -1,0 +1,239 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+Item {
+    id: scene
+    width: 1700
+    height: 1100
+
+    readonly property var two_currencies: [
+        { currency: "EUR", income_text: "1 500,00 €", expenses_text: "820,00 €", income_percent: 75,
+          expenses_percent: 41,
+          scale: [{ text: "2 000,00 €", position: 100 }, { text: "1 000,00 €", position: 50 },
+                  { text: "0,00 €", position: 0 }] },
+        { currency: "CHF", income_text: "0,00 CHF", expenses_text: "0,00 CHF", income_percent: 0,
+          expenses_percent: 0, scale: [] },
+    ]
+    readonly property var categories: [
+        { currency: "EUR", shares: [{ amount: "500,00 €", label: "Logement", percent: 100 },
+                                    { amount: "320,00 €", label: "Alimentation", percent: 64 }] },
+    ]
+    readonly property var one_slice: [
+        { amount_text: "1 000,00 €", label: "Courant", percent_text: "100 %", color_index: 0, start_angle: -90,
+          sweep: 360, highlighted: false,
+          path: "M 60.000 4.000 A 56 56 0 0 1 60.000 116.000 A 56 56 0 0 1 60.000 4.000 L 60.000 28.000 A 32 32 0 0 0 60.000 92.000 A 32 32 0 0 0 60.000 28.000 Z" },
+    ]
+    readonly property var budgets: [
+        { text: "90,00 € / 50,00 €", detail: "Dépassé", label: "Loisirs", percent: 100, flag: true },
+        { text: "80,00 € / 100,00 €", detail: "Proche de la limite", label: "Courses", percent: 80, flag: false },
+        { text: "10,00 € / 100,00 €", detail: "Budget mensuel", label: "Santé", percent: 10, flag: false },
+    ]
+    readonly property var upcoming: [
+        { text: "−60,00 €", detail: "20/03", label: "Dentiste", percent: -1, flag: true },
+    ]
+    readonly property var recent: [
+        { date: "14/03/2026", label: "Boulangerie", account: "Courant", amount: "−12,50 €", status: "Comptabilisée",
+          tone: 2, planned: false },
+    ]
+
+    Component {
+        id: page_component
+        DashboardPage {}
+    }
+    Component {
+        id: spy_component
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "DashboardPage"
+        when: windowShown
+
+        function cleanup() {
+            Theme.theme_index = 0
+            UiLanguage.select("")
+        }
+        function make(properties) {
+            const defaults = { width: 1700, height: 1000, income_expense_series: scene.two_currencies,
+                               category_series: scene.categories, distribution: scene.one_slice,
+                               distribution_total_text: "1 000,00 €", distribution_currency_text: "EUR",
+                               budget_lines: scene.budgets, upcoming_payments: scene.upcoming,
+                               recent_operations: scene.recent }
+            for (const key in properties) {
+                defaults[key] = properties[key]
+            }
+            const page = createTemporaryObject(page_component, scene, defaults)
+            verify(page)
+            return page
+        }
+        function near(actual, expected, what) {
+            verify(Math.abs(actual.r - expected.r) < 0.03 && Math.abs(actual.g - expected.g) < 0.03
+                   && Math.abs(actual.b - expected.b) < 0.03, what + ": " + actual + " is not " + expected)
+        }
+        function inside(item, ancestor) {
+            return item.mapToItem(ancestor, item.width / 2, item.height / 2)
+        }
+
+        function test_layout_switches_at_1400_data() {
+            return [
+                { tag: "1399", width: 1399, wide: false, least_height: 1080 },
+                { tag: "1400", width: 1400, wide: true, least_height: 840 },
+            ]
+        }
+        function test_layout_switches_at_1400(data) {
+            const page = make({ width: data.width, height: 700 })
+            compare(page.wide, data.wide)
+            compare(findChild(page, "charts_wide").active, data.wide)
+            compare(findChild(page, "charts_narrow").visible, !data.wide)
+            compare(page.viewport_height, data.least_height)
+            // The lower section starts under the charts, 18 px apart, and fills the rest.
+            const lower = findChild(page, "dashboard_lower")
+            compare(lower.y, page.charts_y + page.charts_height + 18)
+            verify(lower.height >= 290)
+        }
+
+        // The narrow distribution card holds its ring and its note: the block grows with it.
+        function test_narrow_distribution_card_holds_its_note() {
+            const page = make({ width: 1300, height: 1200 })
+            const card = findChild(page, "narrow_distribution_card")
+            // The 180-px ring under its title needs a little more than the 236 px of the card.
+            compare(card.height, Math.max(236, card.content_height))
+            let chart = findChild(card, "distribution_chart")
+            verify(chart.y + chart.height + 18 <= card.height, "ring inside the card")
+            page.distribution_note_text = "Répartition calculée sur la valeur absolue des soldes. EUR uniquement ; autres devises exclues. Aucun solde à répartir."
+            chart = findChild(card, "distribution_chart")
+            verify(chart.height > 180, "the note is under the ring")
+            verify(chart.y + chart.height + 18 <= card.height, "ring and note inside the card")
+            compare(page.charts_height, 276 + 14 + card.height)
+            compare(findChild(page, "dashboard_lower").y, page.charts_y + page.charts_height + 18)
+        }
+
+        // A page width gives each key-figure cell (W − 18 − 48 − 48) / 5: the card's badge shows
+        // from 200 px and its figure takes 22 px type from 230 px.
+        function test_key_figure_cells_at_the_card_thresholds_data() {
+            return [{ tag: "199", cell: 199 }, { tag: "200", cell: 200 }, { tag: "229", cell: 229 },
+                    { tag: "230", cell: 230 }]
+        }
+        function test_key_figure_cells_at_the_card_thresholds(data) {
+            const page = make({ width: data.cell * 5 + 114 })
+            fuzzyCompare(page.kpi_width, data.cell, 0.001)
+            const row = findChild(page, "kpi_row")
+            compare(row.width, page.content_width)
+            fuzzyCompare(5 * page.kpi_width + 4 * 12, row.width, 0.001)
+        }
+
+        function test_key_figures_show_the_window_texts() {
+            const page = make({ loading: true, account_count_text: "2", balances_by_currency: true,
+                                total_balance_text: "1 000,00 € · 200,00 CHF", net_text: "+680,00 €",
+                                expenses_text: "820,00 €" })
+            compare(page.key_figure(0).value, "Chargement…")
+            compare(page.key_figure(0).caption, "2 comptes · Par devise")
+            page.loading = false
+            compare(page.key_figure(0).value, "1 000,00 € · 200,00 CHF")
+            page.balances_by_currency = false
+            compare(page.key_figure(0).caption, "2 comptes · Comptabilisé")
+            compare(page.key_figure(3).value, "820,00 €")
+            verify(Qt.colorEqual(page.key_figure(3).value_color, Theme.error))
+            verify(Qt.colorEqual(page.key_figure(2).value_color, Theme.success))
+            verify(Qt.colorEqual(page.key_figure(1).icon_color, Theme.warning))
+            compare(page.key_figure(4).value, "+680,00 €")
+            compare(page.key_figure(4).title, "Net · 31 jours")
+        }
+
+        function test_cards_show_lists_or_empty_states() {
+            const page = make({ category_series: [], budget_lines: [], recent_operations: null, recent_loading: true })
+            verify(findChild(page, "income_chart").active)
+            verify(findChild(page, "income_currency_note").visible)  // two currencies, the first shown
+            compare(findChild(page, "income_card_title").text, "Revenus et dépenses · 31 jours · EUR")
+            verify(findChild(page, "category_empty_state").active)
+            verify(!findChild(page, "category_currency_note").visible)
+            const budgets = findChild(page, "budgets_card")
+            verify(findChild(budgets, "list_card_empty_state").active)
+            const recent = findChild(page, "recent_empty_state")
+            verify(recent.active)
+            const recent_card = findChild(page, "recent_card")
+            compare(recent_card.empty_message, "Chargement…")
+            compare(recent.item.message, "Chargement…")
+            page.recent_loading = false
+            compare(recent_card.empty_message, "Aucune opération enregistrée.")
+            page.recent_operations = scene.recent
+            verify(!recent.active)
+            verify(findChild(page, "recent_table").visible)
+        }
+
+        function test_list_rows_colour_by_state() {
+            const page = make({})
+            waitForRendering(page)
+            const list = findChild(findChild(page, "budgets_card"), "list_card_list")
+            compare(list.count, 3)
+            const colour = (i) => findChild(list.itemAtIndex(i), "list_row_fill").color
+            verify(Qt.colorEqual(colour(0), Theme.error))
+            verify(Qt.colorEqual(colour(1), Theme.warning))
+            verify(Qt.colorEqual(colour(2), Theme.success))
+            compare(list.itemAtIndex(0).height, 52)
+            const upcoming = findChild(findChild(page, "upcoming_card"), "list_card_list")
+            compare(upcoming.itemAtIndex(0).height, 42)
+            verify(!findChild(upcoming.itemAtIndex(0), "list_row_track").visible)
+        }
+
+        function test_buttons_and_rows_ask_for_their_pages() {
+            const page = make({ width: 1500, height: 1100 })
+            const budgets = createTemporaryObject(spy_component, scene, { target: page, signalName: "open_budgets" })
+            const scheduled = createTemporaryObject(spy_component, scene,
+                                                    { target: page, signalName: "open_scheduled_payments" })
+            const transactions = createTemporaryObject(spy_component, scene,
+                                                       { target: page, signalName: "open_transactions" })
+            waitForRendering(page)
+            mouseClick(findChild(findChild(page, "budgets_card"), "list_card_action"))
+            mouseClick(findChild(findChild(page, "upcoming_card"), "list_card_action"))
+            mouseClick(findChild(page, "recent_row_0"))
+            compare(budgets.count, 1)
+            compare(scheduled.count, 1)
+            compare(transactions.count, 1)
+        }
+
+        function test_texts_fit_in_five_languages_data() {
+            return [
+                { tag: "fr", code: "", title: "Dashboard" },
+                { tag: "de", code: "de", title: "Übersicht" },
+                { tag: "en", code: "en", title: "Dashboard" },
+                { tag: "es", code: "es", title: "Panel de control" },
+                { tag: "pt", code: "pt", title: "Painel de controlo" },
+            ]
+        }
+        function test_texts_fit_in_five_languages(data) {
+            verify(UiLanguage.select(data.code))
+            // 1280 × 720: the narrowest window the program is used in.
+            const page = make({ width: 1060, height: 720 })
+            compare(findChild(page, "dashboard_header").title, data.title)
+            for (const name of ["income_card_title", "category_card_title", "distribution_card_title",
+                                "recent_card_title"]) {
+                const title = findChild(page, name)
+                verify(title.implicitWidth <= title.width, name + " " + title.implicitWidth + " > " + title.width)
+            }
+            const note = findChild(page, "income_currency_note")
+            verify(note.implicitWidth <= note.width, "note " + note.implicitWidth + " > " + note.width)
+        }
+
+        function test_dark_theme_pixels_data() {
+            return [{ tag: "blue", theme: 0 }, { tag: "dark", theme: 4 }]
+        }
+        function test_dark_theme_pixels(data) {
+            Theme.theme_index = data.theme
+            const page = make({ width: 1600, height: 900 })
+            waitForRendering(page)
+            const image = grabImage(page)
+            near(image.pixel(10, 500), Theme.background, "page background")
+            const card = findChild(page, "recent_card")
+            const face = card.mapToItem(page, 8, card.height - 8)
+            near(image.pixel(face.x, face.y), Theme.surface, "card face")
+            const border = card.mapToItem(page, card.width / 2, 0)
+            near(image.pixel(border.x, border.y), Theme.separator, "card border")
+            const chart = findChild(page, "income_chart").item
+            const bar = findChild(chart, "income_bar")
+            const point = bar.mapToItem(page, bar.width / 2, bar.height / 2)
+            near(image.pixel(point.x, point.y), Theme.success, "income bar")
+        }
+    }
+}

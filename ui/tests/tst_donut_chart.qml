@@ -1,0 +1,177 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+Item {
+    id: scene
+    width: 600
+    height: 400
+
+    // Three slices from 12 o'clock: a quarter, a half (negative balance), a quarter; the
+    // outlines are those the controller writes for these angles.
+    readonly property var three_slices: [
+        { amount_text: "25,00 €", label: "Courant", percent_text: "25 %", color_index: 0, start_angle: -90, sweep: 90,
+          highlighted: false,
+          path: "M 60.000 4.000 A 56 56 0 0 1 116.000 60.000 L 92.000 60.000 A 32 32 0 0 0 60.000 28.000 Z" },
+        { amount_text: "−50,00 €", label: "Carte", percent_text: "50 %", color_index: 1, start_angle: 0, sweep: 180,
+          highlighted: true,
+          path: "M 116.000 60.000 A 56 56 0 0 1 4.000 60.000 L 28.000 60.000 A 32 32 0 0 0 92.000 60.000 Z" },
+        { amount_text: "25,00 €", label: "", percent_text: "25 %", color_index: 14, start_angle: 180, sweep: 90,
+          highlighted: false,
+          path: "M 4.000 60.000 A 56 56 0 0 1 60.000 4.000 L 60.000 28.000 A 32 32 0 0 0 28.000 60.000 Z" },
+    ]
+
+    // The same rows as a list model with roles, as the window's models are.
+    ListModel {
+        id: slice_model
+        Component.onCompleted: {
+            for (const slice of scene.three_slices) {
+                slice_model.append(slice)
+            }
+        }
+    }
+
+    Component {
+        id: chart_component
+        DonutChart {
+            x: 10
+            y: 10
+            width: 400
+            center_caption: "Solde total"
+            center_value: "0,00 €"
+        }
+    }
+
+    TestCase {
+        name: "DonutChart"
+        when: windowShown
+
+        function cleanup() {
+            Theme.theme_index = 0
+        }
+        function make(properties) {
+            const chart = createTemporaryObject(chart_component, scene, properties || {})
+            verify(chart)
+            return chart
+        }
+        function near(actual, expected, what) {
+            verify(Math.abs(actual.r - expected.r) < 0.03 && Math.abs(actual.g - expected.g) < 0.03
+                   && Math.abs(actual.b - expected.b) < 0.03, what + ": " + actual + " is not " + expected)
+        }
+        // A point of the ring square at `radius` units of the 120-unit frame and `angle` degrees.
+        function ring_point(chart, radius, angle) {
+            const scale = chart.chart_size / 120
+            const t = angle * Math.PI / 180
+            return Qt.point((60 + radius * Math.cos(t)) * scale, (60 + radius * Math.sin(t)) * scale)
+        }
+        function visible_tooltips(chart) {
+            const ring = findChild(chart, "donut_ring")
+            const shown = []
+            for (let i = 0; i < ring.children.length; ++i) {
+                const child = ring.children[i]
+                if (child.objectName === "donut_tooltip" && child.visible) {
+                    shown.push(child.value_text)
+                }
+            }
+            return shown
+        }
+
+        function test_both_kinds_of_list_give_the_same_slices_data() {
+            return [{ tag: "plain list", list: "array" }, { tag: "list model", list: "model" }]
+        }
+        function test_both_kinds_of_list_give_the_same_slices(data) {
+            const chart = make({ model: data.list === "array" ? scene.three_slices : slice_model })
+            compare(chart.row_count, 3)
+            const legend = findChild(chart, "donut_legend")
+            compare(legend.count, 3)
+            waitForRendering(chart)
+            const image = grabImage(chart)
+            // The band's middle (radius 44) in each slice is that slice's colour; the hole is not.
+            near(image.pixel(ring_point(chart, 44, -45).x, ring_point(chart, 44, -45).y), Theme.slice_0, "first")
+            near(image.pixel(ring_point(chart, 44, 90).x, ring_point(chart, 44, 90).y), Theme.slice_1, "second")
+            // Colour number 14 is past the palette: the default colour.
+            near(image.pixel(ring_point(chart, 44, 225).x, ring_point(chart, 44, 225).y), Theme.slice_other,
+                 "third")
+            near(image.pixel(ring_point(chart, 28, 45).x, ring_point(chart, 28, 45).y), Theme.surface, "hole")
+            near(image.pixel(ring_point(chart, 59, -45).x, ring_point(chart, 59, -45).y), Theme.surface,
+                 "outside the band")
+        }
+
+        function test_the_tooltip_follows_the_slice_under_the_pointer_data() {
+            return [
+                { tag: "start of the first slice", radius: 44, angle: -90, shown: ["25,00 € · 25 %"] },
+                { tag: "inside the second", radius: 44, angle: 45, shown: ["−50,00 € · 50 %"] },
+                { tag: "boundary belongs to the later slice", radius: 44, angle: 0, shown: ["−50,00 € · 50 %"] },
+                { tag: "band's outer tolerance", radius: 57.5, angle: 200, shown: ["25,00 € · 25 %"] },
+                { tag: "hole", radius: 29, angle: 45, shown: [] },
+                { tag: "beyond the band", radius: 59, angle: 45, shown: [] },
+            ]
+        }
+        function test_the_tooltip_follows_the_slice_under_the_pointer(data) {
+            const chart = make({ model: scene.three_slices })
+            const ring = findChild(chart, "donut_ring")
+            const point = ring_point(chart, data.radius, data.angle)
+            mouseMove(ring, point.x, point.y)
+            compare(visible_tooltips(chart), data.shown)
+            mouseMove(scene, 590, 390)
+            compare(visible_tooltips(chart), [])
+        }
+
+        function test_tooltip_card_stays_in_the_square() {
+            const chart = make({ model: scene.three_slices })
+            const ring = findChild(chart, "donut_ring")
+            // Near the top-left of the third slice: clamped to the square's left and top.
+            const point = ring_point(chart, 56, 260)
+            mouseMove(ring, point.x, point.y)
+            let tip = null
+            for (let i = 0; i < ring.children.length; ++i) {
+                if (ring.children[i].objectName === "donut_tooltip" && ring.children[i].visible) {
+                    tip = ring.children[i]
+                }
+            }
+            verify(tip !== null)
+            compare(tip.card_height, 26)  // no label: the value line alone
+            verify(tip.x >= 0 && tip.y >= 0)
+            verify(tip.x + tip.width <= chart.chart_size + 0.01)
+            verify(!tip.enabled)
+        }
+
+        function test_the_note_adds_its_height_and_wraps() {
+            const chart = make({ model: scene.three_slices, width: 340 })
+            compare(chart.content_height, 180)
+            compare(findChild(chart, "donut_note").active, false)
+            chart.note = "Répartition calculée sur la valeur absolue des soldes. EUR uniquement ; autres devises exclues."
+            const note = findChild(chart, "donut_note")
+            verify(note.active)
+            verify(note.note_height > 14, "wrapped onto several lines")
+            compare(chart.content_height, 180 + 8 + note.note_height)
+            compare(note.y, 188)
+        }
+
+        function test_legend_marks_negative_amounts() {
+            const chart = make({ model: slice_model })
+            waitForRendering(chart)
+            const legend = findChild(chart, "donut_legend")
+            const first = legend.itemAtIndex(0)
+            const second = legend.itemAtIndex(1)
+            verify(Qt.colorEqual(findChild(first, "legend_amount").color, Theme.text))
+            verify(Qt.colorEqual(findChild(second, "legend_amount").color, Theme.error))
+            verify(Qt.colorEqual(findChild(second, "legend_swatch").color, Theme.slice_1))
+            compare(findChild(second, "legend_share").text, "50 %")
+        }
+
+        function test_an_empty_model_shows_the_bare_track_in_each_theme_data() {
+            return [{ tag: "blue", theme: 0 }, { tag: "dark", theme: 4 }]
+        }
+        function test_an_empty_model_shows_the_bare_track_in_each_theme(data) {
+            Theme.theme_index = data.theme
+            const chart = make({ model: null })
+            compare(chart.row_count, 0)
+            waitForRendering(chart)
+            const image = grabImage(chart)
+            const band = ring_point(chart, 44, 30)
+            near(image.pixel(band.x, band.y), Theme.surface_muted, "track")
+            verify(Qt.colorEqual(findChild(chart, "donut_value").color, Theme.text))
+        }
+    }
+}

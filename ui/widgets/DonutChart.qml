@@ -1,0 +1,199 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+import "list_models.js" as ListModels
+
+// A ring cut into slices, one per row of its model, with a caption and a total in the
+// hole, a legend list beside the ring and an optional note under both. The rows come
+// ready to draw (outline, angles, colour number, texts) from a main-window list model
+// or from a plain list inside a record: both are read through one path (a count and
+// the row at an index). Hovering the ring shows the tooltip of the slice underneath.
+// Delegates, inline components and loaded children read this file's ids (the bound-component
+// pragma breaks Loader on Qt 6.4), which qmllint cannot see.
+// qmllint disable unqualified
+Item {
+    id: root
+
+    property var model: null
+    property string center_caption: ""
+    property string center_value: ""
+    property string note: ""
+    property real chart_size: 180
+    property bool large_text: false
+
+    // The pointer in the slices' 120-unit frame, centred on the ring; angle in degrees,
+    // 0 at three o'clock, growing clockwise.
+    readonly property real pointer_x: pointer.mouseX / root.chart_size * 120 - 60
+    readonly property real pointer_y: pointer.mouseY / root.chart_size * 120 - 60
+    readonly property real pointer_angle: Math.atan2(root.pointer_y, root.pointer_x) * 57.29577951308232
+    readonly property bool pointer_on_ring: {
+        const distance = root.pointer_x * root.pointer_x + root.pointer_y * root.pointer_y
+        return pointer.containsMouse && distance >= 900 && distance <= 3364
+    }
+    readonly property real pointer_px_x: pointer.mouseX
+    readonly property real pointer_px_y: pointer.mouseY
+    readonly property int row_count: ListModels.row_count(root.model)
+
+    // The height the chart takes at its width: the ring square, and the note under it.
+    readonly property real content_height: root.note === "" ? root.chart_size
+                                                            : root.chart_size + 8 + note_loader.note_height
+    readonly property real minimum_width: root.chart_size + 14 + 140
+
+    implicitWidth: root.minimum_width
+    implicitHeight: root.content_height
+
+    function row(index) {
+        return ListModels.row_at(root.model, index)
+    }
+
+    // The slice colours, shared by the slices and the legend dots.
+    function slice_color(index) {
+        const palette = [Theme.slice_0, Theme.slice_1, Theme.slice_2, Theme.slice_3, Theme.slice_4, Theme.slice_5,
+                         Theme.slice_6, Theme.slice_7, Theme.slice_8, Theme.slice_9, Theme.slice_10]
+        for (let i = 0; i < palette.length; ++i) {
+            if (Math.abs(index - i) < 0.000001) {
+                return palette[i]
+            }
+        }
+        return Theme.slice_other
+    }
+
+    // Whether a row owns the pointer's direction: its half-open range [start, start + sweep).
+    function slice_hovered(data) {
+        if (!root.pointer_on_ring || !data || !(data.sweep > 0)) {
+            return false
+        }
+        const turn = root.pointer_angle - data.start_angle
+        const d = turn - Math.floor(turn / 360) * 360
+        return d < data.sweep
+    }
+
+    Item {
+        id: ring
+        objectName: "donut_ring"
+        x: 0
+        y: 0
+        width: root.chart_size
+        height: root.chart_size
+
+        Rectangle {
+            objectName: "donut_track"
+            x: root.chart_size / 30
+            y: root.chart_size / 30
+            width: root.chart_size * 14 / 15
+            height: width
+            radius: width / 2
+            color: "transparent"
+            border.width: root.chart_size / 5
+            border.color: Theme.surface_muted
+        }
+
+        Repeater {
+            model: root.row_count
+            DonutChartSlice {
+                required property int index
+                record: root.row(index)
+                chart_size: root.chart_size
+                fill: root.slice_color(record ? record.color_index : -1)
+            }
+        }
+
+        Item {
+            x: root.chart_size * 23 / 100
+            y: root.chart_size * 34 / 100
+            width: root.chart_size * 54 / 100
+            height: root.chart_size * 32 / 100
+
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                spacing: 3
+
+                Text {
+                    objectName: "donut_caption"
+                    width: parent.width
+                    text: root.center_caption
+                    textFormat: Text.PlainText
+                    font.pixelSize: root.large_text ? 12 : 10
+                    color: Theme.text_muted
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: root.center_caption
+                }
+                Text {
+                    objectName: "donut_value"
+                    width: parent.width
+                    text: root.center_value
+                    textFormat: Text.PlainText
+                    font.pixelSize: root.large_text ? 16 : 14
+                    font.bold: true
+                    color: Theme.text
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: root.center_value
+                }
+            }
+        }
+
+        MouseArea {
+            id: pointer
+            objectName: "donut_pointer"
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+        }
+
+        Repeater {
+            model: root.row_count
+            DonutChartTooltip {
+                required property int index
+                record: root.row(index)
+                chart_size: root.chart_size
+                pointer_x: root.pointer_px_x
+                pointer_y: root.pointer_px_y
+                is_hovered: root.slice_hovered(record)
+            }
+        }
+    }
+
+    ListView {
+        id: legend
+        objectName: "donut_legend"
+        x: root.chart_size + 14
+        y: 0
+        width: Math.max(0, root.width - root.chart_size - 14)
+        height: Math.max(root.chart_size, 50)
+        clip: true
+        model: root.row_count
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+        Accessible.role: Accessible.List
+        QQC.ScrollBar.vertical: QQC.ScrollBar {
+            policy: legend.contentHeight > legend.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+        }
+        delegate: DonutChartLegendRow {
+            required property int index
+            record: root.row(index)
+            large_text: root.large_text
+            swatch: root.slice_color(record ? record.color_index : -1)
+            width: legend.width
+        }
+    }
+
+    Loader {
+        id: note_loader
+        objectName: "donut_note"
+        readonly property real note_height: item ? (item as DonutChartNote).implicitHeight : 0
+        active: root.note !== ""
+        x: 0
+        y: root.chart_size + 8
+        width: root.width
+        sourceComponent: DonutChartNote {
+            text: root.note
+            large_text: root.large_text
+            width: note_loader.width
+        }
+    }
+}
