@@ -21,6 +21,7 @@
 #include "controllers/dashboard_controller.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/household_controller.hpp"
+#include "controllers/net_worth_controller.hpp"
 #include "controllers/import_controller.hpp"
 #include "controllers/international_preferences_controller.hpp"
 #include "controllers/open_password_controller.hpp"
@@ -257,6 +258,7 @@ void install_page_controllers(const controllers::ControllerContext& context, con
     const controllers::DashboardController dashboard(context, database);
     dashboard.register_callbacks();
     dashboard.refresh();
+    controllers::NetWorthController(context, database, platform::local_today).register_callbacks();
 }
 
 Exit app_main(std::span<const std::string> arguments, const WindowHooks& hooks) {

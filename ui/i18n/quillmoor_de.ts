@@ -2294,4 +2294,272 @@
         <translation>Betrag</translation>
     </message>
 </context>
+<context>
+    <name>NetWorthPage</name>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Wird aktualisiert…</translation>
+    </message>
+    <message>
+        <source>Annuler ce mouvement ?</source>
+        <translation>Diese Bewegung stornieren?</translation>
+    </message>
+    <message>
+        <source>Annuler le mouvement</source>
+        <translation>Bewegung stornieren</translation>
+    </message>
+    <message>
+        <source>Conserver</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Gestion</source>
+        <translation>Verwaltung</translation>
+    </message>
+    <message>
+        <source>Patrimoine</source>
+        <translation>Vermögen</translation>
+    </message>
+    <message>
+        <source>Un mouvement inverse sera comptabilisé sur le même compte et à la même date.</source>
+        <translation>Eine Gegenbewegung wird auf demselben Konto zum selben Datum gebucht.</translation>
+    </message>
+    <message>
+        <source>Vue d’ensemble</source>
+        <translation>Überblick</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthOverview</name>
+    <message>
+        <source>Actifs</source>
+        <translation>Vermögenswerte</translation>
+    </message>
+    <message>
+        <source>Aucun compte, actif ou passif à présenter pour le moment.</source>
+        <translation>Noch keine Konten, Vermögenswerte oder Verbindlichkeiten.</translation>
+    </message>
+    <message>
+        <source>Comptes</source>
+        <translation>Konten</translation>
+    </message>
+    <message>
+        <source>Crédits</source>
+        <translation>Kredite</translation>
+    </message>
+    <message>
+        <source>Passifs</source>
+        <translation>Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Passifs %1 · Net %2</source>
+        <translation>Verbindlichkeiten %1 · Netto %2</translation>
+    </message>
+    <message>
+        <source>Patrimoine net</source>
+        <translation>Nettovermögen</translation>
+    </message>
+    <message>
+        <source>Principaux actifs</source>
+        <translation>Größte Vermögenswerte</translation>
+    </message>
+    <message>
+        <source>Principaux passifs</source>
+        <translation>Größte Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Rien à afficher pour le moment.</source>
+        <translation>Noch nichts anzuzeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthManagement</name>
+    <message>
+        <source> (archivé)</source>
+        <translation> (archiviert)</translation>
+    </message>
+    <message>
+        <source>+ Actif</source>
+        <translation>+ Vermögenswert</translation>
+    </message>
+    <message>
+        <source>Actif lié</source>
+        <translation>Verknüpfter Wert</translation>
+    </message>
+    <message>
+        <source>Actifs</source>
+        <translation>Vermögenswerte</translation>
+    </message>
+    <message>
+        <source>Aucun actif enregistré.</source>
+        <translation>Kein Vermögenswert erfasst.</translation>
+    </message>
+    <message>
+        <source>Aucun passif enregistré.</source>
+        <translation>Keine Verbindlichkeit erfasst.</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Gestion du patrimoine</source>
+        <translation>Vermögensverwaltung</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Passifs</source>
+        <translation>Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Restant dû</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Titulaires</source>
+        <translation>Inhaber</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Valorisé le</source>
+        <translation>Bewertet am</translation>
+    </message>
+    <message>
+        <source>Échéance</source>
+        <translation>Rate</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthEditor</name>
+    <message>
+        <source>Actif financier</source>
+        <translation>Finanzanlage</translation>
+    </message>
+    <message>
+        <source>Ajouter la valorisation</source>
+        <translation>Bewertung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Annuler le mouvement</source>
+        <translation>Bewegung stornieren</translation>
+    </message>
+    <message>
+        <source>Archiver</source>
+        <translation>Archivieren</translation>
+    </message>
+    <message>
+        <source>Aucun mouvement enregistré.</source>
+        <translation>Keine Bewegung erfasst.</translation>
+    </message>
+    <message>
+        <source>Aucune valorisation enregistrée.</source>
+        <translation>Keine Bewertung erfasst.</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Bien précieux</source>
+        <translation>Wertgegenstand</translation>
+    </message>
+    <message>
+        <source>Capital restant dû</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Coût d’acquisition (facultatif)</source>
+        <translation>Anschaffungskosten (optional)</translation>
+    </message>
+    <message>
+        <source>Créer l’actif</source>
+        <translation>Vermögenswert anlegen</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Bewertungsdatum</translation>
+    </message>
+    <message>
+        <source>Date d’acquisition (facultative)</source>
+        <translation>Anschaffungsdatum (optional)</translation>
+    </message>
+    <message>
+        <source>Dernière valorisation : %1</source>
+        <translation>Letzte Bewertung: %1</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Historique des valorisations</source>
+        <translation>Bewertungsverlauf</translation>
+    </message>
+    <message>
+        <source>Immobilier</source>
+        <translation>Immobilie</translation>
+    </message>
+    <message>
+        <source>Mouvements financiers</source>
+        <translation>Finanzbewegungen</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nouvel actif</source>
+        <translation>Neuer Vermögenswert</translation>
+    </message>
+    <message>
+        <source>Propriétaires</source>
+        <translation>Eigentümer</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Un actif financier suit ses versements et retraits : enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
+        <translation>Eine Finanzanlage folgt ihren Ein- und Auszahlungen: Erfassen Sie eine datierte Anfangsbewertung, gegebenenfalls null.</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Valeur actuelle</source>
+        <translation>Aktueller Wert</translation>
+    </message>
+    <message>
+        <source>Valeur suivie : %1</source>
+        <translation>Verfolgter Wert: %1</translation>
+    </message>
+    <message>
+        <source>Véhicule</source>
+        <translation>Fahrzeug</translation>
+    </message>
+</context>
 </TS>

@@ -2294,4 +2294,272 @@
         <translation>Amount</translation>
     </message>
 </context>
+<context>
+    <name>NetWorthPage</name>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Refreshing…</translation>
+    </message>
+    <message>
+        <source>Annuler ce mouvement ?</source>
+        <translation>Reverse this movement?</translation>
+    </message>
+    <message>
+        <source>Annuler le mouvement</source>
+        <translation>Reverse movement</translation>
+    </message>
+    <message>
+        <source>Conserver</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Gestion</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>Patrimoine</source>
+        <translation>Net worth</translation>
+    </message>
+    <message>
+        <source>Un mouvement inverse sera comptabilisé sur le même compte et à la même date.</source>
+        <translation>An opposite movement will be posted on the same account and date.</translation>
+    </message>
+    <message>
+        <source>Vue d’ensemble</source>
+        <translation>Overview</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthOverview</name>
+    <message>
+        <source>Actifs</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <source>Aucun compte, actif ou passif à présenter pour le moment.</source>
+        <translation>No account, asset or liability to show yet.</translation>
+    </message>
+    <message>
+        <source>Comptes</source>
+        <translation>Accounts</translation>
+    </message>
+    <message>
+        <source>Crédits</source>
+        <translation>Loans</translation>
+    </message>
+    <message>
+        <source>Passifs</source>
+        <translation>Liabilities</translation>
+    </message>
+    <message>
+        <source>Passifs %1 · Net %2</source>
+        <translation>Liabilities %1 · Net %2</translation>
+    </message>
+    <message>
+        <source>Patrimoine net</source>
+        <translation>Net worth</translation>
+    </message>
+    <message>
+        <source>Principaux actifs</source>
+        <translation>Top assets</translation>
+    </message>
+    <message>
+        <source>Principaux passifs</source>
+        <translation>Top liabilities</translation>
+    </message>
+    <message>
+        <source>Rien à afficher pour le moment.</source>
+        <translation>Nothing to show yet.</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthManagement</name>
+    <message>
+        <source> (archivé)</source>
+        <translation> (archived)</translation>
+    </message>
+    <message>
+        <source>+ Actif</source>
+        <translation>+ Asset</translation>
+    </message>
+    <message>
+        <source>Actif lié</source>
+        <translation>Linked asset</translation>
+    </message>
+    <message>
+        <source>Actifs</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <source>Aucun actif enregistré.</source>
+        <translation>No asset recorded.</translation>
+    </message>
+    <message>
+        <source>Aucun passif enregistré.</source>
+        <translation>No liability recorded.</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Gestion du patrimoine</source>
+        <translation>Net worth management</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Passifs</source>
+        <translation>Liabilities</translation>
+    </message>
+    <message>
+        <source>Restant dû</source>
+        <translation>Outstanding</translation>
+    </message>
+    <message>
+        <source>Titulaires</source>
+        <translation>Owners</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Valorisé le</source>
+        <translation>Valued on</translation>
+    </message>
+    <message>
+        <source>Échéance</source>
+        <translation>Installment</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthEditor</name>
+    <message>
+        <source>Actif financier</source>
+        <translation>Financial asset</translation>
+    </message>
+    <message>
+        <source>Ajouter la valorisation</source>
+        <translation>Add valuation</translation>
+    </message>
+    <message>
+        <source>Annuler le mouvement</source>
+        <translation>Reverse movement</translation>
+    </message>
+    <message>
+        <source>Archiver</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Aucun mouvement enregistré.</source>
+        <translation>No movement recorded.</translation>
+    </message>
+    <message>
+        <source>Aucune valorisation enregistrée.</source>
+        <translation>No valuation recorded.</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Bien précieux</source>
+        <translation>Valuable item</translation>
+    </message>
+    <message>
+        <source>Capital restant dû</source>
+        <translation>Outstanding principal</translation>
+    </message>
+    <message>
+        <source>Coût d’acquisition (facultatif)</source>
+        <translation>Acquisition cost (optional)</translation>
+    </message>
+    <message>
+        <source>Créer l’actif</source>
+        <translation>Create asset</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Valuation date</translation>
+    </message>
+    <message>
+        <source>Date d’acquisition (facultative)</source>
+        <translation>Acquisition date (optional)</translation>
+    </message>
+    <message>
+        <source>Dernière valorisation : %1</source>
+        <translation>Latest valuation: %1</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Historique des valorisations</source>
+        <translation>Valuation history</translation>
+    </message>
+    <message>
+        <source>Immobilier</source>
+        <translation>Real estate</translation>
+    </message>
+    <message>
+        <source>Mouvements financiers</source>
+        <translation>Financial movements</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nouvel actif</source>
+        <translation>New asset</translation>
+    </message>
+    <message>
+        <source>Propriétaires</source>
+        <translation>Owners</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Un actif financier suit ses versements et retraits : enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
+        <translation>A financial asset follows its deposits and withdrawals: record a dated initial valuation, possibly zero.</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Valeur actuelle</source>
+        <translation>Current value</translation>
+    </message>
+    <message>
+        <source>Valeur suivie : %1</source>
+        <translation>Tracked value: %1</translation>
+    </message>
+    <message>
+        <source>Véhicule</source>
+        <translation>Vehicle</translation>
+    </message>
+</context>
 </TS>

@@ -2294,4 +2294,272 @@
         <translation>Importe</translation>
     </message>
 </context>
+<context>
+    <name>NetWorthPage</name>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Actualizando…</translation>
+    </message>
+    <message>
+        <source>Annuler ce mouvement ?</source>
+        <translation>¿Anular este movimiento?</translation>
+    </message>
+    <message>
+        <source>Annuler le mouvement</source>
+        <translation>Anular movimiento</translation>
+    </message>
+    <message>
+        <source>Conserver</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>Gestion</source>
+        <translation>Gestión</translation>
+    </message>
+    <message>
+        <source>Patrimoine</source>
+        <translation>Patrimonio</translation>
+    </message>
+    <message>
+        <source>Un mouvement inverse sera comptabilisé sur le même compte et à la même date.</source>
+        <translation>Se contabilizará un movimiento inverso en la misma cuenta y fecha.</translation>
+    </message>
+    <message>
+        <source>Vue d’ensemble</source>
+        <translation>Resumen</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthOverview</name>
+    <message>
+        <source>Actifs</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Aucun compte, actif ou passif à présenter pour le moment.</source>
+        <translation>Todavía no hay cuentas, activos ni pasivos que mostrar.</translation>
+    </message>
+    <message>
+        <source>Comptes</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>Crédits</source>
+        <translation>Préstamos</translation>
+    </message>
+    <message>
+        <source>Passifs</source>
+        <translation>Pasivos</translation>
+    </message>
+    <message>
+        <source>Passifs %1 · Net %2</source>
+        <translation>Pasivos %1 · Neto %2</translation>
+    </message>
+    <message>
+        <source>Patrimoine net</source>
+        <translation>Patrimonio neto</translation>
+    </message>
+    <message>
+        <source>Principaux actifs</source>
+        <translation>Principales activos</translation>
+    </message>
+    <message>
+        <source>Principaux passifs</source>
+        <translation>Principales pasivos</translation>
+    </message>
+    <message>
+        <source>Rien à afficher pour le moment.</source>
+        <translation>Nada que mostrar por ahora.</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthManagement</name>
+    <message>
+        <source> (archivé)</source>
+        <translation> (archivado)</translation>
+    </message>
+    <message>
+        <source>+ Actif</source>
+        <translation>+ Activo</translation>
+    </message>
+    <message>
+        <source>Actif lié</source>
+        <translation>Activo vinculado</translation>
+    </message>
+    <message>
+        <source>Actifs</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Aucun actif enregistré.</source>
+        <translation>No hay activos registrados.</translation>
+    </message>
+    <message>
+        <source>Aucun passif enregistré.</source>
+        <translation>No hay pasivos registrados.</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Gestion du patrimoine</source>
+        <translation>Gestión del patrimonio</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Passifs</source>
+        <translation>Pasivos</translation>
+    </message>
+    <message>
+        <source>Restant dû</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Titulaires</source>
+        <translation>Titulares</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Valorisé le</source>
+        <translation>Valorado el</translation>
+    </message>
+    <message>
+        <source>Échéance</source>
+        <translation>Cuota</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthEditor</name>
+    <message>
+        <source>Actif financier</source>
+        <translation>Activo financiero</translation>
+    </message>
+    <message>
+        <source>Ajouter la valorisation</source>
+        <translation>Añadir valoración</translation>
+    </message>
+    <message>
+        <source>Annuler le mouvement</source>
+        <translation>Anular movimiento</translation>
+    </message>
+    <message>
+        <source>Archiver</source>
+        <translation>Archivar</translation>
+    </message>
+    <message>
+        <source>Aucun mouvement enregistré.</source>
+        <translation>No hay movimientos registrados.</translation>
+    </message>
+    <message>
+        <source>Aucune valorisation enregistrée.</source>
+        <translation>No hay valoraciones registradas.</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>Bien précieux</source>
+        <translation>Objeto de valor</translation>
+    </message>
+    <message>
+        <source>Capital restant dû</source>
+        <translation>Capital pendiente</translation>
+    </message>
+    <message>
+        <source>Coût d’acquisition (facultatif)</source>
+        <translation>Coste de adquisición (opcional)</translation>
+    </message>
+    <message>
+        <source>Créer l’actif</source>
+        <translation>Crear activo</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Fecha de valoración</translation>
+    </message>
+    <message>
+        <source>Date d’acquisition (facultative)</source>
+        <translation>Fecha de adquisición (opcional)</translation>
+    </message>
+    <message>
+        <source>Dernière valorisation : %1</source>
+        <translation>Última valoración: %1</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Historique des valorisations</source>
+        <translation>Historial de valoraciones</translation>
+    </message>
+    <message>
+        <source>Immobilier</source>
+        <translation>Inmuebles</translation>
+    </message>
+    <message>
+        <source>Mouvements financiers</source>
+        <translation>Movimientos financieros</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Nouvel actif</source>
+        <translation>Nuevo activo</translation>
+    </message>
+    <message>
+        <source>Propriétaires</source>
+        <translation>Propietarios</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Un actif financier suit ses versements et retraits : enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
+        <translation>Un activo financiero sigue sus ingresos y retiradas: registre una valoración inicial con fecha, incluso cero.</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Valeur actuelle</source>
+        <translation>Valor actual</translation>
+    </message>
+    <message>
+        <source>Valeur suivie : %1</source>
+        <translation>Valor seguido: %1</translation>
+    </message>
+    <message>
+        <source>Véhicule</source>
+        <translation>Vehículo</translation>
+    </message>
+</context>
 </TS>

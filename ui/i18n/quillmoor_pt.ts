@@ -2294,4 +2294,272 @@
         <translation>Montante</translation>
     </message>
 </context>
+<context>
+    <name>NetWorthPage</name>
+    <message>
+        <source>Actualisation…</source>
+        <translation>A atualizar…</translation>
+    </message>
+    <message>
+        <source>Annuler ce mouvement ?</source>
+        <translation>Anular este movimento?</translation>
+    </message>
+    <message>
+        <source>Annuler le mouvement</source>
+        <translation>Anular movimento</translation>
+    </message>
+    <message>
+        <source>Conserver</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>Gestion</source>
+        <translation>Gestão</translation>
+    </message>
+    <message>
+        <source>Patrimoine</source>
+        <translation>Património</translation>
+    </message>
+    <message>
+        <source>Un mouvement inverse sera comptabilisé sur le même compte et à la même date.</source>
+        <translation>Será lançado um movimento inverso na mesma conta e data.</translation>
+    </message>
+    <message>
+        <source>Vue d’ensemble</source>
+        <translation>Visão geral</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthOverview</name>
+    <message>
+        <source>Actifs</source>
+        <translation>Ativos</translation>
+    </message>
+    <message>
+        <source>Aucun compte, actif ou passif à présenter pour le moment.</source>
+        <translation>Ainda não há contas, ativos ou passivos a apresentar.</translation>
+    </message>
+    <message>
+        <source>Comptes</source>
+        <translation>Contas</translation>
+    </message>
+    <message>
+        <source>Crédits</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <source>Passifs</source>
+        <translation>Passivos</translation>
+    </message>
+    <message>
+        <source>Passifs %1 · Net %2</source>
+        <translation>Passivos %1 · Líquido %2</translation>
+    </message>
+    <message>
+        <source>Patrimoine net</source>
+        <translation>Património líquido</translation>
+    </message>
+    <message>
+        <source>Principaux actifs</source>
+        <translation>Principais ativos</translation>
+    </message>
+    <message>
+        <source>Principaux passifs</source>
+        <translation>Principais passivos</translation>
+    </message>
+    <message>
+        <source>Rien à afficher pour le moment.</source>
+        <translation>Nada a mostrar por agora.</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthManagement</name>
+    <message>
+        <source> (archivé)</source>
+        <translation> (arquivado)</translation>
+    </message>
+    <message>
+        <source>+ Actif</source>
+        <translation>+ Ativo</translation>
+    </message>
+    <message>
+        <source>Actif lié</source>
+        <translation>Ativo associado</translation>
+    </message>
+    <message>
+        <source>Actifs</source>
+        <translation>Ativos</translation>
+    </message>
+    <message>
+        <source>Aucun actif enregistré.</source>
+        <translation>Nenhum ativo registado.</translation>
+    </message>
+    <message>
+        <source>Aucun passif enregistré.</source>
+        <translation>Nenhum passivo registado.</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>Gestion du patrimoine</source>
+        <translation>Gestão do património</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Passifs</source>
+        <translation>Passivos</translation>
+    </message>
+    <message>
+        <source>Restant dû</source>
+        <translation>Em dívida</translation>
+    </message>
+    <message>
+        <source>Titulaires</source>
+        <translation>Titulares</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Valorisé le</source>
+        <translation>Avaliado em</translation>
+    </message>
+    <message>
+        <source>Échéance</source>
+        <translation>Prestação</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthEditor</name>
+    <message>
+        <source>Actif financier</source>
+        <translation>Ativo financeiro</translation>
+    </message>
+    <message>
+        <source>Ajouter la valorisation</source>
+        <translation>Adicionar avaliação</translation>
+    </message>
+    <message>
+        <source>Annuler le mouvement</source>
+        <translation>Anular movimento</translation>
+    </message>
+    <message>
+        <source>Archiver</source>
+        <translation>Arquivar</translation>
+    </message>
+    <message>
+        <source>Aucun mouvement enregistré.</source>
+        <translation>Nenhum movimento registado.</translation>
+    </message>
+    <message>
+        <source>Aucune valorisation enregistrée.</source>
+        <translation>Nenhuma avaliação registada.</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Outro</translation>
+    </message>
+    <message>
+        <source>Bien précieux</source>
+        <translation>Bem de valor</translation>
+    </message>
+    <message>
+        <source>Capital restant dû</source>
+        <translation>Capital em dívida</translation>
+    </message>
+    <message>
+        <source>Coût d’acquisition (facultatif)</source>
+        <translation>Custo de aquisição (opcional)</translation>
+    </message>
+    <message>
+        <source>Créer l’actif</source>
+        <translation>Criar ativo</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Data de avaliação</translation>
+    </message>
+    <message>
+        <source>Date d’acquisition (facultative)</source>
+        <translation>Data de aquisição (opcional)</translation>
+    </message>
+    <message>
+        <source>Dernière valorisation : %1</source>
+        <translation>Última avaliação: %1</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Historique des valorisations</source>
+        <translation>Histórico de avaliações</translation>
+    </message>
+    <message>
+        <source>Immobilier</source>
+        <translation>Imóveis</translation>
+    </message>
+    <message>
+        <source>Mouvements financiers</source>
+        <translation>Movimentos financeiros</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Nouvel actif</source>
+        <translation>Novo ativo</translation>
+    </message>
+    <message>
+        <source>Propriétaires</source>
+        <translation>Proprietários</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Un actif financier suit ses versements et retraits : enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
+        <translation>Um ativo financeiro acompanha os seus depósitos e levantamentos: registe uma avaliação inicial datada, eventualmente zero.</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Valeur actuelle</source>
+        <translation>Valor atual</translation>
+    </message>
+    <message>
+        <source>Valeur suivie : %1</source>
+        <translation>Valor acompanhado: %1</translation>
+    </message>
+    <message>
+        <source>Véhicule</source>
+        <translation>Veículo</translation>
+    </message>
+</context>
 </TS>

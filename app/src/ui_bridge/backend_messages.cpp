@@ -1041,6 +1041,18 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      "Unable to load the dashboard. Try again.",
      "No se pueden cargar los indicadores. Inténtelo de nuevo.",
      "Não foi possível carregar os indicadores. Tente novamente."},
+    // The net-worth page when an asset's valuations or movements cannot be read.
+    {"Impossible de charger le détail de cet actif.",
+     "Die Details dieses Vermögenswerts können nicht geladen werden.",
+     "Unable to load this asset's details.",
+     "No se pueden cargar los detalles de este activo.",
+     "Não é possível carregar os detalhes deste ativo."},
+    // The value history of an asset when it cannot be read.
+    {"Impossible de charger l’historique de cet actif.",
+     "Der Verlauf dieses Vermögenswerts kann nicht geladen werden.",
+     "Unable to load this asset's history.",
+     "No se puede cargar el historial de este activo.",
+     "Não é possível carregar o histórico deste ativo."},
     // The accounts page's balance chart when it cannot be drawn.
     {"Données indisponibles.",
      "Daten nicht verfügbar.",

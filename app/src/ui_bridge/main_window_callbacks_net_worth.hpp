@@ -1,6 +1,10 @@
 #pragma once
 
-// Callbacks handled by the net-worth controller.
+// Callbacks handled by the net-worth controller. `select_owner` and
+// `deselect_owner` toggle a person in the owner choice of the open form;
+// `save_mortgage(id)` archives the liability; `create_detailed_mortgage` creates
+// a mortgage from the detailed loan form ("Créer le passif" for a mortgage);
+// `preview_amortization_schedule` has no handler yet.
 // CALLBACK(result, name, (parameters), (arguments)).
 #define QUILLMOOR_MW_CALLBACKS_NET_WORTH(CALLBACK) \
     CALLBACK(void, load_net_worth, (), ()) \
@@ -23,4 +27,5 @@
     CALLBACK(void, preview_mortgage_plan, (), ()) \
     CALLBACK(void, preview_amortization_schedule, (), ()) \
     CALLBACK(void, select_owner, (const QString& person_id), (person_id)) \
-    CALLBACK(void, deselect_owner, (const QString& person_id), (person_id))
+    CALLBACK(void, deselect_owner, (const QString& person_id), (person_id)) \
+    CALLBACK(void, create_detailed_mortgage, (), ())

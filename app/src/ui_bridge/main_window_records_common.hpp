@@ -49,6 +49,7 @@ struct HistoryPointData {
     Q_PROPERTY(int x MEMBER x)
     Q_PROPERTY(int y MEMBER y)
     Q_PROPERTY(bool shown MEMBER shown)
+    Q_PROPERTY(bool observed MEMBER observed)
 
 public:
     QString date{};
@@ -56,6 +57,8 @@ public:
     int x = 0;
     int y = 0;
     bool shown = false;
+    // An observed valuation, not a value carried forward by a movement.
+    bool observed = false;
 
     friend bool operator==(const HistoryPointData&, const HistoryPointData&) = default;
 };

@@ -105,22 +105,24 @@ public:
     friend bool operator==(const NetWorthItemData&, const NetWorthItemData&) = default;
 };
 
-// One month-end of the net-worth trend; x and y in thousandths.
-struct TrendPointData {
+// The headline figures of one currency, as money texts.
+struct NetWorthSummaryData {
     Q_GADGET
-    QML_VALUE_TYPE(trendPointData)
-    Q_PROPERTY(QString date MEMBER date)
-    Q_PROPERTY(QString value MEMBER value)
-    Q_PROPERTY(int x MEMBER x)
-    Q_PROPERTY(int y MEMBER y)
+    QML_VALUE_TYPE(netWorthSummaryData)
+    Q_PROPERTY(QString accounts_text MEMBER accounts_text)
+    Q_PROPERTY(QString assets_text MEMBER assets_text)
+    Q_PROPERTY(QString currency MEMBER currency)
+    Q_PROPERTY(QString liabilities_text MEMBER liabilities_text)
+    Q_PROPERTY(QString net_text MEMBER net_text)
 
 public:
-    QString date{};
-    QString value{};
-    int x = 0;
-    int y = 0;
+    QString accounts_text{};
+    QString assets_text{};
+    QString currency{};
+    QString liabilities_text{};
+    QString net_text{};
 
-    friend bool operator==(const TrendPointData&, const TrendPointData&) = default;
+    friend bool operator==(const NetWorthSummaryData&, const NetWorthSummaryData&) = default;
 };
 
 // One movement of a financial asset.

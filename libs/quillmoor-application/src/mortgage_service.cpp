@@ -11,6 +11,7 @@
 #include "quillmoor/storage/liability_repository.hpp"
 #include "quillmoor/storage/mortgage_repository.hpp"
 #include "quillmoor/storage/person_repository.hpp"
+#include "quillmoor/storage/recurring_rule_repository.hpp"
 
 namespace quillmoor::application::mortgage_service {
 
@@ -281,6 +282,64 @@ std::optional<ScheduleInstallment> find_installment_in_month(std::span<const Sch
     });
     if (found == installments.end()) return std::nullopt;
     return *found;
+}
+
+std::optional<LoanScheduleInfo> loan_schedule_info(
+    std::span<const storage::detailed_mortgage::MortgagePlanRevision> revisions,
+    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate today) {
+    if (installments.empty() || revisions.empty()) return std::nullopt;
+    const auto next = std::ranges::find_if(installments, [&](const auto& item) { return item.row.date >= today; });
+    const auto& chosen = next == installments.end() ? installments.back() : *next;
+    const auto in_force = std::find_if(revisions.rbegin(), revisions.rend(), [&](const auto& revision) {
+        return revision.effective_from <= chosen.row.date;
+    });
+    const auto& revision = in_force == revisions.rend() ? revisions.front() : *in_force;
+    return LoanScheduleInfo{.payment = chosen.total_payment(),
+                            .next_due_date = next == installments.end()
+                                                 ? std::nullopt
+                                                 : std::optional<domain::CalendarDate>{chosen.row.date},
+                            .last_due_date = installments.back().row.date,
+                            .annual_rate_bps = revision.terms.annual_rate_bps};
+}
+
+Result<MortgageOverview> list_mortgages_with_schedule_state(storage::Executor executor,
+                                                            std::span<const domain::Liability> liabilities,
+                                                            domain::CalendarDate today) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<MortgageOverview> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        for (const auto& liability : liabilities) {
+            if (liability.household_id() != household->id()) return fail(Kind::HouseholdNotCurrent);
+        }
+        MortgageOverview overview;
+        if (liabilities.empty()) return overview;
+        auto rules = storage::recurring_rule_repository::list_all_rules(connection, household->id());
+        if (!rules) return fail(std::move(rules.error()));
+        std::unordered_map<domain::EntityId, const domain::RecurringRule*> by_id;
+        for (const auto& rule : *rules) by_id.emplace(rule.id(), &rule);
+        auto details = storage::mortgage_repository::list_mortgages(connection, liabilities);
+        if (!details) return fail(std::move(details.error()));
+        for (auto& mortgage : *details) {
+            PaymentStatus status = PaymentStatus::None;
+            if (const auto& rule_id = mortgage.recurring_rule_id()) {
+                const auto found = by_id.find(*rule_id);
+                const bool running = found != by_id.end() && found->second->active() &&
+                                     (!found->second->end_date() || *found->second->end_date() >= today);
+                status = running ? PaymentStatus::Active : PaymentStatus::Finished;
+            }
+            auto plan = storage::detailed_mortgage::load_plan(connection, mortgage.liability_id());
+            if (!plan) return fail(std::move(plan.error()));
+            if (!plan->empty()) {
+                auto installments = storage::mortgage_schedule::build_schedule_from_revisions(*plan);
+                if (!installments) return fail(std::move(installments.error()));
+                if (auto info = loan_schedule_info(*plan, *installments, today)) {
+                    overview.schedules.emplace(mortgage.liability_id(), std::move(*info));
+                }
+            }
+            overview.mortgages.push_back(MortgageSummary{std::move(mortgage), status});
+        }
+        return overview;
+    });
 }
 
 }  // namespace quillmoor::application::mortgage_service

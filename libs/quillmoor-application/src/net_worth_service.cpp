@@ -1,11 +1,19 @@
 #include "quillmoor/application/net_worth_service.hpp"
 
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
+
+#include "quillmoor/application/checked_sums.hpp"
+#include "quillmoor/application/household_service.hpp"
+#include "quillmoor/storage/asset_repository.hpp"
+#include "quillmoor/storage/liability_repository.hpp"
 
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/asset_service.hpp"
-#include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/net_worth_history.hpp"
 #include "quillmoor/storage/net_worth_trend.hpp"
 
@@ -15,6 +23,204 @@ using domain::CalendarDate;
 using domain::EntityId;
 using storage::Connection;
 using storage::NetWorthHistoryRow;
+using storage::NetWorthPart;
+using domain::int128;
+
+namespace {
+
+struct Sums {
+    int128 accounts = 0;
+    int128 assets = 0;
+    int128 liabilities = 0;
+};
+
+bool history_before(const NetWorthHistoryRow* a, const NetWorthHistoryRow* b) {
+    if (a->date != b->date) return a->date < b->date;
+    return a->event_order < b->event_order;
+}
+
+// The replayed values of the financial assets on `date`: unknown ones absent,
+// those whose history does not replay listed apart.
+struct ReplayedValues {
+    std::unordered_map<EntityId, domain::Money> values;
+    std::vector<EntityId> unreadable;
+};
+
+ReplayedValues replay_financial_assets(std::span<const NetWorthHistoryRow> rows, CalendarDate date) {
+    std::map<EntityId, std::vector<const NetWorthHistoryRow*>> lines;
+    for (const auto& row : rows) {
+        if (row.date > date) continue;
+        if (row.part == NetWorthPart::FinancialValuation || row.part == NetWorthPart::FinancialMovement) {
+            lines[row.entity].push_back(&row);
+        }
+    }
+    ReplayedValues replayed;
+    for (auto& [asset, line] : lines) {
+        std::ranges::stable_sort(line, history_before);
+        domain::TrackedValue value;
+        bool readable = true;
+        for (const NetWorthHistoryRow* row : line) {
+            const domain::Money amount{row->currency, row->amount};
+            auto applied = row->part == NetWorthPart::FinancialValuation ? value.apply_valuation(amount)
+                                                                          : value.apply_movement(amount);
+            if (!applied) {
+                readable = false;
+                break;
+            }
+        }
+        if (!readable) {
+            replayed.unreadable.push_back(asset);
+        } else if (value.is_known()) {
+            replayed.values.emplace(asset, *value.value());
+        }
+    }
+    return replayed;
+}
+
+// The latest row of each entity of `part` dated on or before `date`.
+std::unordered_map<EntityId, const NetWorthHistoryRow*> latest_rows(std::span<const NetWorthHistoryRow> rows,
+                                                                    NetWorthPart part, CalendarDate date) {
+    std::unordered_map<EntityId, const NetWorthHistoryRow*> latest;
+    for (const auto& row : rows) {
+        if (row.part != part || row.date > date) continue;
+        auto [slot, added] = latest.try_emplace(row.entity, &row);
+        if (!added && history_before(slot->second, &row)) slot->second = &row;
+    }
+    return latest;
+}
+
+}  // namespace
+
+Result<NetWorthTotals> totals_from_rows(std::span<const NetWorthHistoryRow> rows, std::span<const domain::Asset> assets,
+                                        std::span<const domain::Liability> liabilities, CalendarDate date,
+                                        bool exclude_archived) {
+    std::map<domain::Currency, Sums> sums;
+    for (const auto& row : rows) {
+        if (row.part != NetWorthPart::Accounts || row.date > date) continue;
+        if (auto added = checked_sums::add(sums[row.currency].accounts, row.amount); !added) return fail(added.error());
+    }
+    const auto observed = latest_rows(rows, NetWorthPart::Assets, date);
+    auto replayed = replay_financial_assets(rows, date);
+    for (const auto& asset : assets) {
+        if (exclude_archived && asset.archived()) continue;
+        if (asset.acquisition_date() && date < *asset.acquisition_date()) continue;
+        std::optional<domain::Money> value;
+        if (asset.kind() == domain::AssetKind::FinancialAsset) {
+            if (const auto found = replayed.values.find(asset.id()); found != replayed.values.end()) value = found->second;
+        } else if (const auto found = observed.find(asset.id()); found != observed.end()) {
+            value = domain::Money{found->second->currency, found->second->amount};
+        }
+        if (!value) continue;
+        if (auto added = checked_sums::add(sums[value->currency].assets, value->amount_minor); !added) {
+            return fail(added.error());
+        }
+    }
+    const auto owed = latest_rows(rows, NetWorthPart::Liabilities, date);
+    for (const auto& liability : liabilities) {
+        if (exclude_archived && liability.archived()) continue;
+        if (liability.start_date() && date < *liability.start_date()) continue;
+        const auto found = owed.find(liability.id());
+        if (found == owed.end()) continue;
+        if (auto added = checked_sums::add(sums[found->second->currency].liabilities, found->second->amount); !added) {
+            return fail(added.error());
+        }
+    }
+    NetWorthTotals result;
+    for (const auto& [currency, sum] : sums) {
+        auto record = CurrencyNetWorth::from_sums(currency, sum.accounts, sum.assets, sum.liabilities);
+        if (!record) return fail(std::move(record.error()));
+        result.totals.push_back(std::move(*record));
+    }
+    result.unreadable_assets = std::move(replayed.unreadable);
+    return result;
+}
+
+Result<NetWorthTotals> totals_at(storage::Executor executor, CalendarDate date, bool exclude_archived) {
+    return executor.read_consistently([&](Connection& connection) -> Result<NetWorthTotals> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        auto assets = storage::asset_repository::list_assets(connection, household->id());
+        if (!assets) return fail(std::move(assets.error()));
+        auto liabilities = storage::liability_repository::list_liabilities(connection, household->id());
+        if (!liabilities) return fail(std::move(liabilities.error()));
+        const CalendarDate dates[] = {date};
+        auto rows = storage::net_worth_trend::rows_at_dates(connection, household->id(), dates);
+        if (!rows) return fail(std::move(rows.error()));
+        return totals_from_rows(*rows, *assets, *liabilities, date, exclude_archived);
+    });
+}
+
+Result<NetWorthTotals> current_totals(storage::Executor executor, CalendarDate today) {
+    return totals_at(executor, today, true);
+}
+
+Result<NetWorthScreen> screen(storage::Executor executor, CalendarDate today) {
+    auto dates = net_worth_dashboard::trend_dates(today);
+    if (!dates) return fail(std::move(dates.error()));
+    return executor.read_consistently([&](Connection& connection) -> Result<NetWorthScreen> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        const EntityId id = household->id();
+        NetWorthScreen page{.today = today};
+        auto persons = household_service::list_persons(connection);
+        if (!persons) return fail(std::move(persons.error()));
+        page.persons = std::move(*persons);
+        auto accounts = account_service::list_accounts(connection);
+        if (!accounts) return fail(std::move(accounts.error()));
+        page.accounts = std::move(*accounts);
+        auto assets = storage::asset_repository::list_assets(connection, id);
+        if (!assets) return fail(std::move(assets.error()));
+        page.assets = std::move(*assets);
+        auto liabilities = storage::liability_repository::list_liabilities(connection, id);
+        if (!liabilities) return fail(std::move(liabilities.error()));
+        page.liabilities = std::move(*liabilities);
+        auto owed = storage::liability_repository::latest_valuation(connection, page.liabilities, today);
+        if (!owed) return fail(std::move(owed.error()));
+        page.liability_values = std::move(*owed);
+        auto rows = storage::net_worth_trend::rows_at_dates(connection, id, *dates);
+        if (!rows) return fail(std::move(rows.error()));
+        page.rows = std::move(*rows);
+        auto totals = totals_from_rows(page.rows, page.assets, page.liabilities, today, true);
+        if (!totals) return fail(std::move(totals.error()));
+        page.totals = std::move(*totals);
+
+        auto observed = storage::asset_repository::list_valuations(connection, page.assets, today);
+        if (!observed) return fail(std::move(observed.error()));
+        const auto replayed = replay_financial_assets(page.rows, today);
+        for (auto& valuation : *observed) {
+            if (!replayed.values.contains(valuation.asset_id()) &&
+                std::ranges::any_of(page.assets, [&](const domain::Asset& asset) {
+                    return asset.id() == valuation.asset_id() && asset.kind() != domain::AssetKind::FinancialAsset;
+                })) {
+                page.asset_values.push_back(std::move(valuation));
+            }
+        }
+        for (const auto& asset : page.assets) {
+            const auto found = replayed.values.find(asset.id());
+            if (found == replayed.values.end()) continue;
+            auto value = domain::AssetValuation::create(asset.id(), asset, today, found->second);
+            if (!value) return fail(value.error());
+            page.asset_values.push_back(std::move(*value));
+        }
+
+        // An asset whose history does not replay would fail every point.
+        const std::unordered_set<EntityId> unreadable(page.totals.unreadable_assets.begin(),
+                                                      page.totals.unreadable_assets.end());
+        std::vector<NetWorthHistoryRow> readable;
+        readable.reserve(page.rows.size());
+        for (const auto& row : page.rows) {
+            if (!unreadable.contains(row.entity)) readable.push_back(row);
+        }
+        auto trend = net_worth_dashboard::compute(*dates, today, std::move(readable));
+        if (!trend) return fail(std::move(trend.error()));
+        page.trend = std::move(*trend);
+
+        auto mortgages = mortgage_service::list_mortgages_with_schedule_state(connection, page.liabilities, today);
+        if (!mortgages) return fail(std::move(mortgages.error()));
+        page.mortgages = std::move(*mortgages);
+        return page;
+    });
+}
 
 Result<std::vector<NetWorthPoint>> trend(storage::Executor executor, CalendarDate today) {
     auto dates = net_worth_dashboard::trend_dates(today);

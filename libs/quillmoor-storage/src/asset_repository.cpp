@@ -72,6 +72,19 @@ WHERE ev.asset_id = ?1
 ORDER BY ev.effective_date, ev.event_order
 )sql";
 
+constexpr std::string_view kAssetValuationsSql = R"sql(
+SELECT v.id, v.asset_id, v.valuation_date, v.value_minor, v.currency
+FROM asset_valuations AS v
+JOIN asset_events AS ev ON ev.valuation_id = v.id
+WHERE v.asset_id = ?1
+ORDER BY v.valuation_date, ev.event_order
+)sql";
+
+constexpr std::string_view kAssetExistsSql = "SELECT EXISTS(SELECT 1 FROM assets WHERE id = ?1 AND household_id = ?2)";
+constexpr std::string_view kAssetLinkedSql = "SELECT EXISTS(SELECT 1 FROM liabilities WHERE linked_asset_id = ?1)";
+constexpr std::string_view kDeleteValuationsSql = "DELETE FROM asset_valuations WHERE asset_id = ?1";
+constexpr std::string_view kDeleteAssetSql = "DELETE FROM assets WHERE id = ?1 AND household_id = ?2";
+
 Result<EntityId> owner_from_row(const Row& row) { return decode_id_column(row, "person_id"); }
 
 struct OwnerRow {
@@ -171,7 +184,7 @@ Result<AssetEvent> asset_event_from_row(const Row& row, const Asset& asset) {
     return std::move(*event);
 }
 
-Result<void> save_asset(const Database& database, const Asset& asset,
+Result<void> save_asset(Executor executor, const Asset& asset,
                         const std::optional<AssetValuation>& first_valuation, bool is_new) {
     const std::string id = asset.id().to_string();
     const std::string household = asset.household_id().to_string();
@@ -183,10 +196,7 @@ Result<void> save_asset(const Database& database, const Asset& asset,
         asset.acquisition_cost() ? std::optional<std::int64_t>{asset.acquisition_cost()->amount_minor} : std::nullopt;
     const bool archived = asset.archived();
 
-    return Executor{database}.run([&](Connection& connection) -> Result<void> {
-        auto transaction = TransactionGuard::immediate(connection);
-        if (!transaction) return fail(repository_error(transaction.error()));
-        // Every early return below drops the guard, which rolls back.
+    return executor.write_atomically([&](Connection& connection) -> Result<void> {
         if (is_new) {
             auto inserted = execute(connection, kInsertAssetSql, id, household, asset.name(), kind,
                                     asset.currency().code(), acquisition_date, acquisition_cost, archived);
@@ -210,9 +220,6 @@ Result<void> save_asset(const Database& database, const Asset& asset,
                                     stored_date_text(first_valuation->valuation_date()),
                                     first_valuation->value().amount_minor, first_valuation->value().currency.code());
             if (!inserted) return fail(std::move(inserted.error()));
-        }
-        if (auto committed = transaction->commit(); !committed) {
-            return fail(repository_error(committed.error()));
         }
         return {};
     });
@@ -291,6 +298,46 @@ Result<std::vector<AssetEvent>> fetch_asset_events(Executor executor, const Asse
 
 Result<std::vector<AssetEvent>> asset_events(const Database& database, const Asset& asset) {
     return fetch_asset_events(database, asset);
+}
+
+Result<void> insert_valuation(Executor executor, const AssetValuation& valuation) {
+    return executor.run([&](Connection& connection) -> Result<void> {
+        auto inserted = execute(connection, kInsertValuationSql, valuation.id().to_string(),
+                                valuation.asset_id().to_string(), stored_date_text(valuation.valuation_date()),
+                                valuation.value().amount_minor, valuation.value().currency.code());
+        if (!inserted) return fail(std::move(inserted.error()));
+        return {};
+    });
+}
+
+Result<std::vector<AssetValuation>> list_asset_valuations(Executor executor, const Asset& asset) {
+    const std::unordered_map<EntityId, const Asset*> by_id{{asset.id(), &asset}};
+    return executor.run([&](Connection& connection) {
+        return query_all(
+            connection, kAssetValuationsSql, [&](const Row& row) { return asset_valuation_from_row(row, by_id); },
+            asset.id().to_string());
+    });
+}
+
+Result<void> delete_asset(Executor executor, const EntityId& household, const EntityId& asset) {
+    const std::string asset_id = asset.to_string();
+    const std::string household_id = household.to_string();
+    return executor.write_atomically([&](Connection& connection) -> Result<void> {
+        auto exists = query_exists(connection, kAssetExistsSql, asset_id, household_id);
+        if (!exists) return fail(std::move(exists.error()));
+        if (!*exists) return fail(ApplicationError::Kind::AssetNotFound);
+        auto linked = query_exists(connection, kAssetLinkedSql, asset_id);
+        if (!linked) return fail(std::move(linked.error()));
+        if (*linked) return fail(ApplicationError::Kind::AssetInUse);
+        for (const std::string_view sql : {kDeleteOwnersSql, kDeleteValuationsSql}) {
+            auto deleted = execute(connection, sql, asset_id);
+            if (!deleted) return fail(std::move(deleted.error()));
+        }
+        auto deleted = execute(connection, kDeleteAssetSql, asset_id, household_id);
+        if (!deleted) return fail(std::move(deleted.error()));
+        if (*deleted != 1) return fail(ApplicationError::Kind::AssetNotFound);
+        return {};
+    });
 }
 
 }  // namespace quillmoor::storage::asset_repository

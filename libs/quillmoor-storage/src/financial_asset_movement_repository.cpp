@@ -47,6 +47,23 @@ constexpr std::string_view kInsertMovementSql =
 
 using Kind = ApplicationError::Kind;
 
+// The facts a reversal depends on come with the rows, so that a long movement
+// list costs one statement, not one per movement.
+constexpr std::string_view kListMovementsSql = R"sql(
+SELECT m.id, m.asset_id, m.transaction_id, m.entry_id, m.account_id, m.effective_date, m.amount_minor,
+       m.currency, m.correction_of, m.operation_key, e.event_order,
+       EXISTS(SELECT 1 FROM financial_asset_movements AS c WHERE c.correction_of = m.id) AS corrected,
+       EXISTS(SELECT 1 FROM account_reconciliations AS r
+              WHERE r.account_id = m.account_id AND r.statement_date >= m.effective_date) AS reconciled,
+       EXISTS(SELECT 1 FROM asset_events AS v
+              WHERE v.asset_id = e.asset_id AND v.event_kind = 'valuation'
+                AND v.effective_date = e.effective_date AND v.event_order > e.event_order) AS later_valuation
+FROM financial_asset_movements AS m
+JOIN asset_events AS e ON e.movement_id = m.id
+WHERE m.asset_id = ?1
+ORDER BY e.effective_date DESC, e.event_order DESC
+)sql";
+
 // The records the service built must describe one movement before any row is written.
 bool records_agree(const Asset& asset, const domain::Transaction& transaction, const domain::TransactionEntry& entry,
                    const FinancialAssetMovement& movement) {
@@ -159,6 +176,25 @@ Result<FinancialAssetMovement> insert_movement(Executor executor, const Asset& a
         if (!inserted) return fail(std::move(inserted.error()));
         if (auto history = check_history(connection, asset, movement); !history) return fail(std::move(history.error()));
         return movement;
+    });
+}
+
+Result<std::vector<MovementLine>> list_movements(Executor executor, const Asset& asset) {
+    return executor.run([&](Connection& connection) {
+        return query_all(
+            connection, kListMovementsSql,
+            [&](const Row& row) -> Result<MovementLine> {
+                auto movement = financial_asset_movement_from_row(row, asset);
+                if (!movement) return fail(std::move(movement.error()));
+                auto order = row.int64("event_order");
+                auto corrected = row.int64("corrected");
+                auto reconciled = row.int64("reconciled");
+                auto later = row.int64("later_valuation");
+                if (!order || *order < 0 || !corrected || !reconciled || !later) return fail(Kind::Repository);
+                return MovementLine{std::move(*movement), static_cast<std::uint64_t>(*order), *corrected != 0,
+                                    *reconciled != 0, *later != 0};
+            },
+            asset.id().to_string());
     });
 }
 

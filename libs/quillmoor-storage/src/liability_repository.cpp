@@ -314,4 +314,17 @@ Result<void> delete_liability(Executor executor, const EntityId& household, cons
     });
 }
 
+Result<void> insert_valuation(Executor executor, const domain::LiabilityValuation& valuation) {
+    constexpr std::string_view sql =
+        "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
+        "VALUES (?1, ?2, ?3, ?4, ?5)";
+    return executor.run([&](Connection& connection) -> Result<void> {
+        auto inserted = execute(connection, sql, valuation.id().to_string(), valuation.liability_id().to_string(),
+                                stored_date_text(valuation.valuation_date()), valuation.outstanding().amount_minor,
+                                valuation.outstanding().currency.code());
+        if (!inserted) return fail(std::move(inserted.error()));
+        return {};
+    });
+}
+
 }  // namespace quillmoor::storage::liability_repository

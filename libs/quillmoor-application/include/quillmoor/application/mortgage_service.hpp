@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "quillmoor/application/error.hpp"
@@ -137,5 +138,47 @@ struct MortgageUpdate {
 // write is guarded by the values read: MortgageChanged when another save came first.
 [[nodiscard]] Result<domain::Liability> update_mortgage(storage::Executor executor, const MortgageUpdate& update,
                                                         domain::CalendarDate today, bool archive);
+
+// Where a mortgage's linked monthly payment stands.
+enum class PaymentStatus : std::uint8_t {
+    None,      // no linked payment
+    Active,    // active, with no end or one not before today
+    Finished,  // missing, inactive or ended before today
+};
+
+struct MortgageSummary {
+    domain::MortgageDetails details;
+    PaymentStatus status = PaymentStatus::None;
+};
+
+// The next installment of a detailed plan as the lists show it.
+struct LoanScheduleInfo {
+    // Of the first installment due on or after today, else of the last one.
+    domain::Money payment;
+    std::optional<domain::CalendarDate> next_due_date;
+    domain::CalendarDate last_due_date;
+    // Of the last revision in force at the chosen installment's date.
+    std::int64_t annual_rate_bps = 0;
+
+    friend bool operator==(const LoanScheduleInfo&, const LoanScheduleInfo&) = default;
+};
+
+struct MortgageOverview {
+    std::vector<MortgageSummary> mortgages;
+    // Only the mortgages with a detailed plan that gives installments.
+    std::unordered_map<domain::EntityId, LoanScheduleInfo> schedules;
+};
+
+// The details of the given liabilities (all of the current household, else
+// HouseholdNotCurrent) with their payment status on `today`, and the schedule
+// facts of the detailed ones; a plan that gives no schedule fails the read
+// with the schedule's error.
+[[nodiscard]] Result<MortgageOverview> list_mortgages_with_schedule_state(
+    storage::Executor executor, std::span<const domain::Liability> liabilities, domain::CalendarDate today);
+
+// The schedule facts of one plan's installments on `today`; none for no installments.
+[[nodiscard]] std::optional<LoanScheduleInfo> loan_schedule_info(
+    std::span<const storage::detailed_mortgage::MortgagePlanRevision> revisions,
+    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate today);
 
 }  // namespace quillmoor::application::mortgage_service

@@ -4,7 +4,10 @@
 
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/application/history_series.hpp"
+#include "quillmoor/application/mortgage_service.hpp"
 #include "quillmoor/application/net_worth_dashboard.hpp"
+#include "quillmoor/domain/account.hpp"
+#include "quillmoor/domain/household.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/storage/executor.hpp"
 
@@ -26,5 +29,57 @@ namespace quillmoor::application::net_worth_service {
 [[nodiscard]] Result<AccountBalanceHistory> account_history(storage::Executor executor,
                                                             const domain::EntityId& account_id,
                                                             domain::CalendarDate as_of);
+
+struct NetWorthTotals {
+    // One record per currency met, ascending code; every account's currency has one.
+    std::vector<CurrencyNetWorth> totals;
+    // Financial assets whose history does not replay: left out of the figures
+    // rather than failing them, so the rest of the page still shows.
+    std::vector<domain::EntityId> unreadable_assets;
+
+    friend bool operator==(const NetWorthTotals&, const NetWorthTotals&) = default;
+};
+
+// The figures on `date` from history rows read up to at least that date (rows
+// after it are ignored): each account's entries, each asset's latest valuation
+// (a financial asset's replayed value), each liability's latest outstanding
+// amount, summed per currency in 128 bits. An asset acquired after `date` or a
+// liability starting after it does not count; neither do archived ones with
+// `exclude_archived`. Only a figure beyond 64 bits fails (MoneyOverflow).
+[[nodiscard]] Result<NetWorthTotals> totals_from_rows(std::span<const NetWorthHistoryRow> rows,
+                                                      std::span<const domain::Asset> assets,
+                                                      std::span<const domain::Liability> liabilities,
+                                                      domain::CalendarDate date, bool exclude_archived);
+
+// The current household's figures on `date`, the account balances from the
+// sums the writes keep (added up in 128 bits, so no sum of entries overflows on
+// the way).
+[[nodiscard]] Result<NetWorthTotals> totals_at(storage::Executor executor, domain::CalendarDate date,
+                                               bool exclude_archived);
+
+// totals_at on `today`, archived items left out: the headline figures.
+[[nodiscard]] Result<NetWorthTotals> current_totals(storage::Executor executor, domain::CalendarDate today);
+
+// Everything the net-worth page shows, read in one consistent read with one
+// pass over the kept day sums.
+struct NetWorthScreen {
+    domain::CalendarDate today;
+    std::vector<domain::Person> persons{};
+    std::vector<domain::Account> accounts{};
+    std::vector<domain::Asset> assets{};          // active first, then by name
+    std::vector<domain::Liability> liabilities{};  // active first, then by name
+    // What each asset is worth today: its latest valuation, for a financial
+    // asset its replayed value (absent when unknown or unreadable).
+    std::vector<domain::AssetValuation> asset_values{};
+    std::vector<domain::LiabilityValuation> liability_values{};
+    NetWorthTotals totals{};
+    // The twelve points ending today; the unreadable assets left out.
+    std::vector<NetWorthPoint> trend{};
+    // The rows at the trend dates, for the gross account figures.
+    std::vector<NetWorthHistoryRow> rows{};
+    mortgage_service::MortgageOverview mortgages{};
+};
+
+[[nodiscard]] Result<NetWorthScreen> screen(storage::Executor executor, domain::CalendarDate today);
 
 }  // namespace quillmoor::application::net_worth_service

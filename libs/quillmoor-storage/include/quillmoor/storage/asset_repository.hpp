@@ -17,12 +17,13 @@
 // bad row fails a whole list.
 namespace quillmoor::storage::asset_repository {
 
-// In one transaction of its own: inserts the asset (`is_new`) or rewrites every
+// All or nothing (its own immediate transaction, or a savepoint inside the
+// caller's): inserts the asset (`is_new`) or rewrites every
 // column of its row (AssetNotFound when no row of that id and household exists),
 // rewrites its owners at positions 0, 1, 2 ... in list order, and stores the first
 // valuation when one is given (Repository when it belongs to another asset).
 // Nothing is left behind on failure.
-[[nodiscard]] Result<void> save_asset(const Database& database, const domain::Asset& asset,
+[[nodiscard]] Result<void> save_asset(Executor executor, const domain::Asset& asset,
                                       const std::optional<domain::AssetValuation>& first_valuation, bool is_new);
 
 // One asset of the household with its owners in position order; none when the
@@ -50,6 +51,23 @@ namespace quillmoor::storage::asset_repository {
 // fetch_asset_events on a connection borrowed from the pool.
 [[nodiscard]] Result<std::vector<domain::AssetEvent>> asset_events(const Database& database,
                                                                    const domain::Asset& asset);
+
+// Stores one more valuation of an asset (on the caller's transaction when handed
+// one): the schema gives it the next line of the asset's history and refuses
+// another currency than the asset's or a second valuation of a non-financial
+// asset on one date (Repository).
+[[nodiscard]] Result<void> insert_valuation(Executor executor, const domain::AssetValuation& valuation);
+
+// Every valuation of the asset in history order (date, then the order recorded).
+[[nodiscard]] Result<std::vector<domain::AssetValuation>> list_asset_valuations(Executor executor,
+                                                                                const domain::Asset& asset);
+
+// Deletes the household's asset with its owners and valuations, all or nothing:
+// AssetNotFound when the household has no such asset, AssetInUse when a
+// liability names it as its linked asset. An asset with capital movements is
+// refused by the schema (Repository).
+[[nodiscard]] Result<void> delete_asset(Executor executor, const domain::EntityId& household,
+                                        const domain::EntityId& asset);
 
 // Row readers shared with other asset reads.
 [[nodiscard]] Result<domain::Asset> asset_from_row(const Row& row, std::vector<domain::EntityId> owners);

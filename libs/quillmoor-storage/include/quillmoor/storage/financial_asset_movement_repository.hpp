@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 #include <string_view>
 
 #include "quillmoor/domain/asset.hpp"
@@ -41,6 +43,21 @@ namespace quillmoor::storage::financial_asset_movement_repository {
                                                                      const domain::Transaction& transaction,
                                                                      const domain::TransactionEntry& entry,
                                                                      const domain::FinancialAssetMovement& movement);
+
+// A movement of the asset with what its reversal depends on, read together.
+struct MovementLine {
+    domain::FinancialAssetMovement movement;
+    std::uint64_t event_order = 0;
+    // Another movement reverses it.
+    bool corrected = false;
+    // Its account has a reconciliation dated on or after it.
+    bool reconciled = false;
+    // A valuation of its day comes after it in the history.
+    bool later_same_day_valuation = false;
+};
+
+// Every movement of the asset, newest first (date, then history order, descending).
+[[nodiscard]] Result<std::vector<MovementLine>> list_movements(Executor executor, const domain::Asset& asset);
 
 // fetch_movement by id on a connection borrowed from the pool.
 [[nodiscard]] Result<std::optional<domain::FinancialAssetMovement>> find_movement(const Database& database,

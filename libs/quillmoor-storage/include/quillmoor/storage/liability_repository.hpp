@@ -77,6 +77,11 @@ struct ClosingRule {
                                             const domain::EntityId& liability,
                                             const std::optional<ClosingRule>& closing_rule);
 
+// Stores one more valuation of a liability (on the caller's transaction when
+// handed one). A second valuation of one date, a negative amount or another
+// currency than the liability's is refused by the schema (Repository).
+[[nodiscard]] Result<void> insert_valuation(Executor executor, const domain::LiabilityValuation& valuation);
+
 // Row readers. A liability row holds the columns of `liabilities`; an unknown
 // kind or undecodable column is Repository, a stored currency that is not a
 // code Domain (InvalidCurrency).

@@ -1,0 +1,668 @@
+#include "controllers/net_worth_controller.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "controllers/refresh.hpp"
+#include "controllers/transactions_controller/shared_labels.hpp"
+#include "format.hpp"
+#include "quillmoor/application/asset_service.hpp"
+#include "quillmoor/application/financial_asset_service.hpp"
+#include "quillmoor/application/liability_service.hpp"
+#include "quillmoor/application/net_worth_service.hpp"
+#include "quillmoor/storage/decoding.hpp"
+
+namespace quillmoor::app::controllers {
+
+using namespace net_worth_controller;
+using application::ApplicationError;
+using domain::CalendarDate;
+using domain::EntityId;
+
+namespace {
+
+std::optional<EntityId> id_of(const QString& text) {
+    auto parsed = storage::parse_uuid_text(text.trimmed().toStdString());
+    if (!parsed) return std::nullopt;
+    return *parsed;
+}
+
+QString id_text(const EntityId& id) { return QString::fromStdString(id.to_string()); }
+
+std::optional<CalendarDate> date_of(const QString& text) {
+    return format::parse_user_date_opt(text.trimmed().toStdString());
+}
+
+void set_owner_lists(MainWindow& window, const std::vector<domain::Person>& persons,
+                     const std::vector<EntityId>& asset_owners, const std::vector<EntityId>& liability_owners) {
+    window.set_asset_owner_choices(owner_choices(persons, asset_owners));
+    window.set_liability_owner_choices(owner_choices(persons, liability_owners));
+}
+
+// The editor closes on the item a finished action removed, unless it moved on since.
+void close_editor_on(MainWindow& window, const QString& id, bool asset) {
+    const QString shown = asset ? window.get_net_worth_delete_asset_id() : window.get_net_worth_delete_liability_id();
+    if (shown != id) return;
+    if (asset) {
+        window.set_net_worth_delete_asset_id(QString());
+    } else {
+        window.set_net_worth_delete_liability_id(QString());
+    }
+    window.set_net_worth_editor_mode(0);
+}
+
+struct Detail {
+    std::vector<ValuationData> valuations;
+    bool financial = false;
+    std::vector<MovementData> movements;
+    QString tracked_text;
+    QString latest_text;
+};
+
+}  // namespace
+
+NetWorthController::NetWorthController(ControllerContext context, storage::Database database,
+                                       std::function<CalendarDate()> today)
+    : context_(std::move(context)), database_(std::move(database)), today_(std::move(today)) {}
+
+void NetWorthController::register_callbacks() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const NetWorthController self = *this;
+    window->on_load_net_worth([self] { self.load(); });
+    window->on_open_net_worth_editor([self] { self.open_editor(); });
+    window->on_select_owner([self](const QString& id) { self.toggle_owner(id, true); });
+    window->on_deselect_owner([self](const QString& id) { self.toggle_owner(id, false); });
+    window->on_create_asset([self](const QString& name, int kind, const QString& currency, const QString& acquired,
+                                   const QString& cost, const QString& valued, const QString& value) {
+        self.create_asset(name, kind, currency, acquired, cost, valued, value);
+    });
+    window->on_archive_asset([self](const QString& id) { self.archive_asset(id); });
+    window->on_delete_asset([self](const QString& id) { self.delete_asset(id); });
+    window->on_add_asset_valuation(
+        [self](const QString& id, const QString& date, const QString& value) { self.add_asset_valuation(id, date, value); });
+    window->on_open_financial_asset([self](const QString& id) { self.open_financial_asset(id); });
+    window->on_open_asset_history([self](const QString& id) { self.open_asset_history(id); });
+    window->on_record_financial_asset_operation([self](const QString& id) { self.reverse_movement(id); });
+    window->on_create_liability([self](const QString& name, int kind, const QString& currency, const QString& amount,
+                                       const QString& start, int linked, const QString&, const QString&,
+                                       const QString&, const QString&, const QString&, const QString&,
+                                       const QString&, int, bool) {
+        self.create_liability(name, kind, currency, amount, start, linked);
+    });
+    window->on_add_liability_valuation([self](const QString& id, const QString& date, const QString& amount) {
+        self.add_liability_valuation(id, date, amount);
+    });
+    window->on_save_mortgage([self](const QString& id) { self.archive_liability(id); });
+    window->on_delete_liability([self](const QString& id) { self.delete_liability(id); });
+    window->on_mortgage_form_changed(
+        [self](const QString& start, const QString& duration) { self.update_loan_end_date(start, duration); });
+    const QString today = QString::fromStdString(format::format_date(today_()));
+    window->set_loan_form_date_a(today);
+    window->set_loan_form_date_b(today);
+}
+
+void NetWorthController::show_status(std::string_view message) const {
+    if (MainWindow* const window = context_.window_here()) window->set_net_worth_status_text(text_of(message));
+}
+
+const domain::Asset* NetWorthController::cached_asset(const EntityId& id) const {
+    const auto found = std::ranges::find_if(state_->assets, [&](const auto& asset) { return asset.id() == id; });
+    return found == state_->assets.end() ? nullptr : &*found;
+}
+
+const domain::Liability* NetWorthController::cached_liability(const EntityId& id) const {
+    const auto found =
+        std::ranges::find_if(state_->liabilities, [&](const auto& liability) { return liability.id() == id; });
+    return found == state_->liabilities.end() ? nullptr : &*found;
+}
+
+void NetWorthController::load() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    if (state_->loading) {
+        // The running load may have read before the change that asks for this one.
+        state_->load_queued = true;
+        return;
+    }
+    start_load();
+}
+
+void NetWorthController::start_load() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const std::uint64_t load = ++state_->latest_load;
+    state_->loading = true;
+    window->set_net_worth_state(true);
+    window->set_net_worth_status_text(QString());
+    const std::string main_currency = window->get_main_currency().toStdString();
+    const int language = window->get_language_index();
+    context_.runner->spawn([self = *this, load, main_currency, language] {
+        auto screen = application::net_worth_service::screen(self.database_, self.today_());
+        application::Result<ScreenRows> rows =
+            screen ? build_screen_rows(*screen, main_currency, language)
+                   : application::Result<ScreenRows>{std::unexpect, screen.error()};
+        self.context_.post([self, load, screen = std::move(screen), rows = std::move(rows),
+                            language](MainWindow& window) mutable {
+            State& state = *self.state_;
+            if (load != state.latest_load) return;
+            state.loading = false;
+            window.set_net_worth_state(false);
+            if (!rows) {
+                window.set_net_worth_status_text(text_of(load_error_text(rows.error())));
+            } else {
+                state.persons = std::move(screen->persons);
+                state.assets = std::move(screen->assets);
+                state.liabilities = std::move(screen->liabilities);
+                state.accounts = std::move(screen->accounts);
+                // A selection is only kept while its person is still one of the rows shown.
+                state.asset_owners = still_persons(state.asset_owners, state.persons);
+                state.liability_owners = still_persons(state.liability_owners, state.persons);
+                window.set_loan_account_choices(transactions_controller::account_choice_labels(state.accounts));
+                window.set_net_worth_trend(std::move(rows->summaries));
+                window.set_net_worth_items(std::move(rows->cards));
+                window.set_net_worth_composition_b(std::move(rows->top_assets));
+                window.set_net_worth_composition_c(std::move(rows->top_liabilities));
+                window.set_net_worth_composition_a(std::move(rows->loans));
+                window.set_net_worth_overview_text(rows->primary_currency);
+                window.set_net_worth_assets(std::move(rows->assets));
+                window.set_net_worth_liabilities(std::move(rows->liabilities));
+                std::vector<QString> linked{text_of(no_linked_asset_label(language))};
+                for (const auto& asset : state.assets) {
+                    if (!asset.archived()) linked.push_back(QString::fromStdString(asset.name()));
+                }
+                window.set_net_worth_choice_a(std::move(linked));
+                set_owner_lists(window, state.persons, state.asset_owners, state.liability_owners);
+                window.set_net_worth_status_text(QString());
+                // The open asset follows the reload; one that is gone closes the editor.
+                if (window.get_net_worth_editor_mode() == 2 && !window.get_net_worth_delete_asset_id().isEmpty()) {
+                    const auto shown = id_of(window.get_net_worth_delete_asset_id());
+                    if (shown && self.cached_asset(*shown) != nullptr) {
+                        self.open_financial_asset(window.get_net_worth_delete_asset_id());
+                    } else {
+                        close_editor_on(window, window.get_net_worth_delete_asset_id(), true);
+                    }
+                }
+            }
+            if (state.load_queued) {
+                state.load_queued = false;
+                self.start_load();
+            }
+        });
+    });
+}
+
+void NetWorthController::open_editor() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    ++state_->editor_session;
+    const QString today = QString::fromStdString(format::format_date(today_()));
+    window->set_net_worth_status_text(QString());
+    window->set_net_worth_delete_asset_id(QString());
+    window->set_net_worth_delete_liability_id(QString());
+    state_->detail_asset.reset();
+    window->set_amortization_schedule_open(false);
+    window->set_mortgage_flag(false);
+    window->set_detailed_loan_flag_a(false);
+    window->set_detailed_loan_flag_b(false);
+    window->set_loan_form_text_b(QString());
+    window->set_loan_preview_amount_text(QString());
+    window->set_loan_form_date_b(today);
+    window->set_loan_form_date_a(today);
+    window->set_loan_form_amount_a(QString());
+    window->set_loan_form_amount_b(QString());
+    window->set_loan_form_rate_text(QString());
+    window->set_loan_form_text_a(QString());
+    window->set_loan_form_duration_text(QStringLiteral("240"));
+    window->set_loan_form_payment_day_text(QStringLiteral("5"));
+    window->set_loan_preview_choice_a(0);
+    window->set_loan_preview_choice_b(0);
+    window->set_loan_form_flag(true);
+    window->set_loan_status_index(0);
+    window->set_loan_projection_valid(false);
+    window->set_outstanding_principal_date(today);
+    window->set_outstanding_principal_amount(QString());
+    update_loan_end_date(today, QStringLiteral("240"));
+}
+
+void NetWorthController::toggle_owner(const QString& person_id, bool asset_form) const {
+    const auto person = id_of(person_id);
+    if (!person) return;
+    State& state = *state_;
+    const auto found = std::ranges::find_if(state.persons, [&](const auto& item) { return item.id() == *person; });
+    // Only a person the form shows can become an owner.
+    if (found == state.persons.end()) return;
+    auto& selection = asset_form ? state.asset_owners : state.liability_owners;
+    selection = toggled(std::move(selection), *person);
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const int row = static_cast<int>(found - state.persons.begin());
+    const auto rows = owner_choices(state.persons, selection);
+    RecordListModel* const model = asset_form ? window->get_asset_owner_choices() : window->get_liability_owner_choices();
+    // In place, so the check box keeps the keyboard focus.
+    if (model == nullptr || !update_model_row(*model, row, rows[static_cast<std::size_t>(row)])) {
+        if (asset_form) {
+            window->set_asset_owner_choices(rows);
+        } else {
+            window->set_liability_owner_choices(rows);
+        }
+    }
+}
+
+void NetWorthController::create_asset(const QString& name, int kind_index, const QString& currency_code,
+                                      const QString& acquisition_date, const QString& acquisition_cost,
+                                      const QString& valuation_date, const QString& initial_value) const {
+    State& state = *state_;
+    if (state.creating_asset) return;
+    auto currency = domain::Currency::parse(currency_code.trimmed().toStdString());
+    if (!currency) return show_status(invalid_currency_text);
+    std::optional<CalendarDate> acquired;
+    if (!acquisition_date.trimmed().isEmpty()) {
+        acquired = date_of(acquisition_date);
+        if (!acquired) return show_status(invalid_acquisition_date_text);
+    }
+    const auto cost = parse_optional_amount(acquisition_cost.toStdString(), *currency);
+    if (!cost.valid) return show_status(invalid_acquisition_cost_text);
+    std::optional<CalendarDate> valued;
+    std::optional<domain::Money> value;
+    if (!valuation_date.trimmed().isEmpty() || !initial_value.trimmed().isEmpty()) {
+        valued = date_of(valuation_date);
+        if (!valued) return show_status(invalid_valuation_date_text);
+        value = parse_required_amount(initial_value.toStdString(), *currency);
+        if (!value) return show_status(invalid_initial_value_text);
+    }
+    application::asset_service::NewAsset request{.name = name.toStdString(),
+                                                 .kind = asset_kind_of_index(kind_index),
+                                                 .currency = *currency,
+                                                 .acquisition_date = acquired,
+                                                 .acquisition_cost = cost.amount,
+                                                 .valuation_date = valued,
+                                                 .initial_value = value,
+                                                 .owners = state.asset_owners};
+    state.creating_asset = true;
+    const std::uint64_t session = state.editor_session;
+    context_.runner->spawn([self = *this, request = std::move(request), session] {
+        auto created = application::asset_service::create_asset(self.database_, request);
+        self.context_.post([self, ok = created.has_value(), session](MainWindow& window) {
+            State& state = *self.state_;
+            state.creating_asset = false;
+            if (!ok) {
+                window.set_net_worth_status_text(text_of(create_asset_failed_text));
+                return;
+            }
+            state.asset_owners.clear();
+            window.set_asset_owner_choices(owner_choices(state.persons, state.asset_owners));
+            window.set_asset_form_name(QString());
+            window.set_asset_form_acquisition_date(QString());
+            window.set_asset_form_acquisition_cost(QString());
+            window.set_asset_form_valuation_date(QString());
+            window.set_asset_form_current_value(QString());
+            if (session == state.editor_session && window.get_net_worth_editor_mode() == 1) {
+                window.set_net_worth_editor_mode(0);
+            }
+            refresh::after_change(window, refresh::Change::net_worth);
+        });
+    });
+}
+
+void NetWorthController::archive_asset(const QString& asset_id) const {
+    const auto id = id_of(asset_id);
+    if (!id || state_->archiving_asset) return;
+    state_->archiving_asset = true;
+    const std::uint64_t session = state_->editor_session;
+    context_.runner->spawn([self = *this, id = *id, session] {
+        auto archived = application::asset_service::archive_asset(self.database_, id);
+        self.context_.post([self, ok = archived.has_value(), id, session](MainWindow& window) {
+            State& state = *self.state_;
+            state.archiving_asset = false;
+            if (!ok) {
+                window.set_net_worth_status_text(text_of(archive_asset_failed_text));
+                return;
+            }
+            // An archived asset takes no more valuations: its editor closes.
+            if (session == state.editor_session) close_editor_on(window, id_text(id), true);
+            refresh::after_change(window, refresh::Change::net_worth);
+        });
+    });
+}
+
+void NetWorthController::delete_asset(const QString& asset_id) const {
+    const auto id = id_of(asset_id);
+    if (!id || state_->deleting_asset) return;
+    state_->deleting_asset = true;
+    context_.runner->spawn([self = *this, id = *id] {
+        auto deleted = application::asset_service::delete_asset(self.database_, id);
+        std::optional<ApplicationError> error;
+        if (!deleted) error = deleted.error();
+        self.context_.post([self, error, id](MainWindow& window) {
+            State& state = *self.state_;
+            state.deleting_asset = false;
+            if (error) {
+                window.set_net_worth_status_text(text_of(error->kind() == ApplicationError::Kind::AssetInUse
+                                                             ? asset_in_use_text
+                                                             : delete_asset_failed_text));
+                return;
+            }
+            // Whatever the editor shows now, it no longer shows this asset.
+            close_editor_on(window, id_text(id), true);
+            refresh::after_change(window, refresh::Change::net_worth);
+        });
+    });
+}
+
+void NetWorthController::add_asset_valuation(const QString& asset_id, const QString& date, const QString& value) const {
+    State& state = *state_;
+    if (state.valuing_asset) return;
+    const auto id = id_of(asset_id);
+    const auto day = date_of(date);
+    if (!id || !day) return show_status(asset_valuation_input_text);
+    const domain::Asset* const asset = cached_asset(*id);
+    if (asset == nullptr) return show_status(asset_not_found_text);
+    const auto amount = parse_required_amount(value.toStdString(), asset->currency());
+    if (!amount) return show_status(invalid_valuation_value_text);
+    state.valuing_asset = true;
+    context_.runner->spawn([self = *this, id = *id, day = *day, amount = *amount] {
+        auto added = application::asset_service::add_valuation(self.database_, id, day, amount);
+        std::optional<ApplicationError> error;
+        if (!added) error = added.error();
+        self.context_.post([self, error](MainWindow& window) {
+            self.state_->valuing_asset = false;
+            if (error) {
+                window.set_net_worth_status_text(text_of(asset_valuation_error_text(*error)));
+                return;
+            }
+            window.set_asset_valuation_amount(QString());
+            refresh::after_change(window, refresh::Change::net_worth);
+        });
+    });
+}
+
+void NetWorthController::open_financial_asset(const QString& asset_id) const {
+    const auto id = id_of(asset_id);
+    if (!id) return;
+    const domain::Asset* const cached = cached_asset(*id);
+    MainWindow* const window = context_.window_here();
+    if (cached == nullptr || window == nullptr) return;
+    State& state = *state_;
+    const std::uint64_t detail = ++state.latest_detail;
+    if (state.detail_asset != *id) {
+        // Another asset: nothing of the previous one stays under its title.
+        state.detail_asset = *id;
+        ++state.editor_session;
+        window->set_asset_valuations(std::vector<ValuationData>{});
+        window->set_financial_asset_movements(std::vector<MovementData>{});
+        window->set_financial_asset_tracked_value_text(QString());
+        window->set_financial_asset_last_valuation_text(QString());
+        window->set_asset_valuation_date(QString::fromStdString(format::format_date(today_())));
+        window->set_asset_valuation_amount(QString());
+        window->set_net_worth_status_text(QString());
+    }
+    window->set_net_worth_delete_asset_id(id_text(*id));
+    window->set_net_worth_delete_name(QString::fromStdString(cached->name()));
+    window->set_net_worth_delete_is_mortgage(false);
+    window->set_financial_asset_flag(cached->kind() == domain::AssetKind::FinancialAsset);
+    window->set_net_worth_editor_mode(2);
+    const int language = window->get_language_index();
+    context_.runner->spawn([self = *this, asset = *cached, accounts = state.accounts, detail, language] {
+        namespace fas = application::financial_asset_service;
+        const CalendarDate today = self.today_();
+        application::Result<Detail> result = [&]() -> application::Result<Detail> {
+            Detail shown;
+            if (asset.kind() != domain::AssetKind::FinancialAsset) {
+                auto valuations = application::asset_service::list_valuations(self.database_, asset.id());
+                if (!valuations) return std::unexpected(std::move(valuations.error()));
+                shown.valuations = valuation_rows(*valuations);
+                return shown;
+            }
+            auto loaded = fas::movement_detail(self.database_, asset.household_id(), asset.id(), today);
+            if (!loaded) return std::unexpected(std::move(loaded.error()));
+            shown.financial = true;
+            shown.valuations = valuation_rows(loaded->events);
+            shown.movements = movement_rows(loaded->movements, accounts, language);
+            shown.tracked_text =
+                loaded->tracked_value
+                    ? QString::fromStdString(format::format_money(loaded->tracked_value->amount_minor,
+                                                                  loaded->tracked_value->currency.code(),
+                                                                  format::current_locale()))
+                    : QStringLiteral("—");
+            shown.latest_text = latest_valuation_text(loaded->events, today);
+            return shown;
+        }();
+        self.context_.post([self, result = std::move(result), detail, id = id_text(asset.id())](MainWindow& window) {
+            if (detail != self.state_->latest_detail || window.get_net_worth_delete_asset_id() != id) return;
+            if (!result) {
+                window.set_net_worth_status_text(text_of(detail_failed_text));
+                return;
+            }
+            window.set_asset_valuations(result->valuations);
+            window.set_financial_asset_flag(result->financial);
+            window.set_financial_asset_movements(result->movements);
+            window.set_financial_asset_tracked_value_text(result->tracked_text);
+            window.set_financial_asset_last_valuation_text(result->latest_text);
+        });
+    });
+}
+
+void NetWorthController::open_asset_history(const QString& asset_id) const {
+    const auto id = id_of(asset_id);
+    if (!id) return;
+    const domain::Asset* const asset = cached_asset(*id);
+    MainWindow* const window = context_.window_here();
+    if (asset == nullptr || window == nullptr) return;
+    const std::uint64_t history = ++state_->latest_history;
+    window->set_asset_history_open(true);
+    window->set_asset_history_state(true);
+    window->set_asset_history_status_text(QString());
+    window->set_asset_history_point_count(0);
+    window->set_asset_history_asset_name(QString::fromStdString(asset->name()));
+    window->set_asset_history_kind_label(text_of(asset_kind_label(asset->kind(), window->get_language_index())));
+    window->set_asset_history_is_financial(asset->kind() == domain::AssetKind::FinancialAsset);
+    window->set_asset_history_detail_text(QString::fromStdString(asset->currency().code()));
+    context_.runner->spawn([self = *this, id = *id, history] {
+        auto loaded = application::net_worth_service::asset_history(self.database_, id, self.today_());
+        std::optional<AssetHistoryView> view;
+        if (loaded) view = asset_history_view(*loaded);
+        self.context_.post([self, view = std::move(view), history](MainWindow& window) {
+            if (history != self.state_->latest_history || !window.get_asset_history_open()) return;
+            window.set_asset_history_state(false);
+            if (!view) {
+                window.set_asset_history_status_text(text_of(history_failed_text));
+                return;
+            }
+            window.set_asset_history_flag(view->partial);
+            window.set_asset_history_point_count(view->point_count);
+            if (view->point_count == 0) return;
+            window.set_asset_history_first_date(view->first_date);
+            window.set_asset_history_last_date(view->last_date);
+            window.set_asset_history_first_value(view->first_value);
+            window.set_asset_history_last_value(view->last_value);
+            window.set_asset_history_change_text(view->change_text);
+            window.set_asset_history_text_b(view->change_percent_text);
+            window.set_asset_history_axis_text_a(view->axis_top);
+            window.set_asset_history_axis_text_b(view->axis_middle);
+            window.set_asset_history_axis_text_c(view->axis_bottom);
+            window.set_asset_history_axis_width(view->axis_width);
+            window.set_asset_history_text_a(view->path);
+            window.set_asset_history_rows(view->rows);
+        });
+    });
+}
+
+void NetWorthController::reverse_movement(const QString& movement_id) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const auto asset_id = id_of(window->get_net_worth_delete_asset_id());
+    const auto movement = id_of(movement_id);
+    if (!asset_id || !movement) return;
+    const domain::Asset* const asset = cached_asset(*asset_id);
+    if (asset == nullptr) return;
+    State& state = *state_;
+    // The same key would answer a second request with the first one's movement; one at a time is enough.
+    if (std::ranges::find(state.reversing, *movement) != state.reversing.end()) return;
+    state.reversing.push_back(*movement);
+    const EntityId key = reversal_operation_key(state.reversal_keys, *movement);
+    context_.runner->spawn([self = *this, household = asset->household_id(), asset = *asset_id, movement = *movement,
+                            key] {
+        auto reversed =
+            application::financial_asset_service::reverse_movement(self.database_, household, asset, movement, key);
+        std::optional<ApplicationError> error;
+        if (!reversed) error = reversed.error();
+        self.context_.post([self, error, movement](MainWindow& window) {
+            State& state = *self.state_;
+            std::erase(state.reversing, movement);
+            if (error) {
+                window.set_net_worth_status_text(text_of(reversal_error_text(*error)));
+                return;
+            }
+            state.reversal_keys.erase(movement);
+            // A reversal is a posted transfer on an account: every ledger figure moves, the asset's included.
+            refresh::after_change(window, refresh::Change::ledger);
+        });
+    });
+}
+
+void NetWorthController::create_liability(const QString& name, int kind_index, const QString& currency_code,
+                                          const QString& initial_amount, const QString& start_date,
+                                          int linked_asset_index) const {
+    State& state = *state_;
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || window->get_mortgage_form_state() || state.creating_liability) return;
+    // The mortgage kind needs its loan terms: the loan forms create it.
+    if (liability_kind_of_index(kind_index) == domain::LiabilityKind::Mortgage) return;
+    auto currency = domain::Currency::parse(currency_code.trimmed().toStdString());
+    if (!currency) return show_status(invalid_currency_text);
+    std::optional<CalendarDate> start;
+    if (!start_date.trimmed().isEmpty()) {
+        start = date_of(start_date);
+        if (!start) return show_status(invalid_start_date_text);
+    }
+    const auto amount = parse_optional_amount(initial_amount.toStdString(), *currency);
+    if (!amount.valid || (amount.amount && amount.amount->amount_minor == 0)) {
+        return show_status(invalid_initial_amount_text);
+    }
+    application::liability_service::NewLiability request{.name = name.toStdString(),
+                                                         .kind = liability_kind_of_index(kind_index),
+                                                         .currency = *currency,
+                                                         .original_amount = amount.amount,
+                                                         .start_date = start,
+                                                         .linked_asset_id = linked_asset_at(state.assets, linked_asset_index),
+                                                         .owners = state.liability_owners};
+    state.creating_liability = true;
+    const std::uint64_t session = state.editor_session;
+    context_.runner->spawn([self = *this, request = std::move(request), session] {
+        auto created = application::liability_service::create_liability(self.database_, request);
+        std::optional<QString> id;
+        if (created) id = id_text(created->id());
+        self.context_.post([self, id, session](MainWindow& window) {
+            State& state = *self.state_;
+            state.creating_liability = false;
+            if (!id) {
+                window.set_net_worth_status_text(text_of(create_liability_failed_text));
+                return;
+            }
+            state.liability_owners.clear();
+            window.set_liability_owner_choices(owner_choices(state.persons, state.liability_owners));
+            window.set_loan_form_text_b(QString());
+            window.set_loan_preview_amount_text(QString());
+            window.set_loan_form_date_b(QString());
+            if (session == state.editor_session && window.get_net_worth_editor_mode() == 3) {
+                window.set_net_worth_delete_liability_id(*id);
+                window.set_net_worth_editor_mode(0);
+            }
+            refresh::after_change(window, refresh::Change::net_worth);
+        });
+    });
+}
+
+void NetWorthController::add_liability_valuation(const QString& liability_id, const QString& date,
+                                                 const QString& amount) const {
+    State& state = *state_;
+    if (state.valuing_liability) return;
+    const auto id = id_of(liability_id);
+    const auto day = date_of(date);
+    if (!id || !day) return show_status(liability_valuation_input_text);
+    const domain::Liability* const liability = cached_liability(*id);
+    if (liability == nullptr) return show_status(liability_not_found_text);
+    const auto outstanding = parse_required_amount(amount.toStdString(), liability->currency());
+    if (!outstanding) return show_status(invalid_outstanding_text);
+    state.valuing_liability = true;
+    context_.runner->spawn([self = *this, id = *id, day = *day, outstanding = *outstanding] {
+        auto added = application::liability_service::add_valuation(self.database_, id, day, outstanding);
+        self.context_.post([self, ok = added.has_value()](MainWindow& window) {
+            self.state_->valuing_liability = false;
+            if (!ok) {
+                window.set_net_worth_status_text(text_of(add_valuation_failed_text));
+                return;
+            }
+            window.set_outstanding_principal_amount(QString());
+            refresh::after_change(window, refresh::Change::net_worth);
+        });
+    });
+}
+
+void NetWorthController::archive_liability(const QString& liability_id) const {
+    const auto id = id_of(liability_id);
+    MainWindow* const window = context_.window_here();
+    if (!id || window == nullptr || state_->liability_write) return;
+    state_->liability_write = true;
+    window->set_mortgage_form_state(true);
+    const std::uint64_t session = state_->editor_session;
+    context_.runner->spawn([self = *this, id = *id, session] {
+        auto archived = application::liability_service::archive_liability(self.database_, id, self.today_());
+        std::optional<ApplicationError> error;
+        if (!archived) error = archived.error();
+        self.context_.post([self, error, id, session](MainWindow& window) {
+            State& state = *self.state_;
+            state.liability_write = false;
+            window.set_mortgage_form_state(false);
+            if (error) {
+                window.set_net_worth_status_text(text_of(error->kind() == ApplicationError::Kind::MortgageChanged
+                                                             ? mortgage_changed_text
+                                                             : archive_liability_failed_text));
+                return;
+            }
+            if (session == state.editor_session) close_editor_on(window, id_text(id), false);
+            // An archived mortgage's monthly payment ends with it.
+            refresh::after_change(window, refresh::Change::schedules);
+            refresh::after_change(window, refresh::Change::net_worth);
+        });
+    });
+}
+
+void NetWorthController::delete_liability(const QString& liability_id) const {
+    const auto id = id_of(liability_id);
+    MainWindow* const window = context_.window_here();
+    if (!id || window == nullptr || state_->liability_write) return;
+    state_->liability_write = true;
+    window->set_mortgage_form_state(true);
+    context_.runner->spawn([self = *this, id = *id] {
+        auto deleted = application::liability_service::delete_liability(self.database_, id, self.today_());
+        self.context_.post([self, ok = deleted.has_value(), mortgage = deleted.value_or(false), id](MainWindow& window) {
+            self.state_->liability_write = false;
+            window.set_mortgage_form_state(false);
+            if (!ok) {
+                window.set_net_worth_status_text(text_of(delete_liability_failed_text));
+                return;
+            }
+            close_editor_on(window, id_text(id), false);
+            if (mortgage) refresh::after_change(window, refresh::Change::schedules);
+            refresh::after_change(window, refresh::Change::net_worth);
+        });
+    });
+}
+
+void NetWorthController::update_loan_end_date(const QString& start_date, const QString& duration) const {
+    QString text;
+    const auto start = date_of(start_date);
+    QString months_text = duration.trimmed();
+    if (months_text.startsWith(QLatin1Char('+'))) months_text.remove(0, 1);
+    bool ok = !months_text.isEmpty() &&
+              std::ranges::all_of(months_text, [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    const uint months = ok ? months_text.toUInt(&ok) : 0;
+    if (start && ok && months >= 1 && months <= 1200) {
+        if (const auto end = start->add_months(months)) text = QString::fromStdString(format::format_date(*end));
+    }
+    if (MainWindow* const window = context_.window_here()) window->set_loan_form_derived_text(text);
+}
+
+}  // namespace quillmoor::app::controllers

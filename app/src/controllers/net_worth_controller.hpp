@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "controllers/controller_context.hpp"
+#include "controllers/net_worth_controller/net_worth_rows.hpp"
+#include "quillmoor/domain/account.hpp"
+#include "quillmoor/domain/asset.hpp"
+#include "quillmoor/domain/household.hpp"
+#include "quillmoor/domain/liability.hpp"
+#include "quillmoor/storage/database.hpp"
+
+// The net-worth page: the figures per currency, the asset and liability lists, the
+// editor's asset and liability actions, an asset's valuations and a financial asset's
+// movements with their reversal.
+//
+// One load runs at a time; a load asked for meanwhile runs once after it. Each write
+// kind runs one request at a time (a double press is ignored). Results that close or
+// fill the editor carry the editor session they were started in and only close or fill
+// an editor still in that session; the lists are reloaded either way.
+namespace quillmoor::app::controllers {
+
+class NetWorthController {
+public:
+    NetWorthController(ControllerContext context, storage::Database database,
+                       std::function<domain::CalendarDate()> today);
+
+    // Installs the page's handlers. Call on the UI thread while the window exists.
+    void register_callbacks() const;
+
+    void load() const;
+    void open_editor() const;
+    void toggle_owner(const QString& person_id, bool asset_form) const;
+    void create_asset(const QString& name, int kind_index, const QString& currency_code,
+                      const QString& acquisition_date, const QString& acquisition_cost, const QString& valuation_date,
+                      const QString& initial_value) const;
+    void archive_asset(const QString& asset_id) const;
+    void delete_asset(const QString& asset_id) const;
+    void add_asset_valuation(const QString& asset_id, const QString& date, const QString& value) const;
+    void open_financial_asset(const QString& asset_id) const;
+    void reverse_movement(const QString& movement_id) const;
+    void open_asset_history(const QString& asset_id) const;
+    // A debt other than a mortgage; a mortgage is created with its terms by the loan forms.
+    void create_liability(const QString& name, int kind_index, const QString& currency_code,
+                          const QString& initial_amount, const QString& start_date, int linked_asset_index) const;
+    void add_liability_valuation(const QString& liability_id, const QString& date, const QString& amount) const;
+    void archive_liability(const QString& liability_id) const;
+    void delete_liability(const QString& liability_id) const;
+    void update_loan_end_date(const QString& start_date, const QString& duration) const;
+
+private:
+    // Touched on the UI thread only: by the handlers and by the posted results.
+    struct State {
+        // The lists of the last load, which the handlers check their input against.
+        std::vector<domain::Person> persons;
+        std::vector<domain::Asset> assets;
+        std::vector<domain::Liability> liabilities;
+        std::vector<domain::Account> accounts;
+        std::vector<domain::EntityId> asset_owners;
+        std::vector<domain::EntityId> liability_owners;
+        // One operation key per movement whose reversal was asked for and not yet recorded.
+        std::unordered_map<domain::EntityId, domain::EntityId> reversal_keys;
+        std::uint64_t latest_load = 0;
+        bool loading = false;
+        bool load_queued = false;
+        std::uint64_t latest_detail = 0;
+        std::uint64_t latest_history = 0;
+        // The asset whose detail the panel shows or is loading.
+        std::optional<domain::EntityId> detail_asset;
+        // Moves whenever the editor opens on something else.
+        std::uint64_t editor_session = 0;
+        bool creating_asset = false;
+        bool creating_liability = false;
+        bool archiving_asset = false;
+        bool deleting_asset = false;
+        bool valuing_asset = false;
+        bool valuing_liability = false;
+        bool liability_write = false;
+        std::vector<domain::EntityId> reversing;
+    };
+
+    void start_load() const;
+    void show_status(std::string_view message) const;
+    const domain::Asset* cached_asset(const domain::EntityId& id) const;
+    const domain::Liability* cached_liability(const domain::EntityId& id) const;
+
+    ControllerContext context_;
+    storage::Database database_;
+    std::function<domain::CalendarDate()> today_;
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+}  // namespace quillmoor::app::controllers

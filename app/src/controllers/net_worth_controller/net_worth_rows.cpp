@@ -1,0 +1,717 @@
+#include "controllers/net_worth_controller/net_worth_rows.hpp"
+
+#include <QtCore/QVariant>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "controllers/controller_context.hpp"
+#include "format.hpp"
+#include "quillmoor/application/decimal_amount.hpp"
+#include "quillmoor/application/net_worth_dashboard.hpp"
+#include "quillmoor/domain/checked.hpp"
+
+namespace quillmoor::app::controllers::net_worth_controller {
+
+using application::ApplicationError;
+using application::CurrencyNetWorth;
+using domain::CalendarDate;
+using domain::EntityId;
+using domain::int128;
+using domain::Money;
+using Kind = ApplicationError::Kind;
+using DomainKind = domain::DomainError::Kind;
+using Labels = std::array<std::string_view, 5>;
+
+namespace {
+
+constexpr std::string_view dash = "—";
+
+std::string_view pick(const Labels& labels, int language) noexcept {
+    return labels[language >= 0 && language < 5 ? static_cast<std::size_t>(language) : 0];
+}
+
+QString money_text(int128 amount, const domain::Currency& currency) {
+    return QString::fromStdString(format::format_money(amount, currency.code(), format::current_locale()));
+}
+QString money_text(const Money& money) { return money_text(money.amount_minor, money.currency); }
+QString plain_text(const Money& money) {
+    return QString::fromStdString(format::format_amount_plain(money.amount_minor, money.currency.code()));
+}
+QString date_text(CalendarDate date) { return QString::fromStdString(format::format_date(date)); }
+QString id_text(const EntityId& id) { return QString::fromStdString(id.to_string()); }
+
+QString owners_text(std::span<const EntityId> owners, std::span<const domain::Person> persons) {
+    QStringList names;
+    for (const EntityId& owner : owners) {
+        const auto found = std::ranges::find_if(persons, [&](const auto& person) { return person.id() == owner; });
+        if (found != persons.end()) names.push_back(QString::fromStdString(found->display_name()));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+std::optional<domain::DomainError::Kind> domain_kind(const ApplicationError& error) {
+    if (error.kind() != Kind::Domain || !error.domain_error()) return std::nullopt;
+    return error.domain_error()->kind();
+}
+
+// "3,45": a rate in basis points with a comma whatever the regional format.
+QString rate_text(std::int64_t bps) {
+    const std::int64_t whole = bps / 100;
+    const std::int64_t hundredths = bps % 100;
+    return QStringLiteral("%1,%2").arg(whole).arg(hundredths, 2, 10, QLatin1Char('0'));
+}
+
+std::string_view month_label(unsigned month, int language) {
+    static constexpr std::array<Labels, 12> months{{
+        {"janv.", "Jan", "ene.", "jan.", "Jan."},  {"févr.", "Feb", "feb.", "fev.", "Feb."},
+        {"mars", "Mar", "mar.", "mar.", "März"},   {"avr.", "Apr", "abr.", "abr.", "Apr."},
+        {"mai", "May", "may.", "mai.", "Mai"},     {"juin", "Jun", "jun.", "jun.", "Juni"},
+        {"juil.", "Jul", "jul.", "jul.", "Juli"},  {"août", "Aug", "ago.", "ago.", "Aug."},
+        {"sept.", "Sep", "sep.", "set.", "Sep."},  {"oct.", "Oct", "oct.", "out.", "Okt."},
+        {"nov.", "Nov", "nov.", "nov.", "Nov."},   {"déc.", "Dec", "dic.", "dez.", "Dez."},
+    }};
+    return pick(months[(month + 11) % 12], language);
+}
+
+std::string_view composition_label(std::string_view french, int language) {
+    static constexpr std::array<Labels, 4> groups{{
+        {"Comptes", "Accounts", "Cuentas", "Contas", "Konten"},
+        {"Immobilier", "Real estate", "Inmuebles", "Imóveis", "Immobilien"},
+        {"Véhicules", "Vehicles", "Vehículos", "Veículos", "Fahrzeuge"},
+        {"Autres actifs", "Other assets", "Otros activos", "Outros ativos", "Sonstige Vermögenswerte"},
+    }};
+    for (const auto& group : groups) {
+        if (group[0] == french) return pick(group, language);
+    }
+    return french;
+}
+
+QString composition_note(const application::NetWorthComposition& composition, int language) {
+    static constexpr Labels negative{"Soldes négatifs exclus du brut ; inclus dans le net.",
+                                     "Negative balances excluded from gross, included in net.",
+                                     "Saldos negativos excluidos del bruto e incluidos en el neto.",
+                                     "Saldos negativos excluídos do bruto e incluídos no líquido.",
+                                     "Negative Salden sind im Bruttovermögen ausgeschlossen, im Nettovermögen enthalten."};
+    static constexpr Labels nothing{"Aucune valeur positive à répartir.", "No positive value to distribute.",
+                                    "No hay valor positivo que distribuir.", "Não há valor positivo a distribuir.",
+                                    "Kein positiver Wert für die Aufteilung vorhanden."};
+    static constexpr Labels otherwise{"Passifs exclus de la répartition brute.",
+                                      "Liabilities excluded from gross distribution.",
+                                      "Pasivos excluidos de la distribución bruta.",
+                                      "Passivos excluídos da distribuição bruta.",
+                                      "Verbindlichkeiten sind von der Bruttoaufteilung ausgeschlossen."};
+    if (composition.gross_accounts_differ) return text_of(pick(negative, language));
+    if (composition.groups.empty()) return text_of(pick(nothing, language));
+    return text_of(pick(otherwise, language));
+}
+
+QString number3(double value) { return QString::number(value, 'f', 3); }
+
+std::optional<CalendarDate> loan_end(const application::mortgage_service::MortgageSummary* mortgage,
+                                     const application::mortgage_service::LoanScheduleInfo* schedule) {
+    if (schedule != nullptr) return schedule->last_due_date;
+    if (mortgage != nullptr) return mortgage->details.end_date();
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string_view reversal_error_text(const ApplicationError& error) {
+    if (const auto domain = domain_kind(error)) {
+        switch (*domain) {
+            case DomainKind::InvalidCurrency:
+            case DomainKind::CurrencyMismatch: return "Devise incompatible.";
+            case DomainKind::NegativeFinancialAssetValue: return overdrawn_text;
+            default: break;
+        }
+    }
+    switch (error.kind()) {
+        case Kind::AccountNotInHousehold:
+        case Kind::AssetNotFound: return "Compte ou actif financier indisponible.";
+        case Kind::FinancialAssetMovementAlreadyCorrected: return "Ce mouvement a déjà été annulé.";
+        case Kind::FinancialAssetMovementReconciled: return "Ce mouvement est protégé par un rapprochement bancaire.";
+        case Kind::FinancialAssetCorrectionAmbiguous: return "Une valorisation ultérieure rend l'annulation ambiguë.";
+        case Kind::FinancialAssetOperationConflict: return "Opération déjà comptabilisée avec des données différentes.";
+        case Kind::FinancialAssetValueUnknown: return "Aucune valorisation de référence n'est disponible à cette date.";
+        default: return "Virement patrimonial impossible. Vérifiez les champs et l'historique.";
+    }
+}
+
+std::string_view load_error_text(const ApplicationError& error) {
+    return error.kind() == Kind::Domain ? inconsistent_text : load_failed_text;
+}
+
+std::string_view asset_valuation_error_text(const ApplicationError& error) {
+    return domain_kind(error) == DomainKind::NegativeFinancialAssetValue ? overdrawn_text : add_valuation_failed_text;
+}
+
+domain::AssetKind asset_kind_of_index(int index) noexcept {
+    // The form's order differs from the stored enumeration's: mapped, never cast.
+    switch (index) {
+        case 0: return domain::AssetKind::RealEstate;
+        case 1: return domain::AssetKind::Vehicle;
+        case 2: return domain::AssetKind::Valuable;
+        case 4: return domain::AssetKind::FinancialAsset;
+        default: return domain::AssetKind::Other;
+    }
+}
+
+domain::LiabilityKind liability_kind_of_index(int index) noexcept {
+    switch (index) {
+        case 0: return domain::LiabilityKind::Mortgage;
+        case 1: return domain::LiabilityKind::CarLoan;
+        case 2: return domain::LiabilityKind::PersonalLoan;
+        default: return domain::LiabilityKind::OtherDebt;
+    }
+}
+
+std::optional<EntityId> linked_asset_at(std::span<const domain::Asset> assets, int index) {
+    if (index < 1) return std::nullopt;
+    int seen = 0;
+    for (const auto& asset : assets) {
+        if (asset.archived()) continue;
+        if (++seen == index) return asset.id();
+    }
+    return std::nullopt;
+}
+
+std::string_view asset_kind_label(domain::AssetKind kind, int language) noexcept {
+    switch (kind) {
+        case domain::AssetKind::FinancialAsset:
+            return pick({"Actif financier", "Financial asset", "Activo financiero", "Ativo financeiro", "Finanzanlage"},
+                        language);
+        case domain::AssetKind::RealEstate:
+            return pick({"Immobilier", "Real estate", "Inmuebles", "Imóveis", "Immobilie"}, language);
+        case domain::AssetKind::Vehicle:
+            return pick({"Véhicule", "Vehicle", "Vehículo", "Veículo", "Fahrzeug"}, language);
+        case domain::AssetKind::Valuable:
+            return pick({"Bien précieux", "Valuable item", "Objeto de valor", "Bem de valor", "Wertgegenstand"},
+                        language);
+        case domain::AssetKind::Other: break;
+    }
+    return pick({"Autre", "Other", "Otro", "Outro", "Sonstiges"}, language);
+}
+
+std::string_view liability_kind_label(domain::LiabilityKind kind, int language) noexcept {
+    switch (kind) {
+        case domain::LiabilityKind::Mortgage:
+            return pick({"Crédit immobilier", "Mortgage", "Hipoteca", "Crédito à habitação", "Immobilienkredit"},
+                        language);
+        case domain::LiabilityKind::CarLoan:
+            return pick({"Crédit auto", "Car loan", "Préstamo de coche", "Crédito automóvel", "Autokredit"}, language);
+        case domain::LiabilityKind::PersonalLoan:
+            return pick({"Prêt personnel", "Personal loan", "Préstamo personal", "Empréstimo pessoal", "Privatkredit"},
+                        language);
+        case domain::LiabilityKind::OtherDebt: break;
+    }
+    return pick({"Autre dette", "Other debt", "Otra deuda", "Outra dívida", "Sonstige Schuld"}, language);
+}
+
+std::string_view payment_status_label(application::mortgage_service::PaymentStatus status, int language) noexcept {
+    using Status = application::mortgage_service::PaymentStatus;
+    switch (status) {
+        case Status::None: return pick({"Non créée", "Not created", "No creada", "Não criada", "Nicht erstellt"}, language);
+        case Status::Active: return pick({"Active", "Active", "Activa", "Ativa", "Aktiv"}, language);
+        case Status::Finished: break;
+    }
+    return pick({"Terminée", "Ended", "Finalizada", "Terminada", "Beendet"}, language);
+}
+
+std::string_view movement_kind_label(const domain::FinancialAssetMovement& movement, int language) noexcept {
+    if (movement.correction_of()) {
+        return pick({"Annulation", "Reversal", "Anulación", "Anulação", "Stornierung"}, language);
+    }
+    if (movement.amount().amount_minor > 0) {
+        return pick({"Versement", "Deposit", "Ingreso", "Depósito", "Einzahlung"}, language);
+    }
+    return pick({"Retrait", "Withdrawal", "Retirada", "Levantamento", "Auszahlung"}, language);
+}
+
+std::string_view no_linked_asset_label(int language) noexcept {
+    return pick({"Aucun actif lié", "No linked asset", "Ningún activo vinculado", "Nenhum ativo associado",
+                 "Kein verknüpfter Vermögenswert"},
+                language);
+}
+
+OptionalAmount parse_optional_amount(std::string_view text, const domain::Currency& currency) {
+    const QString trimmed = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+    if (trimmed.isEmpty()) return OptionalAmount{true, std::nullopt};
+    auto amount = application::parse_amount_allow_zero(trimmed.toStdString(), currency);
+    if (!amount) return OptionalAmount{false, std::nullopt};
+    return OptionalAmount{true, std::move(*amount)};
+}
+
+std::optional<Money> parse_required_amount(std::string_view text, const domain::Currency& currency) {
+    auto parsed = parse_optional_amount(text, currency);
+    if (!parsed.valid) return std::nullopt;
+    return std::move(parsed.amount);
+}
+
+OptionalPercent parse_percent(std::string_view text) {
+    QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+    while (value.endsWith(QLatin1Char('%'))) value.chop(1);
+    value = value.trimmed();
+    if (value.isEmpty()) return OptionalPercent{true, std::nullopt};
+    value.replace(QLatin1Char(','), QLatin1Char('.'));
+    const QStringList parts = value.split(QLatin1Char('.'));
+    if (parts.size() > 2) return OptionalPercent{false, std::nullopt};
+    QString whole = parts[0];
+    if (whole.startsWith(QLatin1Char('+'))) whole.remove(0, 1);
+    const QString fraction = parts.size() == 2 ? parts[1] : QString();
+    const auto digits = [](const QString& part) {
+        return std::ranges::all_of(part, [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    };
+    if (whole.isEmpty() || !digits(whole) || fraction.size() > 2 || !digits(fraction)) {
+        return OptionalPercent{false, std::nullopt};
+    }
+    bool ok = false;
+    const qulonglong integer = whole.toULongLong(&ok);
+    if (!ok || integer > 1000) return OptionalPercent{false, std::nullopt};
+    const unsigned hundredths = fraction.isEmpty() ? 0U : fraction.size() == 1 ? fraction.toUInt() * 10 : fraction.toUInt();
+    const auto rate = static_cast<std::uint32_t>(integer * 100 + hundredths);
+    if (rate > 100000) return OptionalPercent{false, std::nullopt};
+    return OptionalPercent{true, rate};
+}
+
+std::vector<OwnerChoiceData> owner_choices(std::span<const domain::Person> persons, std::span<const EntityId> selected) {
+    std::vector<OwnerChoiceData> rows;
+    rows.reserve(persons.size());
+    for (const auto& person : persons) {
+        rows.push_back(OwnerChoiceData{id_text(person.id()), QString::fromStdString(person.display_name()),
+                                       std::ranges::find(selected, person.id()) != selected.end()});
+    }
+    return rows;
+}
+
+std::vector<EntityId> toggled(std::vector<EntityId> selected, const EntityId& person) {
+    if (const auto found = std::ranges::find(selected, person); found != selected.end()) {
+        selected.erase(found);
+    } else {
+        selected.push_back(person);
+    }
+    return selected;
+}
+
+std::vector<EntityId> still_persons(std::span<const EntityId> selected, std::span<const domain::Person> persons) {
+    std::vector<EntityId> kept;
+    for (const EntityId& id : selected) {
+        if (std::ranges::any_of(persons, [&](const auto& person) { return person.id() == id; })) kept.push_back(id);
+    }
+    return kept;
+}
+
+QString donut_segment_path(double start, double sweep) {
+    constexpr double cx = 60;
+    constexpr double cy = 60;
+    constexpr double outer = 56;
+    constexpr double inner = 32;
+    const auto point = [](double radius, double degrees) {
+        const double radians = degrees * M_PI / 180.0;
+        return std::pair{cx + radius * std::cos(radians), cy + radius * std::sin(radians)};
+    };
+    if (sweep >= 359.999) {
+        // Two half circles per radius: one arc command cannot close on itself.
+        return QStringLiteral("M %1 %2 A %3 %3 0 1 1 %4 %2 A %3 %3 0 1 1 %1 %2 Z M %5 %2 A %6 %6 0 1 0 %7 %2 "
+                              "A %6 %6 0 1 0 %5 %2 Z")
+            .arg(number3(cx + outer), number3(cy), number3(outer), number3(cx - outer), number3(cx + inner),
+                 number3(inner), number3(cx - inner));
+    }
+    const auto [ox1, oy1] = point(outer, start);
+    const auto [ox2, oy2] = point(outer, start + sweep);
+    const auto [ix2, iy2] = point(inner, start + sweep);
+    const auto [ix1, iy1] = point(inner, start);
+    const int large = sweep > 180.0 ? 1 : 0;
+    return QStringLiteral("M %1 %2 A %3 %3 0 %4 1 %5 %6 L %7 %8 A %9 %9 0 %4 0 %10 %11 Z")
+        .arg(number3(ox1), number3(oy1), number3(outer), QString::number(large), number3(ox2), number3(oy2),
+             number3(ix2), number3(iy2), number3(inner))
+        .arg(number3(ix1), number3(iy1));
+}
+
+AssetData asset_row(const domain::Asset& asset, const std::optional<domain::AssetValuation>& current,
+                    std::optional<CalendarDate> latest_recorded, std::span<const domain::Person> persons,
+                    int language) {
+    AssetData row;
+    row.currency = QString::fromStdString(asset.currency().code());
+    row.id = id_text(asset.id());
+    row.kind = text_of(asset_kind_label(asset.kind(), language));
+    row.name = QString::fromStdString(asset.name());
+    row.owners = owners_text(asset.owners(), persons);
+    row.archived = asset.archived();
+    row.value = text_of(dash);
+    row.valuation_date = text_of(dash);
+    if (current) {
+        row.value = plain_text(current->value());
+        if (latest_recorded) {
+            row.valuation_date = date_text(*latest_recorded);
+        } else if (asset.kind() != domain::AssetKind::FinancialAsset) {
+            row.valuation_date = date_text(current->valuation_date());
+        }
+    }
+    return row;
+}
+
+LiabilityData liability_row(const domain::Liability& liability,
+                            const std::optional<domain::LiabilityValuation>& valuation,
+                            std::span<const domain::Person> persons, std::span<const domain::Asset> assets,
+                            const application::mortgage_service::MortgageSummary* mortgage,
+                            const application::mortgage_service::LoanScheduleInfo* schedule, int language) {
+    LiabilityData row;
+    row.currency = QString::fromStdString(liability.currency().code());
+    row.id = id_text(liability.id());
+    row.kind = text_of(liability_kind_label(liability.kind(), language));
+    row.name = QString::fromStdString(liability.name());
+    row.owners = owners_text(liability.owners(), persons);
+    row.archived = liability.archived();
+    row.is_mortgage = liability.kind() == domain::LiabilityKind::Mortgage;
+    row.linked_asset = text_of(dash);
+    if (const auto& linked = liability.linked_asset_id()) {
+        const auto found = std::ranges::find_if(assets, [&](const auto& asset) { return asset.id() == *linked; });
+        if (found != assets.end()) row.linked_asset = QString::fromStdString(found->name());
+    }
+    row.outstanding = valuation ? plain_text(valuation->outstanding()) : text_of(dash);
+    row.valuation_date = valuation ? date_text(valuation->valuation_date()) : text_of(dash);
+    row.monthly_payment = text_of(dash);
+    row.status = text_of(dash);
+    if (mortgage != nullptr) {
+        const Money& payment = schedule != nullptr ? schedule->payment : mortgage->details.monthly_payment();
+        row.monthly_payment = plain_text(payment) + QLatin1Char(' ') + row.currency;
+        row.status = text_of(payment_status_label(mortgage->status, language));
+        if (schedule != nullptr) {
+            row.status += QStringLiteral(" · ") + rate_text(schedule->annual_rate_bps) + QStringLiteral(" % · ") +
+                          (schedule->next_due_date ? date_text(*schedule->next_due_date) : text_of(dash));
+        }
+        row.paid_off = mortgage->details.outstanding_principal().amount_minor == 0;
+    }
+    const auto end = loan_end(mortgage, schedule);
+    row.end_date = end ? date_text(*end) : text_of(dash);
+    return row;
+}
+
+NetWorthItemData chart_card(const CurrencyNetWorth& section, std::span<const application::NetWorthPoint> trend,
+                            const application::NetWorthComposition& composition, int language) {
+    const domain::Currency& currency = section.currency;
+    const std::size_t count = trend.size();
+    std::vector<int128> values(count, 0);
+    std::vector<bool> has_data(count, false);
+    for (std::size_t j = 0; j < count; ++j) {
+        for (const auto& total : trend[j].totals) {
+            if (total.currency == currency) {
+                values[j] = total.net_worth.amount_minor;
+                has_data[j] = true;
+            }
+        }
+    }
+    int128 lower = 0;
+    int128 upper = 0;
+    for (const int128 value : values) {
+        lower = std::min(lower, value);
+        upper = std::max(upper, value);
+    }
+    int128 pad = (upper - lower) / 10;
+    if (pad < 1) pad = 1;
+    constexpr int128 least = std::numeric_limits<std::int64_t>::min();
+    constexpr int128 most = std::numeric_limits<std::int64_t>::max();
+    const int128 bottom = std::max(lower - pad, least);
+    const int128 top = std::min(upper + pad, most);
+    const int128 span = std::max<int128>(top - bottom, 1);
+
+    std::optional<std::size_t> first;
+    std::optional<std::size_t> last;
+    std::optional<std::size_t> lowest;
+    std::optional<std::size_t> highest;
+    for (std::size_t j = 0; j < count; ++j) {
+        if (!has_data[j]) continue;
+        if (!first) first = j;
+        last = j;
+        if (!lowest || values[j] < values[*lowest]) lowest = j;
+        if (!highest || values[j] >= values[*highest]) highest = j;
+    }
+
+    NetWorthItemData card;
+    card.currency = QString::fromStdString(currency.code());
+    card.zero_y = static_cast<int>(top * 1000 / span);
+    const int steps = count > 1 ? static_cast<int>(count - 1) : 1;
+    for (std::size_t j = 0; j < count; ++j) {
+        const int x = static_cast<int>(j) * 1000 / steps;
+        const int y = static_cast<int>((top - values[j]) * 1000 / span);
+        const bool shown = has_data[j] && (j == first || j == last || j == lowest || j == highest);
+        card.points.push_back(QVariant::fromValue(ChartTickData{money_text(values[j], currency), x, y, shown}));
+        card.path += QStringLiteral("%1 %2 %3 ").arg(j == 0 ? QStringLiteral("M") : QStringLiteral("L")).arg(x).arg(y);
+        card.period_labels.push_back(
+            QVariant::fromValue(ChartValueData{text_of(month_label(trend[j].date.month(), language)), x}));
+    }
+    for (int i = 0; i <= 4; ++i) {
+        const int128 value = bottom + span * i / 4;
+        card.ticks.push_back(QVariant::fromValue(ChartValueData{money_text(value, currency), i * 25}));
+    }
+    const int128 base = composition.gross_assets.amount_minor >= 2 ? int128{composition.gross_assets.amount_minor} : 1;
+    double start = -90.0;
+    int index = 0;
+    for (const auto& group : composition.groups) {
+        const double sweep = static_cast<double>(group.total.amount_minor) / static_cast<double>(base) * 360.0;
+        DashboardBudgetData slice;
+        slice.amount_text = money_text(group.total);
+        slice.label = text_of(composition_label(group.name, language));
+        slice.path = donut_segment_path(start, sweep);
+        slice.percent_text = QString::number(static_cast<long long>(int128{group.total.amount_minor} * 100 / base)) +
+                             QStringLiteral(" %");
+        slice.color_index = index++;
+        slice.start_angle = static_cast<float>(start);
+        slice.sweep = static_cast<float>(sweep);
+        slice.highlighted = false;
+        card.slices.push_back(QVariant::fromValue(slice));
+        start += sweep;
+    }
+    card.note = composition_note(composition, language);
+    card.gross_text = money_text(composition.gross_assets);
+    card.liabilities_text = money_text(composition.liabilities);
+    card.net_text = money_text(composition.net_worth);
+    return card;
+}
+
+std::vector<CompositionData> loan_rows(std::span<const domain::Liability> liabilities,
+                                       std::span<const domain::LiabilityValuation> valuations,
+                                       const application::mortgage_service::MortgageOverview& mortgages,
+                                       std::string_view currency, int language) {
+    struct Candidate {
+        const domain::Liability* liability;
+        const domain::LiabilityValuation* valuation;
+        const application::mortgage_service::MortgageSummary* mortgage;
+    };
+    std::vector<Candidate> candidates;
+    for (const auto& liability : liabilities) {
+        if (liability.archived() || liability.currency().code() != currency) continue;
+        const auto mortgage = std::ranges::find_if(
+            mortgages.mortgages, [&](const auto& summary) { return summary.details.liability_id() == liability.id(); });
+        const auto valuation =
+            std::ranges::find_if(valuations, [&](const auto& value) { return value.liability_id() == liability.id(); });
+        if (mortgage == mortgages.mortgages.end() || valuation == valuations.end()) continue;
+        candidates.push_back(Candidate{&liability, &*valuation, &*mortgage});
+    }
+    std::ranges::stable_sort(candidates, [](const Candidate& a, const Candidate& b) {
+        if (a.valuation->outstanding().amount_minor != b.valuation->outstanding().amount_minor) {
+            return a.valuation->outstanding().amount_minor > b.valuation->outstanding().amount_minor;
+        }
+        return a.liability->name() < b.liability->name();
+    });
+    if (candidates.size() > 3) candidates.resize(3);
+    std::vector<CompositionData> rows;
+    for (const auto& candidate : candidates) {
+        const auto found = mortgages.schedules.find(candidate.liability->id());
+        const auto* schedule = found == mortgages.schedules.end() ? nullptr : &found->second;
+        const bool paid_off = candidate.valuation->outstanding().amount_minor == 0;
+        const QString state = paid_off
+                                  ? text_of(pick({"Soldé", "Paid off", "Liquidado", "Liquidado", "Abbezahlt"}, language))
+                                  : text_of(payment_status_label(candidate.mortgage->status, language));
+        const auto end = loan_end(candidate.mortgage, schedule);
+        const QString end_text =
+            end ? QStringLiteral("%1/%2").arg(end->month(), 2, 10, QLatin1Char('0')).arg(end->year()) : text_of(dash);
+        const Money& payment = schedule != nullptr ? schedule->payment : candidate.mortgage->details.monthly_payment();
+        CompositionData row;
+        row.label = QString::fromStdString(candidate.liability->name()) + QStringLiteral(" · ") + state;
+        row.detail = money_text(candidate.valuation->outstanding()) + QStringLiteral(" restant\nFin : ") + end_text;
+        row.text = money_text(payment) + QStringLiteral("/mois");
+        row.percent = -1;
+        row.flag = false;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+application::Result<ScreenRows> build_screen_rows(const application::net_worth_service::NetWorthScreen& screen,
+                                                  std::string_view main_currency, int language) {
+    namespace dashboard = application::net_worth_dashboard;
+    ScreenRows rows;
+    const auto& totals = screen.totals.totals;
+    for (const auto& total : totals) {
+        rows.summaries.push_back(NetWorthSummaryData{money_text(total.accounts), money_text(total.assets),
+                                                     QString::fromStdString(total.currency.code()),
+                                                     money_text(total.liabilities), money_text(total.net_worth)});
+        auto gross = dashboard::gross_account_holdings(screen.rows, total, screen.today);
+        if (!gross) return std::unexpected(std::move(gross.error()));
+        auto composition = dashboard::asset_class_groups(total, *gross, screen.assets, screen.asset_values);
+        if (!composition) return std::unexpected(std::move(composition.error()));
+        rows.cards.push_back(chart_card(total, screen.trend, *composition, language));
+    }
+    const CurrencyNetWorth* primary = nullptr;
+    for (const auto& total : totals) {
+        if (total.currency.code() == main_currency) primary = &total;
+    }
+    if (primary == nullptr && !totals.empty()) primary = &totals.front();
+    if (primary != nullptr) {
+        rows.primary_currency = QString::fromStdString(primary->currency.code());
+        for (const auto& top : dashboard::top_assets(screen.assets, screen.asset_values, *primary)) {
+            rows.top_assets.push_back(CompositionData{money_text(top.value),
+                                                      text_of(asset_kind_label(top.entity->kind(), language)),
+                                                      QString::fromStdString(top.entity->name()), -1, false});
+        }
+        for (const auto& top : dashboard::top_liabilities(screen.liabilities, screen.liability_values, *primary)) {
+            rows.top_liabilities.push_back(CompositionData{money_text(top.value),
+                                                           text_of(liability_kind_label(top.entity->kind(), language)),
+                                                           QString::fromStdString(top.entity->name()), -1, true});
+        }
+        rows.loans = loan_rows(screen.liabilities, screen.liability_values, screen.mortgages,
+                               primary->currency.code(), language);
+    }
+
+    std::map<EntityId, const domain::AssetValuation*> current;
+    for (const auto& value : screen.asset_values) current[value.asset_id()] = &value;
+    for (const auto& asset : screen.assets) {
+        const auto found = current.find(asset.id());
+        std::optional<domain::AssetValuation> value;
+        std::optional<CalendarDate> recorded;
+        if (found != current.end()) {
+            value = *found->second;
+            // A financial asset's value of today is replayed, not recorded on a date.
+            if (asset.kind() != domain::AssetKind::FinancialAsset) recorded = found->second->valuation_date();
+        }
+        rows.assets.push_back(asset_row(asset, value, recorded, screen.persons, language));
+    }
+    for (const auto& liability : screen.liabilities) {
+        const auto valuation = std::ranges::find_if(
+            screen.liability_values, [&](const auto& value) { return value.liability_id() == liability.id(); });
+        const auto mortgage = std::ranges::find_if(screen.mortgages.mortgages, [&](const auto& summary) {
+            return summary.details.liability_id() == liability.id();
+        });
+        const auto schedule = screen.mortgages.schedules.find(liability.id());
+        rows.liabilities.push_back(liability_row(
+            liability,
+            valuation == screen.liability_values.end() ? std::nullopt
+                                                       : std::optional<domain::LiabilityValuation>{*valuation},
+            screen.persons, screen.assets, mortgage == screen.mortgages.mortgages.end() ? nullptr : &*mortgage,
+            schedule == screen.mortgages.schedules.end() ? nullptr : &schedule->second, language));
+    }
+    return rows;
+}
+
+std::vector<ValuationData> valuation_rows(std::span<const domain::AssetValuation> valuations) {
+    std::vector<const domain::AssetValuation*> ordered;
+    for (const auto& valuation : valuations) ordered.push_back(&valuation);
+    // Listed in history order: the newest first keeps the order of recording within a day.
+    std::ranges::reverse(ordered);
+    std::ranges::stable_sort(ordered, [](const auto* a, const auto* b) { return a->valuation_date() > b->valuation_date(); });
+    std::vector<ValuationData> rows;
+    for (const auto* valuation : ordered) {
+        rows.push_back(ValuationData{date_text(valuation->valuation_date()), money_text(valuation->value())});
+    }
+    return rows;
+}
+
+std::vector<ValuationData> valuation_rows(std::span<const domain::AssetEvent> events) {
+    std::vector<ValuationData> rows;
+    for (auto event = events.rbegin(); event != events.rend(); ++event) {
+        if (event->kind() != domain::AssetEventKind::Valuation) continue;
+        rows.push_back(ValuationData{date_text(event->effective_date()), money_text(event->amount())});
+    }
+    return rows;
+}
+
+std::vector<MovementData> movement_rows(std::span<const application::financial_asset_service::MovementRow> movements,
+                                        std::span<const domain::Account> accounts, int language) {
+    std::vector<MovementData> rows;
+    rows.reserve(movements.size());
+    for (const auto& line : movements) {
+        const auto& movement = line.movement;
+        const auto account =
+            std::ranges::find_if(accounts, [&](const auto& item) { return item.id() == movement.account_id(); });
+        const auto magnitude = movement.amount().amount_minor < 0 ? -movement.amount().amount_minor
+                                                                  : movement.amount().amount_minor;
+        rows.push_back(MovementData{
+            account == accounts.end() ? text_of(dash) : QString::fromStdString(account->name()),
+            QString::fromStdString(format::format_amount_plain(magnitude, movement.amount().currency.code())),
+            date_text(movement.effective_date()), id_text(movement.id()),
+            text_of(movement_kind_label(movement, language)), line.reversible});
+    }
+    return rows;
+}
+
+QString latest_valuation_text(std::span<const domain::AssetEvent> events, CalendarDate today) {
+    for (auto event = events.rbegin(); event != events.rend(); ++event) {
+        if (event->kind() == domain::AssetEventKind::Valuation && event->effective_date() <= today) {
+            return money_text(event->amount()) + QStringLiteral(" — ") + date_text(event->effective_date());
+        }
+    }
+    return text_of(dash);
+}
+
+AssetHistoryView asset_history_view(const application::AssetHistory& history) {
+    AssetHistoryView view;
+    const auto& points = history.points;
+    const domain::Currency& currency = history.asset.currency();
+    view.partial = history.partial;
+    view.point_count = static_cast<int>(points.size());
+    if (points.empty()) return view;
+    const auto& first = points.front();
+    const auto& last = points.back();
+    view.first_date = date_text(first.date);
+    view.last_date = date_text(last.date);
+    view.first_value = money_text(first.value);
+    view.last_value = money_text(last.value);
+    const int128 change = int128{last.value.amount_minor} - first.value.amount_minor;
+    view.change_text = money_text(change, currency);
+    if (first.value.amount_minor > 0) {
+        const int128 base = first.value.amount_minor;
+        const int128 magnitude = change < 0 ? -change : change;
+        const int128 tenths = (magnitude * 1000 + base / 2) / base;
+        const QString separator = format::current_locale() == 1 ? QStringLiteral(".") : QStringLiteral(",");
+        view.change_percent_text = QStringLiteral(" (") + (change < 0 ? QStringLiteral("\u2212") : QString()) +
+                                   QString::number(static_cast<long long>(tenths / 10)) + separator +
+                                   QString::number(static_cast<long long>(tenths % 10)) + QStringLiteral(" %)");
+    }
+    int128 bottom = points.front().value.amount_minor;
+    int128 top = bottom;
+    for (const auto& point : points) {
+        bottom = std::min<int128>(bottom, point.value.amount_minor);
+        top = std::max<int128>(top, point.value.amount_minor);
+    }
+    if (bottom == top) {
+        const int128 v = bottom;
+        if (v != 0) {
+            const int128 step = std::max<int128>((v < 0 ? -v : v) / 10, 1);
+            bottom = v - step;
+            top = v + step;
+        } else {
+            bottom = 0;
+            top = 1;
+        }
+    }
+    const int128 span = std::max<int128>(top - bottom, 1);
+    view.axis_bottom = money_text(bottom, currency);
+    view.axis_middle = money_text(bottom + span / 2, currency);
+    view.axis_top = money_text(top, currency);
+    const int characters = static_cast<int>(std::max(view.axis_bottom.size(), view.axis_top.size()));
+    view.axis_width = 7 * characters + 12 >= 91 ? 7 * characters + 12 : 90;
+    const std::int64_t days = std::max<std::int64_t>(CalendarDate::days_between(first.date, last.date), 1);
+    const bool one_day = first.date == last.date;
+    int previous_y = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto& point = points[i];
+        const int x = one_day ? 500
+                              : static_cast<int>(CalendarDate::days_between(first.date, point.date) * 1000 / days);
+        const int y = static_cast<int>(1000 - (int128{point.value.amount_minor} - bottom) * 1000 / span);
+        if (i == 0) {
+            view.path = QStringLiteral("M %1 %2").arg(x).arg(y);
+        } else {
+            view.path += QStringLiteral(" L %1 %2 L %1 %3").arg(x).arg(previous_y).arg(y);
+        }
+        previous_y = y;
+        view.rows.push_back(
+            HistoryPointData{date_text(point.date), money_text(point.value), x, y, true, !point.from_movement});
+    }
+    return view;
+}
+
+std::optional<EntityId> payment_account_id_at(std::span<const EntityId> accounts, std::size_t position) {
+    if (position >= accounts.size()) return std::nullopt;
+    return accounts[position];
+}
+
+EntityId reversal_operation_key(std::unordered_map<EntityId, EntityId>& keys, const EntityId& movement) {
+    return keys.try_emplace(movement, EntityId::generate()).first->second;
+}
+
+}  // namespace quillmoor::app::controllers::net_worth_controller

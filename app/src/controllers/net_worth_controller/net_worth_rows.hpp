@@ -1,0 +1,208 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "main_window.hpp"
+#include "quillmoor/application/error.hpp"
+#include "quillmoor/application/financial_asset_service.hpp"
+#include "quillmoor/application/mortgage_service.hpp"
+#include "quillmoor/application/net_worth_service.hpp"
+#include "quillmoor/domain/asset.hpp"
+#include "quillmoor/domain/household.hpp"
+#include "quillmoor/domain/liability.hpp"
+
+// The net-worth page's texts and the pure builders of its rows, cards and charts. The
+// label tables are in the order French, English, Spanish, Portuguese, German; any other
+// language index reads French.
+namespace quillmoor::app::controllers::net_worth_controller {
+
+// Messages of the page's status line (French; the window translates them).
+inline constexpr std::string_view load_failed_text = "Impossible de charger le patrimoine. Réessayez.";
+inline constexpr std::string_view inconsistent_text =
+    "Incohérence financière : les montants ou les devises ne permettent pas le calcul patrimonial.";
+inline constexpr std::string_view invalid_currency_text = "Code devise invalide.";
+inline constexpr std::string_view invalid_acquisition_date_text = "Date d’acquisition invalide.";
+inline constexpr std::string_view invalid_acquisition_cost_text = "Coût d’acquisition invalide.";
+inline constexpr std::string_view invalid_valuation_date_text = "Saisissez une date de valorisation valide.";
+inline constexpr std::string_view invalid_initial_value_text = "Saisissez une valeur initiale valide.";
+inline constexpr std::string_view create_asset_failed_text =
+    "Impossible de créer cet actif. Vérifiez les champs et propriétaires.";
+inline constexpr std::string_view archive_asset_failed_text = "Impossible d’archiver cet actif.";
+inline constexpr std::string_view asset_in_use_text =
+    "Cet actif est lié à un passif. Supprimez ou modifiez le passif avant l’actif.";
+inline constexpr std::string_view delete_asset_failed_text = "Impossible de supprimer cet actif.";
+inline constexpr std::string_view asset_valuation_input_text = "Sélectionnez un actif et saisissez une date valide.";
+inline constexpr std::string_view asset_not_found_text = "Actif introuvable.";
+inline constexpr std::string_view invalid_valuation_value_text = "Valeur de valorisation invalide.";
+inline constexpr std::string_view add_valuation_failed_text = "Impossible d’ajouter cette valorisation.";
+inline constexpr std::string_view overdrawn_text = "Retrait supérieur à la valeur disponible.";
+inline constexpr std::string_view detail_failed_text = "Impossible de charger le détail de cet actif.";
+inline constexpr std::string_view history_failed_text = "Impossible de charger l’historique de cet actif.";
+inline constexpr std::string_view liability_valuation_input_text =
+    "Sélectionnez un passif et saisissez une date valide.";
+inline constexpr std::string_view liability_not_found_text = "Passif introuvable.";
+inline constexpr std::string_view invalid_outstanding_text = "Capital restant dû invalide.";
+inline constexpr std::string_view invalid_start_date_text = "Date de début invalide.";
+inline constexpr std::string_view invalid_initial_amount_text = "Montant initial invalide.";
+inline constexpr std::string_view create_liability_failed_text =
+    "Impossible de créer ce passif. Vérifiez les champs, propriétaires et actif lié.";
+inline constexpr std::string_view delete_liability_failed_text = "Impossible de supprimer ce passif.";
+inline constexpr std::string_view archive_liability_failed_text =
+    "Impossible d’enregistrer ce crédit. Vérifiez les dates, montants, durée, jour, taux et devise du compte.";
+inline constexpr std::string_view mortgage_changed_text = "Ce crédit a changé. Rechargez-le avant d’enregistrer.";
+
+// The message of a failed reversal.
+[[nodiscard]] std::string_view reversal_error_text(const application::ApplicationError& error);
+// The message of a failed screen load.
+[[nodiscard]] std::string_view load_error_text(const application::ApplicationError& error);
+// The message of a failed valuation of an asset.
+[[nodiscard]] std::string_view asset_valuation_error_text(const application::ApplicationError& error);
+
+// The asset form's kind choice: 0 real estate, 1 vehicle, 2 valuable, 3 other,
+// 4 financial asset; any other index is "other".
+[[nodiscard]] domain::AssetKind asset_kind_of_index(int index) noexcept;
+// The liability form's kind choice: 1 car loan, 2 personal loan, anything else but 0
+// (the mortgage) other debt.
+[[nodiscard]] domain::LiabilityKind liability_kind_of_index(int index) noexcept;
+// The id of the `index`-th open asset (1 for the first) of the linked-asset choice;
+// none for 0, a negative index or one past the open assets.
+[[nodiscard]] std::optional<domain::EntityId> linked_asset_at(std::span<const domain::Asset> assets, int index);
+[[nodiscard]] std::string_view asset_kind_label(domain::AssetKind kind, int language) noexcept;
+[[nodiscard]] std::string_view liability_kind_label(domain::LiabilityKind kind, int language) noexcept;
+[[nodiscard]] std::string_view payment_status_label(application::mortgage_service::PaymentStatus status,
+                                                    int language) noexcept;
+[[nodiscard]] std::string_view movement_kind_label(const domain::FinancialAssetMovement& movement, int language) noexcept;
+[[nodiscard]] std::string_view no_linked_asset_label(int language) noexcept;
+
+// A typed optional amount: blank, a value, or invalid.
+struct OptionalAmount {
+    bool valid = true;
+    std::optional<domain::Money> amount;
+
+    friend bool operator==(const OptionalAmount&, const OptionalAmount&) = default;
+};
+
+// Blank text is no amount; otherwise an amount of 0 or more in `currency`, two decimals
+// at most (none for JPY). A sign, too many decimals or anything else is invalid. Zero
+// is a value: a new financial asset awaits its first deposit, a debt may be repaid.
+[[nodiscard]] OptionalAmount parse_optional_amount(std::string_view text, const domain::Currency& currency);
+
+// A typed required amount of 0 or more; none when blank or invalid.
+[[nodiscard]] std::optional<domain::Money> parse_required_amount(std::string_view text,
+                                                                 const domain::Currency& currency);
+
+// A typed percentage in basis points, 0 to 100000 ("3,5 %" is 350); blank gives a
+// valid empty value.
+struct OptionalPercent {
+    bool valid = true;
+    std::optional<std::uint32_t> basis_points;
+
+    friend bool operator==(const OptionalPercent&, const OptionalPercent&) = default;
+};
+[[nodiscard]] OptionalPercent parse_percent(std::string_view text);
+
+// The owner rows of a form: every person in order, ticked when selected.
+[[nodiscard]] std::vector<OwnerChoiceData> owner_choices(std::span<const domain::Person> persons,
+                                                         std::span<const domain::EntityId> selected);
+// `selected` with the person toggled (appended when absent, removed when present).
+[[nodiscard]] std::vector<domain::EntityId> toggled(std::vector<domain::EntityId> selected,
+                                                    const domain::EntityId& person);
+// The selections that are still persons, in their order.
+[[nodiscard]] std::vector<domain::EntityId> still_persons(std::span<const domain::EntityId> selected,
+                                                          std::span<const domain::Person> persons);
+
+// The ring segment from `start` degrees over `sweep` degrees (0 pointing right, growing
+// clockwise) around (60, 60) between radii 56 and 32; a sweep of 359.999 or more draws
+// the whole ring.
+[[nodiscard]] QString donut_segment_path(double start, double sweep);
+
+// What the page shows of one load, every text formatted.
+struct ScreenRows {
+    std::vector<NetWorthSummaryData> summaries;
+    std::vector<NetWorthItemData> cards;
+    std::vector<AssetData> assets;
+    std::vector<LiabilityData> liabilities;
+    std::vector<CompositionData> top_assets;
+    std::vector<CompositionData> top_liabilities;
+    std::vector<CompositionData> loans;
+    QString primary_currency;
+};
+
+// The rows of the whole page from the screen's one read. `main_currency` picks the
+// summary shown first (else the first in code order).
+[[nodiscard]] application::Result<ScreenRows> build_screen_rows(const application::net_worth_service::NetWorthScreen& screen,
+                                                                std::string_view main_currency, int language);
+
+// One asset row: "—" for a missing value or date.
+[[nodiscard]] AssetData asset_row(const domain::Asset& asset, const std::optional<domain::AssetValuation>& current,
+                                  std::optional<domain::CalendarDate> latest_recorded,
+                                  std::span<const domain::Person> persons, int language);
+
+// One liability row, with its loan facts when it is a mortgage.
+[[nodiscard]] LiabilityData liability_row(const domain::Liability& liability,
+                                          const std::optional<domain::LiabilityValuation>& valuation,
+                                          std::span<const domain::Person> persons,
+                                          std::span<const domain::Asset> assets,
+                                          const application::mortgage_service::MortgageSummary* mortgage,
+                                          const application::mortgage_service::LoanScheduleInfo* schedule,
+                                          int language);
+
+// The chart card of one currency: twelve trend bars on a 0-1000 grid, five ticks,
+// month labels, the composition ring and its footer.
+[[nodiscard]] NetWorthItemData chart_card(const application::CurrencyNetWorth& section,
+                                          std::span<const application::NetWorthPoint> trend,
+                                          const application::NetWorthComposition& composition, int language);
+
+// The loans card: at most three open mortgages of `currency` with a valuation, largest
+// outstanding first, then by name.
+[[nodiscard]] std::vector<CompositionData> loan_rows(
+    std::span<const domain::Liability> liabilities, std::span<const domain::LiabilityValuation> valuations,
+    const application::mortgage_service::MortgageOverview& mortgages, std::string_view currency, int language);
+
+// The valuation panel's rows, newest first.
+[[nodiscard]] std::vector<ValuationData> valuation_rows(std::span<const domain::AssetValuation> valuations);
+[[nodiscard]] std::vector<ValuationData> valuation_rows(std::span<const domain::AssetEvent> events);
+// The movement rows of a financial asset, in the detail's order.
+[[nodiscard]] std::vector<MovementData> movement_rows(std::span<const application::financial_asset_service::MovementRow> movements,
+                                                      std::span<const domain::Account> accounts, int language);
+// "value — date" of the latest valuation dated on or before `today`, else "—".
+[[nodiscard]] QString latest_valuation_text(std::span<const domain::AssetEvent> events, domain::CalendarDate today);
+
+// The value-history view of one asset: texts, value axis, step path and points on a
+// 0-1000 grid, all figures in 128 bits.
+struct AssetHistoryView {
+    bool partial = false;
+    int point_count = 0;
+    QString first_date;
+    QString last_date;
+    QString first_value;
+    QString last_value;
+    QString change_text;
+    QString change_percent_text;
+    QString axis_top;
+    QString axis_middle;
+    QString axis_bottom;
+    int axis_width = 90;
+    QString path;
+    std::vector<HistoryPointData> rows;
+};
+[[nodiscard]] AssetHistoryView asset_history_view(const application::AssetHistory& history);
+
+// The id at `position` of the accounts the loan forms offered last; none past the end.
+[[nodiscard]] std::optional<domain::EntityId> payment_account_id_at(std::span<const domain::EntityId> accounts,
+                                                                    std::size_t position);
+
+// The operation key of the reversal of `movement`: the one already requested, else a new
+// one kept until the reversal is recorded.
+[[nodiscard]] domain::EntityId reversal_operation_key(std::unordered_map<domain::EntityId, domain::EntityId>& keys,
+                                                      const domain::EntityId& movement);
+
+}  // namespace quillmoor::app::controllers::net_worth_controller

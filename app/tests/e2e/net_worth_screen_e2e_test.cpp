@@ -1,0 +1,153 @@
+// The net-worth screen of the real program, from a new data file: the first user, then
+// assets created, valued, archived and deleted on the management tab, as a person does it
+// on the offscreen window (window_script.hpp), read back from the report, the screenshots
+// and the data file.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QtCore/QDir>
+#include <QtCore/QRect>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include "app_state.hpp"
+#include "e2e/end_to_end_support.hpp"
+#include "theme_colors.hpp"
+#include "window_test_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using namespace e2e;
+using testing::near_colour;
+
+std::string step(std::initializer_list<std::string> fields) {
+    std::string line;
+    for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
+    return line + "\n";
+}
+
+QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, 0)); }
+
+class NetWorthScreenTest : public EndToEndTest {
+protected:
+    void SetUp() override {
+        EndToEndTest::SetUp();
+        std::ofstream(root() / "screens.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, )"
+                                                  R"("height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
+        // What the program makes of a new file: a household and its categories, nobody yet.
+        data_file_ = make_data_file();
+        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
+        const QString shots = QStringLiteral(QUILLMOOR_TEST_OUTPUT_DIR);
+        ASSERT_TRUE(QDir().mkpath(shots));
+        shots_ = shots.toStdString();
+    }
+
+    std::vector<ReportLine> run_script(const std::string& script) {
+        fs::remove(report_);
+        environment_ = {"QUILLMOOR_E2E_SCRIPT=" + script};
+        const int pid = start_driven();
+        const auto deadline = std::chrono::steady_clock::now() + patience * 3;
+        std::vector<ReportLine> lines;
+        bool ended = false;
+        while (!ended && std::chrono::steady_clock::now() < deadline) {
+            lines = report();
+            for (const auto& line : lines) {
+                if (line.fields.empty()) continue;
+                if (line.fields[0] == "script-failed") {
+                    ADD_FAILURE() << "step failed: " << line.fields.at(1) << " (" << line.fields.at(2) << ")\n"
+                                  << read_bytes(report_);
+                    ended = true;
+                }
+                if (line.fields[0] == "script-done") ended = true;
+            }
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(ended) << "the script did not end; report:\n" << read_bytes(report_);
+        EXPECT_EQ(terminate(pid), 0);
+        return lines;
+    }
+    static std::string reported(const std::vector<ReportLine>& lines, const std::string& name, std::size_t nth = 0) {
+        std::size_t seen = 0;
+        for (const auto& line : lines) {
+            if (line.fields.size() == 3 && line.fields[0] == "property" && line.fields[1] == name && seen++ == nth) {
+                return line.fields[2];
+            }
+            if (line.fields.size() >= 4 && line.fields[0] == "item" && line.fields[1] + "." + line.fields[2] == name &&
+                seen++ == nth) {
+                return line.fields[3];
+            }
+        }
+        ADD_FAILURE() << "no report of " << name << " #" << nth;
+        return {};
+    }
+    std::string shot(const std::string& name) const { return shots_ + "/net-worth-" + name + ".png"; }
+    std::vector<std::string> stored(const std::string& query) const { return column(data_file_, query.c_str()); }
+
+    fs::path data_file_;
+    std::string shots_;
+};
+
+#define EXPECT_PIXEL(image, point, expected)                                                                     \
+    EXPECT_TRUE(near_colour((image).pixelColor(point), (expected)))                                            \
+        << #image << " at " << (point).x() << "," << (point).y() << ": "                                        \
+        << (image).pixelColor(point).name().toStdString() << " instead of " << (expected).name().toStdString()
+
+TEST_F(NetWorthScreenTest, AssetsAreCreatedValuedArchivedAndDeleted) {
+    const std::string script =
+        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
+        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
+        step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"wait_item", "net_worth_page/overview_empty"}) + step({"shot", shot("overview-empty")}) +
+        // A house with its first valuation.
+        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+        step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
+        step({"type", "net_worth_editor/asset_name_field", "Maison"}) +
+        step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
+        step({"type", "net_worth_editor/asset_value_field", "250000"}) +
+        step({"click", "net_worth_editor/asset_owner_0"}) + step({"shot", shot("editor-new")}) +
+        step({"geometry", "net_worth_editor"}) + step({"click", "net_worth_editor/editor_action"}) +
+        step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_assets", "1"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"shot", shot("management")}) +
+        // A second valuation from its row.
+        step({"click", "net_worth_management/asset_row_0"}) +
+        step({"wait", "net_worth_editor_mode", "2"}) + step({"wait", "asset_valuations", "1"}) +
+        step({"type", "net_worth_editor/valuation_date_field", "01/06/2024"}) +
+        step({"type", "net_worth_editor/valuation_value_field", "260000"}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "asset_valuations", "2"}) +
+        step({"shot", shot("editor-valuations")}) +
+        // Archived: the editor closes and the row says so.
+        step({"click", "net_worth_editor/archive_item"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_state", "false"}) +
+        step({"report_item", "net_worth_management/asset_row_0", "cell_1"}) +
+        // Deleted through the confirmation.
+        step({"click", "net_worth_management/asset_row_0"}) +
+        step({"wait", "net_worth_editor_mode", "2"}) + step({"click", "net_worth_editor/delete_item"}) +
+        step({"wait", "net_worth_delete_kind", "1"}) + step({"wait_item", "net_worth_delete_dialog"}) +
+        step({"shot", shot("delete")}) + step({"click", "net_worth_delete_dialog/confirm_button"}) +
+        step({"wait", "net_worth_assets", "0"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) +
+        step({"shot", shot("overview")});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "net_worth_management/asset_row_0.cell_1"), "Maison (archivé)");
+    EXPECT_TRUE(stored("SELECT name FROM assets").empty());
+    EXPECT_TRUE(stored("SELECT id FROM asset_valuations").empty());
+
+    const QImage editor = picture(shot("editor-new"));
+    const QRect panel = geometry_of(lines, "net_worth_editor");
+    EXPECT_PIXEL(editor, QPoint(panel.x() + 8, panel.y() + panel.height() / 2), light_colour(&ThemeTable::surface));
+    EXPECT_PIXEL(editor, QPoint(panel.x() - 8, panel.y() + panel.height() / 2),
+                 light_colour(&ThemeTable::background));
+}
+
+}  // namespace
+}  // namespace quillmoor::app

@@ -1,0 +1,581 @@
+// The net-worth page's controller on the bare interface object with the manual runner
+// and a real data file: the load, the checks of the editor's actions in their order,
+// double presses, results that arrive late or after the editor moved on, the asset
+// detail and the reversal of a movement; and the pure builders as tables.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "controller_support.hpp"
+#include "controllers/net_worth_controller.hpp"
+#include "format.hpp"
+#include "quillmoor/application/asset_service.hpp"
+#include "quillmoor/application/financial_asset_service.hpp"
+#include "quillmoor/application/household_service.hpp"
+#include "quillmoor/storage/decoding.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+namespace texts = controllers::net_worth_controller;
+using controllers::NetWorthController;
+
+domain::CalendarDate day(std::string_view text) { return *domain::CalendarDate::parse_iso(text); }
+domain::Currency eur_code() { return *domain::Currency::parse("EUR"); }
+
+class NetWorthControllerTest : public testing::ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        format::set_current_locale(0);
+        auto household = application::household_service::create_household(database(), "Foyer");
+        ASSERT_TRUE(household);
+        household_ = household->id().to_string();
+        auto ann = application::household_service::add_person(database(), "Ann");
+        ASSERT_TRUE(ann);
+        ann_ = ann->id().to_string();
+        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+                "('a0000000-0000-4000-8000-000000000001', '" + household_ + "', 'Courant', 'checking', 'EUR')");
+        run_sql("INSERT INTO account_owners VALUES ('a0000000-0000-4000-8000-000000000001', '" + ann_ + "', 0)");
+        window().on_load_accounts([] {});
+        window().on_refresh_dashboard([] {});
+        window().on_reload_transactions([] {});
+        window().set_current_page(MainWindow::Page::net_worth);
+        controller_.emplace(context(), database(), [] { return day("2024-06-15"); });
+        controller_->register_callbacks();
+    }
+
+    // Runs every job and every posted result until nothing is left.
+    void settle() { runner().run_until_idle(); }
+    void load() {
+        window().load_net_worth();
+        settle();
+    }
+
+    domain::Asset stored_asset(std::string_view name, domain::AssetKind kind, std::int64_t value) {
+        auto asset = application::asset_service::create_asset(
+            database(), {.name = std::string{name},
+                         .kind = kind,
+                         .currency = eur_code(),
+                         .acquisition_date = std::nullopt,
+                         .acquisition_cost = std::nullopt,
+                         .valuation_date = day("2024-01-01"),
+                         .initial_value = domain::Money{eur_code(), value},
+                         .owners = {*storage::parse_uuid_text(ann_)}});
+        EXPECT_TRUE(asset) << asset.error().debug();
+        return *asset;
+    }
+
+    std::string status() { return window().get_net_worth_status_text().toStdString(); }
+    std::vector<std::string> asset_names() {
+        std::vector<std::string> names;
+        const RecordListModel* model = window().get_net_worth_assets();
+        for (int i = 0; model != nullptr && i < model->count(); ++i) {
+            names.push_back(model->row<AssetData>(i).name.toStdString());
+        }
+        return names;
+    }
+    std::string count(const std::string& table) { return column("SELECT CAST(count(*) AS TEXT) AS v FROM " + table)[0]; }
+    void create(const std::string& currency, const std::string& acquired, const std::string& cost,
+                const std::string& valued, const std::string& value, int kind = 0) {
+        window().create_asset(QStringLiteral("Maison"), kind, QString::fromStdString(currency),
+                              QString::fromStdString(acquired), QString::fromStdString(cost),
+                              QString::fromStdString(valued), QString::fromStdString(value));
+    }
+
+    std::string household_;
+    std::string ann_;
+    std::optional<NetWorthController> controller_;
+};
+
+TEST_F(NetWorthControllerTest, TheLoadShowsTheFiguresListsAndOwners) {
+    stored_asset("Maison", domain::AssetKind::RealEstate, 25000000);
+    stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
+    load();
+    EXPECT_FALSE(window().get_net_worth_state());
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(asset_names(), (std::vector<std::string>{"Fonds", "Maison"}));
+    const RecordListModel* summaries = window().get_net_worth_trend();
+    ASSERT_EQ(summaries->count(), 1);
+    const auto summary = summaries->row<NetWorthSummaryData>(0);
+    EXPECT_EQ(summary.currency.toStdString(), "EUR");
+    EXPECT_EQ(summary.assets_text, QString::fromStdString(format::format_money(25100000, "EUR", 0)));
+    EXPECT_EQ(window().get_net_worth_overview_text().toStdString(), "EUR");
+    EXPECT_EQ(window().get_net_worth_items()->count(), 1);
+    EXPECT_EQ(window().get_net_worth_composition_b()->count(), 2);
+    EXPECT_EQ(window().get_asset_owner_choices()->count(), 1);
+    EXPECT_EQ(window().get_net_worth_choice_a()->count(), 3);  // none, then the two open assets
+}
+
+TEST_F(NetWorthControllerTest, ALoadAskedForWhileOneRunsRunsOnceAfterIt) {
+    window().load_net_worth();
+    window().load_net_worth();
+    window().load_net_worth();
+    EXPECT_EQ(runner().jobs().size(), 1U);
+    EXPECT_TRUE(window().get_net_worth_state());
+    runner().jobs().run_next();
+    stored_asset("Maison", domain::AssetKind::RealEstate, 100);
+    runner().ui().run_all();
+    EXPECT_TRUE(asset_names().empty());
+    // The queued load reads what changed meanwhile.
+    EXPECT_EQ(runner().jobs().size(), 1U);
+    settle();
+    EXPECT_EQ(asset_names(), std::vector<std::string>{"Maison"});
+    EXPECT_FALSE(window().get_net_worth_state());
+}
+
+TEST_F(NetWorthControllerTest, AssetCreationChecksInOrderAndWritesOnce) {
+    load();
+    struct Case {
+        const char* currency;
+        const char* acquired;
+        const char* cost;
+        const char* valued;
+        const char* value;
+        std::string_view message;
+    };
+    const std::vector<Case> cases = {
+        {"EURO", "31/02/2024", "x", "", "", texts::invalid_currency_text},
+        {" eur ", "31/02/2024", "x", "", "", texts::invalid_acquisition_date_text},
+        {"EUR", "2024-01-05", "-5", "", "", texts::invalid_acquisition_cost_text},
+        {"EUR", "", "12,345", "", "", texts::invalid_acquisition_cost_text},
+        {"EUR", "", "", "", "100", texts::invalid_valuation_date_text},
+        {"EUR", "", "", "01/02/2024", "", texts::invalid_initial_value_text},
+        {"EUR", "", "", "01/02/2024", "-1", texts::invalid_initial_value_text},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string{c.currency} + "|" + c.acquired + "|" + c.cost + "|" + c.valued + "|" + c.value);
+        window().set_net_worth_status_text(QString());
+        create(c.currency, c.acquired, c.cost, c.valued, c.value);
+        EXPECT_EQ(status(), c.message);
+        EXPECT_TRUE(runner().jobs().empty());
+    }
+    // Without an owner the data file refuses it and the form keeps its values.
+    window().set_asset_form_name(QStringLiteral("Maison"));
+    create("eur", "", "", "01/02/2024", "0");
+    settle();
+    EXPECT_EQ(status(), texts::create_asset_failed_text);
+    EXPECT_EQ(window().get_asset_form_name().toStdString(), "Maison");
+
+    window().select_owner(QString::fromStdString(ann_));
+    EXPECT_TRUE(window().get_asset_owner_choices()->row<OwnerChoiceData>(0).selected);
+    window().set_net_worth_editor_mode(1);
+    create("eur", "", "", "01/02/2024", "0", 4);
+    create("eur", "", "", "01/02/2024", "0", 4);  // a double press
+    settle();
+    EXPECT_EQ(count("assets"), "1");
+    EXPECT_EQ(column("SELECT kind || ' ' || currency AS v FROM assets")[0], "financial_asset EUR");
+    EXPECT_EQ(window().get_net_worth_editor_mode(), 0);
+    EXPECT_EQ(window().get_asset_form_name().toStdString(), "");
+    EXPECT_FALSE(window().get_asset_owner_choices()->row<OwnerChoiceData>(0).selected);
+    EXPECT_EQ(asset_names(), std::vector<std::string>{"Maison"});
+}
+
+TEST_F(NetWorthControllerTest, ACreationFinishingAfterTheEditorMovedOnLeavesItOpen) {
+    const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100);
+    load();
+    window().select_owner(QString::fromStdString(ann_));
+    window().set_net_worth_editor_mode(1);
+    create("EUR", "", "", "", "");
+    window().open_financial_asset(QString::fromStdString(house.id().to_string()));
+    settle();
+    EXPECT_EQ(count("assets"), "2");
+    EXPECT_EQ(window().get_net_worth_editor_mode(), 2);
+    EXPECT_EQ(window().get_net_worth_delete_name().toStdString(), "Maison");
+}
+
+TEST_F(NetWorthControllerTest, ValuationsAreCheckedThenRecordedAndTheDetailFollows) {
+    const auto fund = stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
+    load();
+    const QString id = QString::fromStdString(fund.id().to_string());
+    struct Case {
+        QString id;
+        const char* date;
+        const char* value;
+        std::string_view message;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("nothing"), "01/03/2024", "5", texts::asset_valuation_input_text},
+        {id, "32/03/2024", "5", texts::asset_valuation_input_text},
+        {QStringLiteral("b0000000-0000-4000-8000-000000000009"), "01/03/2024", "5", texts::asset_not_found_text},
+        {id, "01/03/2024", "-5", texts::invalid_valuation_value_text},
+        {id, "01/03/2024", "5,001", texts::invalid_valuation_value_text},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string{c.date} + " " + c.value);
+        window().add_asset_valuation(c.id, QString::fromUtf8(c.date), QString::fromUtf8(c.value));
+        EXPECT_EQ(status(), c.message);
+        EXPECT_TRUE(runner().jobs().empty());
+    }
+    window().open_financial_asset(id);
+    settle();
+    EXPECT_EQ(window().get_asset_valuation_date().toStdString(), "15/06/2024");
+    EXPECT_EQ(window().get_asset_valuations()->count(), 1);
+    window().set_asset_valuation_date(QStringLiteral("2024-03-01"));
+    window().set_asset_valuation_amount(QStringLiteral("0"));
+    window().add_asset_valuation(id, window().get_asset_valuation_date(), window().get_asset_valuation_amount());
+    window().add_asset_valuation(id, window().get_asset_valuation_date(), window().get_asset_valuation_amount());
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(count("asset_valuations"), "2");
+    EXPECT_EQ(window().get_asset_valuation_amount().toStdString(), "");
+    // The reload rebuilt the detail without touching the typed date.
+    EXPECT_EQ(window().get_asset_valuations()->count(), 2);
+    EXPECT_EQ(window().get_asset_valuation_date().toStdString(), "2024-03-01");
+    EXPECT_EQ(window().get_financial_asset_tracked_value_text(),
+              QString::fromStdString(format::format_money(0, "EUR", 0)));
+}
+
+TEST_F(NetWorthControllerTest, OnlyTheLastOpenedAssetsDetailIsShown) {
+    const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100);
+    const auto car = stored_asset("Voiture", domain::AssetKind::Vehicle, 200);
+    load();
+    window().open_financial_asset(QString::fromStdString(house.id().to_string()));
+    runner().jobs().run_next();
+    window().open_financial_asset(QString::fromStdString(car.id().to_string()));
+    // Opening another asset empties the panel until its own rows arrive.
+    EXPECT_EQ(window().get_asset_valuations()->count(), 0);
+    runner().ui().run_all();
+    EXPECT_EQ(window().get_asset_valuations()->count(), 0);
+    settle();
+    ASSERT_EQ(window().get_asset_valuations()->count(), 1);
+    EXPECT_EQ(window().get_asset_valuations()->row<ValuationData>(0).value_text,
+              QString::fromStdString(format::format_money(200, "EUR", 0)));
+    EXPECT_EQ(window().get_net_worth_delete_name().toStdString(), "Voiture");
+}
+
+TEST_F(NetWorthControllerTest, AMovementIsReversedOnceForADoubleConfirmation) {
+    const auto fund = stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
+    auto deposit = application::financial_asset_service::record_movement(
+        database(), {.household_id = *storage::parse_uuid_text(household_),
+                     .asset_id = fund.id(),
+                     .account_id = *storage::parse_uuid_text("a0000000-0000-4000-8000-000000000001"),
+                     .effective_date = day("2024-02-01"),
+                     .amount = domain::Money{eur_code(), 5000},
+                     .label = "Versement",
+                     .operation_key = domain::EntityId::generate(),
+                     .correction_of = std::nullopt});
+    ASSERT_TRUE(deposit);
+    load();
+    window().open_financial_asset(QString::fromStdString(fund.id().to_string()));
+    settle();
+    ASSERT_EQ(window().get_financial_asset_movements()->count(), 1);
+    EXPECT_TRUE(window().get_financial_asset_movements()->row<MovementData>(0).reversible);
+    const QString movement = QString::fromStdString(deposit->id().to_string());
+    window().record_financial_asset_operation(movement);
+    window().record_financial_asset_operation(movement);
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(count("financial_asset_movements"), "2");
+    ASSERT_EQ(window().get_financial_asset_movements()->count(), 2);
+    EXPECT_FALSE(window().get_financial_asset_movements()->row<MovementData>(0).reversible);
+    EXPECT_EQ(window().get_financial_asset_movements()->row<MovementData>(0).kind_label.toStdString(), "Annulation");
+    window().record_financial_asset_operation(movement);
+    settle();
+    EXPECT_EQ(status(), "Ce mouvement a déjà été annulé.");
+    EXPECT_EQ(count("financial_asset_movements"), "2");
+}
+
+TEST_F(NetWorthControllerTest, ArchivingAndDeletingCloseTheEditorOnTheirItem) {
+    const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100);
+    const auto car = stored_asset("Voiture", domain::AssetKind::Vehicle, 200);
+    load();
+    const QString house_id = QString::fromStdString(house.id().to_string());
+    window().open_financial_asset(house_id);
+    settle();
+    window().archive_asset(house_id);
+    window().archive_asset(house_id);
+    settle();
+    EXPECT_EQ(window().get_net_worth_editor_mode(), 0);
+    EXPECT_EQ(window().get_net_worth_delete_asset_id().toStdString(), "");
+    EXPECT_EQ(column("SELECT CAST(archived AS TEXT) AS v FROM assets WHERE name = 'Maison'")[0], "1");
+
+    // Deleting the house while the car is open leaves the car's editor open.
+    window().open_financial_asset(QString::fromStdString(car.id().to_string()));
+    settle();
+    window().delete_asset(house_id);
+    settle();
+    EXPECT_EQ(count("assets"), "1");
+    EXPECT_EQ(window().get_net_worth_editor_mode(), 2);
+    EXPECT_EQ(asset_names(), std::vector<std::string>{"Voiture"});
+
+    run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived, linked_asset_id) VALUES "
+            "('c0000000-0000-4000-8000-000000000001', '" + household_ + "', 'Prêt', 'car_loan', 'EUR', 0, '" +
+            car.id().to_string() + "')");
+    run_sql("INSERT INTO liability_owners VALUES ('c0000000-0000-4000-8000-000000000001', '" + ann_ + "', 0)");
+    window().delete_asset(QString::fromStdString(car.id().to_string()));
+    settle();
+    EXPECT_EQ(status(), texts::asset_in_use_text);
+    EXPECT_EQ(count("assets"), "1");
+}
+
+TEST_F(NetWorthControllerTest, AnAssetDeletedElsewhereClosesItsEditorAtTheNextLoad) {
+    const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100);
+    load();
+    window().open_financial_asset(QString::fromStdString(house.id().to_string()));
+    settle();
+    ASSERT_TRUE(application::asset_service::delete_asset(database(), house.id()));
+    load();
+    EXPECT_EQ(window().get_net_worth_editor_mode(), 0);
+    EXPECT_EQ(window().get_net_worth_delete_asset_id().toStdString(), "");
+    EXPECT_TRUE(runner().jobs().empty());
+}
+
+TEST_F(NetWorthControllerTest, ADebtIsCheckedInOrderThenCreatedOnceWithItsOwnersAndLinkedAsset) {
+    stored_asset("Ancienne", domain::AssetKind::Vehicle, 100);
+    const auto car = stored_asset("Voiture", domain::AssetKind::Vehicle, 200);
+    run_sql("UPDATE assets SET archived = 1 WHERE name = 'Ancienne'");
+    load();
+    const auto create = [&](const char* currency, const char* amount, const char* start, int kind = 1,
+                            int linked = 1) {
+        window().create_liability(QStringLiteral(" Prêt auto "), kind, QString::fromUtf8(currency),
+                                  QString::fromUtf8(amount), QString::fromUtf8(start), linked, {}, {}, {}, {}, {}, {},
+                                  {}, -1, false);
+    };
+    struct Case {
+        const char* currency;
+        const char* amount;
+        const char* start;
+        std::string_view message;
+    };
+    const std::vector<Case> cases = {
+        {"EURO", "x", "x", texts::invalid_currency_text},
+        {"eur", "x", "31/02/2024", texts::invalid_start_date_text},
+        {"eur", "0", "", texts::invalid_initial_amount_text},
+        {"eur", "-5", "", texts::invalid_initial_amount_text},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string{c.currency} + "|" + c.amount + "|" + c.start);
+        create(c.currency, c.amount, c.start);
+        EXPECT_EQ(status(), c.message);
+        EXPECT_TRUE(runner().jobs().empty());
+    }
+    // No owner ticked: nothing is stored.
+    create("eur", "", "");
+    settle();
+    EXPECT_EQ(status(), texts::create_liability_failed_text);
+    EXPECT_EQ(count("liabilities"), "0");
+
+    window().deselect_owner(QString::fromStdString(ann_));
+    window().set_net_worth_editor_mode(3);
+    create("eur", "12000", "01/02/2024");
+    create("eur", "12000", "01/02/2024");  // a double press
+    settle();
+    EXPECT_EQ(column("SELECT name || ' ' || kind || ' ' || currency || ' ' || original_amount_minor || ' ' || "
+                     "start_date || ' ' || linked_asset_id AS v FROM liabilities")[0],
+              "Prêt auto car_loan EUR 1200000 2024-02-01 " + car.id().to_string());
+    EXPECT_EQ(count("liability_owners"), "1");
+    EXPECT_EQ(window().get_net_worth_editor_mode(), 0);
+    EXPECT_EQ(window().get_net_worth_liabilities()->count(), 1);
+    // The mortgage kind waits for its loan terms.
+    create("eur", "12000", "01/02/2024", 0);
+    EXPECT_TRUE(runner().jobs().empty());
+}
+
+TEST_F(NetWorthControllerTest, LiabilitiesAreValuedAndDeleted) {
+    run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "
+            "('c0000000-0000-4000-8000-000000000001', '" + household_ + "', 'Prêt', 'car_loan', 'EUR', 0)");
+    run_sql("INSERT INTO liability_owners VALUES ('c0000000-0000-4000-8000-000000000001', '" + ann_ + "', 0)");
+    load();
+    const QString id = QStringLiteral("c0000000-0000-4000-8000-000000000001");
+    struct Case {
+        QString id;
+        const char* date;
+        const char* amount;
+        std::string_view message;
+    };
+    const std::vector<Case> cases = {
+        {id, "", "5", texts::liability_valuation_input_text},
+        {QStringLiteral("c0000000-0000-4000-8000-000000000002"), "01/03/2024", "5", texts::liability_not_found_text},
+        {id, "01/03/2024", "-5", texts::invalid_outstanding_text},
+        {id, "01/03/2024", "", texts::invalid_outstanding_text},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string{c.date} + " " + c.amount);
+        window().add_liability_valuation(c.id, QString::fromUtf8(c.date), QString::fromUtf8(c.amount));
+        EXPECT_EQ(status(), c.message);
+    }
+    window().set_outstanding_principal_amount(QStringLiteral("0"));
+    window().add_liability_valuation(id, QStringLiteral("01/03/2024"), QStringLiteral("0"));
+    window().add_liability_valuation(id, QStringLiteral("01/03/2024"), QStringLiteral("0"));
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(count("liability_valuations"), "1");
+    EXPECT_EQ(window().get_outstanding_principal_amount().toStdString(), "");
+
+    window().set_net_worth_delete_liability_id(id);
+    window().set_net_worth_editor_mode(4);
+    window().delete_liability(id);
+    EXPECT_TRUE(window().get_mortgage_form_state());
+    window().delete_liability(id);
+    settle();
+    EXPECT_FALSE(window().get_mortgage_form_state());
+    EXPECT_EQ(count("liabilities"), "0");
+    EXPECT_EQ(window().get_net_worth_editor_mode(), 0);
+    EXPECT_EQ(status(), "");
+}
+
+TEST(NetWorthRows, TypedAmountsAndRates) {
+    const auto eur = eur_code();
+    const std::vector<std::pair<const char*, texts::OptionalAmount>> amounts = {
+        {"", {true, std::nullopt}},
+        {"  ", {true, std::nullopt}},
+        {"0", {true, domain::Money{eur, 0}}},
+        {"12,5", {true, domain::Money{eur, 1250}}},
+        {"-5", {false, std::nullopt}},
+        {"12,345", {false, std::nullopt}},
+        {"douze", {false, std::nullopt}},
+    };
+    for (const auto& [text, expected] : amounts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(texts::parse_optional_amount(text, eur), expected);
+    }
+    const std::vector<std::pair<const char*, texts::OptionalPercent>> rates = {
+        {"", {true, std::nullopt}},   {" % ", {true, std::nullopt}}, {"3,5 %", {true, 350U}},
+        {"3.25%", {true, 325U}},      {"5%%", {true, 500U}},         {"5.", {true, 500U}},
+        {"+2", {true, 200U}},         {".5", {false, std::nullopt}}, {"-1", {false, std::nullopt}},
+        {"1.2.3", {false, std::nullopt}}, {"3.125", {false, std::nullopt}}, {"1000", {true, 100000U}},
+        {"1000,01", {false, std::nullopt}}, {"5% %", {false, std::nullopt}}, {"0", {true, 0U}},
+    };
+    for (const auto& [text, expected] : rates) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(texts::parse_percent(text), expected);
+    }
+}
+
+TEST(NetWorthRows, TheFormsKindIndexMapsToStoredKindsAndLabelsFallBackToFrench) {
+    using domain::AssetKind;
+    const std::vector<std::pair<int, AssetKind>> kinds = {{0, AssetKind::RealEstate}, {1, AssetKind::Vehicle},
+                                                          {2, AssetKind::Valuable},   {3, AssetKind::Other},
+                                                          {4, AssetKind::FinancialAsset}, {9, AssetKind::Other},
+                                                          {-1, AssetKind::Other}};
+    for (const auto& [index, kind] : kinds) EXPECT_EQ(texts::asset_kind_of_index(index), kind) << index;
+    EXPECT_EQ(texts::asset_kind_label(AssetKind::FinancialAsset, 4), "Finanzanlage");
+    EXPECT_EQ(texts::asset_kind_label(AssetKind::FinancialAsset, 7), "Actif financier");
+    EXPECT_EQ(texts::no_linked_asset_label(1), "No linked asset");
+    EXPECT_EQ(texts::no_linked_asset_label(5), "Aucun actif lié");
+    using domain::LiabilityKind;
+    const std::vector<std::pair<int, LiabilityKind>> debts = {{0, LiabilityKind::Mortgage}, {1, LiabilityKind::CarLoan},
+                                                              {2, LiabilityKind::PersonalLoan}, {3, LiabilityKind::OtherDebt},
+                                                              {7, LiabilityKind::OtherDebt}, {-1, LiabilityKind::OtherDebt}};
+    for (const auto& [index, kind] : debts) EXPECT_EQ(texts::liability_kind_of_index(index), kind) << index;
+}
+
+TEST(NetWorthRows, ReversalMessagesByError) {
+    using application::ApplicationError;
+    using Kind = ApplicationError::Kind;
+    using domain::DomainError;
+    const std::vector<std::pair<ApplicationError, std::string_view>> cases = {
+        {DomainError{DomainError::Kind::NegativeFinancialAssetValue}, "Retrait supérieur à la valeur disponible."},
+        {DomainError::currency_mismatch("CHF", "EUR"), "Devise incompatible."},
+        {Kind::AssetNotFound, "Compte ou actif financier indisponible."},
+        {Kind::FinancialAssetMovementAlreadyCorrected, "Ce mouvement a déjà été annulé."},
+        {Kind::FinancialAssetMovementReconciled, "Ce mouvement est protégé par un rapprochement bancaire."},
+        {Kind::FinancialAssetCorrectionAmbiguous, "Une valorisation ultérieure rend l'annulation ambiguë."},
+        {Kind::FinancialAssetOperationConflict, "Opération déjà comptabilisée avec des données différentes."},
+        {Kind::FinancialAssetValueUnknown, "Aucune valorisation de référence n'est disponible à cette date."},
+        {Kind::Repository, "Virement patrimonial impossible. Vérifiez les champs et l'historique."},
+    };
+    for (const auto& [error, message] : cases) EXPECT_EQ(texts::reversal_error_text(error), message) << error.debug();
+}
+
+// The chart of a currency on the 0-1000 grid.
+TEST(NetWorthRows, TheChartCardScalesTheTrendAndTheRing) {
+    const auto eur = eur_code();
+    std::vector<application::NetWorthPoint> trend;
+    for (int j = 0; j < 12; ++j) {
+        trend.push_back({*day("2024-01-31").add_months(j), {}});
+    }
+    const auto section = *application::CurrencyNetWorth::from_sums(eur, 0, 0, 0);
+    application::NetWorthComposition empty{{}, domain::Money{eur, 0}, domain::Money{eur, 0}, domain::Money{eur, 0}};
+    auto flat = texts::chart_card(section, trend, empty, 0);
+    EXPECT_EQ(flat.zero_y, 500);
+    EXPECT_EQ(flat.path.toStdString(), "M 0 500 L 90 500 L 181 500 L 272 500 L 363 500 L 454 500 L 545 500 "
+                                       "L 636 500 L 727 500 L 818 500 L 909 500 L 1000 500 ");
+    EXPECT_EQ(flat.note.toStdString(), "Aucune valeur positive à répartir.");
+    for (const auto& point : flat.points) EXPECT_FALSE(point.value<ChartTickData>().emphasized);
+
+    // 0 to 1000 rising over the last eleven points; today alone holds the largest.
+    for (int j = 1; j < 12; ++j) {
+        trend[static_cast<std::size_t>(j)].totals = {
+            *application::CurrencyNetWorth::from_sums(eur, (j - 1) * 100, 0, 0)};
+    }
+    application::NetWorthComposition whole{
+        {{"Comptes", domain::Money{eur, 1000}}}, domain::Money{eur, 1000}, domain::Money{eur, 0}, domain::Money{eur, 1000}};
+    auto rising = texts::chart_card(section, trend, whole, 4);
+    EXPECT_EQ(rising.zero_y, 916);
+    EXPECT_EQ(rising.points.back().value<ChartTickData>().value, 83);
+    std::vector<bool> shown;
+    for (const auto& point : rising.points) shown.push_back(point.value<ChartTickData>().emphasized);
+    // First data point (also the lowest) and last (also the highest); the first month has no data.
+    EXPECT_EQ(shown, (std::vector<bool>{false, true, false, false, false, false, false, false, false, false, false, true}));
+    EXPECT_EQ(rising.period_labels[2].value<ChartValueData>().text.toStdString(), "März");
+    ASSERT_EQ(rising.slices.size(), 1);
+    const auto slice = rising.slices[0].value<DashboardBudgetData>();
+    EXPECT_EQ(slice.percent_text.toStdString(), "100 %");
+    EXPECT_EQ(slice.label.toStdString(), "Konten");
+    EXPECT_FLOAT_EQ(slice.sweep, 360.0F);
+}
+
+// The value history's texts, axis and step path on the 0-1000 grid.
+TEST(NetWorthRows, TheValueHistoryScalesItsPointsAndRoundsTheChangeHalfUp) {
+    const auto eur = eur_code();
+    const auto house = *domain::Asset::create(domain::EntityId::generate(), domain::EntityId::generate(), "Maison",
+                                              domain::AssetKind::RealEstate, eur, {}, {}, false,
+                                              {domain::EntityId::generate()});
+    const auto history = [&](std::vector<std::pair<const char*, std::int64_t>> values) {
+        application::AssetHistory series{house, {}, false};
+        for (const auto& [date, value] : values) series.points.push_back({domain::Money{eur, value}, day(date), false});
+        return texts::asset_history_view(series);
+    };
+    const auto single = history({{"2024-01-01", 100000}});
+    EXPECT_EQ(single.axis_bottom, QString::fromStdString(format::format_money(90000, "EUR", 0)));
+    EXPECT_EQ(single.axis_middle, QString::fromStdString(format::format_money(100000, "EUR", 0)));
+    EXPECT_EQ(single.axis_top, QString::fromStdString(format::format_money(110000, "EUR", 0)));
+    EXPECT_EQ(single.path.toStdString(), "M 500 500");
+    EXPECT_EQ(history({{"2024-01-01", 0}, {"2024-02-01", 0}}).rows.back().y, 1000);
+    const auto fall = history({{"2024-01-01", 20000}, {"2024-01-11", 15000}});
+    EXPECT_EQ(fall.change_text, QString::fromStdString(format::format_money(-5000, "EUR", 0)));
+    EXPECT_EQ(fall.change_percent_text, QString::fromUtf8(" (\u2212" "25,0 %)"));
+    EXPECT_EQ(fall.path.toStdString(), "M 0 0 L 1000 0 L 1000 1000");
+    EXPECT_EQ(history({{"2024-01-01", 30000}, {"2024-01-02", 30100}}).change_percent_text.toStdString(), " (0,3 %)");
+    EXPECT_EQ(history({{"2024-01-01", 0}, {"2024-01-02", 100}}).change_percent_text.toStdString(), "");
+    const auto same_day = history({{"2024-01-01", 100}, {"2024-01-01", 200}});
+    EXPECT_EQ(same_day.path.toStdString(), "M 500 1000 L 500 1000 L 500 0");
+}
+
+TEST_F(NetWorthControllerTest, OnlyTheNewestValueHistoryFillsAnOpenView) {
+    const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100000);
+    const auto car = stored_asset("Voiture", domain::AssetKind::Vehicle, 5000);
+    load();
+    window().open_asset_history(QString::fromStdString(house.id().to_string()));
+    window().open_asset_history(QString::fromStdString(car.id().to_string()));
+    EXPECT_EQ(window().get_asset_history_asset_name().toStdString(), "Voiture");
+    runner().jobs().run_last();
+    runner().ui().run_all();
+    EXPECT_EQ(window().get_asset_history_last_value(), QString::fromStdString(format::format_money(5000, "EUR", 0)));
+    settle();
+    EXPECT_EQ(window().get_asset_history_last_value(), QString::fromStdString(format::format_money(5000, "EUR", 0)));
+    EXPECT_FALSE(window().get_asset_history_state());
+    // Closed before its result: nothing is filled.
+    window().open_asset_history(QString::fromStdString(house.id().to_string()));
+    window().set_asset_history_open(false);
+    settle();
+    EXPECT_EQ(window().get_asset_history_last_value(), QString::fromStdString(format::format_money(5000, "EUR", 0)));
+}
+
+TEST_F(NetWorthControllerTest, TheLoanEndDateFollowsStartAndDuration) {
+    const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
+        {"31/01/2024", "1", "29/02/2024"}, {"2024-01-31", "+12", "31/01/2025"}, {"31/01/2024", "0", ""},
+        {"31/01/2024", "1201", ""},       {"31/01/2024", "1,5", ""},          {"31/01/2024", " 2 ", "31/03/2024"},
+    };
+    for (const auto& [start, months, end] : cases) {
+        window().mortgage_form_changed(QString::fromUtf8(start), QString::fromUtf8(months));
+        EXPECT_EQ(window().get_loan_form_derived_text().toStdString(), end) << start << " + " << months;
+    }
+}
+
+}  // namespace
+}  // namespace quillmoor::app

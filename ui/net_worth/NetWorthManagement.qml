@@ -1,0 +1,189 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+import "../widgets/list_models.js" as ListModels
+
+// The management tab: "Gestion du patrimoine", then the assets with "+ Actif" and the
+// liabilities, each as a table whose rows open the editor on their item.
+Item {
+    id: root
+
+    required property var page
+
+    readonly property int asset_count: ListModels.row_count(root.page.assets)
+    readonly property int liability_count: ListModels.row_count(root.page.liabilities)
+    readonly property var asset_columns: ({
+        centered: [false, false, false, false, false, false],
+        flex: [3, 2, 2, 1, 2, 2],
+        min_widths: [0, 0, 0, 48, 0, 110],
+        right_aligned: [false, false, false, false, false, true],
+        actions_width: 88
+    })
+    readonly property var liability_columns: ({
+        centered: [false, false, false, false, false, false],
+        flex: [3, 2, 2, 2, 2, 2],
+        min_widths: [0, 0, 0, 0, 0, 110],
+        right_aligned: [false, false, false, false, false, true],
+        actions_width: 88
+    })
+
+    height: column.height
+
+    Column {
+        id: column
+        width: root.width
+        spacing: 12
+
+        SectionHeading {
+            width: parent.width
+            title: qsTr("Gestion du patrimoine")
+        }
+
+        Item {
+            width: parent.width
+            height: 36
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Actifs")
+                textFormat: Text.PlainText
+                font.pixelSize: 15
+                font.weight: 600
+                color: Theme.text
+            }
+            Button {
+                objectName: "add_asset"
+                anchors.right: parent.right
+                text: qsTr("+ Actif")
+                primary: true
+                onClicked: root.page.open_new_asset()
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: root.asset_count === 0 ? 64 : 38 + root.asset_count * 42
+            radius: 10
+            color: Theme.surface
+            border.color: Theme.border_subtle
+            clip: true
+
+            Text {
+                visible: root.asset_count === 0
+                anchors.centerIn: parent
+                text: qsTr("Aucun actif enregistré.")
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                color: Theme.text_muted
+            }
+            TableHeader {
+                visible: root.asset_count > 0
+                width: parent.width
+                columns: root.asset_columns
+                first_title: qsTr("Nom")
+                second_title: qsTr("Type")
+                third_title: qsTr("Titulaires")
+                fourth_title: qsTr("Devise")
+                fifth_title: qsTr("Valorisé le")
+                sixth_title: qsTr("Valeur")
+            }
+            Column {
+                y: 38
+                width: parent.width
+                Repeater {
+                    model: root.page.assets
+                    // qmllint disable unqualified
+                    delegate: TableRow {
+                        id: asset_row
+                        required property int index
+                        required property var model
+                        objectName: "asset_row_" + asset_row.index
+                        width: parent.width
+                        columns: root.asset_columns
+                        emphasis_column: 0
+                        cell_1: asset_row.model.name + (asset_row.model.archived ? qsTr(" (archivé)") : "")
+                        cell_2: asset_row.model.kind
+                        cell_3: asset_row.model.owners
+                        cell_4: asset_row.model.currency
+                        cell_5: asset_row.model.valuation_date
+                        cell_6: asset_row.model.value
+                        show_edit: true
+                        onEdit: {
+                            root.page.tab_index = 1
+                            root.page.open_asset(asset_row.model.id)
+                        }
+                    }
+                    // qmllint enable unqualified
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: 36
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Passifs")
+                textFormat: Text.PlainText
+                font.pixelSize: 15
+                font.weight: 600
+                color: Theme.text
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: root.liability_count === 0 ? 64 : 38 + root.liability_count * 42
+            radius: 10
+            color: Theme.surface
+            border.color: Theme.border_subtle
+            clip: true
+
+            Text {
+                visible: root.liability_count === 0
+                anchors.centerIn: parent
+                text: qsTr("Aucun passif enregistré.")
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                color: Theme.text_muted
+            }
+            TableHeader {
+                visible: root.liability_count > 0
+                width: parent.width
+                columns: root.liability_columns
+                first_title: qsTr("Nom")
+                second_title: qsTr("Type")
+                third_title: qsTr("Actif lié")
+                fourth_title: qsTr("Échéance")
+                fifth_title: qsTr("Fin")
+                sixth_title: qsTr("Restant dû")
+            }
+            Column {
+                y: 38
+                width: parent.width
+                Repeater {
+                    model: root.page.liabilities
+                    // qmllint disable unqualified
+                    delegate: TableRow {
+                        id: liability_row
+                        required property int index
+                        required property var model
+                        objectName: "liability_row_" + liability_row.index
+                        width: parent.width
+                        columns: root.liability_columns
+                        emphasis_column: 0
+                        cell_1: liability_row.model.name + (liability_row.model.archived ? qsTr(" (archivé)") : "")
+                        cell_2: liability_row.model.kind
+                        cell_3: liability_row.model.linked_asset
+                        cell_4: liability_row.model.monthly_payment
+                        cell_5: liability_row.model.end_date
+                        cell_6: liability_row.model.outstanding
+                        show_edit: true
+                        onEdit: root.page.open_liability(liability_row.model.id, liability_row.model.name,
+                                                         liability_row.model.is_mortgage)
+                    }
+                    // qmllint enable unqualified
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,108 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+Item {
+    id: scene
+    width: 1600
+    height: 900
+
+    ListModel {
+        id: one_summary
+        ListElement { currency: "EUR"; net_text: "1 000,00 €"; accounts_text: "500,00 €"; assets_text: "600,00 €";
+                      liabilities_text: "100,00 €" }
+    }
+    ListModel {
+        id: two_movements
+        Component.onCompleted: {
+            two_movements.append({ id: "m-1", date_text: "01/02/2024", kind_label: "Levantamento",
+                                   amount_text: "50,00", account_name: "Courant", reversible: true })
+            two_movements.append({ id: "m-2", date_text: "01/01/2024", kind_label: "Stornierung",
+                                   amount_text: "10,00", account_name: "Courant", reversible: true })
+        }
+    }
+
+    Component {
+        id: page_component
+        NetWorthPage {
+            width: scene.width
+            height: scene.height
+        }
+    }
+
+    TestCase {
+        name: "NetWorthPage"
+        when: windowShown
+
+        function make(properties) {
+            const page = createTemporaryObject(page_component, scene, properties || {})
+            verify(page)
+            return page
+        }
+
+        function test_the_chart_block_is_wide_from_1400_px_of_content() {
+            const page = make({ summaries: one_summary })
+            const overview = findChild(page, "net_worth_overview")
+            const widths = [[1399, false], [1400, true]]
+            for (const [width, wide] of widths) {
+                overview.width = width
+                compare(overview.wide, wide, "content " + width)
+                compare(overview.chart_height, wide ? 300 : 666)
+            }
+        }
+
+        function test_the_trend_draws_one_bar_per_point_from_the_zero_line() {
+            const points = []
+            const labels = []
+            for (let j = 0; j < 12; ++j) {
+                points.push({ text: j + " €", x: Math.trunc(j * 1000 / 11), value: j < 6 ? 600 : 200, emphasized: false })
+                labels.push({ text: "m" + j, position: Math.trunc(j * 1000 / 11) })
+            }
+            const card = { currency: "EUR", points: points, period_labels: labels, ticks: [], zero_y: 500,
+                           slices: [{ label: "Comptes", amount_text: "1 €", percent_text: "100 %", color_index: 0,
+                                      path: "M 116 60 A 56 56 0 1 1 4 60 A 56 56 0 1 1 116 60 Z" }],
+                           note: "n", gross_text: "1 €", liabilities_text: "0 €", net_text: "1 €" }
+            const page = make({ summaries: one_summary, chart_cards: [card] })
+            const canvas = findChild(page, "trend_canvas")
+            verify(canvas)
+            compare(canvas.row_count, 12)
+            compare(canvas.zero_position, 500)
+            verify(findChild(page, "list_card_loans").visible)
+        }
+
+        function test_the_editor_docks_only_on_the_management_tab() {
+            const page = make({ editor_mode: 1 })
+            verify(!findChild(page, "net_worth_editor").visible)
+            page.tab_index = 1
+            verify(findChild(page, "net_worth_editor").visible)
+            compare(findChild(page, "net_worth_editor").width, 390)
+            verify(findChild(page, "asset_name_field").visible)
+            verify(!findChild(page, "valuation_date_field").visible)
+            page.editor_mode = 4
+            verify(findChild(page, "outstanding_amount_field").visible)
+            verify(!findChild(page, "asset_name_field").visible)
+        }
+
+        function test_the_movement_list_is_as_tall_as_its_rows_up_to_252_px() {
+            const page = make({ tab_index: 1, editor_mode: 2, asset_is_financial: true, movements: two_movements })
+            const list = findChild(page, "movement_list")
+            tryCompare(list, "height", 84 + 4 + 84)
+        }
+
+        function test_the_reverse_confirmation_takes_input_and_escape_keeps_the_movement() {
+            const page = make({ tab_index: 1, editor_mode: 2, asset_is_financial: true, movements: two_movements })
+            page.reverse_movement_id = "m-1"
+            const backdrop = findChild(page, "reverse_confirmation")
+            verify(backdrop.visible)
+            backdrop.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            compare(page.reverse_movement_id, "")
+            let reversed = ""
+            page.reverse_movement.connect((id) => reversed = id)
+            page.reverse_movement_id = "m-2"
+            mouseClick(findChild(page, "confirm_reverse"))
+            compare(reversed, "m-2")
+            compare(page.reverse_movement_id, "")
+        }
+    }
+}
