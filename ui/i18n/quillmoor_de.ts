@@ -290,6 +290,18 @@
         <source>Créer le compte</source>
         <translation>Konto erstellen</translation>
     </message>
+    <message>
+        <source>Modifier le solde de départ recalcule tous les soldes de ce compte depuis le %1.</source>
+        <translation>Eine Änderung des Anfangssaldos berechnet alle Salden dieses Kontos seit dem %1 neu.</translation>
+    </message>
+    <message>
+        <source>Modifier le solde de départ recalcule tous les soldes de ce compte. Il sera daté de la première opération du compte.</source>
+        <translation>Eine Änderung des Anfangssaldos berechnet alle Salden dieses Kontos neu. Er wird auf die erste Buchung des Kontos datiert.</translation>
+    </message>
+    <message>
+        <source>Si vous prévoyez d&apos;importer tout l&apos;historique du compte, adaptez le solde de départ pour éviter de compter deux fois les opérations.</source>
+        <translation>Wenn Sie den gesamten Kontoverlauf importieren möchten, passen Sie den Anfangssaldo an, um Buchungen nicht doppelt zu zählen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowRoot</name>
@@ -3050,6 +3062,69 @@
     <message>
         <source>Aucune échéance à venir.</source>
         <translation>Keine bevorstehenden Fälligkeiten.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsBalanceChartPanel</name>
+    <message>
+        <source>Évolution des comptes</source>
+        <translation>Entwicklung der Konten</translation>
+    </message>
+    <message>
+        <source>Historique partiel</source>
+        <translation>Teilweiser Verlauf</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>3 derniers mois</source>
+        <translation>Letzte 3 Monate</translation>
+    </message>
+    <message>
+        <source>6 derniers mois</source>
+        <translation>Letzte 6 Monate</translation>
+    </message>
+    <message>
+        <source>12 derniers mois</source>
+        <translation>Letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>24 derniers mois</source>
+        <translation>Letzte 24 Monate</translation>
+    </message>
+    <message>
+        <source>5 dernières années</source>
+        <translation>Letzte 5 Jahre</translation>
+    </message>
+    <message>
+        <source>Année en cours</source>
+        <translation>Laufendes Jahr</translation>
+    </message>
+    <message>
+        <source>Année précédente</source>
+        <translation>Vorjahr</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Laden…</translation>
+    </message>
+    <message>
+        <source>Solde initial</source>
+        <translation>Anfangssaldo</translation>
+    </message>
+    <message>
+        <source>Solde final</source>
+        <translation>Endsaldo</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Änderung</translation>
     </message>
 </context>
 </TS>

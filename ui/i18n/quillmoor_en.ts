@@ -290,6 +290,18 @@
         <source>Créer le compte</source>
         <translation>Create account</translation>
     </message>
+    <message>
+        <source>Modifier le solde de départ recalcule tous les soldes de ce compte depuis le %1.</source>
+        <translation>Changing the opening balance recalculates every balance of this account since %1.</translation>
+    </message>
+    <message>
+        <source>Modifier le solde de départ recalcule tous les soldes de ce compte. Il sera daté de la première opération du compte.</source>
+        <translation>Changing the opening balance recalculates every balance of this account. It will be dated on the account&apos;s first transaction.</translation>
+    </message>
+    <message>
+        <source>Si vous prévoyez d&apos;importer tout l&apos;historique du compte, adaptez le solde de départ pour éviter de compter deux fois les opérations.</source>
+        <translation>If you plan to import the full account history, adjust the opening balance to avoid counting transactions twice.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowRoot</name>
@@ -3050,6 +3062,69 @@
     <message>
         <source>Aucune échéance à venir.</source>
         <translation>No upcoming payments.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsBalanceChartPanel</name>
+    <message>
+        <source>Évolution des comptes</source>
+        <translation>Accounts over time</translation>
+    </message>
+    <message>
+        <source>Historique partiel</source>
+        <translation>Partial history</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>3 derniers mois</source>
+        <translation>Last 3 months</translation>
+    </message>
+    <message>
+        <source>6 derniers mois</source>
+        <translation>Last 6 months</translation>
+    </message>
+    <message>
+        <source>12 derniers mois</source>
+        <translation>Last 12 months</translation>
+    </message>
+    <message>
+        <source>24 derniers mois</source>
+        <translation>Last 24 months</translation>
+    </message>
+    <message>
+        <source>5 dernières années</source>
+        <translation>Last 5 years</translation>
+    </message>
+    <message>
+        <source>Année en cours</source>
+        <translation>Current year</translation>
+    </message>
+    <message>
+        <source>Année précédente</source>
+        <translation>Previous year</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Solde initial</source>
+        <translation>Opening balance</translation>
+    </message>
+    <message>
+        <source>Solde final</source>
+        <translation>Closing balance</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Change</translation>
     </message>
 </context>
 </TS>

@@ -290,6 +290,18 @@
         <source>Créer le compte</source>
         <translation>Crear cuenta</translation>
     </message>
+    <message>
+        <source>Modifier le solde de départ recalcule tous les soldes de ce compte depuis le %1.</source>
+        <translation>Modificar el saldo inicial recalcula todos los saldos de esta cuenta desde el %1.</translation>
+    </message>
+    <message>
+        <source>Modifier le solde de départ recalcule tous les soldes de ce compte. Il sera daté de la première opération du compte.</source>
+        <translation>Modificar el saldo inicial recalcula todos los saldos de esta cuenta. Se fechará en la primera operación de la cuenta.</translation>
+    </message>
+    <message>
+        <source>Si vous prévoyez d&apos;importer tout l&apos;historique du compte, adaptez le solde de départ pour éviter de compter deux fois les opérations.</source>
+        <translation>Si tiene previsto importar todo el historial de la cuenta, ajuste el saldo inicial para evitar contar dos veces las operaciones.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowRoot</name>
@@ -3050,6 +3062,69 @@
     <message>
         <source>Aucune échéance à venir.</source>
         <translation>No hay próximos vencimientos.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsBalanceChartPanel</name>
+    <message>
+        <source>Évolution des comptes</source>
+        <translation>Evolución de las cuentas</translation>
+    </message>
+    <message>
+        <source>Historique partiel</source>
+        <translation>Historial parcial</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>3 derniers mois</source>
+        <translation>Últimos 3 meses</translation>
+    </message>
+    <message>
+        <source>6 derniers mois</source>
+        <translation>Últimos 6 meses</translation>
+    </message>
+    <message>
+        <source>12 derniers mois</source>
+        <translation>Últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>24 derniers mois</source>
+        <translation>Últimos 24 meses</translation>
+    </message>
+    <message>
+        <source>5 dernières années</source>
+        <translation>Últimos 5 años</translation>
+    </message>
+    <message>
+        <source>Année en cours</source>
+        <translation>Año en curso</translation>
+    </message>
+    <message>
+        <source>Année précédente</source>
+        <translation>Año anterior</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Cargando…</translation>
+    </message>
+    <message>
+        <source>Solde initial</source>
+        <translation>Saldo inicial</translation>
+    </message>
+    <message>
+        <source>Solde final</source>
+        <translation>Saldo final</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variación</translation>
     </message>
 </context>
 </TS>

@@ -290,6 +290,18 @@
         <source>Créer le compte</source>
         <translation>Criar conta</translation>
     </message>
+    <message>
+        <source>Modifier le solde de départ recalcule tous les soldes de ce compte depuis le %1.</source>
+        <translation>Alterar o saldo inicial recalcula todos os saldos desta conta desde %1.</translation>
+    </message>
+    <message>
+        <source>Modifier le solde de départ recalcule tous les soldes de ce compte. Il sera daté de la première opération du compte.</source>
+        <translation>Alterar o saldo inicial recalcula todos os saldos desta conta. Será datado da primeira operação da conta.</translation>
+    </message>
+    <message>
+        <source>Si vous prévoyez d&apos;importer tout l&apos;historique du compte, adaptez le solde de départ pour éviter de compter deux fois les opérations.</source>
+        <translation>Se planeia importar todo o histórico da conta, ajuste o saldo inicial para evitar contar as operações duas vezes.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowRoot</name>
@@ -3050,6 +3062,69 @@
     <message>
         <source>Aucune échéance à venir.</source>
         <translation>Não há pagamentos agendados.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsBalanceChartPanel</name>
+    <message>
+        <source>Évolution des comptes</source>
+        <translation>Evolução das contas</translation>
+    </message>
+    <message>
+        <source>Historique partiel</source>
+        <translation>Histórico parcial</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>3 derniers mois</source>
+        <translation>Últimos 3 meses</translation>
+    </message>
+    <message>
+        <source>6 derniers mois</source>
+        <translation>Últimos 6 meses</translation>
+    </message>
+    <message>
+        <source>12 derniers mois</source>
+        <translation>Últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>24 derniers mois</source>
+        <translation>Últimos 24 meses</translation>
+    </message>
+    <message>
+        <source>5 dernières années</source>
+        <translation>Últimos 5 anos</translation>
+    </message>
+    <message>
+        <source>Année en cours</source>
+        <translation>Ano atual</translation>
+    </message>
+    <message>
+        <source>Année précédente</source>
+        <translation>Ano anterior</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>A carregar…</translation>
+    </message>
+    <message>
+        <source>Solde initial</source>
+        <translation>Saldo inicial</translation>
+    </message>
+    <message>
+        <source>Solde final</source>
+        <translation>Saldo final</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variação</translation>
     </message>
 </context>
 </TS>

@@ -1132,6 +1132,17 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      "The data file is damaged. Restore a backup.",
      "El archivo de datos está dañado. Restaure una copia de seguridad.",
      "O ficheiro de dados está danificado. Restaure uma cópia de segurança."},
+    // The accounts page's balance chart when it cannot be drawn.
+    {"Données indisponibles.",
+     "Daten nicht verfügbar.",
+     "Data unavailable.",
+     "Datos no disponibles.",
+     "Dados indisponíveis."},
+    {"Historique indisponible : renseignez le solde initial de chaque compte pour afficher son évolution.",
+     "Verlauf nicht verfügbar: Geben Sie für jedes Konto den Anfangssaldo ein, um die Entwicklung anzuzeigen.",
+     "History unavailable: enter each account's opening balance to show its evolution.",
+     "Historial no disponible: indique el saldo inicial de cada cuenta para mostrar su evolución.",
+     "Histórico indisponível: indique o saldo inicial de cada conta para mostrar a sua evolução."},
 });
 
 }  // namespace
