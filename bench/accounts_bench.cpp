@@ -1,8 +1,9 @@
 // The Accounts page's reads on QUILLMOOR_BENCH_TRANSACTIONS transactions (default
 // 1,000,000) over five accounts and fifteen years (2010 to 2024), each account
 // reconciled at its last month-end: the page's read (accounts, balances, persons and the
-// gap check of every reconciled account), one statement check and one account's
-// balance history.
+// gap check of every reconciled account), one statement check, one account's
+// balance history and the balance chart of the accounts' currency over five years
+// (20 quarter ends, the chart's longest period) and over 24 months.
 // Each figure is the median of several runs, beside the floor measured in the same run:
 // SQLite itself summing the same entries with a plain statement. The file is made once
 // and kept in the temporary folder. Run by hand:
@@ -18,6 +19,7 @@
 #include "ledger_history.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/accounts_overview.hpp"
+#include "quillmoor/application/balance_chart.hpp"
 #include "quillmoor/application/balance_query.hpp"
 #include "quillmoor/application/reconciliation_service.hpp"
 #include "quillmoor/storage/decoding.hpp"
@@ -106,6 +108,16 @@ constexpr const char* kCheckFloor =
     "SELECT SUM(e.amount_minor) FROM transaction_entries e JOIN transactions t ON t.id = e.transaction_id "
     "WHERE e.account_id = ?1 AND t.status = 'posted' AND t.transaction_date <= ?2";
 
+// The chart's balances by a plain statement: every posted entry of the currency up to
+// the period's end summed per month; then the same from the kept day sums.
+constexpr const char* kChartFloor =
+    "SELECT substr(t.transaction_date, 1, 7), SUM(e.amount_minor) FROM transaction_entries e JOIN transactions t "
+    "ON t.id = e.transaction_id WHERE t.status = 'posted' AND e.currency_code = 'EUR' AND t.transaction_date <= ?1 "
+    "GROUP BY 1";
+constexpr const char* kChartDaySumsFloor =
+    "SELECT account_id, day, high_sum, low_sum FROM account_day_sums WHERE household_id = ?1 "
+    "AND currency_code = 'EUR' AND day <= ?2 AND row_count > 0";
+
 void print(const char* what, double ms, double floor_ms) {
     std::printf("%-34s %9.2f ms   floor %9.2f ms   ratio %6.2f\n", what, ms, floor_ms, ms / floor_ms);
 }
@@ -136,6 +148,7 @@ int main() {
     const std::string household = checked_line.account.household_id().to_string();
     const domain::CalendarDate today = *domain::CalendarDate::parse_iso("2024-12-31");
     std::vector<double> page, page_floor, page_sums, check, check_floor, check_sums, history, history_sums;
+    std::vector<double> five_years, two_years, chart_floor, chart_sums;
     for (int run = 0; run < kRuns; ++run) {
         page.push_back(bench::time_of([&] { must(application::accounts_overview::load(database).has_value(), "load"); }));
         page_floor.push_back(bench::time_of([&] { floor.run(kPageFloor, {kStatementDay}); }));
@@ -153,6 +166,15 @@ int main() {
         }));
         history_sums.push_back(
             bench::time_of([&] { floor.run(kAccountDaySumsFloor, {household, account_text, "2024-12-31"}); }));
+        five_years.push_back(bench::time_of([&] {
+            auto chart = application::balance_chart::load(database, "EUR", std::nullopt, 4, today);
+            must(chart.has_value() && chart->series && chart->series->points.size() == 20, "chart");
+        }));
+        two_years.push_back(bench::time_of([&] {
+            must(application::balance_chart::load(database, "EUR", std::nullopt, 3, today).has_value(), "chart");
+        }));
+        chart_floor.push_back(bench::time_of([&] { floor.run(kChartFloor, {"2024-12-31"}); }));
+        chart_sums.push_back(bench::time_of([&] { floor.run(kChartDaySumsFloor, {household, "2024-12-31"}); }));
     }
     std::printf("%d transactions over %d accounts, each reconciled on %s\n", count, kAccounts, kStatementDay);
     std::printf("floors: the entries summed by a plain statement, then the kept day sums read by their key\n");
@@ -161,6 +183,9 @@ int main() {
     print("statement check of one account", bench::median(check), bench::median(check_floor));
     print("  against the day sums", bench::median(check), bench::median(check_sums));
     print("history of one account", bench::median(history), bench::median(history_sums));
+    print("balance chart, five years", bench::median(five_years), bench::median(chart_floor));
+    print("  against the day sums", bench::median(five_years), bench::median(chart_sums));
+    print("balance chart, 24 months", bench::median(two_years), bench::median(chart_floor));
     std::move(database).close();
     return 0;
 }

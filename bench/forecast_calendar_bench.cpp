@@ -7,6 +7,11 @@
 // floor, measured in the same run: SQLite stepping through the rows of the same
 // reads on a read-only connection of its own.
 //
+// Then the scheduled-payments screen with 200 rules (185 more added to the copy): the
+// rules load and the calendar month through their controllers on a bare main window,
+// the read (the job) and what the UI thread does with its result (applied) apart, and a
+// click on a day of the shown month, which reads nothing.
+//
 // quillmoor-bench-forecast-calendar [transactions ...]   (default 100000 1000000)
 // A generated data file is kept in /tmp and reused by the next run.
 
@@ -19,11 +24,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
+#include <thread>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "bench_support.hpp"
+#include "controllers/financial_calendar_controller.hpp"
+#include "controllers/recurring_controller.hpp"
+#include "main_window.hpp"
+#include "task_runtime/manual_runner.hpp"
 #include "ledger_history.hpp"
 #include "service_support.hpp"
 #include "quillmoor/application/account_service.hpp"
@@ -31,6 +42,7 @@
 #include "quillmoor/application/financial_calendar.hpp"
 #include "quillmoor/application/forecast_service.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
+#include "quillmoor/application/recurring_service.hpp"
 #include "quillmoor/domain/mortgage_amortization.hpp"
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/decoding.hpp"
@@ -323,6 +335,105 @@ std::size_t calendar_floor(const Floor& floor, const std::string& home, const st
            floor.step("SELECT * FROM recurring_postings WHERE occurrence_date BETWEEN ?1 AND ?2", {first, last});
 }
 
+// 185 more monthly rules on the household's accounts, from this year on, without history.
+void add_rules(const storage::Database& db, const std::string& home, const std::vector<domain::Account>& accounts) {
+    auto borrowed = db.acquire();
+    must(borrowed.has_value(), "acquire");
+    storage::Connection& c = borrowed->get();
+    bench::in_one_transaction(c, [&] {
+        for (int n = kRules; n < 200; ++n) {
+            const std::string id = rule_id(1000 + n);
+            const std::string account = accounts[static_cast<std::size_t>(n) % accounts.size()].id().to_string();
+            const std::string start = day(2026, 1, 1 + static_cast<unsigned>(n % 28)).to_iso();
+            run(c, "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+                   "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id, "
+                   "archived) VALUES (?1, ?2, ?3, ?4, ?5, 'EUR', NULL, 'monthly', ?6, NULL, 1, 'standard', NULL, 0)",
+                id, home, account, "Règle " + std::to_string(n), -(1000 + n), start);
+            run(c, "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, label, amount_minor, "
+                   "category_id, rule_kind, destination_account_id, account_id, currency_code, frequency, end_date, "
+                   "active, schedule_start_date) VALUES (?1, ?2, ?3, ?4, ?5, NULL, 'standard', NULL, ?6, 'EUR', "
+                   "'monthly', NULL, 1, ?3)",
+                new_id(), id, start, "Règle " + std::to_string(n), -(1000 + n), account);
+        }
+    });
+}
+
+// The reads under the rules load: accounts, categories, rules, every revision with the
+// mortgages' plans, and the window's postings.
+std::size_t rules_floor(const Floor& floor, const std::string& home, const std::string& first,
+                        const std::string& last) {
+    return floor.step("SELECT * FROM accounts WHERE household_id = ?1 ORDER BY name, id", {home}) +
+           floor.step("SELECT * FROM categories WHERE household_id = ?1", {home}) +
+           floor.step("SELECT * FROM recurring_rules WHERE household_id = ?1 AND archived = 0 "
+                      "ORDER BY start_date, id", {home}) +
+           shared_floor(floor, home) +
+           floor.step("SELECT * FROM recurring_postings WHERE occurrence_date BETWEEN ?1 AND ?2", {first, last});
+}
+
+// The scheduled-payments screen's controllers on a bare window, their jobs and results
+// run by hand so that the read and the UI thread's part are timed apart.
+void bench_screen(const storage::Database& db, const Floor& floor, const std::string& home, int runs) {
+    using namespace quillmoor::app;
+    auto runner = std::make_shared<task_runtime::ManualRunner>();
+    MainWindow window;
+    window.set_current_page(MainWindow::Page::scheduled_payments);
+    const controllers::ControllerContext context{window.as_weak(), runner, runner->ui_poster(),
+                                                 std::this_thread::get_id()};
+    const controllers::RecurringController rules{context, db, [] { return kToday; }};
+    rules.register_callbacks();
+    const controllers::FinancialCalendarController calendar{context, db, [] { return kToday; }};
+    calendar.register_callbacks();
+
+    std::vector<double> load_job, load_applied, load_sql, forecast_job, month_job, month_applied, month_sql, click;
+    int rows = 0;
+    int payments = 0;
+    const std::string first = kToday.add_days(-90)->to_iso();
+    const std::string last = kToday.add_days(90)->to_iso();
+    const auto [month_first, month_last] =
+        application::financial_calendar::month_bounds(kToday.year(), kToday.month()).value();
+    for (int i = 0; i < runs; ++i) {
+        // The page's forecast is left out of the load's figures: it is its own job.
+        window.load_recurring_rules();
+        load_job.push_back(time_of([&] { runner->jobs().run_next(); }));
+        load_applied.push_back(time_of([&] { runner->ui().run_all(); }));
+        forecast_job.push_back(time_of([&] { runner->jobs().run_next(); }));
+        runner->ui().run_all();
+        rows = window.get_recurring_rules()->count();
+        payments = window.get_recurring_upcoming()->count();
+        load_sql.push_back(time_of([&] { (void)rules_floor(floor, home, first, last); }));
+
+        window.show_calendar_current_month();
+        month_job.push_back(time_of([&] { runner->jobs().run_next(); }));
+        month_applied.push_back(time_of([&] { runner->ui().run_all(); }));
+        month_sql.push_back(time_of([&] { (void)calendar_floor(floor, home, month_first.to_iso(), month_last.to_iso()); }));
+        const std::string picked = day(kToday.year(), kToday.month(), 1 + static_cast<unsigned>(i % 28)).to_iso();
+        click.push_back(time_of([&] { window.select_calendar_date(QString::fromStdString(picked)); }));
+        must(runner->jobs().empty(), "a day click reads nothing");
+    }
+    const auto line = [](const char* what, std::size_t count, const std::vector<double>& service,
+                         const std::vector<double>* sql) {
+        if (sql == nullptr) {
+            std::printf("  %-34s %6zu rows  %8.2f ms\n", what, count, median(service));
+            return;
+        }
+        const double s = median(service);
+        const double f = median(*sql);
+        std::printf("  %-34s %6zu rows  %8.2f ms   floor %7.2f ms   ratio %5.1f\n", what, count, s, f, s / f);
+    };
+    std::vector<double> load_total;
+    for (std::size_t i = 0; i < load_job.size(); ++i) load_total.push_back(load_job[i] + load_applied[i]);
+    std::vector<double> month_total;
+    for (std::size_t i = 0; i < month_job.size(); ++i) month_total.push_back(month_job[i] + month_applied[i]);
+    line("rules load (200 rules), read+applied", static_cast<std::size_t>(rows + payments), load_total, &load_sql);
+    line("  of which applied on the UI thread", static_cast<std::size_t>(rows + payments), load_applied, nullptr);
+    line("  its forecast, first account", window.get_forecast_entries()->count(), forecast_job, nullptr);
+    line("calendar month, read+applied", static_cast<std::size_t>(window.get_calendar_days()->count()), month_total,
+         &month_sql);
+    line("  of which applied on the UI thread", 42, month_applied, nullptr);
+    line("a day click (UI thread)", static_cast<std::size_t>(window.get_calendar_day_events()->count()), click,
+         nullptr);
+}
+
 void bench_size(int transactions) {
     const std::filesystem::path source = cached_file(transactions);
     bench::TemporaryDataFile copy_dir;
@@ -380,6 +491,9 @@ void bench_size(int transactions) {
     report("forecast, main account, 90 days", entries, forecast, forecast_sql);
     report("  of which the opening balance", 1, opening, opening_sql);
     report("financial calendar, December 2026", events, calendar, calendar_sql);
+
+    add_rules(db, home, *accounts);
+    bench_screen(db, floor, home, runs);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 
 #include "app_state.hpp"
 #include "controllers/calendar_handlers.hpp"
+#include "controllers/financial_calendar_controller.hpp"
+#include "controllers/recurring_controller.hpp"
 #include "calendar_support.hpp"
 #include "appearance.hpp"
 #include "controllers/backup_controller.hpp"
@@ -266,6 +268,10 @@ void install_page_controllers(const controllers::ControllerContext& context, con
     accounts.load_accounts();
     controllers::ImportController(context, database).register_callbacks();
     controllers::BudgetsController(context, database, platform::local_today).register_callbacks();
+    const controllers::RecurringController recurring(context, database, platform::local_today);
+    recurring.register_callbacks();
+    recurring.load_rules();
+    controllers::FinancialCalendarController(context, database, platform::local_today).register_callbacks();
     const controllers::DashboardController dashboard(context, database);
     dashboard.register_callbacks();
     dashboard.refresh();

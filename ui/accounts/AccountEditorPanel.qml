@@ -162,8 +162,10 @@ Rectangle {
                 text: qsTr("La devise ne peut plus être modifiée après l’enregistrement d’opérations.")
                 textFormat: Text.PlainText
                 font.pixelSize: 12
-                color: Theme.warning
+                color: Theme.text_muted
                 wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             Text { text: qsTr("Solde de départ"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
@@ -189,15 +191,46 @@ Rectangle {
                     color: Theme.text_muted
                 }
             }
+            // Exactly one of the three opening notices shows: locked, what a change
+            // recalculates (an existing account), or the import hint (a new one).
             Text {
                 objectName: "opening_locked_notice"
-                visible: root.page.account_editor_opening_locked
+                visible: root.page.account_editor_id !== "" && root.page.account_editor_opening_locked
                 width: parent.width
                 text: qsTr("Le solde de départ ne peut plus être modifié : un rapprochement confirme déjà le solde de ce compte.")
                 textFormat: Text.PlainText
                 font.pixelSize: 12
-                color: Theme.warning
+                color: Theme.text_muted
                 wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Text {
+                objectName: "opening_recalculation_notice"
+                visible: root.page.account_editor_id !== "" && !root.page.account_editor_opening_locked
+                width: parent.width
+                // The date arrives in the user's format and is shown as it is.
+                text: root.page.account_editor_opening_date !== ""
+                      ? qsTr("Modifier le solde de départ recalcule tous les soldes de ce compte depuis le %1.").arg(root.page.account_editor_opening_date)
+                      : qsTr("Modifier le solde de départ recalcule tous les soldes de ce compte. Il sera daté de la première opération du compte.")
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Theme.text_muted
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Text {
+                objectName: "opening_import_hint"
+                visible: root.page.account_editor_id === ""
+                width: parent.width
+                text: qsTr("Si vous prévoyez d'importer tout l'historique du compte, adaptez le solde de départ pour éviter de compter deux fois les opérations.")
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Theme.text_muted
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             Text { text: qsTr("Titulaires"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }

@@ -67,6 +67,23 @@ Item {
     property string history_path: ""
     property var history_rows: null
 
+    // The balance chart of one currency.
+    property int balance_chart_period_index: 2
+    property var balance_chart_labels: null
+    property int balance_chart_filter_index: 0
+    property bool balance_chart_loading: false
+    property string balance_chart_status_text: ""
+    property bool balance_chart_partial: false
+    property var balance_chart_series_a: null
+    property var balance_chart_series_c: null
+    property var balance_chart_series_d: null
+    property int balance_chart_zero_line: -1
+    property string balance_chart_start_text: "—"
+    property string balance_chart_end_text: "—"
+    property string balance_chart_change_text: "—"
+    // The window's height: a tall window gives the chart panel more room.
+    property real content_height: screen.height
+
     // The deletion's card names and deletes the account it was opened for.
     property string delete_target_id: ""
     property string delete_target_name: ""
@@ -96,6 +113,7 @@ Item {
     signal add_reconciliation(string statement_date, int account_row, string statement_balance)
     signal open_account_history(string account_id)
     signal load_accounts()
+    signal load_balance_chart()
 
     function account_at(index) {
         return ListModels.row_at(screen.accounts, index)
@@ -222,6 +240,21 @@ Item {
                 width: parent.width
                 sourceComponent: AccountsTable {
                     width: column.width
+                    page: screen
+                }
+            }
+
+            Loader {
+                id: chart_panel
+                objectName: "chart_panel"
+                active: screen.row_count > 0
+                visible: active
+                width: parent.width
+                // Whatever height the column leaves, and never less than the panel's minimum.
+                height: Math.max(screen.content_height >= 900 ? 340 : 270, body.height - chart_panel.y)
+                sourceComponent: AccountsBalanceChartPanel {
+                    width: column.width
+                    height: chart_panel.height
                     page: screen
                 }
             }

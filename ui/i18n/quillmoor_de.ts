@@ -290,6 +290,18 @@
         <source>Créer le compte</source>
         <translation>Konto erstellen</translation>
     </message>
+    <message>
+        <source>Modifier le solde de départ recalcule tous les soldes de ce compte depuis le %1.</source>
+        <translation>Eine Änderung des Anfangssaldos berechnet alle Salden dieses Kontos seit dem %1 neu.</translation>
+    </message>
+    <message>
+        <source>Modifier le solde de départ recalcule tous les soldes de ce compte. Il sera daté de la première opération du compte.</source>
+        <translation>Eine Änderung des Anfangssaldos berechnet alle Salden dieses Kontos neu. Er wird auf die erste Buchung des Kontos datiert.</translation>
+    </message>
+    <message>
+        <source>Si vous prévoyez d&apos;importer tout l&apos;historique du compte, adaptez le solde de départ pour éviter de compter deux fois les opérations.</source>
+        <translation>Wenn Sie den gesamten Kontoverlauf importieren möchten, passen Sie den Anfangssaldo an, um Buchungen nicht doppelt zu zählen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowRoot</name>
@@ -2759,6 +2771,427 @@
     <message>
         <source>Supprimer</source>
         <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ForecastPanel</name>
+    <message>
+        <source>Prévision de trésorerie</source>
+        <translation>Liquiditätsprognose</translation>
+    </message>
+    <message>
+        <source>30 jours</source>
+        <translation>30 Tage</translation>
+    </message>
+    <message>
+        <source>60 jours</source>
+        <translation>60 Tage</translation>
+    </message>
+    <message>
+        <source>90 jours</source>
+        <translation>90 Tage</translation>
+    </message>
+    <message>
+        <source>Calcul…</source>
+        <translation>Berechnung…</translation>
+    </message>
+    <message>
+        <source>Actualiser</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Solde actuel</source>
+        <translation>Aktueller Saldo</translation>
+    </message>
+    <message>
+        <source>Comptabilisé à aujourd’hui</source>
+        <translation>Bis heute gebucht</translation>
+    </message>
+    <message>
+        <source>Entrées prévues</source>
+        <translation>Geplante Eingänge</translation>
+    </message>
+    <message>
+        <source>Planifiées et récurrentes</source>
+        <translation>Geplant und wiederkehrend</translation>
+    </message>
+    <message>
+        <source>Sorties prévues</source>
+        <translation>Geplante Ausgänge</translation>
+    </message>
+    <message>
+        <source>Solde projeté</source>
+        <translation>Prognostizierter Saldo</translation>
+    </message>
+    <message>
+        <source>À la fin de l’horizon</source>
+        <translation>Am Ende des Zeitraums</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Solde après opération</source>
+        <translation>Saldo nach Buchung</translation>
+    </message>
+    <message>
+        <source>Aucun flux futur sur cette période.</source>
+        <translation>Keine künftigen Geldflüsse in diesem Zeitraum.</translation>
+    </message>
+</context>
+<context>
+    <name>PostOccurrenceDialog</name>
+    <message>
+        <source>Comptabiliser cette échéance ?</source>
+        <translation>Diese Fälligkeit buchen?</translation>
+    </message>
+    <message>
+        <source>Compte débité : </source>
+        <translation>Belastetes Konto: </translation>
+    </message>
+    <message>
+        <source>Mensualité : </source>
+        <translation>Monatsrate: </translation>
+    </message>
+    <message>
+        <source>Type : </source>
+        <translation>Typ: </translation>
+    </message>
+    <message>
+        <source>Capital restant dû actuel : </source>
+        <translation>Aktuelle Restschuld: </translation>
+    </message>
+    <message>
+        <source>Capital restant dû après comptabilisation : </source>
+        <translation>Restschuld nach der Buchung: </translation>
+    </message>
+    <message>
+        <source>Capital remboursé</source>
+        <translation>Getilgter Kapitalbetrag</translation>
+    </message>
+    <message>
+        <source>Intérêts</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Assurance et frais</source>
+        <translation>Versicherung und Gebühren</translation>
+    </message>
+    <message>
+        <source>Mode simplifié : la mensualité est entièrement déduite du capital restant dû.</source>
+        <translation>Vereinfachter Modus: Die gesamte Monatsrate wird von der Restschuld abgezogen.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Comptabilisation…</source>
+        <translation>Wird gebucht…</translation>
+    </message>
+    <message>
+        <source>Comptabiliser</source>
+        <translation>Buchen</translation>
+    </message>
+</context>
+<context>
+    <name>RecurringRulesCard</name>
+    <message>
+        <source>Règles récurrentes</source>
+        <translation>Wiederkehrende Regeln</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Fréquence</source>
+        <translation>Häufigkeit</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEditorPanel</name>
+    <message>
+        <source>Nouvelle échéance</source>
+        <translation>Neue Fälligkeit</translation>
+    </message>
+    <message>
+        <source>Modifier le virement récurrent</source>
+        <translation>Wiederkehrende Überweisung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Modifier l’échéance</source>
+        <translation>Fälligkeit bearbeiten</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Opération</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>Virement</source>
+        <translation>Überweisung</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Loyer</source>
+        <translation>Miete</translation>
+    </message>
+    <message>
+        <source>Compte source</source>
+        <translation>Quellkonto</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Compte destination</source>
+        <translation>Zielkonto</translation>
+    </message>
+    <message>
+        <source>Sens</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Dépense</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Revenu</source>
+        <translation>Einnahme</translation>
+    </message>
+    <message>
+        <source>Catégorie (facultative)</source>
+        <translation>Kategorie (optional)</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>120,00</source>
+        <translation>120,00</translation>
+    </message>
+    <message>
+        <source>Fréquence</source>
+        <translation>Häufigkeit</translation>
+    </message>
+    <message>
+        <source>Hebdomadaire</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Mensuelle</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Annuelle</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>Date de début</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Date de fin (facultative)</source>
+        <translation>Enddatum (optional)</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Les modifications s’appliqueront aux prochaines échéances.</source>
+        <translation>Die Änderungen gelten für kommende Fälligkeiten.</translation>
+    </message>
+    <message>
+        <source>Supprimer la règle</source>
+        <translation>Regel löschen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduledPaymentsPage</name>
+    <message>
+        <source>Échéances</source>
+        <translation>Fälligkeiten</translation>
+    </message>
+    <message>
+        <source>Gérez les règles récurrentes et consultez les prochaines prévisions.</source>
+        <translation>Verwalten Sie wiederkehrende Regeln und sehen Sie kommende Prognosen.</translation>
+    </message>
+    <message>
+        <source>Liste des échéances</source>
+        <translation>Terminliste</translation>
+    </message>
+    <message>
+        <source>Calendrier</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Aktualisieren…</translation>
+    </message>
+    <message>
+        <source>+ Nouvelle échéance</source>
+        <translation>+ Neue Fälligkeit</translation>
+    </message>
+    <message>
+        <source>Supprimer la règle ?</source>
+        <translation>Regel löschen?</translation>
+    </message>
+    <message>
+        <source>Les échéances déjà comptabilisées restent dans les transactions.</source>
+        <translation>Bereits gebuchte Fälligkeiten bleiben in den Transaktionen.</translation>
+    </message>
+    <message>
+        <source>Supprimer la règle</source>
+        <translation>Regel löschen</translation>
+    </message>
+</context>
+<context>
+    <name>UpcomingPaymentsCard</name>
+    <message>
+        <source>Échéances passées et à venir · 90 jours</source>
+        <translation>Vergangene und kommende Fälligkeiten · 90 Tage</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Aucune échéance à venir.</source>
+        <translation>Keine bevorstehenden Fälligkeiten.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsBalanceChartPanel</name>
+    <message>
+        <source>Évolution des comptes</source>
+        <translation>Entwicklung der Konten</translation>
+    </message>
+    <message>
+        <source>Historique partiel</source>
+        <translation>Teilweiser Verlauf</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>3 derniers mois</source>
+        <translation>Letzte 3 Monate</translation>
+    </message>
+    <message>
+        <source>6 derniers mois</source>
+        <translation>Letzte 6 Monate</translation>
+    </message>
+    <message>
+        <source>12 derniers mois</source>
+        <translation>Letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>24 derniers mois</source>
+        <translation>Letzte 24 Monate</translation>
+    </message>
+    <message>
+        <source>5 dernières années</source>
+        <translation>Letzte 5 Jahre</translation>
+    </message>
+    <message>
+        <source>Année en cours</source>
+        <translation>Laufendes Jahr</translation>
+    </message>
+    <message>
+        <source>Année précédente</source>
+        <translation>Vorjahr</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Laden…</translation>
+    </message>
+    <message>
+        <source>Solde initial</source>
+        <translation>Anfangssaldo</translation>
+    </message>
+    <message>
+        <source>Solde final</source>
+        <translation>Endsaldo</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Änderung</translation>
     </message>
 </context>
 </TS>

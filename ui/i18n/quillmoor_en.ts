@@ -290,6 +290,18 @@
         <source>Créer le compte</source>
         <translation>Create account</translation>
     </message>
+    <message>
+        <source>Modifier le solde de départ recalcule tous les soldes de ce compte depuis le %1.</source>
+        <translation>Changing the opening balance recalculates every balance of this account since %1.</translation>
+    </message>
+    <message>
+        <source>Modifier le solde de départ recalcule tous les soldes de ce compte. Il sera daté de la première opération du compte.</source>
+        <translation>Changing the opening balance recalculates every balance of this account. It will be dated on the account&apos;s first transaction.</translation>
+    </message>
+    <message>
+        <source>Si vous prévoyez d&apos;importer tout l&apos;historique du compte, adaptez le solde de départ pour éviter de compter deux fois les opérations.</source>
+        <translation>If you plan to import the full account history, adjust the opening balance to avoid counting transactions twice.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowRoot</name>
@@ -2759,6 +2771,427 @@
     <message>
         <source>Supprimer</source>
         <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>ForecastPanel</name>
+    <message>
+        <source>Prévision de trésorerie</source>
+        <translation>Cash flow forecast</translation>
+    </message>
+    <message>
+        <source>30 jours</source>
+        <translation>30 days</translation>
+    </message>
+    <message>
+        <source>60 jours</source>
+        <translation>60 days</translation>
+    </message>
+    <message>
+        <source>90 jours</source>
+        <translation>90 days</translation>
+    </message>
+    <message>
+        <source>Calcul…</source>
+        <translation>Calculating…</translation>
+    </message>
+    <message>
+        <source>Actualiser</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Solde actuel</source>
+        <translation>Current balance</translation>
+    </message>
+    <message>
+        <source>Comptabilisé à aujourd’hui</source>
+        <translation>Posted through today</translation>
+    </message>
+    <message>
+        <source>Entrées prévues</source>
+        <translation>Expected inflows</translation>
+    </message>
+    <message>
+        <source>Planifiées et récurrentes</source>
+        <translation>Planned and recurring</translation>
+    </message>
+    <message>
+        <source>Sorties prévues</source>
+        <translation>Expected outflows</translation>
+    </message>
+    <message>
+        <source>Solde projeté</source>
+        <translation>Projected balance</translation>
+    </message>
+    <message>
+        <source>À la fin de l’horizon</source>
+        <translation>At the end of the horizon</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Solde après opération</source>
+        <translation>Balance after transaction</translation>
+    </message>
+    <message>
+        <source>Aucun flux futur sur cette période.</source>
+        <translation>No future cash flow for this period.</translation>
+    </message>
+</context>
+<context>
+    <name>PostOccurrenceDialog</name>
+    <message>
+        <source>Comptabiliser cette échéance ?</source>
+        <translation>Post this scheduled payment?</translation>
+    </message>
+    <message>
+        <source>Compte débité : </source>
+        <translation>Debited account: </translation>
+    </message>
+    <message>
+        <source>Mensualité : </source>
+        <translation>Monthly payment: </translation>
+    </message>
+    <message>
+        <source>Type : </source>
+        <translation>Type: </translation>
+    </message>
+    <message>
+        <source>Capital restant dû actuel : </source>
+        <translation>Current outstanding principal: </translation>
+    </message>
+    <message>
+        <source>Capital restant dû après comptabilisation : </source>
+        <translation>Outstanding principal after posting: </translation>
+    </message>
+    <message>
+        <source>Capital remboursé</source>
+        <translation>Principal repaid</translation>
+    </message>
+    <message>
+        <source>Intérêts</source>
+        <translation>Interest</translation>
+    </message>
+    <message>
+        <source>Assurance et frais</source>
+        <translation>Insurance and fees</translation>
+    </message>
+    <message>
+        <source>Mode simplifié : la mensualité est entièrement déduite du capital restant dû.</source>
+        <translation>Simplified mode: the full payment is deducted from outstanding principal.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Comptabilisation…</source>
+        <translation>Posting…</translation>
+    </message>
+    <message>
+        <source>Comptabiliser</source>
+        <translation>Post</translation>
+    </message>
+</context>
+<context>
+    <name>RecurringRulesCard</name>
+    <message>
+        <source>Règles récurrentes</source>
+        <translation>Recurring rules</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Fréquence</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactive</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEditorPanel</name>
+    <message>
+        <source>Nouvelle échéance</source>
+        <translation>New scheduled payment</translation>
+    </message>
+    <message>
+        <source>Modifier le virement récurrent</source>
+        <translation>Edit recurring transfer</translation>
+    </message>
+    <message>
+        <source>Modifier l’échéance</source>
+        <translation>Edit scheduled payment</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Opération</source>
+        <translation>Transaction</translation>
+    </message>
+    <message>
+        <source>Virement</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Loyer</source>
+        <translation>Rent</translation>
+    </message>
+    <message>
+        <source>Compte source</source>
+        <translation>Source account</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Compte destination</source>
+        <translation>Destination account</translation>
+    </message>
+    <message>
+        <source>Sens</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Dépense</source>
+        <translation>Expense</translation>
+    </message>
+    <message>
+        <source>Revenu</source>
+        <translation>Income</translation>
+    </message>
+    <message>
+        <source>Catégorie (facultative)</source>
+        <translation>Category (optional)</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>120,00</source>
+        <translation>120.00</translation>
+    </message>
+    <message>
+        <source>Fréquence</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Hebdomadaire</source>
+        <translation>Weekly</translation>
+    </message>
+    <message>
+        <source>Mensuelle</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>Annuelle</source>
+        <translation>Yearly</translation>
+    </message>
+    <message>
+        <source>Date de début</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Date de fin (facultative)</source>
+        <translation>End date (optional)</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Les modifications s’appliqueront aux prochaines échéances.</source>
+        <translation>Changes will apply to upcoming payments.</translation>
+    </message>
+    <message>
+        <source>Supprimer la règle</source>
+        <translation>Delete rule</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduledPaymentsPage</name>
+    <message>
+        <source>Échéances</source>
+        <translation>Scheduled payments</translation>
+    </message>
+    <message>
+        <source>Gérez les règles récurrentes et consultez les prochaines prévisions.</source>
+        <translation>Manage recurring rules and view upcoming forecasts.</translation>
+    </message>
+    <message>
+        <source>Liste des échéances</source>
+        <translation>Scheduled list</translation>
+    </message>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Refreshing…</translation>
+    </message>
+    <message>
+        <source>+ Nouvelle échéance</source>
+        <translation>+ New scheduled payment</translation>
+    </message>
+    <message>
+        <source>Supprimer la règle ?</source>
+        <translation>Delete the rule?</translation>
+    </message>
+    <message>
+        <source>Les échéances déjà comptabilisées restent dans les transactions.</source>
+        <translation>Payments already posted stay in the transactions.</translation>
+    </message>
+    <message>
+        <source>Supprimer la règle</source>
+        <translation>Delete rule</translation>
+    </message>
+</context>
+<context>
+    <name>UpcomingPaymentsCard</name>
+    <message>
+        <source>Échéances passées et à venir · 90 jours</source>
+        <translation>Past and upcoming payments · 90 days</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Aucune échéance à venir.</source>
+        <translation>No upcoming payments.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsBalanceChartPanel</name>
+    <message>
+        <source>Évolution des comptes</source>
+        <translation>Accounts over time</translation>
+    </message>
+    <message>
+        <source>Historique partiel</source>
+        <translation>Partial history</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>3 derniers mois</source>
+        <translation>Last 3 months</translation>
+    </message>
+    <message>
+        <source>6 derniers mois</source>
+        <translation>Last 6 months</translation>
+    </message>
+    <message>
+        <source>12 derniers mois</source>
+        <translation>Last 12 months</translation>
+    </message>
+    <message>
+        <source>24 derniers mois</source>
+        <translation>Last 24 months</translation>
+    </message>
+    <message>
+        <source>5 dernières années</source>
+        <translation>Last 5 years</translation>
+    </message>
+    <message>
+        <source>Année en cours</source>
+        <translation>Current year</translation>
+    </message>
+    <message>
+        <source>Année précédente</source>
+        <translation>Previous year</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Solde initial</source>
+        <translation>Opening balance</translation>
+    </message>
+    <message>
+        <source>Solde final</source>
+        <translation>Closing balance</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Change</translation>
     </message>
 </context>
 </TS>

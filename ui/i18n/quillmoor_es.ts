@@ -290,6 +290,18 @@
         <source>Créer le compte</source>
         <translation>Crear cuenta</translation>
     </message>
+    <message>
+        <source>Modifier le solde de départ recalcule tous les soldes de ce compte depuis le %1.</source>
+        <translation>Modificar el saldo inicial recalcula todos los saldos de esta cuenta desde el %1.</translation>
+    </message>
+    <message>
+        <source>Modifier le solde de départ recalcule tous les soldes de ce compte. Il sera daté de la première opération du compte.</source>
+        <translation>Modificar el saldo inicial recalcula todos los saldos de esta cuenta. Se fechará en la primera operación de la cuenta.</translation>
+    </message>
+    <message>
+        <source>Si vous prévoyez d&apos;importer tout l&apos;historique du compte, adaptez le solde de départ pour éviter de compter deux fois les opérations.</source>
+        <translation>Si tiene previsto importar todo el historial de la cuenta, ajuste el saldo inicial para evitar contar dos veces las operaciones.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowRoot</name>
@@ -2759,6 +2771,427 @@
     <message>
         <source>Supprimer</source>
         <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>ForecastPanel</name>
+    <message>
+        <source>Prévision de trésorerie</source>
+        <translation>Previsión de tesorería</translation>
+    </message>
+    <message>
+        <source>30 jours</source>
+        <translation>30 días</translation>
+    </message>
+    <message>
+        <source>60 jours</source>
+        <translation>60 días</translation>
+    </message>
+    <message>
+        <source>90 jours</source>
+        <translation>90 días</translation>
+    </message>
+    <message>
+        <source>Calcul…</source>
+        <translation>Calculando…</translation>
+    </message>
+    <message>
+        <source>Actualiser</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Solde actuel</source>
+        <translation>Saldo actual</translation>
+    </message>
+    <message>
+        <source>Comptabilisé à aujourd’hui</source>
+        <translation>Contabilizado hasta hoy</translation>
+    </message>
+    <message>
+        <source>Entrées prévues</source>
+        <translation>Entradas previstas</translation>
+    </message>
+    <message>
+        <source>Planifiées et récurrentes</source>
+        <translation>Planificadas y recurrentes</translation>
+    </message>
+    <message>
+        <source>Sorties prévues</source>
+        <translation>Salidas previstas</translation>
+    </message>
+    <message>
+        <source>Solde projeté</source>
+        <translation>Saldo previsto</translation>
+    </message>
+    <message>
+        <source>À la fin de l’horizon</source>
+        <translation>Al final del horizonte</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Concepto</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Solde après opération</source>
+        <translation>Saldo tras la operación</translation>
+    </message>
+    <message>
+        <source>Aucun flux futur sur cette période.</source>
+        <translation>No hay flujos futuros en este período.</translation>
+    </message>
+</context>
+<context>
+    <name>PostOccurrenceDialog</name>
+    <message>
+        <source>Comptabiliser cette échéance ?</source>
+        <translation>¿Contabilizar este vencimiento?</translation>
+    </message>
+    <message>
+        <source>Compte débité : </source>
+        <translation>Cuenta debitada: </translation>
+    </message>
+    <message>
+        <source>Mensualité : </source>
+        <translation>Cuota mensual: </translation>
+    </message>
+    <message>
+        <source>Type : </source>
+        <translation>Tipo: </translation>
+    </message>
+    <message>
+        <source>Capital restant dû actuel : </source>
+        <translation>Capital pendiente actual: </translation>
+    </message>
+    <message>
+        <source>Capital restant dû après comptabilisation : </source>
+        <translation>Capital pendiente tras contabilizar: </translation>
+    </message>
+    <message>
+        <source>Capital remboursé</source>
+        <translation>Capital amortizado</translation>
+    </message>
+    <message>
+        <source>Intérêts</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Assurance et frais</source>
+        <translation>Seguro y gastos</translation>
+    </message>
+    <message>
+        <source>Mode simplifié : la mensualité est entièrement déduite du capital restant dû.</source>
+        <translation>Modo simplificado: la cuota se descuenta íntegramente del capital pendiente.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Comptabilisation…</source>
+        <translation>Contabilizando…</translation>
+    </message>
+    <message>
+        <source>Comptabiliser</source>
+        <translation>Contabilizar</translation>
+    </message>
+</context>
+<context>
+    <name>RecurringRulesCard</name>
+    <message>
+        <source>Règles récurrentes</source>
+        <translation>Reglas recurrentes</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Concepto</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Fréquence</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactiva</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEditorPanel</name>
+    <message>
+        <source>Nouvelle échéance</source>
+        <translation>Nuevo vencimiento</translation>
+    </message>
+    <message>
+        <source>Modifier le virement récurrent</source>
+        <translation>Editar transferencia recurrente</translation>
+    </message>
+    <message>
+        <source>Modifier l’échéance</source>
+        <translation>Editar vencimiento</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Opération</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Virement</source>
+        <translation>Transferencia</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Concepto</translation>
+    </message>
+    <message>
+        <source>Loyer</source>
+        <translation>Alquiler</translation>
+    </message>
+    <message>
+        <source>Compte source</source>
+        <translation>Cuenta de origen</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Compte destination</source>
+        <translation>Cuenta de destino</translation>
+    </message>
+    <message>
+        <source>Sens</source>
+        <translation>Sentido</translation>
+    </message>
+    <message>
+        <source>Dépense</source>
+        <translation>Gasto</translation>
+    </message>
+    <message>
+        <source>Revenu</source>
+        <translation>Ingreso</translation>
+    </message>
+    <message>
+        <source>Catégorie (facultative)</source>
+        <translation>Categoría (opcional)</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>120,00</source>
+        <translation>120,00</translation>
+    </message>
+    <message>
+        <source>Fréquence</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Hebdomadaire</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Mensuelle</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Annuelle</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
+        <source>Date de début</source>
+        <translation>Fecha de inicio</translation>
+    </message>
+    <message>
+        <source>Date de fin (facultative)</source>
+        <translation>Fecha de fin (opcional)</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Les modifications s’appliqueront aux prochaines échéances.</source>
+        <translation>Los cambios se aplicarán a los próximos vencimientos.</translation>
+    </message>
+    <message>
+        <source>Supprimer la règle</source>
+        <translation>Eliminar regla</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduledPaymentsPage</name>
+    <message>
+        <source>Échéances</source>
+        <translation>Vencimientos</translation>
+    </message>
+    <message>
+        <source>Gérez les règles récurrentes et consultez les prochaines prévisions.</source>
+        <translation>Gestione las reglas recurrentes y consulte las próximas previsiones.</translation>
+    </message>
+    <message>
+        <source>Liste des échéances</source>
+        <translation>Lista de vencimientos</translation>
+    </message>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Actualizando…</translation>
+    </message>
+    <message>
+        <source>+ Nouvelle échéance</source>
+        <translation>+ Nuevo vencimiento</translation>
+    </message>
+    <message>
+        <source>Supprimer la règle ?</source>
+        <translation>¿Eliminar la regla?</translation>
+    </message>
+    <message>
+        <source>Les échéances déjà comptabilisées restent dans les transactions.</source>
+        <translation>Los vencimientos ya contabilizados permanecen en las transacciones.</translation>
+    </message>
+    <message>
+        <source>Supprimer la règle</source>
+        <translation>Eliminar regla</translation>
+    </message>
+</context>
+<context>
+    <name>UpcomingPaymentsCard</name>
+    <message>
+        <source>Échéances passées et à venir · 90 jours</source>
+        <translation>Vencimientos pasados y próximos · 90 días</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Concepto</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Aucune échéance à venir.</source>
+        <translation>No hay próximos vencimientos.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsBalanceChartPanel</name>
+    <message>
+        <source>Évolution des comptes</source>
+        <translation>Evolución de las cuentas</translation>
+    </message>
+    <message>
+        <source>Historique partiel</source>
+        <translation>Historial parcial</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>3 derniers mois</source>
+        <translation>Últimos 3 meses</translation>
+    </message>
+    <message>
+        <source>6 derniers mois</source>
+        <translation>Últimos 6 meses</translation>
+    </message>
+    <message>
+        <source>12 derniers mois</source>
+        <translation>Últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>24 derniers mois</source>
+        <translation>Últimos 24 meses</translation>
+    </message>
+    <message>
+        <source>5 dernières années</source>
+        <translation>Últimos 5 años</translation>
+    </message>
+    <message>
+        <source>Année en cours</source>
+        <translation>Año en curso</translation>
+    </message>
+    <message>
+        <source>Année précédente</source>
+        <translation>Año anterior</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Cargando…</translation>
+    </message>
+    <message>
+        <source>Solde initial</source>
+        <translation>Saldo inicial</translation>
+    </message>
+    <message>
+        <source>Solde final</source>
+        <translation>Saldo final</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variación</translation>
     </message>
 </context>
 </TS>

@@ -290,6 +290,18 @@
         <source>Créer le compte</source>
         <translation>Criar conta</translation>
     </message>
+    <message>
+        <source>Modifier le solde de départ recalcule tous les soldes de ce compte depuis le %1.</source>
+        <translation>Alterar o saldo inicial recalcula todos os saldos desta conta desde %1.</translation>
+    </message>
+    <message>
+        <source>Modifier le solde de départ recalcule tous les soldes de ce compte. Il sera daté de la première opération du compte.</source>
+        <translation>Alterar o saldo inicial recalcula todos os saldos desta conta. Será datado da primeira operação da conta.</translation>
+    </message>
+    <message>
+        <source>Si vous prévoyez d&apos;importer tout l&apos;historique du compte, adaptez le solde de départ pour éviter de compter deux fois les opérations.</source>
+        <translation>Se planeia importar todo o histórico da conta, ajuste o saldo inicial para evitar contar as operações duas vezes.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowRoot</name>
@@ -2759,6 +2771,427 @@
     <message>
         <source>Supprimer</source>
         <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>ForecastPanel</name>
+    <message>
+        <source>Prévision de trésorerie</source>
+        <translation>Previsão de tesouraria</translation>
+    </message>
+    <message>
+        <source>30 jours</source>
+        <translation>30 dias</translation>
+    </message>
+    <message>
+        <source>60 jours</source>
+        <translation>60 dias</translation>
+    </message>
+    <message>
+        <source>90 jours</source>
+        <translation>90 dias</translation>
+    </message>
+    <message>
+        <source>Calcul…</source>
+        <translation>A calcular…</translation>
+    </message>
+    <message>
+        <source>Actualiser</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Solde actuel</source>
+        <translation>Saldo atual</translation>
+    </message>
+    <message>
+        <source>Comptabilisé à aujourd’hui</source>
+        <translation>Contabilizado até hoje</translation>
+    </message>
+    <message>
+        <source>Entrées prévues</source>
+        <translation>Entradas previstas</translation>
+    </message>
+    <message>
+        <source>Planifiées et récurrentes</source>
+        <translation>Planeadas e recorrentes</translation>
+    </message>
+    <message>
+        <source>Sorties prévues</source>
+        <translation>Saídas previstas</translation>
+    </message>
+    <message>
+        <source>Solde projeté</source>
+        <translation>Saldo projetado</translation>
+    </message>
+    <message>
+        <source>À la fin de l’horizon</source>
+        <translation>No fim do período</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Solde après opération</source>
+        <translation>Saldo após a operação</translation>
+    </message>
+    <message>
+        <source>Aucun flux futur sur cette période.</source>
+        <translation>Não há fluxos futuros neste período.</translation>
+    </message>
+</context>
+<context>
+    <name>PostOccurrenceDialog</name>
+    <message>
+        <source>Comptabiliser cette échéance ?</source>
+        <translation>Registar esta prestação?</translation>
+    </message>
+    <message>
+        <source>Compte débité : </source>
+        <translation>Conta debitada: </translation>
+    </message>
+    <message>
+        <source>Mensualité : </source>
+        <translation>Prestação mensal: </translation>
+    </message>
+    <message>
+        <source>Type : </source>
+        <translation>Tipo: </translation>
+    </message>
+    <message>
+        <source>Capital restant dû actuel : </source>
+        <translation>Capital em dívida atual: </translation>
+    </message>
+    <message>
+        <source>Capital restant dû après comptabilisation : </source>
+        <translation>Capital em dívida após o registo: </translation>
+    </message>
+    <message>
+        <source>Capital remboursé</source>
+        <translation>Capital amortizado</translation>
+    </message>
+    <message>
+        <source>Intérêts</source>
+        <translation>Juros</translation>
+    </message>
+    <message>
+        <source>Assurance et frais</source>
+        <translation>Seguro e encargos</translation>
+    </message>
+    <message>
+        <source>Mode simplifié : la mensualité est entièrement déduite du capital restant dû.</source>
+        <translation>Modo simplificado: a prestação é inteiramente deduzida do capital em dívida.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Comptabilisation…</source>
+        <translation>A registar…</translation>
+    </message>
+    <message>
+        <source>Comptabiliser</source>
+        <translation>Registar</translation>
+    </message>
+</context>
+<context>
+    <name>RecurringRulesCard</name>
+    <message>
+        <source>Règles récurrentes</source>
+        <translation>Regras recorrentes</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Fréquence</source>
+        <translation>Frequência</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Ativa</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inativa</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEditorPanel</name>
+    <message>
+        <source>Nouvelle échéance</source>
+        <translation>Novo pagamento agendado</translation>
+    </message>
+    <message>
+        <source>Modifier le virement récurrent</source>
+        <translation>Editar transferência recorrente</translation>
+    </message>
+    <message>
+        <source>Modifier l’échéance</source>
+        <translation>Editar pagamento agendado</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Opération</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Virement</source>
+        <translation>Transferência</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Loyer</source>
+        <translation>Renda</translation>
+    </message>
+    <message>
+        <source>Compte source</source>
+        <translation>Conta de origem</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Compte destination</source>
+        <translation>Conta de destino</translation>
+    </message>
+    <message>
+        <source>Sens</source>
+        <translation>Sentido</translation>
+    </message>
+    <message>
+        <source>Dépense</source>
+        <translation>Despesa</translation>
+    </message>
+    <message>
+        <source>Revenu</source>
+        <translation>Rendimento</translation>
+    </message>
+    <message>
+        <source>Catégorie (facultative)</source>
+        <translation>Categoria (opcional)</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>120,00</source>
+        <translation>120,00</translation>
+    </message>
+    <message>
+        <source>Fréquence</source>
+        <translation>Frequência</translation>
+    </message>
+    <message>
+        <source>Hebdomadaire</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Mensuelle</source>
+        <translation>Mensal</translation>
+    </message>
+    <message>
+        <source>Annuelle</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
+        <source>Date de début</source>
+        <translation>Data de início</translation>
+    </message>
+    <message>
+        <source>Date de fin (facultative)</source>
+        <translation>Data de fim (opcional)</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Ativa</translation>
+    </message>
+    <message>
+        <source>Les modifications s’appliqueront aux prochaines échéances.</source>
+        <translation>As alterações serão aplicadas aos próximos pagamentos.</translation>
+    </message>
+    <message>
+        <source>Supprimer la règle</source>
+        <translation>Eliminar regra</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduledPaymentsPage</name>
+    <message>
+        <source>Échéances</source>
+        <translation>Pagamentos agendados</translation>
+    </message>
+    <message>
+        <source>Gérez les règles récurrentes et consultez les prochaines prévisions.</source>
+        <translation>Gerir regras recorrentes e consultar as próximas previsões.</translation>
+    </message>
+    <message>
+        <source>Liste des échéances</source>
+        <translation>Lista de vencimentos</translation>
+    </message>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendário</translation>
+    </message>
+    <message>
+        <source>Actualisation…</source>
+        <translation>A atualizar…</translation>
+    </message>
+    <message>
+        <source>+ Nouvelle échéance</source>
+        <translation>+ Novo pagamento agendado</translation>
+    </message>
+    <message>
+        <source>Supprimer la règle ?</source>
+        <translation>Eliminar a regra?</translation>
+    </message>
+    <message>
+        <source>Les échéances déjà comptabilisées restent dans les transactions.</source>
+        <translation>Os pagamentos já registados permanecem nas transações.</translation>
+    </message>
+    <message>
+        <source>Supprimer la règle</source>
+        <translation>Eliminar regra</translation>
+    </message>
+</context>
+<context>
+    <name>UpcomingPaymentsCard</name>
+    <message>
+        <source>Échéances passées et à venir · 90 jours</source>
+        <translation>Prestações passadas e futuras · 90 dias</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Libellé</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Aucune échéance à venir.</source>
+        <translation>Não há pagamentos agendados.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountsBalanceChartPanel</name>
+    <message>
+        <source>Évolution des comptes</source>
+        <translation>Evolução das contas</translation>
+    </message>
+    <message>
+        <source>Historique partiel</source>
+        <translation>Histórico parcial</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>3 derniers mois</source>
+        <translation>Últimos 3 meses</translation>
+    </message>
+    <message>
+        <source>6 derniers mois</source>
+        <translation>Últimos 6 meses</translation>
+    </message>
+    <message>
+        <source>12 derniers mois</source>
+        <translation>Últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>24 derniers mois</source>
+        <translation>Últimos 24 meses</translation>
+    </message>
+    <message>
+        <source>5 dernières années</source>
+        <translation>Últimos 5 anos</translation>
+    </message>
+    <message>
+        <source>Année en cours</source>
+        <translation>Ano atual</translation>
+    </message>
+    <message>
+        <source>Année précédente</source>
+        <translation>Ano anterior</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>A carregar…</translation>
+    </message>
+    <message>
+        <source>Solde initial</source>
+        <translation>Saldo inicial</translation>
+    </message>
+    <message>
+        <source>Solde final</source>
+        <translation>Saldo final</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variação</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,11 @@ AccountsPage {
     Binding on reconciliation_balance_text { value: page.mw.reconciliation_input_text }
     onReconciliation_balance_textChanged: page.mw.reconciliation_input_text = page.reconciliation_balance_text
 
+    Binding on balance_chart_period_index { value: page.mw.balance_chart_period_index }
+    onBalance_chart_period_indexChanged: page.mw.balance_chart_period_index = page.balance_chart_period_index
+    Binding on balance_chart_filter_index { value: page.mw.balance_chart_choice }
+    onBalance_chart_filter_indexChanged: page.mw.balance_chart_choice = page.balance_chart_filter_index
+
     Binding on history_open { value: page.mw.account_history_open }
     onHistory_openChanged: page.mw.account_history_open = page.history_open
 
@@ -74,6 +79,18 @@ AccountsPage {
     history_zero_line: page.mw.account_history_zero_line
     history_path: page.mw.account_history_chart_text
     history_rows: page.mw.account_history_rows
+    balance_chart_labels: page.mw.balance_chart_labels
+    balance_chart_loading: page.mw.balance_chart_loading
+    balance_chart_partial: page.mw.balance_chart_flag
+    balance_chart_series_a: page.mw.balance_chart_series_a
+    balance_chart_series_c: page.mw.balance_chart_series_c
+    balance_chart_series_d: page.mw.balance_chart_series_d
+    balance_chart_zero_line: page.mw.balance_chart_zero_line
+    balance_chart_start_text: page.mw.balance_chart_text_a
+    balance_chart_end_text: page.mw.balance_chart_text_b
+    balance_chart_change_text: page.mw.balance_chart_text_c
+    balance_chart_status_text: BackendMessages.translate_backend_message(page.mw.balance_chart_message, UiLanguage.index)
+    content_height: page.Window.height > 0 ? page.Window.height : page.height
     accounts_status_text: BackendMessages.translate_backend_message(page.mw.accounts_status_text, UiLanguage.index)
     reconciliation_error: BackendMessages.translate_backend_message(page.mw.reconciliation_error, UiLanguage.index)
 
@@ -88,4 +105,5 @@ AccountsPage {
     onAdd_reconciliation: (statement_date, account_row, statement_balance) => page.mw.add_reconciliation(statement_date, account_row, statement_balance)
     onOpen_account_history: (account_id) => page.mw.open_account_history(account_id)
     onLoad_accounts: page.mw.load_accounts()
+    onLoad_balance_chart: page.mw.load_balance_chart()
 }

@@ -195,6 +195,48 @@ Item {
             compare(findChild(page, "copy_iban_button").visible, true)
         }
 
+        function test_opening_notices_data() {
+            return [
+                { tag: "new account", given: {}, locked: false, recalculation: "", hint: true },
+                { tag: "dated opening", given: { account_editor_id: "a-1", account_editor_opening_date: "01/03/2024" },
+                  locked: false, hint: false,
+                  recalculation: "Modifier le solde de départ recalcule tous les soldes de ce compte depuis le 01/03/2024." },
+                { tag: "dated opening in English", code: "en",
+                  given: { account_editor_id: "a-1", account_editor_opening_date: "01/03/2024" }, locked: false, hint: false,
+                  recalculation: "Changing the opening balance recalculates every balance of this account since 01/03/2024." },
+                { tag: "undated opening", given: { account_editor_id: "a-1" }, locked: false, hint: false,
+                  recalculation: "Modifier le solde de départ recalcule tous les soldes de ce compte. Il sera daté de la première opération du compte." },
+                { tag: "locked opening", given: { account_editor_id: "a-1", account_editor_opening_locked: true,
+                                                  account_editor_opening_date: "01/03/2024" },
+                  locked: true, recalculation: "", hint: false },
+            ]
+        }
+        function test_opening_notices(data) {
+            UiLanguage.select(data.code || "")
+            const page = make(Object.assign({ account_editor_open: true }, data.given))
+            compare(findChild(page, "opening_locked_notice").visible, data.locked)
+            const recalculation = findChild(page, "opening_recalculation_notice")
+            compare(recalculation.visible, data.recalculation !== "")
+            if (data.recalculation !== "") {
+                compare(recalculation.text, data.recalculation)
+            }
+            compare(findChild(page, "opening_import_hint").visible, data.hint)
+            // The controller unlocking the opening swaps the two notices at once.
+            if (data.locked) {
+                page.account_editor_opening_locked = false
+                compare(findChild(page, "opening_locked_notice").visible, false)
+                compare(recalculation.visible, true)
+            }
+            for (const index of [4, 0]) {
+                Theme.theme_index = index
+                for (const name of ["currency_locked_notice", "opening_locked_notice", "opening_recalculation_notice",
+                                    "opening_import_hint"]) {
+                    same_colour(findChild(page, name).color, Theme.text_muted, name + " in " + index)
+                    compare(findChild(page, name).wrapMode, Text.Wrap)
+                }
+            }
+        }
+
         function test_saving_sends_the_editor_values() {
             const page = make({ account_editor_open: true, account_editor_name: "Livret",
                                 account_editor_currency_code: "CHF", account_editor_opening_balance: "-5",
@@ -270,7 +312,8 @@ Item {
                 verify(button.implicitWidth <= button.width + 0.5, name + " " + button.implicitWidth + " > " + button.width)
             }
             // Wrapped messages grow downwards instead of running past their box.
-            for (const name of ["notice_text", "currency_locked_notice", "opening_locked_notice"]) {
+            for (const name of ["notice_text", "currency_locked_notice", "opening_locked_notice",
+                                "opening_recalculation_notice"]) {
                 const text = findChild(page, name)
                 verify(text, name)
                 verify(text.contentWidth <= text.width + 0.5, name)

@@ -109,6 +109,7 @@ void AccountsController::register_callbacks() const {
     window->on_add_reconciliation(
         [self](const QString& date, int row, const QString& balance) { self.add_reconciliation(date, row, balance); });
     window->on_open_account_history([self](const QString& id) { self.open_account_history(id); });
+    window->on_load_balance_chart([self] { self.load_balance_chart(); });
 }
 
 void AccountsController::load_accounts() const {
@@ -131,6 +132,8 @@ void AccountsController::load_accounts() const {
             }
         });
     });
+    // The side bar's reload after a write elsewhere leaves the chart to the page's next showing.
+    if (window->get_current_page() == MainWindow::Page::accounts) load_balance_chart();
 }
 
 void AccountsController::new_account() const {

@@ -15,7 +15,8 @@
 #include "quillmoor/storage/database.hpp"
 
 // The accounts page: the list with balances, totals and reconciliation gaps, the account
-// editor (create, edit, owners, delete) and the bank reconciliation panel.
+// editor (create, edit, owners, delete), the bank reconciliation panel and the balance
+// chart of one currency.
 //
 // Everything the handlers share lives in one state that only the UI thread touches:
 // handlers and posted results both run there. One write (save, delete, recording) runs
@@ -42,6 +43,7 @@ struct State {
     std::uint64_t checks = 0;              // the newest statement check's number
     std::optional<domain::EntityId> panel_account;  // the account the panel checks and records
     std::uint64_t history_requests = 0;             // the newest opening of the history view
+    std::uint64_t chart_requests = 0;               // the newest balance chart load
 };
 
 // Puts a text on the system clipboard.
@@ -70,6 +72,9 @@ public:
     void check_statement(const QString& statement_date, int account_row, const QString& statement_balance) const;
     void add_reconciliation(const QString& statement_date, int account_row, const QString& statement_balance) const;
     void open_account_history(const QString& account_id) const;
+    // The balance chart of the chosen currency over the chosen period; also asked by
+    // every list load. Only the newest request's result is shown.
+    void load_balance_chart() const;
 
 private:
     ControllerContext context_;

@@ -1086,6 +1086,22 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      "Unable to copy this budget.",
      "No se puede duplicar este presupuesto.",
      "Não foi possível duplicar este orçamento."},
+    // The scheduled-payments page: a posting into a reconciled period, a loan's rule.
+    {"Un rapprochement confirmé couvre cette date : l’échéance ne peut pas y être comptabilisée.",
+     "Ein bestätigter Kontoabgleich deckt dieses Datum ab: Die Fälligkeit kann dort nicht gebucht werden.",
+     "A confirmed reconciliation covers this date: the payment cannot be posted there.",
+     "Una conciliación confirmada cubre esta fecha: el vencimiento no puede contabilizarse en ella.",
+     "Uma reconciliação confirmada cobre esta data: o pagamento não pode ser contabilizado nela."},
+    {"Cette échéance appartient à un crédit : modifiez-la depuis le crédit.",
+     "Diese Fälligkeit gehört zu einem Kredit: Ändern Sie sie über den Kredit.",
+     "This payment belongs to a mortgage: change it from the mortgage.",
+     "Este vencimiento pertenece a un préstamo: modifíquelo desde el préstamo.",
+     "Este pagamento pertence a um crédito: altere-o a partir do crédito."},
+    {"Impossible de charger le calendrier.",
+     "Der Kalender kann nicht geladen werden.",
+     "Unable to load the calendar.",
+     "No se puede cargar el calendario.",
+     "Não é possível carregar o calendário."},
     // The dashboard's line when its figures cannot be read.
     {"Impossible de charger les indicateurs. Réessayez.",
      "Die Übersicht konnte nicht geladen werden. Versuchen Sie es erneut.",
@@ -1116,6 +1132,17 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      "The data file is damaged. Restore a backup.",
      "El archivo de datos está dañado. Restaure una copia de seguridad.",
      "O ficheiro de dados está danificado. Restaure uma cópia de segurança."},
+    // The accounts page's balance chart when it cannot be drawn.
+    {"Données indisponibles.",
+     "Daten nicht verfügbar.",
+     "Data unavailable.",
+     "Datos no disponibles.",
+     "Dados indisponíveis."},
+    {"Historique indisponible : renseignez le solde initial de chaque compte pour afficher son évolution.",
+     "Verlauf nicht verfügbar: Geben Sie für jedes Konto den Anfangssaldo ein, um die Entwicklung anzuzeigen.",
+     "History unavailable: enter each account's opening balance to show its evolution.",
+     "Historial no disponible: indique el saldo inicial de cada cuenta para mostrar su evolución.",
+     "Histórico indisponível: indique o saldo inicial de cada conta para mostrar a sua evolução."},
 });
 
 }  // namespace

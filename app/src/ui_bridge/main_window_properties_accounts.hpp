@@ -41,18 +41,18 @@
     LIST(AccountData, accounts, {}) /* rows of the accounts table; the side bar lists the same rows */ \
     LIST(QString, balance_chart_labels, {}) /* currency codes offered by the balance chart's currency choice, in code order */ \
     VALUE(int, balance_chart_choice, 0) /* the balance chart's currency: index in `balance_chart_labels` (the currency codes of the accounts); read by `load_balance_chart`; edited on the accounts page */ \
-    LIST(ChartValueData, balance_chart_series_a, {}) /* data set of the balance-evolution chart */ \
+    LIST(ChartValueData, balance_chart_series_a, {}) /* the balance chart's time axis: up to five "%m/%y" labels at their thousandths of the plot width */ \
     VALUE(QString, balance_chart_text_a, QStringLiteral("—")) /* start balance of the chart's period as money text ("—" until loaded) */ \
     VALUE(QString, balance_chart_text_b, QStringLiteral("—")) /* end balance of the chart's period as money text ("—" until loaded) */ \
-    LIST(ChartBarData, balance_chart_series_b, {}) /* data set of the balance-evolution chart */ \
+    LIST(ChartBarData, balance_chart_series_b, {}) /* one record: the drawing commands (" M x y L x y …") through the balance chart's known points; the page draws bars and does not read it */ \
     VALUE(bool, balance_chart_loading, false) /* the balance chart is being loaded */ \
-    VALUE(QString, balance_chart_message, QString()) /* message of the balance chart when its history is unavailable (empty otherwise) */ \
+    VALUE(QString, balance_chart_message, QString()) /* French message shown instead of the balance chart ("Données indisponibles." or the missing-openings notice; the window translates it); empty when the chart is drawn */ \
     VALUE(bool, balance_chart_flag, false) /* partial history: a point of the chart has no balance (an account opened later) */ \
     VALUE(int, balance_chart_period_index, 2) /* period choice of the balance-evolution chart (edited by the page); read by `load_balance_chart`; edited on the accounts page */ \
-    LIST(ChartTickData, balance_chart_series_c, {}) /* data set of the balance-evolution chart */ \
-    VALUE(QString, balance_chart_text_c, QStringLiteral("—")) /* change over the chart's period as money text, "+" in front of a rise ("—" until loaded) */ \
-    LIST(ChartValueData, balance_chart_series_d, {}) /* data set of the balance-evolution chart */ \
-    VALUE(int, balance_chart_zero_line, -1) /* position of the zero balance on the chart's value axis in thousandths; -1 when the axis does not contain zero */ \
+    LIST(ChartTickData, balance_chart_series_c, {}) /* the balance chart's bars: one per point with a balance, its money text, x and value in thousandths of the plot */ \
+    VALUE(QString, balance_chart_text_c, QStringLiteral("—")) /* change over the chart's period (last minus first) as money text; "—" until loaded or when either end has no balance */ \
+    LIST(ChartValueData, balance_chart_series_d, {}) /* the balance chart's amount axis: bottom, middle and top as money texts at their thousandths of the plot height */ \
+    VALUE(int, balance_chart_zero_line, -1) /* position of the zero balance on the chart's value axis in thousandths from the top, the bars' zero line; -1 when zero is the axis's bottom edge */ \
     VALUE(bool, account_editor_mode, false) /* the account editor is open (true after `new_account` or when an account is loaded for editing); edited on the accounts page */ \
     VALUE(QString, accounts_status_text, QString()) /* error or status line of the accounts page and the account editor */ \
     VALUE(bool, accounts_state, true) /* the accounts are being loaded (true until the first result) */ \

@@ -34,6 +34,7 @@ std::string step(std::initializer_list<std::string> fields) {
 }
 
 QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, 0)); }
+QColor dark_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, dark_theme_index)); }
 
 class AccountsScreenTest : public EndToEndTest {
 protected:
@@ -202,6 +203,75 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
     const QRect frame = geometry_of(lines, "delete_card/card");
     EXPECT_PIXEL(card, QPoint(frame.x() + 6, frame.y() + frame.height() / 2), light_colour(&ThemeTable::surface));
     picture(shot("empty"));
+}
+
+
+// In Dark: an account made on the page, a purchase of today made on the Transactions screen,
+// and the balance chart the page then draws from them, with the editor's notices.
+TEST_F(AccountsScreenTest, TheBalanceChartDrawsWhatTheProgramRecordedInDark) {
+    const std::string last_bar = "accounts_page/chart_panel/balance_chart/chart_canvas/chart_bar_11/chart_bar_layer";
+    const std::string script =
+        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
+        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
+        step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
+        step({"click", "nav_settings"}) + step({"click", "settings_tab_5"}) +
+        step({"wait_item", "appearance_section/theme_tile_4"}) + step({"click", "appearance_section/theme_tile_4"}) +
+        step({"wait", "theme_index", "4"}) +
+        // An account without opening: it counts from zero.
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+        step({"wait_item", "editor_panel/opening_import_hint"}) +
+        step({"type", "editor_panel/name_field", "Courant"}) + step({"click", "editor_panel/owner_0"}) +
+        step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
+        step({"wait", "accounts", "1"}) + step({"wait", "balance_chart_loading", "false"}) +
+        step({"report", "balance_chart_labels"}) + step({"report", "balance_chart_text_c"}) +
+        // A purchase dated today, as the editor proposes.
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+        step({"type", "editor_panel/amount_field", "45,50"}) + step({"type", "editor_panel/label_field", "Courses"}) +
+        step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions_state", "false"}) +
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        step({"wait", "balance_chart_loading", "false"}) + step({"wait_item", last_bar}) +
+        step({"report", "balance_chart_message"}) + step({"report", "balance_chart_zero_line"}) +
+        step({"report", "balance_chart_text_c"}) + step({"report", "balance_chart_series_c"}) +
+        step({"report_item", "accounts_page/chart_panel/chart_summary_text", "text"}) +
+        step({"shot", shot("chart-dark")}) + step({"geometry", "accounts_page/chart_panel/chart_card"}) +
+        step({"geometry", last_bar}) + step({"geometry", "accounts_table"}) +
+        step({"geometry", "accounts_page/chart_panel/chart_title"}) +
+        // The editor of the account says what a change of its opening recalculates.
+        step({"click", "accounts_table/account_row_0"}) + step({"wait", "account_editor_name", "Courant"}) +
+        step({"wait_item", "editor_panel/opening_recalculation_notice"}) +
+        step({"report_item", "editor_panel/opening_recalculation_notice", "text"}) +
+        step({"shot", shot("editor-dark")}) + step({"geometry", "editor_panel"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "balance_chart_labels"), "1");
+    EXPECT_NE(reported(lines, "balance_chart_text_c").find("0,00"), std::string::npos) << "no entry yet: a flat zero";
+    EXPECT_EQ(reported(lines, "balance_chart_message"), "");
+    EXPECT_EQ(reported(lines, "balance_chart_series_c"), "12");
+    // Eleven month ends at zero, today at −45,50: zero lies an eighth of the range down.
+    EXPECT_EQ(reported(lines, "balance_chart_zero_line"), "99");
+    EXPECT_NE(reported(lines, "balance_chart_text_c", 1).find("45,50"), std::string::npos);
+    EXPECT_NE(reported(lines, "accounts_page/chart_panel/chart_summary_text.text").find("Variation : "),
+              std::string::npos);
+    EXPECT_EQ(reported(lines, "editor_panel/opening_recalculation_notice.text"),
+              "Modifier le solde de départ recalcule tous les soldes de ce compte. Il sera daté de la première "
+              "opération du compte.");
+
+    const QImage chart = picture(shot("chart-dark"));
+    const QRect card = geometry_of(lines, "accounts_page/chart_panel/chart_card");
+    EXPECT_PIXEL(chart, QPoint(card.x() + 8, card.y() + card.height() / 2), dark_colour(&ThemeTable::surface));
+    const QRect bar = geometry_of(lines, last_bar);
+    ASSERT_GT(bar.height(), 20);
+    EXPECT_PIXEL(chart, bar.center(), dark_colour(&ThemeTable::error)) << "a balance below zero hangs in red";
+    const QRect table = geometry_of(lines, "accounts_table");
+    EXPECT_PIXEL(chart, QPoint(table.x() + table.width() / 2, table.bottom() - 3), dark_colour(&ThemeTable::surface));
+    const QRect title = geometry_of(lines, "accounts_page/chart_panel/chart_title");
+    EXPECT_TRUE(testing::area_has_colour(chart, title, dark_colour(&ThemeTable::text), 24)) << "the title in Dark";
+    const QImage editor = picture(shot("editor-dark"));
+    const QRect panel = geometry_of(lines, "editor_panel");
+    EXPECT_PIXEL(editor, QPoint(panel.x() + 8, panel.y() + panel.height() / 2), dark_colour(&ThemeTable::surface));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <map>
 #include <utility>
 
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/recurring_posting_service.hpp"
 #include "quillmoor/domain/sort_orders.hpp"
 #include "quillmoor/storage/detailed_mortgage.hpp"
@@ -243,6 +245,19 @@ Result<CalendarMonthEvents> month_events(storage::Executor executor, const Entit
                                                          .accounts = account_set});
         if (!events) return fail(events.error());
         return CalendarMonthEvents{std::move(*events), year, month};
+    });
+}
+
+Result<HouseholdMonth> household_month(storage::Executor executor, std::int32_t year, std::uint32_t month,
+                                      CalendarDate today) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<HouseholdMonth> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        auto accounts = account_service::list_accounts(connection);
+        if (!accounts) return fail(std::move(accounts.error()));
+        auto events = month_events(connection, household->id(), *accounts, year, month, today);
+        if (!events) return fail(std::move(events.error()));
+        return HouseholdMonth{std::move(*accounts), std::move(*events)};
     });
 }
 

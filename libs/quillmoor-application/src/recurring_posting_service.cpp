@@ -14,6 +14,7 @@
 #include "quillmoor/storage/detailed_mortgage.hpp"
 #include "quillmoor/storage/liability_repository.hpp"
 #include "quillmoor/storage/mortgage_repository.hpp"
+#include "quillmoor/storage/reconciliation_repository.hpp"
 #include "quillmoor/storage/recurring_rule_repository.hpp"
 
 namespace quillmoor::application::recurring_posting_service {
@@ -123,6 +124,21 @@ Result<MortgagePaymentPreview> mortgage_part(storage::Connection& connection, co
     return MortgagePaymentPreview{opening, std::move(*closing), liability, std::move(expected->installment)};
 }
 
+// A confirmed statement of an account the occurrence touches, dated on or after
+// it, would silently stop matching the account once the payment is posted.
+Result<void> check_not_reconciled(storage::Connection& connection, const RecurringOccurrence& occurrence) {
+    std::vector<EntityId> accounts{occurrence.account_id};
+    if (const auto& destination = occurrence.rule_kind.destination_account_id()) accounts.push_back(*destination);
+    for (const auto& account : accounts) {
+        auto latest = storage::reconciliation_repository::latest_reconciliation(connection, account);
+        if (!latest) return fail(std::move(latest.error()));
+        if (*latest && (*latest)->statement_date >= occurrence.occurrence_date) {
+            return fail(Kind::RecurringTransactionReconciled);
+        }
+    }
+    return {};
+}
+
 Result<RecurringPostingPreview> preview_on(storage::Connection& connection, const PreviewRequest& request) {
     auto household = household_service::current_household(connection);
     if (!household) return fail(std::move(household.error()));
@@ -133,6 +149,7 @@ Result<RecurringPostingPreview> preview_on(storage::Connection& connection, cons
     if (auto unposted = check_not_posted(connection, household_id, *occurrence); !unposted) {
         return fail(std::move(unposted.error()));
     }
+    if (auto open = check_not_reconciled(connection, *occurrence); !open) return fail(std::move(open.error()));
 
     auto liabilities = storage::liability_repository::list_liabilities(connection, household_id);
     if (!liabilities) return fail(std::move(liabilities.error()));

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/domain/sort_orders.hpp"
 #include "quillmoor/storage/account_repository.hpp"
@@ -101,6 +102,26 @@ Result<std::vector<RecurringOccurrence>> schedule_overview(storage::Executor exe
         });
         domain::sort_occurrences_by_date_then_rule(occurrences);
         return occurrences;
+    });
+}
+
+Result<RulesPage> rules_page(storage::Executor executor, CalendarDate first, CalendarDate last) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<RulesPage> {
+        auto accounts = account_service::list_accounts(connection);
+        if (!accounts) return fail(std::move(accounts.error()));
+        auto categories = category_service::list_categories(connection);
+        if (!categories) return fail(std::move(categories.error()));
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        auto rules = rules::list_rules(connection, household->id());
+        if (!rules) return fail(std::move(rules.error()));
+        std::vector<RecurringOccurrence> occurrences;
+        if (!accounts->empty()) {
+            auto overview = schedule_overview(connection, household->id(), first, last);
+            if (!overview) return fail(std::move(overview.error()));
+            occurrences = std::move(*overview);
+        }
+        return RulesPage{std::move(*accounts), std::move(*categories), std::move(*rules), std::move(occurrences)};
     });
 }
 

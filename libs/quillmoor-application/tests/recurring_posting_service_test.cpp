@@ -350,5 +350,51 @@ TEST_F(RecurringPostingServiceTest, AnOccurrenceWithALinkedPlannedTransactionIsP
     EXPECT_EQ(state(), before);
 }
 
+TEST_F(RecurringPostingServiceTest, AConfirmedStatementOnOrAfterTheDueDateRefusesThePosting) {
+    struct Case {
+        const char* name;
+        const char* account;
+        const char* statement;
+        const char* rule;
+        const char* day;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"statement on the day", "main", "2024-02-15", "gym", "2024-02-15", "RecurringTransactionReconciled"},
+        {"statement after the day", "main", "2024-03-31", "gym", "2024-02-15", "RecurringTransactionReconciled"},
+        {"statement the day before", "main", "2024-02-14", "gym", "2024-02-15", "ok"},
+        {"statement of another account", "savings", "2024-03-31", "gym", "2024-02-15", "ok"},
+        {"statement of a transfer's destination", "savings", "2024-02-01", "save", "2024-02-01",
+         "RecurringTransactionReconciled"},
+        {"statement of a loan's payment account", "main", "2024-02-05", "loan", "2024-02-05",
+         "RecurringTransactionReconciled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        // Shown before the statement was confirmed: the confirmation must refuse too.
+        const RecurringPostingPreview shown = previewed(c.rule, c.day);
+        arrange_ids(std::string{"INSERT INTO account_reconciliations VALUES (@statement, @"} + c.account + ", '" +
+                    c.statement + "', 0, 'EUR');");
+        EXPECT_EQ(outcome_of(preview(c.rule, c.day)), c.outcome);
+        const std::string before = state();
+        EXPECT_EQ(outcome_of(confirm(shown)), c.outcome);
+        if (std::string_view{c.outcome} != "ok") {
+            EXPECT_EQ(state(), before);
+        }
+    }
+}
+
+TEST_F(RecurringPostingServiceTest, APostedPaymentCountsInTheKeptSums) {
+    ASSERT_TRUE(confirm(previewed("rent", "2024-02-10")));
+    // A kept sum is stored in two parts: the whole is high * 2^32 + low.
+    const std::string sum = "(high_sum * 4294967296 + low_sum) || '|' || row_count";
+    EXPECT_EQ(value("SELECT " + sum + " FROM account_day_sums WHERE account_id = @main AND day = '2024-02-10'"),
+              "-80000|1");
+    EXPECT_EQ(value("SELECT " + sum + " FROM category_month_sums WHERE category_key = @bills AND month = '2024-02'"),
+              "-80000|1");
+}
+
 }  // namespace
 }  // namespace quillmoor::application

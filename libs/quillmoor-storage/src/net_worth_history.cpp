@@ -82,11 +82,15 @@ JOIN effective_transactions AS t ON t.id = e.transaction_id
 WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_date <= ?2
 )sql";
 
+// Through the openings' own index: without statistics the planner would walk every
+// posted transaction of the household for its few openings.
 constexpr std::string_view kOpeningDatesSql = R"sql(
 SELECT e.account_id, t.transaction_date
-FROM transaction_entries AS e
-JOIN effective_transactions AS t ON t.id = e.transaction_id
+FROM transactions AS t INDEXED BY transactions_opening_index
+CROSS JOIN transaction_entries AS e ON e.transaction_id = t.id
 WHERE t.household_id = ?1 AND t.transaction_kind = 'account_opening' AND t.status = 'posted'
+  AND NOT EXISTS (SELECT 1 FROM recurring_standard_cancellations AS c WHERE c.transaction_id = t.id)
+  AND NOT EXISTS (SELECT 1 FROM mortgage_payment_cancellations AS m WHERE m.transaction_id = t.id)
 )sql";
 
 // Numbers the distinct texts a walk meets, so that a total is keyed by three
@@ -176,6 +180,8 @@ Result<NetWorthHistoryRow> net_worth_history_row_from_row(const Row& row) {
 }
 
 namespace net_worth_history {
+
+std::string_view opening_dates_sql() noexcept { return kOpeningDatesSql; }
 
 std::string_view history_rows_sql() noexcept { return kHistoryRowsSql; }
 

@@ -255,9 +255,9 @@ Result<void> save_rule_change(const Database& database, const RecurringRule& rul
     return update_rule(database, rule, change_day);
 }
 
-Result<RuleRemovalOutcome> delete_or_archive_rule(const Database& database, const RecurringRule& rule,
+Result<RuleRemovalOutcome> delete_or_archive_rule(Executor executor, const RecurringRule& rule,
                                                   std::optional<CalendarDate> deactivation_day) {
-    return Executor{database}.run([&](Connection& connection) {
+    return executor.run([&](Connection& connection) {
         return write_atomically(
             connection, [&](Connection& open) { return remove(open, rule, deactivation_day); });
     });

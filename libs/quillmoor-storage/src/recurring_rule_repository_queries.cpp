@@ -166,6 +166,14 @@ Result<PostedMortgageMonths> posted_mortgage_occurrences_between(Executor execut
     return PostedMortgageMonths(rows->begin(), rows->end());
 }
 
+Result<bool> rule_pays_mortgage(Executor executor, const EntityId& rule_id) {
+    return executor.run([&](Connection& connection) {
+        return query_exists(connection,
+                            "SELECT EXISTS (SELECT 1 FROM mortgage_details WHERE recurring_rule_id = ?) AS found",
+                            rule_id.to_string());
+    });
+}
+
 Result<std::set<EntityId>> archived_rule_ids(Executor executor, const EntityId& household_id) {
     auto ids = executor.run([&](Connection& connection) {
         return query_all(

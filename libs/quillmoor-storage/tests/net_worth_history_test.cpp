@@ -297,6 +297,23 @@ TEST_F(NetWorthHistoryTest, RunsOnTheCallersConnection) {
     EXPECT_EQ(only(*rows, Part::Assets).size(), 1U);
 }
 
+// The openings are read through their own index, whatever the size of the ledger.
+TEST_F(NetWorthHistoryTest, OpeningDatesUseTheOpeningsIndex) {
+    auto& connection = raw->connection();
+    auto plan = connection.prepare("EXPLAIN QUERY PLAN " + std::string(net_worth_history::opening_dates_sql()));
+    ASSERT_TRUE(plan);
+    plan->bind_all(uuid_text("home"));
+    std::string details;
+    while (true) {
+        auto more = plan->step();
+        ASSERT_TRUE(more);
+        if (!*more) break;
+        details += plan->row().text("detail").value() + "\n";
+    }
+    EXPECT_NE(details.find("transactions_opening_index"), std::string::npos) << details;
+    EXPECT_EQ(details.find("SCAN t"), std::string::npos) << details;
+}
+
 // The history query must stay on the household and date indexes: a full scan
 // would grow with every year of data. (The entries are walked apart, on the
 // covering indexes the balances use.)

@@ -67,6 +67,8 @@ namespace quillmoor::application {
     X(MortgageScheduleMismatch, "the mortgage occurrence belongs to an older schedule revision")         \
     X(RecurringPostingChanged, "the recurring posting preview changed before confirmation")              \
     X(MortgageMonthAlreadyPosted, "a mortgage payment for this calendar month is already posted")        \
+    X(RecurringRuleManagedByMortgage, "this scheduled payment belongs to a mortgage and changes with it")   \
+    X(RecurringChangeInPast, "a scheduled payment cannot be changed from a date before today")           \
     X(AssetNotFound, "asset does not exist in current household")                                        \
     X(AssetOwnerNotInHousehold, "asset owner does not belong to current household")                      \
     X(AssetCurrencyLocked, "asset currency cannot change after a valuation exists")                      \

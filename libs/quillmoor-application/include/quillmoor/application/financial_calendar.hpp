@@ -77,4 +77,13 @@ struct MonthSources {
                                                        std::span<const domain::Account> accounts, std::int32_t year,
                                                        std::uint32_t month, domain::CalendarDate today);
 
+// The current household's accounts (by name, then id) and its month's events, read
+// in one read transaction: what the calendar screen shows of a month.
+struct HouseholdMonth {
+    std::vector<domain::Account> accounts;
+    CalendarMonthEvents month;
+};
+[[nodiscard]] Result<HouseholdMonth> household_month(storage::Executor executor, std::int32_t year,
+                                                     std::uint32_t month, domain::CalendarDate today);
+
 }  // namespace quillmoor::application::financial_calendar

@@ -33,7 +33,9 @@ struct ConfirmRequest {
 // Reads only, in one read transaction. Failures in this order, the first wins:
 // RecurringOccurrenceNotDue (a date after today, before any read; or no
 // occurrence of the rule that day), HouseholdNotFound,
-// RecurringOccurrenceAlreadyPosted, MortgageMonthAlreadyPosted; for a rule that
+// RecurringOccurrenceAlreadyPosted, MortgageMonthAlreadyPosted,
+// RecurringTransactionReconciled (a statement of the account, or of either
+// account of a transfer, dated on or after the occurrence); for a rule that
 // pays a mortgage then MortgageNotFound, MortgageScheduleMismatch (no
 // installment that day, archived liability, another account, a transfer rule, an
 // amount other than the payment due), MortgagePaymentConflict (no valuation),

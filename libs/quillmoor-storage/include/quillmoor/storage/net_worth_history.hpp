@@ -89,6 +89,8 @@ namespace net_worth_history {
 // seven parameters (household, household, date, household, date, household,
 // date), for query-plan checks.
 [[nodiscard]] std::string_view history_rows_sql() noexcept;
+// The statement of account_opening_dates.
+[[nodiscard]] std::string_view opening_dates_sql() noexcept;
 
 }  // namespace net_worth_history
 }  // namespace quillmoor::storage

@@ -101,7 +101,7 @@ enum class RuleRemovalOutcome : std::uint8_t {
 // pays a mortgage, which is only deactivated. History is a posting, a planned provenance or an audited
 // correction naming the rule. The rule's id and household select the row;
 // RecurringRuleNotFound when it is not in that household, and nothing changes.
-[[nodiscard]] Result<RuleRemovalOutcome> delete_or_archive_rule(const Database& database,
+[[nodiscard]] Result<RuleRemovalOutcome> delete_or_archive_rule(Executor executor,
                                                                 const domain::RecurringRule& rule,
                                                                 std::optional<domain::CalendarDate> deactivation_day);
 
@@ -151,6 +151,9 @@ namespace quillmoor::storage::recurring_rule_repository {
                                                                                const domain::EntityId& household_id,
                                                                                domain::CalendarDate first,
                                                                                domain::CalendarDate last);
+
+// Whether a mortgage names the rule as its payment rule.
+[[nodiscard]] Result<bool> rule_pays_mortgage(Executor executor, const domain::EntityId& rule_id);
 
 [[nodiscard]] Result<std::set<domain::EntityId>> archived_rule_ids(Executor executor,
                                                                    const domain::EntityId& household_id);

@@ -1,0 +1,86 @@
+#include <utility>
+
+#include "controllers/accounts_controller.hpp"
+#include "controllers/accounts_controller/balance_chart.hpp"
+#include "format.hpp"
+#include "quillmoor/application/balance_chart.hpp"
+
+namespace quillmoor::app::controllers {
+
+using namespace accounts_controller;
+
+namespace {
+
+void empty_chart(MainWindow& window) {
+    window.set_balance_chart_series_b(std::vector<ChartBarData>{});
+    window.set_balance_chart_series_c(std::vector<ChartTickData>{});
+    window.set_balance_chart_series_d(std::vector<ChartValueData>{});
+    window.set_balance_chart_series_a(std::vector<ChartValueData>{});
+}
+
+std::vector<QString> chart_choices(const MainWindow& window) {
+    std::vector<QString> codes;
+    if (const RecordListModel* const model = window.get_balance_chart_labels()) {
+        for (int row = 0; row < model->count(); ++row) codes.push_back(model->row<QString>(row));
+    }
+    return codes;
+}
+
+void show_chart(MainWindow& window, const application::balance_chart::BalanceChart& chart) {
+    std::vector<QString> codes;
+    for (const auto& code : chart.currencies) codes.push_back(text_of(code));
+    const auto chosen = chart.currency ? std::ranges::find(chart.currencies, *chart.currency) : chart.currencies.end();
+    window.set_balance_chart_labels(std::move(codes));
+    window.set_balance_chart_choice(chosen == chart.currencies.end() ? 0
+                                                                     : static_cast<int>(chosen - chart.currencies.begin()));
+    if (!chart.series || !chart.currency) {
+        empty_chart(window);
+        window.set_balance_chart_message(QString());
+        return;
+    }
+    window.set_balance_chart_flag(chart.series->partial_history);
+    auto view = balance_chart_view(chart.series->points, *chart.currency, format::current_locale());
+    if (!view) {
+        empty_chart(window);
+        window.set_balance_chart_message(
+            text_of(chart.series->partial_history ? chart_needs_openings_text : chart_unavailable_text));
+        return;
+    }
+    window.set_balance_chart_series_b(std::move(view->line));
+    window.set_balance_chart_series_c(std::move(view->points));
+    window.set_balance_chart_series_d(std::move(view->amounts));
+    window.set_balance_chart_series_a(std::move(view->periods));
+    window.set_balance_chart_zero_line(view->zero_line);
+    window.set_balance_chart_text_a(view->start_text);
+    window.set_balance_chart_text_b(view->end_text);
+    window.set_balance_chart_text_c(view->change_text);
+    window.set_balance_chart_message(QString());
+}
+
+}  // namespace
+
+void AccountsController::load_balance_chart() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const std::uint64_t number = ++state_->chart_requests;
+    auto request = balance_chart_request(chart_choices(*window), window->get_balance_chart_choice(),
+                                         window->get_main_currency(), window->get_balance_chart_period_index());
+    window->set_balance_chart_loading(true);
+    context_.runner->spawn([context = context_, database = database_, state = state_, request = std::move(request),
+                            number, today = today_()] {
+        auto chart = application::balance_chart::load(database, request.main_currency, request.currency,
+                                                      request.period_index, today);
+        context.post([chart = std::move(chart), state, number](MainWindow& target) {
+            if (state->chart_requests != number) return;
+            target.set_balance_chart_loading(false);
+            if (!chart) {
+                empty_chart(target);
+                target.set_balance_chart_message(text_of(chart_unavailable_text));
+                return;
+            }
+            show_chart(target, *chart);
+        });
+    });
+}
+
+}  // namespace quillmoor::app::controllers

@@ -1,0 +1,243 @@
+#include "controllers/financial_calendar_controller.hpp"
+
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+#include <utility>
+
+#include "controllers/financial_calendar_controller/calendar_cells.hpp"
+#include "format.hpp"
+#include "quillmoor/application/financial_calendar.hpp"
+#include "quillmoor/domain/checked.hpp"
+#include "record_list_model.hpp"
+
+namespace quillmoor::app::controllers {
+
+namespace financial_calendar_controller {
+namespace {
+
+QString qtext(std::string_view text) { return text_of(text); }
+
+CalendarDayData day_data(const DayCell& cell) {
+    QVariantList markers;
+    for (const auto& marker : cell.markers) {
+        markers.push_back(QVariant::fromValue(
+            CalendarMarkerData{qtext(marker.short_text), qtext(marker.full_text), marker.kind, marker.wide}));
+    }
+    return CalendarDayData{markers,
+                           qtext(cell.date_key),
+                           cell.cancelled_count,
+                           cell.event_count,
+                           cell.expense_count,
+                           cell.income_count,
+                           cell.hidden_count,
+                           cell.mortgage_count,
+                           cell.day_number,
+                           cell.transfer_count,
+                           cell.in_month,
+                           cell.multi_currency,
+                           cell.selected,
+                           cell.today,
+                           cell.needs_source_check,
+                           cell.weekend};
+}
+
+std::vector<CalendarDayData> days_data(const std::vector<DayCell>& cells) {
+    std::vector<CalendarDayData> rows;
+    rows.reserve(cells.size());
+    for (const auto& cell : cells) rows.push_back(day_data(cell));
+    return rows;
+}
+
+// One line per currency of the household's accounts: what came in and went out over the
+// month (a two-entry transfer moves nothing), how many events, whether one is to verify.
+std::vector<CalendarLegendData> month_totals(const std::vector<domain::Account>& accounts,
+                                             const std::vector<domain::CalendarEvent>& events) {
+    std::set<std::string> currencies;
+    for (const auto& account : accounts) currencies.insert(account.currency().code());
+    std::vector<CalendarLegendData> rows;
+    for (const auto& currency : currencies) {
+        domain::int128 income = 0;
+        domain::int128 expense = 0;
+        int count = 0;
+        bool verify = false;
+        for (const auto& event : events) {
+            if (event.entries.empty() || event.entries.front().amount.currency.code() != currency) continue;
+            ++count;
+            verify = verify || event.status == domain::CalendarEventStatus::SourceToVerify;
+            if (event.status == domain::CalendarEventStatus::Cancelled ||
+                event.status == domain::CalendarEventStatus::SourceToVerify ||
+                event.kind == domain::CalendarEventKind::OtherBankMovement ||
+                (event.kind == domain::CalendarEventKind::Transfer && event.entries.size() == 2)) {
+                continue;
+            }
+            const auto amount = event.entries.front().amount.amount_minor;
+            (amount >= 1 ? income : expense) += amount;
+        }
+        rows.push_back(CalendarLegendData{
+            qtext(currency), qtext(format::format_money(income, currency, format::current_locale())),
+            qtext(format::format_money(expense, currency, format::current_locale())), count, verify});
+    }
+    return rows;
+}
+
+// The rows of the loaded month's events on `day`, in list order.
+std::vector<CalendarEventData> day_rows(const State& state, domain::CalendarDate day, DataLanguage language) {
+    std::unordered_map<domain::EntityId, std::string> names;
+    for (const auto& account : state.accounts) names.emplace(account.id(), account.name());
+    std::vector<CalendarEventData> rows;
+    if (!state.loaded) return rows;
+    for (const auto& event : *state.loaded) {
+        if (event.date != day) continue;
+        const EventRow row = event_row(event, names, language);
+        rows.push_back(CalendarEventData{qtext(row.accounts_text), qtext(row.amount_text), qtext(row.split_text),
+                                         qtext(row.date_text), qtext(row.reference_text), qtext(row.kind_label),
+                                         qtext(row.title), qtext(row.second_date_text), qtext(row.source_label),
+                                         qtext(row.status_label), row.sign, row.verify, row.cancelled});
+    }
+    return rows;
+}
+
+}  // namespace
+}  // namespace financial_calendar_controller
+
+using namespace financial_calendar_controller;
+using domain::CalendarDate;
+
+namespace {
+
+CalendarDate first_of_month(CalendarDate day) { return *CalendarDate::from_ymd(day.year(), day.month(), 1); }
+
+}  // namespace
+
+FinancialCalendarController::FinancialCalendarController(ControllerContext context, storage::Database database,
+                                                         std::function<CalendarDate()> today)
+    : context_(std::move(context)), database_(std::move(database)), today_(std::move(today)) {
+    const CalendarDate now = today_();
+    state_ = std::make_shared<State>(State{{}, std::nullopt, first_of_month(now), now, 0});
+}
+
+void FinancialCalendarController::register_callbacks() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const FinancialCalendarController self = *this;
+    window->on_show_calendar_current_month([self] { self.show_current_month(); });
+    window->on_show_calendar_today([self] { self.show_current_month(); });
+    window->on_step_calendar_month([self](int step) { self.step_month(step); });
+    window->on_select_calendar_date([self](const QString& date) { self.select_date(date); });
+    window->on_select_calendar_day([self] { self.show_state(); });
+    // calendar_filter_changed stays without a handler: the calendar shows no filter.
+    QObject::connect(window, &MainWindow::language_index_changed, window, [self] { self.show_state(); });
+}
+
+void FinancialCalendarController::show_current_month() const {
+    const CalendarDate now = today_();
+    state_->displayed_month = first_of_month(now);
+    state_->selected = now;
+    state_->loaded.reset();
+    load_month();
+}
+
+void FinancialCalendarController::step_month(int step) const {
+    const auto month = state_->displayed_month.add_months(step < 0 ? -1 : 1);
+    if (!month) return;
+    state_->displayed_month = *month;
+    state_->selected = *month;
+    state_->loaded.reset();
+    load_month();
+}
+
+void FinancialCalendarController::select_date(const QString& date) const {
+    const auto day = CalendarDate::parse_iso(date.toStdString());
+    if (!day) return;
+    State& state = *state_;
+    state.selected = *day;
+    const bool same_month = day->year() == state.displayed_month.year() && day->month() == state.displayed_month.month();
+    if (!same_month) {
+        state.displayed_month = first_of_month(*day);
+        state.loaded.reset();
+        load_month();
+        return;
+    }
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    // Within the shown month only the two cells change: the grid keeps its delegates.
+    RecordListModel* const days = window->get_calendar_days();
+    if (state.loaded && days != nullptr && days->count() == 42) {
+        for (int i = 0; i < days->count(); ++i) {
+            auto row = days->row<CalendarDayData>(i);
+            const bool selected = row.date_key.toStdString() == day->to_iso();
+            if (row.selected == selected) continue;
+            row.selected = selected;
+            update_model_row(*days, i, row);
+        }
+        const auto language = data_language(window->get_language_index());
+        window->set_calendar_selected_date_text(qtext(format::format_date(*day)));
+        window->set_calendar_day_summary_text(qtext(long_date(*day, language)));
+        window->set_calendar_day_events(day_rows(state, *day, language));
+        return;
+    }
+    apply_day(*window);
+}
+
+void FinancialCalendarController::show_state() const {
+    if (MainWindow* const window = context_.window_here()) apply_day(*window);
+}
+
+void FinancialCalendarController::load_month() const {
+    const std::uint64_t load = ++state_->loads;
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const State& state = *state_;
+    const auto language = data_language(window->get_language_index());
+    window->set_calendar_state(true);
+    window->set_calendar_status_text(QString());
+    window->set_calendar_month_title(qtext(month_title(state.displayed_month, language)));
+    window->set_calendar_day_summary_text(qtext(long_date(state.selected, language)));
+    window->set_calendar_days(days_data(calendar_cells(state.displayed_month, state.selected, today_(), {})));
+    window->set_calendar_day_events(std::vector<CalendarEventData>{});
+    window->set_calendar_legend(std::vector<CalendarLegendData>{});
+    const CalendarDate month = state.displayed_month;
+    context_.runner->spawn([self = *this, load, month, today = today_()] {
+        auto read = application::financial_calendar::household_month(
+            self.database_, month.year(), month.month(), today);
+        self.context_.post([self, load, month, read = std::move(read)](MainWindow& window) mutable {
+            State& state = *self.state_;
+            if (state.loads != load) return;
+            window.set_calendar_state(false);
+            if (!read) {
+                state.loaded.reset();
+                window.set_calendar_status_text(qtext(load_failed_text));
+                return;
+            }
+            state.accounts = std::move(read->accounts);
+            state.loaded = std::move(read->month.events);
+            // A day picked while the month was read stays picked when it lies in it.
+            if (state.selected.year() != month.year() || state.selected.month() != month.month()) {
+                state.selected = month;
+            }
+            self.apply_day(window);
+        });
+    });
+}
+
+void FinancialCalendarController::apply_day(MainWindow& window) const {
+    const State& state = *state_;
+    const auto language = data_language(window.get_language_index());
+    window.set_calendar_month_title(qtext(month_title(state.displayed_month, language)));
+    window.set_calendar_selected_date_text(qtext(format::format_date(state.selected)));
+    window.set_calendar_day_summary_text(qtext(long_date(state.selected, language)));
+    if (!state.loaded) return;
+    window.set_calendar_status_text(QString());
+    window.set_calendar_legend(month_totals(state.accounts, *state.loaded));
+    window.set_calendar_days(days_data(calendar_cells(state.displayed_month, state.selected, today_(), *state.loaded)));
+    std::vector<QString> accounts;
+    for (const auto& account : state.accounts) accounts.push_back(qtext(account.name()));
+    window.set_calendar_account_choices(std::move(accounts));
+    window.set_calendar_day_events(day_rows(state, state.selected, language));
+}
+
+}  // namespace quillmoor::app::controllers

@@ -1,0 +1,262 @@
+#include "controllers/financial_calendar_controller/calendar_cells.hpp"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+
+#include "format.hpp"
+
+namespace quillmoor::app::controllers::financial_calendar_controller {
+
+using domain::CalendarDate;
+using domain::CalendarEvent;
+using domain::CalendarEventKind;
+using domain::CalendarEventStatus;
+using domain::int128;
+
+namespace {
+
+constexpr std::array<LanguageTable, 12> month_names{{
+    {"Janvier", "January", "Enero", "Janeiro", "Januar"},
+    {"Février", "February", "Febrero", "Fevereiro", "Februar"},
+    {"Mars", "March", "Marzo", "Março", "März"},
+    {"Avril", "April", "Abril", "Abril", "April"},
+    {"Mai", "May", "Mayo", "Maio", "Mai"},
+    {"Juin", "June", "Junio", "Junho", "Juni"},
+    {"Juillet", "July", "Julio", "Julho", "Juli"},
+    {"Août", "August", "Agosto", "Agosto", "August"},
+    {"Septembre", "September", "Septiembre", "Setembro", "September"},
+    {"Octobre", "October", "Octubre", "Outubro", "Oktober"},
+    {"Novembre", "November", "Noviembre", "Novembro", "November"},
+    {"Décembre", "December", "Diciembre", "Dezembro", "Dezember"},
+}};
+constexpr std::array<LanguageTable, 7> weekday_names{{
+    {"Lundi", "Monday", "Lunes", "Segunda-feira", "Montag"},
+    {"Mardi", "Tuesday", "Martes", "Terça-feira", "Dienstag"},
+    {"Mercredi", "Wednesday", "Miércoles", "Quarta-feira", "Mittwoch"},
+    {"Jeudi", "Thursday", "Jueves", "Quinta-feira", "Donnerstag"},
+    {"Vendredi", "Friday", "Viernes", "Sexta-feira", "Freitag"},
+    {"Samedi", "Saturday", "Sábado", "Sábado", "Samstag"},
+    {"Dimanche", "Sunday", "Domingo", "Domingo", "Sonntag"},
+}};
+constexpr std::array<LanguageTable, 5> kind_labels{{
+    {"Recette", "Income", "Ingreso", "Receita", "Einnahme"},
+    {"Dépense", "Expense", "Gasto", "Despesa", "Ausgabe"},
+    {"Crédit", "Mortgage", "Hipoteca", "Crédito", "Darlehen"},
+    {"Virement", "Transfer", "Transferencia", "Transferência", "Überweisung"},
+    {"Autre mouvement bancaire", "Other bank movement", "Otro movimiento bancario", "Outro movimento bancário",
+     "Sonstige Bankbewegung"},
+}};
+constexpr std::array<LanguageTable, 6> status_labels{{
+    {"Comptabilisé", "Posted", "Contabilizado", "Lançado", "Gebucht"},
+    {"Comptabilisé à date future", "Future dated posting", "Contabilizado con fecha futura", "Lançamento futuro",
+     "Zukünftig gebucht"},
+    {"Planifié", "Planned", "Planificado", "Planejado", "Geplant"},
+    {"Prévu par une règle", "Scheduled by rule", "Previsto por regla", "Previsto por regra", "Laut Regel geplant"},
+    {"Annulé", "Cancelled", "Cancelado", "Cancelado", "Storniert"},
+    {"Provenance à vérifier", "Source to verify", "Origen por verificar", "Origem a verificar", "Herkunft prüfen"},
+}};
+constexpr LanguageTable transaction_source{"Transaction", "Transaction", "Transacción", "Transação", "Buchung"};
+constexpr LanguageTable rule_source{"Règle", "Rule", "Regla", "Regra", "Regel"};
+constexpr LanguageTable principal_label{"Capital", "Principal", "Capital", "Capital", "Tilgung"};
+constexpr LanguageTable interest_label{"Intérêts", "Interest", "Intereses", "Juros", "Zinsen"};
+constexpr LanguageTable insurance_label{"Assurance", "Insurance", "Seguro", "Seguro", "Versicherung"};
+
+std::string money_text(int128 minor, std::string_view currency) {
+    return format::format_money(minor, currency, format::current_locale());
+}
+
+int clamped(std::size_t count) {
+    return static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max()));
+}
+
+std::size_t utf8_length(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::string_view symbol_of(std::string_view currency) {
+    if (currency == "EUR") return "€";
+    if (currency == "GBP") return "£";
+    if (currency == "JPY") return "¥";
+    return currency;
+}
+
+// Kind number, currency, positive: the order the lines of a day come out in.
+using GroupKey = std::tuple<int, std::string, bool>;
+
+DayCell day_cell(CalendarDate day, CalendarDate displayed_month, CalendarDate selected, CalendarDate today,
+                 std::span<const CalendarEvent> events) {
+    DayCell cell;
+    std::set<std::string> to_verify;
+    std::map<GroupKey, std::vector<int128>> groups;
+    std::size_t count = 0;
+    std::size_t cancelled = 0;
+    std::array<std::size_t, 4> kinds{};
+    for (const auto& event : events) {
+        if (event.date != day) continue;
+        ++count;
+        if (event.status == CalendarEventStatus::Cancelled) {
+            ++cancelled;
+            continue;
+        }
+        const auto kind = static_cast<std::size_t>(event.kind);
+        if (kind < kinds.size()) ++kinds[kind];
+        if (event.status == CalendarEventStatus::SourceToVerify) {
+            cell.needs_source_check = true;
+            for (const auto& entry : event.entries) to_verify.insert(entry.amount.currency.code());
+            continue;
+        }
+        if (event.kind == CalendarEventKind::OtherBankMovement || event.entries.empty()) continue;
+        const std::size_t contributions = event.kind == CalendarEventKind::Transfer ? event.entries.size() : 1;
+        for (std::size_t i = 0; i < contributions; ++i) {
+            const auto& amount = event.entries[i].amount;
+            groups[{static_cast<int>(kind), amount.currency.code(), amount.amount_minor > 0}].push_back(
+                amount.amount_minor);
+        }
+    }
+    std::set<std::string> currencies = to_verify;
+    std::vector<CellMarker> lines;
+    for (const auto& [key, amounts] : groups) {
+        const auto& [kind, currency, positive] = key;
+        currencies.insert(currency);
+        if (to_verify.contains(currency)) continue;
+        int128 sum = 0;
+        for (const int128 amount : amounts) sum += amount;
+        if (!domain::narrow_to_i64(sum)) {
+            cell.needs_source_check = true;
+            continue;
+        }
+        const std::string marker = kind == static_cast<int>(CalendarEventKind::Mortgage)   ? "◆ "
+                                   : kind == static_cast<int>(CalendarEventKind::Transfer) ? "↔ "
+                                                                                           : "";
+        const std::string full = marker + (sum > 0 ? "+" : "") + money_text(sum, currency);
+        lines.push_back(CellMarker{marker + compact_amount_text(sum, currency, full.substr(marker.size())), full,
+                                   kind + 1, utf8_length(full) > 18});
+    }
+    cell.hidden_count = lines.size() > 3 ? static_cast<int>(lines.size() - 3) : 0;
+    if (lines.size() > 3) lines.resize(3);
+    cell.markers = std::move(lines);
+    cell.multi_currency = currencies.size() > 1;
+    cell.date_key = day.to_iso();
+    cell.day_number = static_cast<int>(day.day());
+    cell.event_count = clamped(count);
+    cell.cancelled_count = clamped(cancelled);
+    cell.income_count = clamped(kinds[0]);
+    cell.expense_count = clamped(kinds[1]);
+    cell.mortgage_count = clamped(kinds[2]);
+    cell.transfer_count = clamped(kinds[3]);
+    cell.in_month = day.year() == displayed_month.year() && day.month() == displayed_month.month();
+    cell.selected = day == selected;
+    cell.today = day == today;
+    cell.weekend = day.iso_weekday() >= 6;
+    return cell;
+}
+
+}  // namespace
+
+std::string compact_amount_text(int128 minor, std::string_view currency, std::string_view full_text) {
+    const int128 magnitude = minor < 0 ? -minor : minor;
+    const int128 divisor = currency == "JPY" ? 1 : 100;
+    const int128 major = magnitude / divisor;
+    if (major < 1000) return std::string{full_text};
+    constexpr std::array<std::pair<std::int64_t, std::string_view>, 5> units{
+        {{1000000000000000, "P"}, {1000000000000, "T"}, {1000000000, "G"}, {1000000, "M"}, {1000, "k"}}};
+    for (const auto& [unit, letter] : units) {
+        if (major < unit) continue;
+        const int128 scale = divisor * unit;
+        const int128 tenths = (magnitude * 10 + scale / 2) / scale;
+        std::string text = "≈";
+        text += minor < 0 ? "−" : "+";
+        text += std::to_string(static_cast<long long>(tenths / 10));
+        if (tenths % 10 != 0) {
+            text += format::current_locale() == 1 ? "." : ",";
+            text += std::to_string(static_cast<int>(tenths % 10));
+        }
+        text += letter;
+        text += symbol_of(currency);
+        return text;
+    }
+    return std::string{full_text};
+}
+
+std::vector<DayCell> calendar_cells(CalendarDate displayed_month, CalendarDate selected, CalendarDate today,
+                                    std::span<const CalendarEvent> events) {
+    std::vector<DayCell> cells;
+    const auto first = CalendarDate::from_ymd(displayed_month.year(), displayed_month.month(), 1);
+    if (!first) return cells;
+    const auto start = first->add_days(-static_cast<std::int64_t>(first->iso_weekday() - 1));
+    if (!start) return cells;
+    // Each cell scans only the events of the shown days.
+    const CalendarDate last = start->add_days(41).value_or(*start);
+    std::vector<CalendarEvent> shown;
+    for (const auto& event : events) {
+        if (event.date >= *start && event.date <= last) shown.push_back(event);
+    }
+    cells.reserve(42);
+    for (int offset = 0; offset < 42; ++offset) {
+        const auto day = start->add_days(offset);
+        if (!day) continue;
+        cells.push_back(day_cell(*day, displayed_month, selected, today, shown));
+    }
+    return cells;
+}
+
+EventRow event_row(const CalendarEvent& event, const std::unordered_map<domain::EntityId, std::string>& account_names,
+                   DataLanguage language) {
+    EventRow row;
+    row.title = event.label;
+    for (const auto& entry : event.entries) {
+        if (!row.accounts_text.empty()) row.accounts_text += " → ";
+        const auto found = account_names.find(entry.account_id);
+        row.accounts_text += found == account_names.end() ? std::string{} : found->second;
+    }
+    const bool two_way_transfer = event.kind == CalendarEventKind::Transfer && event.entries.size() == 2;
+    if (two_way_transfer) {
+        row.amount_text = money_text(event.entries[0].amount.amount_minor, event.entries[0].amount.currency.code()) +
+                          " / " +
+                          money_text(event.entries[1].amount.amount_minor, event.entries[1].amount.currency.code());
+    } else if (!event.entries.empty()) {
+        row.amount_text = money_text(event.entries[0].amount.amount_minor, event.entries[0].amount.currency.code());
+    }
+    if (event.split) {
+        const auto part = [&](const LanguageTable& label, const domain::Money& money) {
+            return std::string{pick_language(label, language)} + ": " +
+                   money_text(money.amount_minor, money.currency.code());
+        };
+        row.split_text = part(principal_label, event.split->principal) + " · " +
+                         part(interest_label, event.split->interest) + " · " +
+                         part(insurance_label, event.split->insurance);
+    }
+    row.date_text = format::format_date(event.date);
+    if (event.occurrence_date && *event.occurrence_date != event.date) {
+        row.second_date_text = format::format_date(*event.occurrence_date);
+    }
+    row.reference_text = event.source.id.to_string();
+    if (event.source.occurrence_date) row.reference_text += ":" + event.source.occurrence_date->to_iso();
+    row.kind_label = std::string{pick_language(kind_labels[static_cast<std::size_t>(event.kind)], language)};
+    row.status_label = std::string{pick_language(status_labels[static_cast<std::size_t>(event.status)], language)};
+    row.source_label = std::string{pick_language(event.source.is_rule() ? rule_source : transaction_source, language)};
+    row.cancelled = event.status == CalendarEventStatus::Cancelled;
+    if (!row.cancelled && !two_way_transfer && !event.entries.empty()) {
+        const auto amount = event.entries[0].amount.amount_minor;
+        row.sign = amount > 0 ? 1 : amount < 0 ? -1 : 0;
+    }
+    row.verify = event.status == CalendarEventStatus::SourceToVerify && !event.source.is_rule();
+    return row;
+}
+
+std::string month_title(CalendarDate month, DataLanguage language) {
+    return std::string{pick_language(month_names[month.month() - 1], language)} + " " + std::to_string(month.year());
+}
+
+std::string long_date(CalendarDate date, DataLanguage language) {
+    return std::string{pick_language(weekday_names[date.iso_weekday() - 1], language)} + " " +
+           std::to_string(date.day()) + " " + std::string{pick_language(month_names[date.month() - 1], language)} +
+           " " + std::to_string(date.year());
+}
+
+}  // namespace quillmoor::app::controllers::financial_calendar_controller

@@ -1,0 +1,100 @@
+#include "controllers/recurring_controller/rule_editor_input.hpp"
+
+#include <limits>
+
+#include "format.hpp"
+#include "quillmoor/application/decimal_amount.hpp"
+#include "quillmoor/storage/decoding.hpp"
+
+namespace quillmoor::app::controllers::recurring_controller {
+
+using application::recurring_service::RuleEditorInput;
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+std::unexpected<std::string> refuse(std::string_view text) { return std::unexpected(std::string{text}); }
+
+}  // namespace
+
+std::vector<domain::Account> destination_candidates(std::span<const domain::Account> accounts, int account_index) {
+    std::vector<domain::Account> candidates;
+    if (account_index < 0 || static_cast<std::size_t>(account_index) >= accounts.size()) return candidates;
+    const domain::Account& chosen = accounts[static_cast<std::size_t>(account_index)];
+    for (const auto& account : accounts) {
+        if (account.id() != chosen.id() && account.currency() == chosen.currency()) candidates.push_back(account);
+    }
+    return candidates;
+}
+
+std::expected<RuleEditorInput, std::string> check_rule_editor(const RuleEditorValues& values,
+                                                              const RuleEditorContext& context) {
+    RuleEditorInput input;
+    const bool transfer = values.kind == 1;
+    if (transfer) {
+        const auto candidates = destination_candidates(context.accounts, values.account_index);
+        if (values.destination_index < 0 || static_cast<std::size_t>(values.destination_index) >= candidates.size()) {
+            return refuse(choose_destination_text);
+        }
+        input.destination_account_id = candidates[static_cast<std::size_t>(values.destination_index)].id();
+    }
+    input.active = values.active;
+
+    if (values.account_index < 0 || static_cast<std::size_t>(values.account_index) >= context.accounts.size()) {
+        return refuse(choose_account_text);
+    }
+    const domain::Account& account = context.accounts[static_cast<std::size_t>(values.account_index)];
+    input.account_id = account.id();
+
+    // The typed sign is ignored (the kind and direction give it), and the amount is read in
+    // the account's currency, so "850,50" is no amount of a currency without cents.
+    std::string_view typed = trimmed(values.amount);
+    if (typed.starts_with("-") || typed.starts_with("+")) {
+        typed.remove_prefix(1);
+    } else if (typed.starts_with("\u2212")) {
+        typed.remove_prefix(std::string_view{"\u2212"}.size());
+    }
+    auto amount = application::parse_amount(typed, account.currency());
+    if (!amount || amount->amount_minor == std::numeric_limits<std::int64_t>::min()) {
+        return refuse(valid_amount_text);
+    }
+    const std::int64_t magnitude = amount->amount_minor < 0 ? -amount->amount_minor : amount->amount_minor;
+    input.amount = domain::Money{account.currency(), transfer || values.direction != 0 ? magnitude : -magnitude};
+
+    if (values.category_index >= 0 && static_cast<std::size_t>(values.category_index) < context.category_choice_ids.size()) {
+        input.category_id = context.category_choice_ids[static_cast<std::size_t>(values.category_index)];
+    }
+
+    const auto start = format::parse_user_date(trimmed(values.start_date));
+    if (!start) return refuse(pick_language(valid_start_date_texts, context.language));
+    input.start_date = *start;
+
+    if (const std::string_view end = trimmed(values.end_date); !end.empty()) {
+        const auto parsed = format::parse_user_date(end);
+        if (!parsed) return refuse(valid_end_date_text);
+        input.end_date = *parsed;
+    }
+
+    if (values.frequency_index < 0 || values.frequency_index > 2) return refuse(valid_frequency_text);
+    input.frequency = static_cast<domain::RecurringFrequency::Value>(values.frequency_index);
+
+    if (!values.rule_id.empty()) {
+        const auto id = storage::parse_uuid_text(values.rule_id);
+        if (!id) return refuse(invalid_rule_id_text);
+        input.rule_id = *id;
+        // The past is never rewritten: a moved start must lie today or later.
+        if (context.stored_start && input.start_date != *context.stored_start && input.start_date < context.today) {
+            return refuse(pick_language(start_in_past_texts, context.language));
+        }
+    }
+    input.label = values.label;
+    return input;
+}
+
+}  // namespace quillmoor::app::controllers::recurring_controller

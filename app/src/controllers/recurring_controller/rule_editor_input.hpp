@@ -1,0 +1,74 @@
+#pragma once
+
+#include <expected>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "language_table.hpp"
+#include "quillmoor/application/recurring_service.hpp"
+#include "quillmoor/domain/account.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
+
+// The rule editor's checks before a save: its values as the window holds them, checked
+// in a fixed order, the first failure giving the line the page shows.
+namespace quillmoor::app::controllers::recurring_controller {
+
+inline constexpr std::string_view choose_destination_text = "Choisissez un compte destination de même devise.";
+inline constexpr std::string_view choose_account_text = "Choisissez un compte.";
+inline constexpr std::string_view valid_amount_text = "Saisissez un montant valide.";
+inline constexpr std::string_view valid_end_date_text = "Saisissez une date de fin valide.";
+inline constexpr std::string_view valid_frequency_text = "Choisissez une fréquence valide.";
+inline constexpr std::string_view invalid_rule_id_text = "Identifiant de règle invalide.";
+// Worded per language by the controller: the window shows it as it is.
+inline constexpr LanguageTable valid_start_date_texts{
+    "Saisissez une date de début valide.", "Enter a valid start date.", "Introduzca una fecha de inicio válida.",
+    "Introduza uma data de início válida.", "Geben Sie ein gültiges Startdatum ein."};
+inline constexpr LanguageTable start_in_past_texts{
+    "Une échéance existante ne peut commencer qu’aujourd’hui ou plus tard.",
+    "An existing scheduled payment can only start today or later.",
+    "Un vencimiento existente solo puede empezar hoy o más tarde.",
+    "Um pagamento agendado existente só pode começar hoje ou mais tarde.",
+    "Eine bestehende Fälligkeit kann erst heute oder später beginnen."};
+
+// The accounts other than the one at `account_index` with its currency, in list order;
+// none for an index outside the list.
+[[nodiscard]] std::vector<domain::Account> destination_candidates(std::span<const domain::Account> accounts,
+                                                                  int account_index);
+
+// The editor as the save callback and the window hand it over.
+struct RuleEditorValues {
+    std::string label;
+    int account_index = 0;
+    int direction = 0;  // 0 expense, any other value income
+    std::string amount;
+    int category_index = 0;   // 0 no category
+    int frequency_index = 1;  // 0 weekly, 1 monthly, 2 yearly
+    std::string start_date;
+    std::string end_date;
+    int kind = 0;  // 1 transfer
+    int destination_index = 0;
+    bool active = true;
+    std::string rule_id;  // empty for a new rule
+};
+
+// What the checks read besides the values: the lists the editor offered, the stored
+// start date of the rule being edited (from the last load) and today.
+struct RuleEditorContext {
+    std::span<const domain::Account> accounts;
+    std::span<const std::optional<domain::EntityId>> category_choice_ids;
+    std::optional<domain::CalendarDate> stored_start;
+    domain::CalendarDate today;
+    DataLanguage language = DataLanguage::French;
+};
+
+// Checks in this order: destination (transfer only), account, amount (re-read in the
+// account's currency; the sign follows the kind and direction), category (out of range:
+// none), start date, end date, frequency, rule id, then a moved start date of an edit
+// before today. The failure is the page's line.
+[[nodiscard]] std::expected<application::recurring_service::RuleEditorInput, std::string> check_rule_editor(
+    const RuleEditorValues& values, const RuleEditorContext& context);
+
+}  // namespace quillmoor::app::controllers::recurring_controller

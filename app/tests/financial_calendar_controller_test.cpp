@@ -1,0 +1,218 @@
+// The financial calendar: the day cells and compact amounts as tables, and the controller
+// against the bare interface object with the manual runner and a real data file (months
+// out of order, a day picked while its month loads, a click that reads nothing).
+
+#include <string>
+#include <vector>
+
+#include "controller_support.hpp"
+#include "controllers/financial_calendar_controller.hpp"
+#include "controllers/financial_calendar_controller/calendar_cells.hpp"
+#include "format.hpp"
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/household_service.hpp"
+#include "quillmoor/application/recurring_service.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using controllers::FinancialCalendarController;
+namespace fc = controllers::financial_calendar_controller;
+using domain::CalendarDate;
+using domain::CalendarEvent;
+using domain::CalendarEventKind;
+using domain::CalendarEventStatus;
+
+CalendarDate day(std::string_view iso) { return *CalendarDate::parse_iso(iso); }
+domain::Money money_of(std::int64_t minor, std::string_view code = "EUR") {
+    return domain::Money{*domain::Currency::parse(code), minor};
+}
+std::string money(std::int64_t minor, std::string_view code = "EUR") {
+    return format::format_money(minor, code, format::current_locale());
+}
+
+CalendarEvent event(std::string_view on, CalendarEventKind kind, std::vector<domain::Money> amounts,
+                    CalendarEventStatus status = CalendarEventStatus::Posted) {
+    std::vector<domain::CalendarEventEntry> entries;
+    for (auto& amount : amounts) entries.push_back({amount, domain::EntityId::generate()});
+    return CalendarEvent{"Loyer",
+                         std::move(entries),
+                         std::nullopt,
+                         day(on),
+                         std::nullopt,
+                         domain::CalendarEventSource::transaction(domain::EntityId::generate()),
+                         kind,
+                         status};
+}
+
+TEST(CalendarCells, CompactAmounts) {
+    struct Case {
+        std::int64_t minor;
+        const char* currency;
+        std::string compact;
+    };
+    const std::vector<Case> cases = {
+        {99999, "EUR", "full"},
+        {100000, "EUR", "≈+1k€"},
+        {-125000, "EUR", "≈−1,3k€"},
+        {1250000, "JPY", "≈+1,3M¥"},
+        {999, "JPY", "full"},
+        {149999, "GBP", "≈+1,5k£"},
+        {123456789012, "USD", "≈+1,2GUSD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minor);
+        EXPECT_EQ(fc::compact_amount_text(c.minor, c.currency, "full"), c.compact);
+    }
+}
+
+TEST(CalendarCells, SixWeeksFromTheMondayWithGroupsCountsAndFlags) {
+    const std::vector<CalendarEvent> events = {
+        event("2026-03-10", CalendarEventKind::Expense, {money_of(-2000)}),
+        event("2026-03-10", CalendarEventKind::Expense, {money_of(-3000)}),
+        event("2026-03-10", CalendarEventKind::Income, {money_of(150000)}),
+        event("2026-03-10", CalendarEventKind::Transfer, {money_of(-500), money_of(500)}),
+        event("2026-03-10", CalendarEventKind::Expense, {money_of(-100, "USD")}),
+        event("2026-03-10", CalendarEventKind::Expense, {money_of(-900)}, CalendarEventStatus::Cancelled),
+        event("2026-03-12", CalendarEventKind::Expense, {money_of(-900)}, CalendarEventStatus::SourceToVerify),
+        event("2026-03-12", CalendarEventKind::Expense, {money_of(-400)}),
+        event("2026-03-12", CalendarEventKind::Mortgage, {money_of(-101600, "CHF")}),
+    };
+    // March 2026 starts on a Sunday: six days of February lead the grid.
+    const auto cells = fc::calendar_cells(day("2026-03-01"), day("2026-03-10"), day("2026-03-11"), events);
+    ASSERT_EQ(cells.size(), 42U);
+    EXPECT_EQ(cells[0].date_key, "2026-02-23");
+    EXPECT_FALSE(cells[0].in_month);
+    EXPECT_EQ(cells[6].date_key, "2026-03-01");
+    EXPECT_TRUE(cells[6].weekend);
+
+    const fc::DayCell& tenth = cells[15];
+    EXPECT_EQ(tenth.date_key, "2026-03-10");
+    EXPECT_TRUE(tenth.selected);
+    EXPECT_EQ(tenth.event_count, 6);
+    EXPECT_EQ(tenth.cancelled_count, 1);
+    EXPECT_EQ(tenth.expense_count, 3);
+    EXPECT_EQ(tenth.transfer_count, 1);
+    EXPECT_TRUE(tenth.multi_currency);
+    // Income, then the two expenses together, then USD, then the transfer's two sides.
+    ASSERT_EQ(tenth.markers.size(), 3U);
+    EXPECT_EQ(tenth.hidden_count, 2);
+    EXPECT_EQ(tenth.markers[0].full_text, "+" + money(150000));
+    EXPECT_EQ(tenth.markers[0].short_text, "≈+1,5k€");
+    EXPECT_EQ(tenth.markers[0].kind, 1);
+    EXPECT_EQ(tenth.markers[1].full_text, money(-5000));
+    EXPECT_EQ(tenth.markers[2].full_text, money(-100, "USD"));
+
+    const fc::DayCell& twelfth = cells[17];
+    EXPECT_TRUE(twelfth.today == false);
+    EXPECT_TRUE(twelfth.needs_source_check);
+    // The euro amounts hide behind the source to verify; the loan payment shows.
+    ASSERT_EQ(twelfth.markers.size(), 1U);
+    EXPECT_EQ(twelfth.markers[0].full_text, "◆ " + money(-101600, "CHF"));
+    EXPECT_EQ(twelfth.markers[0].kind, 3);
+    EXPECT_TRUE(cells[16].today);
+}
+
+TEST(CalendarCells, EventRowsAndTitles) {
+    CalendarEvent transfer = event("2026-03-10", CalendarEventKind::Transfer, {money_of(-500), money_of(500)});
+    const std::unordered_map<domain::EntityId, std::string> names{{transfer.entries[0].account_id, "Courant"},
+                                                                   {transfer.entries[1].account_id, "Livret"}};
+    const auto row = fc::event_row(transfer, names, DataLanguage::English);
+    EXPECT_EQ(row.accounts_text, "Courant → Livret");
+    EXPECT_EQ(row.amount_text, money(-500) + " / " + money(500));
+    EXPECT_EQ(row.sign, 0);
+    EXPECT_EQ(row.kind_label, "Transfer");
+    EXPECT_EQ(row.source_label, "Transaction");
+
+    CalendarEvent loan = event("2026-03-05", CalendarEventKind::Mortgage, {money_of(-101600)},
+                               CalendarEventStatus::ScheduledByRule);
+    const auto rule = domain::EntityId::generate();
+    loan.source = domain::CalendarEventSource::rule(rule, day("2026-03-05"));
+    loan.split = domain::MortgagePaymentSplit{money_of(70000), money_of(30000), money_of(1600)};
+    const auto loan_row = fc::event_row(loan, {}, DataLanguage::German);
+    EXPECT_EQ(loan_row.reference_text, rule.to_string() + ":2026-03-05");
+    EXPECT_EQ(loan_row.split_text, "Tilgung: " + money(70000) + " · Zinsen: " + money(30000) +
+                                       " · Versicherung: " + money(1600));
+    EXPECT_EQ(loan_row.sign, -1);
+    EXPECT_EQ(loan_row.status_label, "Laut Regel geplant");
+
+    EXPECT_EQ(fc::month_title(day("2026-03-01"), DataLanguage::French), "Mars 2026");
+    EXPECT_EQ(fc::long_date(day("2026-03-10"), DataLanguage::Portuguese), "Terça-feira 10 Março 2026");
+}
+
+class FinancialCalendarControllerTest : public testing::ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        ASSERT_TRUE(application::household_service::create_household(database(), "Foyer"));
+        auto ann = application::household_service::add_person(database(), "Ann");
+        ASSERT_TRUE(ann);
+        auto account = application::account_service::create_account(
+            database(), {"Courant", domain::AccountType::Checking, *domain::Currency::parse("EUR"), {ann->id()}, ""},
+            money_of(0), today);
+        ASSERT_TRUE(account);
+        application::recurring_service::RuleEditorInput rent;
+        rent.label = "Loyer";
+        rent.amount = money_of(-80000);
+        rent.account_id = account->id();
+        rent.start_date = day("2026-01-05");
+        ASSERT_TRUE(application::recurring_service::create_rule(database(), rent));
+        FinancialCalendarController{context(), database(), [] { return today; }}.register_callbacks();
+    }
+    std::string cell_key(int i) { return window().get_calendar_days()->row<CalendarDayData>(i).date_key.toStdString(); }
+    int selected_cell() {
+        const RecordListModel* days = window().get_calendar_days();
+        for (int i = 0; i < days->count(); ++i) {
+            if (days->row<CalendarDayData>(i).selected) return i;
+        }
+        return -1;
+    }
+    static inline const CalendarDate today = *CalendarDate::from_ymd(2026, 3, 10);
+};
+
+TEST_F(FinancialCalendarControllerTest, TheMonthShowsTheRulesOccurrencesAndADayClickReadsNothing) {
+    window().show_calendar_current_month();
+    // The grid of the month shows at once, its amounts once read.
+    EXPECT_TRUE(window().get_calendar_state());
+    EXPECT_EQ(window().get_calendar_days()->count(), 42);
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_calendar_state());
+    EXPECT_EQ(window().get_calendar_month_title().toStdString(), "Mars 2026");
+    const auto fifth = window().get_calendar_days()->row<CalendarDayData>(10);
+    EXPECT_EQ(fifth.date_key.toStdString(), "2026-03-05");
+    ASSERT_EQ(fifth.markers.size(), 1);
+    EXPECT_EQ(fifth.markers[0].value<CalendarMarkerData>().full_text.toStdString(), money(-80000));
+
+    RecordListModel* const days = window().get_calendar_days();
+    window().select_calendar_date("2026-03-05");
+    EXPECT_TRUE(runner().jobs().empty());
+    EXPECT_EQ(window().get_calendar_days(), days);
+    EXPECT_EQ(selected_cell(), 10);
+    ASSERT_EQ(window().get_calendar_day_events()->count(), 1);
+    EXPECT_EQ(window().get_calendar_day_events()->row<CalendarEventData>(0).label.toStdString(), "Loyer");
+    window().select_calendar_date("05/03/2026");
+    EXPECT_EQ(selected_cell(), 10);
+}
+
+TEST_F(FinancialCalendarControllerTest, TwoQuickStepsEndOnTheSecondMonthAndAPickDuringTheLoadStays) {
+    window().show_calendar_current_month();
+    window().step_calendar_month(1);
+    window().step_calendar_month(1);
+    window().select_calendar_date("2026-05-20");
+    // The newest load answers first; the older ones arrive after it and are dropped.
+    runner().jobs().run(2);
+    runner().ui().run_all();
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_calendar_month_title().toStdString(), "Mai 2026");
+    EXPECT_EQ(cell_key(selected_cell()), "2026-05-20");
+    EXPECT_FALSE(window().get_calendar_state());
+
+    window().show_calendar_today();
+    runner().run_until_idle();
+    EXPECT_EQ(cell_key(selected_cell()), "2026-03-10");
+    window().set_language_index(1);
+    EXPECT_EQ(window().get_calendar_month_title().toStdString(), "March 2026");
+}
+
+}  // namespace
+}  // namespace quillmoor::app

@@ -1,0 +1,564 @@
+// The scheduled-payments controller against the bare interface object, with the manual
+// runner and a real data file: the editor's checks in their order, the lists, the rule
+// writes, the posting flow and the forecast, and results arriving out of order.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controller_support.hpp"
+#include "controllers/recurring_controller.hpp"
+#include "controllers/recurring_controller/recurring_rows.hpp"
+#include "controllers/recurring_controller/rule_editor_input.hpp"
+#include "format.hpp"
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/category_service.hpp"
+#include "quillmoor/application/household_service.hpp"
+#include "quillmoor/application/recurring_service.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using controllers::RecurringController;
+namespace rc = controllers::recurring_controller;
+using application::ApplicationError;
+using domain::CalendarDate;
+
+const CalendarDate today = *CalendarDate::from_ymd(2026, 3, 10);
+
+CalendarDate day(std::string_view iso) { return *CalendarDate::parse_iso(iso); }
+domain::Currency currency(std::string_view code) { return *domain::Currency::parse(code); }
+std::string money(std::int64_t minor, std::string_view code = "EUR") {
+    return format::format_money(minor, code, format::current_locale());
+}
+
+class RecurringControllerTest : public testing::ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        ASSERT_TRUE(application::household_service::create_household(database(), "Foyer"));
+        auto ann = application::household_service::add_person(database(), "Ann");
+        ASSERT_TRUE(ann);
+        ann_ = ann->id();
+        main_ = account("Courant");
+        savings_ = account("Livret");
+        auto bills = application::category_service::add_category(database(), "Factures", domain::CategoryKind::Expense);
+        ASSERT_TRUE(bills);
+        bills_ = bills->id();
+        window().set_main_currency("EUR");
+        window().set_current_page(MainWindow::Page::scheduled_payments);
+        RecurringController{context(), database(), [] { return today; }}.register_callbacks();
+    }
+
+    domain::EntityId account(const std::string& name, std::string_view code = "EUR") {
+        auto created = application::account_service::create_account(
+            database(), {name, domain::AccountType::Checking, currency(code), {ann_}, ""},
+            domain::Money{currency(code), 0}, today);
+        EXPECT_TRUE(created);
+        return created ? created->id() : domain::EntityId::generate();
+    }
+
+    // A monthly standard rule on Courant.
+    domain::EntityId rule(const std::string& label, std::string_view start, std::int64_t amount = -5000) {
+        application::recurring_service::RuleEditorInput input;
+        input.label = label;
+        input.amount = domain::Money{currency("EUR"), amount};
+        input.account_id = main_;
+        input.start_date = day(start);
+        auto created = application::recurring_service::create_rule(database(), input);
+        EXPECT_TRUE(created);
+        return created ? created->id() : domain::EntityId::generate();
+    }
+
+    void load() {
+        window().load_recurring_rules();
+        runner().run_until_idle();
+    }
+    std::vector<std::string> rule_labels() {
+        std::vector<std::string> out;
+        const RecordListModel* model = window().get_recurring_rules();
+        for (int i = 0; model != nullptr && i < model->count(); ++i) {
+            out.push_back(model->row<RecurringRuleData>(i).label.toStdString());
+        }
+        return out;
+    }
+    RecurringRuleData rule_row(int i) { return window().get_recurring_rules()->row<RecurringRuleData>(i); }
+    std::string status() { return window().get_recurring_status_text().toStdString(); }
+    static QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+    static QString q(const domain::EntityId& id) { return QString::fromStdString(id.to_string()); }
+    void save(const std::string& label, const std::string& amount, const std::string& start, int direction = 0,
+              int category = 0, const std::string& end = "") {
+        window().save_recurring_rule(q(label), window().get_recurring_editor_choice(), direction, q(amount), category,
+                                     1, q(start), q(end));
+    }
+    std::string stored(const std::string& sql) {
+        const auto values = column(sql);
+        return values.empty() ? std::string{} : values.front();
+    }
+
+    domain::EntityId ann_ = domain::EntityId::generate();
+    domain::EntityId main_ = domain::EntityId::generate();
+    domain::EntityId savings_ = domain::EntityId::generate();
+    domain::EntityId bills_ = domain::EntityId::generate();
+};
+
+// ---- The editor's checks -------------------------------------------------------------------
+
+TEST(RuleEditorChecks, ComeInOrderWithTheirMessages) {
+    const domain::Account courant = *domain::Account::create(domain::EntityId::generate(), domain::EntityId::generate(),
+                                                             "Courant", domain::AccountType::Checking,
+                                                             currency("EUR"), {domain::EntityId::generate()});
+    const domain::Account livret = *domain::Account::create(domain::EntityId::generate(), courant.household_id(),
+                                                            "Livret", domain::AccountType::Savings, currency("EUR"),
+                                                            {domain::EntityId::generate()});
+    const domain::Account yen = *domain::Account::create(domain::EntityId::generate(), courant.household_id(), "Yen",
+                                                         domain::AccountType::Checking, currency("JPY"),
+                                                         {domain::EntityId::generate()});
+    const std::vector<domain::Account> accounts{courant, livret, yen};
+    const domain::EntityId bills = domain::EntityId::generate();
+    const std::vector<std::optional<domain::EntityId>> categories{std::nullopt, bills};
+    const std::string rule_id = domain::EntityId::generate().to_string();
+
+    struct Case {
+        const char* name;
+        std::function<void(rc::RuleEditorValues&)> change;
+        std::string outcome;  // the message, or "amount category start end frequency"
+        DataLanguage language = DataLanguage::French;
+    };
+    const std::vector<Case> cases = {
+        {"expense", [](auto&) {}, "-12000 - 2026-03-15 - 1"},
+        {"income ignores the typed sign", [](auto& v) { v.direction = 1; v.amount = "-120,00"; }, "12000 - 2026-03-15 - 1"},
+        {"transfer is positive", [](auto& v) { v.kind = 1; }, "12000 - 2026-03-15 - 1"},
+        {"transfer without destination", [](auto& v) { v.kind = 1; v.destination_index = -1; },
+         std::string{rc::choose_destination_text}},
+        // Without an account there is no destination either: that message comes first.
+        {"transfer without account", [](auto& v) { v.kind = 1; v.account_index = -1; v.amount = "0"; },
+         std::string{rc::choose_destination_text}},
+        {"transfer from the only yen account", [](auto& v) { v.kind = 1; v.account_index = 2; },
+         std::string{rc::choose_destination_text}},
+        {"no account before a bad amount", [](auto& v) { v.account_index = 3; v.amount = "x"; },
+         std::string{rc::choose_account_text}},
+        {"zero amount before the dates", [](auto& v) { v.amount = "0,00"; v.start_date = "x"; },
+         std::string{rc::valid_amount_text}},
+        {"cents on a yen account", [](auto& v) { v.account_index = 2; v.amount = "850,50"; },
+         std::string{rc::valid_amount_text}},
+        {"category past the end is none", [](auto& v) { v.category_index = 7; }, "-12000 - 2026-03-15 - 1"},
+        {"chosen category", [](auto& v) { v.category_index = 1; }, "-12000 bills 2026-03-15 - 1"},
+        {"start in ISO form", [](auto& v) { v.start_date = " 2026-03-15 "; }, "-12000 - 2026-03-15 - 1"},
+        {"empty start in English", [](auto& v) { v.start_date = ""; }, "Enter a valid start date.",
+         DataLanguage::English},
+        {"end of spaces is none", [](auto& v) { v.end_date = "   "; }, "-12000 - 2026-03-15 - 1"},
+        {"bad end", [](auto& v) { v.end_date = "31/02/2026"; }, std::string{rc::valid_end_date_text}},
+        {"end date", [](auto& v) { v.end_date = "31/12/2026"; }, "-12000 - 2026-03-15 2026-12-31 1"},
+        {"frequency 3", [](auto& v) { v.frequency_index = 3; }, std::string{rc::valid_frequency_text}},
+        {"frequency -1", [](auto& v) { v.frequency_index = -1; }, std::string{rc::valid_frequency_text}},
+        {"weekly", [](auto& v) { v.frequency_index = 0; }, "-12000 - 2026-03-15 - 0"},
+        {"bad rule id", [](auto& v) { v.rule_id = "rule-7"; }, std::string{rc::invalid_rule_id_text}},
+        {"edit keeping an old start", [&](auto& v) { v.rule_id = rule_id; v.start_date = "01/01/2026"; },
+         "-12000 - 2026-01-01 - 1"},
+        {"edit moving the start into the past", [&](auto& v) { v.rule_id = rule_id; v.start_date = "09/03/2026"; },
+         "Eine bestehende Fälligkeit kann erst heute oder später beginnen.", DataLanguage::German},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rc::RuleEditorValues values;
+        values.label = "Loyer";
+        values.amount = "120,00";
+        values.start_date = "15/03/2026";
+        c.change(values);
+        const auto checked = rc::check_rule_editor(
+            values, {accounts, categories, day("2026-01-01"), today, c.language});
+        std::string outcome;
+        if (!checked) {
+            outcome = checked.error();
+        } else {
+            outcome = std::to_string(checked->amount.amount_minor) + " " + (checked->category_id ? "bills" : "-") +
+                      " " + checked->start_date.to_iso() + " " +
+                      (checked->end_date ? checked->end_date->to_iso() : "-") + " " +
+                      std::to_string(static_cast<int>(checked->frequency));
+            EXPECT_EQ(checked->destination_account_id.has_value(), values.kind == 1);
+            if (checked->category_id) {
+                EXPECT_EQ(*checked->category_id, bills);
+            }
+        }
+        EXPECT_EQ(outcome, c.outcome);
+    }
+}
+
+// ---- Pure pieces -------------------------------------------------------------------------
+
+TEST(RecurringRoutes, PostingOutcomesRouteTheDialog) {
+    using Kind = ApplicationError::Kind;
+    using Route = rc::PostingRoute;
+    const std::vector<std::pair<Kind, Route>> cases = {
+        {Kind::RecurringOccurrenceAlreadyPosted, Route::done},
+        {Kind::RecurringOccurrenceNotDue, Route::close_with},
+        {Kind::MortgagePaymentExceedsOutstanding, Route::close_with},
+        {Kind::MortgageValuationHistoryConflict, Route::close_with},
+        {Kind::MortgageOutstandingMismatch, Route::close_with},
+        {Kind::MortgageScheduleMismatch, Route::close_with},
+        {Kind::MortgageMonthAlreadyPosted, Route::close_with},
+        {Kind::RecurringTransactionReconciled, Route::close_with},
+        {Kind::DetailedMortgageConflict, Route::show_again},
+        {Kind::MortgagePaymentConflict, Route::show_again},
+        {Kind::MortgagePaymentHistoryConflict, Route::show_again},
+        {Kind::RecurringPostingChanged, Route::show_again},
+        {Kind::Repository, Route::stay_with},
+        {Kind::HouseholdNotFound, Route::stay_with},
+    };
+    EXPECT_EQ(rc::posting_route(application::Result<void>{}), Route::done);
+    for (const auto& [kind, route] : cases) {
+        SCOPED_TRACE(ApplicationError::name(kind));
+        EXPECT_EQ(rc::posting_route(application::Result<void>{std::unexpect, ApplicationError{kind}}), route);
+    }
+    EXPECT_EQ(rc::posting_error_text(ApplicationError{Kind::RecurringTransactionReconciled}),
+              rc::posting_reconciled_text);
+    EXPECT_EQ(rc::posting_error_text(ApplicationError{Kind::Repository}), rc::posting_failed_text);
+    EXPECT_EQ(rc::save_error_text(ApplicationError{Kind::RecurringRuleManagedByMortgage}), rc::mortgage_rule_text);
+    EXPECT_EQ(rc::save_error_text(ApplicationError{domain::DomainError{
+                  domain::DomainError::Kind::RecurringCategoryKindMismatch}}),
+              rc::category_kind_text);
+    EXPECT_EQ(rc::save_error_text(ApplicationError{Kind::RecurringRuleNotFound}), rc::save_failed_text);
+    EXPECT_EQ(rc::horizon_days(0), 30);
+    EXPECT_EQ(rc::horizon_days(1), 60);
+    EXPECT_EQ(rc::horizon_days(2), 90);
+    EXPECT_EQ(rc::horizon_days(7), 30);
+}
+
+TEST(ForecastTotals, SumInflowsAndOutflowsInTheAccountCurrency) {
+    const auto eur = [](std::int64_t minor) { return domain::Money{currency("EUR"), minor}; };
+    const auto entry = [&](std::int64_t minor, std::int64_t after) {
+        return domain::ForecastEntry{"x",
+                                     eur(minor),
+                                     today,
+                                     std::nullopt,
+                                     domain::ForecastEntrySource::Recurring,
+                                     domain::EntityId::generate(),
+                                     domain::EntityId::from_bytes({}),
+                                     eur(after)};
+    };
+    domain::CashFlowForecast forecast{eur(100000), {entry(20000, 120000), entry(0, 120000), entry(-5000, 115000)},
+                                      eur(115000), today, today};
+    auto totals = rc::forecast_totals(forecast);
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(*totals, (rc::ForecastTotals{money(100000), money(20000), money(5000), money(115000)}));
+
+    forecast.entries.push_back(entry(1, 1));
+    forecast.entries.back().amount = domain::Money{currency("USD"), 1};
+    EXPECT_FALSE(rc::forecast_totals(forecast));
+
+    // Two amounts near the 64-bit limit: their sum is refused, not wrapped.
+    forecast.entries = {entry(INT64_MAX, 0), entry(INT64_MAX, 0)};
+    EXPECT_FALSE(rc::forecast_totals(forecast));
+
+    EXPECT_EQ(rc::empty_forecast_totals("CHF"), (rc::ForecastTotals{"—", money(0, "CHF"), money(0, "CHF"), "—"}));
+}
+
+TEST(RuleRows, NextDatesLabelsAndNames) {
+    const domain::EntityId home = domain::EntityId::generate();
+    const domain::Account courant = *domain::Account::create(domain::EntityId::generate(), home, "Courant",
+                                                             domain::AccountType::Checking, currency("EUR"),
+                                                             {domain::EntityId::generate()});
+    const domain::Account livret = *domain::Account::create(domain::EntityId::generate(), home, "Livret",
+                                                            domain::AccountType::Savings, currency("EUR"),
+                                                            {domain::EntityId::generate()});
+    const auto make = [&](std::string_view start, std::optional<CalendarDate> end, bool active,
+                          domain::RecurringFrequency frequency, std::int64_t amount) {
+        return *domain::RecurringRule::create(domain::EntityId::generate(), home, courant, "Loyer",
+                                              domain::Money{currency("EUR"), amount}, std::nullopt, frequency,
+                                              day(start), end, active);
+    };
+    const std::vector<domain::RecurringRule> rules{
+        make("2026-01-31", std::nullopt, true, domain::RecurringFrequency::Monthly, -5000),
+        make("2026-01-31", std::nullopt, false, domain::RecurringFrequency::Monthly, -5000),
+        make("2026-01-01", day("2026-03-01"), true, domain::RecurringFrequency::Weekly, -5000),
+        // Starts in three years: its first date, far beyond one period ahead.
+        make("2029-06-01", std::nullopt, true, domain::RecurringFrequency::Yearly, -5000),
+        *make("2026-03-12", std::nullopt, true, domain::RecurringFrequency::Weekly, 5000).check_transfer(livret),
+    };
+    const auto names = rc::name_maps(std::vector{courant, livret}, {}, 0);
+    const auto rows = rc::rule_rows(rules, names, today, DataLanguage::English);
+    ASSERT_EQ(rows.size(), 5U);
+    EXPECT_EQ(rows[0].next_date, format::format_date(day("2026-03-31")));
+    EXPECT_EQ(rows[0].frequency, "Monthly");
+    EXPECT_EQ(rows[0].category, "Uncategorized");
+    EXPECT_EQ(rows[0].amount, money(-5000));
+    EXPECT_EQ(rows[1].next_date, "—");
+    EXPECT_EQ(rows[2].next_date, "—");
+    EXPECT_EQ(rows[3].next_date, format::format_date(day("2029-06-01")));
+    EXPECT_EQ(rows[4].label, "Virement · Loyer");
+    EXPECT_EQ(rows[4].account, "Courant → Livret");
+    EXPECT_EQ(rows[4].frequency, "Weekly");
+}
+
+// ---- Loads ---------------------------------------------------------------------------------
+
+TEST_F(RecurringControllerTest, TheLoadListsRulesPaymentsAndTheEditorsAccounts) {
+    rule("Loyer", "2026-01-05");
+    rule("Assurance", "2026-02-20", -2000);
+    load();
+    EXPECT_FALSE(window().get_recurring_state());
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(rule_labels(), (std::vector<std::string>{"Loyer", "Assurance"}));
+    EXPECT_EQ(rule_row(0).next_date.toStdString(), format::format_date(day("2026-04-05")));
+    const RecordListModel* payments = window().get_recurring_upcoming();
+    ASSERT_NE(payments, nullptr);
+    // Due ones back to December (90 days) and coming ones up to early June.
+    ASSERT_GT(payments->count(), 4);
+    const auto first = payments->row<RecurringPaymentData>(0);
+    EXPECT_EQ(first.date_iso.toStdString(), "2026-01-05");
+    EXPECT_TRUE(first.due);
+    EXPECT_FALSE(payments->row<RecurringPaymentData>(payments->count() - 1).due);
+    ASSERT_EQ(window().get_recurring_labels()->count(), 2);
+    EXPECT_EQ(window().get_recurring_labels()->row<QString>(0).toStdString(), "Courant (EUR)");
+    // The forecast of the first account ran with the page shown.
+    EXPECT_FALSE(window().get_forecast_state());
+    EXPECT_EQ(window().get_forecast_total_a().toStdString(), money(0));
+}
+
+TEST_F(RecurringControllerTest, OnlyTheNewestLoadIsShownWhicheverArrivesFirst) {
+    for (const bool newest_first : {true, false}) {
+        SCOPED_TRACE(newest_first);
+        rule(newest_first ? "A" : "B", "2026-01-05");
+        window().load_recurring_rules();
+        rule(newest_first ? "A2" : "B2", "2026-01-06");
+        window().load_recurring_rules();
+        if (newest_first) {
+            runner().jobs().run(1);
+            runner().ui().run_all();
+        }
+        runner().run_until_idle();
+        const auto labels = rule_labels();
+        EXPECT_EQ(labels.size(), newest_first ? 2U : 4U);
+        EXPECT_FALSE(window().get_recurring_state());
+    }
+}
+
+TEST_F(RecurringControllerTest, AHiddenPageComputesNoForecast) {
+    window().set_current_page(MainWindow::Page::dashboard);
+    load();
+    EXPECT_EQ(window().get_forecast_total_a().toStdString(), "—");
+    window().set_current_page(MainWindow::Page::scheduled_payments);
+    load();
+    EXPECT_EQ(window().get_forecast_total_a().toStdString(), money(0));
+}
+
+// ---- Editor and writes --------------------------------------------------------------------
+
+TEST_F(RecurringControllerTest, SavingANewRuleStoresItClosesTheEditorAndReloads) {
+    load();
+    window().new_recurring_rule();
+    EXPECT_TRUE(window().get_rule_editor_mode());
+    EXPECT_EQ(window().get_rule_editor_start_date().toStdString(), format::format_date(today));
+    EXPECT_EQ(window().get_rule_editor_frequency_index(), 1);
+    save("Loyer", "800,00", "15/03/2026", 0, 1);
+    EXPECT_TRUE(window().get_recurring_state());
+    // A second press while the first save runs starts nothing.
+    save("Loyer", "800,00", "15/03/2026", 0, 1);
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_rule_editor_mode());
+    EXPECT_EQ(stored("SELECT count(*) || '|' || min(amount_minor) || '|' || (min(category_id) = '" +
+                     bills_.to_string() + "') AS v FROM recurring_rules"),
+              "1|-80000|1");
+    EXPECT_EQ(rule_labels(), (std::vector<std::string>{"Loyer"}));
+}
+
+TEST_F(RecurringControllerTest, ASaveResultClosesOnlyTheOpeningItBelongsTo) {
+    const auto rent = rule("Loyer", "2026-01-05");
+    load();
+    window().new_recurring_rule();
+    save("Eau", "30,00", "15/03/2026");
+    // The user opens another rule before the save's answer arrives.
+    window().edit_recurring_rule(q(rent));
+    runner().run_until_idle();
+    EXPECT_TRUE(window().get_rule_editor_mode());
+    EXPECT_EQ(window().get_rule_editor_id().toStdString(), rent.to_string());
+    EXPECT_EQ(rule_labels().size(), 2U);
+}
+
+TEST_F(RecurringControllerTest, EditingFillsTheEditorAndARefusalShowsItsLine) {
+    const auto rent = rule("Loyer", "2026-01-05", -80000);
+    load();
+    window().edit_recurring_rule(q(rent));
+    EXPECT_EQ(window().get_rule_editor_label().toStdString(), "Loyer");
+    EXPECT_EQ(window().get_rule_editor_amount_text().toStdString(), format::format_amount_plain(80000, "EUR"));
+    EXPECT_EQ(window().get_rule_editor_start_date().toStdString(), format::format_date(day("2026-01-05")));
+    EXPECT_TRUE(window().get_rule_editor_flag());
+    save("Loyer", "0", "05/01/2026");
+    EXPECT_EQ(status(), rc::valid_amount_text);
+    EXPECT_FALSE(window().get_recurring_state());
+    save("Loyer", "850,00", "05/01/2026");
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_rule_editor_mode());
+    EXPECT_EQ(rule_row(0).amount.toStdString(), money(-85000));
+}
+
+TEST_F(RecurringControllerTest, AReloadKeepsTheEditorsAccountAndActiveBoxByIdentity) {
+    const auto rent = rule("Loyer", "2026-01-05");
+    load();
+    window().edit_recurring_rule(q(rent));
+    window().set_recurring_editor_choice(1);  // Livret
+    // An account sorted before both appears elsewhere, and the rule is switched off.
+    account("Alpha");
+    window().toggle_recurring_rule(q(rent), false);
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_recurring_labels()->row<QString>(window().get_recurring_editor_choice()).toStdString(),
+              "Livret (EUR)");
+    EXPECT_FALSE(window().get_rule_editor_flag());
+    EXPECT_FALSE(rule_row(0).active);
+}
+
+TEST_F(RecurringControllerTest, TogglingTwiceWritesOneRevision) {
+    const auto rent = rule("Loyer", "2026-01-05");
+    load();
+    window().toggle_recurring_rule(q(rent), false);
+    window().toggle_recurring_rule(q(rent), false);
+    runner().run_until_idle();
+    window().toggle_recurring_rule(q(rent), false);
+    runner().run_until_idle();
+    EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_rule_revisions"), "2");
+    EXPECT_EQ(stored("SELECT group_concat(schedule_start_date) AS v FROM recurring_rule_revisions"),
+              "2026-01-05,2026-01-05");
+}
+
+TEST_F(RecurringControllerTest, DeletingAMortgageRuleShowsTheNoticeInTheLanguageOfItsEnd) {
+    const auto loan = rule("Prêt", "2026-01-05", -101600);
+    const std::string household = stored("SELECT id AS v FROM households");
+    run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
+            "linked_asset_id, archived) VALUES ('aaaaaaaa-0000-4000-8000-000000000001', '" + household +
+            "', 'Maison', 'mortgage', 'EUR', 1200000, '2026-01-05', NULL, 0)");
+    run_sql("INSERT INTO liability_owners VALUES ('aaaaaaaa-0000-4000-8000-000000000001', '" + ann_.to_string() +
+            "', 0)");
+    run_sql("INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, "
+            "currency, start_date, duration_months, monthly_payment_minor, payment_day, payment_account_id, "
+            "annual_interest_rate_bps, lender, recurring_rule_id) VALUES ('aaaaaaaa-0000-4000-8000-000000000001', "
+            "1200000, 1200000, 'EUR', '2026-01-05', 12, 101600, 5, '" + main_.to_string() + "', 300, NULL, '" +
+            loan.to_string() + "')");
+    load();
+    window().edit_recurring_rule(q(loan));
+    // The loan's form changes its rule; this editor refuses.
+    save("Prêt", "1,00", "05/01/2026");
+    runner().run_until_idle();
+    EXPECT_EQ(status(), rc::mortgage_rule_text);
+    window().delete_recurring_rule(q(loan));
+    window().set_language_index(1);
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_rule_editor_mode());
+    EXPECT_EQ(status(), rc::mortgage_notice_texts[1]);
+    EXPECT_EQ(rule_labels(), (std::vector<std::string>{"Prêt"}));
+    EXPECT_FALSE(rule_row(0).active);
+    EXPECT_EQ(rule_row(0).frequency.toStdString(), "Monthly");
+}
+
+TEST_F(RecurringControllerTest, APrefillOpensTheEditorOnceAfterTheLoadAndTheLastOneWins) {
+    window().set_current_page(MainWindow::Page::transactions);
+    window().invoke_open_rule_from_transaction(q(main_), 0, "12,00", "Premier", "", "10/04/2026");
+    window().invoke_open_rule_from_transaction(q(savings_), 0, "45,90", "Internet", q(bills_), "12/04/2026");
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_current_page(), MainWindow::Page::scheduled_payments);
+    EXPECT_TRUE(window().get_rule_editor_mode());
+    EXPECT_EQ(window().get_rule_editor_label().toStdString(), "Internet");
+    EXPECT_EQ(window().get_rule_editor_amount_text().toStdString(), "45,90");
+    EXPECT_EQ(window().get_rule_editor_start_date().toStdString(), "12/04/2026");
+    EXPECT_EQ(window().get_recurring_labels()->row<QString>(window().get_recurring_editor_choice()).toStdString(),
+              "Livret (EUR)");
+    EXPECT_EQ(window().get_rule_editor_category_index(), 1);
+    window().set_rule_editor_mode(false);
+    load();
+    EXPECT_FALSE(window().get_rule_editor_mode());
+}
+
+// ---- Posting ------------------------------------------------------------------------------
+
+TEST_F(RecurringControllerTest, PostingAPaymentClosesTheDialogAndWritesOnce) {
+    const auto rent = rule("Loyer", "2026-03-05", -80000);
+    load();
+    // Not an ISO date, and not an id: nothing happens.
+    window().open_post_occurrence(q(rent), "05/03/2026");
+    window().open_post_occurrence("rule", "2026-03-05");
+    EXPECT_FALSE(window().get_post_dialog_state());
+    window().open_post_occurrence(q(rent), "2026-03-05");
+    runner().run_until_idle();
+    ASSERT_TRUE(window().get_post_dialog_flag_a());
+    EXPECT_EQ(window().get_post_dialog_amount().toStdString(), money(80000));
+    EXPECT_EQ(window().get_post_dialog_text_a().toStdString(), "Courant");
+    EXPECT_EQ(window().get_post_dialog_kind_text().toStdString(), "Opération");
+    EXPECT_EQ(window().get_post_dialog_split_a().toStdString(), "—");
+    // A confirmation of another occurrence than the one shown is ignored.
+    window().post_occurrence(q(rent), "2026-02-05");
+    EXPECT_FALSE(window().get_post_dialog_state());
+    window().post_occurrence(q(rent), "2026-03-05");
+    window().post_occurrence(q(rent), "2026-03-05");
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_post_dialog_flag_a());
+    EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_postings"), "1");
+    const RecordListModel* payments = window().get_recurring_upcoming();
+    for (int i = 0; i < payments->count(); ++i) {
+        EXPECT_NE(payments->row<RecurringPaymentData>(i).date_iso.toStdString(), "2026-03-05");
+    }
+}
+
+TEST_F(RecurringControllerTest, AChangedPreviewIsShownAgainAndAReconciledDateCloses) {
+    const auto rent = rule("Loyer", "2026-03-05", -80000);
+    load();
+    window().open_post_occurrence(q(rent), "2026-03-05");
+    runner().run_until_idle();
+    // The rule's amount changes from that day on behind the dialog's back.
+    run_sql("UPDATE recurring_rule_revisions SET amount_minor = -90000");
+    window().post_occurrence(q(rent), "2026-03-05");
+    runner().run_until_idle();
+    EXPECT_TRUE(window().get_post_dialog_flag_a());
+    EXPECT_EQ(window().get_post_dialog_error().toStdString(), rc::posting_changed_text);
+    EXPECT_EQ(window().get_post_dialog_amount().toStdString(), money(90000));
+    EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_postings"), "0");
+
+    run_sql("INSERT INTO account_reconciliations VALUES ('eeeeeeee-0000-4000-8000-000000000001', '" +
+            main_.to_string() + "', '2026-03-06', 0, 'EUR')");
+    window().post_occurrence(q(rent), "2026-03-05");
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_post_dialog_flag_a());
+    EXPECT_EQ(status(), rc::posting_reconciled_text);
+    EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM transactions"), "0");
+}
+
+// ---- Forecast -----------------------------------------------------------------------------
+
+TEST_F(RecurringControllerTest, OnlyTheNewestForecastIsShownAndItsSuccessClearsItsOwnFailure) {
+    rule("Loyer", "2026-03-20", -80000);
+    load();
+    window().refresh_forecast(0, 0);
+    window().refresh_forecast(0, 2);
+    runner().jobs().run(1);
+    runner().ui().run_all();
+    EXPECT_FALSE(window().get_forecast_state());
+    // 90 days: three rent payments.
+    EXPECT_EQ(window().get_forecast_entries()->count(), 3);
+    EXPECT_EQ(window().get_forecast_total_c().toStdString(), money(240000));
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_forecast_entries()->count(), 3);
+
+    // A planned transaction of the rule's account without provenance makes it ambiguous.
+    const std::string household = stored("SELECT id AS v FROM households");
+    run_sql("INSERT INTO transactions VALUES ('cccccccc-0000-4000-8000-000000000001', '" + household +
+            "', '2026-03-25', 'planned', 'Prévu', 'standard')");
+    run_sql("INSERT INTO transaction_entries VALUES ('dddddddd-0000-4000-8000-000000000001', "
+            "'cccccccc-0000-4000-8000-000000000001', '" + main_.to_string() + "', -100, 'EUR')");
+    run_sql("DELETE FROM planned_provenance");
+    window().refresh_forecast(0, 0);
+    runner().run_until_idle();
+    EXPECT_EQ(status(), rc::forecast_ambiguous_text);
+    EXPECT_EQ(window().get_forecast_total_a().toStdString(), "—");
+    window().refresh_forecast(1, 0);
+    runner().run_until_idle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(window().get_forecast_total_a().toStdString(), money(0));
+
+    // An account past the end of the list empties the panel in the main currency.
+    window().set_main_currency("CHF");
+    window().refresh_forecast(9, 0);
+    EXPECT_EQ(window().get_forecast_total_b().toStdString(), money(0, "CHF"));
+    EXPECT_EQ(window().get_forecast_entries()->count(), 0);
+}
+
+}  // namespace
+}  // namespace quillmoor::app

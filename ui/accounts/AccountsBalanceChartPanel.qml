@@ -1,0 +1,216 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+import "../widgets/list_models.js" as ListModels
+
+// The card under the accounts table with the balances of one currency over a period:
+// a header with the title, the partial-history badge and the currency and period
+// choices, then either the status line or the chart with its summary. Every choice is
+// stored on the page before the chart is asked again, so the controller reads it.
+Item {
+    id: root
+
+    required property var page
+
+    readonly property bool loading: root.page.balance_chart_loading
+    readonly property string status_text: root.page.balance_chart_status_text
+    readonly property bool chart_shown: !root.loading && root.status_text === ""
+    readonly property real inner_width: Math.max(0, root.width - 36)
+    // Taller windows give the chart more room.
+    readonly property real minimum_height: root.page.content_height >= 900 ? 340 : 270
+
+    CardShadow {
+        anchors.fill: parent
+        radius: 12
+        blur: Theme.dark ? 18 : 14
+        offset_y: 2
+        color: Theme.shadow
+    }
+
+    Rectangle {
+        id: card
+        objectName: "chart_card"
+        anchors.fill: parent
+        radius: 12
+        color: Theme.surface
+        border.width: 1
+        border.color: Theme.separator
+    }
+
+    Item {
+        id: header
+        objectName: "chart_header"
+        x: 18
+        y: 18
+        width: root.inner_width
+        height: Math.max(32, title.implicitHeight, period_choice.implicitHeight)
+
+        Text {
+            id: title
+            objectName: "chart_title"
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("Évolution des comptes")
+            textFormat: Text.PlainText
+            font.pixelSize: 17
+            font.weight: Font.Bold
+            color: Theme.text
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        // qmllint disable unqualified
+        Loader {
+            objectName: "partial_badge"
+            active: root.page.balance_chart_partial
+            x: title.width + 10
+            height: parent.height
+            sourceComponent: Item {
+                width: pill.width
+                height: header.height
+                Rectangle {
+                    id: pill
+                    width: badge_text.implicitWidth + 18
+                    height: 22
+                    y: Math.max(header.height - 22, 0) / 2
+                    radius: 11
+                    color: Theme.warning_band
+                    Text {
+                        id: badge_text
+                        objectName: "partial_badge_text"
+                        anchors.centerIn: parent
+                        text: qsTr("Historique partiel")
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        font.weight: Font.DemiBold
+                        color: Theme.warning_text
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+            }
+        }
+
+        Loader {
+            objectName: "currency_choice"
+            active: ListModels.row_count(root.page.balance_chart_labels) > 1
+            x: period_choice.x - 10 - 100
+            width: 100
+            height: parent.height
+            sourceComponent: QQC.ComboBox {
+                id: currency_choice
+                objectName: "currency_combo"
+                width: 100
+                height: header.height
+                model: root.page.balance_chart_labels
+                currentIndex: root.page.balance_chart_filter_index
+                // A new list of codes keeps showing the window's choice.
+                onModelChanged: currency_choice.currentIndex = Qt.binding(() => root.page.balance_chart_filter_index)
+                onActivated: (index) => {
+                    root.page.balance_chart_filter_index = index
+                    root.page.load_balance_chart()
+                }
+                Accessible.name: qsTr("Devise")
+                delegate: PlainTextChoiceEntry {
+                    combo: currency_choice
+                }
+            }
+        }
+        // qmllint enable unqualified
+
+        QQC.ComboBox {
+            id: period_choice
+            objectName: "period_choice"
+            x: parent.width - 190
+            width: 190
+            height: parent.height
+            // The same order in every language: the controller receives the index.
+            model: [qsTr("3 derniers mois"), qsTr("6 derniers mois"), qsTr("12 derniers mois"),
+                    qsTr("24 derniers mois"), qsTr("5 dernières années"), qsTr("Année en cours"),
+                    qsTr("Année précédente")]
+            currentIndex: root.page.balance_chart_period_index
+            // Rebuilt on a language change: the same period stays chosen under its new label.
+            onModelChanged: period_choice.currentIndex = Qt.binding(() => root.page.balance_chart_period_index)
+            onActivated: (index) => {
+                root.page.balance_chart_period_index = index
+                root.page.load_balance_chart()
+            }
+            Accessible.name: qsTr("Période")
+        }
+    }
+
+    // qmllint disable unqualified
+    Loader {
+        objectName: "chart_status"
+        active: !root.chart_shown
+        x: 18
+        y: header.y + header.height + 10
+        width: root.inner_width
+        height: Math.max(0, root.height - y - 18)
+        sourceComponent: Text {
+            objectName: "chart_status_text"
+            width: root.inner_width
+            text: root.loading ? qsTr("Chargement…") : root.status_text
+            textFormat: Text.PlainText
+            color: Theme.text_muted
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+
+    Loader {
+        id: chart
+        objectName: "balance_chart"
+        active: root.chart_shown
+        x: 18
+        y: header.y + header.height + 10
+        width: root.inner_width
+        height: Math.max(0, root.height - y - 18 - 10 - summary_sizing.implicitHeight)
+        sourceComponent: AccountsBalanceChart {
+            width: chart.width
+            height: chart.height
+            bars: root.page.balance_chart_series_c
+            y_ticks: root.page.balance_chart_series_d
+            x_labels: root.page.balance_chart_series_a
+            zero_line: root.page.balance_chart_zero_line
+        }
+    }
+
+    Loader {
+        objectName: "chart_summary"
+        active: root.chart_shown
+        x: 18
+        y: chart.y + chart.height + 10
+        width: root.inner_width
+        height: summary_sizing.implicitHeight
+        sourceComponent: Text {
+            objectName: "chart_summary_text"
+            width: root.inner_width
+            text: qsTr("Solde initial") + " : " + root.page.balance_chart_start_text + "    "
+                  + qsTr("Solde final") + " : " + root.page.balance_chart_end_text + "    "
+                  + qsTr("Variation") + " : " + root.page.balance_chart_change_text
+            textFormat: Text.PlainText
+            font.pixelSize: 12
+            // The figures shrink before anything is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
+            color: Theme.text_muted
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+    // qmllint enable unqualified
+
+    // The summary's line height, which the chart leaves free under itself.
+    Text {
+        id: summary_sizing
+        visible: false
+        text: " "
+        font.pixelSize: 12
+    }
+}

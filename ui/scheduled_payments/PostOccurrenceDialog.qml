@@ -1,0 +1,158 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The modal question before a due occurrence is posted: its label, date, account and
+// amount, its type, and for a loan payment the debt before and after with the split (or
+// the simplified mode's note); the error line under them. 300 px high, 390 for a loan
+// payment, 470 with its split.
+Item {
+    id: root
+
+    required property var screen
+
+    readonly property real card_height: !root.screen.post_is_loan_payment ? 300 : root.screen.post_has_split ? 470 : 390
+
+    Rectangle {
+        objectName: "backdrop"
+        anchors.fill: parent
+        color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, (Theme.dark ? 170 : 136) / 255)
+    }
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: (wheel) => wheel.accepted = true
+    }
+
+    Rectangle {
+        id: card
+        objectName: "post_card"
+        x: (root.width - width) / 2
+        y: (root.height - height) / 2
+        width: Math.min(root.width - 32, 460)
+        height: root.card_height
+        radius: 12
+        color: Theme.surface
+        border.width: 1
+        border.color: Theme.border
+
+        Column {
+            x: 20
+            y: 18
+            width: card.width - 40
+            spacing: 8
+
+            Text {
+                objectName: "post_title"
+                width: parent.width
+                text: qsTr("Comptabiliser cette échéance ?")
+                font.pixelSize: 17
+                font.weight: 700
+                color: Theme.text
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "post_label"
+                width: parent.width
+                text: root.screen.post_label
+                textFormat: Text.PlainText
+                font.pixelSize: 14
+                font.weight: 600
+                color: Theme.text
+                elide: Text.ElideRight
+            }
+            Repeater {
+                model: [
+                    root.screen.post_due_date,
+                    qsTr("Compte débité : ") + root.screen.post_account,
+                    qsTr("Mensualité : ") + root.screen.post_amount,
+                    qsTr("Type : ") + root.screen.post_kind
+                ]
+                delegate: Text {
+                    required property string modelData
+                    width: parent ? parent.width : 0
+                    text: modelData
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    color: Theme.text_muted
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 9
+                }
+            }
+            Repeater {
+                model: root.screen.post_is_loan_payment
+                       ? [qsTr("Capital restant dû actuel : ") + root.screen.post_outstanding_before,
+                          qsTr("Capital restant dû après comptabilisation : ") + root.screen.post_outstanding_after]
+                       : []
+                delegate: Text {
+                    required property string modelData
+                    width: parent ? parent.width : 0
+                    text: modelData
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    color: Theme.text
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 9
+                }
+            }
+            Repeater {
+                model: root.screen.post_has_split
+                       ? [qsTr("Capital remboursé") + " : " + root.screen.post_principal,
+                          qsTr("Intérêts") + " : " + root.screen.post_interest,
+                          qsTr("Assurance et frais") + " : " + root.screen.post_insurance]
+                       : []
+                delegate: Text {
+                    required property string modelData
+                    width: parent ? parent.width : 0
+                    text: modelData
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    color: Theme.text_muted
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 9
+                }
+            }
+            Text {
+                objectName: "post_simplified_note"
+                visible: root.screen.post_is_loan_payment && !root.screen.post_has_split
+                width: parent.width
+                text: qsTr("Mode simplifié : la mensualité est entièrement déduite du capital restant dû.")
+                font.pixelSize: 12
+                color: Theme.text_muted
+                wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: "post_error"
+                visible: text !== ""
+                width: parent.width
+                text: root.screen.post_error
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Theme.error
+                wrapMode: Text.Wrap
+            }
+        }
+
+        Row {
+            x: card.width - 20 - width
+            y: card.height - 20 - 36
+            spacing: 8
+            QQC.Button {
+                objectName: "post_cancel"
+                height: 36
+                text: qsTr("Annuler")
+                enabled: !root.screen.post_busy
+                onClicked: root.screen.post_dialog_open = false
+            }
+            Button {
+                objectName: "post_confirm"
+                primary: true
+                height: 36
+                text: root.screen.post_busy ? qsTr("Comptabilisation…") : qsTr("Comptabiliser")
+                enabled: !root.screen.post_busy
+                onClicked: root.screen.confirm_post()
+            }
+        }
+    }
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The card of the recurring rules: its heading, the column header that scrolls away with
+// the rows, and one row per rule with its status badge (a click switches the rule) and
+// "✎ Modifier". Rows hold no state: the badge shows the stored flag.
+Rectangle {
+    id: root
+
+    property var rules: null
+    property bool actions_enabled: true
+
+    readonly property var columns: ({
+        centered: [false, false, false, false, true, false],
+        flex: [3, 2, 1, 1, 1, 0],
+        min_widths: [0, 0, 0, 0, 84, 0],
+        right_aligned: [false, false, false, true, false, false],
+        // The 88 px "✎ Modifier" button and its margins.
+        actions_width: 100
+    })
+
+    signal edit_rule(string rule_id)
+    signal toggle_rule(string rule_id, bool active)
+
+    radius: 12
+    color: Theme.surface
+    border.width: 1
+    border.color: Theme.border
+    clip: true
+
+    SectionHeading {
+        objectName: "rules_heading"
+        x: 16
+        y: 12
+        width: root.width - 32
+        title: qsTr("Règles récurrentes")
+    }
+
+    ListView {
+        id: list
+        objectName: "rules_list"
+        x: 1
+        y: 48
+        width: root.width - 2
+        height: Math.max(root.height - 49, 0)
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.rules
+        QQC.ScrollBar.vertical: QQC.ScrollBar {
+            policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+        }
+        // qmllint disable unqualified
+        header: TableHeader {
+            width: list.width
+            height: 38
+            columns: root.columns
+            first_title: qsTr("Libellé")
+            second_title: qsTr("Compte")
+            third_title: qsTr("Fréquence")
+            fourth_title: qsTr("Montant")
+            fifth_title: qsTr("Statut")
+        }
+        // qmllint enable unqualified
+
+        // qmllint disable unqualified
+        delegate: TableRow {
+            id: row
+            required property int index
+            required property var model
+            objectName: "rule_row_" + row.index
+            width: list.width
+            columns: root.columns
+            cell_1: row.model.label
+            cell_2: row.model.account
+            cell_3: row.model.frequency
+            cell_4: row.model.amount
+            cell_5: row.model.active ? qsTr("Active") : qsTr("Inactive")
+            show_status_badge: true
+            status_badge_success: row.model.active
+            status_badge_interactive: root.actions_enabled
+            show_edit: true
+            onStatus_clicked: root.toggle_rule(row.model.id, !row.model.active)
+            onEdit: root.edit_rule(row.model.id)
+        }
+        // qmllint enable unqualified
+    }
+}

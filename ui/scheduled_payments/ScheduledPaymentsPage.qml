@@ -1,0 +1,303 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The scheduled-payments page: its header, the two tabs with "+ Nouvelle échéance", the
+// list tab (status line, the rules and payments cards side by side from 1400 px, the
+// forecast panel), the rule editor as a side panel, the posting dialog, the question
+// before a rule is deleted, and the calendar tab. The page holds what its host links to
+// the window and raises what the user does; it decides nothing.
+Item {
+    id: page
+
+    // Edited here and linked both ways by the host.
+    property int view_index: 0
+    property bool rule_editor_mode: false
+    property int rule_editor_kind: 0
+    property string rule_editor_label: ""
+    property string rule_editor_amount_text: ""
+    property int rule_editor_direction: 0
+    property int recurring_editor_choice: 0
+    property int rule_editor_destination_index: 0
+    property int rule_editor_category_index: 0
+    property int rule_editor_frequency_index: 1
+    property string rule_editor_start_date: ""
+    property string rule_editor_end_date: ""
+    property bool rule_active: true
+    property int forecast_account_index: 0
+    property int forecast_horizon_index: 0
+    property bool post_dialog_open: false
+    // Shown as the window holds them.
+    property string rule_editor_id: ""
+    property string status_text: ""
+    property bool busy: false
+    property var rules: null
+    property var payments: null
+    property var account_labels: null
+    property var destination_labels: null
+    property var category_labels: null
+    property bool forecast_busy: false
+    property string forecast_current: "—"
+    property string forecast_inflows: "—"
+    property string forecast_outflows: "—"
+    property string forecast_projected: "—"
+    property var forecast_entries: null
+    property bool post_busy: false
+    property string post_rule_id: ""
+    property string post_due_date: ""
+    property string post_due_date_value: ""
+    property string post_label: ""
+    property string post_account: ""
+    property string post_amount: ""
+    property string post_kind: ""
+    property bool post_is_loan_payment: false
+    property bool post_has_split: false
+    property string post_principal: "—"
+    property string post_interest: "—"
+    property string post_insurance: "—"
+    property string post_outstanding_before: "—"
+    property string post_outstanding_after: "—"
+    property string post_error: ""
+    property string calendar_month_title: ""
+    property bool calendar_busy: false
+    property string calendar_status_text: ""
+    property string calendar_day_heading: ""
+    property var calendar_days: null
+    property var calendar_day_events: null
+    // The page's own: the question before a deletion is on screen.
+    property bool delete_asked: false
+
+    readonly property bool calendar_shown: page.view_index === 1
+    readonly property real editor_room: page.rule_editor_mode && !page.calendar_shown ? 376 : 0
+    readonly property bool wide: page.width - page.editor_room >= 1400
+    readonly property real content_width: Math.max(page.width - 48 - page.editor_room, 0)
+    readonly property real table_height: page.height >= 980 ? 408 : Math.min(Math.max(page.height - 560, 190), 320)
+
+    signal new_rule()
+    signal edit_rule(string rule_id)
+    signal toggle_rule(string rule_id, bool active)
+    signal save_rule()
+    signal delete_rule(string rule_id)
+    signal account_selected(int index)
+    signal kind_selected(int direction)
+    signal refresh_forecast(int account_index, int horizon_index)
+    signal open_post(string rule_id, string date)
+    signal confirm_post()
+    signal calendar_opened()
+    signal step_month(int delta)
+    signal select_date(string date)
+    signal show_today()
+
+    Rectangle {
+        objectName: "page_background"
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    PageHeader {
+        objectName: "page_header"
+        x: 24
+        y: 16
+        width: page.width - 48
+        title: qsTr("Échéances")
+        subtitle: qsTr("Gérez les règles récurrentes et consultez les prochaines prévisions.")
+    }
+
+    Item {
+        objectName: "tab_strip"
+        x: 24
+        y: 84
+        width: page.width - 48
+        height: 36
+
+        TabButton {
+            objectName: "list_tab"
+            width: 200
+            height: 36
+            text: qsTr("Liste des échéances")
+            selected: !page.calendar_shown
+            onClicked: page.view_index = 0
+        }
+        TabButton {
+            objectName: "calendar_tab"
+            x: 208
+            width: 130
+            height: 36
+            text: qsTr("Calendrier")
+            selected: page.calendar_shown
+            onClicked: {
+                page.view_index = 1
+                page.calendar_opened()
+            }
+        }
+        Text {
+            objectName: "refreshing_notice"
+            visible: page.busy
+            x: 350
+            width: Math.max(parent.width - 350 - new_rule_button.width - 12, 0)
+            height: 36
+            text: qsTr("Actualisation…")
+            color: Theme.text_muted
+            font.pixelSize: 12
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+        Button {
+            id: new_rule_button
+            objectName: "new_rule_button"
+            x: parent.width - width
+            height: 36
+            primary: true
+            text: qsTr("+ Nouvelle échéance")
+            onClicked: {
+                page.view_index = 0
+                page.new_rule()
+            }
+        }
+    }
+
+    Flickable {
+        id: list_tab
+        objectName: "list_tab_content"
+        visible: !page.calendar_shown
+        x: 24
+        y: 132
+        width: page.content_width
+        height: Math.max(page.height - 132, 0)
+        contentWidth: width
+        contentHeight: column.height + 24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        QQC.ScrollBar.vertical: QQC.ScrollBar {
+            policy: list_tab.contentHeight > list_tab.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+        }
+
+        Column {
+            id: column
+            width: list_tab.width
+            spacing: 12
+
+            Text {
+                objectName: "status_line"
+                visible: text !== "" && !page.rule_editor_mode
+                width: parent.width
+                text: page.status_text
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                font.weight: 600
+                color: Theme.status_notice
+                wrapMode: Text.Wrap
+            }
+
+            Item {
+                objectName: "tables"
+                width: parent.width
+                height: page.wide ? page.table_height : 2 * page.table_height + 12
+
+                RecurringRulesCard {
+                    objectName: "rules_card"
+                    width: page.wide ? (parent.width - 22) / 2 : parent.width
+                    height: page.table_height
+                    rules: page.rules
+                    actions_enabled: !page.busy
+                    onEdit_rule: (rule_id) => page.edit_rule(rule_id)
+                    onToggle_rule: (rule_id, active) => page.toggle_rule(rule_id, active)
+                }
+                UpcomingPaymentsCard {
+                    objectName: "payments_card"
+                    x: page.wide ? (parent.width + 22) / 2 : 0
+                    y: page.wide ? 0 : page.table_height + 12
+                    width: page.wide ? (parent.width - 22) / 2 : parent.width
+                    height: page.table_height
+                    payments: page.payments
+                    actions_enabled: !page.post_busy && !page.post_dialog_open
+                    onPost_occurrence: (rule_id, date) => page.open_post(rule_id, date)
+                }
+            }
+
+            ForecastPanel {
+                objectName: "forecast_panel"
+                width: parent.width
+                height: Math.max(page.height - 132 - page.table_height - 36, 420)
+                account_labels: page.account_labels
+                account_index: page.forecast_account_index
+                horizon_index: page.forecast_horizon_index
+                busy: page.forecast_busy
+                current_text: page.forecast_current
+                inflows_text: page.forecast_inflows
+                outflows_text: page.forecast_outflows
+                projected_text: page.forecast_projected
+                entries: page.forecast_entries
+                onAccount_picked: (index) => {
+                    page.forecast_account_index = index
+                    page.refresh_forecast(index, page.forecast_horizon_index)
+                }
+                onHorizon_picked: (index) => {
+                    page.forecast_horizon_index = index
+                    page.refresh_forecast(page.forecast_account_index, index)
+                }
+                onRefresh: page.refresh_forecast(page.forecast_account_index, page.forecast_horizon_index)
+            }
+        }
+    }
+
+    // The loaded components reach the page by its id.
+    // qmllint disable unqualified
+    Loader {
+        objectName: "rule_editor"
+        active: page.rule_editor_mode && !page.calendar_shown
+        x: page.width - 360
+        y: 132
+        width: 360
+        height: Math.max(page.height - 132, 0)
+        sourceComponent: RuleEditorPanel {
+            screen: page
+        }
+    }
+
+    Loader {
+        objectName: "calendar_tab_content"
+        active: page.calendar_shown
+        y: 132
+        width: page.width
+        height: Math.max(page.height - 132, 0)
+        sourceComponent: FinancialCalendarMonthGrid {
+            month_title: page.calendar_month_title
+            refreshing: page.calendar_busy
+            status_text: page.calendar_status_text
+            day_heading: page.calendar_day_heading
+            days: page.calendar_days
+            day_events: page.calendar_day_events
+            onStep_month: (delta) => page.step_month(delta)
+            onSelect_date: (date) => page.select_date(date)
+            onShow_today: page.show_today()
+        }
+    }
+
+    Loader {
+        objectName: "post_dialog"
+        active: page.post_dialog_open
+        anchors.fill: parent
+        sourceComponent: PostOccurrenceDialog {
+            screen: page
+        }
+    }
+
+    Loader {
+        objectName: "delete_confirm"
+        active: page.delete_asked && page.rule_editor_mode
+        anchors.fill: parent
+        sourceComponent: ConfirmDialog {
+            title: qsTr("Supprimer la règle ?")
+            message: qsTr("Les échéances déjà comptabilisées restent dans les transactions.")
+            confirm_text: qsTr("Supprimer la règle")
+            Component.onCompleted: take_focus()
+            onCancel: page.delete_asked = false
+            onConfirm: {
+                page.delete_asked = false
+                page.delete_rule(page.rule_editor_id)
+            }
+        }
+    }
+    // qmllint enable unqualified
+}

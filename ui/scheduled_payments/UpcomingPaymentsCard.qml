@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The card of the past and coming payments over 90 days on each side of today: one row
+// per unposted occurrence with its "Prévision" badge, and the post action on due rows.
+Rectangle {
+    id: root
+
+    property var payments: null
+    property bool actions_enabled: true
+
+    readonly property var columns: ({
+        centered: [false, false, false, false, true, false],
+        flex: [1, 3, 2, 1, 1, 0],
+        min_widths: [84, 0, 0, 0, 84, 0],
+        right_aligned: [false, false, false, true, false, false],
+        // The post button, and room for "Aktionen" over it.
+        actions_width: 72
+    })
+
+    signal post_occurrence(string rule_id, string date)
+
+    radius: 12
+    color: Theme.surface
+    border.width: 1
+    border.color: Theme.border
+    clip: true
+
+    SectionHeading {
+        objectName: "payments_heading"
+        x: 16
+        y: 12
+        width: root.width - 32
+        title: qsTr("Échéances passées et à venir · 90 jours")
+    }
+
+    ListView {
+        id: list
+        objectName: "payments_list"
+        x: 1
+        y: 48
+        width: root.width - 2
+        height: Math.max(root.height - 49, 0)
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.payments
+        QQC.ScrollBar.vertical: QQC.ScrollBar {
+            policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+        }
+        // qmllint disable unqualified
+        header: TableHeader {
+            width: list.width
+            height: 38
+            columns: root.columns
+            first_title: qsTr("Date")
+            second_title: qsTr("Libellé")
+            third_title: qsTr("Compte")
+            fourth_title: qsTr("Montant")
+            fifth_title: qsTr("Statut")
+        }
+        // qmllint enable unqualified
+
+        // qmllint disable unqualified
+        delegate: TableRow {
+            id: row
+            required property int index
+            required property var model
+            objectName: "payment_row_" + row.index
+            width: list.width
+            columns: root.columns
+            cell_1: row.model.date
+            cell_2: row.model.label
+            cell_3: row.model.account
+            cell_4: row.model.amount
+            cell_5: row.model.status
+            show_status_badge: true
+            show_post: row.model.due && root.actions_enabled
+            onPost: root.post_occurrence(row.model.rule_id, row.model.date_iso)
+        }
+        // qmllint enable unqualified
+    }
+
+    Text {
+        objectName: "payments_empty"
+        visible: list.count === 0
+        x: 16
+        y: 96
+        width: root.width - 32
+        text: qsTr("Aucune échéance à venir.")
+        color: Theme.text_muted
+        font.pixelSize: 13
+        wrapMode: Text.Wrap
+    }
+}
