@@ -9,6 +9,7 @@
 #include <map>
 
 #include "controllers/controller_context.hpp"
+#include "controllers/dashboard_controller/dashboard_rows.hpp"
 #include "format.hpp"
 #include "quillmoor/application/decimal_amount.hpp"
 #include "quillmoor/application/net_worth_dashboard.hpp"
@@ -108,8 +109,6 @@ QString composition_note(const application::NetWorthComposition& composition, in
     if (composition.groups.empty()) return text_of(pick(nothing, language));
     return text_of(pick(otherwise, language));
 }
-
-QString number3(double value) { return QString::number(value, 'f', 3); }
 
 std::optional<CalendarDate> loan_end(const application::mortgage_service::MortgageSummary* mortgage,
                                      const application::mortgage_service::LoanScheduleInfo* schedule) {
@@ -305,30 +304,8 @@ std::vector<EntityId> still_persons(std::span<const EntityId> selected, std::spa
 }
 
 QString donut_segment_path(double start, double sweep) {
-    constexpr double cx = 60;
-    constexpr double cy = 60;
-    constexpr double outer = 56;
-    constexpr double inner = 32;
-    const auto point = [](double radius, double degrees) {
-        const double radians = degrees * M_PI / 180.0;
-        return std::pair{cx + radius * std::cos(radians), cy + radius * std::sin(radians)};
-    };
-    if (sweep >= 359.999) {
-        // Two half circles per radius: one arc command cannot close on itself.
-        return QStringLiteral("M %1 %2 A %3 %3 0 1 1 %4 %2 A %3 %3 0 1 1 %1 %2 Z M %5 %2 A %6 %6 0 1 0 %7 %2 "
-                              "A %6 %6 0 1 0 %5 %2 Z")
-            .arg(number3(cx + outer), number3(cy), number3(outer), number3(cx - outer), number3(cx + inner),
-                 number3(inner), number3(cx - inner));
-    }
-    const auto [ox1, oy1] = point(outer, start);
-    const auto [ox2, oy2] = point(outer, start + sweep);
-    const auto [ix2, iy2] = point(inner, start + sweep);
-    const auto [ix1, iy1] = point(inner, start);
-    const int large = sweep > 180.0 ? 1 : 0;
-    return QStringLiteral("M %1 %2 A %3 %3 0 %4 1 %5 %6 L %7 %8 A %9 %9 0 %4 0 %10 %11 Z")
-        .arg(number3(ox1), number3(oy1), number3(outer), QString::number(large), number3(ox2), number3(oy2),
-             number3(ix2), number3(iy2), number3(inner))
-        .arg(number3(ix1), number3(iy1));
+    // The same ring as the dashboard's: one drawing of a slice for both screens.
+    return QString::fromStdString(dashboard_rows::donut_segment_path(start, sweep));
 }
 
 AssetData asset_row(const domain::Asset& asset, const std::optional<domain::AssetValuation>& current,
