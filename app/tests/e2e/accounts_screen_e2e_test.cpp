@@ -27,12 +27,6 @@ namespace {
 using namespace e2e;
 using testing::near_colour;
 
-std::string step(std::initializer_list<std::string> fields) {
-    std::string line;
-    for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
-    return line + "\n";
-}
-
 QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, 0)); }
 QColor dark_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, dark_theme_index)); }
 
@@ -204,7 +198,6 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
     EXPECT_PIXEL(card, QPoint(frame.x() + 6, frame.y() + frame.height() / 2), light_colour(&ThemeTable::surface));
     picture(shot("empty"));
 }
-
 
 // In Dark: an account made on the page, a purchase of today made on the Transactions screen,
 // and the balance chart the page then draws from them, with the editor's notices.

@@ -34,12 +34,6 @@ constexpr const char* kAnn = "f0000000-0000-4000-8000-000000000001";
 constexpr const char* kAccount = "b0000000-0000-4000-8000-000000000001";
 constexpr const char* kLabel = "Achat après la sauvegarde";
 
-std::string step(std::initializer_list<std::string> fields) {
-    std::string line;
-    for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
-    return line + "\n";
-}
-
 QColor theme_colour(ThemeRow ThemeTable::*role, int theme) { return QColor::fromRgb(pick(theme_table.*role, theme)); }
 
 class BackupsTest : public EndToEndTest {

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <initializer_list>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
@@ -47,6 +48,13 @@ struct ReportLine {
 constexpr auto patience = std::chrono::seconds(60);
 
 // The first geometry a script reported for the item at `path`.
+// One step of a driven script: its fields separated by tabs, on a line of its own.
+inline std::string step(std::initializer_list<std::string> fields) {
+    std::string line;
+    for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
+    return line + "\n";
+}
+
 inline QRect geometry_of(const std::vector<ReportLine>& lines, const std::string& path) {
     for (const auto& line : lines) {
         if (line.fields.size() == 6 && line.fields[0] == "geometry" && line.fields[1] == path) {

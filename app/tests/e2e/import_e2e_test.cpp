@@ -44,12 +44,6 @@ constexpr const char* kUs =
     "2024-03-05,GROCERY STORE,-45.10\n"
     "2024-03-06,PAYROLL DEPOSIT,1500.00\n";
 
-std::string step(std::initializer_list<std::string> fields) {
-    std::string line;
-    for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
-    return line + "\n";
-}
-
 QColor theme_colour(ThemeRow ThemeTable::*role, int theme) { return QColor::fromRgb(pick(theme_table.*role, theme)); }
 
 class ImportScreenTest : public EndToEndTest {

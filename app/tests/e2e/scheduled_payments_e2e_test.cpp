@@ -29,12 +29,6 @@ namespace {
 using namespace e2e;
 using testing::near_colour;
 
-std::string step(std::initializer_list<std::string> fields) {
-    std::string line;
-    for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
-    return line + "\n";
-}
-
 QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, 0)); }
 
 class ScheduledPaymentsScreenTest : public EndToEndTest {

@@ -31,12 +31,6 @@ using testing::near_colour;
 constexpr int blue = 0;
 constexpr int dark = dark_theme_index;
 
-std::string step(std::initializer_list<std::string> fields) {
-    std::string line;
-    for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
-    return line + "\n";
-}
-
 QColor theme_colour(ThemeRow ThemeTable::*role, int theme) { return QColor::fromRgb(pick(theme_table.*role, theme)); }
 
 std::string colour_text(QColor colour) { return colour.name().toStdString(); }

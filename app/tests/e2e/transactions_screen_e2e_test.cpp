@@ -56,11 +56,6 @@ std::string numbered(char prefix, int n) {
 }
 
 // One step of the window's script: its fields joined by tabs.
-std::string step(std::initializer_list<std::string> fields) {
-    std::string line;
-    for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
-    return line + "\n";
-}
 
 QColor theme_colour(ThemeRow ThemeTable::*role, int theme) {
     return QColor::fromRgb(pick(theme_table.*role, theme));
