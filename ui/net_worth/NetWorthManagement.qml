@@ -22,7 +22,8 @@ Item {
     readonly property var liability_columns: ({
         centered: [false, false, false, false, false, false],
         flex: [3, 2, 2, 2, 2, 2],
-        min_widths: [0, 0, 0, 0, 0, 110],
+        // "Verknüpfter Wert" and "Activo vinculado" need more than their share on a narrow page.
+        min_widths: [0, 0, 132, 0, 0, 110],
         right_aligned: [false, false, false, false, false, true],
         actions_width: 88
     })
@@ -60,6 +61,7 @@ Item {
         }
 
         Rectangle {
+            objectName: "asset_table"
             width: parent.width
             height: root.asset_count === 0 ? 64 : 38 + root.asset_count * 42
             radius: 10
@@ -131,6 +133,7 @@ Item {
         }
 
         Rectangle {
+            objectName: "liability_table"
             width: parent.width
             height: root.liability_count === 0 ? 64 : 38 + root.liability_count * 42
             radius: 10
