@@ -15,7 +15,8 @@ Item {
     readonly property var asset_columns: ({
         centered: [false, false, false, false, false, false],
         flex: [3, 2, 2, 1, 2, 2],
-        min_widths: [0, 0, 0, 48, 0, 110],
+        // A date and its title are never cut, even beside the docked editor.
+        min_widths: [0, 0, 0, 48, 100, 110],
         right_aligned: [false, false, false, false, false, true],
         actions_width: 88
     })

@@ -160,6 +160,25 @@ Item {
             same_colour(findChild(tables, "liability_table").border.color, Theme.border_subtle, "liability table")
         }
 
+        // Beside the docked editor in a 1280 px window the tables get about 600 px.
+        function test_an_asset_rows_date_fits_beside_the_editor_data() {
+            return [
+                { tag: "fr", code: "" }, { tag: "de", code: "de" }, { tag: "en", code: "en" },
+                { tag: "es", code: "es" }, { tag: "pt", code: "pt" },
+            ]
+        }
+        function test_an_asset_rows_date_fits_beside_the_editor(data) {
+            verify(UiLanguage.select(data.code))
+            const tables = management({ assets: asset_rows, liabilities: liability_rows }, 600)
+            waitForRendering(tables)
+            const row = findChild(tables, "asset_row_0")
+            tryVerify(() => findChild(findChild(row, "cell_4"), "text") !== null)
+            const date = findChild(findChild(row, "cell_4"), "text")
+            verify(date.implicitWidth <= date.width, data.tag + " date " + date.implicitWidth + " > " + date.width)
+            const title = findChild(findChild(tables, "asset_table"), "title_4")
+            verify(title.implicitWidth <= title.width, data.tag + " " + title.text + " " + title.implicitWidth)
+        }
+
         function test_fixed_places_hold_their_texts_in_five_languages_data() {
             return [
                 { tag: "fr", code: "", loans: "Crédits · EUR" },
