@@ -1,7 +1,7 @@
 // The net-worth editor's panels through the net-worth controller on a bare main window,
 // on QUILLMOOR_BENCH_TRANSACTIONS transactions (default 1,000,000) of the shared history
 // with a fund of 5,000 movements: the fund's valuations and movements opened, its value
-// history opened, and the projection of a 1,200-month loan. Jobs and results are run by
+// history opened, a valuation added to it, and the projection of a 1,200-month loan. Jobs and results are run by
 // hand, so each figure is the read plus the UI thread's apply. Each is the median of
 // several runs beside its floor measured in the same run: SQLite reading the fund's rows,
 // and the amortization calculation alone. The file is made once in the temporary folder
@@ -165,7 +165,7 @@ int main() {
                                               .first_payment_date = *domain::CalendarDate::from_ymd(2025, 2, 5),
                                               .payment_day = 5,
                                               .insurance = domain::FixedInsurance{eur(3000)}};
-    std::vector<double> detail, detail_floor, history, history_floor, preview, preview_floor;
+    std::vector<double> detail, detail_floor, valued, history, history_floor, preview, preview_floor;
     for (int run = 0; run < kRuns; ++run) {
         // Another asset between runs, so each opening is a first one.
         window.open_net_worth_editor();
@@ -176,6 +176,16 @@ int main() {
         }));
         must(window.get_financial_asset_movements()->count() == kMovements, "movements shown");
         detail_floor.push_back(bench::time_of([&] { (void)floor.run(kFundFloor, fund->id().to_string()); }));
+        // A valuation recorded on the open panel: the replayed write, then the page and the
+        // panel shown again.
+        const auto on = *domain::CalendarDate::from_ymd(2024, 1, 1)->add_days(run);
+        valued.push_back(bench::time_of([&] {
+            window.add_asset_valuation(fund_id, QString::fromStdString(on.to_iso()), QStringLiteral("500000"));
+            while (runner->jobs().run_all() + runner->ui().run_all() > 0) {
+            }
+        }));
+        must(window.get_net_worth_status_text().isEmpty() && window.get_asset_valuations()->count() > run,
+             "valuation shown");
 
         window.set_asset_history_open(false);
         history.push_back(bench::time_of([&] {
@@ -209,6 +219,8 @@ int main() {
     std::printf("floors: the fund's movement rows read, its events read, the amortization calculated\n");
     print("fund valuations and movements", static_cast<std::size_t>(window.get_financial_asset_movements()->count()),
           bench::median(detail), bench::median(detail_floor));
+    print("a valuation added, page and panel", static_cast<std::size_t>(window.get_asset_valuations()->count()),
+          bench::median(valued), bench::median(detail_floor));
     print("fund value history", static_cast<std::size_t>(window.get_asset_history_point_count()),
           bench::median(history), bench::median(history_floor));
     print("1200-month preview", 1200, bench::median(preview), bench::median(preview_floor));
