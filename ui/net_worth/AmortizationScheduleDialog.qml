@@ -35,7 +35,11 @@ FocusScope {
     readonly property var column_x: root.layout_columns(root.amount_text_widths, root.list_width)
 
     focus: true
-    Component.onCompleted: root.remeasure()
+    // The dialog takes the keys from the form behind it as soon as it opens.
+    Component.onCompleted: {
+        root.remeasure()
+        root.forceActiveFocus()
+    }
     onRowsChanged: root.remeasure()
     onAmount_titlesChanged: root.remeasure()
 

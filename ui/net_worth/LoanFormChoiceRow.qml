@@ -28,7 +28,7 @@ Column {
         color: Theme.text_muted
     }
     QQC.ComboBox {
-        id: combo
+        id: choice_box
         objectName: "field"
         width: Math.max(row.width, 160)
         height: Math.max(32, implicitHeight)
@@ -36,7 +36,7 @@ Column {
         currentIndex: row.chosen
         enabled: row.field_enabled
         // A new list resets the toolkit's index: the owner's value is applied again.
-        onModelChanged: combo.currentIndex = Qt.binding(() => row.chosen)
+        onModelChanged: choice_box.currentIndex = Qt.binding(() => row.chosen)
         onActivated: (index) => row.picked(index)
         Accessible.name: row.label
         palette.disabled.buttonText: Theme.disabled_text
@@ -44,7 +44,7 @@ Column {
         // Entries may be stored names (accounts, assets): never shown as markup.
         // qmllint disable unqualified
         delegate: PlainTextChoiceEntry {
-            combo: combo
+            combo: choice_box
         }
         // qmllint enable unqualified
     }

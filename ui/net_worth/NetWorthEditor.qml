@@ -448,7 +448,7 @@ Rectangle {
             enabled: !((root.mode === 3 || root.mode === 4) && root.page.liability_busy)
             primary: true
             text: root.mode === 1 ? qsTr("Créer l’actif")
-                  : root.mode === 2 ? qsTr("Ajouter la valorisation")
+                  : root.mode === 2 ? qsTr("Ajouter une valorisation")
                   : root.mode === 3 ? (root.page.liability_busy ? qsTr("Enregistrement…") : qsTr("Créer le passif"))
                   : root.page.loan_terms_loaded ? qsTr("Enregistrer le crédit") : qsTr("Ajouter une valorisation")
             onClicked: {

@@ -17,7 +17,8 @@ Item {
         flex: [3, 2, 2, 1, 2, 2],
         min_widths: [0, 0, 0, 48, 0, 110],
         right_aligned: [false, false, false, false, false, true],
-        actions_width: 88
+        // Room for the value-history button beside "Modifier".
+        actions_width: 132
     })
     readonly property var liability_columns: ({
         centered: [false, false, false, false, false, false],

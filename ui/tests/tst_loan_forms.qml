@@ -176,6 +176,20 @@ Item {
             compare(changes.count, 1)
         }
 
+        function test_a_pick_in_the_open_list_shows_the_stored_names_as_plain_text() {
+            const form = make(detailed_component, { account_choices: ["Courant", "<b>Épargne</b>"] })
+            const changes = spy(form, "changed")
+            const combo = findChild(findChild(form, "payment_account_row"), "field")
+            mouseClick(combo)
+            tryVerify(() => combo.popup.opened, 1000)
+            const entry = combo.popup.contentItem.itemAtIndex(1)
+            compare(findChild(entry, "entry_text").text, "<b>Épargne</b>")
+            compare(findChild(entry, "entry_text").textFormat, Text.PlainText)
+            mouseClick(entry)
+            compare(form.payment_account_index, 1)
+            compare(changes.count, 1)
+        }
+
         function test_a_value_set_from_outside_shows_and_raises_nothing() {
             const form = make(detailed_component)
             const changes = spy(form, "changed")

@@ -330,6 +330,7 @@ Item {
                                 amortization_schedule_open: true })
             const dialog = findChild(page, "amortization_schedule")
             verify(dialog)
+            tryVerify(() => dialog.activeFocus, 1000)
             compare(findChild(dialog, "schedule_summary").text, "200 000,00 · 78 380,80 · 0,00 · 278 380,80")
             // A press on the dimmed editor behind reaches nothing.
             const actions = spy(page, "create_detailed_mortgage")

@@ -1,0 +1,158 @@
+// The net-worth editors of the real program, from a new data file: a liability created on
+// the management tab and its outstanding principal recorded, an asset's value history
+// opened over the page in Blue and Dark, as a person does it on the offscreen window
+// (window_script.hpp), read back from the report, the screenshots and the data file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <QtCore/QDir>
+#include <QtCore/QRect>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include "app_state.hpp"
+#include "e2e/end_to_end_support.hpp"
+#include "theme_colors.hpp"
+#include "window_test_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using namespace e2e;
+using testing::near_colour;
+
+QColor colour(ThemeRow ThemeTable::*role, int theme) { return QColor::fromRgb(pick(theme_table.*role, theme)); }
+
+// A colour seen through the overlays' black backdrop at 60 %.
+QColor dimmed(QColor under) {
+    return QColor(qRound(under.red() * 0.4), qRound(under.green() * 0.4), qRound(under.blue() * 0.4));
+}
+
+class NetWorthEditorsTest : public EndToEndTest {
+protected:
+    void SetUp() override {
+        EndToEndTest::SetUp();
+        std::ofstream(root() / "screens.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, )"
+                                                  R"("height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
+        data_file_ = make_data_file();
+        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
+        const QString shots = QStringLiteral(QUILLMOOR_TEST_OUTPUT_DIR);
+        ASSERT_TRUE(QDir().mkpath(shots));
+        shots_ = shots.toStdString();
+    }
+
+    // The first user, then the management tab of the net-worth page.
+    static std::string first_user_on_management() {
+        return step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
+               step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
+               step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
+               step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+               step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"});
+    }
+
+    std::string shot(const std::string& name) const { return shots_ + "/net-worth-editors-" + name + ".png"; }
+    std::vector<std::string> stored(const std::string& query) const { return column(data_file_, query.c_str()); }
+
+    fs::path data_file_;
+    std::string shots_;
+};
+
+TEST_F(NetWorthEditorsTest, ACarLoanIsCreatedWithItsOwnerThenItsOutstandingPrincipalIsRecordedAtZero) {
+    const std::string script =
+        first_user_on_management() + step({"click", "net_worth_page/add_liability"}) +
+        step({"wait", "net_worth_editor_mode", "3"}) +
+        step({"report_item", "net_worth_editor/editor_title", "text"}) +
+        step({"choose", "net_worth_editor/liability_kind_row/field", "Crédit auto"}) +
+        step({"wait", "liability_form_kind_index", "1"}) +
+        step({"type", "net_worth_editor/liability_name_row/field", "Voiture"}) +
+        step({"type", "net_worth_editor/initial_amount_row/field", "12000"}) +
+        step({"click", "net_worth_editor/liability_owner_0"}) +
+        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+        step({"shot", shot("new-liability")}) + step({"geometry", "net_worth_editor"}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"}) +
+        // The stored car loan opens on its outstanding principal; zero means paid off.
+        step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
+        step({"wait_item", "net_worth_editor/outstanding_amount_row/field"}) +
+        step({"report_item", "net_worth_editor/editor_title", "text"}) +
+        step({"type", "net_worth_editor/outstanding_amount_row/field", "0"}) +
+        step({"wait", "outstanding_principal_amount", "0"}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "outstanding_principal_amount", ""}) +
+        step({"wait", "net_worth_state", "false"}) + step({"report", "net_worth_status_text"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "net_worth_editor/editor_title.text", 0), "Nouveau passif");
+    EXPECT_EQ(reported(lines, "net_worth_editor/editor_title.text", 1), "Capital restant dû");
+    EXPECT_EQ(reported(lines, "net_worth_status_text"), "");
+    EXPECT_EQ(stored("SELECT name || '|' || kind || '|' || currency || '|' || original_amount_minor FROM liabilities"),
+              std::vector<std::string>{"Voiture|car_loan|EUR|1200000"});
+    EXPECT_EQ(stored("SELECT p.display_name FROM liability_owners o JOIN persons p ON p.id = o.person_id"),
+              std::vector<std::string>{"Ann"});
+    EXPECT_EQ(stored("SELECT count(*) FROM liability_valuations WHERE outstanding_minor = 0"),
+              std::vector<std::string>{"1"});
+
+    // The editor stands beside the page on its own surface.
+    const QImage editor = picture(shot("new-liability"));
+    const QRect panel = geometry_of(lines, "net_worth_editor");
+    EXPECT_PIXEL(editor, QPoint(panel.x() + 8, panel.y() + panel.height() / 2), colour(&ThemeTable::surface, 0));
+    EXPECT_PIXEL(editor, QPoint(panel.x() - 8, panel.y() + panel.height() / 2), colour(&ThemeTable::background, 0));
+}
+
+TEST_F(NetWorthEditorsTest, AnAssetsValueHistoryOpensOverThePageInBlueAndDarkAndClosesOnEscape) {
+    const std::string open_history =
+        step({"click", "net_worth_management/asset_row_0/history_action"}) +
+        step({"wait", "asset_history_open", "true"}) + step({"wait", "asset_history_state", "false"}) +
+        step({"wait_item", "net_worth_page/asset_history/history_summary"});
+    const std::string script =
+        first_user_on_management() + step({"click", "net_worth_page/add_asset"}) +
+        step({"wait", "net_worth_editor_mode", "1"}) +
+        step({"type", "net_worth_editor/asset_name_field", "Maison"}) +
+        step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
+        step({"type", "net_worth_editor/asset_value_field", "250000"}) +
+        step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
+        step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_assets", "1"}) +
+        step({"wait", "net_worth_state", "false"}) + open_history +
+        step({"geometry", "net_worth_page/asset_history/history_card"}) +
+        step({"geometry", "net_worth_page/asset_history/history_content"}) +
+        step({"report_item", "net_worth_page/asset_history/history_subtitle", "text"}) +
+        step({"report_item", "net_worth_page/asset_history/history_first_value/value", "text"}) +
+        step({"shot", shot("history-blue")}) + step({"key", "Escape"}) +
+        step({"wait", "asset_history_open", "false"}) + step({"gone", "net_worth_page/asset_history"}) +
+        step({"set", "theme_index", "4"}) + open_history + step({"shot", shot("history-dark")}) +
+        step({"key", "Escape"}) + step({"wait", "asset_history_open", "false"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "net_worth_page/asset_history/history_subtitle.text"),
+              "Immobilier · EUR · Depuis le début");
+    EXPECT_EQ(reported(lines, "net_worth_page/asset_history/history_first_value/value.text"),
+              "01/01/2024 · 250 000,00 €");
+
+    const QRect card = geometry_of(lines, "net_worth_page/asset_history/history_card");
+    const QRect content = geometry_of(lines, "net_worth_page/asset_history/history_content");
+    EXPECT_EQ(card.width(), 820);
+    EXPECT_EQ(card.height(), 550);
+    const QPoint inside_card(card.x() + 6, card.y() + card.height() / 2);
+    const QPoint inside_content(content.x() + 6, content.y() + 6);
+    // Below the card and left of it the page shows its bare background, dimmed.
+    const QPoint outside(card.x() - 20, card.y() + card.height() + 20);
+    struct Case {
+        const char* name;
+        int theme;
+        QColor card;
+    };
+    for (const Case& c : {Case{"blue", 0, colour(&ThemeTable::history_card, 0)},
+                          Case{"dark", 4, colour(&ThemeTable::surface_muted, 4)}}) {
+        SCOPED_TRACE(c.name);
+        const QImage image = picture(shot(std::string("history-") + c.name));
+        EXPECT_PIXEL(image, inside_card, c.card);
+        EXPECT_PIXEL(image, inside_content, colour(&ThemeTable::surface, c.theme));
+        EXPECT_PIXEL(image, outside, dimmed(colour(&ThemeTable::background, c.theme)));
+    }
+}
+
+}  // namespace
+}  // namespace quillmoor::app
