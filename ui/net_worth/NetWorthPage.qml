@@ -282,8 +282,9 @@ Item {
         objectName: "reverse_confirmation"
         visible: screen.reverse_movement_id !== ""
         anchors.fill: parent
-        color: Theme.scrim
-        focus: visible
+        color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, 0.6)
+        // The question takes the keys while it is asked: Escape keeps the movement.
+        onVisibleChanged: if (visible) reverse_backdrop.forceActiveFocus()
         Keys.onEscapePressed: screen.reverse_movement_id = ""
 
         MouseArea {
@@ -294,6 +295,7 @@ Item {
         }
 
         Rectangle {
+            objectName: "reverse_card"
             width: 420
             height: 150
             anchors.centerIn: parent

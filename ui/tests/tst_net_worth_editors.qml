@@ -37,6 +37,25 @@ Item {
         }
     }
 
+    ListModel {
+        id: two_valuations
+        Component.onCompleted: {
+            two_valuations.append({ date_text: "01/06/2024", value_text: "260 000,00 €" })
+            two_valuations.append({ date_text: "01/01/2024",
+                                    value_text: "1 250 000 000,00 € 1 250 000 000,00 € 1 250 000 000,00 €" })
+        }
+    }
+    ListModel {
+        id: two_movements
+        Component.onCompleted: {
+            two_movements.append({ id: "m-1", date_text: "11/06/2025", kind_label: "Levantamento",
+                                   amount_text: "1250000,00", account_name: "Compte joint de la famille Martin",
+                                   reversible: true })
+            two_movements.append({ id: "m-2", date_text: "10/06/2025", kind_label: "Stornierung",
+                                   amount_text: "10,00", account_name: "Courant", reversible: false })
+        }
+    }
+
     TestCase {
         name: "NetWorthEditors"
         when: windowShown
@@ -262,6 +281,55 @@ Item {
             compare(page.editor_mode, 4)
             compare(loads.count, 1)
             compare(loads.signalArguments[0][0], "l-9")
+        }
+
+        function test_valuation_and_movement_rows_keep_their_columns() {
+            const page = make({ editor_mode: 2, asset_is_financial: true, valuations: two_valuations,
+                                movements: two_movements })
+            const valuation = findChild(page, "valuation_1")
+            compare([valuation.width, valuation.height], [322, 42])
+            const date = findChild(valuation, "date")
+            const value = findChild(valuation, "value")
+            compare([date.x, date.width], [10, 106])
+            compare([value.x, value.width], [124, 188])
+            compare(value.horizontalAlignment, Text.AlignRight)
+            verify(value.lineCount > 1, "a long value wraps inside its column")
+            verify(findChild(page, "movement_header").visible)
+            const reversible = findChild(page, "movement_0")
+            compare([reversible.width, reversible.height], [322, 84])
+            compare(findChild(page, "movement_1").height, 42)
+            const account = findChild(reversible, "account")
+            verify(account.truncated, "a long account name is elided")
+            for (const name of ["date", "kind", "amount"]) {
+                const cell = findChild(reversible, name)
+                verify(cell.contentWidth <= cell.width + 0.5, name + " " + cell.contentWidth + " > " + cell.width)
+            }
+            // The columns stand side by side without overlapping.
+            const cells = ["date", "kind", "account", "amount"].map(name => findChild(reversible, name))
+            for (let i = 1; i < cells.length; ++i) {
+                verify(cells[i].x >= cells[i - 1].x + cells[i - 1].width, "column " + i)
+            }
+        }
+
+        function test_reverse_confirmation_keeps_or_confirms_once() {
+            const page = make({ editor_mode: 2, asset_is_financial: true, movements: two_movements })
+            const reversals = spy(page, "reverse_movement")
+            mouseClick(findChild(page, "reverse_movement_0"))
+            compare(page.reverse_movement_id, "m-1")
+            const card = findChild(page, "reverse_card")
+            compare([card.width, card.height], [420, 150])
+            mouseClick(findChild(page, "keep_movement"))
+            compare(page.reverse_movement_id, "")
+            compare(reversals.count, 0)
+            mouseClick(findChild(page, "reverse_movement_0"))
+            keyClick(Qt.Key_Escape)
+            compare(page.reverse_movement_id, "")
+            mouseClick(findChild(page, "reverse_movement_0"))
+            compare(findChild(page, "confirm_reverse").text, "Confirmer l’annulation")
+            mouseClick(findChild(page, "confirm_reverse"))
+            compare(reversals.count, 1)
+            compare(reversals.signalArguments[0][0], "m-1")
+            compare(page.reverse_movement_id, "")
         }
 
         function test_schedule_card_sizes_data() {

@@ -1,6 +1,6 @@
 // The net-worth editors of the real program, from a new data file: a liability created on
 // the management tab and its outstanding principal recorded, an asset's value history
-// opened over the page in Blue and Dark, as a person does it on the offscreen window
+// opened over the page in Blue and Dark, a fund's movement reversed after its question, as a person does it on the offscreen window
 // (window_script.hpp), read back from the report, the screenshots and the data file.
 #include <gtest/gtest.h>
 
@@ -152,6 +152,64 @@ TEST_F(NetWorthEditorsTest, AnAssetsValueHistoryOpensOverThePageInBlueAndDarkAnd
         EXPECT_PIXEL(image, inside_content, colour(&ThemeTable::surface, c.theme));
         EXPECT_PIXEL(image, outside, dimmed(colour(&ThemeTable::background, c.theme)));
     }
+}
+
+TEST_F(NetWorthEditorsTest, AMovementToAFundIsReversedAfterItsConfirmation) {
+    const std::string script =
+        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
+        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
+        step({"wait", "persons_required", "false"}) + step({"click", "nav_accounts"}) +
+        step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
+        step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Courant"}) +
+        step({"click", "editor_panel/owner_0"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
+        // A fund, valued once, on the management tab.
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+        step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
+        step({"type", "net_worth_editor/asset_name_field", "Fonds actions"}) +
+        step({"choose", "net_worth_editor/asset_kind_choice", "Actif financier"}) +
+        step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2025"}) +
+        step({"type", "net_worth_editor/asset_value_field", "1000"}) +
+        step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
+        step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_assets", "1"}) +
+        // A transfer from the account to the fund, typed in the transfer editor.
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "new_transfer_button"}) + step({"wait", "editor_mode", "2"}) +
+        step({"choose", "editor_panel/transfer_kind_field", "Vers un actif financier"}) +
+        step({"choose", "editor_panel/asset_field", "Fonds actions"}) +
+        step({"type", "editor_panel/transfer_date_field/line_edit", "11/06/2025"}) +
+        step({"type", "editor_panel/transfer_amount_field", "100,00"}) +
+        step({"type", "editor_panel/transfer_label_field", "Versement fonds"}) +
+        step({"click", "editor_panel/save_transfer_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions", "1"}) + step({"wait", "transactions_state", "false"}) +
+        // The fund's movement, reversed once its question is answered.
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+        step({"click", "net_worth_management/asset_row_0"}) + step({"wait", "net_worth_editor_mode", "2"}) +
+        step({"wait", "financial_asset_flag", "true"}) + step({"wait", "financial_asset_movements", "1"}) +
+        step({"report_item", "net_worth_editor/movement_0/account", "text"}) +
+        step({"click", "net_worth_editor/reverse_movement_0"}) + step({"wait_not", "reverse_movement_id", ""}) +
+        step({"wait_item", "net_worth_page/reverse_confirmation"}) +
+        step({"geometry", "net_worth_page/reverse_confirmation/reverse_card"}) + step({"shot", shot("reversal")}) +
+        step({"key", "Escape"}) + step({"wait", "reverse_movement_id", ""}) +
+        step({"click", "net_worth_editor/reverse_movement_0"}) + step({"wait_not", "reverse_movement_id", ""}) +
+        step({"click", "net_worth_page/reverse_confirmation/confirm_reverse"}) +
+        step({"wait", "reverse_movement_id", ""}) + step({"wait", "financial_asset_movements", "2"}) +
+        step({"wait", "net_worth_state", "false"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "net_worth_editor/movement_0/account.text"), "Courant");
+    EXPECT_EQ(stored("SELECT effective_date || ' ' || amount_minor || ' ' || (correction_of IS NOT NULL) "
+                     "FROM financial_asset_movements ORDER BY correction_of IS NOT NULL"),
+              (std::vector<std::string>{"2025-06-11 10000 0", "2025-06-11 -10000 1"}));
+
+    // The question stands on its own card over the dimmed page.
+    const QImage image = picture(shot("reversal"));
+    const QRect card = geometry_of(lines, "net_worth_page/reverse_confirmation/reverse_card");
+    EXPECT_EQ(card.width(), 420);
+    EXPECT_EQ(card.height(), 150);
+    EXPECT_PIXEL(image, QPoint(card.x() + 6, card.y() + card.height() / 2), colour(&ThemeTable::surface, 0));
 }
 
 }  // namespace
