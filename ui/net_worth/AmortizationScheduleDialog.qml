@@ -32,7 +32,9 @@ FocusScope {
     // Widest text of each amount column (titles included), measured once per schedule and
     // again when the language changes.
     property var amount_text_widths: [0, 0, 0, 0, 0, 0]
-    readonly property var column_x: root.layout_columns(root.amount_text_widths, root.list_width)
+    // The rows' line leaves the scroll bar its own room, so it never covers the last amounts.
+    readonly property real line_width: root.list_width - (scroll_bar.visible ? scroll_bar.width + 4 : 0)
+    readonly property var column_x: root.layout_columns(root.amount_text_widths, root.line_width)
 
     focus: true
     // The dialog takes the keys from the form behind it as soon as it opens.
@@ -191,6 +193,7 @@ FocusScope {
             model: root.rows
             boundsBehavior: Flickable.StopAtBounds
             QQC.ScrollBar.vertical: QQC.ScrollBar {
+                id: scroll_bar
                 objectName: "schedule_scroll_bar"
                 policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
             }

@@ -57,7 +57,6 @@ Rectangle {
         y: title.y + title.height + 8
         width: root.width - 40
         visible: root.page.status_text !== ""
-        height: visible ? implicitHeight : 0
         text: root.page.status_text
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
@@ -68,11 +67,15 @@ Rectangle {
     QQC.ScrollView {
         id: body
         x: 0
-        y: status.y + status.height + 12
+        // The status line takes room only while it shows (its own height would follow its
+        // wrapped text in a loop).
+        y: status.y + (status.visible ? status.implicitHeight : 0) + 12
         width: root.width
         height: root.height - body.y - footer.height - 16
         clip: true
         contentWidth: body.width - 18
+        // The body's list of fields, by name: scripts that act as the user scroll it.
+        Component.onCompleted: body.contentItem.objectName = "editor_body"
         // Shown whenever the form is taller than the body, so a long loan form says there is more.
         QQC.ScrollBar.vertical.policy: body.contentHeight > body.height ? QQC.ScrollBar.AlwaysOn
                                                                          : QQC.ScrollBar.AlwaysOff

@@ -167,6 +167,19 @@ Item {
             verify(!action.enabled)
         }
 
+        function test_a_wrapped_status_line_moves_the_form_down_by_its_height() {
+            const page = make({ editor_mode: 3 })
+            const form = findChild(page, "liability_form")
+            const before = form.mapToItem(page, 0, 0).y
+            page.status_text = "Informations du crédit invalides : la durée, le taux et la première échéance sont "
+                               + "nécessaires pour calculer le plan."
+            const status = findChild(page, "editor_status")
+            verify(status.lineCount > 1)
+            tryCompare(form.mapToItem(page, 0, 0), "y", before + status.implicitHeight)
+            page.status_text = ""
+            tryCompare(form.mapToItem(page, 0, 0), "y", before)
+        }
+
         function test_owner_ticks_ask_the_controller_and_follow_its_rows() {
             const page = make({ editor_mode: 3, liability_kind_index: 1, liability_owner_choices: two_owners })
             const toggles = spy(page, "toggle_liability_owner")
@@ -357,7 +370,10 @@ Item {
             compare(dialog.column_x[1].width, 85)
             compare(dialog.column_x[2].x, 133)
             const last = dialog.column_x[7]
-            verify(Math.abs(last.x + last.width - list.width) < 0.01, "the last column ends at the list's edge")
+            // The last column ends where the scroll bar's room begins: the bar covers no amount.
+            const bar = findChild(dialog, "schedule_scroll_bar")
+            verify(bar.visible)
+            verify(Math.abs(last.x + last.width - (list.width - bar.width - 4)) < 0.01, "last column " + last.x)
             // The header and the first and last rows of the schedule share every column edge.
             const header_cell = findChild(findChild(dialog, "schedule_header"), "schedule_header_7")
             list.positionViewAtBeginning()

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QRect>
 #include <QtGui/QColor>
@@ -210,6 +211,107 @@ TEST_F(NetWorthEditorsTest, AMovementToAFundIsReversedAfterItsConfirmation) {
     EXPECT_EQ(card.width(), 420);
     EXPECT_EQ(card.height(), 150);
     EXPECT_PIXEL(image, QPoint(card.x() + 6, card.y() + card.height() / 2), colour(&ThemeTable::surface, 0));
+}
+
+// A 20-year mortgage typed in the detailed loan form: its preview and schedule, then stored
+// with the terms it was previewed with; opened again, its rate changed as a new revision.
+TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenItsTermsRevised) {
+    const QDate start = QDate::currentDate().addMonths(1);
+    const std::string start_text = QDate(start.year(), start.month(), 1).toString(QStringLiteral("dd/MM/yyyy"))
+                                       .toStdString();
+    const QDate first = QDate(start.year(), start.month(), 1).addMonths(1);
+    const std::string first_text = QDate(first.year(), first.month(), 5).toString(QStringLiteral("dd/MM/yyyy"))
+                                       .toStdString();
+    const std::string form = "net_worth_editor/liability_loan_parameters/";
+    const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
+    const std::string script =
+        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
+        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
+        step({"wait", "persons_required", "false"}) + step({"click", "nav_accounts"}) +
+        step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
+        step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Courant"}) +
+        step({"click", "editor_panel/owner_0"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+        step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
+        step({"wait", "liability_form_kind_index", "0"}) +
+        step({"type", form + "loan_name_row/field", "Maison"}) +
+        step({"type", form + "borrowed_principal_row/field", "200000"}) +
+        step({"type", form + "start_date_row/field/line_edit", start_text}) +
+        step({"type", form + "duration_row/field", "20"}) +
+        step({"choose", form + "duration_unit_row/field", "Années"}) + step({"wait", "detailed_loan_mode", "1"}) +
+        step({"type", form + "rate_row/field", "3,5"}) + step({"scroll", "net_worth_editor/editor_body", "450"}) +
+        step({"type", form + "first_installment_row/field/line_edit", first_text}) +
+        step({"choose", form + "payment_account_row/field", "#0"}) +
+        step({"type", form + "payment_day_row/field", "5"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) +
+        step({"report_item", form + "summary_monthly_payment", "text"}) +
+        step({"scroll", "net_worth_editor/editor_body", "1100"}) +
+        step({"click", "net_worth_editor/liability_owner_0"}) +
+        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+        // The schedule over the page, in Blue then Dark; Escape closes it.
+        step({"click", form + "schedule_button"}) + step({"wait", "amortization_schedule_open", "true"}) +
+        step({"wait_item", "net_worth_page/amortization_schedule/schedule_list"}) +
+        step({"report_item", "net_worth_page/amortization_schedule/schedule_list", "count"}) +
+        step({"geometry", "net_worth_page/amortization_schedule/schedule_panel"}) +
+        step({"geometry", "net_worth_page/amortization_schedule/schedule_list"}) +
+        step({"shot", shot("schedule-blue")}) + step({"set", "theme_index", "4"}) +
+        step({"shot", shot("schedule-dark")}) + step({"set", "theme_index", "0"}) + step({"key", "Escape"}) +
+        step({"wait", "amortization_schedule_open", "false"}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"report", "net_worth_status_text"}) +
+        // Opened again: its stored terms in the detailed form; a new rate saved as a revision.
+        step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
+        step({"wait", "detailed_loan_flag_a", "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"wait_item", stored_form + "rate_row/field"}) + step({"scroll", "net_worth_editor/editor_body", "300"}) +
+        step({"report_item", "net_worth_editor/editor_title", "text"}) +
+        step({"report_item", stored_form + "reference_principal_line", "text"}) +
+        step({"type", stored_form + "rate_row/field", "3,2"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) + step({"shot", shot("stored-mortgage")}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"report", "net_worth_status_text"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "net_worth_page/amortization_schedule/schedule_list.count"), "240");
+    EXPECT_EQ(reported(lines, "net_worth_status_text", 0), "");
+    EXPECT_EQ(reported(lines, "net_worth_status_text", 1), "");
+    EXPECT_EQ(reported(lines, "net_worth_editor/editor_title.text"), "Modifier le crédit immobilier");
+    EXPECT_EQ(reported(lines, "net_worth_editor/mortgage_loan_parameters/reference_principal_line.text"),
+              "Capital initial ou de référence : 200000,00");
+    const std::string payment = reported(lines, "net_worth_editor/liability_loan_parameters/summary_monthly_payment.text");
+    EXPECT_NE(payment.find("1159,92"), std::string::npos) << payment;
+    EXPECT_EQ(stored("SELECT name || '|' || kind FROM liabilities"), std::vector<std::string>{"Maison|mortgage"});
+    // Stored as previewed: 20 years are 240 months, not 20.
+    EXPECT_EQ(stored("SELECT duration_months || ' ' || annual_rate_bps || ' ' || first_payment_date || ' ' || "
+                     "payment_day || ' ' || anchor_principal_minor FROM mortgage_amortization_terms"),
+              std::vector<std::string>{"240 350 " +
+                                       QDate(first.year(), first.month(), 5).toString(Qt::ISODate).toStdString() +
+                                       " 5 20000000"});
+    // The new rate is a revision of its own; the first terms stay as they were.
+    EXPECT_EQ(stored("SELECT annual_rate_bps || ' ' || duration_months FROM mortgage_plan_revisions"),
+              std::vector<std::string>{"320 240"});
+    EXPECT_EQ(stored("SELECT p.display_name FROM liability_owners o JOIN persons p ON p.id = o.person_id"),
+              std::vector<std::string>{"Ann"});
+
+    // The schedule's card over the dimmed page; its list in Dark on the dark card.
+    const QRect panel = geometry_of(lines, "net_worth_page/amortization_schedule/schedule_panel");
+    const QRect list = geometry_of(lines, "net_worth_page/amortization_schedule/schedule_list");
+    struct Case {
+        const char* name;
+        int theme;
+    };
+    for (const Case& c : {Case{"blue", 0}, Case{"dark", 4}}) {
+        SCOPED_TRACE(c.name);
+        const QImage image = picture(shot(std::string("schedule-") + c.name));
+        EXPECT_PIXEL(image, QPoint(panel.x() + 4, panel.y() + panel.height() / 2), colour(&ThemeTable::surface, c.theme));
+        // Between two rows' texts, inside the list: the card's own colour, no row background.
+        EXPECT_PIXEL(image, QPoint(list.x() + 40, list.y() + 27), colour(&ThemeTable::surface, c.theme));
+        EXPECT_TRUE(testing::area_has_colour(image, QRect(list.x() + 133, list.y(), list.width() - 133, 28),
+                                             colour(&ThemeTable::text, c.theme), 60))
+            << "an amount of the first row in the theme's text colour";
+    }
 }
 
 }  // namespace
