@@ -403,12 +403,13 @@ Item {
         }
         function test_texts_fit_in_five_languages(data) {
             verify(UiLanguage.select(data.code))
-            const long_amount = "1 250 000,00"
+            // The largest amount a plain figure can hold: a caption and it do not fit on one line.
+            const long_amount = "92233720368547758,07"
             const hosts = [
                 make(detailed_component, { loan_status: 1, insurance_mode: 4, advanced_options_open: true,
                                            first_period_kind: 1, terms_invalid: true, summary_available: true,
                                            summary_reference_principal: long_amount,
-                                           summary_monthly_payment: "1234567.89",
+                                           summary_monthly_payment: long_amount,
                                            summary_total_payable: long_amount }),
                 make(detailed_component, { revision_mode: true, insurance_mode: 2, advanced_options_open: true,
                                            first_period_kind: 2, principal_text: long_amount,
