@@ -18,7 +18,8 @@ Item {
         // A date and its title are never cut, even beside the docked editor.
         min_widths: [0, 0, 0, 48, 100, 110],
         right_aligned: [false, false, false, false, false, true],
-        actions_width: 88
+        // Room for the value-history button beside "Modifier".
+        actions_width: 132
     })
     readonly property var liability_columns: ({
         centered: [false, false, false, false, false, false],
@@ -110,10 +111,12 @@ Item {
                         cell_5: asset_row.model.valuation_date
                         cell_6: asset_row.model.value
                         show_edit: true
+                        show_history: true
                         onEdit: {
                             root.page.tab_index = 1
                             root.page.open_asset(asset_row.model.id)
                         }
+                        onHistory: root.page.open_asset_history(asset_row.model.id)
                     }
                     // qmllint enable unqualified
                 }
@@ -130,6 +133,13 @@ Item {
                 font.pixelSize: 15
                 font.weight: 600
                 color: Theme.text
+            }
+            Button {
+                objectName: "add_liability"
+                anchors.right: parent.right
+                text: qsTr("+ Passif")
+                primary: true
+                onClicked: root.page.open_new_liability()
             }
         }
 
