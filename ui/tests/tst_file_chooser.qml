@@ -54,12 +54,35 @@ Item {
             entries_model.append({ name: "odd", path: "/home/u/odd", kind: 7, is_folder: false })
         }
 
+        // The dialog's layouts place their children when the window next polishes, not when
+        // a property changes: a size or position read before that is the child's own implicit
+        // one. Waits until nothing under `root` has a polish pending, so that what is measured
+        // (and clicked) is what the next frame shows.
+        function settle(root) {
+            for (let pending = polish_pending(root); pending !== null; pending = polish_pending(root)) {
+                verify(waitForItemPolished(pending), "the layout of " + pending + " is never applied")
+            }
+        }
+
+        function polish_pending(item) {
+            if (isPolishScheduled(item)) {
+                return item
+            }
+            for (let i = 0; i < item.children.length; ++i) {
+                const pending = polish_pending(item.children[i])
+                if (pending !== null) {
+                    return pending
+                }
+            }
+            return null
+        }
+
         function make_dialog(properties) {
             const dialog = createTemporaryObject(dialog_component, scene, properties || {})
             dialog.path_segments = segments_model
             dialog.places = places_model
             dialog.entries = entries_model
-            wait(0)
+            settle(dialog)
             return dialog
         }
 
@@ -98,7 +121,7 @@ Item {
             compare(findChild(dialog, "open_button").width, 120)
             dialog.save_mode = true
             dialog.status_text = "Impossible d’ouvrir ce dossier."
-            wait(0)
+            settle(dialog)
             compare(findChild(dialog, "confirm_button").width, 130)
             verify(!findChild(dialog, "open_button").visible)
             compare(findChild(dialog, "status_view").height, 42)
@@ -110,10 +133,10 @@ Item {
             const dialog = make_dialog()
             compare(findChild(dialog, "places_list").width, 140)
             scene.width = 704
-            wait(0)
+            settle(dialog)
             compare(findChild(dialog, "places_list").width, 176)
             places_model.clear()
-            wait(0)
+            settle(dialog)
             verify(!findChild(dialog, "places_list").active)
             // The listing then takes the whole body row.
             compare(findChild(dialog, "listing_panel").width, 704 - 28 - 36)
