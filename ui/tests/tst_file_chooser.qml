@@ -59,7 +59,12 @@ Item {
         // one. Waits until nothing under `root` has a polish pending, so that what is measured
         // (and clicked) is what the next frame shows.
         function settle(root) {
-            for (let pending = polish_pending(root); pending !== null; pending = polish_pending(root)) {
+            for (let round = 0; ; ++round) {
+                const pending = polish_pending(root)
+                if (pending === null) {
+                    return
+                }
+                verify(round < 20, pending + " asks for a new layout at every frame")
                 verify(waitForItemPolished(pending), "the layout of " + pending + " is never applied")
             }
         }
