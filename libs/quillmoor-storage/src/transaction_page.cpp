@@ -215,6 +215,22 @@ private:
     std::unordered_map<std::string, MovementRow> movements_;
 };
 
+// The fetched rows rebuilt, each of them required to be of kind `Kind`.
+template <typename Kind>
+Result<std::vector<Kind>> built_as(FetchedPage& fetched) {
+    const PageBuilder builder{fetched};
+    std::vector<Kind> out;
+    out.reserve(fetched.rows.size());
+    for (const auto& row : fetched.rows) {
+        auto item = builder.build(row);
+        if (!item) return fail(std::move(item.error()));
+        auto* value = std::get_if<Kind>(&item->value);
+        if (value == nullptr) return fail(ApplicationError::Kind::Repository);
+        out.push_back(std::move(*value));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::int64_t effective_limit(const TransactionPageQuery& query) noexcept {
@@ -371,22 +387,12 @@ Result<PlannedRange> planned_range(Executor executor, const EntityId& household_
 
     PlannedRange range;
     range.count = fetched->count;
-    const PageBuilder standard_builder{fetched->standard};
-    for (const auto& row : fetched->standard.rows) {
-        auto item = standard_builder.build(row);
-        if (!item) return fail(std::move(item.error()));
-        auto* standard = std::get_if<PagedTransaction::Standard>(&item->value);
-        if (standard == nullptr) return fail(ApplicationError::Kind::Repository);
-        range.standard.push_back(std::move(*standard));
-    }
-    const PageBuilder transfer_builder{fetched->transfers};
-    for (const auto& row : fetched->transfers.rows) {
-        auto item = transfer_builder.build(row);
-        if (!item) return fail(std::move(item.error()));
-        auto* transfer = std::get_if<PagedTransaction::Transfer>(&item->value);
-        if (transfer == nullptr) return fail(ApplicationError::Kind::Repository);
-        range.transfers.push_back(std::move(*transfer));
-    }
+    auto standard = built_as<PagedTransaction::Standard>(fetched->standard);
+    if (!standard) return fail(std::move(standard.error()));
+    range.standard = std::move(*standard);
+    auto transfers = built_as<PagedTransaction::Transfer>(fetched->transfers);
+    if (!transfers) return fail(std::move(transfers.error()));
+    range.transfers = std::move(*transfers);
     return range;
 }
 
