@@ -9,6 +9,7 @@
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/backup_file_system.hpp"
+#include "quillmoor/storage/file_descriptor.hpp"
 
 namespace quillmoor::storage::backup_repository {
 
@@ -65,31 +66,22 @@ BackupResult<void> move_into_place(const fs::path& temporary, const fs::path& de
         if (error == std::errc::file_exists) return backup_fail(Kind::DestinationExists);
         return backup_fail(Kind::FileInaccessible);
     }
-    if (bfs::sync_parent(destination)) return backup_fail(Kind::FileInaccessible);
+    if (bfs::sync_parent(destination)) {
+        // Not known to be on the disk: the name is given back, so that a failure leaves
+        // nothing under it and the next attempt can take it.
+        (void)bfs::remove_file(destination);
+        (void)bfs::sync_parent(destination);
+        return backup_fail(Kind::FileInaccessible);
+    }
     return {};
 }
 
 std::error_code write_whole_file(const fs::path& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return {errno, std::generic_category()};
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const std::error_code error{errno, std::generic_category()};
-            ::close(fd);
-            return error;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        const std::error_code error{errno, std::generic_category()};
-        ::close(fd);
-        return error;
-    }
-    if (::close(fd) != 0) return {errno, std::generic_category()};
-    return {};
+    FileDescriptor fd{::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC)};
+    if (!fd.valid()) return {errno, std::generic_category()};
+    if (auto error = fd.write_all(bytes)) return error;
+    if (auto error = fd.sync()) return error;
+    return fd.close();
 }
 
 BackupResult<BackupInspection> finish_snapshot(const fs::path& temporary, const fs::path& destination,
@@ -131,23 +123,24 @@ BackupResult<BackupInspection> create_backup(const Database& database, const fs:
     return write_snapshot(database, destination);
 }
 
-BackupResult<void> write_snapshot_to(const fs::path& source, const fs::path& target) {
+BackupResult<void> write_snapshot_to(const fs::path& source, const fs::path& target, std::stop_token stop) {
     auto connection = open_backup(source);
     if (!connection) return std::unexpected(connection.error());
     if (!domain::is_valid_utf8(target.native())) return backup_fail(Kind::FileInaccessible);
-    if (auto written = vacuum_into(**connection, target, Kind::BackupDamaged, {}); !written) {
+    if (auto written = vacuum_into(**connection, target, Kind::BackupDamaged, stop); !written) {
         return std::unexpected(written.error());
     }
     return {};
 }
 
-BackupResult<BackupInspection> copy_verified(const fs::path& source, const fs::path& destination) {
+BackupResult<BackupInspection> copy_verified(const fs::path& source, const fs::path& destination,
+                                             std::stop_token stop) {
     auto temporary = temporary_sibling(destination);
     if (!temporary) return std::unexpected(temporary.error());
     TemporaryFileGuard guard{*temporary};
-    if (auto written = write_snapshot_to(source, *temporary); !written) return std::unexpected(written.error());
+    if (auto written = write_snapshot_to(source, *temporary, stop); !written) return std::unexpected(written.error());
     backup_fault::step("copy.written");
-    return finish_snapshot(*temporary, destination);
+    return finish_snapshot(*temporary, destination, std::move(stop));
 }
 
 BackupResult<BackupInspection> restore_backup_to(const fs::path& backup, const fs::path& destination) {
