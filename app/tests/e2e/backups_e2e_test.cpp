@@ -95,13 +95,6 @@ protected:
         ADD_FAILURE() << "the script of " << pid << " did not end; report:\n" << read_bytes(report_);
         return {};
     }
-    static std::string reported(const std::vector<ReportLine>& lines, const std::string& name) {
-        for (const auto& line : lines) {
-            if (line.fields.size() == 3 && line.fields[0] == "property" && line.fields[1] == name) return line.fields[2];
-        }
-        ADD_FAILURE() << "no report of " << name;
-        return {};
-    }
     std::vector<std::string> stored(const char* query) const { return column(data_file_, query); }
 
     fs::path data_file_;

@@ -32,8 +32,16 @@
 #include "quillmoor/storage/open_password.hpp"
 #include "startup.hpp"
 #include "temp_app_data.hpp"
+#include "window_test_support.hpp"
 
 extern char** environ;
+
+// A pixel of a screenshot near the colour expected; a failure says where and what was found.
+#define EXPECT_PIXEL_AT(image, x, y, expected)                                                              \
+    EXPECT_TRUE(::quillmoor::app::testing::near_colour((image).pixelColor((x), (y)), (expected)))               \
+        << #image << " at " << (x) << "," << (y) << ": " << (image).pixelColor((x), (y)).name().toStdString() \
+        << " instead of " << QColor(expected).name().toStdString()
+#define EXPECT_PIXEL(image, point, expected) EXPECT_PIXEL_AT(image, (point).x(), (point).y(), expected)
 
 namespace quillmoor::app::e2e {
 
@@ -221,6 +229,47 @@ protected:
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+    }
+
+    // Runs a driven script to its end (or its first failed step) and gives what it reported.
+    std::vector<ReportLine> run_script(const std::string& script) {
+        fs::remove(report_);
+        environment_ = {"QUILLMOOR_E2E_SCRIPT=" + script};
+        const int pid = start_driven();
+        const auto deadline = std::chrono::steady_clock::now() + patience * 3;
+        std::vector<ReportLine> lines;
+        bool ended = false;
+        while (!ended && std::chrono::steady_clock::now() < deadline) {
+            lines = report();
+            for (const auto& line : lines) {
+                if (line.fields.empty()) continue;
+                if (line.fields[0] == "script-failed") {
+                    ADD_FAILURE() << "step failed: " << line.fields.at(1) << " (" << line.fields.at(2) << ")\n"
+                                  << read_bytes(report_);
+                    ended = true;
+                }
+                if (line.fields[0] == "script-done") ended = true;
+            }
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(ended) << "the script did not end; report:\n" << read_bytes(report_);
+        EXPECT_EQ(terminate(pid), 0);
+        return lines;
+    }
+    // The `nth` value reported for a window property or for an item's property ("path.property").
+    static std::string reported(const std::vector<ReportLine>& lines, const std::string& name, std::size_t nth = 0) {
+        std::size_t seen = 0;
+        for (const auto& line : lines) {
+            if (line.fields.size() == 3 && line.fields[0] == "property" && line.fields[1] == name && seen++ == nth) {
+                return line.fields[2];
+            }
+            if (line.fields.size() >= 4 && line.fields[0] == "item" && line.fields[1] + "." + line.fields[2] == name &&
+                seen++ == nth) {
+                return line.fields[3];
+            }
+        }
+        ADD_FAILURE() << "no report of " << name << " #" << nth;
+        return {};
     }
 
     // A seeded data file, recorded as the one to open, optionally protected.

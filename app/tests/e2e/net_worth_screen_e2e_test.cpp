@@ -44,44 +44,6 @@ protected:
         shots_ = shots.toStdString();
     }
 
-    std::vector<ReportLine> run_script(const std::string& script) {
-        fs::remove(report_);
-        environment_ = {"QUILLMOOR_E2E_SCRIPT=" + script};
-        const int pid = start_driven();
-        const auto deadline = std::chrono::steady_clock::now() + patience * 3;
-        std::vector<ReportLine> lines;
-        bool ended = false;
-        while (!ended && std::chrono::steady_clock::now() < deadline) {
-            lines = report();
-            for (const auto& line : lines) {
-                if (line.fields.empty()) continue;
-                if (line.fields[0] == "script-failed") {
-                    ADD_FAILURE() << "step failed: " << line.fields.at(1) << " (" << line.fields.at(2) << ")\n"
-                                  << read_bytes(report_);
-                    ended = true;
-                }
-                if (line.fields[0] == "script-done") ended = true;
-            }
-            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        EXPECT_TRUE(ended) << "the script did not end; report:\n" << read_bytes(report_);
-        EXPECT_EQ(terminate(pid), 0);
-        return lines;
-    }
-    static std::string reported(const std::vector<ReportLine>& lines, const std::string& name, std::size_t nth = 0) {
-        std::size_t seen = 0;
-        for (const auto& line : lines) {
-            if (line.fields.size() == 3 && line.fields[0] == "property" && line.fields[1] == name && seen++ == nth) {
-                return line.fields[2];
-            }
-            if (line.fields.size() >= 4 && line.fields[0] == "item" && line.fields[1] + "." + line.fields[2] == name &&
-                seen++ == nth) {
-                return line.fields[3];
-            }
-        }
-        ADD_FAILURE() << "no report of " << name << " #" << nth;
-        return {};
-    }
     std::string shot(const std::string& name) const { return shots_ + "/net-worth-" + name + ".png"; }
     std::vector<std::string> stored(const std::string& query) const { return column(data_file_, query.c_str()); }
 
@@ -89,10 +51,6 @@ protected:
     std::string shots_;
 };
 
-#define EXPECT_PIXEL(image, point, expected)                                                                     \
-    EXPECT_TRUE(near_colour((image).pixelColor(point), (expected)))                                            \
-        << #image << " at " << (point).x() << "," << (point).y() << ": "                                        \
-        << (image).pixelColor(point).name().toStdString() << " instead of " << (expected).name().toStdString()
 
 TEST_F(NetWorthScreenTest, AssetsAreCreatedValuedArchivedAndDeleted) {
     const std::string script =

@@ -33,12 +33,7 @@ constexpr int dark = dark_theme_index;
 
 QColor theme_colour(ThemeRow ThemeTable::*role, int theme) { return QColor::fromRgb(pick(theme_table.*role, theme)); }
 
-std::string colour_text(QColor colour) { return colour.name().toStdString(); }
 
-#define EXPECT_PIXEL(image, x, y, expected)                                                            \
-    EXPECT_TRUE(near_colour((image).pixelColor((x), (y)), (expected)))                                 \
-        << #image << " at " << (x) << "," << (y) << ": " << colour_text((image).pixelColor((x), (y))) \
-        << " instead of " << colour_text(expected)
 
 class SettingsScreenTest : public EndToEndTest {
 protected:
@@ -88,16 +83,6 @@ protected:
             if (!line.fields.empty() && line.fields[0] == kind) return true;
         }
         return false;
-    }
-    static std::string reported(const std::vector<ReportLine>& lines, const std::string& name) {
-        for (const auto& line : lines) {
-            if (line.fields.size() == 3 && line.fields[0] == "property" && line.fields[1] == name) return line.fields[2];
-            if (line.fields.size() >= 4 && line.fields[0] == "item" && line.fields[1] + "." + line.fields[2] == name) {
-                return line.fields[3];
-            }
-        }
-        ADD_FAILURE() << "no report of " << name;
-        return {};
     }
     std::string shot(const std::string& name) const { return shots_ + "/" + name + ".png"; }
     std::vector<std::string> stored(const char* query) const { return column(data_file_, query); }
@@ -153,17 +138,17 @@ TEST_F(SettingsScreenTest, FromNoDataFileToAProtectedHouseholdAndBackWithAnother
         EXPECT_EQ(card.width(), users_section.width());
         EXPECT_EQ(card.height(), 180);
         const QImage users = picture(shot("users-first-blue"));
-        EXPECT_PIXEL(users, page.x() + 8, page.y() + 8, theme_colour(&ThemeTable::background, blue));
-        EXPECT_PIXEL(users, card.center().x(), card.y() + 6, theme_colour(&ThemeTable::surface, blue));
-        EXPECT_PIXEL(users, page.x() + 30, page.y() + 150, theme_colour(&ThemeTable::border_subtle, blue))
+        EXPECT_PIXEL_AT(users, page.x() + 8, page.y() + 8, theme_colour(&ThemeTable::background, blue));
+        EXPECT_PIXEL_AT(users, card.center().x(), card.y() + 6, theme_colour(&ThemeTable::surface, blue));
+        EXPECT_PIXEL_AT(users, page.x() + 30, page.y() + 150, theme_colour(&ThemeTable::border_subtle, blue))
             << "the divider";
         // A disabled tab draws its label grey.
         EXPECT_TRUE(area_has_colour(users, tab, theme_colour(&ThemeTable::button_disabled, blue)));
         const QImage general = picture(shot("general-blue"));
         const QRect relaunch = geometry_of(lines, "general_section/relaunch_button");
-        EXPECT_PIXEL(general, relaunch.x() + 4, relaunch.center().y(), theme_colour(&ThemeTable::surface, blue));
+        EXPECT_PIXEL_AT(general, relaunch.x() + 4, relaunch.center().y(), theme_colour(&ThemeTable::surface, blue));
         const QImage set = picture(shot("general-password-set-blue"));
-        EXPECT_PIXEL(set, page.x() + 8, page.y() + 8, theme_colour(&ThemeTable::background, blue));
+        EXPECT_PIXEL_AT(set, page.x() + 8, page.y() + 8, theme_colour(&ThemeTable::background, blue));
     }
 
     // Second start: the password is asked for, then changed and removed; the Dark theme
@@ -206,20 +191,20 @@ TEST_F(SettingsScreenTest, FromNoDataFileToAProtectedHouseholdAndBackWithAnother
         const QRect chosen = geometry_of(lines, "appearance_section/theme_tile_4");
         const QRect other = geometry_of(lines, "appearance_section/theme_tile_1");
         const QImage appearance = picture(shot("appearance-dark"));
-        EXPECT_PIXEL(appearance, page.x() + 8, page.y() + 8, theme_colour(&ThemeTable::background, dark));
-        EXPECT_PIXEL(appearance, chosen.x() + 1, chosen.center().y(), theme_colour(&ThemeTable::accent, dark))
+        EXPECT_PIXEL_AT(appearance, page.x() + 8, page.y() + 8, theme_colour(&ThemeTable::background, dark));
+        EXPECT_PIXEL_AT(appearance, chosen.x() + 1, chosen.center().y(), theme_colour(&ThemeTable::accent, dark))
             << "the chosen tile's 2-px border";
-        EXPECT_PIXEL(appearance, other.x() + 6, other.y() + 10, theme_colour(&ThemeTable::surface, dark));
-        EXPECT_PIXEL(appearance, other.center().x(), other.y() + 12 + 14 + 12,
+        EXPECT_PIXEL_AT(appearance, other.x() + 6, other.y() + 10, theme_colour(&ThemeTable::surface, dark));
+        EXPECT_PIXEL_AT(appearance, other.center().x(), other.y() + 12 + 14 + 12,
                      QColor::fromRgb(pick(theme_table.accent, 1)))
             << "each swatch keeps its own theme's colour";
         const QRect card = geometry_of(lines, "about_section/support_card");
         EXPECT_LE(card.width(), 760);
         const QImage about = picture(shot("about-dark"));
-        EXPECT_PIXEL(about, card.x() + 8, card.y() + 8, theme_colour(&ThemeTable::support_card, dark));
-        EXPECT_PIXEL(about, card.x(), card.center().y(), theme_colour(&ThemeTable::support_card_border, dark));
+        EXPECT_PIXEL_AT(about, card.x() + 8, card.y() + 8, theme_colour(&ThemeTable::support_card, dark));
+        EXPECT_PIXEL_AT(about, card.x(), card.center().y(), theme_colour(&ThemeTable::support_card_border, dark));
         const QImage users = picture(shot("users-dark"));
-        EXPECT_PIXEL(users, page.x() + 8, page.y() + 8, theme_colour(&ThemeTable::background, dark));
+        EXPECT_PIXEL_AT(users, page.x() + 8, page.y() + 8, theme_colour(&ThemeTable::background, dark));
     }
 
     // Third start: no password any more, straight into the main window, in Dark.

@@ -130,30 +130,6 @@ protected:
 
     // Runs the script in the program and gives what it reported; fails on a step that could
     // not be done.
-    std::vector<ReportLine> run_script(const std::string& script) {
-        fs::remove(report_);
-        environment_ = {"QUILLMOOR_E2E_SCRIPT=" + script};
-        const int pid = start_driven();
-        const auto deadline = std::chrono::steady_clock::now() + patience * 2;
-        std::vector<ReportLine> lines;
-        bool ended = false;
-        while (!ended && std::chrono::steady_clock::now() < deadline) {
-            lines = report();
-            for (const auto& line : lines) {
-                if (line.fields.empty()) continue;
-                if (line.fields[0] == "script-failed") {
-                    ADD_FAILURE() << "step failed: " << line.fields.at(1) << " (" << line.fields.at(2) << ")\n"
-                                  << read_bytes(report_);
-                    ended = true;
-                }
-                if (line.fields[0] == "script-done") ended = true;
-            }
-            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        EXPECT_TRUE(ended) << "the script did not end; report:\n" << read_bytes(report_);
-        EXPECT_EQ(terminate(pid), 0);
-        return lines;
-    }
 
     static std::vector<const ReportLine*> all_of(const std::vector<ReportLine>& lines, const std::string& kind) {
         std::vector<const ReportLine*> found;
@@ -163,20 +139,6 @@ protected:
         return found;
     }
     // The value of the n-th "property" (or "item") report named `name`.
-    static std::string reported(const std::vector<ReportLine>& lines, const std::string& name, std::size_t nth = 0) {
-        std::size_t seen = 0;
-        for (const auto& line : lines) {
-            if (line.fields.size() == 3 && line.fields[0] == "property" && line.fields[1] == name && seen++ == nth) {
-                return line.fields[2];
-            }
-            if (line.fields.size() >= 4 && line.fields[0] == "item" && line.fields[1] + "." + line.fields[2] == name &&
-                seen++ == nth) {
-                return line.fields[3];
-            }
-        }
-        ADD_FAILURE() << "no report of " << name << " #" << nth;
-        return {};
-    }
     // The labels of the n-th "rows" report.
     static std::vector<std::string> rows_of(const std::vector<ReportLine>& lines, std::size_t nth) {
         const auto found = all_of(lines, "rows");
@@ -205,13 +167,8 @@ protected:
     std::string shots_;
 };
 
-std::string colour_text(QColor colour) { return colour.name().toStdString(); }
 
 // Checks a pixel against a theme colour and names both when they differ.
-#define EXPECT_PIXEL(image, x, y, expected)                                                                 \
-    EXPECT_TRUE(near_colour((image).pixelColor((x), (y)), (expected)))                                      \
-        << #image << " at " << (x) << "," << (y) << ": " << colour_text((image).pixelColor((x), (y)))      \
-        << " instead of " << colour_text(expected)
 
 TEST_F(TransactionsScreenTest, TheListPagesWithoutMovingAndFiltersByAccountIdAndByCategory) {
     add_purchases(205);
@@ -274,10 +231,10 @@ TEST_F(TransactionsScreenTest, TheListPagesWithoutMovingAndFiltersByAccountIdAnd
     const QRect header = geometry_of(lines, "table_loader/table_header");
     const QRect row = geometry_of(lines, "transaction_row_5");
     const QRect sidebar = geometry_of(lines, "sidebar");
-    EXPECT_PIXEL(page, area.x() + 8, area.y() + 8, theme_colour(&ThemeTable::background, light));
-    EXPECT_PIXEL(page, header.x() + 4, header.center().y(), theme_colour(&ThemeTable::surface_muted, light));
-    EXPECT_PIXEL(page, row.x() + 4, row.center().y(), theme_colour(&ThemeTable::surface, light));
-    EXPECT_PIXEL(page, sidebar.x() + 4, sidebar.center().y(), theme_colour(&ThemeTable::sidebar_background, light));
+    EXPECT_PIXEL_AT(page, area.x() + 8, area.y() + 8, theme_colour(&ThemeTable::background, light));
+    EXPECT_PIXEL_AT(page, header.x() + 4, header.center().y(), theme_colour(&ThemeTable::surface_muted, light));
+    EXPECT_PIXEL_AT(page, row.x() + 4, row.center().y(), theme_colour(&ThemeTable::surface, light));
+    EXPECT_PIXEL_AT(page, sidebar.x() + 4, sidebar.center().y(), theme_colour(&ThemeTable::sidebar_background, light));
 }
 
 // What a translucent layer of `layer` at `alpha` (out of 255) over `under` shows.
@@ -410,17 +367,17 @@ TEST_F(StoredTransactionsTest, TheEditorAndTheDeleteQuestionAreDrawnAndDeleteRem
         const char* const name = shown == 0 ? "editor-new-light" : "editor-stored-light";
         const QRect save = geometry_of(lines, "editor_panel/save_correction_button", shown);
         const QImage editor = picture(shot(name));
-        EXPECT_PIXEL(editor, panel.x(), panel.center().y(), theme_colour(&ThemeTable::border_subtle, light)) << name;
-        EXPECT_PIXEL(editor, panel.x() + 8, panel.y() + 8, theme_colour(&ThemeTable::surface, light)) << name;
-        EXPECT_PIXEL(editor, save.x() + 6, save.center().y(), theme_colour(&ThemeTable::button_primary, light)) << name;
+        EXPECT_PIXEL_AT(editor, panel.x(), panel.center().y(), theme_colour(&ThemeTable::border_subtle, light)) << name;
+        EXPECT_PIXEL_AT(editor, panel.x() + 8, panel.y() + 8, theme_colour(&ThemeTable::surface, light)) << name;
+        EXPECT_PIXEL_AT(editor, save.x() + 6, save.center().y(), theme_colour(&ThemeTable::button_primary, light)) << name;
     }
     // The question: the dimmed page around a card with its border.
     const QImage question = picture(shot("delete-question-light"));
     const QRect card = geometry_of(lines, "delete_dialog_loader/card");
-    EXPECT_PIXEL(question, card.center().x(), card.y() + 4, theme_colour(&ThemeTable::surface, light));
-    EXPECT_PIXEL(question, card.x(), card.center().y(), theme_colour(&ThemeTable::border, light));
+    EXPECT_PIXEL_AT(question, card.center().x(), card.y() + 4, theme_colour(&ThemeTable::surface, light));
+    EXPECT_PIXEL_AT(question, card.x(), card.center().y(), theme_colour(&ThemeTable::border, light));
     const QRect area = geometry_of(lines, "transactions_page");
-    EXPECT_PIXEL(question, area.x() + 8, area.y() + 8, theme_colour(&ThemeTable::background, light))
+    EXPECT_PIXEL_AT(question, area.x() + 8, area.y() + 8, theme_colour(&ThemeTable::background, light))
         << "the delete question leaves the page undimmed";
 }
 
@@ -456,18 +413,18 @@ TEST_F(StoredTransactionsTest, TheCancellationQuestionInTheDarkThemeNamesThePaym
     const QImage page = picture(shot("page-dark"));
     const QRect area = geometry_of(lines, "transactions_page");
     const QRect row = geometry_of(lines, "transaction_row_2");
-    EXPECT_PIXEL(page, area.x() + 8, area.y() + 8, theme_colour(&ThemeTable::background, dark));
-    EXPECT_PIXEL(page, row.x() + 4, row.center().y(), theme_colour(&ThemeTable::surface, dark));
+    EXPECT_PIXEL_AT(page, area.x() + 8, area.y() + 8, theme_colour(&ThemeTable::background, dark));
+    EXPECT_PIXEL_AT(page, row.x() + 4, row.center().y(), theme_colour(&ThemeTable::surface, dark));
     const QImage editor = picture(shot("editor-occurrence-dark"));
     const QRect panel = geometry_of(lines, "editor_panel");
-    EXPECT_PIXEL(editor, panel.x(), panel.center().y(), theme_colour(&ThemeTable::border_subtle, dark));
-    EXPECT_PIXEL(editor, panel.x() + 8, panel.y() + 8, theme_colour(&ThemeTable::surface, dark));
+    EXPECT_PIXEL_AT(editor, panel.x(), panel.center().y(), theme_colour(&ThemeTable::border_subtle, dark));
+    EXPECT_PIXEL_AT(editor, panel.x() + 8, panel.y() + 8, theme_colour(&ThemeTable::surface, dark));
     const QImage question = picture(shot("cancellation-question-dark"));
     const QRect card = geometry_of(lines, "cancellation_dialog_loader/card");
-    EXPECT_PIXEL(question, card.center().x(), card.y() + 4, theme_colour(&ThemeTable::surface, dark));
-    EXPECT_PIXEL(question, card.x(), card.center().y(), theme_colour(&ThemeTable::border_subtle, dark));
+    EXPECT_PIXEL_AT(question, card.center().x(), card.y() + 4, theme_colour(&ThemeTable::surface, dark));
+    EXPECT_PIXEL_AT(question, card.x(), card.center().y(), theme_colour(&ThemeTable::border_subtle, dark));
     // The page under the question is dimmed by the backdrop.
-    EXPECT_PIXEL(question, area.x() + 8, area.y() + 8,
+    EXPECT_PIXEL_AT(question, area.x() + 8, area.y() + 8,
                  blended(theme_colour(&ThemeTable::background, dark), theme_colour(&ThemeTable::backdrop, dark), 170));
 }
 
@@ -627,9 +584,9 @@ TEST_F(EditorWritesTest, ATransferAndAnAssetTransferAreRecordedAsTyped) {
     const QImage editor = picture(shot("editor-transfer-light"));
     const QRect panel = geometry_of(lines, "editor_panel");
     const QRect save = geometry_of(lines, "editor_panel/save_transfer_button");
-    EXPECT_PIXEL(editor, panel.x(), panel.center().y(), theme_colour(&ThemeTable::border_subtle, light));
-    EXPECT_PIXEL(editor, panel.x() + 8, panel.y() + 8, theme_colour(&ThemeTable::surface, light));
-    EXPECT_PIXEL(editor, save.x() + 6, save.center().y(), theme_colour(&ThemeTable::button_primary, light));
+    EXPECT_PIXEL_AT(editor, panel.x(), panel.center().y(), theme_colour(&ThemeTable::border_subtle, light));
+    EXPECT_PIXEL_AT(editor, panel.x() + 8, panel.y() + 8, theme_colour(&ThemeTable::surface, light));
+    EXPECT_PIXEL_AT(editor, save.x() + 6, save.center().y(), theme_colour(&ThemeTable::button_primary, light));
 }
 
 // The delete question after a transaction was opened, closed and a transfer opened: it is
@@ -703,12 +660,12 @@ TEST_F(StoredTransactionsTest, APostedMortgagePaymentIsCorrectedThenCancelled) {
     EXPECT_LE(save.right(), footer.right() + 1) << "cancel " << cancel.width() << ", save " << save.width();
     EXPECT_LE(footer.right(), panel.right() - 16);
     EXPECT_GE(save.width(), cancel.width()) << "the longer label keeps its width";
-    EXPECT_PIXEL(editor, panel.x() + 8, panel.y() + 8, theme_colour(&ThemeTable::surface, light));
-    EXPECT_PIXEL(editor, save.x() + 6, save.center().y(), theme_colour(&ThemeTable::button_primary, light));
+    EXPECT_PIXEL_AT(editor, panel.x() + 8, panel.y() + 8, theme_colour(&ThemeTable::surface, light));
+    EXPECT_PIXEL_AT(editor, save.x() + 6, save.center().y(), theme_colour(&ThemeTable::button_primary, light));
     const QImage question = picture(shot("cancellation-mortgage-light"));
     const QRect card = geometry_of(lines, "cancellation_dialog_loader/card");
-    EXPECT_PIXEL(question, card.center().x(), card.y() + 4, theme_colour(&ThemeTable::surface, light));
-    EXPECT_PIXEL(question, card.x(), card.center().y(), theme_colour(&ThemeTable::border_subtle, light));
+    EXPECT_PIXEL_AT(question, card.center().x(), card.y() + 4, theme_colour(&ThemeTable::surface, light));
+    EXPECT_PIXEL_AT(question, card.x(), card.center().y(), theme_colour(&ThemeTable::border_subtle, light));
 }
 
 }  // namespace
