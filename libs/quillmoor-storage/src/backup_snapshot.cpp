@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
+#include <string>
 
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/domain/text.hpp"
@@ -19,10 +21,48 @@ using Kind = BackupErrorKind;
 
 namespace {
 
+std::optional<std::int64_t> pragma_value(Connection& connection, const std::string& name) {
+    auto statement = connection.prepare("PRAGMA " + name);
+    if (!statement) return std::nullopt;
+    auto row = statement->step();
+    if (!row || !*row) return std::nullopt;
+    auto value = statement->row().int64(name);
+    if (!value) return std::nullopt;
+    return *value;
+}
+
+// A copy reads every page of the file once. Through the pool's memory map and its large
+// page cache (sized for the lists' repeated reads; the copy's own cache takes the same
+// size) the whole file would become the process's resident memory, 1.9 GB at a million
+// transactions. For the copy the connection reads through a small cache, as SQLite's
+// defaults do, and gets its settings back afterwards.
+class LeanReads {
+public:
+    explicit LeanReads(Connection& connection)
+        : connection_(connection),
+          cache_(pragma_value(connection, "cache_size")),
+          map_(pragma_value(connection, "mmap_size")) {
+        (void)connection_.execute_script("PRAGMA mmap_size = 0; PRAGMA cache_size = -8192;");
+    }
+    LeanReads(const LeanReads&) = delete;
+    LeanReads& operator=(const LeanReads&) = delete;
+    ~LeanReads() {
+        if (!cache_ || !map_) return;
+        (void)connection_.execute_script("PRAGMA cache_size = " + std::to_string(*cache_) +
+                                         "; PRAGMA mmap_size = " + std::to_string(*map_) + ";");
+    }
+
+private:
+    Connection& connection_;
+    std::optional<std::int64_t> cache_;
+    std::optional<std::int64_t> map_;
+};
+
 // A file SQLite finds malformed while copying it is `damaged`; any other failure
 // (a full disk, an I/O error, a stop) is a failed creation.
 BackupResult<void> vacuum_into(Connection& connection, const fs::path& target, Kind damaged,
                                const std::stop_token& stop) {
+    const LeanReads lean{connection};
     auto statement = connection.prepare("VACUUM INTO ?1");
     if (!statement) return backup_fail(Kind::BackupCreationFailed);
     statement->bind(1, std::string_view{target.native()});
