@@ -2867,6 +2867,18 @@
         <translation>Monatsrate: </translation>
     </message>
     <message>
+        <source>Comptes : </source>
+        <translation>Konten: </translation>
+    </message>
+    <message>
+        <source>Compte crédité : </source>
+        <translation>Gutgeschriebenes Konto: </translation>
+    </message>
+    <message>
+        <source>Montant : </source>
+        <translation>Betrag: </translation>
+    </message>
+    <message>
         <source>Type : </source>
         <translation>Typ: </translation>
     </message>

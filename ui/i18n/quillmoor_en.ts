@@ -2867,6 +2867,18 @@
         <translation>Monthly payment: </translation>
     </message>
     <message>
+        <source>Comptes : </source>
+        <translation>Accounts: </translation>
+    </message>
+    <message>
+        <source>Compte crédité : </source>
+        <translation>Credited account: </translation>
+    </message>
+    <message>
+        <source>Montant : </source>
+        <translation>Amount: </translation>
+    </message>
+    <message>
         <source>Type : </source>
         <translation>Type: </translation>
     </message>

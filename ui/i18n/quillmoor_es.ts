@@ -2867,6 +2867,18 @@
         <translation>Cuota mensual: </translation>
     </message>
     <message>
+        <source>Comptes : </source>
+        <translation>Cuentas: </translation>
+    </message>
+    <message>
+        <source>Compte crédité : </source>
+        <translation>Cuenta abonada: </translation>
+    </message>
+    <message>
+        <source>Montant : </source>
+        <translation>Importe: </translation>
+    </message>
+    <message>
         <source>Type : </source>
         <translation>Tipo: </translation>
     </message>

@@ -2867,6 +2867,18 @@
         <translation>Prestação mensal: </translation>
     </message>
     <message>
+        <source>Comptes : </source>
+        <translation>Contas: </translation>
+    </message>
+    <message>
+        <source>Compte crédité : </source>
+        <translation>Conta creditada: </translation>
+    </message>
+    <message>
+        <source>Montant : </source>
+        <translation>Montante: </translation>
+    </message>
+    <message>
         <source>Type : </source>
         <translation>Tipo: </translation>
     </message>
