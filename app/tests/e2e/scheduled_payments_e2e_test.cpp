@@ -102,6 +102,7 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         step({"wait", "post_dialog_flag_a", "false"}) + step({"wait", "recurring_state", "false"}) +
         step({"click", "payments_list/*@cell_2=Virement · Épargne/post_action"}) +
         step({"wait", "post_dialog_flag_a", "true"}) + step({"report", "post_dialog_text_a"}) +
+        step({"report", "post_dialog_direction"}) +
         step({"click", "post_dialog/post_confirm"}) + step({"wait", "post_dialog_flag_a", "false"}) +
         step({"wait", "recurring_state", "false"}) + step({"wait", "forecast_state", "false"}) +
         step({"report", "forecast_total_a"}) +
@@ -129,6 +130,7 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
 
     EXPECT_EQ(reported(lines, "post_dialog_kind_text"), "Opération");
     EXPECT_EQ(reported(lines, "post_dialog_text_a"), "Courant → Livret");
+    EXPECT_EQ(reported(lines, "post_dialog_direction"), "2");  // "Comptes : Courant → Livret"
     EXPECT_EQ(reported(lines, "rule_editor_label"), "Internet");
     EXPECT_EQ(reported(lines, "rule_editor_amount_text"), "45,90");
     EXPECT_FALSE(reported(lines, "calendar_month_title").empty());
