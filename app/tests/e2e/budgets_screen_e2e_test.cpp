@@ -154,7 +154,10 @@ TEST_F(BudgetsScreenTest, TwoLinesSetCopiedAndOneDeletedInASmallWindow) {
         step({"choose", "line_editor/category_choice", "Alimentation"}) +
         step({"type", "line_editor/amount_field", "50"}) + step({"click", "line_editor/save_button"}) +
         step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "1"}) +
-        step({"wait", "budgets_state", "false"}) + step({"click", "add_category_button"}) +
+        step({"wait", "budgets_state", "false"}) + step({"wait_item", "add_category_button", "enabled", "true"}) +
+        // "+ Catégorie" has just come with the first line: drawn first, so the click finds it in its place.
+        step({"shot", shot("small-one-line-set")}) +
+        step({"click", "add_category_button"}) +
         step({"wait", "budget_line_dialog_open", "true"}) +
         step({"choose", "line_editor/category_choice", "Transport"}) +
         step({"type", "line_editor/amount_field", "100"}) + step({"click", "line_editor/save_button"}) +
@@ -168,7 +171,10 @@ TEST_F(BudgetsScreenTest, TwoLinesSetCopiedAndOneDeletedInASmallWindow) {
         // Copied to the next month, then the groceries' line deleted from this one.
         step({"click", "copy_button"}) + step({"wait_not", "budget_month_title", ""}) +
         step({"wait", "budget_month_copying", "false"}) + step({"wait", "budgets_state", "false"}) +
-        step({"click", first + "/delete_action"}) + step({"wait_item", "delete_confirmation/confirm_button"}) +
+        // The copy's notice moves the table down: drawn first, so the click finds the row where it is.
+        step({"wait_item", "success_message", "visible", "true"}) + step({"shot", shot("small-copied")}) +
+        step({"click", "budget_table/*@cell_1=Alimentation/delete_action"}) +
+        step({"wait_item", "delete_confirmation/confirm_button"}) +
         step({"click", "delete_confirmation/confirm_button"}) + step({"wait", "budget_lines", "1"}) +
         step({"wait", "budgets_state", "false"}) + step({"report", "budget_amount_text_a"}) +
         step({"report_item", first, "cell_1"}) + step({"click", "used_card"}) +
