@@ -15,6 +15,10 @@ Item {
         id: model_component
         ListModel {}
     }
+    Component {
+        id: header_component
+        StatisticsCardHeader {}
+    }
 
     TestCase {
         name: "StatisticsSections"
@@ -382,6 +386,30 @@ Item {
             // The line is shrunk, not elided: every amount stays whole.
             compare(figures.elide, Text.ElideNone)
             verify(figures.fontInfo.pixelSize < 12)
+        }
+
+        function test_card_header_data() {
+            return [
+                { tag: "a title", title: "Évolution de la trésorerie" },
+                { tag: "no title", title: "" },
+                { tag: "a title longer than the header", title: "Évolution du solde revenus – dépenses, très long" },
+            ]
+        }
+        function test_card_header(data) {
+            const header = createTemporaryObject(header_component, scene, { width: 300, title: data.title,
+                                                                            icon_color: Theme.success })
+            verify(header)
+            compare(header.height, 22)
+            const icon = findChild(header, "icon")
+            compare(icon.x, 0)
+            compare(icon.y, 0)
+            compare(icon.width, 18)
+            compare(icon.height, 18)
+            const title = findChild(header, "title")
+            compare(title.x, 26)
+            compare(title.height, 22)
+            verify(!title.truncated, "the title is never elided")
+            compare(title.wrapMode, Text.NoWrap)
         }
 
         function test_texts_fit_in_five_languages_data() {
