@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -357,6 +359,8 @@ void BM_PageEnteredToResults(benchmark::State& state) {
             }
             return window.get_statistics_analysis_state();
         };
+        // The longest the UI thread spent on one turn of its loop (the results applied).
+        double longest_turn_ms = 0;
         for (auto _ : state) {
             window.set_statistics_history_status_text(pending);
             window.set_statistics_breakdown_a_status_text(pending);
@@ -364,8 +368,15 @@ void BM_PageEnteredToResults(benchmark::State& state) {
             window.set_statistics_mortgage_text_a(pending);
             window.set_statistics_analysis_state(true);
             window.load_statistics(true);
-            while (busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            while (busy()) {
+                const auto start = std::chrono::steady_clock::now();
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+                longest_turn_ms = std::max(
+                    longest_turn_ms,
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            }
         }
+        state.counters["ui_longest_turn_ms"] = longest_turn_ms;
         state.counters["bars"] = window.get_statistics_history_series_a()->count();
         state.counters["cash_points"] = window.get_statistics_analysis_series_c()->count();
     }
