@@ -8,6 +8,6 @@ Item {
     id: root
 
     // The StatisticsPage whose breakdown properties the cards show.
-    property Item statistics_page: null
+    property var statistics_page: null
     property bool wide: true
 }

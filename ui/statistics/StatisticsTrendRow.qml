@@ -9,7 +9,7 @@ Item {
     id: root
 
     // The StatisticsPage whose trend properties the cards show.
-    property Item statistics_page: null
+    property var statistics_page: null
     property bool wide: true
     property bool period_on_second_row: false
 
