@@ -12,9 +12,12 @@ QQC.ScrollView {
 
     property var rows: null
 
-    // What a delegate reads while its row is going away.
-    readonly property var empty_row: ({ label: "", amount_text: "", share_text: "", slice_path: "", color_index: 0,
-                                        start_angle: 0, sweep_angle: 0, share_permille: 0, is_negative: false })
+    // A field of row `index`, or `fallback` while the row is going away.
+    function field(index, name, fallback) {
+        const row = ListModels.row_at(root.rows, index)
+        return row && row[name] !== undefined ? row[name] : fallback
+    }
+
 
     readonly property real content_width: Math.max(0, Math.max(root.width, 50) - 18)
     readonly property real rows_height: Math.max(0, 38 * repeater.count - 4)
@@ -42,15 +45,14 @@ QQC.ScrollView {
                 delegate: BreakdownBarRow {
                     required property int index
                     // A new list is a new model: the rows are read again from it.
-                    readonly property var record: ListModels.row_at(root.rows, index) || root.empty_row
                     objectName: "bar_row_" + index
                     width: root.content_width
-                    label: (record.label ?? "")
-                    amount_text: (record.amount_text ?? "")
-                    share_text: (record.share_text ?? "")
-                    color_index: (record.color_index ?? 0)
-                    share_permille: (record.share_permille ?? 0)
-                    is_negative: (record.is_negative ?? false)
+                    label: root.field(index, "label", "")
+                    amount_text: root.field(index, "amount_text", "")
+                    share_text: root.field(index, "share_text", "")
+                    color_index: root.field(index, "color_index", 0)
+                    share_permille: root.field(index, "share_permille", 0)
+                    is_negative: root.field(index, "is_negative", false)
                 }
                 // qmllint enable unqualified
             }

@@ -14,11 +14,14 @@ Item {
     id: root
 
     property var rows: null
+
+    // A field of row `index`, or `fallback` while the row is going away.
+    function field(index, name, fallback) {
+        const row = ListModels.row_at(root.rows, index)
+        return row && row[name] !== undefined ? row[name] : fallback
+    }
     property string centre_text: ""
 
-    // What a delegate reads while its row is going away.
-    readonly property var empty_row: ({ label: "", amount_text: "", share_text: "", slice_path: "", color_index: 0,
-                                        start_angle: 0, sweep_angle: 0, share_permille: 0, is_negative: false })
 
     readonly property int row_count: repeater_legend.count
     // What the legend asks for: its widest row, nothing cut.
@@ -60,12 +63,11 @@ Item {
             model: ListModels.row_count(root.rows)
             delegate: BreakdownLegendRow {
                 required property int index
-                readonly property var record: ListModels.row_at(root.rows, index) || root.empty_row
                 width: preferred_width
-                label: (record.label ?? "")
-                amount_text: (record.amount_text ?? "")
-                share_text: (record.share_text ?? "")
-                color_index: (record.color_index ?? 0)
+                label: root.field(index, "label", "")
+                amount_text: root.field(index, "amount_text", "")
+                share_text: root.field(index, "share_text", "")
+                color_index: root.field(index, "color_index", 0)
             }
         }
     }
@@ -82,11 +84,10 @@ Item {
             model: ListModels.row_count(root.rows)
             delegate: Shape {
                 required property int index
-                readonly property var record: ListModels.row_at(root.rows, index) || root.empty_row
                 objectName: "slice_" + index
                 width: 120
                 height: 120
-                visible: (record.slice_path ?? "") !== ""
+                visible: root.field(index, "slice_path", "") !== ""
                 transform: Scale {
                     xScale: root.donut_size / 120
                     yScale: root.donut_size / 120
@@ -97,9 +98,9 @@ Item {
                 ShapePath {
                     strokeWidth: -1
                     strokeColor: "transparent"
-                    fillColor: Theme.category_color((record.color_index ?? 0), Theme.theme_index)
+                    fillColor: Theme.category_color(root.field(index, "color_index", 0), Theme.theme_index)
                     PathSvg {
-                        path: (record.slice_path ?? "") !== "" ? (record.slice_path ?? "") : "M 0 0"
+                        path: root.field(index, "slice_path", "") !== "" ? root.field(index, "slice_path", "") : "M 0 0"
                     }
                 }
             }
@@ -133,13 +134,12 @@ Item {
             model: ListModels.row_count(root.rows)
             delegate: BreakdownDonutTooltip {
                 required property int index
-                readonly property var record: ListModels.row_at(root.rows, index) || root.empty_row
                 objectName: "tooltip_" + index
-                label: (record.label ?? "")
-                amount_text: (record.amount_text ?? "")
-                share_text: (record.share_text ?? "")
-                start_angle: (record.start_angle ?? 0)
-                sweep_angle: (record.sweep_angle ?? 0)
+                label: root.field(index, "label", "")
+                amount_text: root.field(index, "amount_text", "")
+                share_text: root.field(index, "share_text", "")
+                start_angle: root.field(index, "start_angle", 0)
+                sweep_angle: root.field(index, "sweep_angle", 0)
                 donut_size: root.donut_size
                 pointer_x: pointer.mouseX
                 pointer_y: pointer.mouseY
@@ -154,15 +154,14 @@ Item {
         model: ListModels.row_count(root.rows)
         delegate: BreakdownLegendRow {
             required property int index
-            readonly property var record: ListModels.row_at(root.rows, index) || root.empty_row
             objectName: "legend_row_" + index
             x: root.legend_x
             y: index < root.legend_cells.length ? root.legend_cells[index].pos : 0
             width: root.legend_width
-            label: (record.label ?? "")
-            amount_text: (record.amount_text ?? "")
-            share_text: (record.share_text ?? "")
-            color_index: (record.color_index ?? 0)
+            label: root.field(index, "label", "")
+            amount_text: root.field(index, "amount_text", "")
+            share_text: root.field(index, "share_text", "")
+            color_index: root.field(index, "color_index", 0)
         }
     }
 }

@@ -13,8 +13,12 @@ Item {
 
     property var rows: null
 
-    // What a row reads while it is going away.
-    readonly property var empty_row: ({ label: "", amount_text: "", share_text: "", color_index: 0, is_negative: false })
+    // A field of row `index`, or `fallback` while the row is going away.
+    function field(index, name, fallback) {
+        const row = ListModels.row_at(root.rows, index)
+        return row && row[name] !== undefined ? row[name] : fallback
+    }
+
 
     readonly property int row_count: repeater.count
     readonly property real note_height: Math.ceil(note.implicitHeight)
@@ -48,10 +52,9 @@ Item {
         delegate: Item {
             id: row
             required property int index
-            readonly property var record: ListModels.row_at(root.rows, index) || root.empty_row
-            readonly property color row_color: (record.is_negative ?? false)
+            readonly property color row_color: root.field(row.index, "is_negative", false)
                                                ? Theme.error
-                                               : Theme.category_color((record.color_index ?? 0), Theme.theme_index)
+                                               : Theme.category_color(root.field(row.index, "color_index", 0), Theme.theme_index)
             readonly property var parts: BoxLayout.solve([BoxLayout.fixed(9),
                                                           BoxLayout.cell(0, name_metrics.advanceWidth, undefined, 1),
                                                           BoxLayout.fixed(Math.ceil(amount_metrics.advanceWidth)),
@@ -64,13 +67,13 @@ Item {
             TextMetrics {
                 id: name_metrics
                 font.pixelSize: 12
-                text: (row.record.label ?? "")
+                text: root.field(row.index, "label", "")
             }
             TextMetrics {
                 id: amount_metrics
                 font.pixelSize: 12
                 font.weight: Font.Bold
-                text: (row.record.amount_text ?? "")
+                text: root.field(row.index, "amount_text", "")
             }
             Rectangle {
                 objectName: "dot"
@@ -86,7 +89,7 @@ Item {
                 x: row.parts[1].pos
                 width: row.parts[1].size
                 height: 24
-                text: (row.record.label ?? "")
+                text: root.field(row.index, "label", "")
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: Theme.text
@@ -101,7 +104,7 @@ Item {
                 x: row.parts[2].pos
                 width: row.parts[2].size
                 height: 24
-                text: (row.record.amount_text ?? "")
+                text: root.field(row.index, "amount_text", "")
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 font.weight: Font.Bold
@@ -115,7 +118,7 @@ Item {
                 x: row.parts[3].pos
                 width: 60
                 height: 24
-                text: (row.record.share_text ?? "")
+                text: root.field(row.index, "share_text", "")
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 font.weight: Font.Bold

@@ -19,8 +19,12 @@ Item {
     property int axis_width: 72
     property color series_colour: "transparent"
 
-    // What a row reads while it is going away.
-    readonly property var empty_value: ({ text: "", position: 0 })
+    // A field of row `index` of `list`, or `fallback` while the row is going away.
+    function field(list, index, name, fallback) {
+        const row = ListModels.row_at(list, index)
+        return row && row[name] !== undefined ? row[name] : fallback
+    }
+
 
     readonly property var columns: BoxLayout.solve([BoxLayout.fixed(Math.max(72, root.axis_width)),
                                                     BoxLayout.cell(0, 0, undefined, 1)], root.width, { spacing: 10 })
@@ -40,13 +44,12 @@ Item {
             model: ListModels.row_count(root.value_ticks)
             delegate: Text {
                 required property int index
-                readonly property var record: ListModels.row_at(root.value_ticks, index) || root.empty_value
                 objectName: "axis_label_" + index
                 x: 0
-                y: Math.trunc(root.band_height * record.position / 1000)
+                y: Math.trunc(root.band_height * root.field(root.value_ticks, index, "position", 0) / 1000)
                 width: root.axis_column_width
                 height: 16
-                text: record.text
+                text: root.field(root.value_ticks, index, "text", "")
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 font.weight: Font.Bold
@@ -71,10 +74,9 @@ Item {
             model: ListModels.row_count(root.value_ticks)
             delegate: Rectangle {
                 required property int index
-                readonly property var record: ListModels.row_at(root.value_ticks, index) || root.empty_value
                 objectName: "grid_line_" + index
                 x: 0
-                y: Math.trunc(8 + root.band_height * record.position / 1000)
+                y: Math.trunc(8 + root.band_height * root.field(root.value_ticks, index, "position", 0) / 1000)
                 width: root.plot_width
                 height: 1
                 color: Theme.border_subtle
@@ -95,13 +97,12 @@ Item {
             model: ListModels.row_count(root.period_labels)
             delegate: Text {
                 required property int index
-                readonly property var record: ListModels.row_at(root.period_labels, index) || root.empty_value
                 objectName: "period_label_" + index
-                x: Math.trunc(root.plot_width * record.position / 1000 - 24)
+                x: Math.trunc(root.plot_width * root.field(root.period_labels, index, "position", 0) / 1000 - 24)
                 y: root.height - 16
                 width: 48
                 height: 15
-                text: record.text
+                text: root.field(root.period_labels, index, "text", "")
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 font.weight: Font.Bold
