@@ -17,7 +17,8 @@ Item {
         flex: [3, 2, 2, 1, 2, 2],
         min_widths: [0, 0, 0, 48, 0, 110],
         right_aligned: [false, false, false, false, false, true],
-        actions_width: 88
+        // Room for the value-history button beside "Modifier".
+        actions_width: 132
     })
     readonly property var liability_columns: ({
         centered: [false, false, false, false, false, false],
@@ -107,10 +108,12 @@ Item {
                         cell_5: asset_row.model.valuation_date
                         cell_6: asset_row.model.value
                         show_edit: true
+                        show_history: true
                         onEdit: {
                             root.page.tab_index = 1
                             root.page.open_asset(asset_row.model.id)
                         }
+                        onHistory: root.page.open_asset_history(asset_row.model.id)
                     }
                     // qmllint enable unqualified
                 }
@@ -127,6 +130,13 @@ Item {
                 font.pixelSize: 15
                 font.weight: 600
                 color: Theme.text
+            }
+            Button {
+                objectName: "add_liability"
+                anchors.right: parent.right
+                text: qsTr("+ Passif")
+                primary: true
+                onClicked: root.page.open_new_liability()
             }
         }
 
