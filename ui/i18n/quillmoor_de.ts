@@ -2954,6 +2954,18 @@
         <source>Comptabiliser</source>
         <translation>Buchen</translation>
     </message>
+    <message>
+        <source>Comptes : </source>
+        <translation>Konten: </translation>
+    </message>
+    <message>
+        <source>Compte crédité : </source>
+        <translation>Gutgeschriebenes Konto: </translation>
+    </message>
+    <message>
+        <source>Montant : </source>
+        <translation>Betrag: </translation>
+    </message>
 </context>
 <context>
     <name>RecurringRulesCard</name>

@@ -2954,6 +2954,18 @@
         <source>Comptabiliser</source>
         <translation>Post</translation>
     </message>
+    <message>
+        <source>Comptes : </source>
+        <translation>Accounts: </translation>
+    </message>
+    <message>
+        <source>Compte crédité : </source>
+        <translation>Credited account: </translation>
+    </message>
+    <message>
+        <source>Montant : </source>
+        <translation>Amount: </translation>
+    </message>
 </context>
 <context>
     <name>RecurringRulesCard</name>

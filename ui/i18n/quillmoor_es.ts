@@ -2954,6 +2954,18 @@
         <source>Comptabiliser</source>
         <translation>Contabilizar</translation>
     </message>
+    <message>
+        <source>Comptes : </source>
+        <translation>Cuentas: </translation>
+    </message>
+    <message>
+        <source>Compte crédité : </source>
+        <translation>Cuenta abonada: </translation>
+    </message>
+    <message>
+        <source>Montant : </source>
+        <translation>Importe: </translation>
+    </message>
 </context>
 <context>
     <name>RecurringRulesCard</name>

@@ -2954,6 +2954,18 @@
         <source>Comptabiliser</source>
         <translation>Registar</translation>
     </message>
+    <message>
+        <source>Comptes : </source>
+        <translation>Contas: </translation>
+    </message>
+    <message>
+        <source>Compte crédité : </source>
+        <translation>Conta creditada: </translation>
+    </message>
+    <message>
+        <source>Montant : </source>
+        <translation>Montante: </translation>
+    </message>
 </context>
 <context>
     <name>RecurringRulesCard</name>

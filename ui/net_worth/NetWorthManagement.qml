@@ -15,7 +15,8 @@ Item {
     readonly property var asset_columns: ({
         centered: [false, false, false, false, false, false],
         flex: [3, 2, 2, 1, 2, 2],
-        min_widths: [0, 0, 0, 48, 0, 110],
+        // A date and its title are never cut, even beside the docked editor.
+        min_widths: [0, 0, 0, 48, 100, 110],
         right_aligned: [false, false, false, false, false, true],
         // Room for the value-history button beside "Modifier".
         actions_width: 132
@@ -23,7 +24,8 @@ Item {
     readonly property var liability_columns: ({
         centered: [false, false, false, false, false, false],
         flex: [3, 2, 2, 2, 2, 2],
-        min_widths: [0, 0, 0, 0, 0, 110],
+        // "Verknüpfter Wert" and "Activo vinculado" need more than their share on a narrow page.
+        min_widths: [0, 0, 132, 0, 0, 110],
         right_aligned: [false, false, false, false, false, true],
         actions_width: 88
     })
@@ -61,6 +63,7 @@ Item {
         }
 
         Rectangle {
+            objectName: "asset_table"
             width: parent.width
             height: root.asset_count === 0 ? 64 : 38 + root.asset_count * 42
             radius: 10
@@ -141,6 +144,7 @@ Item {
         }
 
         Rectangle {
+            objectName: "liability_table"
             width: parent.width
             height: root.liability_count === 0 ? 64 : 38 + root.liability_count * 42
             radius: 10
