@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -23,11 +25,27 @@
 #include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/statistics_repository.hpp"
 
+#if QUILLMOOR_BENCH_STATISTICS_PAGE
+#include <QtCore/QCoreApplication>
+#include <QtGui/QGuiApplication>
+
+#include "controllers/controller_context.hpp"
+#include "controllers/statistics_analysis_controller.hpp"
+#include "controllers/statistics_v2_controller.hpp"
+#include "main_window.hpp"
+#include "task_runtime/task_runtime.hpp"
+#endif
+
 // The statistics views on fifteen years of one household (2010 to 2024), with
 // SQLite's own plain SUM ... GROUP BY over the same rows as the floor. The
 // number of transactions comes from QUILLMOOR_BENCH_TRANSACTIONS (100,000 by
 // default); the data file is made once and kept in the temporary folder, since
-// a million transactions take minutes to write.
+// a million transactions take minutes to write. QUILLMOOR_BENCH_FILE names an
+// existing data file to read instead (the shared ledger history, for one).
+//
+// The analysis page's datasets are measured for its periods as the page asks for
+// them on 1 January 2025: "12 derniers mois" (argument 2) and "5 dernières années"
+// (argument 4).
 using namespace quillmoor;
 using namespace quillmoor::storage;
 using quillmoor::bench::must;
@@ -83,9 +101,12 @@ struct Fixture {
 
     Fixture() {
         const int count = bench::ledger_history::transaction_count(100000);
-        const auto path = bench::generate_once(
-            std::filesystem::temp_directory_path() / ("quillmoor-bench-statistics-" + std::to_string(count) + ".sqlite"),
-            [&](Database& database) { fill(database, count); });
+        const char* chosen = std::getenv("QUILLMOOR_BENCH_FILE");
+        const auto path = chosen != nullptr
+                              ? std::filesystem::path{chosen}
+                              : bench::generate_once(std::filesystem::temp_directory_path() /
+                                                         ("quillmoor-bench-statistics-" + std::to_string(count) + ".sqlite"),
+                                                     [&](Database& database) { fill(database, count); });
         auto opened = Database::lock_and_open(path);
         must(opened.has_value(), "open");
         database.emplace(std::move(*opened));
@@ -228,6 +249,150 @@ void BM_BalanceAnalysisOneAccount(benchmark::State& state) {
     }
 }
 
+// The page's period of the benchmark's argument (a period choice).
+application::StatisticsRange period_of(const benchmark::State& state) {
+    auto range = application::statistics_range(kToday, static_cast<int>(state.range(0)));
+    must(range.has_value(), "period");
+    return *range;
+}
+
+// The balance history card: both sides' monthly (or quarterly) totals of every category.
+void BM_HistoryDataset(benchmark::State& state) {
+    Fixture& f = fixture();
+    const auto range = period_of(state);
+    const application::CategorySelection all{application::CategorySelection::All{}};
+    for (auto _ : state) {
+        for (const bool expenses : {true, false}) {
+            auto totals = application::historical_statistics::load(*f.database, f.categories, EUR, all, range.start,
+                                                                     range.end, kToday, application::granularity_of(range),
+                                                                     expenses);
+            must(totals.has_value(), "history");
+            benchmark::DoNotOptimize(totals->size());
+        }
+    }
+}
+
+// Its floor: SQLite stepping the kept monthly sums of the period.
+void BM_FloorHistoryDataset(benchmark::State& state) {
+    Fixture& f = fixture();
+    const auto range = period_of(state);
+    for (auto _ : state) {
+        auto rows = f.database->acquire();
+        must(rows.has_value(), "acquire");
+        auto statement = rows->get().prepare(kFloorKeptMonthSums);
+        must(statement.has_value(), "prepare");
+        statement->bind_all(f.household.to_string(), range.start.to_iso(), range.end.to_iso());
+        std::int64_t count = 0;
+        while (true) {
+            auto step = statement->step();
+            must(step.has_value(), "step");
+            if (!*step) break;
+            ++count;
+        }
+        benchmark::DoNotOptimize(count);
+    }
+}
+
+// The cash balance card for all accounts, with the accounts' history starts its load reads.
+void BM_CashDataset(benchmark::State& state) {
+    Fixture& f = fixture();
+    const auto range = period_of(state);
+    for (auto _ : state) {
+        auto starts = application::statistics_analysis::account_history_starts(*f.database);
+        must(starts.has_value(), "starts");
+        auto analysis = application::statistics_analysis::analyze(*f.database, EUR, range.start, range.end, kToday,
+                                                                   range.quarterly, std::nullopt);
+        must(analysis.has_value(), "analysis");
+        benchmark::DoNotOptimize(analysis->points.size() + starts->size());
+    }
+}
+
+// Its floor: SQLite stepping the kept day sums of every account up to the period's end.
+void BM_FloorCashDataset(benchmark::State& state) {
+    Fixture& f = fixture();
+    const auto range = period_of(state);
+    for (auto _ : state) {
+        auto rows = f.database->acquire();
+        must(rows.has_value(), "acquire");
+        auto statement = rows->get().prepare(
+            "SELECT account_id, day, high_sum, low_sum FROM account_day_sums WHERE household_id = ?1 AND "
+            "currency_code = 'EUR' AND day <= ?2 AND row_count > 0");
+        must(statement.has_value(), "prepare");
+        statement->bind_all(f.household.to_string(), range.end.to_iso());
+        std::int64_t count = 0;
+        while (true) {
+            auto step = statement->step();
+            must(step.has_value(), "step");
+            if (!*step) break;
+            ++count;
+        }
+        benchmark::DoNotOptimize(count);
+    }
+}
+
+#if QUILLMOOR_BENCH_STATISTICS_PAGE
+// The page entered, as the program's root asks for it (a forced load), on the main
+// window's interface object with the page's controllers and the real task runtime: until
+// the history, both breakdowns, both trends and the cash card hold their results (no view
+// draws them; the sections only place what they are given).
+void BM_PageEnteredToResults(benchmark::State& state) {
+    Fixture& f = fixture();
+    auto runtime = std::make_shared<app::task_runtime::TaskRuntime>();
+    {
+        app::MainWindow window;
+        window.set_main_currency("EUR");
+        window.set_current_page(app::MainWindow::Page::analysis);
+        const auto context = app::controllers::program_context(window, runtime);
+        // The page's two controllers as the program installs them, on the benchmark's day.
+        const auto today = [] { return kToday; };
+        app::controllers::StatisticsV2Controller(context, *f.database, today).register_callbacks();
+        app::controllers::StatisticsAnalysisController(context, *f.database,
+                                                       app::controllers::statistics_analysis::service_analysis(), today)
+            .register_callbacks();
+        const QString pending = QStringLiteral("pending");
+        const auto busy = [&] {
+            const QString updating = QStringLiteral("Actualisation…");
+            for (const QString& text :
+                 {window.get_statistics_history_status_text(), window.get_statistics_breakdown_a_status_text(),
+                  window.get_statistics_breakdown_b_status_text(), window.get_statistics_mortgage_text_a()}) {
+                if (text == pending || text == updating) return true;
+            }
+            return window.get_statistics_analysis_state();
+        };
+        // The longest the UI thread spent on one turn of its loop (the results applied).
+        double longest_turn_ms = 0;
+        for (auto _ : state) {
+            window.set_statistics_history_status_text(pending);
+            window.set_statistics_breakdown_a_status_text(pending);
+            window.set_statistics_breakdown_b_status_text(pending);
+            window.set_statistics_mortgage_text_a(pending);
+            window.set_statistics_analysis_state(true);
+            window.load_statistics(true);
+            while (busy()) {
+                const auto start = std::chrono::steady_clock::now();
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+                longest_turn_ms = std::max(
+                    longest_turn_ms,
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            }
+        }
+        state.counters["ui_longest_turn_ms"] = longest_turn_ms;
+        state.counters["bars"] = window.get_statistics_history_series_a()->count();
+        state.counters["cash_points"] = window.get_statistics_analysis_series_c()->count();
+    }
+    runtime->shutdown();
+}
+#endif
+
+// The page's periods: 2 "12 derniers mois", 4 "5 dernières années".
+BENCHMARK(BM_FloorHistoryDataset)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryDataset)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorCashDataset)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CashDataset)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+#if QUILLMOOR_BENCH_STATISTICS_PAGE
+BENCHMARK(BM_PageEnteredToResults)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
+
 // Argument 0: the year 2024; 1: 2010 to 2024.
 BENCHMARK(BM_FloorPerCategory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CategoryBreakdown)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -241,4 +406,15 @@ BENCHMARK(BM_BalanceAnalysisOneAccount)->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+#if QUILLMOOR_BENCH_STATISTICS_PAGE
+    // The controllers post their results to the UI thread's event loop.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

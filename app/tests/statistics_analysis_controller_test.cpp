@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,18 +61,51 @@ TEST_F(StatisticsAnalysisControllerTest, TheCurrencyIsTheChosenRowOrTheMainCurre
     }
 }
 
-TEST_F(StatisticsAnalysisControllerTest, ARowThatIsNoCurrencyStartsNothingAndLeavesAnEarlierLoadToFinish) {
-    choose({"EUR"}, 0);
-    window().refresh_statistics_analysis();
-    EXPECT_TRUE(window().get_statistics_analysis_state());
+TEST_F(StatisticsAnalysisControllerTest, ARowThatIsNoCurrencySaysDataIsUnavailableAndOutdatesAnEarlierLoad) {
     for (const QString& refused : {QString(), QStringLiteral("EURO")}) {
+        choose({"EUR"}, 0);
+        window().refresh_statistics_analysis();
+        EXPECT_TRUE(window().get_statistics_analysis_state());
+        window().set_statistics_cash_opening_text("100,00 €");
+        window().set_statistics_cash_flag(true);
         choose({refused}, 0);
         window().refresh_statistics_analysis();
+        // Not busy, and no figure of another currency beside the notice.
+        EXPECT_FALSE(window().get_statistics_analysis_state());
+        EXPECT_EQ(window().get_statistics_analysis_status_text(), "Données indisponibles.");
+        EXPECT_EQ(window().get_statistics_cash_opening_text(), QString());
+        EXPECT_FALSE(window().get_statistics_cash_flag());
+        runner().run_until_idle();
+        EXPECT_TRUE(shown_.empty()) << "the earlier currency's result is not shown";
+        EXPECT_FALSE(window().get_statistics_analysis_state());
     }
-    EXPECT_EQ(runner().jobs().size(), 1u);
-    runner().run_until_idle();
-    EXPECT_EQ(shown_, std::vector<int>{1});
-    EXPECT_FALSE(window().get_statistics_analysis_state());
+}
+
+TEST_F(StatisticsAnalysisControllerTest, OfThreeRequestsFinishingInAnyOrderOnlyTheLastIsShown) {
+    choose({"EUR"}, 0);
+    // The order in which the three jobs finish; each result is applied as it arrives.
+    const std::vector<std::vector<std::size_t>> orders{{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                                       {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (const auto& order : orders) {
+        shown_.clear();
+        requests_.clear();
+        for (int i = 0; i < 3; ++i) window().refresh_statistics_analysis();
+        std::vector<std::size_t> waiting{0, 1, 2};
+        for (std::size_t finished = 0; finished < order.size(); ++finished) {
+            const auto at = std::find(waiting.begin(), waiting.end(), order[finished]);
+            ASSERT_TRUE(runner().jobs().run(static_cast<std::size_t>(at - waiting.begin())));
+            waiting.erase(at);
+            ASSERT_TRUE(runner().ui().run_next());
+            // Busy until the newest request's result is in.
+            const bool newest_in = std::find(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(finished) + 1,
+                                             2u) != order.begin() + static_cast<std::ptrdiff_t>(finished) + 1;
+            EXPECT_EQ(window().get_statistics_analysis_state(), !newest_in);
+        }
+        // The fake load numbers its results in the order the jobs ran.
+        const int newest_ran = static_cast<int>(std::find(order.begin(), order.end(), 2u) - order.begin()) + 1;
+        EXPECT_EQ(shown_, std::vector<int>{newest_ran});
+        EXPECT_FALSE(window().get_statistics_analysis_state());
+    }
 }
 
 TEST_F(StatisticsAnalysisControllerTest, OnlyTheNewestRequestIsShown) {

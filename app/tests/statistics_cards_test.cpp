@@ -90,34 +90,6 @@ TEST_F(StatisticsCardChoices, CategoriesAndSubcategoriesFollowTheDisplayOrderOfT
               (std::vector<QString>{"All income", "Salaire", "Uncategorized"}));
 }
 
-TEST_F(StatisticsCardChoices, ARebuiltListKeepsTheChoiceByWhatItFilters) {
-    const Category a = make("A", CategoryKind::Expense);
-    const Category b = make("B", CategoryKind::Expense);
-    const Category c = make("C", CategoryKind::Expense);
-    const auto list = [](std::vector<Category> categories) {
-        return trends::category_choices(categories, CategoryKind::Expense, 0);
-    };
-    const auto before = list({a, c});  // all, A, C, uncategorised
-    const struct {
-        const char* what;
-        int index;
-        std::vector<Category> after;
-        int kept;
-    } cases[] = {
-        {"the same list", 2, {a, c}, 2},
-        {"moved by a new category", 2, {a, b, c}, 3},
-        {"the last entry moves too", 3, {a, b, c}, 4},
-        {"the chosen category is gone", 2, {a, b}, 0},
-        {"the first entry", 0, {b}, 0},
-        {"an index beyond the list", 9, {a, c}, 0},
-        {"a negative index", -1, {a, c}, 0},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.what);
-        EXPECT_EQ(trends::kept_index(before, row.index, list(row.after)), row.kept);
-    }
-}
-
 // Months of 2026 from January, each with its value.
 std::vector<charts::ChartPoint> months(const std::vector<std::int64_t>& values) {
     std::vector<charts::ChartPoint> points;

@@ -140,16 +140,72 @@ TEST(StatisticsChartSeries, TrendNotes) {
     EXPECT_EQ(charts::trend_note(empty_known, {true, true, std::nullopt}, 4), "Keine Ausgaben in diesem Zeitraum.");
 }
 
-TEST(StatisticsCurrencies, SortedCodesAndTheLatestOpening) {
+TEST(StatisticsCurrencies, SortedCodesAndTheLatestStartOfTheirAccounts) {
+    // An account without a start (no opening, no entry) holds nothing: it does not count.
     const std::vector<charts::AccountOpening> accounts{
         {"EUR", day(2024, 1, 10)}, {"CHF", day(2025, 6, 1)}, {"EUR", day(2024, 3, 1)},
         {"EUR", day(2023, 5, 5)},  {"USD", std::nullopt},    {"USD", day(2020, 1, 1)},
+        {"GBP", std::nullopt},
     };
     const auto found = charts::currencies_of(accounts);
-    EXPECT_EQ(found.codes, (std::vector<std::string>{"CHF", "EUR", "USD"}));
+    EXPECT_EQ(found.codes, (std::vector<std::string>{"CHF", "EUR", "GBP", "USD"}));
     EXPECT_EQ(found.history_starts.at("EUR"), day(2024, 3, 1));
     EXPECT_EQ(found.history_starts.at("CHF"), day(2025, 6, 1));
-    EXPECT_EQ(found.history_starts.at("USD"), std::nullopt);
+    EXPECT_EQ(found.history_starts.at("USD"), day(2020, 1, 1));
+    EXPECT_EQ(found.history_starts.at("GBP"), std::nullopt);
+}
+
+TEST(StatisticsChartSeries, APeriodIsPartialOnlyWhenItStartsBeforeTheHistory) {
+    struct Case {
+        const char* what;
+        std::optional<CalendarDate> start;
+        bool partial;
+        bool known;
+        bool current_period;
+    };
+    // Twelve months of 2026, shown on 26 December 2026.
+    const std::vector<Case> cases{
+        {"history from before the period", day(2025, 1, 5), false, true, true},
+        {"history from the first day of the period", day(2026, 1, 1), false, true, true},
+        {"history from the middle of the first month", day(2026, 1, 15), true, true, false},
+        {"history from the last month on", day(2026, 12, 1), true, true, false},
+        {"history after the period", day(2027, 1, 1), true, false, false},
+        {"no history start", std::nullopt, true, false, false},
+    };
+    for (const auto& c : cases) {
+        const auto chart = charts::chart_series(months(std::vector<std::int64_t>(12, -100)), c.start,
+                                                day(2026, 12, 26), eur, fr);
+        EXPECT_EQ(chart.partial, c.partial) << c.what;
+        EXPECT_EQ(chart.known_history, c.known) << c.what;
+        // The legend: its note shows for a partial history or the current period, the
+        // current period only when nothing is missing.
+        EXPECT_EQ(chart.current_period && !chart.partial, c.current_period) << c.what;
+    }
+}
+
+TEST(StatisticsChartSeries, HistoryBarsOfNegativeBalancesHangFromTheZeroLine) {
+    // Values -50.00 and 200.00: axis -100..300 by 100, zero at 710 (31.203's figures).
+    const auto points = months({-5000, 20000, 0, -1000});
+    const auto chart = charts::chart_series(points, day(2025, 1, 1), day(2026, 4, 10), eur, fr);
+    EXPECT_EQ(chart.zero_y, 710);
+    const auto bars = charts::history_bars(points, chart, eur, fr);
+    ASSERT_EQ(bars.size(), 3u);
+    struct Row {
+        bool positive;
+        int top;
+        int bottom;
+        const char* amount;
+    };
+    // y(-5000) = (30000 + 5000) * 840 / 40000 + 80 = 815; y(20000) = 10000 * 840 / 40000 + 80 = 290.
+    const std::vector<Row> rows{{false, 710, 815, "50,00"}, {true, 290, 710, "200,00"}, {false, 710, 731, "10,00"}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(bars[i].positive, rows[i].positive) << i;
+        EXPECT_EQ(bars[i].bar_top, rows[i].top) << i;
+        EXPECT_EQ(bars[i].bar_bottom, rows[i].bottom) << i;
+        EXPECT_TRUE(bars[i].amount_text.contains(rows[i].amount)) << i << " " << bars[i].amount_text.toStdString();
+        EXPECT_EQ(bars[i].amount_text.startsWith(QChar(0x2212)), !rows[i].positive) << i;
+    }
+    EXPECT_EQ(bars[2].center_x, chart.xs[3]);  // the empty month keeps its place
 }
 
 class StatisticsCategories : public ::testing::Test {
@@ -251,7 +307,7 @@ TEST(StatisticsBalanceChart, GeometryOfTheCashBalanceLine) {
     auto one = analysis::build_charts(single, eur, fr);
     ASSERT_TRUE(one.has_value());
     EXPECT_EQ(one->path, " M 500 0");
-    EXPECT_EQ(one->zero_y, -1);
+    EXPECT_EQ(one->zero_y, 1000);  // zero is the bottom of the range: the bar stands on it
 
     const std::vector<application::BalancePoint> crossing{point(1, -5000), point(2, std::nullopt), point(3, 15000)};
     auto split = analysis::build_charts(crossing, eur, fr);
@@ -275,6 +331,45 @@ TEST(StatisticsBalanceChart, GeometryOfTheCashBalanceLine) {
     }
     const std::vector<application::BalancePoint> none{point(1, std::nullopt)};
     EXPECT_FALSE(analysis::build_charts(none, eur, fr).has_value());
+}
+
+TEST(StatisticsBalanceChart, TheZeroLevelIsAlwaysSentAndNegativeBalancesLieBelowIt) {
+    namespace analysis = controllers::statistics_analysis;
+    struct Case {
+        const char* what;
+        std::vector<std::int64_t> balances;
+        int zero_y;
+        std::vector<int> ys;
+        const char* top_label;
+    };
+    const std::vector<Case> cases{
+        // range 20000, pad 2500: top 17500, bottom -7500, span 25000 (31.109's figures).
+        {"crossing zero", {-5000, 15000}, 700, {900, 100}, "175,00"},
+        // all negative: top is zero, the bars hang from the top of the plot, the most
+        // negative the longest. range 15000, pad 1875: bottom -21875.
+        {"a negative account", {-5000, -20000, -12000}, 0, {228, 914, 548}, "0,00"},
+        // all positive: bottom is zero.
+        {"a positive account", {10000, 30000}, 1000, {692, 76}, "325,00"},
+    };
+    for (const auto& c : cases) {
+        std::vector<application::BalancePoint> points;
+        for (std::size_t i = 0; i < c.balances.size(); ++i) {
+            points.push_back({day(2026, static_cast<unsigned>(i) + 1, 1), domain::Money{eur, c.balances[i]}});
+        }
+        const auto chart = analysis::build_charts(points, eur, fr);
+        ASSERT_TRUE(chart.has_value()) << c.what;
+        EXPECT_EQ(chart->zero_y, c.zero_y) << c.what;
+        std::vector<int> ys;
+        for (const auto& marker : chart->markers) ys.push_back(marker.value);
+        EXPECT_EQ(ys, c.ys) << c.what;
+        ASSERT_EQ(chart->value_axis.size(), 3u);
+        EXPECT_TRUE(chart->value_axis[2].text.contains(c.top_label)) << c.what << chart->value_axis[2].text.toStdString();
+        for (const auto& marker : chart->markers) {
+            // Below the zero line exactly when the balance is negative.
+            const bool negative = marker.text.startsWith(QChar(0x2212));
+            EXPECT_EQ(marker.value > chart->zero_y, negative) << c.what << " " << marker.text.toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -192,6 +192,93 @@ TEST_F(StatisticsControllerTest, ANewCategoryChoiceRebuildsItsSubcategories) {
     EXPECT_TRUE(runner().jobs().empty());
 }
 
+// The history starts at the latest start of the currency's accounts: an opening, else the
+// first entry. A period is partial only when it starts before it; the badge says only that.
+TEST_F(StatisticsControllerTest, TheHistoryStartsWithTheAccountsAndOnlyEarlierPeriodsArePartial) {
+    with_household();
+    const std::string opened = account("Courant", "EUR", 100000);  // opened on 5 January 2025
+    const std::string card = account("Carte", "EUR", 0);           // no opening: its first entry counts
+    operation(opened, "2026-11-20", -4000);
+    operation(card, "2026-06-10", -2500);
+    operation(card, "2026-12-01", -1500);
+    struct Case {
+        int period;
+        bool partial;  // the legend says "Historique partiel." and the badge shows
+    };
+    // On 26 December 2026 the history is known from 10 June 2026.
+    const std::vector<Case> cases{{0, false}, {1, false}, {2, true}, {4, true}, {5, true}};
+    for (const auto& c : cases) {
+        window().set_statistics_history_period_index(c.period);
+        window().set_statistics_mortgage_period_index(c.period);
+        load_and_finish();
+        EXPECT_EQ(window().get_statistics_history_flag(), true) << c.period;  // partial, or the current period
+        EXPECT_EQ(window().get_statistics_history_current_period(), !c.partial) << c.period;
+        EXPECT_EQ(window().get_statistics_mortgage_flag_b(), c.partial) << c.period;
+        EXPECT_EQ(window().get_statistics_history_status_text(), QString()) << c.period;
+        // Every bar stands on the zero level the page draws its zero line at.
+        const int zero = window().get_statistics_history_extent();
+        const auto bars = rows_of<StatisticsMonthData>(window().get_statistics_history_series_a());
+        ASSERT_FALSE(bars.empty()) << c.period;
+        for (const auto& bar : bars) {
+            EXPECT_TRUE(bar.bar_top == zero || bar.bar_bottom == zero) << c.period << " zero " << zero;
+        }
+    }
+    // A past year entirely before the history: nothing is known of it.
+    window().set_statistics_history_period_index(6);
+    window().load_statistics_history();
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_statistics_history_status_text(), "Aucune opération connue dans l'historique partiel.");
+}
+
+// Entering the page again (a forced load) keeps what the user chose, by value, where it
+// still exists; what vanished goes back to the first entry.
+TEST_F(StatisticsControllerTest, AForcedLoadKeepsTheChoicesThatStillExist) {
+    with_household();
+    account("Zurich", "CHF", 10000);
+    account("Courant", "EUR", 100000);
+    auto home = application::category_service::add_category(database(), "Maison", domain::CategoryKind::Expense);
+    ASSERT_TRUE(home);
+    auto garden = application::category_service::create_subcategory(database(), "Jardin", home->id().to_string());
+    ASSERT_TRUE(garden);
+    ASSERT_TRUE(application::category_service::create_subcategory(database(), "Cuisine", home->id().to_string()));
+    auto salary = application::category_service::add_category(database(), "Salaire", domain::CategoryKind::Income);
+    ASSERT_TRUE(salary);
+    load_and_finish();
+    ASSERT_EQ(rows_of<QString>(window().get_statistics_choices_a()), (std::vector<QString>{"CHF", "EUR"}));
+    EXPECT_EQ(window().get_statistics_choice_a_index(), 1);  // the main currency
+    // CHF, "Maison" / "Jardin" on the expense card, "Salaire" on the income card.
+    window().set_statistics_choice_a_index(0);
+    window().reload_statistics();
+    window().set_statistics_choice_b_index(1);
+    window().statistics_panel_a_choices();
+    window().set_statistics_choice_c_index(2);
+    const auto income = rows_of<QString>(window().get_statistics_choices_d());
+    const auto salary_at = std::find(income.begin(), income.end(), QStringLiteral("Salaire"));
+    ASSERT_NE(salary_at, income.end());
+    window().set_statistics_choice_d_index(static_cast<int>(salary_at - income.begin()));
+    runner().run_until_idle();
+
+    // A new income category changes the list around "Salaire".
+    ASSERT_TRUE(application::category_service::add_category(database(), "Bonus", domain::CategoryKind::Income));
+    load_and_finish();
+    EXPECT_EQ(window().get_statistics_choice_a_index(), 0) << "still CHF";
+    const auto expenses = rows_of<QString>(window().get_statistics_choices_b());
+    ASSERT_LT(window().get_statistics_choice_b_index(), static_cast<int>(expenses.size()));
+    EXPECT_EQ(expenses[static_cast<std::size_t>(window().get_statistics_choice_b_index())], "Maison");
+    const auto subcategories = rows_of<QString>(window().get_statistics_choices_c());
+    ASSERT_LT(window().get_statistics_choice_c_index(), static_cast<int>(subcategories.size()));
+    EXPECT_EQ(subcategories[static_cast<std::size_t>(window().get_statistics_choice_c_index())], "Jardin");
+    const auto incomes = rows_of<QString>(window().get_statistics_choices_d());
+    EXPECT_EQ(incomes.size(), income.size() + 1);
+    EXPECT_EQ(incomes[static_cast<std::size_t>(window().get_statistics_choice_d_index())], "Salaire");
+
+    // A choice that vanished: its first entry again; the others stay.
+    ASSERT_TRUE(application::category_service::delete_category(database(), garden->id()));
+    load_and_finish();
+    EXPECT_EQ(window().get_statistics_choice_c_index(), 0);
+    EXPECT_EQ(expenses[static_cast<std::size_t>(window().get_statistics_choice_b_index())], "Maison");
+}
+
 // The cash-balance card on a data file.
 class StatisticsAnalysisServiceTest : public StatisticsControllerTest {
 protected:
@@ -242,6 +329,57 @@ TEST_F(StatisticsAnalysisServiceTest, TheBalanceOfTheChosenAccountsAndItsRefusal
     EXPECT_EQ(window().get_statistics_analysis_series_c()->count(), 0);
     EXPECT_EQ(window().get_statistics_analysis_series_d()->count(), 3);
     EXPECT_FALSE(window().get_statistics_analysis_state());
+}
+
+// The card keeps its account by id when the list changes around it, and says nothing it
+// cannot back: a failure or a period before the accounts' history clears the summary.
+TEST_F(StatisticsAnalysisServiceTest, TheChosenAccountSurvivesANewListAndAFailureClearsTheSummary) {
+    with_household();
+    account("Courant", "EUR", 100000);
+    const std::string savings = account("Livret", "EUR", 5000);
+    window().set_statistics_analysis_period_index(0);
+    refresh("EUR", 2);  // Livret
+    EXPECT_TRUE(window().get_statistics_cash_closing_text().contains("50,00"));
+    // "Athena" sorts first: Livret is now the third account of the list.
+    account("Athena", "EUR", 700000);
+    window().refresh_statistics_analysis();
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_statistics_analysis_account_index(), 3);
+    EXPECT_TRUE(window().get_statistics_cash_closing_text().contains("50,00"))
+        << window().get_statistics_cash_closing_text().toStdString();
+
+    // An account beyond the list: unavailable, and none of Livret's figures beside it.
+    window().set_statistics_cash_flag(true);
+    refresh("EUR", 9);
+    EXPECT_EQ(window().get_statistics_analysis_status_text(), unavailable);
+    EXPECT_EQ(window().get_statistics_cash_opening_text(), QString());
+    EXPECT_EQ(window().get_statistics_cash_closing_text(), QString());
+    EXPECT_EQ(window().get_statistics_cash_change_text(), QString());
+    EXPECT_FALSE(window().get_statistics_cash_flag());
+    (void)savings;
+}
+
+TEST_F(StatisticsAnalysisServiceTest, ANegativeAccountWithoutOpeningHangsBelowAZeroLineAtTheTop) {
+    with_household();
+    const std::string card = account("Carte", "EUR", 0);  // no opening stored
+    operation(card, "2026-11-10", -8000);
+    operation(card, "2026-12-02", -12000);
+    window().set_statistics_analysis_period_index(0);  // October to December
+    refresh("EUR", 0);
+    EXPECT_EQ(window().get_statistics_analysis_status_text(), QString());
+    EXPECT_EQ(window().get_statistics_analysis_value_a(), 0) << "every balance is at most zero";
+    const auto bars = rows_of<ChartTickData>(window().get_statistics_analysis_series_c());
+    ASSERT_FALSE(bars.empty());
+    EXPECT_TRUE(bars.back().text.contains("200,00")) << bars.back().text.toStdString();
+    EXPECT_GT(bars.back().value, 0) << "the last balance hangs below the zero line";
+    EXPECT_TRUE(window().get_statistics_cash_flag()) << "October lies before the first entry";
+
+    // A year before the first entry has no balance at all: no history, not a failure.
+    window().set_statistics_analysis_period_index(6);
+    refresh("EUR", 0);
+    EXPECT_EQ(window().get_statistics_analysis_status_text(), "Historique indisponible.");
+    EXPECT_EQ(window().get_statistics_cash_opening_text(), QString());
+    EXPECT_FALSE(window().get_statistics_cash_flag());
 }
 
 }  // namespace

@@ -2301,6 +2301,10 @@
         <source>Actualisation…</source>
         <translation>Aktualisierung…</translation>
     </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Laden…</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthPage</name>
@@ -3829,6 +3833,44 @@
     <message>
         <source>Échéance mensuelle : </source>
         <translation>Monatliche Fälligkeit: </translation>
+    </message>
+</context>
+<context>
+    <name>BalanceTrendLegend</name>
+    <message>
+        <source>Solde positif</source>
+        <translation>Positiver Saldo</translation>
+    </message>
+    <message>
+        <source>Solde négatif</source>
+        <translation>Negativer Saldo</translation>
+    </message>
+    <message>
+        <source>Historique partiel.</source>
+        <translation>Teilweiser Verlauf.</translation>
+    </message>
+    <message>
+        <source>Période en cours.</source>
+        <translation>Laufender Zeitraum.</translation>
+    </message>
+</context>
+<context>
+    <name>CashBalanceSummary</name>
+    <message>
+        <source>Solde initial</source>
+        <translation>Anfangssaldo</translation>
+    </message>
+    <message>
+        <source>Solde final</source>
+        <translation>Endsaldo</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Historique partiel.</source>
+        <translation>Teilweiser Verlauf.</translation>
     </message>
 </context>
 </TS>

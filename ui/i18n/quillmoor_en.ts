@@ -2301,6 +2301,10 @@
         <source>Actualisation…</source>
         <translation>Updating…</translation>
     </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Loading…</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthPage</name>
@@ -3829,6 +3833,44 @@
     <message>
         <source>Échéance mensuelle : </source>
         <translation>Monthly payment: </translation>
+    </message>
+</context>
+<context>
+    <name>BalanceTrendLegend</name>
+    <message>
+        <source>Solde positif</source>
+        <translation>Positive balance</translation>
+    </message>
+    <message>
+        <source>Solde négatif</source>
+        <translation>Negative balance</translation>
+    </message>
+    <message>
+        <source>Historique partiel.</source>
+        <translation>Partial history.</translation>
+    </message>
+    <message>
+        <source>Période en cours.</source>
+        <translation>Current period.</translation>
+    </message>
+</context>
+<context>
+    <name>CashBalanceSummary</name>
+    <message>
+        <source>Solde initial</source>
+        <translation>Opening balance</translation>
+    </message>
+    <message>
+        <source>Solde final</source>
+        <translation>Closing balance</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Historique partiel.</source>
+        <translation>Partial history.</translation>
     </message>
 </context>
 </TS>

@@ -2301,6 +2301,10 @@
         <source>Actualisation…</source>
         <translation>Actualizando…</translation>
     </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Cargando…</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthPage</name>
@@ -3829,6 +3833,44 @@
     <message>
         <source>Échéance mensuelle : </source>
         <translation>Cuota mensual: </translation>
+    </message>
+</context>
+<context>
+    <name>BalanceTrendLegend</name>
+    <message>
+        <source>Solde positif</source>
+        <translation>Saldo positivo</translation>
+    </message>
+    <message>
+        <source>Solde négatif</source>
+        <translation>Saldo negativo</translation>
+    </message>
+    <message>
+        <source>Historique partiel.</source>
+        <translation>Historial parcial.</translation>
+    </message>
+    <message>
+        <source>Période en cours.</source>
+        <translation>Período en curso.</translation>
+    </message>
+</context>
+<context>
+    <name>CashBalanceSummary</name>
+    <message>
+        <source>Solde initial</source>
+        <translation>Saldo inicial</translation>
+    </message>
+    <message>
+        <source>Solde final</source>
+        <translation>Saldo final</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variación</translation>
+    </message>
+    <message>
+        <source>Historique partiel.</source>
+        <translation>Historial parcial.</translation>
     </message>
 </context>
 </TS>

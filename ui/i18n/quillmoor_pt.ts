@@ -2301,6 +2301,10 @@
         <source>Actualisation…</source>
         <translation>A atualizar…</translation>
     </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>A carregar…</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthPage</name>
@@ -3829,6 +3833,44 @@
     <message>
         <source>Échéance mensuelle : </source>
         <translation>Prestação mensal: </translation>
+    </message>
+</context>
+<context>
+    <name>BalanceTrendLegend</name>
+    <message>
+        <source>Solde positif</source>
+        <translation>Saldo positivo</translation>
+    </message>
+    <message>
+        <source>Solde négatif</source>
+        <translation>Saldo negativo</translation>
+    </message>
+    <message>
+        <source>Historique partiel.</source>
+        <translation>Histórico parcial.</translation>
+    </message>
+    <message>
+        <source>Période en cours.</source>
+        <translation>Período atual.</translation>
+    </message>
+</context>
+<context>
+    <name>CashBalanceSummary</name>
+    <message>
+        <source>Solde initial</source>
+        <translation>Saldo inicial</translation>
+    </message>
+    <message>
+        <source>Solde final</source>
+        <translation>Saldo final</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variação</translation>
+    </message>
+    <message>
+        <source>Historique partiel.</source>
+        <translation>Histórico parcial.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/box_layout.js" as BoxLayout
 
 // The analysis page: a scrolling column of the heading row (title, partial-history badge,
 // currency chooser), the balance trend card, the category breakdown, the cash balance card
@@ -107,7 +108,8 @@ Item {
                                                                  : 2 * page.breakdown_card_height + 12
     // The trend views report their height for the column's width.
     readonly property real trend_height: trend_slot.implicitHeight
-    readonly property int history_hover_index: -1
+    // The balance bar under the pointer, -1 when none; written by the balance chart only.
+    property int balance_hover_index: -1
     readonly property bool currency_chooser_shown: page.row_count(page.currency_choices) >= 2
     readonly property string period_balance_caption: qsTr("Solde de la période")
     readonly property var period_labels: [qsTr("3 derniers mois"), qsTr("6 derniers mois"), qsTr("12 derniers mois"),
@@ -137,6 +139,8 @@ Item {
         contentWidth: page.content_width
         contentHeight: Math.max(page.height, column.height + 48)
         QQC.ScrollBar.horizontal.policy: QQC.ScrollBar.AlwaysOff
+        // The scrolling area itself, found by name like every other part of the page.
+        Component.onCompleted: scroll.contentItem.objectName = "scroll_area"
 
         Column {
             id: column
@@ -257,17 +261,33 @@ Item {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: page.history_message
                     }
-                    Item {
+                    Loader {
                         objectName: "balance_chart_slot"
-                        visible: page.history_message === ""
+                        active: page.history_message === ""
+                        visible: active
                         width: balance_card.content_width
-                        height: visible ? parent.height - 16 - 5 : 0
+                        height: active ? parent.height - 16 - 5 : 0
+                        // The section reads the page by id (the bound-component pragma breaks Loader on
+                        // Qt 6.4), which qmllint cannot see.
+                        // qmllint disable unqualified
+                        sourceComponent: BalanceTrendChart {
+                            statistics_page: page
+                        }
+                        // qmllint enable unqualified
                     }
-                    Item {
+                    Loader {
                         objectName: "balance_legend_slot"
-                        visible: page.history_message === ""
+                        active: page.history_message === ""
+                        visible: active
                         width: balance_card.content_width
-                        height: visible ? 16 : 0
+                        height: active ? 16 : 0
+                        // The section reads the page by id (the bound-component pragma breaks Loader on
+                        // Qt 6.4), which qmllint cannot see.
+                        // qmllint disable unqualified
+                        sourceComponent: BalanceTrendLegend {
+                            statistics_page: page
+                        }
+                        // qmllint enable unqualified
                     }
                 }
             }
@@ -349,40 +369,73 @@ Item {
                 height: 290
 
                 readonly property bool notice_shown: page.cash_loading || page.cash_status_text !== ""
-                readonly property bool summary_shown: page.cash_change_text !== "" || page.cash_partial
+                readonly property bool summary_shown: page.cash_opening_text !== "" || page.cash_partial
+                // The body: the notice or the chart takes what the 18 px summary leaves.
+                readonly property var slots: {
+                    const cells = [BoxLayout.cell(cash_notice.visible ? cash_notice_measure.height : 0, 0, undefined, 1)]
+                    if (cash_card.summary_shown) {
+                        cells.push(BoxLayout.fixed(18))
+                    }
+                    return BoxLayout.solve(cells, 290, { spacing: 8, start: 14, end: 12 })
+                }
 
-                Column {
-                    y: 14
+                // The notice's wrapped height at the section width, measured apart from the
+                // notice itself so that its own height does not feed back.
+                Text {
+                    id: cash_notice_measure
+                    visible: false
                     width: cash_card.content_width
-                    height: 290 - 14 - 12
-                    spacing: 8
-
-                    Text {
-                        objectName: "cash_notice"
-                        visible: cash_card.notice_shown
-                        width: cash_card.content_width
-                        height: visible ? parent.height - (cash_card.summary_shown ? 18 + 8 : 0) : 0
-                        text: page.cash_loading ? qsTr("Actualisation…") : page.cash_status_text
-                        textFormat: Text.PlainText
-                        color: Theme.text_muted
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        wrapMode: Text.Wrap
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
+                    text: cash_notice.text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    id: cash_notice
+                    objectName: "cash_notice"
+                    visible: cash_card.notice_shown
+                    y: cash_card.slots[0].pos
+                    width: cash_card.content_width
+                    height: cash_card.slots[0].size
+                    text: page.cash_loading ? qsTr("Chargement…") : page.cash_status_text
+                    textFormat: Text.PlainText
+                    color: Theme.text_muted
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
+                }
+                Loader {
+                    objectName: "cash_chart_slot"
+                    active: !cash_card.notice_shown
+                    visible: active
+                    y: cash_card.slots[0].pos
+                    width: cash_card.content_width
+                    height: cash_card.slots[0].size
+                    // The section reads the page by id (the bound-component pragma breaks Loader on
+                    // Qt 6.4), which qmllint cannot see.
+                    // qmllint disable unqualified
+                    sourceComponent: CashBalanceChart {
+                        statistics_page: page
                     }
-                    Item {
-                        objectName: "cash_chart_slot"
-                        visible: !cash_card.notice_shown
-                        width: cash_card.content_width
-                        height: visible ? parent.height - (cash_card.summary_shown ? 18 + 8 : 0) : 0
+                    // qmllint enable unqualified
+                }
+                Loader {
+                    objectName: "cash_summary_slot"
+                    active: cash_card.summary_shown
+                    visible: active
+                    // The slots may lag a change of the condition by one evaluation.
+                    y: cash_card.slots.length > 1 ? cash_card.slots[1].pos : 0
+                    width: cash_card.content_width
+                    height: 18
+                    // The section reads the page by id (the bound-component pragma breaks Loader on
+                    // Qt 6.4), which qmllint cannot see.
+                    // qmllint disable unqualified
+                    sourceComponent: CashBalanceSummary {
+                        statistics_page: page
                     }
-                    Item {
-                        objectName: "cash_summary_slot"
-                        visible: cash_card.summary_shown
-                        width: cash_card.content_width
-                        height: visible ? 18 : 0
-                    }
+                    // qmllint enable unqualified
                 }
             }
             Rectangle {

@@ -145,18 +145,21 @@ Item {
             verify(chart.visible)
             verify(!summary.visible)
             compare(chart.height, 290 - 14 - 12)
-            page.cash_change_text = "+10,00 €"
+            page.cash_opening_text = "10,00 €"
             verify(summary.visible)
             compare(chart.height, 238)
+            compare(summary.y, 260)
             page.cash_loading = true
             verify(notice.visible)
             verify(!chart.visible)
-            compare(notice.text, "Actualisation…")
+            compare(notice.text, "Chargement…")
+            compare(notice.height, 238)
             page.cash_loading = false
             page.cash_status_text = "Données indisponibles."
             compare(notice.text, "Données indisponibles.")
-            page.cash_change_text = ""
+            page.cash_opening_text = ""
             verify(!summary.visible)
+            compare(notice.height, 264)
             page.cash_partial = true
             verify(summary.visible)
         }

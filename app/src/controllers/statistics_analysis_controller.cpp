@@ -33,6 +33,11 @@ QString unavailable_text(int language) {
                                   "Dados indisponíveis.", "Daten nicht verfügbar."},
                                  data_language(language)));
 }
+QString no_history_text(int language) {
+    return text_of(pick_language({"Historique indisponible.", "History unavailable.", "Historial no disponible.",
+                                  "Histórico indisponível.", "Verlauf nicht verfügbar."},
+                                 data_language(language)));
+}
 QString no_account_text(int language) {
     return text_of(pick_language({"Aucun compte dans cette devise.", "No account in this currency.",
                                   "No hay cuentas en esta divisa.", "Nenhuma conta nesta moeda.",
@@ -110,7 +115,9 @@ std::optional<AnalysisChart> build_charts(std::span<const application::BalancePo
             chart.change_text = money_text(change->amount_minor, currency, locale);
         }
     }
-    chart.zero_y = bottom < 0 && 0 < top ? static_cast<int>(top * 1000 / span) : -1;
+    // The range always holds zero: its level is where the bars start, so that negative
+    // balances hang from it instead of standing upside down on the bottom edge.
+    chart.zero_y = static_cast<int>(top * 1000 / span);
     return chart;
 }
 
@@ -119,6 +126,8 @@ namespace {
 // What the task found: an error, no account in the currency, or the accounts and balances.
 struct Found {
     std::vector<QString> account_names;
+    std::vector<domain::EntityId> account_ids;
+    int account_index = 0;  // the analysed account's place in the card's list, 0 for all
     std::optional<application::StatisticsAnalysis> analysis;  // none: no account uses the currency
 };
 
@@ -132,12 +141,21 @@ application::Result<Found> find(const storage::Database& database, const Analysi
         kept.push_back(account.id());
         found.account_names.push_back(QString::fromStdString(account.name()));
     }
+    found.account_ids = kept;
     std::optional<domain::EntityId> chosen;
-    if (request.account_index > 0) {
+    if (request.account_id) {
+        // The account shown before, wherever the list puts it now; gone, all accounts.
+        const auto at = std::find(kept.begin(), kept.end(), *request.account_id);
+        if (at != kept.end()) {
+            chosen = *at;
+            found.account_index = static_cast<int>(at - kept.begin()) + 1;
+        }
+    } else if (request.account_index > 0) {
         if (static_cast<std::size_t>(request.account_index) > kept.size()) {
             return application::fail(application::ApplicationError::Kind::AccountNotInHousehold);
         }
         chosen = kept[static_cast<std::size_t>(request.account_index) - 1];
+        found.account_index = request.account_index;
     }
     auto range = application::statistics_range(request.today, request.period_index);
     if (!range) return std::unexpected(range.error());
@@ -149,33 +167,48 @@ application::Result<Found> find(const storage::Database& database, const Analysi
     return found;
 }
 
+// The summary says nothing it cannot back: after a failure or without a chart, the figures
+// of another account, currency or period would read as this one's.
+void clear_summary(MainWindow& window) {
+    window.set_statistics_cash_opening_text(QString());
+    window.set_statistics_cash_closing_text(QString());
+    window.set_statistics_cash_change_text(QString());
+    window.set_statistics_cash_flag(false);
+}
+
 void show(MainWindow& window, const application::Result<Found>& found, const domain::Currency& currency,
-          int language) {
+          int language, ListedAccounts* listed) {
     if (!found) {
         window.set_statistics_analysis_status_text(unavailable_text(language));
+        clear_summary(window);
         return;
     }
     std::vector<QString> accounts{all_accounts_text(language)};
     accounts.insert(accounts.end(), found->account_names.begin(), found->account_names.end());
     window.set_statistics_analysis_accounts(std::move(accounts));
+    window.set_statistics_analysis_account_index(found->account_index);
+    if (listed != nullptr) *listed = found->account_ids;
     if (!found->analysis) {
         window.set_statistics_analysis_status_text(no_account_text(language));
         window.set_statistics_analysis_series_b({});
         window.set_statistics_analysis_series_c({});
+        clear_summary(window);
         return;
     }
     auto chart = build_charts(found->analysis->points, currency, format::current_locale());
     if (!chart) {
-        window.set_statistics_analysis_status_text(unavailable_text(language));
+        // Points without a balance lie before the accounts' history: nothing failed.
+        window.set_statistics_analysis_status_text(no_history_text(language));
         window.set_statistics_analysis_series_b({});
         window.set_statistics_analysis_series_c({});
-        window.set_statistics_cash_flag(found->analysis->partial_history);
+        clear_summary(window);
         return;
     }
     window.set_statistics_analysis_series_b({ChartBarData{chart->path, 0, false}});
     window.set_statistics_analysis_series_c(std::move(chart->markers));
     window.set_statistics_analysis_series_d(std::move(chart->value_axis));
     window.set_statistics_analysis_series_a(std::move(chart->date_axis));
+    window.set_statistics_analysis_value_a(chart->zero_y);
     window.set_statistics_cash_opening_text(chart->first_text);
     window.set_statistics_cash_closing_text(chart->last_text);
     window.set_statistics_cash_change_text(chart->change_text);
@@ -188,8 +221,8 @@ void show(MainWindow& window, const application::Result<Found>& found, const dom
 LoadAnalysis service_analysis() {
     return [](const storage::Database& database, const AnalysisRequest& request) -> std::function<void(MainWindow&)> {
         auto found = find(database, request);
-        return [found = std::move(found), currency = request.currency, language = request.language_index](
-                   MainWindow& window) { show(window, found, currency, language); };
+        return [found = std::move(found), currency = request.currency, language = request.language_index,
+                listed = request.listed](MainWindow& window) { show(window, found, currency, language, listed.get()); };
     };
 }
 
@@ -212,7 +245,7 @@ std::optional<AnalysisRequest> analysis_request(const AnalysisChoices& choices, 
     auto currency = domain::Currency::parse(code.toStdString());
     if (!currency) return std::nullopt;
     return AnalysisRequest{std::move(*currency), std::max(choices.account_index, 0), choices.period_index,
-                           choices.language_index, today};
+                           choices.language_index, today, std::nullopt, nullptr};
 }
 
 }  // namespace statistics_analysis
@@ -234,9 +267,20 @@ void StatisticsAnalysisController::refresh() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     auto request = analysis_request(read_choices(*window), today_());
-    // Numbered only once valid: a refused refresh must not orphan the result of one in flight.
-    if (!request) return;
     const std::uint64_t number = ++*requests_;
+    if (!request) {
+        // A refresh that cannot start says so (and outdates one in flight, whose figures
+        // would belong to another choice); the card is never left busy.
+        window->set_statistics_analysis_state(false);
+        window->set_statistics_analysis_status_text(unavailable_text(window->get_language_index()));
+        clear_summary(*window);
+        return;
+    }
+    const int index = request->account_index;
+    if (index > 0 && static_cast<std::size_t>(index) <= listed_->size()) {
+        request->account_id = (*listed_)[static_cast<std::size_t>(index) - 1];
+    }
+    request->listed = listed_;
     window->set_statistics_analysis_state(true);
     context_.runner->spawn([context = context_, database = database_, load = load_, requests = requests_,
                             request = std::move(*request), number] {

@@ -22,6 +22,10 @@ namespace quillmoor::app::controllers {
 
 namespace statistics_analysis {
 
+// The accounts the card lists after "Tous les comptes", as the last result showed them;
+// read and written on the UI thread only.
+using ListedAccounts = std::vector<domain::EntityId>;
+
 // What one refresh asks for, read from the window on the UI thread.
 struct AnalysisRequest {
     domain::Currency currency;
@@ -29,6 +33,11 @@ struct AnalysisRequest {
     int period_index = 0;
     int language_index = 0;
     domain::CalendarDate today;
+    // The account the index names in the list shown, when it names one: a list that
+    // changed since (an account added, renamed or removed) keeps the same account.
+    std::optional<domain::EntityId> account_id;
+    // Where the result records the accounts it lists (UI thread only; may be null).
+    std::shared_ptr<ListedAccounts> listed;
 };
 
 // The window's choices as the settings of the analysis view hold them.
@@ -61,7 +70,7 @@ struct AnalysisChart {
     QString first_text;
     QString last_text;
     QString change_text;
-    int zero_y = -1;  // -1 unless zero lies strictly inside the range
+    int zero_y = -1;  // the zero amount's y: the range always holds zero
 };
 
 // None when no point has a balance. Money texts in the given regional format.
@@ -70,6 +79,7 @@ struct AnalysisChart {
 
 // The texts of the cash-balance card, in the window's language.
 [[nodiscard]] QString unavailable_text(int language);
+[[nodiscard]] QString no_history_text(int language);
 [[nodiscard]] QString no_account_text(int language);
 [[nodiscard]] QString all_accounts_text(int language);
 
@@ -99,6 +109,7 @@ private:
     statistics_analysis::LoadAnalysis load_;
     std::function<domain::CalendarDate()> today_;
     std::shared_ptr<std::atomic<std::uint64_t>> requests_ = std::make_shared<std::atomic<std::uint64_t>>(0);
+    std::shared_ptr<statistics_analysis::ListedAccounts> listed_ = std::make_shared<statistics_analysis::ListedAccounts>();
 };
 
 }  // namespace quillmoor::app::controllers

@@ -78,20 +78,11 @@ QString note_text(Note note, int language) {
 
 Currencies currencies_of(std::span<const AccountOpening> accounts) {
     Currencies out;
-    // A currency is fully known from the latest opening of its accounts on; one account
-    // without an opening leaves it unknown.
-    std::map<std::string, bool> unknown;
+    // A currency is fully known from the latest start of its accounts on.
     for (const auto& account : accounts) {
         out.codes.push_back(account.currency);
-        auto [slot, added] = out.history_starts.try_emplace(account.currency, std::nullopt);
-        if (!account.opening) {
-            unknown[account.currency] = true;
-            continue;
-        }
-        if (added || !slot->second || *slot->second < *account.opening) slot->second = account.opening;
-    }
-    for (auto& [code, start] : out.history_starts) {
-        if (unknown[code]) start.reset();
+        auto& start = out.history_starts.try_emplace(account.currency, std::nullopt).first->second;
+        if (account.history_start && (!start || *start < *account.history_start)) start = account.history_start;
     }
     std::sort(out.codes.begin(), out.codes.end());
     out.codes.erase(std::unique(out.codes.begin(), out.codes.end()), out.codes.end());
@@ -195,7 +186,10 @@ ChartSeries chart_series(std::span<const ChartPoint> points, std::optional<domai
     chart.zero_y = y_of(0);
     for (const int128 value : tick_values) chart.ticks.push_back({money_text(value, currency, locale), y_of(value)});
 
-    const auto known = [&history_start](const ChartPoint& point) { return history_start && point.end >= *history_start; };
+    // A period that starts before the history start may miss amounts: it is partial.
+    const auto known = [&history_start](const ChartPoint& point) {
+        return history_start && point.start >= *history_start;
+    };
     QString path;
     bool has_line = false;
     bool previous_drawn = false;

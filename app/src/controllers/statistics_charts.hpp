@@ -41,15 +41,16 @@ enum class Note : std::uint8_t {
 [[nodiscard]] QString note_text(Note note, int language);
 
 // The account currencies, sorted byte by byte without duplicates, and for each the
-// first day its whole history is known: the latest opening of its accounts; none when
-// one of its accounts has no opening.
+// first day its whole history is known: the latest history start of its accounts (an
+// account's opening, else its first entry). An account with neither holds nothing and
+// does not count; none when no account of the currency has a start.
 struct Currencies {
     std::vector<std::string> codes;
     std::map<std::string, std::optional<domain::CalendarDate>> history_starts;
 };
 struct AccountOpening {
     std::string currency;
-    std::optional<domain::CalendarDate> opening;
+    std::optional<domain::CalendarDate> history_start;
 };
 [[nodiscard]] Currencies currencies_of(std::span<const AccountOpening> accounts);
 
@@ -84,10 +85,10 @@ struct ChartSeries {
     std::vector<int> xs;                      // x of every point
     std::vector<int> ys;                      // y of every point
     int zero_y = 920;
-    bool partial = false;         // some point lies outside the known history
+    bool partial = false;         // some point starts before the known history
     bool current_period = false;  // the last point is the current month
     bool has_data = false;        // some point is not zero
-    bool known_history = false;   // some point lies inside the known history
+    bool known_history = false;   // some point starts on or after the history start
 };
 [[nodiscard]] ChartSeries chart_series(std::span<const ChartPoint> points,
                                        std::optional<domain::CalendarDate> history_start,

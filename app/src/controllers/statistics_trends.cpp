@@ -58,13 +58,6 @@ std::vector<Choice> subcategory_choices(std::span<const domain::Category> catego
     return out;
 }
 
-int kept_index(std::span<const Choice> before, int index, std::span<const Choice> after) {
-    if (index < 0 || static_cast<std::size_t>(index) >= before.size()) return 0;
-    const auto& filter = before[static_cast<std::size_t>(index)].filter;
-    const auto found = std::find_if(after.begin(), after.end(), [&filter](const Choice& c) { return c.filter == filter; });
-    return found == after.end() ? 0 : static_cast<int>(found - after.begin());
-}
-
 TrendView trend_view(charts::ChartSeries chart, const charts::TrendFacts& facts, int language) {
     TrendView view;
     view.status = charts::trend_note(chart, facts, language);

@@ -27,10 +27,6 @@ using statistics_charts::Choice;
 [[nodiscard]] std::vector<Choice> subcategory_choices(std::span<const domain::Category> categories,
                                                       domain::CategoryKind kind, const Choice& chosen, int language);
 
-// Where the choice `index` of `before` stands in `after`, by what it filters: a rebuilt
-// list keeps the user's choice while it still exists, else falls back to the first entry.
-[[nodiscard]] int kept_index(std::span<const Choice> before, int index, std::span<const Choice> after);
-
 // What one card shows of its chart, in the page's thousandths: a bar per drawn period
 // (the chart's markers, reaching from the zero line to the period's value).
 struct TrendView {

@@ -9,6 +9,7 @@
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/historical_statistics.hpp"
+#include "quillmoor/application/statistics_analysis.hpp"
 #include "quillmoor/application/statistics_periods.hpp"
 
 namespace quillmoor::app::controllers {
@@ -44,6 +45,19 @@ void set_panel_status(MainWindow& window, bool income, const QString& text) {
     }
 }
 
+// The position of the entry with this filter, 0 when the list has none.
+int index_of(std::span<const charts::Choice> choices, const std::optional<application::CategorySelection>& filter) {
+    if (!filter) return 0;
+    const auto at = std::find_if(choices.begin(), choices.end(),
+                                 [&filter](const charts::Choice& choice) { return choice.filter == *filter; });
+    return at == choices.end() ? 0 : static_cast<int>(at - choices.begin());
+}
+
+std::optional<application::CategorySelection> filter_at(std::span<const charts::Choice> choices, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= choices.size()) return std::nullopt;
+    return choices[static_cast<std::size_t>(index)].filter;
+}
+
 struct Catalog {
     std::vector<domain::Category> categories;
     charts::Currencies currencies;
@@ -54,11 +68,13 @@ Result<Catalog> load_catalog(const storage::Database& database) {
     if (!accounts) return std::unexpected(accounts.error());
     auto categories = application::category_service::list_categories(database);
     if (!categories) return std::unexpected(categories.error());
+    auto starts = application::statistics_analysis::account_history_starts(database);
+    if (!starts) return std::unexpected(starts.error());
     std::vector<charts::AccountOpening> openings;
     for (const auto& account : *accounts) {
-        auto state = application::account_service::account_editor_state(database, account.id());
-        if (!state) return std::unexpected(state.error());
-        openings.push_back({account.currency().code(), state->opening_date});
+        const auto start = starts->find(account.id());
+        openings.push_back({account.currency().code(),
+                            start == starts->end() ? std::nullopt : std::optional{start->second}});
     }
     return Catalog{std::move(*categories), charts::currencies_of(openings)};
 }
@@ -244,44 +260,52 @@ void StatisticsV2Controller::load(bool force) const {
                 return;
             }
             State& state = *self.state_;
-            const std::vector<charts::Choice> chosen_before[2][2] = {
-                {state.category_choices[0], state.subcategory_choices[0]},
-                {state.category_choices[1], state.subcategory_choices[1]}};
-            const int indexes_before[2][2] = {
-                {target.get_statistics_choice_b_index(), target.get_statistics_choice_c_index()},
-                {target.get_statistics_choice_d_index(), target.get_statistics_choice_e_index()}};
-            int kept[2][2] = {{0, 0}, {0, 0}};
+            // What the user chose before, by value: the same currency and filters are
+            // chosen again wherever the new lists put them; what vanished goes back to
+            // the first entry (the main currency).
+            const auto chosen = self.chosen_currency(target);
+            std::optional<application::CategorySelection> kept_category[2];
+            std::optional<application::CategorySelection> kept_subcategory[2];
+            for (const bool income : {false, true}) {
+                const std::size_t side = income ? 1 : 0;
+                kept_category[side] = filter_at(state.category_choices[side], category_index(target, income));
+                kept_subcategory[side] = filter_at(state.subcategory_choices[side], subcategory_index(target, income));
+            }
             state.categories = catalog->categories;
             state.currencies = catalog->currencies.codes;
             state.history_starts = catalog->currencies.history_starts;
-            // Each card keeps the category and sub-category the user chose while they exist.
+            int category_at[2] = {0, 0};
+            int subcategory_at[2] = {0, 0};
             for (const bool income : {false, true}) {
                 const std::size_t side = income ? 1 : 0;
                 const auto kind = income ? domain::CategoryKind::Income : domain::CategoryKind::Expense;
                 auto& categories = state.category_choices[side];
                 categories = statistics_trends::category_choices(state.categories, kind, language);
-                kept[side][0] = statistics_trends::kept_index(chosen_before[side][0], indexes_before[side][0], categories);
+                category_at[side] = index_of(categories, kept_category[side]);
                 state.subcategory_choices[side] = statistics_trends::subcategory_choices(
-                    state.categories, kind, categories[static_cast<std::size_t>(kept[side][0])], language);
-                kept[side][1] = statistics_trends::kept_index(chosen_before[side][1], indexes_before[side][1],
-                                                              state.subcategory_choices[side]);
+                    state.categories, kind, categories[static_cast<std::size_t>(category_at[side])], language);
+                subcategory_at[side] = index_of(state.subcategory_choices[side], kept_subcategory[side]);
             }
-            const std::string main = target.get_main_currency().toStdString();
-            const auto main_at = std::find(state.currencies.begin(), state.currencies.end(), main);
+            const std::string wanted = chosen ? chosen->code : target.get_main_currency().toStdString();
+            auto wanted_at = std::find(state.currencies.begin(), state.currencies.end(), wanted);
+            if (wanted_at == state.currencies.end()) {
+                wanted_at = std::find(state.currencies.begin(), state.currencies.end(),
+                                      target.get_main_currency().toStdString());
+            }
             std::vector<QString> codes;
             for (const auto& code : state.currencies) codes.push_back(QString::fromStdString(code));
             target.set_statistics_choices_a(std::move(codes));
             target.set_statistics_choice_a_index(
-                main_at == state.currencies.end() ? 0 : static_cast<int>(main_at - state.currencies.begin()));
+                wanted_at == state.currencies.end() ? 0 : static_cast<int>(wanted_at - state.currencies.begin()));
             target.set_statistics_choices_b(charts::labels_of(state.category_choices[0]));
             target.set_statistics_choices_d(charts::labels_of(state.category_choices[1]));
             target.set_statistics_choices_c(charts::labels_of(state.subcategory_choices[0]));
             target.set_statistics_choices_e(charts::labels_of(state.subcategory_choices[1]));
-            target.set_statistics_choice_b_index(kept[0][0]);
-            target.set_statistics_choice_d_index(kept[1][0]);
-            target.set_statistics_choice_c_index(kept[0][1]);
-            target.set_statistics_choice_e_index(kept[1][1]);
-            target.set_statistics_analysis_account_index(0);
+            target.set_statistics_choice_b_index(category_at[0]);
+            target.set_statistics_choice_d_index(category_at[1]);
+            target.set_statistics_choice_c_index(subcategory_at[0]);
+            target.set_statistics_choice_e_index(subcategory_at[1]);
+            // The cash card keeps its account by id (its own list names them).
             target.refresh_statistics_analysis();
             if (state.currencies.empty()) {
                 self.set_all_status(target, charts::note_text(Note::Unavailable, language));
@@ -330,6 +354,8 @@ void StatisticsV2Controller::request_history() const {
             target.set_statistics_history_series_a(charts::history_bars(history->balances, chart, currency, locale));
             target.set_statistics_history_series_c(chart.ticks);
             target.set_statistics_history_series_b(chart.time_labels);
+            // The level the bars stand on and hang from.
+            target.set_statistics_history_extent(chart.zero_y);
             target.set_statistics_history_flag(chart.partial || chart.current_period);
             target.set_statistics_history_current_period(chart.current_period && !chart.partial);
             QString status;

@@ -1,9 +1,10 @@
-// The analysis page of the real program, on a data file made through its own screens: the
-// first user, an account with an opening balance, a purchase today; then "Analyse" in a
-// 1280 × 720 window, read back from the report and a screenshot.
+// The analysis page of the real program, on data files made through its own screens: the
+// first user, an account, a purchase today; then "Analyse" in a 1280 × 720 window (and a
+// narrow one in Dark and English), read back from the report and screenshots.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <initializer_list>
 #include <string>
@@ -28,6 +29,7 @@ using namespace e2e;
 using testing::near_colour;
 
 QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, 0)); }
+QColor dark_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, dark_theme_index)); }
 
 
 class StatisticsScreenTest : public EndToEndTest {
@@ -48,6 +50,38 @@ protected:
 
     std::string shot(const std::string& name) const {
         return shots_ + "/statistics-" + name + ".png";
+    }
+    // The first user, as the first-run form asks for one.
+    static std::string new_user() {
+        return step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
+               step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
+               step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"});
+    }
+    // An account without opening balance, made on the Accounts screen.
+    static std::string new_account(const std::string& name) {
+        return step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+               step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+               step({"type", "editor_panel/name_field", name}) + step({"click", "editor_panel/owner_0"}) +
+               step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
+               step({"wait", "accounts", "1"});
+    }
+    // A purchase dated today, as the editor proposes, on the Transactions screen.
+    static std::string purchase(const std::string& amount) {
+        return step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+               step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+               step({"type", "editor_panel/amount_field", amount}) +
+               step({"type", "editor_panel/label_field", "Courses"}) +
+               step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+               step({"wait", "transactions_state", "false"});
+    }
+    // The analysis page entered: until its history and cash results of this visit are in
+    // (the cash level is set to a mark first, which only a new result replaces).
+    static std::string enter_analysis() {
+        return step({"set", "statistics_analysis_value_a", "-5"}) + step({"click", "nav_analysis"}) +
+               step({"wait_item", "statistics_page/balance_card"}) + step({"wait", "statistics_analysis_value_a", "0"}) +
+               step({"wait", "statistics_analysis_state", "false"}) + step({"wait", "statistics_history_series_a", "1"}) +
+               step({"wait_not", "statistics_history_status_text", "Actualisation…"}) +
+               step({"wait_not", "statistics_history_status_text", "Updating…"});
     }
 
     fs::path data_file_;
@@ -94,6 +128,112 @@ TEST_F(StatisticsScreenTest, OpensOnANewFileWithWhatTheScreensRecorded) {
                  light_colour(&ThemeTable::surface));
     EXPECT_PIXEL(page, QPoint(card.x() + card.width() / 2, card.y()), light_colour(&ThemeTable::separator));
     EXPECT_PIXEL(page, QPoint(card.x() - 16, card.y() + card.height() / 2), light_colour(&ThemeTable::background));
+}
+
+// A card with a negative balance, made through the program's screens: an account without
+// opening and a purchase of today. The balance chart shows one red month below its zero
+// line, the cash card hangs its red bar from a zero line at the top; the account and the
+// period the user picks are still chosen after another page was shown.
+TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoicesStay) {
+    const std::string cash_bar = "statistics_page/cash_canvas/chart_bar_0/chart_bar_layer";
+    const std::string balance_bar = "statistics_page/balance_bar_0";
+    const std::string script =
+        new_user() + new_account("Carte") + purchase("120,00") + enter_analysis() +
+        // The cash card's choosers lie below the window's height.
+        step({"scroll", "statistics_page/scroll_area", "400"}) +
+        step({"choose", "statistics_page/account/chooser", "Carte"}) +
+        step({"wait", "statistics_analysis_account_index", "1"}) + step({"wait", "statistics_analysis_state", "false"}) +
+        step({"scroll", "statistics_page/scroll_area", "0"}) +
+        step({"choose", "statistics_page/history_period/chooser", "6 derniers mois"}) +
+        step({"wait", "statistics_history_period_index", "1"}) + step({"wait", "statistics_history_series_a", "1"}) +
+        step({"wait_not", "statistics_history_status_text", "Actualisation…"}) +
+        step({"wait_item", cash_bar}) + step({"wait_item", balance_bar}) +
+        step({"report", "statistics_analysis_value_a"}) + step({"report", "statistics_analysis_status_text"}) +
+        step({"report", "statistics_history_series_a"}) + step({"report", "statistics_mortgage_flag_b"}) +
+        step({"report", "statistics_history_current_period"}) +
+        step({"shot", shot("negative-balance")}) + step({"geometry", balance_bar}) +
+        step({"geometry", "statistics_page/balance_zero_line"}) +
+        step({"scroll", "statistics_page/scroll_area", "550"}) + step({"shot", shot("negative-cash")}) +
+        step({"geometry", cash_bar}) + step({"geometry", "statistics_page/cash_zero_line"}) +
+        // Another page, then the analysis page again: the user's choices are still in place.
+        step({"click", "nav_dashboard"}) + step({"gone", "statistics_page/balance_card"}) + enter_analysis() +
+        step({"report", "statistics_analysis_account_index"}) + step({"report", "statistics_history_period_index"}) +
+        step({"report_item", "statistics_page/account/chooser", "displayText"}) +
+        step({"report", "statistics_analysis_value_a"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "statistics_analysis_value_a"), "0") << "every balance is at most zero";
+    EXPECT_EQ(reported(lines, "statistics_analysis_status_text"), "");
+    EXPECT_EQ(reported(lines, "statistics_history_series_a"), "1");
+    // The card's history starts with its first entry, today: the year before is partial.
+    EXPECT_EQ(reported(lines, "statistics_mortgage_flag_b"), "true");
+    EXPECT_EQ(reported(lines, "statistics_history_current_period"), "false");
+    EXPECT_EQ(reported(lines, "statistics_analysis_account_index"), "1");
+    EXPECT_EQ(reported(lines, "statistics_history_period_index"), "1");
+    EXPECT_EQ(reported(lines, "statistics_page/account/chooser.displayText"), "Carte");
+    EXPECT_EQ(reported(lines, "statistics_analysis_value_a", 1), "0");
+
+    const QImage page = picture(shot("negative-cash"));
+    const QRect bar = geometry_of(lines, cash_bar);
+    const QRect zero = geometry_of(lines, "statistics_page/cash_zero_line");
+    ASSERT_GT(bar.height(), 100) << "the bar hangs the plot's height";
+    EXPECT_LE(std::abs(bar.top() - zero.top()), 1) << "from the zero line";
+    EXPECT_PIXEL(page, bar.center(), light_colour(&ThemeTable::error));
+    EXPECT_PIXEL(page, QPoint(zero.x() + 6, zero.y() + 1), light_colour(&ThemeTable::border));
+    const QImage top = picture(shot("negative-balance"));
+    const QRect month = geometry_of(lines, balance_bar);
+    const QRect balance_zero = geometry_of(lines, "statistics_page/balance_zero_line");
+    ASSERT_GT(month.height(), 10);
+    EXPECT_LE(std::abs(month.top() - balance_zero.top()), 1) << "a negative month hangs from the zero line";
+    EXPECT_PIXEL(top, month.center(), light_colour(&ThemeTable::error));
+    EXPECT_PIXEL(top, QPoint(balance_zero.x() + 3, balance_zero.y() + 1), light_colour(&ThemeTable::border));
+}
+
+// Dark and English in a window too narrow for the side-by-side sections.
+// The window cannot be narrower than 1280 physical pixels: at a display scale of 2 that is
+// 640 logical ones, where both sections stack.
+TEST_F(StatisticsScreenTest, TheNarrowLayoutInDarkAndEnglish) {
+    std::ofstream(root() / "screens.json", std::ios::trunc)
+        << R"({"screens": [{"name": "dense", "x": 0, "y": 0, "width": 3840, "height": 2400, )"
+           R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})";
+    std::ofstream(folder_ / "appearance.theme", std::ios::trunc)
+        << "blue\nwindow-size=" << "1700x1500" << "\nwindow-maximized=false\n";
+    // The offscreen platform grabs the window at one pixel per logical pixel.
+    const auto at = [](QPoint logical) { return logical; };
+    const std::string cash_bar = "statistics_page/cash_canvas/chart_bar_0/chart_bar_layer";
+    const std::string script =
+        new_user() + step({"click", "nav_settings"}) + step({"click", "settings_tab_5"}) +
+        step({"wait_item", "appearance_section/theme_tile_4"}) + step({"click", "appearance_section/theme_tile_4"}) +
+        step({"wait", "theme_index", "4"}) + step({"click", "settings_tab_0"}) +
+        step({"wait_item", "general_section/language_row/box"}) +
+        step({"choose", "general_section/language_row/box", "English"}) + step({"wait", "language_index", "1"}) +
+        new_account("Card") + purchase("120,00") + enter_analysis() +
+        step({"wait_item", "statistics_page/breakdown_narrow_slot"}) +
+        step({"wait_item", "statistics_page/trends_narrow_slot"}) + step({"wait_item", cash_bar}) +
+        step({"report_item", "statistics_page/positive_label", "text"}) +
+        step({"report_item", "statistics_page/cash_summary_figures", "text"}) +
+        step({"report_item", "statistics_page/cash_summary_figures", "width"}) +
+        step({"report_item", "statistics_page/cash_summary_figures", "implicitWidth"}) +
+        step({"shot", shot("narrow-dark-top")}) + step({"geometry", "statistics_page/balance_card"}) +
+        step({"scroll", "statistics_page/scroll_area", "900"}) + step({"shot", shot("narrow-dark")}) +
+        step({"geometry", cash_bar}) + step({"geometry", "statistics_page/cash_card"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "statistics_page/positive_label.text"), "Positive balance");
+    EXPECT_EQ(reported(lines, "statistics_page/cash_summary_figures.text").rfind("Opening balance: ", 0), 0u);
+    EXPECT_LE(std::stod(reported(lines, "statistics_page/cash_summary_figures.implicitWidth")),
+              std::stod(reported(lines, "statistics_page/cash_summary_figures.width")))
+        << "the summary is not cut";
+    const QImage page = picture(shot("narrow-dark"));
+    const QRect card = geometry_of(lines, "statistics_page/cash_card");
+    EXPECT_LT(card.width(), 870 - 18 - 48);
+    EXPECT_PIXEL(page, at(QPoint(card.right() - 6, card.y() + card.height() / 2)), dark_colour(&ThemeTable::surface));
+    EXPECT_PIXEL(page, at(geometry_of(lines, cash_bar).center()), dark_colour(&ThemeTable::error));
+    const QImage top = picture(shot("narrow-dark-top"));
+    const QRect balance = geometry_of(lines, "statistics_page/balance_card");
+    EXPECT_PIXEL(top, at(QPoint(balance.x() - 12, balance.y() + balance.height() / 2)),
+                 dark_colour(&ThemeTable::background));
+    EXPECT_PIXEL(top, at(QPoint(balance.x() + balance.width() / 2, balance.y() + 6)), dark_colour(&ThemeTable::surface));
 }
 
 }  // namespace

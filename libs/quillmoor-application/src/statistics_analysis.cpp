@@ -64,6 +64,29 @@ Result<StatisticsAnalysis> balance_points_by_period(
 
 namespace statistics_analysis {
 
+namespace {
+
+Result<std::unordered_map<EntityId, CalendarDate>> history_starts(storage::Connection& connection,
+                                                                   const EntityId& household) {
+    auto starts = storage::net_worth_history::account_opening_dates(connection, household);
+    if (!starts) return fail(std::move(starts.error()));
+    auto first_entries = storage::net_worth_history::account_first_entry_dates(connection, household);
+    if (!first_entries) return fail(std::move(first_entries.error()));
+    // An opening, when there is one, is where the account's history starts.
+    for (const auto& [account, date] : *first_entries) starts->try_emplace(account, date);
+    return std::move(*starts);
+}
+
+}  // namespace
+
+Result<std::unordered_map<EntityId, CalendarDate>> account_history_starts(storage::Executor executor) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<std::unordered_map<EntityId, CalendarDate>> {
+        auto home = household_service::current_household(connection);
+        if (!home) return fail(std::move(home.error()));
+        return history_starts(connection, home->id());
+    });
+}
+
 Result<StatisticsAnalysis> analyze(storage::Executor executor, const domain::Currency& currency, CalendarDate start,
                                    CalendarDate end, CalendarDate today, bool quarterly,
                                    const std::optional<EntityId>& account) {
@@ -83,8 +106,11 @@ Result<StatisticsAnalysis> analyze(storage::Executor executor, const domain::Cur
 
         auto ends = statistics_periods(start, end, quarterly ? granularity_quarter : granularity_month);
         if (!ends) return fail(std::move(ends.error()));
-        auto openings = storage::net_worth_history::account_opening_dates(connection, home->id());
+        // Each account is known from its opening, else from its first entry; one without
+        // either has held nothing since ever.
+        auto openings = history_starts(connection, home->id());
         if (!openings) return fail(std::move(openings.error()));
+        for (const auto& id : selected) openings->try_emplace(id, *CalendarDate::from_ymd(1, 1, 1));
         // Per account and month rather than per entry: the points fall on month
         // ends or on `end`, and each month's row is dated on its last entry, so
         // every point adds exactly the entries it would add one by one.

@@ -385,10 +385,12 @@ TEST_F(StatisticsServicesTest, AnalysisGapsUntilTheOpeningAndItsRefusals) {
                                                             {date("2024-04-30"), eur(97000)}}));
     EXPECT_TRUE(main_only->partial_history);
 
-    // Savings has no opening: no point has a balance.
+    // Savings has neither an opening nor an entry: it has held nothing, so the balance of
+    // both is known from Main's opening on.
     auto both = analysis(std::nullopt);
     ASSERT_TRUE(both);
-    for (const auto& point : both->points) EXPECT_EQ(point.balance, std::nullopt);
+    EXPECT_EQ(both->points, main_only->points);
+    EXPECT_TRUE(both->partial_history);
 
     auto inside = analysis(id(kMain), false, "2024-04-03", "2024-04-20");
     ASSERT_TRUE(inside);
@@ -410,6 +412,37 @@ TEST_F(StatisticsServicesTest, AnalysisGapsUntilTheOpeningAndItsRefusals) {
               "DashboardDateRangeOutOfBounds");
     EXPECT_EQ(kind_of(analysis(std::nullopt, false, "2024-03-01", "2024-02-01")),
               "DashboardDateRangeOutOfBounds");
+}
+
+TEST_F(StatisticsServicesTest, EachAccountIsKnownFromItsOpeningElseFromItsFirstEntry) {
+    opening(100, "2024-03-10", 100000, kMain);
+    // Savings has no opening; its first entry is a gift on 15 February, then a second one.
+    for (const auto& [n, day] : {std::pair{200, "2024-02-15"}, std::pair{201, "2024-04-02"}}) {
+        arrange("INSERT INTO transactions VALUES (" + q(n) + ", " + q(kHome) + ", '" + day +
+                "', 'posted', 'Gift', 'standard');"
+                "INSERT INTO transaction_entries VALUES (" +
+                q(10000 + n) + ", " + q(n) + ", " + q(kSavings) + ", 3000, 'EUR');");
+    }
+    auto starts = statistics_analysis::account_history_starts(*database);
+    ASSERT_TRUE(starts) << starts.error().debug();
+    EXPECT_EQ(starts->size(), 2u);
+    EXPECT_EQ(starts->at(id(kMain)), date("2024-03-10"));
+    EXPECT_EQ(starts->at(id(kSavings)), date("2024-02-15"));
+
+    // Both accounts are known from the later start, 10 March, on.
+    auto both = statistics_analysis::analyze(*database, EUR, date("2024-01-01"), date("2024-04-30"), date("2024-05-01"),
+                                             false, std::nullopt);
+    ASSERT_TRUE(both) << both.error().debug();
+    EXPECT_EQ(both->points, (std::vector<BalancePoint>{{date("2024-01-31"), std::nullopt},
+                                                       {date("2024-02-29"), std::nullopt},
+                                                       {date("2024-03-31"), eur(103000)},
+                                                       {date("2024-04-30"), eur(106000)}}));
+    // Savings alone is known from its first entry.
+    auto savings = statistics_analysis::analyze(*database, EUR, date("2024-01-01"), date("2024-04-30"),
+                                                date("2024-05-01"), false, id(kSavings));
+    ASSERT_TRUE(savings);
+    EXPECT_EQ(savings->points[0].balance, std::nullopt);
+    EXPECT_EQ(savings->points[1].balance, eur(3000));
 }
 
 // Fifteen years, 2010 to 2024, on Main and Savings: on the 1st a rent of 800.00

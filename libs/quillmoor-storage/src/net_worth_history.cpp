@@ -127,6 +127,14 @@ struct OpeningDate {
     CalendarDate date;
 };
 
+// Read through the table's key (household first); a count back to zero stands for nothing.
+constexpr std::string_view kFirstEntryDatesSql = R"sql(
+SELECT account_id, MIN(day) AS transaction_date
+FROM account_day_sums
+WHERE household_id = ?1 AND row_count > 0
+GROUP BY account_id
+)sql";
+
 Result<OpeningDate> opening_date_from_row(const Row& row) {
     auto account = decode_id_column(row, "account_id");
     if (!account) return fail(std::move(account.error()));
@@ -310,6 +318,18 @@ Result<std::unordered_map<EntityId, CalendarDate>> account_opening_dates(Executo
     const std::string id = household.to_string();
     auto rows = executor.run(
         [&](Connection& connection) { return query_all(connection, kOpeningDatesSql, opening_date_from_row, id); });
+    if (!rows) return fail(std::move(rows.error()));
+    std::unordered_map<EntityId, CalendarDate> dates;
+    dates.reserve(rows->size());
+    for (const auto& [account, date] : *rows) dates.insert_or_assign(account, date);
+    return dates;
+}
+
+Result<std::unordered_map<EntityId, CalendarDate>> account_first_entry_dates(Executor executor,
+                                                                          const EntityId& household) {
+    const std::string id = household.to_string();
+    auto rows = executor.run(
+        [&](Connection& connection) { return query_all(connection, kFirstEntryDatesSql, opening_date_from_row, id); });
     if (!rows) return fail(std::move(rows.error()));
     std::unordered_map<EntityId, CalendarDate> dates;
     dates.reserve(rows->size());

@@ -45,6 +45,13 @@ struct StatisticsAnalysis {
 
 namespace statistics_analysis {
 
+// The first day from which each account of the household is fully known: its opening's
+// date, or without an opening (a zero opening stores none) its first posted entry.
+// Accounts with neither are absent: they hold nothing, whatever the day. Reads only, in
+// one read transaction; HouseholdNotFound without a household.
+[[nodiscard]] Result<std::unordered_map<domain::EntityId, domain::CalendarDate>> account_history_starts(
+    storage::Executor executor);
+
 // The household's accounts in `currency` (or the one `account` names) from
 // `start` to `end`, monthly or quarterly. DashboardDateRangeOutOfBounds unless
 // start <= end <= today; HouseholdNotFound; Repository when `account` is no

@@ -85,6 +85,12 @@ namespace net_worth_history {
 [[nodiscard]] Result<std::unordered_map<domain::EntityId, domain::CalendarDate>> account_opening_dates(
     Executor executor, const domain::EntityId& household);
 
+// The day of each account's first posted entry of a transaction that no
+// cancellation removed (as account_day_sums keeps them); accounts without
+// entries are absent.
+[[nodiscard]] Result<std::unordered_map<domain::EntityId, domain::CalendarDate>> account_first_entry_dates(
+    Executor executor, const domain::EntityId& household);
+
 // The statement of load_history_rows for everything but the entries, with its
 // seven parameters (household, household, date, household, date, household,
 // date), for query-plan checks.
