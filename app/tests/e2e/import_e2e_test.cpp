@@ -151,11 +151,11 @@ TEST_F(ImportScreenTest, AFrenchExportWithABadRowGoesInAsItsValidRowsOnceAndAUsE
         step({"choose", "account_choice/box", "Compte courant (EUR)"}) + step({"click", "analyze_button"}) +
         step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
         step({"report", "import_error_text"}) + step({"report", "import_summary_text"}) +
-        step({"shot", shot("import-preview-light")}) + step({"geometry", "preview_loader/card"}) +
+        step({"shot", shot("import-preview-light")}) + step({"geometry", "preview_table/card"}) +
         // Rows in error: the import asks first, then writes the valid rows only.
-        step({"click", "import_button"}) + step({"wait_item", "confirm_loader/card"}) +
-        step({"shot", shot("import-confirm-light")}) + step({"geometry", "confirm_loader/card"}) +
-        step({"click", "confirm_loader/confirm_button"}) + step({"wait", "import_busy", "false"}) +
+        step({"click", "import_button"}) + step({"wait_item", "confirm_dialog/card"}) +
+        step({"shot", shot("import-confirm-light")}) + step({"geometry", "confirm_dialog/card"}) +
+        step({"click", "confirm_dialog/confirm_button"}) + step({"wait", "import_busy", "false"}) +
         step({"wait", "import_history", "1"}) + step({"report", "import_file_message"}) +
         step({"shot", shot("import-done-light")}) +
         // The same file again is refused.
@@ -199,12 +199,12 @@ TEST_F(ImportScreenTest, AFrenchExportWithABadRowGoesInAsItsValidRowsOnceAndAUsE
     EXPECT_TRUE(near_colour(empty.pixelColor(card.right() + 10, card.center().y()),
                             theme_colour(&ThemeTable::background, 0)));
     const QImage preview = picture(shot("import-preview-light"));
-    const QRect table = geometry_of(lines, "preview_loader/card");
+    const QRect table = geometry_of(lines, "preview_table/card");
     EXPECT_TRUE(area_has_colour(preview, QRect(table.x() + 16, table.y() + 120, table.width() - 32, 120),
                                 theme_colour(&ThemeTable::error, 0)))
         << "the refused row's state is red";
     const QImage confirm = picture(shot("import-confirm-light"));
-    const QRect dialog = geometry_of(lines, "confirm_loader/card");
+    const QRect dialog = geometry_of(lines, "confirm_dialog/card");
     EXPECT_EQ(dialog.width(), 460);
     EXPECT_EQ(dialog.height(), 240);
     EXPECT_TRUE(near_colour(confirm.pixelColor(dialog.center().x(), dialog.y() + 6), theme_colour(&ThemeTable::surface, 0)));
@@ -241,8 +241,8 @@ TEST_F(ImportScreenTest, ACategoryAndARuleMadeInTheSettingsCategoriseTheNextImpo
         step({"click", "settings_tab_3"}) + step({"wait", "import_accounts", "2"}) + choose_file("banque.csv") +
         step({"choose", "account_choice/box", "Compte courant (EUR)"}) + step({"click", "analyze_button"}) +
         step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
-        step({"click", "import_button"}) + step({"wait_item", "confirm_loader/card"}) +
-        step({"click", "confirm_loader/confirm_button"}) + step({"wait", "import_history", "1"});
+        step({"click", "import_button"}) + step({"wait_item", "confirm_dialog/card"}) +
+        step({"click", "confirm_dialog/confirm_button"}) + step({"wait", "import_history", "1"});
     environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + script);
     const int pid = start_driven();
     const auto lines = lines_of(pid);
