@@ -8,87 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "controller_support.hpp"
-#include "controllers/net_worth_controller.hpp"
-#include "format.hpp"
-#include "quillmoor/application/asset_service.hpp"
+#include "net_worth_controller_support.hpp"
 #include "quillmoor/application/financial_asset_service.hpp"
-#include "quillmoor/application/household_service.hpp"
-#include "quillmoor/storage/decoding.hpp"
 
 namespace quillmoor::app {
 namespace {
-
-namespace texts = controllers::net_worth_controller;
-using controllers::NetWorthController;
-
-domain::CalendarDate day(std::string_view text) { return *domain::CalendarDate::parse_iso(text); }
-domain::Currency eur_code() { return *domain::Currency::parse("EUR"); }
-
-class NetWorthControllerTest : public testing::ControllerTest {
-protected:
-    void SetUp() override {
-        ControllerTest::SetUp();
-        format::set_current_locale(0);
-        auto household = application::household_service::create_household(database(), "Foyer");
-        ASSERT_TRUE(household);
-        household_ = household->id().to_string();
-        auto ann = application::household_service::add_person(database(), "Ann");
-        ASSERT_TRUE(ann);
-        ann_ = ann->id().to_string();
-        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
-                "('a0000000-0000-4000-8000-000000000001', '" + household_ + "', 'Courant', 'checking', 'EUR')");
-        run_sql("INSERT INTO account_owners VALUES ('a0000000-0000-4000-8000-000000000001', '" + ann_ + "', 0)");
-        window().on_load_accounts([] {});
-        window().on_refresh_dashboard([] {});
-        window().on_reload_transactions([] {});
-        window().set_current_page(MainWindow::Page::net_worth);
-        controller_.emplace(context(), database(), [] { return day("2024-06-15"); });
-        controller_->register_callbacks();
-    }
-
-    // Runs every job and every posted result until nothing is left.
-    void settle() { runner().run_until_idle(); }
-    void load() {
-        window().load_net_worth();
-        settle();
-    }
-
-    domain::Asset stored_asset(std::string_view name, domain::AssetKind kind, std::int64_t value) {
-        auto asset = application::asset_service::create_asset(
-            database(), {.name = std::string{name},
-                         .kind = kind,
-                         .currency = eur_code(),
-                         .acquisition_date = std::nullopt,
-                         .acquisition_cost = std::nullopt,
-                         .valuation_date = day("2024-01-01"),
-                         .initial_value = domain::Money{eur_code(), value},
-                         .owners = {*storage::parse_uuid_text(ann_)}});
-        EXPECT_TRUE(asset) << asset.error().debug();
-        return *asset;
-    }
-
-    std::string status() { return window().get_net_worth_status_text().toStdString(); }
-    std::vector<std::string> asset_names() {
-        std::vector<std::string> names;
-        const RecordListModel* model = window().get_net_worth_assets();
-        for (int i = 0; model != nullptr && i < model->count(); ++i) {
-            names.push_back(model->row<AssetData>(i).name.toStdString());
-        }
-        return names;
-    }
-    std::string count(const std::string& table) { return column("SELECT CAST(count(*) AS TEXT) AS v FROM " + table)[0]; }
-    void create(const std::string& currency, const std::string& acquired, const std::string& cost,
-                const std::string& valued, const std::string& value, int kind = 0) {
-        window().create_asset(QStringLiteral("Maison"), kind, QString::fromStdString(currency),
-                              QString::fromStdString(acquired), QString::fromStdString(cost),
-                              QString::fromStdString(valued), QString::fromStdString(value));
-    }
-
-    std::string household_;
-    std::string ann_;
-    std::optional<NetWorthController> controller_;
-};
 
 TEST_F(NetWorthControllerTest, TheLoadShowsTheFiguresListsAndOwners) {
     stored_asset("Maison", domain::AssetKind::RealEstate, 25000000);
@@ -397,6 +321,9 @@ TEST_F(NetWorthControllerTest, LiabilitiesAreValuedAndDeleted) {
         window().add_liability_valuation(c.id, QString::fromUtf8(c.date), QString::fromUtf8(c.amount));
         EXPECT_EQ(status(), c.message);
     }
+    // Paid off, from the editor open on the debt.
+    window().set_net_worth_delete_liability_id(id);
+    window().set_net_worth_editor_mode(4);
     window().set_outstanding_principal_amount(QStringLiteral("0"));
     window().add_liability_valuation(id, QStringLiteral("01/03/2024"), QStringLiteral("0"));
     window().add_liability_valuation(id, QStringLiteral("01/03/2024"), QStringLiteral("0"));
@@ -405,8 +332,7 @@ TEST_F(NetWorthControllerTest, LiabilitiesAreValuedAndDeleted) {
     EXPECT_EQ(count("liability_valuations"), "1");
     EXPECT_EQ(window().get_outstanding_principal_amount().toStdString(), "");
 
-    window().set_net_worth_delete_liability_id(id);
-    window().set_net_worth_editor_mode(4);
+    EXPECT_EQ(window().get_mortgage_history_text().toStdString(), "01/03/2024 : 0,00");
     window().delete_liability(id);
     EXPECT_TRUE(window().get_mortgage_form_state());
     window().delete_liability(id);
@@ -544,6 +470,48 @@ TEST(NetWorthRows, TheValueHistoryScalesItsPointsAndRoundsTheChangeHalfUp) {
     EXPECT_EQ(history({{"2024-01-01", 0}, {"2024-01-02", 100}}).change_percent_text.toStdString(), "");
     const auto same_day = history({{"2024-01-01", 100}, {"2024-01-01", 200}});
     EXPECT_EQ(same_day.path.toStdString(), "M 500 1000 L 500 1000 L 500 0");
+}
+
+TEST(NetWorthRows, TheValueHistoryOfHugeValuesIsFormattedNotWrapped) {
+    const auto eur = eur_code();
+    const auto fund = *domain::Asset::create(domain::EntityId::generate(), domain::EntityId::generate(), "Fonds",
+                                             domain::AssetKind::FinancialAsset, eur, {}, {}, false,
+                                             {domain::EntityId::generate()});
+    const auto money = [](domain::int128 minor) { return QString::fromStdString(format::format_money(minor, "EUR", 0)); };
+    struct Case {
+        const char* name;
+        std::vector<application::AssetValuePoint> points;
+        QString top;
+        QString bottom;
+        QString percent;
+    };
+    const std::int64_t huge = 9'000'000'000'000'000'000;
+    const std::vector<Case> cases = {
+        // The axis of one value spans it by a tenth either way: beyond 64 bits here.
+        {"one huge value", {{domain::Money{eur, huge}, day("2024-01-01"), false}},
+         money(domain::int128{huge} + huge / 10), money(huge - huge / 10), QStringLiteral(" (0,0 %)")},
+        {"from one unit to a huge value",
+         {{domain::Money{eur, 100}, day("2024-01-01"), false}, {domain::Money{eur, huge}, day("2024-02-01"), true}},
+         money(huge), money(100), QStringLiteral(" (8999999999999999900,0 %)")},
+        {"a fall rounded half up",
+         {{domain::Money{eur, 3}, day("2024-01-01"), false}, {domain::Money{eur, 1}, day("2024-02-01"), true}},
+         money(3), money(1), QString::fromUtf8(" (\u2212" "66,7 %)")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto view = texts::asset_history_view(application::AssetHistory{fund, c.points, true});
+        EXPECT_TRUE(view.partial);
+        EXPECT_EQ(view.axis_top, c.top);
+        EXPECT_EQ(view.axis_bottom, c.bottom);
+        EXPECT_EQ(view.change_percent_text, c.percent);
+        ASSERT_EQ(view.rows.size(), c.points.size());
+        for (std::size_t i = 0; i < c.points.size(); ++i) {
+            // A value carried by a movement is drawn, but not as an observed valuation.
+            EXPECT_EQ(view.rows[i].observed, !c.points[i].from_movement);
+            EXPECT_GE(view.rows[i].y, 0);
+            EXPECT_LE(view.rows[i].y, 1000);
+        }
+    }
 }
 
 TEST_F(NetWorthControllerTest, OnlyTheNewestValueHistoryFillsAnOpenView) {

@@ -247,6 +247,55 @@ TEST(ThemeTest, TheHistoryCardIsWarmWhiteInTheLightThemesAndASurfaceInDark) {
     }
 }
 
+TEST(ThemeTest, AnalysisPageRoles) {
+    struct Row {
+        int index;
+        const char* expense_accent;
+        const char* analysis_note;
+        const char* analysis_band;
+        const char* breakdown_card;
+    };
+    const Row rows[] = {
+        {0, "#bf8335", "#a96818", "#fdf1dd", "#fffefc"},
+        {3, "#bf8335", "#a96818", "#fdf1dd", "#fffefc"},
+        {4, "#edbd69", "#edbd69", "#42331d", "#1e222b"},
+        {7, "#bf8335", "#a96818", "#fdf1dd", "#fffefc"},
+    };
+    for (const Row& row : rows) {
+        Theme theme(nullptr);
+        theme.set_theme_index(row.index);
+        EXPECT_EQ(theme.expense_accent().name().toStdString(), row.expense_accent) << row.index;
+        EXPECT_EQ(theme.analysis_note().name().toStdString(), row.analysis_note) << row.index;
+        EXPECT_EQ(theme.analysis_band().name().toStdString(), row.analysis_band) << row.index;
+        EXPECT_EQ(theme.breakdown_card().name().toStdString(), row.breakdown_card) << row.index;
+    }
+}
+
+TEST(ThemeTest, CategoryPaletteBySlotAndTheme) {
+    struct Row {
+        int colour_index;
+        const char* light;
+        const char* dark;
+    };
+    // Slots 0 to 7, then indexes that wrap: 8 is slot 0, 9 slot 1, -1 slot 7, -9 slot 7.
+    const Row rows[] = {
+        {0, "#16825e", "#55cca2"}, {1, "#3479be", "#66a9eb"},  {2, "#8958b7", "#bc98f4"},
+        {3, "#c46c31", "#eba45f"}, {4, "#0e91a0", "#53c7d4"},  {5, "#aa7d1f", "#e0c068"},
+        {6, "#c65575", "#ee89aa"}, {7, "#5f62aa", "#9ba5ec"},  {8, "#16825e", "#55cca2"},
+        {9, "#3479be", "#66a9eb"}, {-1, "#5f62aa", "#9ba5ec"}, {-9, "#5f62aa", "#9ba5ec"},
+    };
+    // The theme index is the argument, not the active theme.
+    Theme theme(nullptr);
+    theme.set_theme_index(4);
+    for (const Row& row : rows) {
+        for (const int light_index : {0, 1, 2, 3, 5}) {
+            EXPECT_EQ(theme.category_color(row.colour_index, light_index).name().toStdString(), row.light)
+                << row.colour_index << " in theme " << light_index;
+        }
+        EXPECT_EQ(theme.category_color(row.colour_index, 4).name().toStdString(), row.dark) << row.colour_index;
+    }
+}
+
 TEST(ThemeTest, AnotherThemesAccentWhateverThemeIsActive) {
     Theme theme(nullptr);
     theme.set_theme_index(4);

@@ -105,8 +105,8 @@ Item {
                                                            30 * page.row_count(page.income_breakdown_rows) + 70)
     readonly property real breakdown_height: page.breakdown_wide ? page.breakdown_card_height
                                                                  : 2 * page.breakdown_card_height + 12
-    // The trend views report their height once they exist.
-    readonly property real trend_height: trend_slot.childrenRect.height
+    // The trend views report their height for the column's width.
+    readonly property real trend_height: trend_slot.implicitHeight
     readonly property int history_hover_index: -1
     readonly property bool currency_chooser_shown: page.row_count(page.currency_choices) >= 2
     readonly property string period_balance_caption: qsTr("Solde de la période")
@@ -293,10 +293,12 @@ Item {
                     }
                 }
             }
-            Item {
+            StatisticsBreakdownRow {
                 objectName: page.breakdown_wide ? "breakdown_wide_slot" : "breakdown_narrow_slot"
                 width: page.column_width
                 height: page.breakdown_height
+                statistics_page: page
+                wide: page.breakdown_wide
             }
             Rectangle {
                 objectName: "divider"
@@ -389,11 +391,14 @@ Item {
                 height: 1
                 color: Theme.border_subtle
             }
-            Item {
+            StatisticsTrendRow {
                 id: trend_slot
                 objectName: page.trends_wide ? "trends_wide_slot" : "trends_narrow_slot"
                 width: page.column_width
                 height: page.trend_height
+                statistics_page: page
+                wide: page.trends_wide
+                period_on_second_row: page.trend_period_on_second_row
             }
         }
     }

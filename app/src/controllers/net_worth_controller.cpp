@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "controllers/net_worth_controller/controller_support.hpp"
+#include "controllers/net_worth_controller/loan_forms.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller/shared_labels.hpp"
 #include "format.hpp"
@@ -21,34 +23,10 @@ using domain::EntityId;
 
 namespace {
 
-std::optional<EntityId> id_of(const QString& text) {
-    auto parsed = storage::parse_uuid_text(text.trimmed().toStdString());
-    if (!parsed) return std::nullopt;
-    return *parsed;
-}
-
-QString id_text(const EntityId& id) { return QString::fromStdString(id.to_string()); }
-
-std::optional<CalendarDate> date_of(const QString& text) {
-    return format::parse_user_date_opt(text.trimmed().toStdString());
-}
-
 void set_owner_lists(MainWindow& window, const std::vector<domain::Person>& persons,
                      const std::vector<EntityId>& asset_owners, const std::vector<EntityId>& liability_owners) {
     window.set_asset_owner_choices(owner_choices(persons, asset_owners));
     window.set_liability_owner_choices(owner_choices(persons, liability_owners));
-}
-
-// The editor closes on the item a finished action removed, unless it moved on since.
-void close_editor_on(MainWindow& window, const QString& id, bool asset) {
-    const QString shown = asset ? window.get_net_worth_delete_asset_id() : window.get_net_worth_delete_liability_id();
-    if (shown != id) return;
-    if (asset) {
-        window.set_net_worth_delete_asset_id(QString());
-    } else {
-        window.set_net_worth_delete_liability_id(QString());
-    }
-    window.set_net_worth_editor_mode(0);
 }
 
 struct Detail {
@@ -97,6 +75,11 @@ void NetWorthController::register_callbacks() const {
     window->on_delete_liability([self](const QString& id) { self.delete_liability(id); });
     window->on_mortgage_form_changed(
         [self](const QString& start, const QString& duration) { self.update_loan_end_date(start, duration); });
+    window->on_load_mortgage([self](const QString& id) { self.load_mortgage(id); });
+    window->on_save_simple_mortgage([self] { self.save_simple_mortgage(); });
+    window->on_save_detailed_mortgage([self] { self.save_detailed_mortgage(); });
+    window->on_preview_mortgage_plan([self] { self.preview_mortgage_plan(); });
+    window->on_create_detailed_mortgage([self] { self.create_detailed_mortgage(); });
     const QString today = QString::fromStdString(format::format_date(today_()));
     window->set_loan_form_date_a(today);
     window->set_loan_form_date_b(today);
@@ -142,8 +125,8 @@ void NetWorthController::start_load() const {
         application::Result<ScreenRows> rows =
             screen ? build_screen_rows(*screen, main_currency, language)
                    : application::Result<ScreenRows>{std::unexpect, screen.error()};
-        self.context_.post([self, load, screen = std::move(screen), rows = std::move(rows),
-                            language](MainWindow& window) mutable {
+        self.context_.post([self, load, screen = std::move(screen),
+                            rows = std::move(rows)](MainWindow& window) mutable {
             State& state = *self.state_;
             if (load != state.latest_load) return;
             state.loading = false;
@@ -154,11 +137,9 @@ void NetWorthController::start_load() const {
                 state.persons = std::move(screen->persons);
                 state.assets = std::move(screen->assets);
                 state.liabilities = std::move(screen->liabilities);
-                state.accounts = std::move(screen->accounts);
                 // A selection is only kept while its person is still one of the rows shown.
                 state.asset_owners = still_persons(state.asset_owners, state.persons);
                 state.liability_owners = still_persons(state.liability_owners, state.persons);
-                window.set_loan_account_choices(transactions_controller::account_choice_labels(state.accounts));
                 window.set_net_worth_trend(std::move(rows->summaries));
                 window.set_net_worth_items(std::move(rows->cards));
                 window.set_net_worth_composition_b(std::move(rows->top_assets));
@@ -167,11 +148,7 @@ void NetWorthController::start_load() const {
                 window.set_net_worth_overview_text(rows->primary_currency);
                 window.set_net_worth_assets(std::move(rows->assets));
                 window.set_net_worth_liabilities(std::move(rows->liabilities));
-                std::vector<QString> linked{text_of(no_linked_asset_label(language))};
-                for (const auto& asset : state.assets) {
-                    if (!asset.archived()) linked.push_back(QString::fromStdString(asset.name()));
-                }
-                window.set_net_worth_choice_a(std::move(linked));
+                self.publish_choices(window, std::move(screen->accounts));
                 set_owner_lists(window, state.persons, state.asset_owners, state.liability_owners);
                 window.set_net_worth_status_text(QString());
                 // The open asset follows the reload; one that is gone closes the editor.
@@ -201,6 +178,7 @@ void NetWorthController::open_editor() const {
     window->set_net_worth_delete_asset_id(QString());
     window->set_net_worth_delete_liability_id(QString());
     state_->detail_asset.reset();
+    state_->shown_movements.clear();
     window->set_amortization_schedule_open(false);
     window->set_mortgage_flag(false);
     window->set_detailed_loan_flag_a(false);
@@ -219,7 +197,25 @@ void NetWorthController::open_editor() const {
     window->set_loan_preview_choice_b(0);
     window->set_loan_form_flag(true);
     window->set_loan_status_index(0);
+    // Nothing of a mortgage loaded before stays in the detailed form of a new one.
+    window->set_detailed_loan_mode(0);
+    window->set_detailed_loan_date_text_a(QString());
+    window->set_detailed_loan_date_text_b(QString());
+    window->set_detailed_loan_insurance_kind(0);
+    window->set_detailed_loan_insurance_value_text(QString());
+    window->set_detailed_loan_insurance_text_b(QString());
+    window->set_detailed_loan_first_period_kind(0);
+    window->set_detailed_loan_first_period_date_text(QString());
+    window->set_detailed_loan_first_period_amount_text(QString());
+    window->set_loan_form_flag_b(false);
+    window->set_mortgage_text_a(QString());
+    window->set_mortgage_text_b(QString());
+    window->set_mortgage_history_text(QString());
     window->set_loan_projection_valid(false);
+    window->set_mortgage_form_mode(false);
+    window->set_amortization_rows(std::vector<AmortizationData>{});
+    // A preview still running belongs to the editor that was open.
+    ++state_->latest_projection;
     window->set_outstanding_principal_date(today);
     window->set_outstanding_principal_amount(QString());
     update_loan_end_date(today, QStringLiteral("240"));
@@ -388,6 +384,7 @@ void NetWorthController::open_financial_asset(const QString& asset_id) const {
     if (state.detail_asset != *id) {
         // Another asset: nothing of the previous one stays under its title.
         state.detail_asset = *id;
+        state.shown_movements.clear();
         ++state.editor_session;
         window->set_asset_valuations(std::vector<ValuationData>{});
         window->set_financial_asset_movements(std::vector<MovementData>{});
@@ -434,6 +431,8 @@ void NetWorthController::open_financial_asset(const QString& asset_id) const {
                 window.set_net_worth_status_text(text_of(detail_failed_text));
                 return;
             }
+            self.state_->shown_movements.clear();
+            for (const auto& row : result->movements) self.state_->shown_movements.push_back(row.id);
             window.set_asset_valuations(result->valuations);
             window.set_financial_asset_flag(result->financial);
             window.set_financial_asset_movements(result->movements);
@@ -453,6 +452,8 @@ void NetWorthController::open_asset_history(const QString& asset_id) const {
     window->set_asset_history_open(true);
     window->set_asset_history_state(true);
     window->set_asset_history_status_text(QString());
+    // The badge of a previous, partial history must not show over this one while it loads.
+    window->set_asset_history_flag(false);
     window->set_asset_history_point_count(0);
     window->set_asset_history_asset_name(QString::fromStdString(asset->name()));
     window->set_asset_history_kind_label(text_of(asset_kind_label(asset->kind(), window->get_language_index())));
@@ -497,6 +498,12 @@ void NetWorthController::reverse_movement(const QString& movement_id) const {
     const domain::Asset* const asset = cached_asset(*asset_id);
     if (asset == nullptr) return;
     State& state = *state_;
+    // Only a movement the open asset's panel lists: a confirmation left over from another
+    // asset must not reverse that asset's movement.
+    if (state.detail_asset != *asset_id ||
+        std::ranges::find(state.shown_movements, id_text(*movement)) == state.shown_movements.end()) {
+        return;
+    }
     // The same key would answer a second request with the first one's movement; one at a time is enough.
     if (std::ranges::find(state.reversing, *movement) != state.reversing.end()) return;
     state.reversing.push_back(*movement);
@@ -526,9 +533,11 @@ void NetWorthController::create_liability(const QString& name, int kind_index, c
                                           int linked_asset_index) const {
     State& state = *state_;
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || window->get_mortgage_form_state() || state.creating_liability) return;
-    // The mortgage kind needs its loan terms: the loan forms create it.
-    if (liability_kind_of_index(kind_index) == domain::LiabilityKind::Mortgage) return;
+    if (window == nullptr || state.liability_write || state.mortgage_loading) return;
+    // A mortgage is stored with the terms of the detailed loan form, the ones its preview
+    // showed; the simple fields this callback also carries would drop the unit of the
+    // duration, the insurance and the first period.
+    if (liability_kind_of_index(kind_index) == domain::LiabilityKind::Mortgage) return create_detailed_mortgage();
     auto currency = domain::Currency::parse(currency_code.trimmed().toStdString());
     if (!currency) return show_status(invalid_currency_text);
     std::optional<CalendarDate> start;
@@ -540,14 +549,18 @@ void NetWorthController::create_liability(const QString& name, int kind_index, c
     if (!amount.valid || (amount.amount && amount.amount->amount_minor == 0)) {
         return show_status(invalid_initial_amount_text);
     }
+    // Only an entry of the list the form shows can be the linked asset.
+    const auto linked = linked_choice(state.linked_choices, linked_asset_index);
+    if (!linked) return show_status(create_liability_failed_text);
     application::liability_service::NewLiability request{.name = name.toStdString(),
                                                          .kind = liability_kind_of_index(kind_index),
                                                          .currency = *currency,
                                                          .original_amount = amount.amount,
                                                          .start_date = start,
-                                                         .linked_asset_id = linked_asset_at(state.assets, linked_asset_index),
+                                                         .linked_asset_id = *linked,
                                                          .owners = state.liability_owners};
-    state.creating_liability = true;
+    state.liability_write = true;
+    show_busy(*window);
     const std::uint64_t session = state.editor_session;
     context_.runner->spawn([self = *this, request = std::move(request), session] {
         auto created = application::liability_service::create_liability(self.database_, request);
@@ -555,7 +568,8 @@ void NetWorthController::create_liability(const QString& name, int kind_index, c
         if (created) id = id_text(created->id());
         self.context_.post([self, id, session](MainWindow& window) {
             State& state = *self.state_;
-            state.creating_liability = false;
+            state.liability_write = false;
+            self.show_busy(window);
             if (!id) {
                 window.set_net_worth_status_text(text_of(create_liability_failed_text));
                 return;
@@ -565,11 +579,12 @@ void NetWorthController::create_liability(const QString& name, int kind_index, c
             window.set_loan_form_text_b(QString());
             window.set_loan_preview_amount_text(QString());
             window.set_loan_form_date_b(QString());
+            refresh::after_change(window, refresh::Change::net_worth);
             if (session == state.editor_session && window.get_net_worth_editor_mode() == 3) {
                 window.set_net_worth_delete_liability_id(*id);
                 window.set_net_worth_editor_mode(0);
+                self.load_mortgage(*id);
             }
-            refresh::after_change(window, refresh::Change::net_worth);
         });
     });
 }
@@ -586,16 +601,22 @@ void NetWorthController::add_liability_valuation(const QString& liability_id, co
     const auto outstanding = parse_required_amount(amount.toStdString(), liability->currency());
     if (!outstanding) return show_status(invalid_outstanding_text);
     state.valuing_liability = true;
-    context_.runner->spawn([self = *this, id = *id, day = *day, outstanding = *outstanding] {
+    const std::uint64_t session = state.editor_session;
+    context_.runner->spawn([self = *this, id = *id, day = *day, outstanding = *outstanding, session] {
         auto added = application::liability_service::add_valuation(self.database_, id, day, outstanding);
-        self.context_.post([self, ok = added.has_value()](MainWindow& window) {
-            self.state_->valuing_liability = false;
+        self.context_.post([self, ok = added.has_value(), id, session](MainWindow& window) {
+            State& state = *self.state_;
+            state.valuing_liability = false;
             if (!ok) {
                 window.set_net_worth_status_text(text_of(add_valuation_failed_text));
                 return;
             }
-            window.set_outstanding_principal_amount(QString());
             refresh::after_change(window, refresh::Change::net_worth);
+            // The editor shows the new valuation only while it still shows this liability.
+            if (session == state.editor_session && window.get_net_worth_delete_liability_id() == id_text(id)) {
+                window.set_outstanding_principal_amount(QString());
+                self.load_mortgage(id_text(id));
+            }
         });
     });
 }
@@ -603,28 +624,18 @@ void NetWorthController::add_liability_valuation(const QString& liability_id, co
 void NetWorthController::archive_liability(const QString& liability_id) const {
     const auto id = id_of(liability_id);
     MainWindow* const window = context_.window_here();
-    if (!id || window == nullptr || state_->liability_write) return;
+    if (!id || window == nullptr || state_->liability_write || state_->mortgage_loading) return;
     state_->liability_write = true;
-    window->set_mortgage_form_state(true);
+    show_busy(*window);
     const std::uint64_t session = state_->editor_session;
     context_.runner->spawn([self = *this, id = *id, session] {
         auto archived = application::liability_service::archive_liability(self.database_, id, self.today_());
         std::optional<ApplicationError> error;
         if (!archived) error = archived.error();
         self.context_.post([self, error, id, session](MainWindow& window) {
-            State& state = *self.state_;
-            state.liability_write = false;
-            window.set_mortgage_form_state(false);
-            if (error) {
-                window.set_net_worth_status_text(text_of(error->kind() == ApplicationError::Kind::MortgageChanged
-                                                             ? mortgage_changed_text
-                                                             : archive_liability_failed_text));
-                return;
-            }
-            if (session == state.editor_session) close_editor_on(window, id_text(id), false);
-            // An archived mortgage's monthly payment ends with it.
-            refresh::after_change(window, refresh::Change::schedules);
-            refresh::after_change(window, refresh::Change::net_worth);
+            if (!error && session == self.state_->editor_session) close_editor_on(window, id_text(id), false);
+            // An archived mortgage's monthly payment ends with it: the reload covers the schedules.
+            self.finish_mortgage_write(window, error, std::nullopt, session);
         });
     });
 }
@@ -632,14 +643,14 @@ void NetWorthController::archive_liability(const QString& liability_id) const {
 void NetWorthController::delete_liability(const QString& liability_id) const {
     const auto id = id_of(liability_id);
     MainWindow* const window = context_.window_here();
-    if (!id || window == nullptr || state_->liability_write) return;
+    if (!id || window == nullptr || state_->liability_write || state_->mortgage_loading) return;
     state_->liability_write = true;
-    window->set_mortgage_form_state(true);
+    show_busy(*window);
     context_.runner->spawn([self = *this, id = *id] {
         auto deleted = application::liability_service::delete_liability(self.database_, id, self.today_());
         self.context_.post([self, ok = deleted.has_value(), mortgage = deleted.value_or(false), id](MainWindow& window) {
             self.state_->liability_write = false;
-            window.set_mortgage_form_state(false);
+            self.show_busy(window);
             if (!ok) {
                 window.set_net_worth_status_text(text_of(delete_liability_failed_text));
                 return;
@@ -654,13 +665,9 @@ void NetWorthController::delete_liability(const QString& liability_id) const {
 void NetWorthController::update_loan_end_date(const QString& start_date, const QString& duration) const {
     QString text;
     const auto start = date_of(start_date);
-    QString months_text = duration.trimmed();
-    if (months_text.startsWith(QLatin1Char('+'))) months_text.remove(0, 1);
-    bool ok = !months_text.isEmpty() &&
-              std::ranges::all_of(months_text, [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-    const uint months = ok ? months_text.toUInt(&ok) : 0;
-    if (start && ok && months >= 1 && months <= 1200) {
-        if (const auto end = start->add_months(months)) text = QString::fromStdString(format::format_date(*end));
+    const auto months = parse_count(duration.toStdString(), 65535);
+    if (start && months && *months >= 1 && *months <= domain::max_mortgage_duration_months) {
+        if (const auto end = start->add_months(*months)) text = QString::fromStdString(format::format_date(*end));
     }
     if (MainWindow* const window = context_.window_here()) window->set_loan_form_derived_text(text);
 }

@@ -47,13 +47,24 @@ public:
     void open_financial_asset(const QString& asset_id) const;
     void reverse_movement(const QString& movement_id) const;
     void open_asset_history(const QString& asset_id) const;
-    // A debt other than a mortgage; a mortgage is created with its terms by the loan forms.
+    // A debt other than a mortgage; for the mortgage kind the detailed loan form's terms
+    // are read instead, as `create_detailed_mortgage` does.
     void create_liability(const QString& name, int kind_index, const QString& currency_code,
                           const QString& initial_amount, const QString& start_date, int linked_asset_index) const;
     void add_liability_valuation(const QString& liability_id, const QString& date, const QString& amount) const;
     void archive_liability(const QString& liability_id) const;
     void delete_liability(const QString& liability_id) const;
     void update_loan_end_date(const QString& start_date, const QString& duration) const;
+    // The liability into the loan forms: its valuations, and for a mortgage its terms,
+    // payment status and plan. Only the newest load of the liability open applies.
+    void load_mortgage(const QString& liability_id) const;
+    void save_simple_mortgage() const;
+    // A new revision of a detailed plan from the detailed loan form.
+    void save_detailed_mortgage() const;
+    // The summary and schedule of the detailed loan form's terms; the newest request wins.
+    void preview_mortgage_plan() const;
+    // A mortgage with the detailed loan form's terms, the ones its preview showed.
+    void create_detailed_mortgage() const;
 
 private:
     // Touched on the UI thread only: by the handlers and by the posted results.
@@ -72,21 +83,35 @@ private:
         bool load_queued = false;
         std::uint64_t latest_detail = 0;
         std::uint64_t latest_history = 0;
-        // The asset whose detail the panel shows or is loading.
+        // The asset whose detail the panel shows or is loading, and the movements it shows.
         std::optional<domain::EntityId> detail_asset;
+        std::vector<QString> shown_movements;
         // Moves whenever the editor opens on something else.
         std::uint64_t editor_session = 0;
         bool creating_asset = false;
-        bool creating_liability = false;
         bool archiving_asset = false;
         bool deleting_asset = false;
         bool valuing_asset = false;
         bool valuing_liability = false;
+        // A liability or mortgage is being created, saved, archived or deleted.
         bool liability_write = false;
+        // The ids behind the linked-asset choices last published (none first).
+        std::vector<std::optional<domain::EntityId>> linked_choices;
+        std::uint64_t latest_mortgage_load = 0;
+        bool mortgage_loading = false;
+        std::uint64_t latest_projection = 0;
         std::vector<domain::EntityId> reversing;
     };
 
     void start_load() const;
+    // The account and linked-asset choices, each kept on the item it named before.
+    void publish_choices(MainWindow& window, std::vector<domain::Account> accounts) const;
+    // The forms' busy flag: a mortgage load or a liability write is running.
+    void show_busy(MainWindow& window) const;
+    // The end of a mortgage write: the message, or the reload and, in the same editor
+    // session, the editor closed and the saved mortgage loaded again.
+    void finish_mortgage_write(MainWindow& window, const std::optional<application::ApplicationError>& error,
+                               const std::optional<QString>& liability_id, std::uint64_t session) const;
     void show_status(std::string_view message) const;
     const domain::Asset* cached_asset(const domain::EntityId& id) const;
     const domain::Liability* cached_liability(const domain::EntityId& id) const;

@@ -38,5 +38,8 @@ QUrl Theme::background_image() const {
 }
 bool Theme::dark() const { return is_dark_theme(theme_index_); }
 QColor Theme::accent_of(int theme_index) const { return rgb(theme_table.accent, theme_index); }
+QColor Theme::category_color(int colour_index, int theme_index) const {
+    return QColor::fromRgb(category_colour(colour_index, theme_index));
+}
 
 }  // namespace quillmoor::app

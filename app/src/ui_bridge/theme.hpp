@@ -49,6 +49,9 @@ public:
     // The accent colour of another theme than the active one (a theme tile's swatch); an
     // index outside the five gives Blue's.
     Q_INVOKABLE QColor accent_of(int theme_index) const;
+    // The colour of a category row of the analysis page. Bindings pass Theme.theme_index
+    // so that they follow a theme change.
+    Q_INVOKABLE QColor category_color(int colour_index, int theme_index) const;
 
 signals:
     void theme_index_changed();

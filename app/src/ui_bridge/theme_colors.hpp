@@ -101,7 +101,12 @@ constexpr ThemeRow with_dark(const ThemeRow& light, std::uint32_t dark) {
     /* The accounts screen. */                                                                                     \
     COLOUR(history_card, two_way(0xFFFEFC, 0x171A21)) /* card of one account's balance history */              \
     /* The scheduled-payments screen. */                                                                           \
-    COLOUR(status_notice, two_way(0x3E41BD, 0x7E84F1)) /* its status line: notices as well as refusals */
+    COLOUR(status_notice, two_way(0x3E41BD, 0x7E84F1)) /* its status line: notices as well as refusals */      \
+    /* The analysis page (its card shadows are `shadow`). */                                                       \
+    COLOUR(expense_accent, amber) /* expense trend bars, the expense cards' icon */                                \
+    COLOUR(analysis_note, warning_text) /* amber notes: "Historique partiel.", the donut warning */               \
+    COLOUR(analysis_band, warning_band) /* band behind the partial-history badge */                               \
+    COLOUR(breakdown_card, two_way(0xFFFEFC, 0x1E222B)) /* warm card of the category breakdowns */
 
 // Colours drawn translucent, 0xAARRGGBB: the alpha is part of the role, so every screen
 // dims and shades alike. TRANSLUCENT(role, row).
@@ -122,6 +127,24 @@ inline constexpr ThemeTable theme_table{};
 
 constexpr std::uint32_t pick(const ThemeRow& row, double theme_index) {
     return row[static_cast<std::size_t>(theme_column(theme_index))];
+}
+
+// The colours of the categories in the analysis page's breakdowns and their legends, by
+// slot (a row's colour index modulo 8), a light value and a Dark one.
+inline constexpr std::array<ThemeRow, 8> category_palette{
+    two_way(0x16825E, 0x55CCA2), two_way(0x3479BE, 0x66A9EB), two_way(0x8958B7, 0xBC98F4),
+    two_way(0xC46C31, 0xEBA45F), two_way(0x0E91A0, 0x53C7D4), two_way(0xAA7D1F, 0xE0C068),
+    two_way(0xC65575, 0xEE89AA), two_way(0x5F62AA, 0x9BA5EC),
+};
+
+// The slot of a colour index: its non-negative remainder, so -1 takes the last slot.
+constexpr std::size_t category_slot(int colour_index) {
+    const int slot = colour_index % static_cast<int>(category_palette.size());
+    return static_cast<std::size_t>(slot < 0 ? slot + static_cast<int>(category_palette.size()) : slot);
+}
+
+constexpr std::uint32_t category_colour(int colour_index, double theme_index) {
+    return pick(category_palette[category_slot(colour_index)], theme_index);
 }
 
 // Background pictures, one per theme, embedded in the QML module.

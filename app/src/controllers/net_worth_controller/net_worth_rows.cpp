@@ -168,16 +168,6 @@ domain::LiabilityKind liability_kind_of_index(int index) noexcept {
     }
 }
 
-std::optional<EntityId> linked_asset_at(std::span<const domain::Asset> assets, int index) {
-    if (index < 1) return std::nullopt;
-    int seen = 0;
-    for (const auto& asset : assets) {
-        if (asset.archived()) continue;
-        if (++seen == index) return asset.id();
-    }
-    return std::nullopt;
-}
-
 std::string_view asset_kind_label(domain::AssetKind kind, int language) noexcept {
     switch (kind) {
         case domain::AssetKind::FinancialAsset:
@@ -680,11 +670,6 @@ AssetHistoryView asset_history_view(const application::AssetHistory& history) {
             HistoryPointData{date_text(point.date), money_text(point.value), x, y, true, !point.from_movement});
     }
     return view;
-}
-
-std::optional<EntityId> payment_account_id_at(std::span<const EntityId> accounts, std::size_t position) {
-    if (position >= accounts.size()) return std::nullopt;
-    return accounts[position];
 }
 
 EntityId reversal_operation_key(std::unordered_map<EntityId, EntityId>& keys, const EntityId& movement) {

@@ -55,8 +55,6 @@ inline constexpr std::string_view invalid_initial_amount_text = "Montant initial
 inline constexpr std::string_view create_liability_failed_text =
     "Impossible de créer ce passif. Vérifiez les champs, propriétaires et actif lié.";
 inline constexpr std::string_view delete_liability_failed_text = "Impossible de supprimer ce passif.";
-inline constexpr std::string_view archive_liability_failed_text =
-    "Impossible d’enregistrer ce crédit. Vérifiez les dates, montants, durée, jour, taux et devise du compte.";
 inline constexpr std::string_view mortgage_changed_text = "Ce crédit a changé. Rechargez-le avant d’enregistrer.";
 
 // The message of a failed reversal.
@@ -72,9 +70,6 @@ inline constexpr std::string_view mortgage_changed_text = "Ce crédit a changé.
 // The liability form's kind choice: 1 car loan, 2 personal loan, anything else but 0
 // (the mortgage) other debt.
 [[nodiscard]] domain::LiabilityKind liability_kind_of_index(int index) noexcept;
-// The id of the `index`-th open asset (1 for the first) of the linked-asset choice;
-// none for 0, a negative index or one past the open assets.
-[[nodiscard]] std::optional<domain::EntityId> linked_asset_at(std::span<const domain::Asset> assets, int index);
 [[nodiscard]] std::string_view asset_kind_label(domain::AssetKind kind, int language) noexcept;
 [[nodiscard]] std::string_view liability_kind_label(domain::LiabilityKind kind, int language) noexcept;
 [[nodiscard]] std::string_view payment_status_label(application::mortgage_service::PaymentStatus status,
@@ -195,10 +190,6 @@ struct AssetHistoryView {
     std::vector<HistoryPointData> rows;
 };
 [[nodiscard]] AssetHistoryView asset_history_view(const application::AssetHistory& history);
-
-// The id at `position` of the accounts the loan forms offered last; none past the end.
-[[nodiscard]] std::optional<domain::EntityId> payment_account_id_at(std::span<const domain::EntityId> accounts,
-                                                                    std::size_t position);
 
 // The operation key of the reversal of `movement`: the one already requested, else a new
 // one kept until the reversal is recorded.

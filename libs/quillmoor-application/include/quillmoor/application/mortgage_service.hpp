@@ -182,3 +182,28 @@ struct MortgageOverview {
     std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate today);
 
 }  // namespace quillmoor::application::mortgage_service
+
+// What the loan editor shows of one liability, read at once.
+namespace quillmoor::application::mortgage_service {
+
+struct EditorView {
+    domain::Liability liability;
+    // By date, then id.
+    std::vector<domain::LiabilityValuation> valuations;
+    // None for a liability that is no mortgage.
+    std::optional<domain::MortgageDetails> mortgage;
+    PaymentStatus status = PaymentStatus::None;
+    // The household's accounts, the payment account choices.
+    std::vector<domain::Account> accounts;
+    // Empty for a simple mortgage.
+    std::vector<storage::detailed_mortgage::MortgagePlanRevision> revisions;
+    std::vector<storage::mortgage_schedule::ScheduleInstallment> installments;
+};
+
+// The household's liability (LiabilityNotFound) with everything above, the payment
+// status as on `today` (a linked payment that no longer exists reads as finished).
+// A plan that gives no schedule fails the read with the schedule's error.
+[[nodiscard]] Result<EditorView> editor_view(storage::Executor executor, const domain::EntityId& liability_id,
+                                             domain::CalendarDate today);
+
+}  // namespace quillmoor::application::mortgage_service

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <optional>
+
+#include "format.hpp"
+#include "main_window.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/domain/money.hpp"
+#include "quillmoor/storage/decoding.hpp"
+
+// Small helpers the net-worth controller's handler files share.
+namespace quillmoor::app::controllers::net_worth_controller {
+
+[[nodiscard]] inline std::optional<domain::EntityId> id_of(const QString& text) {
+    auto parsed = storage::parse_uuid_text(text.trimmed().toStdString());
+    if (!parsed) return std::nullopt;
+    return *parsed;
+}
+
+[[nodiscard]] inline QString id_text(const domain::EntityId& id) { return QString::fromStdString(id.to_string()); }
+
+[[nodiscard]] inline std::optional<domain::CalendarDate> date_of(const QString& text) {
+    return format::parse_user_date_opt(text.trimmed().toStdString());
+}
+
+// The editor closes on the item a finished action removed, unless it moved on since.
+inline void close_editor_on(MainWindow& window, const QString& id, bool asset) {
+    const QString shown = asset ? window.get_net_worth_delete_asset_id() : window.get_net_worth_delete_liability_id();
+    if (shown != id) return;
+    if (asset) {
+        window.set_net_worth_delete_asset_id(QString());
+    } else {
+        window.set_net_worth_delete_liability_id(QString());
+    }
+    window.set_net_worth_editor_mode(0);
+}
+
+}  // namespace quillmoor::app::controllers::net_worth_controller

@@ -1,0 +1,287 @@
+#include "controllers/net_worth_controller/loan_forms.hpp"
+
+#include <QtCore/QStringList>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "controllers/controller_context.hpp"
+#include "controllers/net_worth_controller/net_worth_rows.hpp"
+#include "format.hpp"
+#include "quillmoor/application/decimal_amount.hpp"
+
+namespace quillmoor::app::controllers::net_worth_controller {
+
+using application::ApplicationError;
+using application::Result;
+using domain::CalendarDate;
+using domain::Money;
+using Kind = ApplicationError::Kind;
+using storage::detailed_mortgage::MortgagePlanRevision;
+
+namespace {
+
+ApplicationError invalid_details() { return domain::DomainError{domain::DomainError::Kind::InvalidMortgageDetails}; }
+
+std::string trimmed(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed().toStdString();
+}
+
+Result<CalendarDate> date_of(std::string_view text) {
+    auto date = format::parse_user_date_opt(trimmed(text));
+    if (!date) return application::fail(invalid_details());
+    return *date;
+}
+
+Result<std::uint32_t> rate_of(std::string_view text) {
+    const auto rate = parse_percent(text);
+    if (!rate.valid || !rate.basis_points) return application::fail(invalid_details());
+    return *rate.basis_points;
+}
+
+QString plain(const Money& money) {
+    return QString::fromStdString(format::format_amount_plain(money.amount_minor, money.currency.code()));
+}
+
+QString date_text(CalendarDate date) { return QString::fromStdString(format::format_date(date)); }
+
+QString revision_payment(const MortgagePlanRevision& revision, bool zero_when_refused) {
+    auto schedule = domain::amortization_schedule(revision.terms.schedule_terms());
+    if (schedule) return plain(schedule->monthly_payment);
+    return zero_when_refused ? plain(Money{revision.terms.anchor_principal.currency, 0}) : QString();
+}
+
+// The longest loan has this many installments: a longer insurance schedule cannot be
+// right, and reading it piece by piece at every key would only slow the form down.
+constexpr std::size_t max_schedule_pieces = domain::max_mortgage_duration_months;
+
+}  // namespace
+
+std::string_view mortgage_error_message(const ApplicationError& error) {
+    switch (error.kind()) {
+        case Kind::DetailedMortgageConflict:
+        case Kind::MortgageChanged: return mortgage_changed_text;
+        case Kind::MortgageInitialReferenceDateOutOfOrder: return reference_date_order_text;
+        case Kind::AccountNotInHousehold: return household_account_text;
+        case Kind::MortgageArchived: return mortgage_archived_text;
+        case Kind::MortgageValuationDateOutOfOrder: return valuation_date_order_text;
+        default: return mortgage_failed_text;
+    }
+}
+
+std::optional<std::uint32_t> parse_count(std::string_view text, std::uint32_t max) {
+    std::string value = trimmed(text);
+    if (!value.empty() && value.front() == '+') value.erase(0, 1);
+    if (value.empty() || !std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    std::uint64_t number = 0;
+    for (const char c : value) {
+        number = number * 10 + static_cast<std::uint64_t>(c - '0');
+        if (number > max) return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(number);
+}
+
+Result<domain::AmortizationTerms> read_detailed_loan_form(const LoanFormFields& form) {
+    auto currency = domain::Currency::parse(trimmed(form.currency));
+    if (!currency) return application::fail(currency.error());
+    std::optional<Money> principal;
+    if (form.change_of_terms()) {
+        principal = Money{*currency, 0};
+    } else {
+        auto parsed = application::parse_amount(
+            trimmed(form.status_index == 1 ? form.confirmed_outstanding : form.borrowed_principal), *currency);
+        if (!parsed) return application::fail(std::move(parsed.error()));
+        principal = *parsed;
+    }
+    const auto duration = parse_count(form.duration, 65535);
+    if (!duration) return application::fail(invalid_details());
+    const std::uint32_t months = form.duration_unit == 1 ? *duration * 12 : *duration;
+    if (months > 65535) return application::fail(invalid_details());
+    auto rate = rate_of(form.rate);
+    if (!rate) return application::fail(std::move(rate.error()));
+    auto first = date_of(form.change_of_terms() ? form.change_date : form.first_payment_date);
+    if (!first) return application::fail(std::move(first.error()));
+    const auto day = parse_count(form.payment_day, 255);
+    if (!day) return application::fail(invalid_details());
+    domain::InsuranceTerms insurance = domain::NoInsurance{};
+    switch (form.insurance_kind) {
+        case 0: break;
+        case 1: {
+            auto amount = application::parse_amount_allow_zero(trimmed(form.insurance_value), *currency);
+            if (!amount) return application::fail(std::move(amount.error()));
+            insurance = domain::FixedInsurance{*amount};
+            break;
+        }
+        case 2:
+        case 3: {
+            auto insurance_rate = rate_of(form.insurance_value);
+            if (!insurance_rate) return application::fail(std::move(insurance_rate.error()));
+            if (form.insurance_kind == 2) {
+                insurance = domain::InitialRateInsurance{*insurance_rate};
+            } else {
+                insurance = domain::OutstandingRateInsurance{*insurance_rate};
+            }
+            break;
+        }
+        case 4: {
+            const QStringList pieces = QString::fromStdString(form.insurance_schedule).split(QLatin1Char(';'));
+            if (static_cast<std::size_t>(pieces.size()) > max_schedule_pieces) {
+                return application::fail(invalid_details());
+            }
+            domain::ScheduleInsurance schedule;
+            schedule.amounts.reserve(static_cast<std::size_t>(pieces.size()));
+            for (const QString& piece : pieces) {
+                auto amount = application::parse_amount_allow_zero(piece.trimmed().toStdString(), *currency);
+                if (!amount) return application::fail(std::move(amount.error()));
+                schedule.amounts.push_back(*amount);
+            }
+            insurance = std::move(schedule);
+            break;
+        }
+        default: return application::fail(invalid_details());
+    }
+    domain::FirstPeriod first_period = domain::OrdinaryFirstPeriod{};
+    switch (form.first_period_kind) {
+        case 0: break;
+        case 1: {
+            auto since = date_of(form.first_period_date);
+            if (!since) return application::fail(std::move(since.error()));
+            first_period = domain::Actual365FirstPeriod{*since};
+            break;
+        }
+        case 2: {
+            auto interest = application::parse_amount_allow_zero(trimmed(form.first_period_amount), *currency);
+            if (!interest) return application::fail(std::move(interest.error()));
+            first_period = domain::ExplicitFirstPeriod{*interest};
+            break;
+        }
+        default: return application::fail(invalid_details());
+    }
+    return domain::AmortizationTerms{.principal = *principal,
+                                     .annual_rate_bps = *rate,
+                                     .duration_months = static_cast<std::uint16_t>(months),
+                                     .first_payment_date = *first,
+                                     .payment_day = static_cast<std::uint8_t>(*day),
+                                     .first_period = std::move(first_period),
+                                     .insurance = std::move(insurance)};
+}
+
+Result<CalendarDate> read_loan_reference_date(const LoanFormFields& form) {
+    return date_of(form.status_index == 1 ? form.reference_date : form.start_date);
+}
+
+QString rate_text(std::int64_t basis_points) {
+    const std::int64_t value = basis_points < 0 ? -basis_points : basis_points;
+    return QStringLiteral("%1%2,%3")
+        .arg(basis_points < 0 ? QStringLiteral("-") : QString())
+        .arg(value / 100)
+        .arg(value % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString valuation_history_text(std::span<const domain::LiabilityValuation> valuations) {
+    QStringList parts;
+    for (const auto& valuation : valuations) {
+        parts << date_text(valuation.valuation_date()) + QStringLiteral(" : ") + plain(valuation.outstanding());
+    }
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString payment_status_text(application::mortgage_service::PaymentStatus status, bool paid_off, int language) {
+    static constexpr std::array<std::string_view, 5> paid = {"Soldé", "Paid off", "Liquidado", "Liquidado",
+                                                             "Abbezahlt"};
+    const QString label = text_of(payment_status_label(status, language));
+    if (!paid_off) return label;
+    const std::size_t index = language >= 0 && language < 5 ? static_cast<std::size_t>(language) : 0;
+    return text_of(paid[index]) + QStringLiteral(" · ") + label;
+}
+
+std::optional<CalendarDate> next_installment_date(
+    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, CalendarDate effective,
+    CalendarDate today) {
+    const auto month_of = [](CalendarDate date) { return date.year() * 12 + static_cast<int>(date.month()); };
+    for (const auto& installment : installments) {
+        if (installment.row.date >= today && month_of(installment.row.date) > month_of(effective)) {
+            return installment.row.date;
+        }
+    }
+    return std::nullopt;
+}
+
+QString terms_summary_text(const MortgagePlanRevision& revision) {
+    return rate_text(revision.terms.annual_rate_bps) + QStringLiteral(" % · ") +
+           QString::number(revision.terms.duration_months) + QStringLiteral(" m · ") + revision_payment(revision, true);
+}
+
+QString terms_history_text(std::span<const MortgagePlanRevision> revisions, CalendarDate today) {
+    std::optional<std::size_t> current;
+    for (std::size_t i = 0; i < revisions.size(); ++i) {
+        if (revisions[i].effective_from <= today) current = i;
+    }
+    QStringList lines;
+    for (std::size_t i = 0; i < revisions.size(); ++i) {
+        const auto& revision = revisions[i];
+        lines << (current == i ? QStringLiteral("●") : QStringLiteral("○")) + QStringLiteral(" #") +
+                     QString::number(revision.revision_number) + QStringLiteral(" · ") +
+                     date_text(revision.effective_from) + QStringLiteral(" · ") +
+                     rate_text(revision.terms.annual_rate_bps) + QStringLiteral(" % · ") +
+                     QString::number(revision.terms.duration_months) + QStringLiteral(" m · ") +
+                     revision_payment(revision, false);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+std::vector<AmortizationData> amortization_rows(const domain::AmortizationSchedule& schedule) {
+    std::vector<AmortizationData> rows;
+    rows.reserve(schedule.rows.size());
+    for (const auto& row : schedule.rows) {
+        rows.push_back(AmortizationData{.closing = plain(row.remaining_principal),
+                                        .date = date_text(row.date),
+                                        .insurance = plain(row.insurance),
+                                        .interest = plain(row.interest),
+                                        .number = QString::number(row.number),
+                                        .opening = plain(row.opening_principal),
+                                        .principal = plain(row.principal),
+                                        .total = plain(row.payment)});
+    }
+    return rows;
+}
+
+ProjectionTexts projection_texts(const domain::AmortizationTerms& terms, const domain::AmortizationSchedule& schedule) {
+    ProjectionTexts texts{.reference_principal = plain(terms.principal),
+                          .payment = plain(schedule.monthly_payment),
+                          .total_interest = plain(schedule.total_interest),
+                          .insurance_cost = plain(schedule.total_insurance),
+                          .total_paid = plain(schedule.total_paid),
+                          .last_installment = date_text(schedule.last_payment_date),
+                          .line = QStringList{plain(schedule.principal), plain(schedule.total_interest),
+                                              plain(schedule.total_insurance), plain(schedule.total_paid)}
+                                      .join(QStringLiteral(" · ")),
+                          .rows = amortization_rows(schedule)};
+    if (!schedule.rows.empty()) {
+        const auto& regular = schedule.rows.size() >= 2 ? schedule.rows[1] : schedule.rows.front();
+        texts.installment_insurance = plain(regular.insurance);
+        texts.installment_total = plain(regular.payment);
+    }
+    return texts;
+}
+
+std::optional<domain::EntityId> account_at(std::span<const domain::Account> accounts, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= accounts.size()) return std::nullopt;
+    return accounts[static_cast<std::size_t>(index)].id();
+}
+
+std::optional<std::optional<domain::EntityId>> linked_choice(std::span<const std::optional<domain::EntityId>> choices,
+                                                             int index) {
+    if (index == 0) return std::optional<domain::EntityId>{};
+    if (index < 0 || static_cast<std::size_t>(index) >= choices.size()) return std::nullopt;
+    return choices[static_cast<std::size_t>(index)];
+}
+
+std::optional<int> position_of(std::span<const domain::EntityId> ids, const domain::EntityId& id) {
+    const auto found = std::ranges::find(ids, id);
+    if (found == ids.end()) return std::nullopt;
+    return static_cast<int>(found - ids.begin());
+}
+
+}  // namespace quillmoor::app::controllers::net_worth_controller

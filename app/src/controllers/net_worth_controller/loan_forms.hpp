@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "main_window.hpp"
+#include "quillmoor/application/error.hpp"
+#include "quillmoor/domain/account.hpp"
+#include "quillmoor/application/mortgage_service.hpp"
+#include "quillmoor/domain/liability.hpp"
+#include "quillmoor/domain/mortgage.hpp"
+#include "quillmoor/domain/mortgage_amortization.hpp"
+
+// The loan forms of the net-worth editor: reading their texts into loan terms, the
+// messages of a mortgage action, and the texts a loaded mortgage and a projection
+// put back into the forms. Pure; the label tables read French outside 0 to 4.
+namespace quillmoor::app::controllers::net_worth_controller {
+
+inline constexpr std::string_view mortgage_failed_text =
+    "Impossible d’enregistrer ce crédit. Vérifiez les dates, montants, durée, jour, taux et devise du compte.";
+inline constexpr std::string_view reference_date_order_text =
+    "La date de début ou de référence doit précéder la première échéance.";
+inline constexpr std::string_view household_account_text = "Sélectionnez un compte de prélèvement du foyer.";
+inline constexpr std::string_view mortgage_archived_text = "Ce crédit est archivé.";
+inline constexpr std::string_view valuation_date_order_text =
+    "Choisissez une date de valorisation postérieure à la dernière valorisation enregistrée.";
+
+// The message of a failed mortgage action (load, save, creation, archive).
+[[nodiscard]] std::string_view mortgage_error_message(const application::ApplicationError& error);
+
+// A count typed in a form: an optional leading "+", then decimal digits only, at most
+// `max`; surrounding blanks are ignored.
+[[nodiscard]] std::optional<std::uint32_t> parse_count(std::string_view text, std::uint32_t max);
+
+// The detailed loan form's fields as the window holds them.
+struct LoanFormFields {
+    std::string currency{};
+    // A loaded mortgage's terms are in the form, and that mortgage has a detailed plan:
+    // together they mean a change of terms of the existing plan.
+    bool terms_loaded = false;
+    bool detailed = false;
+    // 0 a new loan, 1 a loan already running.
+    int status_index = 0;
+    std::string borrowed_principal{};
+    std::string confirmed_outstanding{};
+    std::string start_date{};
+    std::string reference_date{};
+    std::string duration{};
+    // 0 months, 1 years.
+    int duration_unit = 0;
+    std::string rate{};
+    std::string first_payment_date{};
+    std::string change_date{};
+    std::string payment_day{};
+    // 0 none, 1 fixed amount, 2 rate on the initial principal, 3 rate on the outstanding
+    // principal, 4 monthly schedule.
+    int insurance_kind = 0;
+    std::string insurance_value{};
+    std::string insurance_schedule{};
+    // 0 ordinary, 1 actual days on 365, 2 explicit interest.
+    int first_period_kind = 0;
+    std::string first_period_date{};
+    std::string first_period_amount{};
+
+    [[nodiscard]] bool change_of_terms() const noexcept { return terms_loaded && detailed; }
+};
+
+// The terms the form describes (a change of terms has an anchor principal of 0: the
+// plan's own principal at the change is taken), or the first failure: the currency's
+// and the amounts' own errors, else InvalidMortgageDetails. An insurance schedule
+// longer than the longest loan is refused before its pieces are read.
+[[nodiscard]] application::Result<domain::AmortizationTerms> read_detailed_loan_form(const LoanFormFields& form);
+// The date the loan's principal is known from: the start of a new loan, the reference
+// date of a running one.
+[[nodiscard]] application::Result<domain::CalendarDate> read_loan_reference_date(const LoanFormFields& form);
+
+// Basis points as the forms write a rate: "3,30" for 330, "0,05" for 5.
+[[nodiscard]] QString rate_text(std::int64_t basis_points);
+// "date : amount" of every valuation, oldest first, joined with " · ".
+[[nodiscard]] QString valuation_history_text(std::span<const domain::LiabilityValuation> valuations);
+// The linked payment's status, "Soldé · " before it once nothing is owed.
+[[nodiscard]] QString payment_status_text(application::mortgage_service::PaymentStatus status, bool paid_off,
+                                          int language);
+// The first installment on or after `today` in a month after the month of `effective`.
+[[nodiscard]] std::optional<domain::CalendarDate> next_installment_date(
+    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate effective,
+    domain::CalendarDate today);
+// "3,30 % · 240 m · 1 234,56" of one revision (a payment of 0 when its terms give no
+// schedule).
+[[nodiscard]] QString terms_summary_text(const storage::detailed_mortgage::MortgagePlanRevision& revision);
+// One line per revision, "●" marking the last one in force on `today`.
+[[nodiscard]] QString terms_history_text(std::span<const storage::detailed_mortgage::MortgagePlanRevision> revisions,
+                                         domain::CalendarDate today);
+
+// What a projection shows: the nine summary texts and the schedule's rows.
+struct ProjectionTexts {
+    QString reference_principal{};
+    QString payment{};
+    // From the second installment (the first when there is one only); none without rows.
+    std::optional<QString> installment_insurance{};
+    std::optional<QString> installment_total{};
+    QString total_interest{};
+    QString insurance_cost{};
+    QString total_paid{};
+    QString last_installment{};
+    QString line{};
+    std::vector<AmortizationData> rows{};
+};
+[[nodiscard]] ProjectionTexts projection_texts(const domain::AmortizationTerms& terms,
+                                               const domain::AmortizationSchedule& schedule);
+// The schedule's rows, one per installment, amounts without sign.
+[[nodiscard]] std::vector<AmortizationData> amortization_rows(const domain::AmortizationSchedule& schedule);
+
+// The account at `index` of the list the loan forms offered; none outside it.
+[[nodiscard]] std::optional<domain::EntityId> account_at(std::span<const domain::Account> accounts, int index);
+// The linked asset chosen at `index` of the published choices (none for the first
+// entry); refused (outer none) for an index the list does not have.
+[[nodiscard]] std::optional<std::optional<domain::EntityId>> linked_choice(
+    std::span<const std::optional<domain::EntityId>> choices, int index);
+
+// Where `id` stands in `ids`; none when absent.
+[[nodiscard]] std::optional<int> position_of(std::span<const domain::EntityId> ids, const domain::EntityId& id);
+
+}  // namespace quillmoor::app::controllers::net_worth_controller

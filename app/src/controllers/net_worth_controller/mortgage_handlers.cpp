@@ -1,0 +1,453 @@
+// The net-worth controller's loan handlers: a liability loaded into the loan forms, the
+// simple and detailed saves, the projection of the detailed form's terms and the
+// creation of a mortgage with them.
+
+#include <QtCore/QStringList>
+
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "controllers/net_worth_controller.hpp"
+#include "controllers/net_worth_controller/controller_support.hpp"
+#include "controllers/net_worth_controller/loan_forms.hpp"
+#include "controllers/refresh.hpp"
+#include "controllers/transactions_controller/shared_labels.hpp"
+#include "format.hpp"
+#include "quillmoor/application/decimal_amount.hpp"
+#include "quillmoor/application/mortgage_service.hpp"
+
+namespace quillmoor::app::controllers {
+
+using namespace net_worth_controller;
+using application::ApplicationError;
+using application::Result;
+using domain::CalendarDate;
+using domain::EntityId;
+using Kind = ApplicationError::Kind;
+namespace mortgage_service = application::mortgage_service;
+
+namespace {
+
+LoanFormFields loan_form_fields(MainWindow& window) {
+    return LoanFormFields{.currency = window.get_liability_form_currency().toStdString(),
+                          .terms_loaded = window.get_detailed_loan_flag_a(),
+                          .detailed = window.get_detailed_loan_flag_b(),
+                          .status_index = window.get_loan_status_index(),
+                          .borrowed_principal = window.get_loan_preview_amount_text().toStdString(),
+                          .confirmed_outstanding = window.get_loan_form_amount_a().toStdString(),
+                          .start_date = window.get_loan_form_date_b().toStdString(),
+                          .reference_date = window.get_loan_form_date_a().toStdString(),
+                          .duration = window.get_loan_form_duration_text().toStdString(),
+                          .duration_unit = window.get_detailed_loan_mode(),
+                          .rate = window.get_loan_form_rate_text().toStdString(),
+                          .first_payment_date = window.get_detailed_loan_date_text_a().toStdString(),
+                          .change_date = window.get_detailed_loan_date_text_b().toStdString(),
+                          .payment_day = window.get_loan_form_payment_day_text().toStdString(),
+                          .insurance_kind = window.get_detailed_loan_insurance_kind(),
+                          .insurance_value = window.get_detailed_loan_insurance_value_text().toStdString(),
+                          .insurance_schedule = window.get_detailed_loan_insurance_text_b().toStdString(),
+                          .first_period_kind = window.get_detailed_loan_first_period_kind(),
+                          .first_period_date = window.get_detailed_loan_first_period_date_text().toStdString(),
+                          .first_period_amount = window.get_detailed_loan_first_period_amount_text().toStdString()};
+}
+
+std::optional<std::string> lender_of(const QString& text) {
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    return text.toStdString();
+}
+
+QString today_text(CalendarDate today) { return QString::fromStdString(format::format_date(today)); }
+
+QString plain(const domain::Money& money) {
+    return QString::fromStdString(format::format_amount_plain(money.amount_minor, money.currency.code()));
+}
+
+std::vector<EntityId> account_ids(std::span<const domain::Account> accounts) {
+    std::vector<EntityId> ids;
+    ids.reserve(accounts.size());
+    for (const auto& account : accounts) ids.push_back(account.id());
+    return ids;
+}
+
+}  // namespace
+
+void NetWorthController::show_busy(MainWindow& window) const {
+    window.set_mortgage_form_state(state_->mortgage_loading || state_->liability_write);
+}
+
+void NetWorthController::publish_choices(MainWindow& window, std::vector<domain::Account> accounts) const {
+    State& state = *state_;
+    const auto chosen_account = account_at(state.accounts, window.get_loan_preview_choice_a());
+    const auto chosen_link = linked_choice(state.linked_choices, window.get_loan_preview_choice_b());
+    state.accounts = std::move(accounts);
+    window.set_loan_account_choices(transactions_controller::account_choice_labels(state.accounts));
+    // The forms keep naming the account and the asset picked before, wherever they now stand.
+    if (chosen_account) {
+        window.set_loan_preview_choice_a(position_of(account_ids(state.accounts), *chosen_account).value_or(-1));
+    }
+    state.linked_choices.assign(1, std::nullopt);
+    std::vector<QString> linked{text_of(no_linked_asset_label(window.get_language_index()))};
+    for (const auto& asset : state.assets) {
+        if (asset.archived()) continue;
+        state.linked_choices.emplace_back(asset.id());
+        linked.push_back(QString::fromStdString(asset.name()));
+    }
+    window.set_net_worth_choice_a(std::move(linked));
+    if (chosen_link && *chosen_link) {
+        const auto found = std::ranges::find(state.linked_choices, *chosen_link);
+        window.set_loan_preview_choice_b(
+            found == state.linked_choices.end() ? 0 : static_cast<int>(found - state.linked_choices.begin()));
+    }
+}
+
+void NetWorthController::finish_mortgage_write(MainWindow& window, const std::optional<ApplicationError>& error,
+                                               const std::optional<QString>& liability_id,
+                                               std::uint64_t session) const {
+    State& state = *state_;
+    state.liability_write = false;
+    show_busy(window);
+    if (error) {
+        window.set_net_worth_status_text(text_of(mortgage_error_message(*error)));
+        return;
+    }
+    // A saved mortgage may have created, changed or ended its monthly payment.
+    refresh::after_change(window, refresh::Change::net_worth);
+    refresh::after_change(window, refresh::Change::schedules);
+    if (session != state.editor_session) return;
+    window.set_net_worth_editor_mode(0);
+    if (liability_id) {
+        load_mortgage(*liability_id);
+    } else {
+        window.set_net_worth_delete_liability_id(QString());
+    }
+}
+
+void NetWorthController::load_mortgage(const QString& liability_id) const {
+    const auto id = id_of(liability_id);
+    MainWindow* const window = context_.window_here();
+    if (!id || window == nullptr) return;
+    State& state = *state_;
+    const QString text = id_text(*id);
+    // Another liability: what a running action would close or fill is no longer shown.
+    if (window->get_net_worth_delete_liability_id() != text) ++state.editor_session;
+    const std::uint64_t load = ++state.latest_mortgage_load;
+    window->set_net_worth_delete_liability_id(text);
+    state.mortgage_loading = true;
+    show_busy(*window);
+    window->set_detailed_loan_flag_a(false);
+    window->set_net_worth_status_text(QString());
+    context_.runner->spawn([self = *this, id = *id, text, load] {
+        const CalendarDate today = self.today_();
+        auto view = mortgage_service::editor_view(self.database_, id, today);
+        self.context_.post([self, view = std::move(view), text, load, today](MainWindow& window) mutable {
+            State& state = *self.state_;
+            if (load != state.latest_mortgage_load) return;
+            state.mortgage_loading = false;
+            self.show_busy(window);
+            if (window.get_net_worth_delete_liability_id() != text) return;
+            if (!view) {
+                window.set_net_worth_status_text(text_of(mortgage_error_message(view.error())));
+                return;
+            }
+            const auto& liability = view->liability;
+            const auto& mortgage = view->mortgage;
+            const int language = window.get_language_index();
+            // The delete confirmation names what the editor shows, however it was opened.
+            window.set_net_worth_delete_name(QString::fromStdString(liability.name()));
+            window.set_net_worth_delete_is_mortgage(mortgage.has_value());
+            window.set_mortgage_flag(liability.archived());
+            window.set_detailed_loan_flag_b(!view->revisions.empty());
+            window.set_loan_projection_valid(false);
+            window.set_mortgage_form_mode(false);
+            window.set_mortgage_history_text(valuation_history_text(view->valuations));
+            window.set_outstanding_principal_date(today_text(today));
+            self.publish_choices(window, std::move(view->accounts));
+            if (!mortgage) return;
+            const auto accounts = account_ids(self.state_->accounts);
+            window.set_detailed_loan_flag_a(true);
+            window.set_loan_form_text_b(QString::fromStdString(liability.name()));
+            window.set_liability_form_currency(QString::fromStdString(liability.currency().code()));
+            window.set_loan_preview_amount_text(plain(mortgage->original_principal()));
+            window.set_loan_form_date_b(today_text(mortgage->start_date()));
+            window.set_loan_form_text_a(QString::fromStdString(mortgage->lender().value_or(std::string{})));
+            window.set_loan_form_amount_a(plain(mortgage->outstanding_principal()));
+            window.set_loan_form_date_a(today_text(today));
+            window.set_loan_form_duration_text(QString::number(mortgage->duration_months()));
+            window.set_loan_form_amount_b(plain(mortgage->monthly_payment()));
+            window.set_loan_form_payment_day_text(QString::number(mortgage->payment_day()));
+            const auto rate = mortgage->annual_interest_rate_bps();
+            window.set_loan_form_rate_text(rate ? rate_text(*rate) : QString());
+            const auto end = mortgage->end_date();
+            window.set_loan_form_derived_text(end ? today_text(*end) : QString());
+            window.set_mortgage_text_c(
+                payment_status_text(view->status, mortgage->outstanding_principal().amount_minor == 0, language));
+            window.set_loan_form_flag(view->status == mortgage_service::PaymentStatus::Active);
+            window.set_loan_preview_choice_a(position_of(accounts, mortgage->payment_account_id()).value_or(-1));
+            if (view->revisions.empty()) return;
+            const auto& last = view->revisions.back();
+            const auto& terms = last.terms;
+            window.set_loan_form_rate_text(rate_text(terms.annual_rate_bps));
+            window.set_loan_form_duration_text(QString::number(terms.duration_months));
+            window.set_detailed_loan_mode(0);
+            window.set_loan_form_payment_day_text(QString::number(terms.payment_day));
+            window.set_loan_preview_choice_a(position_of(accounts, last.payment_account_id).value_or(-1));
+            const auto next = next_installment_date(view->installments, last.effective_from, today);
+            window.set_detailed_loan_date_text_a(next ? today_text(*next) : QString());
+            window.set_detailed_loan_date_text_b(next ? today_text(*next) : QString());
+            std::visit(
+                [&](const auto& insurance) {
+                    using T = std::decay_t<decltype(insurance)>;
+                    if constexpr (std::is_same_v<T, domain::NoInsurance>) {
+                        window.set_detailed_loan_insurance_kind(0);
+                    } else if constexpr (std::is_same_v<T, domain::FixedInsurance>) {
+                        window.set_detailed_loan_insurance_kind(1);
+                        window.set_detailed_loan_insurance_value_text(plain(insurance.amount));
+                    } else if constexpr (std::is_same_v<T, domain::InitialRateInsurance>) {
+                        window.set_detailed_loan_insurance_kind(2);
+                        window.set_detailed_loan_insurance_value_text(rate_text(insurance.rate_bps));
+                    } else if constexpr (std::is_same_v<T, domain::OutstandingRateInsurance>) {
+                        window.set_detailed_loan_insurance_kind(3);
+                        window.set_detailed_loan_insurance_value_text(rate_text(insurance.rate_bps));
+                    } else {
+                        QStringList amounts;
+                        for (const auto& amount : insurance.amounts) amounts << plain(amount);
+                        window.set_detailed_loan_insurance_kind(4);
+                        window.set_detailed_loan_insurance_text_b(amounts.join(QLatin1Char(';')));
+                    }
+                },
+                terms.insurance);
+            window.set_detailed_loan_first_period_kind(0);
+            window.set_mortgage_text_a(terms_summary_text(last));
+            window.set_mortgage_text_b(terms_history_text(view->revisions, today));
+            self.preview_mortgage_plan();
+        });
+    });
+}
+
+void NetWorthController::save_simple_mortgage() const {
+    MainWindow* const window = context_.window_here();
+    State& state = *state_;
+    if (window == nullptr || state.liability_write || state.mortgage_loading) return;
+    const auto refuse = [&](const ApplicationError& error) { show_status(mortgage_error_message(error)); };
+    const ApplicationError invalid = domain::DomainError{domain::DomainError::Kind::InvalidMortgageDetails};
+    const auto id = id_of(window->get_net_worth_delete_liability_id());
+    if (!id) return refuse(Kind::MortgageNotFound);
+    const domain::Liability* const liability = cached_liability(*id);
+    if (liability == nullptr) return refuse(Kind::LiabilityNotFound);
+    const auto account = account_at(state.accounts, window->get_loan_preview_choice_a());
+    if (!account) return refuse(Kind::AccountNotInHousehold);
+    const domain::Currency currency = liability->currency();
+    auto outstanding =
+        application::parse_amount_allow_zero(window->get_loan_form_amount_a().trimmed().toStdString(), currency);
+    if (!outstanding) return refuse(outstanding.error());
+    const auto valued = date_of(window->get_loan_form_date_a());
+    const auto start = date_of(window->get_loan_form_date_b());
+    if (!valued || !start) return refuse(invalid);
+    const auto duration = parse_count(window->get_loan_form_duration_text().toStdString(), 65535);
+    if (!duration) return refuse(invalid);
+    auto payment = application::parse_amount(window->get_loan_form_amount_b().trimmed().toStdString(), currency);
+    if (!payment) return refuse(payment.error());
+    const auto day = parse_count(window->get_loan_form_payment_day_text().toStdString(), 255);
+    if (!day) return refuse(invalid);
+    const auto rate = parse_percent(window->get_loan_form_rate_text().toStdString());
+    if (!rate.valid) return refuse(invalid);
+    mortgage_service::MortgageUpdate update{.liability_id = *id,
+                                            .name = window->get_loan_form_text_b().toStdString(),
+                                            .outstanding_principal = *outstanding,
+                                            .valuation_date = *valued,
+                                            .start_date = *start,
+                                            .duration_months = static_cast<std::uint16_t>(*duration),
+                                            .monthly_payment = *payment,
+                                            .payment_day = static_cast<std::uint8_t>(*day),
+                                            .payment_account_id = *account,
+                                            .annual_interest_rate_bps = rate.basis_points,
+                                            .lender = lender_of(window->get_loan_form_text_a()),
+                                            .scheduled_payment_enabled = window->get_loan_form_flag()};
+    state.liability_write = true;
+    show_busy(*window);
+    window->set_net_worth_status_text(QString());
+    const std::uint64_t session = state.editor_session;
+    context_.runner->spawn([self = *this, update = std::move(update), session] {
+        auto saved = mortgage_service::update_mortgage(self.database_, update, self.today_(), false);
+        std::optional<ApplicationError> error;
+        if (!saved) error = saved.error();
+        self.context_.post([self, error, id = id_text(update.liability_id), session](MainWindow& window) {
+            self.finish_mortgage_write(window, error, id, session);
+        });
+    });
+}
+
+void NetWorthController::save_detailed_mortgage() const {
+    MainWindow* const window = context_.window_here();
+    State& state = *state_;
+    if (window == nullptr || state.liability_write || state.mortgage_loading) return;
+    const auto id = id_of(window->get_net_worth_delete_liability_id());
+    auto terms = read_detailed_loan_form(loan_form_fields(*window));
+    const auto account = account_at(state.accounts, window->get_loan_preview_choice_a());
+    if (!id || !terms || !account) {
+        window->set_mortgage_form_mode(true);
+        return;
+    }
+    state.liability_write = true;
+    show_busy(*window);
+    window->set_net_worth_status_text(QString());
+    const std::uint64_t session = state.editor_session;
+    context_.runner->spawn([self = *this, id = *id, account = *account, terms = std::move(*terms), session] {
+        auto saved = mortgage_service::save_plan_revision(
+            self.database_, {.liability_id = id, .payment_account_id = account, .terms = terms, .today = self.today_()});
+        std::optional<ApplicationError> error;
+        if (!saved) error = saved.error();
+        self.context_.post([self, error, id = id_text(id), session](MainWindow& window) {
+            self.finish_mortgage_write(window, error, id, session);
+        });
+    });
+}
+
+void NetWorthController::preview_mortgage_plan() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    State& state = *state_;
+    const std::uint64_t generation = ++state.latest_projection;
+    const auto invalid = [&] {
+        window->set_loan_projection_valid(false);
+        window->set_mortgage_form_mode(true);
+        window->set_amortization_rows(std::vector<AmortizationData>{});
+    };
+    const LoanFormFields form = loan_form_fields(*window);
+    auto terms = read_detailed_loan_form(form);
+    if (!terms) return invalid();
+    const bool change = form.change_of_terms();
+    if (!change) {
+        const auto reference = read_loan_reference_date(form);
+        if (!reference) return invalid();
+        if (!(*reference < terms->first_payment_date)) {
+            window->set_loan_projection_valid(false);
+            window->set_mortgage_form_mode(false);
+            window->set_amortization_rows(std::vector<AmortizationData>{});
+            window->set_net_worth_status_text(text_of(reference_date_order_text));
+            return;
+        }
+        window->set_net_worth_status_text(QString());
+    }
+    const auto id = id_of(window->get_net_worth_delete_liability_id());
+    const auto account = account_at(state.accounts, window->get_loan_preview_choice_a());
+    if (change && (!id || !account)) {
+        window->set_loan_projection_valid(false);
+        window->set_mortgage_form_mode(true);
+        return;
+    }
+    window->set_mortgage_form_mode(false);
+    window->set_loan_projection_valid(false);
+    context_.runner->spawn([self = *this, terms = std::move(*terms), change, id, account, generation] {
+        Result<ProjectionTexts> texts = [&]() -> Result<ProjectionTexts> {
+            domain::AmortizationTerms projected = terms;
+            if (change) {
+                // The plan's own outstanding principal at the change is the new terms' anchor.
+                auto revision = mortgage_service::prepare_plan_revision(
+                    self.database_,
+                    {.liability_id = *id, .payment_account_id = *account, .terms = terms, .today = self.today_()});
+                if (!revision) return application::fail(std::move(revision.error()));
+                projected = revision->terms.schedule_terms();
+            }
+            auto schedule = domain::amortization_schedule(projected);
+            if (!schedule) return application::fail(schedule.error());
+            return projection_texts(projected, *schedule);
+        }();
+        self.context_.post([self, texts = std::move(texts), generation](MainWindow& window) mutable {
+            if (generation != self.state_->latest_projection) return;
+            if (!texts) {
+                window.set_loan_projection_valid(false);
+                window.set_mortgage_form_mode(true);
+                window.set_amortization_rows(std::vector<AmortizationData>{});
+                return;
+            }
+            window.set_loan_projection_amount_a(texts->reference_principal);
+            window.set_loan_projection_amount_b(texts->payment);
+            if (texts->installment_insurance) window.set_loan_projection_amount_c(*texts->installment_insurance);
+            if (texts->installment_total) window.set_loan_projection_amount_d(*texts->installment_total);
+            window.set_loan_projection_amount_e(texts->total_interest);
+            window.set_loan_projection_amount_f(texts->insurance_cost);
+            window.set_loan_projection_amount_g(texts->total_paid);
+            window.set_loan_projection_date_text(texts->last_installment);
+            window.set_loan_projection_summary_text(texts->line);
+            window.set_amortization_rows(std::move(texts->rows));
+            window.set_loan_projection_valid(true);
+            window.set_mortgage_form_mode(false);
+        });
+    });
+}
+
+void NetWorthController::create_detailed_mortgage() const {
+    MainWindow* const window = context_.window_here();
+    State& state = *state_;
+    if (window == nullptr || state.liability_write || state.mortgage_loading) return;
+    if (window->get_net_worth_editor_mode() != 3) return;
+    const auto refuse = [&](const ApplicationError& error) {
+        window->set_mortgage_form_mode(true);
+        show_status(mortgage_error_message(error));
+    };
+    const LoanFormFields form = loan_form_fields(*window);
+    auto terms = read_detailed_loan_form(form);
+    if (!terms) return refuse(terms.error());
+    const auto reference = read_loan_reference_date(form);
+    if (!reference) return refuse(reference.error());
+    if (!(*reference < terms->first_payment_date)) return refuse(Kind::MortgageInitialReferenceDateOutOfOrder);
+    domain::Money initial = terms->principal;
+    const QString borrowed = window->get_loan_preview_amount_text().trimmed();
+    if (form.status_index != 1 || !borrowed.isEmpty()) {
+        auto parsed = application::parse_amount(borrowed.toStdString(), terms->principal.currency);
+        if (!parsed) return refuse(parsed.error());
+        initial = *parsed;
+    }
+    const auto account = account_at(state.accounts, window->get_loan_preview_choice_a());
+    if (!account) return refuse(Kind::AccountNotInHousehold);
+    const auto linked = linked_choice(state.linked_choices, window->get_loan_preview_choice_b());
+    if (!linked) return refuse(Kind::LinkedAssetNotInHousehold);
+    mortgage_service::NewMortgage request{
+        .name = window->get_loan_form_text_b().toStdString(),
+        .owners = state.liability_owners,
+        .linked_asset_id = *linked,
+        .original_principal = initial,
+        .outstanding_principal = terms->principal,
+        .monthly_payment = domain::Money{terms->principal.currency, 0},
+        .valuation_date = *reference,
+        .start_date = *reference,
+        .duration_months = terms->duration_months,
+        .payment_day = terms->payment_day,
+        .payment_account_id = *account,
+        .annual_interest_rate_bps = static_cast<std::uint32_t>(terms->annual_rate_bps),
+        .lender = lender_of(window->get_loan_form_text_a()),
+        .create_scheduled_payment = true,
+        .terms = std::move(*terms)};
+    state.liability_write = true;
+    show_busy(*window);
+    window->set_net_worth_status_text(QString());
+    const std::uint64_t session = state.editor_session;
+    context_.runner->spawn([self = *this, request = std::move(request), session]() mutable {
+        Result<domain::Liability> created = [&]() -> Result<domain::Liability> {
+            auto schedule = domain::amortization_schedule(*request.terms);
+            if (!schedule) return application::fail(schedule.error());
+            // The level payment of the schedule the preview showed.
+            request.monthly_payment = schedule->monthly_payment;
+            return mortgage_service::create_mortgage(self.database_, request);
+        }();
+        std::optional<ApplicationError> error;
+        std::optional<QString> id;
+        if (created) {
+            id = id_text(created->id());
+        } else {
+            error = created.error();
+        }
+        self.context_.post([self, error, id, session](MainWindow& window) {
+            State& state = *self.state_;
+            if (!error) {
+                state.liability_owners.clear();
+                window.set_liability_owner_choices(owner_choices(state.persons, state.liability_owners));
+            }
+            self.finish_mortgage_write(window, error, id, session);
+        });
+    });
+}
+
+}  // namespace quillmoor::app::controllers

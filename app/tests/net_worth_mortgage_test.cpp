@@ -1,0 +1,657 @@
+// The net-worth controller's loan handlers on the bare interface object with the manual
+// runner and a real data file: a mortgage created with the terms its preview showed,
+// the loan forms filled from a stored mortgage, the saves, the choices kept across a
+// reload, double presses and results that arrive after a newer request; and the loan
+// forms' pure readers and texts as tables.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "controllers/net_worth_controller/loan_forms.hpp"
+#include "net_worth_controller_support.hpp"
+#include "quillmoor/application/mortgage_service.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+namespace mortgage_service = application::mortgage_service;
+using texts::LoanFormFields;
+
+constexpr const char* checking_id = "a0000000-0000-4000-8000-000000000001";
+
+// A new 20-year loan of 200 000,00 at 3,5 % from 1 July 2024, first paid on 5 August,
+// with a fixed monthly insurance of 30,00.
+LoanFormFields new_loan() {
+    return LoanFormFields{.currency = "EUR",
+                          .borrowed_principal = "200000",
+                          .start_date = "01/07/2024",
+                          .duration = "20",
+                          .duration_unit = 1,
+                          .rate = "3,5",
+                          .first_payment_date = "05/08/2024",
+                          .payment_day = "5",
+                          .insurance_kind = 1,
+                          .insurance_value = "30"};
+}
+
+class NetWorthMortgageTest : public NetWorthControllerTest {
+protected:
+    // The detailed loan form of a new liability holding `form`, the liability form's
+    // owner ticked.
+    void fill_new_mortgage(const LoanFormFields& form) {
+        window().open_net_worth_editor();
+        window().set_net_worth_editor_mode(3);
+        window().set_liability_form_kind_index(0);
+        window().set_loan_form_text_b(QStringLiteral("Maison"));
+        window().set_liability_form_currency(QString::fromStdString(form.currency));
+        window().set_loan_status_index(form.status_index);
+        window().set_loan_preview_amount_text(QString::fromStdString(form.borrowed_principal));
+        window().set_loan_form_amount_a(QString::fromStdString(form.confirmed_outstanding));
+        window().set_loan_form_date_b(QString::fromStdString(form.start_date));
+        window().set_loan_form_date_a(QString::fromStdString(form.reference_date));
+        window().set_loan_form_duration_text(QString::fromStdString(form.duration));
+        window().set_detailed_loan_mode(form.duration_unit);
+        window().set_loan_form_rate_text(QString::fromStdString(form.rate));
+        window().set_detailed_loan_date_text_a(QString::fromStdString(form.first_payment_date));
+        window().set_loan_form_payment_day_text(QString::fromStdString(form.payment_day));
+        window().set_detailed_loan_insurance_kind(form.insurance_kind);
+        window().set_detailed_loan_insurance_value_text(QString::fromStdString(form.insurance_value));
+        window().set_loan_preview_choice_a(0);
+        if (!owner_ticked_) {
+            window().deselect_owner(QString::fromStdString(ann_));
+            owner_ticked_ = true;
+        }
+    }
+    void create_from_liability_form() {
+        window().create_liability(QStringLiteral("Maison"), 0, QStringLiteral("EUR"), QStringLiteral("200000"),
+                                  QStringLiteral("01/07/2024"), 0, {}, {}, {}, {}, {}, {}, {}, 0, false);
+    }
+    QString liability_id() { return QString::fromStdString(column("SELECT id AS v FROM liabilities")[0]); }
+
+    // A simple mortgage of 150 000,00 still owing 120 000,00, stored by the service.
+    QString simple_mortgage() {
+        const domain::Currency eur = eur_code();
+        auto created = mortgage_service::create_mortgage(
+            database(), {.name = "Appartement",
+                         .owners = {*storage::parse_uuid_text(ann_)},
+                         .linked_asset_id = std::nullopt,
+                         .original_principal = domain::Money{eur, 15000000},
+                         .outstanding_principal = domain::Money{eur, 12000000},
+                         .monthly_payment = domain::Money{eur, 90000},
+                         .valuation_date = day("2024-01-01"),
+                         .start_date = day("2020-01-01"),
+                         .duration_months = 240,
+                         .payment_day = 10,
+                         .payment_account_id = *storage::parse_uuid_text(checking_id),
+                         .annual_interest_rate_bps = 330,
+                         .lender = std::string{"Banque"},
+                         .create_scheduled_payment = true,
+                         .terms = std::nullopt});
+        EXPECT_TRUE(created) << created.error().debug();
+        return QString::fromStdString(created->id().to_string());
+    }
+    void open_liability(const QString& id) {
+        window().open_net_worth_editor();
+        window().set_net_worth_delete_liability_id(id);
+        window().set_net_worth_editor_mode(4);
+        window().load_mortgage(id);
+    }
+    void add_account(const std::string& id, const std::string& name) {
+        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" + id + "', '" +
+                household_ + "', '" + name + "', 'checking', 'EUR')");
+        run_sql("INSERT INTO account_owners VALUES ('" + id + "', '" + ann_ + "', 0)");
+    }
+
+    bool owner_ticked_ = false;
+};
+
+TEST_F(NetWorthMortgageTest, AMortgageIsStoredWithTheTermsItsPreviewShowed) {
+    load();
+    fill_new_mortgage(new_loan());
+    window().preview_mortgage_plan();
+    settle();
+    ASSERT_TRUE(window().get_loan_projection_valid());
+    EXPECT_FALSE(window().get_mortgage_form_mode());
+    ASSERT_EQ(window().get_amortization_rows()->count(), 240);  // 20 years read as years
+    const QString previewed_payment = window().get_loan_projection_amount_b();
+    EXPECT_EQ(window().get_loan_projection_amount_a().toStdString(), "200000,00");
+    EXPECT_EQ(window().get_loan_projection_amount_c().toStdString(), "30,00");
+    EXPECT_EQ(window().get_loan_projection_date_text().toStdString(), "05/07/2044");
+
+    // "Créer le passif" for the mortgage kind reads the detailed form, whatever the
+    // simple fields of the callback hold.
+    create_from_liability_form();
+    EXPECT_TRUE(window().get_mortgage_form_state());
+    create_from_liability_form();  // a double press
+    window().create_detailed_mortgage();
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(count("liabilities"), "1");
+    EXPECT_EQ(column("SELECT kind || ' ' || original_amount_minor || ' ' || start_date AS v FROM liabilities")[0],
+              "mortgage 20000000 2024-07-01");
+    EXPECT_EQ(column("SELECT duration_months || ' ' || annual_interest_rate_bps || ' ' || monthly_payment_minor || "
+                     "' ' || payment_account_id AS v FROM mortgage_details")[0],
+              "240 350 " + std::to_string(static_cast<long long>(QString(previewed_payment).remove(QLatin1Char(',')).toLongLong())) +
+                  " " + checking_id);
+    EXPECT_EQ(column("SELECT duration_months || ' ' || first_payment_date || ' ' || insurance_kind || ' ' || "
+                     "insurance_fixed_minor || ' ' || first_period_kind AS v FROM mortgage_amortization_terms")[0],
+              "240 2024-08-05 fixed 3000 ordinary");
+    EXPECT_EQ(count("liability_owners"), "1");
+
+    // The editor closes and the forms hold the stored mortgage.
+    EXPECT_EQ(window().get_net_worth_editor_mode(), 0);
+    EXPECT_EQ(window().get_net_worth_delete_liability_id(), liability_id());
+    EXPECT_FALSE(window().get_mortgage_form_state());
+    EXPECT_TRUE(window().get_detailed_loan_flag_a());
+    EXPECT_TRUE(window().get_detailed_loan_flag_b());
+    EXPECT_EQ(window().get_net_worth_delete_name().toStdString(), "Maison");
+    EXPECT_TRUE(window().get_net_worth_delete_is_mortgage());
+    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "240");
+    EXPECT_EQ(window().get_detailed_loan_mode(), 0);
+    EXPECT_EQ(window().get_loan_form_rate_text().toStdString(), "3,50");
+    EXPECT_EQ(window().get_detailed_loan_insurance_value_text().toStdString(), "30,00");
+    EXPECT_EQ(window().get_mortgage_text_c().toStdString(), "Active");
+    // The next installment after the month the terms took effect in.
+    EXPECT_EQ(window().get_detailed_loan_date_text_b().toStdString(), "05/09/2024");
+    EXPECT_EQ(window().get_mortgage_text_b().toStdString(),
+              "○ #1 · 05/08/2024 · 3,50 % · 240 m · " + previewed_payment.toStdString());
+    EXPECT_EQ(window().get_liability_owner_choices()->count(), 1);
+    EXPECT_FALSE(window().get_liability_owner_choices()->row<OwnerChoiceData>(0).selected);
+}
+
+TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
+    load();
+    struct Case {
+        const char* name;
+        void (*change)(LoanFormFields&);
+        int mode;
+        int account;
+        std::string_view message;  // empty: nothing happens at all
+        bool notice;
+    };
+    const std::vector<Case> cases = {
+        {"not the liability editor", [](LoanFormFields&) {}, 4, 0, "", false},
+        {"start on the first payment", [](LoanFormFields& f) { f.start_date = "05/08/2024"; }, 3, 0,
+         texts::reference_date_order_text, true},
+        {"no payment account", [](LoanFormFields&) {}, 3, -1, texts::household_account_text, true},
+        {"an account the list does not have", [](LoanFormFields&) {}, 3, 1, texts::household_account_text, true},
+        {"unreadable rate", [](LoanFormFields& f) { f.rate = "abc"; }, 3, 0, texts::mortgage_failed_text, true},
+        {"no borrowed principal", [](LoanFormFields& f) { f.borrowed_principal = ""; }, 3, 0,
+         texts::mortgage_failed_text, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoanFormFields form = new_loan();
+        c.change(form);
+        fill_new_mortgage(form);
+        window().set_net_worth_editor_mode(c.mode);
+        window().set_loan_preview_choice_a(c.account);
+        window().set_net_worth_status_text(QStringLiteral("avant"));
+        window().create_detailed_mortgage();
+        EXPECT_TRUE(runner().jobs().empty());
+        EXPECT_EQ(status(), c.message.empty() ? std::string{"avant"} : std::string{c.message});
+        EXPECT_EQ(window().get_mortgage_form_mode(), c.notice);
+        EXPECT_FALSE(window().get_mortgage_form_state());
+    }
+    // A duration the calculation refuses fails in the task and stores nothing.
+    LoanFormFields form = new_loan();
+    form.duration = "101";
+    fill_new_mortgage(form);
+    window().create_detailed_mortgage();
+    settle();
+    EXPECT_EQ(status(), texts::mortgage_failed_text);
+    EXPECT_EQ(count("liabilities"), "0");
+    EXPECT_EQ(window().get_net_worth_editor_mode(), 3);
+
+    // A running loan without a known initial principal starts from the confirmed outstanding.
+    form = new_loan();
+    form.status_index = 1;
+    form.borrowed_principal = "";
+    form.confirmed_outstanding = "150000";
+    form.reference_date = "15/06/2024";
+    fill_new_mortgage(form);
+    window().create_detailed_mortgage();
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(column("SELECT original_principal_minor || ' ' || outstanding_principal_minor || ' ' || start_date AS v "
+                     "FROM mortgage_details")[0],
+              "15000000 15000000 2024-06-15");
+}
+
+TEST_F(NetWorthMortgageTest, ASimpleMortgageFillsTheFormsAndSavesWhatWasTyped) {
+    const QString id = simple_mortgage();
+    load();
+    open_liability(id);
+    EXPECT_TRUE(window().get_mortgage_form_state());
+    settle();
+    EXPECT_FALSE(window().get_mortgage_form_state());
+    EXPECT_TRUE(window().get_detailed_loan_flag_a());
+    EXPECT_FALSE(window().get_detailed_loan_flag_b());
+    EXPECT_EQ(window().get_loan_form_text_b().toStdString(), "Appartement");
+    EXPECT_EQ(window().get_loan_form_amount_a().toStdString(), "120000,00");
+    EXPECT_EQ(window().get_loan_form_rate_text().toStdString(), "3,30");
+    EXPECT_EQ(window().get_loan_form_date_b().toStdString(), "01/01/2020");
+    EXPECT_EQ(window().get_loan_form_date_a().toStdString(), "15/06/2024");
+    EXPECT_EQ(window().get_loan_form_derived_text().toStdString(), "01/01/2040");
+    EXPECT_EQ(window().get_mortgage_text_c().toStdString(), "Active");
+    EXPECT_TRUE(window().get_loan_form_flag());
+    EXPECT_EQ(window().get_loan_preview_choice_a(), 0);
+    EXPECT_EQ(window().get_mortgage_history_text().toStdString(), "01/01/2024 : 120000,00");
+    EXPECT_EQ(window().get_outstanding_principal_date().toStdString(), "15/06/2024");
+
+    struct Case {
+        const char* field;
+        void (*type)(MainWindow&);
+        std::string_view message;
+    };
+    const std::vector<Case> refused = {
+        {"payment 0", [](MainWindow& w) { w.set_loan_form_amount_b(QStringLiteral("0")); }, texts::mortgage_failed_text},
+        {"day 256", [](MainWindow& w) { w.set_loan_form_payment_day_text(QStringLiteral("256")); },
+         texts::mortgage_failed_text},
+        {"duration 1,5", [](MainWindow& w) { w.set_loan_form_duration_text(QStringLiteral("1,5")); },
+         texts::mortgage_failed_text},
+        {"outstanding -1", [](MainWindow& w) { w.set_loan_form_amount_a(QStringLiteral("-1")); },
+         texts::mortgage_failed_text},
+        {"no account", [](MainWindow& w) { w.set_loan_preview_choice_a(-1); }, texts::household_account_text},
+        {"past the list", [](MainWindow& w) { w.set_loan_preview_choice_a(1); }, texts::household_account_text},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.field);
+        window().load_mortgage(id);
+        settle();
+        c.type(window());
+        window().save_simple_mortgage();
+        EXPECT_EQ(status(), c.message);
+        EXPECT_TRUE(runner().jobs().empty());
+    }
+
+    // Paid off: an outstanding principal of 0 is a value; a blank lender is none.
+    window().load_mortgage(id);
+    settle();
+    window().set_net_worth_editor_mode(4);
+    window().set_loan_form_amount_a(QStringLiteral("0"));
+    window().set_loan_form_text_a(QStringLiteral("   "));
+    window().set_loan_form_rate_text(QStringLiteral("3,30 %"));
+    window().save_simple_mortgage();
+    window().save_simple_mortgage();  // a double press
+    EXPECT_EQ(runner().jobs().size(), 1U);
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(column("SELECT outstanding_principal_minor || ' ' || annual_interest_rate_bps || ' ' || "
+                     "coalesce(lender, '-') AS v FROM mortgage_details")[0],
+              "0 330 -");
+    EXPECT_EQ(count("liability_valuations"), "2");
+    EXPECT_EQ(window().get_net_worth_editor_mode(), 0);
+    EXPECT_EQ(window().get_net_worth_delete_liability_id(), id);
+    // Nothing owed: the monthly payment ends with the debt.
+    EXPECT_EQ(window().get_mortgage_text_c().toStdString(), "Soldé · Terminée");
+    window().set_language_index(4);
+    window().load_mortgage(id);
+    settle();
+    EXPECT_EQ(window().get_mortgage_text_c().toStdString(), "Abbezahlt · Beendet");
+}
+
+TEST_F(NetWorthMortgageTest, OnlyTheNewestLoadFillsTheFormsAndNoLoadEndsASave) {
+    const QString first = simple_mortgage();
+    run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "
+            "('c0000000-0000-4000-8000-000000000001', '" + household_ + "', 'Prêt', 'car_loan', 'EUR', 0)");
+    run_sql("INSERT INTO liability_owners VALUES ('c0000000-0000-4000-8000-000000000001', '" + ann_ + "', 0)");
+    const QString car = QStringLiteral("c0000000-0000-4000-8000-000000000001");
+    load();
+    // Another liability opened before the first one's result: only the second shows.
+    open_liability(first);
+    open_liability(car);
+    runner().jobs().run_next();
+    runner().ui().run_all();
+    EXPECT_TRUE(window().get_mortgage_form_state());
+    EXPECT_EQ(window().get_net_worth_delete_name().toStdString(), "");
+    settle();
+    EXPECT_EQ(window().get_net_worth_delete_name().toStdString(), "Prêt");
+    EXPECT_FALSE(window().get_net_worth_delete_is_mortgage());
+    EXPECT_FALSE(window().get_detailed_loan_flag_a());
+    EXPECT_FALSE(window().get_mortgage_form_state());
+
+    // Two loads of the same liability: the older result, arriving last, is dropped.
+    open_liability(first);
+    settle();
+    window().load_mortgage(first);
+    run_sql("UPDATE liabilities SET name = 'Renommé' WHERE id = '" + first.toStdString() + "'");
+    window().load_mortgage(first);
+    runner().jobs().run_next();  // the older load reads the old name ...
+    runner().jobs().run_next();  // ... the newer one the new name
+    runner().ui().run_all();
+    EXPECT_EQ(window().get_loan_form_text_b().toStdString(), "Renommé");
+
+    // A load started while a save runs leaves the forms busy until the save ends.
+    window().save_simple_mortgage();
+    ASSERT_EQ(runner().jobs().size(), 1U);
+    window().load_mortgage(first);
+    window().save_simple_mortgage();  // refused: a save runs
+    EXPECT_EQ(runner().jobs().size(), 2U);
+    runner().jobs().run_last();
+    runner().ui().run_all();
+    EXPECT_TRUE(window().get_mortgage_form_state());
+    settle();
+    EXPECT_FALSE(window().get_mortgage_form_state());
+}
+
+TEST_F(NetWorthMortgageTest, ASaveFinishingAfterTheEditorMovedOnLeavesTheNewEditorAlone) {
+    const QString id = simple_mortgage();
+    load();
+    open_liability(id);
+    settle();
+    window().save_simple_mortgage();
+    window().open_net_worth_editor();
+    window().set_net_worth_editor_mode(3);
+    window().set_loan_form_text_b(QStringLiteral("Nouveau"));
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(window().get_net_worth_editor_mode(), 3);
+    EXPECT_EQ(window().get_loan_form_text_b().toStdString(), "Nouveau");
+    EXPECT_EQ(window().get_net_worth_delete_liability_id().toStdString(), "");
+}
+
+TEST_F(NetWorthMortgageTest, ChoicesAndTickedOwnersFollowTheirItemsAcrossAReload) {
+    add_account("a0000000-0000-4000-8000-000000000002", "Livret");
+    const auto car = stored_asset("Voiture", domain::AssetKind::Vehicle, 100);
+    load();
+    window().open_net_worth_editor();
+    window().set_net_worth_editor_mode(3);
+    window().set_loan_preview_choice_a(1);  // "Livret"
+    window().set_loan_preview_choice_b(1);  // "Voiture"
+    window().deselect_owner(QString::fromStdString(ann_));
+    // Elsewhere: an account and an asset that sort first.
+    add_account("a0000000-0000-4000-8000-000000000003", "Aaa");
+    stored_asset("Atelier", domain::AssetKind::RealEstate, 100);
+    load();
+    EXPECT_EQ(window().get_loan_preview_choice_a(), 2);
+    EXPECT_EQ(window().get_loan_account_choices()->count(), 3);
+    EXPECT_EQ(window().get_loan_preview_choice_b(), 2);
+    ASSERT_EQ(window().get_liability_owner_choices()->count(), 1);
+    EXPECT_TRUE(window().get_liability_owner_choices()->row<OwnerChoiceData>(0).selected);
+
+    window().create_liability(QStringLiteral("Prêt"), 1, QStringLiteral("EUR"), {}, {}, 2, {}, {}, {}, {}, {}, {}, {},
+                              -1, false);
+    settle();
+    EXPECT_EQ(column("SELECT linked_asset_id AS v FROM liabilities")[0], car.id().to_string());
+    EXPECT_EQ(count("liability_owners"), "1");
+    // An entry the list does not have is refused.
+    window().create_liability(QStringLiteral("Prêt 2"), 1, QStringLiteral("EUR"), {}, {}, 9, {}, {}, {}, {}, {}, {},
+                              {}, -1, false);
+    EXPECT_TRUE(runner().jobs().empty());
+    EXPECT_EQ(status(), texts::create_liability_failed_text);
+
+    // The chosen account gone: no account is chosen rather than another one.
+    run_sql("DELETE FROM account_owners WHERE account_id = 'a0000000-0000-4000-8000-000000000002'");
+    run_sql("DELETE FROM accounts WHERE id = 'a0000000-0000-4000-8000-000000000002'");
+    load();
+    EXPECT_EQ(window().get_loan_preview_choice_a(), -1);
+}
+
+TEST_F(NetWorthMortgageTest, OnlyTheNewestProjectionIsShown) {
+    load();
+    fill_new_mortgage(new_loan());
+    window().preview_mortgage_plan();
+    window().set_loan_form_duration_text(QStringLiteral("10"));
+    window().preview_mortgage_plan();
+    ASSERT_EQ(runner().jobs().size(), 2U);
+    runner().jobs().run_last();
+    runner().ui().run_all();
+    runner().jobs().run_next();
+    runner().ui().run_all();
+    EXPECT_EQ(window().get_amortization_rows()->count(), 120);
+    EXPECT_TRUE(window().get_loan_projection_valid());
+
+    // Terms that cannot be read clear the rows and show the notice; a start on the first
+    // payment shows the message without it.
+    window().set_loan_form_rate_text(QStringLiteral("x"));
+    window().preview_mortgage_plan();
+    EXPECT_TRUE(window().get_mortgage_form_mode());
+    EXPECT_EQ(window().get_amortization_rows()->count(), 0);
+    window().set_loan_form_rate_text(QStringLiteral("3,5"));
+    window().set_loan_form_date_b(QStringLiteral("2024-08-05"));
+    window().preview_mortgage_plan();
+    EXPECT_FALSE(window().get_mortgage_form_mode());
+    EXPECT_FALSE(window().get_loan_projection_valid());
+    EXPECT_EQ(status(), texts::reference_date_order_text);
+    EXPECT_TRUE(runner().jobs().empty());
+}
+
+TEST_F(NetWorthMortgageTest, ADetailedPlanTakesANewRevisionOfItsTerms) {
+    load();
+    fill_new_mortgage(new_loan());
+    window().create_detailed_mortgage();
+    settle();
+    const QString id = liability_id();
+    // Change of terms from the next installment: the rate drops to 3 %.
+    open_liability(id);
+    settle();
+    ASSERT_TRUE(window().get_detailed_loan_flag_b());
+    EXPECT_TRUE(window().get_loan_projection_valid());  // the loaded terms are projected
+    window().set_loan_form_rate_text(QStringLiteral("3"));
+    window().set_detailed_loan_date_text_b(QStringLiteral("05/09/2024"));
+    window().preview_mortgage_plan();
+    settle();
+    EXPECT_TRUE(window().get_loan_projection_valid());
+    // The form's 240 months run from the change.
+    EXPECT_EQ(window().get_amortization_rows()->count(), 240);
+    // Without a payment account the change is not even previewed.
+    window().set_loan_preview_choice_a(-1);
+    window().save_detailed_mortgage();
+    EXPECT_TRUE(window().get_mortgage_form_mode());
+    EXPECT_TRUE(runner().jobs().empty());
+    window().set_loan_preview_choice_a(0);
+    window().save_detailed_mortgage();
+    window().save_detailed_mortgage();  // a double press
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(column("SELECT group_concat(revision_number || ':' || annual_rate_bps) AS v FROM "
+                     "mortgage_plan_revisions")[0],
+              "2:300");
+    EXPECT_NE(window().get_mortgage_text_b().indexOf(QStringLiteral("#2 · 05/09/2024 · 3,00 %")), -1);
+}
+
+TEST_F(NetWorthMortgageTest, AnotherAssetsMovementIsNeverReversedAndAHistoryOpensWithoutTheOldBadge) {
+    const auto fund = stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
+    const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100000);
+    auto deposit = application::financial_asset_service::record_movement(
+        database(), {.household_id = *storage::parse_uuid_text(household_),
+                     .asset_id = fund.id(),
+                     .account_id = *storage::parse_uuid_text(checking_id),
+                     .effective_date = day("2024-02-01"),
+                     .amount = domain::Money{eur_code(), 5000},
+                     .label = "Versement",
+                     .operation_key = domain::EntityId::generate(),
+                     .correction_of = std::nullopt});
+    ASSERT_TRUE(deposit);
+    load();
+    window().open_financial_asset(QString::fromStdString(fund.id().to_string()));
+    settle();
+    // The confirmation outlived the fund's panel: the house is open now.
+    window().open_financial_asset(QString::fromStdString(house.id().to_string()));
+    settle();
+    window().record_financial_asset_operation(QString::fromStdString(deposit->id().to_string()));
+    EXPECT_TRUE(runner().jobs().empty());
+    settle();
+    EXPECT_EQ(count("financial_asset_movements"), "1");
+
+    window().set_asset_history_flag(true);
+    window().open_asset_history(QString::fromStdString(house.id().to_string()));
+    EXPECT_FALSE(window().get_asset_history_flag());
+}
+
+TEST(LoanForms, TheDetailedFormReadsItsTermsOrTheFirstFailure) {
+    struct Case {
+        const char* name;
+        void (*change)(LoanFormFields&);
+        bool ok;
+        std::uint16_t months = 0;
+        std::int64_t principal = 0;
+    };
+    const std::vector<Case> cases = {
+        {"20 years", [](LoanFormFields&) {}, true, 240, 20000000},
+        {"months with a plus", [](LoanFormFields& f) { f.duration = " +12 "; f.duration_unit = 0; }, true, 12, 20000000},
+        {"5461 years", [](LoanFormFields& f) { f.duration = "5461"; }, true, 65532, 20000000},
+        {"5462 years", [](LoanFormFields& f) { f.duration = "5462"; }, false},
+        {"a minus", [](LoanFormFields& f) { f.duration = "-12"; }, false},
+        {"a decimal point", [](LoanFormFields& f) { f.duration = "1.5"; }, false},
+        {"blanks", [](LoanFormFields& f) { f.duration = "  "; }, false},
+        {"running loan", [](LoanFormFields& f) { f.status_index = 1; f.confirmed_outstanding = "1500"; }, true, 240,
+         150000},
+        {"change of terms reads no principal",
+         [](LoanFormFields& f) {
+             f.terms_loaded = f.detailed = true;
+             f.borrowed_principal = "";
+             f.first_payment_date = "x";
+             f.change_date = "05/09/2024";
+         },
+         true, 240, 0},
+        {"loaded but simple reads the first payment",
+         [](LoanFormFields& f) {
+             f.terms_loaded = true;
+             f.change_date = "x";
+         },
+         true, 240, 20000000},
+        {"zero principal", [](LoanFormFields& f) { f.borrowed_principal = "0"; }, false},
+        {"no rate", [](LoanFormFields& f) { f.rate = ""; }, false},
+        {"day 0", [](LoanFormFields& f) { f.payment_day = "0"; }, true, 240, 20000000},
+        {"day 256", [](LoanFormFields& f) { f.payment_day = "256"; }, false},
+        {"schedule", [](LoanFormFields& f) { f.insurance_kind = 4; f.insurance_schedule = "1; 2 ;3"; }, true, 240,
+         20000000},
+        {"schedule with a trailing ;", [](LoanFormFields& f) { f.insurance_kind = 4; f.insurance_schedule = "1;2;"; },
+         false},
+        {"empty schedule", [](LoanFormFields& f) { f.insurance_kind = 4; f.insurance_schedule = ""; }, false},
+        {"a schedule longer than any loan",
+         [](LoanFormFields& f) {
+             f.insurance_kind = 4;
+             f.insurance_schedule = std::string(1200, ';');
+         },
+         false},
+        {"insurance mode 5", [](LoanFormFields& f) { f.insurance_kind = 5; }, false},
+        {"interest from an unreadable date", [](LoanFormFields& f) { f.first_period_kind = 1; }, false},
+        {"explicit first interest", [](LoanFormFields& f) { f.first_period_kind = 2; f.first_period_amount = "12"; },
+         true, 240, 20000000},
+        {"an unknown currency", [](LoanFormFields& f) { f.currency = "EURO"; }, false},
+        {"a date year first", [](LoanFormFields& f) { f.first_payment_date = "2024-08-05"; }, true, 240, 20000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoanFormFields form = new_loan();
+        c.change(form);
+        const auto terms = texts::read_detailed_loan_form(form);
+        ASSERT_EQ(terms.has_value(), c.ok);
+        if (!c.ok) continue;
+        EXPECT_EQ(terms->duration_months, c.months);
+        EXPECT_EQ(terms->principal.amount_minor, c.principal);
+        EXPECT_EQ(terms->annual_rate_bps, 350);
+    }
+    LoanFormFields schedule = new_loan();
+    schedule.insurance_kind = 4;
+    schedule.insurance_schedule = "1; 2 ;3";
+    const auto amounts = std::get<domain::ScheduleInsurance>(texts::read_detailed_loan_form(schedule)->insurance).amounts;
+    ASSERT_EQ(amounts.size(), 3U);
+    EXPECT_EQ(amounts[1].amount_minor, 200);
+
+    LoanFormFields running = new_loan();
+    running.status_index = 1;
+    running.reference_date = "2024-06-15";
+    EXPECT_EQ(*texts::read_loan_reference_date(running), day("2024-06-15"));
+    EXPECT_EQ(*texts::read_loan_reference_date(new_loan()), day("2024-07-01"));
+}
+
+TEST(LoanForms, MessagesRatesStatusesAndChoices) {
+    using Kind = application::ApplicationError::Kind;
+    const std::vector<std::pair<application::ApplicationError, std::string_view>> messages = {
+        {Kind::DetailedMortgageConflict, texts::mortgage_changed_text},
+        {Kind::MortgageChanged, texts::mortgage_changed_text},
+        {Kind::MortgageInitialReferenceDateOutOfOrder, texts::reference_date_order_text},
+        {Kind::AccountNotInHousehold, texts::household_account_text},
+        {Kind::MortgageArchived, texts::mortgage_archived_text},
+        {Kind::MortgageValuationDateOutOfOrder, texts::valuation_date_order_text},
+        {domain::DomainError{domain::DomainError::Kind::InvalidMortgageDetails}, texts::mortgage_failed_text},
+        {Kind::Repository, texts::mortgage_failed_text},
+    };
+    for (const auto& [error, message] : messages) EXPECT_EQ(texts::mortgage_error_message(error), message);
+
+    for (const auto& [bps, text] : std::vector<std::pair<int, const char*>>{{330, "3,30"}, {5, "0,05"}, {0, "0,00"},
+                                                                           {100000, "1000,00"}}) {
+        EXPECT_EQ(texts::rate_text(bps).toStdString(), text);
+    }
+    using Status = application::mortgage_service::PaymentStatus;
+    EXPECT_EQ(texts::payment_status_text(Status::None, false, 0).toStdString(), "Non créée");
+    EXPECT_EQ(texts::payment_status_text(Status::Finished, false, 1).toStdString(), "Ended");
+    EXPECT_EQ(texts::payment_status_text(Status::Active, true, 7).toStdString(), "Soldé · Active");
+
+    const std::vector<std::optional<domain::EntityId>> choices = {std::nullopt, domain::EntityId::generate()};
+    const std::optional<std::optional<domain::EntityId>> none{std::optional<domain::EntityId>{}};
+    EXPECT_EQ(texts::linked_choice(choices, 0), none);
+    EXPECT_EQ(texts::linked_choice(choices, 1), std::optional<std::optional<domain::EntityId>>{choices[1]});
+    EXPECT_FALSE(texts::linked_choice(choices, 2).has_value());
+    EXPECT_FALSE(texts::linked_choice(choices, -1).has_value());
+    EXPECT_EQ(texts::linked_choice({}, 0), none);
+}
+
+TEST(LoanForms, AProjectionTakesARegularInstallmentAndTheHistoryMarksTheTermsInForce) {
+    const domain::Currency eur = eur_code();
+    const auto terms_of = [&](std::uint16_t months) {
+        return domain::AmortizationTerms{.principal = domain::Money{eur, 120000},
+                                         .annual_rate_bps = 0,
+                                         .duration_months = months,
+                                         .first_payment_date = day("2024-08-05"),
+                                         .payment_day = 5,
+                                         .first_period = domain::ExplicitFirstPeriod{domain::Money{eur, 700}},
+                                         .insurance = months == 1 ? domain::ScheduleInsurance{{domain::Money{eur, 100}}}
+                                                                  : domain::ScheduleInsurance{{domain::Money{eur, 100},
+                                                                                               domain::Money{eur, 200}}}};
+    };
+    struct Case {
+        std::uint16_t months;
+        const char* insurance;
+        const char* total;
+    };
+    // Installment 1 carries the explicit first interest: the representative row is the second.
+    for (const auto& c : std::vector<Case>{{1, "1,00", "1208,00"}, {2, "2,00", "602,00"}}) {
+        SCOPED_TRACE(c.months);
+        const auto terms = terms_of(c.months);
+        const auto schedule = domain::amortization_schedule(terms);
+        ASSERT_TRUE(schedule);
+        const auto shown = texts::projection_texts(terms, *schedule);
+        EXPECT_EQ(shown.installment_insurance->toStdString(), c.insurance);
+        EXPECT_EQ(shown.installment_total->toStdString(), c.total);
+        EXPECT_EQ(shown.rows.size(), c.months);
+        EXPECT_EQ(shown.reference_principal.toStdString(), "1200,00");
+        EXPECT_EQ(shown.rows.back().closing.toStdString(), "0,00");
+    }
+
+    const auto revision = [&](std::uint32_t number, const char* effective) {
+        const auto id = domain::EntityId::generate();
+        return storage::detailed_mortgage::MortgagePlanRevision{
+            .id = id,
+            .liability_id = id,
+            .recurring_rule_id = id,
+            .payment_account_id = id,
+            .effective_from = day(effective),
+            .revision_number = number,
+            .first_installment_number = 1,
+            .reference_valuation_id = std::nullopt,
+            .terms = {.liability_id = id,
+                      .recurring_rule_id = id,
+                      .anchor_principal = domain::Money{eur, 120000},
+                      .annual_rate_bps = 330,
+                      .duration_months = 12,
+                      .first_payment_date = day(effective),
+                      .payment_day = 5}};
+    };
+    const std::vector revisions = {revision(1, "2023-06-05"), revision(2, "2024-05-05"), revision(3, "2024-07-05")};
+    const QStringList lines = texts::terms_history_text(revisions, day("2024-06-15")).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("○ #1 · 05/06/2023 · 3,30 % · 12 m · 1")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("● #2")));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("○ #3")));
+    EXPECT_FALSE(texts::terms_history_text(revisions, day("2023-01-01")).contains(QStringLiteral("●")));
+}
+
+}  // namespace
+}  // namespace quillmoor::app

@@ -1,0 +1,53 @@
+#include <utility>
+
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/liability_service.hpp"
+#include "quillmoor/application/mortgage_service.hpp"
+#include "quillmoor/application/recurring_service.hpp"
+#include "quillmoor/storage/mortgage_repository.hpp"
+
+namespace quillmoor::application::mortgage_service {
+
+Result<EditorView> editor_view(storage::Executor executor, const domain::EntityId& liability_id,
+                               domain::CalendarDate today) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<EditorView> {
+        auto liability = liability_service::get_liability(connection, liability_id);
+        if (!liability) return fail(std::move(liability.error()));
+        auto valuations = liability_service::list_valuations(connection, liability_id);
+        if (!valuations) return fail(std::move(valuations.error()));
+        auto mortgage = storage::mortgage_repository::get_mortgage(connection, liability_id);
+        if (!mortgage) return fail(std::move(mortgage.error()));
+        PaymentStatus status = PaymentStatus::None;
+        if (*mortgage && (*mortgage)->recurring_rule_id()) {
+            auto rule = recurring_service::get_rule(connection, *(*mortgage)->recurring_rule_id());
+            if (!rule && rule.error().kind() != ApplicationError::Kind::RecurringRuleNotFound) {
+                return fail(std::move(rule.error()));
+            }
+            const bool running = rule && rule->active() && (!rule->end_date() || *rule->end_date() >= today);
+            status = running ? PaymentStatus::Active : PaymentStatus::Finished;
+        }
+        auto accounts = account_service::list_accounts(connection);
+        if (!accounts) return fail(std::move(accounts.error()));
+        std::vector<storage::detailed_mortgage::MortgagePlanRevision> revisions;
+        std::vector<storage::mortgage_schedule::ScheduleInstallment> installments;
+        if (*mortgage) {
+            auto plan = storage::detailed_mortgage::load_plan(connection, liability_id);
+            if (!plan) return fail(std::move(plan.error()));
+            if (!plan->empty()) {
+                auto built = storage::mortgage_schedule::build_schedule_from_revisions(*plan);
+                if (!built) return fail(std::move(built.error()));
+                installments = std::move(*built);
+            }
+            revisions = std::move(*plan);
+        }
+        return EditorView{.liability = std::move(*liability),
+                          .valuations = std::move(*valuations),
+                          .mortgage = std::move(*mortgage),
+                          .status = status,
+                          .accounts = std::move(*accounts),
+                          .revisions = std::move(revisions),
+                          .installments = std::move(installments)};
+    });
+}
+
+}  // namespace quillmoor::application::mortgage_service
