@@ -318,14 +318,30 @@ void bm_part_schedule_and_budget(benchmark::State& state) {
     }
 }
 
-// The 50 newest operations, then the planned ones of the next 30 days, page after page.
+// The 50 newest operations, then the planned ones of the next 30 days as the dashboard
+// reads them: counted, and the earliest five of each kind.
 void bm_part_recent_and_planned(benchmark::State& state) {
     Fixture& f = fixture(state.range(0));
-    std::size_t planned = 0;
+    std::uint64_t planned = 0;
     for (auto _ : state) {
         auto recent = transaction_page::load_page(
             *f.database, {.household_id = f.household, .page_size = 50, .probe_more = false});
         must(recent.has_value(), "recent");
+        auto range = transaction_page::planned_range(*f.database, f.household, kToday, *kToday.add_days(29), 5);
+        must(range.has_value(), "planned");
+        planned = range->count;
+        benchmark::DoNotOptimize(recent);
+        benchmark::DoNotOptimize(range);
+    }
+    state.counters["planned"] = static_cast<double>(planned);
+}
+
+// The planned operations of the next 30 days read whole, page after page: what the
+// count and the earliest five spare.
+void bm_part_every_planned_page(benchmark::State& state) {
+    Fixture& f = fixture(state.range(0));
+    std::size_t planned = 0;
+    for (auto _ : state) {
         transaction_page::TransactionPageQuery query{
             .household_id = f.household,
             .period = transaction_page::TransactionPeriodFilter{domain::TransactionStatus::Planned, kToday,
@@ -339,9 +355,26 @@ void bm_part_recent_and_planned(benchmark::State& state) {
             if (!page->has_more || !page->next_cursor) break;
             query.cursor = page->next_cursor;
         }
-        benchmark::DoNotOptimize(recent);
     }
     state.counters["planned"] = static_cast<double>(planned);
+}
+
+// SQLite's floor for the count: the planned rows of the 30 days counted through their index.
+void bm_floor_count_of_planned(benchmark::State& state) {
+    Fixture& f = fixture(state.range(0));
+    const std::string household = f.household.to_string();
+    const std::string from = kToday.to_iso();
+    const std::string to = kToday.add_days(29)->to_iso();
+    for (auto _ : state) {
+        auto count = Executor{*f.database}.run([&](Connection& c) {
+            return query_scalar<std::int64_t>(c,
+                                              "SELECT count(*) FROM transactions WHERE household_id = ?1 AND "
+                                              "status = 'planned' AND transaction_date BETWEEN ?2 AND ?3",
+                                              household, from, to);
+        });
+        must(count.has_value(), "count");
+        benchmark::DoNotOptimize(count);
+    }
 }
 
 void bm_part_group_budget(benchmark::State& state) {
@@ -397,6 +430,8 @@ BENCHMARK(bm_part_account_balances) QUILLMOOR_SIZES;
 BENCHMARK(bm_part_window_transactions) QUILLMOOR_SIZES;
 BENCHMARK(bm_part_schedule_and_budget) QUILLMOOR_SIZES;
 BENCHMARK(bm_part_recent_and_planned) QUILLMOOR_SIZES;
+BENCHMARK(bm_part_every_planned_page) QUILLMOOR_SIZES;
+BENCHMARK(bm_floor_count_of_planned) QUILLMOOR_SIZES;
 BENCHMARK(bm_part_group_budget) QUILLMOOR_SIZES;
 #if QUILLMOOR_BENCH_DASHBOARD_SCREEN
 BENCHMARK(bm_dashboard_refresh_applied) QUILLMOOR_SIZES;

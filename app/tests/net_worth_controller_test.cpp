@@ -293,7 +293,7 @@ TEST_F(NetWorthControllerTest, ADebtIsCheckedInOrderThenCreatedOnceWithItsOwners
     EXPECT_EQ(count("liability_owners"), "1");
     EXPECT_EQ(window().get_net_worth_editor_mode(), 0);
     EXPECT_EQ(window().get_net_worth_liabilities()->count(), 1);
-    // The mortgage kind waits for its loan terms.
+    // The mortgage kind is created from the detailed loan form, in the liability editor only.
     create("eur", "12000", "01/02/2024", 0);
     EXPECT_TRUE(runner().jobs().empty());
 }

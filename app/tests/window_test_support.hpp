@@ -119,11 +119,16 @@ inline void for_each_item(QQuickItem* root, const std::function<void(QQuickItem&
 }
 
 // The texts of `root` that are drawn on one line in a box of their own size but need more:
-// "name: natural width > box width". A text that wraps is not counted.
+// "name: natural width > box width". A text that wraps is not counted, nor one that shrinks
+// to fit (its natural width is its full size's) and is drawn whole within its box.
 inline QStringList texts_wider_than_their_box(QQuickWindow& window) {
     QStringList overflowing;
     for_each_item(window.contentItem(), [&](QQuickItem& item) {
         if (!item.inherits("QQuickText") || item.property("wrapMode").toInt() != 0) {
+            return;
+        }
+        if (item.property("fontSizeMode").toInt() != 0 && !item.property("truncated").toBool() &&
+            item.property("paintedWidth").toReal() <= item.width() + 0.5) {
             return;
         }
         const qreal natural = item.implicitWidth();

@@ -116,7 +116,8 @@ Rectangle {
             }
 
             Text { text: qsTr("Type de compte"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
-            QQC.ComboBox {
+            // The program's combo box: entries in the theme's colours, the list beside the field.
+            ChoiceBox {
                 id: type_choice
                 objectName: "type_choice"
                 width: parent.width
@@ -128,7 +129,8 @@ Rectangle {
             }
 
             Text { text: qsTr("Devise"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
-            QQC.ComboBox {
+            // The program's combo box: entries in the theme's colours, the list beside the field.
+            ChoiceBox {
                 id: currency_choice
                 objectName: "currency_choice"
                 width: parent.width

@@ -97,7 +97,7 @@ Item {
             x: period_choice.x - 10 - 100
             width: 100
             height: parent.height
-            sourceComponent: QQC.ComboBox {
+            sourceComponent: ChoiceBox {
                 id: currency_choice
                 objectName: "currency_combo"
                 width: 100
@@ -111,14 +111,12 @@ Item {
                     root.page.load_balance_chart()
                 }
                 Accessible.name: qsTr("Devise")
-                delegate: PlainTextChoiceEntry {
-                    combo: currency_choice
-                }
             }
         }
         // qmllint enable unqualified
 
-        QQC.ComboBox {
+        // The program's combo box: entries in the theme's colours, the list beside the field.
+        ChoiceBox {
             id: period_choice
             objectName: "period_choice"
             x: parent.width - 190

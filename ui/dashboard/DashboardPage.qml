@@ -88,6 +88,25 @@ Item {
                 y: 102
                 width: page.content_width
                 height: 96
+
+                Repeater {
+                    model: 5
+                    delegate: KeyFigureCard {
+                        required property int index
+                        readonly property var figure: page.key_figure(index)
+
+                        objectName: "key_figure_" + index
+                        x: index * (page.kpi_width + 12)
+                        width: page.kpi_width
+                        framed: true
+                        title: figure.title
+                        value: figure.value
+                        caption: figure.caption
+                        icon: figure.icon
+                        icon_color: figure.icon_color
+                        value_color: figure.value_color
+                    }
+                }
             }
 
             Text {

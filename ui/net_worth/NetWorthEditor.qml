@@ -4,9 +4,9 @@ import Quillmoor
 import "../widgets/list_models.js" as ListModels
 
 // The editor docked at the right of the management tab: a new asset (mode 1), an asset's
-// valuations and, for a financial asset, its movements (mode 2), or a liability's
-// outstanding amount (mode 4). Title, close, status line, scrolling body, then the
-// delete and archive row and the action button.
+// valuations and, for a financial asset, its movements (mode 2), a new liability (mode 3),
+// or a stored liability: its loan terms or its outstanding amount (mode 4). Title, close,
+// status line, scrolling body, then the delete and archive row and the action button.
 Rectangle {
     id: root
 
@@ -15,6 +15,10 @@ Rectangle {
     readonly property int mode: root.page.editor_mode
     readonly property int movement_count: ListModels.row_count(root.page.movements)
     readonly property int valuation_count: ListModels.row_count(root.page.valuations)
+    // The columns of a movement row, 322 px wide with 5 px between them: date 76, type 65,
+    // the account taking the rest, the amount its 80.
+    readonly property var movement_columns: [{ x: 8, width: 76 }, { x: 89, width: 65 }, { x: 159, width: 70 },
+                                             { x: 234, width: 80 }]
 
     radius: 12
     color: Theme.surface
@@ -22,12 +26,14 @@ Rectangle {
 
     Text {
         id: title
+        objectName: "editor_title"
         x: 20
         y: 18
-        width: root.width - 80
+        width: close_button.x - 8 - title.x
         text: root.mode === 1 ? qsTr("Nouvel actif")
               : root.mode === 2 ? root.page.editor_item_name
-              : root.page.editor_item_name
+              : root.mode === 3 ? qsTr("Nouveau passif")
+              : root.page.loan_terms_loaded ? qsTr("Modifier le crédit immobilier") : qsTr("Capital restant dû")
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font.pixelSize: 17
@@ -35,6 +41,7 @@ Rectangle {
         color: Theme.text
     }
     Button {
+        id: close_button
         objectName: "close_editor"
         x: root.width - 20 - width
         y: 12
@@ -50,7 +57,6 @@ Rectangle {
         y: title.y + title.height + 8
         width: root.width - 40
         visible: root.page.status_text !== ""
-        height: visible ? implicitHeight : 0
         text: root.page.status_text
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
@@ -61,16 +67,24 @@ Rectangle {
     QQC.ScrollView {
         id: body
         x: 0
-        y: status.y + status.height + 12
+        // The status line takes room only while it shows (its own height would follow its
+        // wrapped text in a loop).
+        y: status.y + (status.visible ? status.implicitHeight : 0) + 12
         width: root.width
         height: root.height - body.y - footer.height - 16
         clip: true
         contentWidth: body.width - 18
+        // The body's list of fields, by name: scripts that act as the user scroll it.
+        Component.onCompleted: body.contentItem.objectName = "editor_body"
+        // Shown whenever the form is taller than the body, so a long loan form says there is more.
+        QQC.ScrollBar.vertical.policy: body.contentHeight > body.height ? QQC.ScrollBar.AlwaysOn
+                                                                         : QQC.ScrollBar.AlwaysOff
 
+        // The forms are 340 wide: 16 from the edge, the scroll bar's room on the right.
         Column {
             id: form
-            x: 20
-            width: body.width - 58
+            x: 16
+            width: body.width - 50
             spacing: 10
 
             // A new asset.
@@ -229,24 +243,38 @@ Rectangle {
                     model: root.page.valuations
                     boundsBehavior: Flickable.StopAtBounds
                     // qmllint disable unqualified
-                    delegate: Item {
+                    delegate: Rectangle {
                         id: valuation
                         required property var model
-                        width: ListView.view.width
+                        required property int index
+                        objectName: "valuation_" + valuation.index
+                        width: 322
                         height: 42
+                        color: Theme.surface
+                        border.color: Theme.border_subtle
                         Text {
-                            anchors.verticalCenter: parent.verticalCenter
+                            objectName: "date"
+                            x: 10
+                            width: 106
+                            height: 42
+                            verticalAlignment: Text.AlignVCenter
                             text: valuation.model.date_text
                             textFormat: Text.PlainText
-                            font.pixelSize: 13
-                            color: Theme.text_muted
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 9
+                            color: Theme.text
                         }
+                        // A long value wraps inside its 188 px rather than widening the row.
                         Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            anchors.right: parent.right
+                            objectName: "value"
+                            x: 124
+                            width: 188
+                            height: 42
+                            verticalAlignment: Text.AlignVCenter
+                            horizontalAlignment: Text.AlignRight
                             text: valuation.model.value_text
                             textFormat: Text.PlainText
-                            font.pixelSize: 13
+                            wrapMode: Text.Wrap
                             color: Theme.text
                         }
                     }
@@ -267,6 +295,31 @@ Rectangle {
                     font.pixelSize: 12
                     color: Theme.text_muted
                 }
+                // Date, type, account and amount, over the columns of the rows below.
+                Item {
+                    objectName: "movement_header"
+                    visible: root.page.asset_is_financial && root.movement_count > 0
+                    width: 322
+                    height: 20
+                    Repeater {
+                        model: [qsTr("Date"), qsTr("Type"), qsTr("Compte"), qsTr("Montant")]
+                        // qmllint disable unqualified
+                        delegate: Text {
+                            required property int index
+                            required property string modelData
+                            x: root.movement_columns[index].x
+                            width: root.movement_columns[index].width
+                            horizontalAlignment: index === 3 ? Text.AlignRight : Text.AlignLeft
+                            text: modelData
+                            textFormat: Text.PlainText
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 9
+                            font.pixelSize: 12
+                            color: Theme.text_muted
+                        }
+                        // qmllint enable unqualified
+                    }
+                }
                 ListView {
                     id: movement_list
                     objectName: "movement_list"
@@ -284,50 +337,58 @@ Rectangle {
                         required property var model
                         required property int index
                         objectName: "movement_" + movement.index
-                        width: ListView.view.width
+                        width: 322
                         height: movement.model.reversible ? 84 : 42
                         radius: 6
                         color: Theme.surface_muted
-                        Text {
-                            x: 8
-                            y: 12
-                            width: parent.width * 0.3
-                            text: movement.model.date_text
+                        component Cell: Text {
+                            property var column: ({ x: 0, width: 0 })
+                            x: column.x
+                            width: column.width
+                            height: 42
+                            verticalAlignment: Text.AlignVCenter
                             textFormat: Text.PlainText
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 9
                             font.pixelSize: 12
+                            color: Theme.text
+                        }
+                        // The date, the type and the amount shrink to their column rather than
+                        // overlap the next one; a long account name is elided.
+                        Cell {
+                            objectName: "date"
+                            column: root.movement_columns[0]
+                            text: movement.model.date_text
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 8
                             color: Theme.text_muted
                         }
-                        Text {
-                            x: 8 + parent.width * 0.3
-                            y: 12
-                            width: parent.width * 0.3
+                        Cell {
+                            objectName: "kind"
+                            column: root.movement_columns[1]
                             text: movement.model.kind_label
-                            textFormat: Text.PlainText
                             fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 9
-                            font.pixelSize: 12
-                            color: Theme.text
+                            minimumPixelSize: 8
                         }
-                        Text {
-                            x: parent.width * 0.6
-                            y: 12
-                            width: parent.width * 0.4 - 8
+                        Cell {
+                            objectName: "account"
+                            column: root.movement_columns[2]
+                            text: movement.model.account_name
+                            elide: Text.ElideRight
+                        }
+                        Cell {
+                            objectName: "amount"
+                            column: root.movement_columns[3]
                             horizontalAlignment: Text.AlignRight
                             text: movement.model.amount_text
-                            textFormat: Text.PlainText
                             fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 9
-                            font.pixelSize: 12
+                            minimumPixelSize: 8
                             font.weight: 600
-                            color: Theme.text
                         }
                         Button {
                             objectName: "reverse_movement_" + movement.index
                             visible: movement.model.reversible
-                            x: 8
-                            y: 44
+                            x: 0
+                            y: 46
+                            width: 322
                             text: qsTr("Annuler le mouvement")
                             subtle: true
                             onClicked: root.page.reverse_movement_id = movement.model.id
@@ -337,27 +398,18 @@ Rectangle {
                 }
             }
 
-            // A liability's outstanding amount.
-            Column {
+            // A new liability, then a stored liability or mortgage.
+            LiabilityForm {
+                objectName: "liability_form"
+                visible: root.mode === 3
+                width: form.width
+                page: root.page
+            }
+            MortgageEditor {
+                objectName: "mortgage_editor"
                 visible: root.mode === 4
                 width: form.width
-                spacing: 8
-                Text { text: qsTr("Date de valorisation"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
-                QQC.TextField {
-                    objectName: "outstanding_date_field"
-                    width: parent.width
-                    text: root.page.outstanding_date
-                    onTextEdited: root.page.outstanding_date = text
-                    Accessible.name: qsTr("Date de valorisation")
-                }
-                Text { text: qsTr("Capital restant dû"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
-                QQC.TextField {
-                    objectName: "outstanding_amount_field"
-                    width: parent.width
-                    text: root.page.outstanding_amount
-                    onTextEdited: root.page.outstanding_amount = text
-                    Accessible.name: qsTr("Capital restant dû")
-                }
+                page: root.page
             }
         }
     }
@@ -374,37 +426,62 @@ Rectangle {
             spacing: 8
             visible: root.mode === 2 || root.mode === 4
             Button {
-                objectName: "delete_item"
-                text: qsTr("Supprimer")
-                danger: true
-                onClicked: root.page.ask_delete(root.mode === 2 ? 1 : 2)
-            }
-            Button {
                 objectName: "archive_item"
                 text: qsTr("Archiver")
                 subtle: true
+                // A liability is archived once at a time, and not while its terms are locked.
+                enabled: root.mode === 2 || !(root.page.liability_busy || root.page.loan_archived)
                 onClicked: root.mode === 2 ? root.page.archive_asset(root.page.editor_asset_id)
                                            : root.page.archive_liability(root.page.editor_liability_id)
+            }
+            Button {
+                objectName: "delete_item"
+                text: qsTr("Supprimer")
+                danger: true
+                enabled: !root.page.liability_busy && !root.page.loading
+                onClicked: root.page.ask_delete(root.mode === 2 ? 1 : 2)
             }
         }
         Button {
             objectName: "editor_action"
             width: footer.width
-            visible: root.mode === 1 || root.mode === 2 || root.mode === 4
-            enabled: !(root.mode === 4 && root.page.liability_busy)
+            // An archived mortgage's terms are shown only: nothing to save.
+            visible: root.mode === 1 || root.mode === 2 || root.mode === 3
+                     || (root.mode === 4 && !(root.page.loan_terms_loaded && root.page.loan_archived))
+            enabled: !((root.mode === 3 || root.mode === 4) && root.page.liability_busy)
             primary: true
-            text: root.mode === 1 ? qsTr("Créer l’actif") : qsTr("Ajouter la valorisation")
+            text: root.mode === 1 ? qsTr("Créer l’actif")
+                  : root.mode === 2 ? qsTr("Ajouter une valorisation")
+                  : root.mode === 3 ? (root.page.liability_busy ? qsTr("Enregistrement…") : qsTr("Créer le passif"))
+                  : root.page.loan_terms_loaded ? qsTr("Enregistrer le crédit") : qsTr("Ajouter une valorisation")
             onClicked: {
+                const page = root.page
                 if (root.mode === 1) {
-                    root.page.create_asset(root.page.asset_name, root.page.asset_kind_index, root.page.asset_currency,
-                                           root.page.asset_acquisition_date, root.page.asset_acquisition_cost,
-                                           root.page.asset_valuation_date, root.page.asset_initial_value)
+                    page.create_asset(page.asset_name, page.asset_kind_index, page.asset_currency,
+                                      page.asset_acquisition_date, page.asset_acquisition_cost,
+                                      page.asset_valuation_date, page.asset_initial_value)
                 } else if (root.mode === 2) {
-                    root.page.add_asset_valuation(root.page.editor_asset_id, root.page.valuation_date,
-                                                  root.page.valuation_value)
+                    page.add_asset_valuation(page.editor_asset_id, page.valuation_date, page.valuation_value)
+                } else if (root.mode === 3) {
+                    // A mortgage is stored with the detailed terms it was previewed with.
+                    if (page.liability_kind_index === 0) {
+                        page.create_detailed_mortgage()
+                    } else {
+                        page.create_liability(page.loan_name, page.liability_kind_index, page.liability_currency,
+                                              page.loan_principal, page.loan_start_date, page.linked_asset_index,
+                                              page.loan_outstanding, page.loan_valuation_date, page.loan_duration,
+                                              page.loan_monthly_payment, page.loan_payment_day, page.loan_rate,
+                                              page.loan_lender, page.loan_account_index, page.loan_linked_payment)
+                    }
+                } else if (page.loan_terms_loaded) {
+                    if (page.loan_terms_detailed) {
+                        page.save_detailed_mortgage()
+                    } else {
+                        page.save_simple_mortgage()
+                    }
                 } else {
-                    root.page.add_liability_valuation(root.page.editor_liability_id, root.page.outstanding_date,
-                                                      root.page.outstanding_amount)
+                    page.add_liability_valuation(page.editor_liability_id, page.outstanding_date,
+                                                 page.outstanding_amount)
                 }
             }
         }

@@ -15,14 +15,17 @@ Item {
     readonly property var asset_columns: ({
         centered: [false, false, false, false, false, false],
         flex: [3, 2, 2, 1, 2, 2],
-        min_widths: [0, 0, 0, 48, 0, 110],
+        // A date and its title are never cut, even beside the docked editor.
+        min_widths: [0, 0, 0, 48, 100, 110],
         right_aligned: [false, false, false, false, false, true],
-        actions_width: 88
+        // Room for the value-history button beside "Modifier".
+        actions_width: 132
     })
     readonly property var liability_columns: ({
         centered: [false, false, false, false, false, false],
         flex: [3, 2, 2, 2, 2, 2],
-        min_widths: [0, 0, 0, 0, 0, 110],
+        // "Verknüpfter Wert" and "Activo vinculado" need more than their share on a narrow page.
+        min_widths: [0, 0, 132, 0, 0, 110],
         right_aligned: [false, false, false, false, false, true],
         actions_width: 88
     })
@@ -60,6 +63,7 @@ Item {
         }
 
         Rectangle {
+            objectName: "asset_table"
             width: parent.width
             height: root.asset_count === 0 ? 64 : 38 + root.asset_count * 42
             radius: 10
@@ -107,10 +111,12 @@ Item {
                         cell_5: asset_row.model.valuation_date
                         cell_6: asset_row.model.value
                         show_edit: true
+                        show_history: true
                         onEdit: {
                             root.page.tab_index = 1
                             root.page.open_asset(asset_row.model.id)
                         }
+                        onHistory: root.page.open_asset_history(asset_row.model.id)
                     }
                     // qmllint enable unqualified
                 }
@@ -128,9 +134,17 @@ Item {
                 font.weight: 600
                 color: Theme.text
             }
+            Button {
+                objectName: "add_liability"
+                anchors.right: parent.right
+                text: qsTr("+ Passif")
+                primary: true
+                onClicked: root.page.open_new_liability()
+            }
         }
 
         Rectangle {
+            objectName: "liability_table"
             width: parent.width
             height: root.liability_count === 0 ? 64 : 38 + root.liability_count * 42
             radius: 10

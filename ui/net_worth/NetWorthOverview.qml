@@ -74,6 +74,7 @@ Item {
                             color: Theme.surface
                             border.color: Theme.border_subtle
                             KeyFigureCard {
+                                objectName: "key_figure_card"
                                 x: 8
                                 y: 8
                                 width: parent.width - 16
@@ -249,6 +250,7 @@ Item {
                     readonly property int row_count: ListModels.row_count(list_card.modelData.rows)
 
                     Text {
+                        objectName: "list_card_title"
                         x: 16
                         y: 14
                         width: parent.width - 32
@@ -261,6 +263,7 @@ Item {
                         color: Theme.text
                     }
                     EmptyState {
+                        objectName: "list_card_empty"
                         visible: list_card.row_count === 0
                         x: 16
                         y: 48
@@ -270,6 +273,7 @@ Item {
                         message: qsTr("Rien à afficher pour le moment.")
                     }
                     ListView {
+                        objectName: "list_card_rows"
                         x: 16
                         y: 48
                         width: parent.width - 32
@@ -304,6 +308,7 @@ Item {
                                 color: Theme.text_muted
                             }
                             Text {
+                                objectName: "list_row_amount"
                                 x: parent.width * 0.6
                                 width: parent.width * 0.4
                                 horizontalAlignment: Text.AlignRight

@@ -56,6 +56,86 @@ Item {
     property string outstanding_date: ""
     property string outstanding_amount: ""
 
+    // The liability form (a new liability) and the loan forms (a new or stored mortgage):
+    // one value each, shared by every form that shows it.
+    property int liability_kind_index: 0
+    property string liability_currency: "EUR"
+    property int linked_asset_index: 0
+    property var linked_asset_choices: null
+    property var liability_owner_choices: null
+    property string loan_name: ""
+    property string loan_lender: ""
+    property string loan_principal: ""
+    property string loan_start_date: ""
+    property string loan_outstanding: ""
+    property string loan_valuation_date: ""
+    property string loan_duration: ""
+    property int loan_duration_unit: 0
+    property string loan_rate: ""
+    property int loan_status: 0
+    property int loan_insurance_mode: 0
+    property string loan_insurance_value: ""
+    property string loan_insurance_schedule: ""
+    property var loan_account_choices: null
+    property int loan_account_index: 0
+    property string loan_payment_day: ""
+    property string loan_monthly_payment: ""
+    property bool loan_linked_payment: true
+    property int loan_first_period_kind: 0
+    property string loan_interest_start_date: ""
+    property string loan_first_period_interest: ""
+    property string loan_first_installment_date: ""
+    property string loan_change_effective_date: ""
+    property bool loan_advanced_open: false
+
+    // What the controller computed or loaded for the loan forms.
+    property bool loan_terms_invalid: false
+    property bool loan_summary_available: false
+    property string loan_summary_reference_principal: ""
+    property string loan_summary_monthly_payment: ""
+    property string loan_summary_planned_insurance: ""
+    property string loan_summary_total_debit: ""
+    property string loan_summary_total_interest: ""
+    property string loan_summary_insurance_cost: ""
+    property string loan_summary_total_payable: ""
+    property string loan_summary_last_installment: ""
+    property string loan_previous_terms: ""
+    property string loan_terms_history: ""
+    property string loan_expected_end: ""
+    property string loan_payment_status: ""
+    // A stored mortgage: its terms are in the forms, it has detailed terms, it is archived.
+    property bool loan_terms_loaded: false
+    property bool loan_terms_detailed: false
+    property bool loan_archived: false
+    property string mortgage_history: ""
+
+    // The amortization schedule of the previewed plan.
+    property bool amortization_schedule_open: false
+    property var amortization_rows: null
+    property string amortization_summary: ""
+
+    // One asset's value history.
+    property bool asset_history_open: false
+    property string asset_history_name: ""
+    property string asset_history_kind: ""
+    property string asset_history_currency: ""
+    property bool asset_history_is_financial: false
+    property bool asset_history_loading: false
+    property string asset_history_status: ""
+    property int asset_history_point_count: 0
+    property bool asset_history_partial: false
+    property var asset_history_rows: null
+    property string asset_history_axis_top: ""
+    property string asset_history_axis_middle: ""
+    property string asset_history_axis_bottom: ""
+    property int asset_history_axis_width: 90
+    property string asset_history_first_date: ""
+    property string asset_history_first_value: ""
+    property string asset_history_last_date: ""
+    property string asset_history_last_value: ""
+    property string asset_history_change: ""
+    property string asset_history_change_percent: ""
+
     signal open_editor()
     signal toggle_owner(string person_id)
     signal create_asset(string name, int kind_index, string currency, string acquisition_date,
@@ -66,6 +146,18 @@ Item {
     signal reverse_movement(string movement_id)
     signal add_liability_valuation(string liability_id, string date, string amount)
     signal archive_liability(string liability_id)
+    signal toggle_liability_owner(string person_id)
+    signal create_liability(string name, int kind_index, string currency, string initial_amount, string start_date,
+                            int linked_asset_index, string outstanding, string valuation_date, string duration,
+                            string monthly_payment, string payment_day, string rate, string lender,
+                            int account_index, bool linked_payment)
+    signal create_detailed_mortgage()
+    signal load_mortgage(string liability_id)
+    signal preview_mortgage_plan()
+    signal mortgage_form_changed(string start_date, string duration)
+    signal save_simple_mortgage()
+    signal save_detailed_mortgage()
+    signal open_asset_history(string asset_id)
 
     readonly property bool editor_open: screen.tab_index === 1 && screen.editor_mode !== 0
     readonly property real editor_width: screen.editor_open ? 390 : 0
@@ -74,12 +166,17 @@ Item {
         screen.open_editor()
         screen.editor_mode = 1
     }
+    function open_new_liability() {
+        screen.open_editor()
+        screen.editor_mode = 3
+    }
     function open_liability(id, name, is_mortgage) {
         screen.open_editor()
         screen.editor_liability_id = id
         screen.editor_item_name = name
         screen.editor_item_is_mortgage = is_mortgage
         screen.editor_mode = 4
+        screen.load_mortgage(id)
     }
     function ask_delete(kind) {
         screen.delete_kind = kind
@@ -185,8 +282,9 @@ Item {
         objectName: "reverse_confirmation"
         visible: screen.reverse_movement_id !== ""
         anchors.fill: parent
-        color: Theme.scrim
-        focus: visible
+        color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, 0.6)
+        // The question takes the keys while it is asked: Escape keeps the movement.
+        onVisibleChanged: if (visible) reverse_backdrop.forceActiveFocus()
         Keys.onEscapePressed: screen.reverse_movement_id = ""
 
         MouseArea {
@@ -197,6 +295,7 @@ Item {
         }
 
         Rectangle {
+            objectName: "reverse_card"
             width: 420
             height: 150
             anchors.centerIn: parent
@@ -219,7 +318,7 @@ Item {
                 }
                 Text {
                     width: parent.width
-                    text: qsTr("Un mouvement inverse sera comptabilisé sur le même compte et à la même date.")
+                    text: qsTr("Une contre-opération sera enregistrée.")
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: 13
@@ -240,7 +339,7 @@ Item {
                 }
                 Button {
                     objectName: "confirm_reverse"
-                    text: qsTr("Annuler le mouvement")
+                    text: qsTr("Confirmer l’annulation")
                     danger: true
                     onClicked: {
                         const id = screen.reverse_movement_id
@@ -250,5 +349,51 @@ Item {
                 }
             }
         }
+    }
+    // Each opening builds the dialog anew: the schedule starts at its first installment.
+    Loader {
+        objectName: "amortization_schedule_loader"
+        anchors.fill: parent
+        active: screen.amortization_schedule_open
+        // qmllint disable unqualified
+        sourceComponent: AmortizationScheduleDialog {
+            objectName: "amortization_schedule"
+            rows: screen.amortization_rows
+            summary_text: screen.amortization_summary
+            onClose_requested: screen.amortization_schedule_open = false
+        }
+        // qmllint enable unqualified
+    }
+
+    Loader {
+        id: history_loader
+        objectName: "asset_history_loader"
+        anchors.fill: parent
+        active: screen.asset_history_open
+        // qmllint disable unqualified
+        sourceComponent: AssetHistoryDialog {
+            objectName: "asset_history"
+            asset_name: screen.asset_history_name
+            kind_label: screen.asset_history_kind
+            currency: screen.asset_history_currency
+            is_financial: screen.asset_history_is_financial
+            loading: screen.asset_history_loading
+            status_text: screen.asset_history_status
+            point_count: screen.asset_history_point_count
+            partial: screen.asset_history_partial
+            rows: screen.asset_history_rows
+            axis_max_label: screen.asset_history_axis_top
+            axis_mid_label: screen.asset_history_axis_middle
+            axis_min_label: screen.asset_history_axis_bottom
+            axis_label_width: screen.asset_history_axis_width
+            first_date: screen.asset_history_first_date
+            first_value: screen.asset_history_first_value
+            last_date: screen.asset_history_last_date
+            last_value: screen.asset_history_last_value
+            change_value: screen.asset_history_change
+            change_percent: screen.asset_history_change_percent
+            onClose_requested: screen.asset_history_open = false
+        }
+        // qmllint enable unqualified
     }
 }

@@ -121,6 +121,43 @@ Item {
             const row = findChild(page, "kpi_row")
             compare(row.width, page.content_width)
             fuzzyCompare(5 * page.kpi_width + 4 * 12, row.width, 0.001)
+            compare(row.y, 102)
+            // Five framed cards side by side, each as wide as its cell and 96 px high.
+            for (let i = 0; i < 5; ++i) {
+                const card = findChild(row, "key_figure_" + i)
+                verify(card, "card " + i)
+                verify(card.framed)
+                fuzzyCompare(card.x, i * (page.kpi_width + 12), 0.001)
+                fuzzyCompare(card.width, page.kpi_width, 0.001)
+                compare(card.height, 96)
+                compare(card.show_badge, data.cell >= 200)
+                compare(card.value_font_size, data.cell >= 230 ? 22 : 20)
+            }
+            const last = findChild(row, "key_figure_4")
+            fuzzyCompare(last.x + last.width, row.width, 0.001)
+        }
+
+        // The cards show what `key_figure` gives, and follow the window's texts.
+        function test_key_figure_cards_show_their_figures() {
+            const page = make({ total_balance_text: "1 000,00 €", account_count_text: "2", planned_count_text: "7",
+                                income_text: "1 500,00 €", expenses_text: "820,00 €", net_text: "+680,00 €" })
+            const texts = (i) => {
+                const card = findChild(page, "key_figure_" + i)
+                return [findChild(card, "title").text, findChild(card, "value").text, findChild(card, "caption").text]
+            }
+            compare(texts(0), ["Solde des comptes", "1 000,00 €", "2 comptes · Comptabilisé"])
+            compare(texts(1), ["Opérations prévues", "7", "Dans les 30 prochains jours"])
+            compare(texts(2), ["Revenus · 31 jours", "1 500,00 €", "Hors virements"])
+            compare(texts(3), ["Dépenses · 31 jours", "820,00 €", "Comptabilisées"])
+            compare(texts(4), ["Net · 31 jours", "+680,00 €", "Revenus moins dépenses"])
+            verify(Qt.colorEqual(findChild(findChild(page, "key_figure_3"), "value").color, Theme.error))
+            page.loading = true
+            compare(texts(0)[1], "Chargement…")
+            page.planned_count_text = "8"
+            compare(texts(1)[1], "8")
+            // A language chosen while the page shows reaches the cards.
+            verify(UiLanguage.select("de"))
+            compare(texts(4)[2], "Einnahmen minus Ausgaben")
         }
 
         function test_key_figures_show_the_window_texts() {
@@ -214,6 +251,72 @@ Item {
             }
             const note = findChild(page, "income_currency_note")
             verify(note.implicitWidth <= note.width, "note " + note.implicitWidth + " > " + note.width)
+            // Every key figure's title and caption is whole on its one line (a long caption
+            // shrinks to fit), and so is a figure of two currencies.
+            page.total_balance_text = "12 345,67 € · 200,00 CHF"
+            page.balances_by_currency = true
+            page.account_count_text = "12"
+            waitForRendering(page)
+            for (let i = 0; i < 5; ++i) {
+                const card = findChild(page, "key_figure_" + i)
+                for (const name of ["title", "value", "caption"]) {
+                    const text = findChild(card, name)
+                    verify(text.text !== "", i + " " + name)
+                    verify(!text.truncated, i + " " + name + " \"" + text.text + "\" cut")
+                    compare(text.lineCount, 1, i + " " + name)
+                    verify(text.paintedWidth <= text.width + 0.5,
+                           i + " " + name + " " + text.paintedWidth + " > " + text.width)
+                }
+                const caption = findChild(card, "caption")
+                verify(caption.fontInfo.pixelSize >= 10, i + " caption at " + caption.fontInfo.pixelSize + " px")
+            }
+        }
+
+        // At 1280 × 720 the page is taller than the window: the wheel over a list that fits its
+        // card scrolls the page; a list longer than its card scrolls itself.
+        function test_the_wheel_over_a_list_data() {
+            const many = []
+            for (let i = 0; i < 12; ++i) {
+                many.push({ text: "−60,00 €", detail: "20/03", label: "Dentiste " + i, percent: -1, flag: true })
+            }
+            // The page is scrolled `above_bottom` px above its end (the lower cards then show), and
+            // the wheel turned up (+120) or down (−120).
+            return [
+                { tag: "coming payments, short", card: "upcoming_card", list: "list_card_list", rows: null,
+                  above_bottom: 0, wheel: 120, page_scrolls: true },
+                { tag: "budgets, short", card: "budgets_card", list: "list_card_list", rows: null, budgets: 1,
+                  above_bottom: 0, wheel: 120, page_scrolls: true },
+                { tag: "recent operations, short", card: "recent_card", list: "recent_list", rows: null,
+                  above_bottom: 0, wheel: 120, page_scrolls: true },
+                { tag: "coming payments, long", card: "upcoming_card", list: "list_card_list", rows: many,
+                  above_bottom: 60, wheel: -120, page_scrolls: false },
+            ]
+        }
+        function test_the_wheel_over_a_list(data) {
+            const given = { width: 1060, height: 720, budget_lines: scene.budgets.slice(0, data.budgets || 3) }
+            if (data.rows) {
+                given.upcoming_payments = data.rows
+            }
+            const page = make(given)
+            const flick = findChild(page, "dashboard_scroll").contentItem
+            verify(flick.contentHeight > flick.height + data.above_bottom, "the page scrolls at 1280 × 720")
+            const list = findChild(findChild(page, data.card), data.list)
+            verify(list.visible)
+            compare(list.contentHeight > list.height, !data.page_scrolls)
+            flick.contentY = flick.contentHeight - flick.height - data.above_bottom
+            waitForRendering(page)
+            const page_before = flick.contentY
+            const list_before = list.contentY
+            const pointer = list.mapToItem(page, list.width / 2, Math.min(list.height / 2, 40))
+            verify(pointer.y > 0 && pointer.y < page.height, "the list is in view at " + pointer.y)
+            mouseWheel(list, list.width / 2, Math.min(list.height / 2, 40), 0, data.wheel)
+            if (data.page_scrolls) {
+                tryVerify(() => flick.contentY < page_before, 2000, "the page scrolls: " + flick.contentY)
+                compare(list.contentY, list_before)
+            } else {
+                tryVerify(() => list.contentY > list_before, 2000, "the list scrolls: " + list.contentY)
+                compare(flick.contentY, page_before)
+            }
         }
 
         function test_dark_theme_pixels_data() {
@@ -234,6 +337,12 @@ Item {
             const bar = findChild(chart, "income_bar")
             const point = bar.mapToItem(page, bar.width / 2, bar.height / 2)
             near(image.pixel(point.x, point.y), Theme.success, "income bar")
+            // A key figure's own frame: its face and its border in the theme's colours.
+            const figure = findChild(page, "key_figure_1")
+            const figure_face = figure.mapToItem(page, figure.width - 8, figure.height - 8)
+            near(image.pixel(figure_face.x, figure_face.y), Theme.surface, "key figure face")
+            const figure_border = figure.mapToItem(page, figure.width / 2, 0)
+            near(image.pixel(figure_border.x, figure_border.y), Theme.separator, "key figure border")
         }
     }
 }

@@ -1,13 +1,14 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "../widgets/choice_list.js" as ChoiceList
 
 // The editor's choices and the page's filters show stored names (accounts, assets,
 // categories) as they are.
 Item {
     id: scene
-    width: 400
-    height: 300
+    width: 1200
+    height: 800
 
     Component {
         id: choice_component
@@ -20,6 +21,23 @@ Item {
         id: filter_component
         FilterChoice {
             model: ["<b>Courant</b>", "<img src='x.png'>Épargne", "Livret"]
+        }
+    }
+
+    // The account editor's two choices and the balance chart's period, on their page.
+    Component {
+        id: accounts_page_component
+        AccountsPage {
+            width: 1200
+            height: 800
+            account_editor_open: true
+            account_editor_type_index: 1
+            account_editor_currency_index: 1
+            accounts: ListModel {
+                ListElement { name: "Joint"; balance_text: "1,00"; currency: "EUR"; balance_sign: 1; account_type: 0
+                              type_label: "Courant"; owners_text: "Ann"; reconciliation_gap_date: "" }
+            }
+            balance_chart_period_index: 1
         }
     }
 
@@ -60,15 +78,36 @@ Item {
             }
         }
 
+        // Every choice of the kinds below, its second entry chosen.
+        function make_choice(kind) {
+            if (kind === "editor choice" || kind === "page filter") {
+                const choice = createTemporaryObject(kind === "editor choice" ? choice_component : filter_component,
+                                                     scene, { chosen: 1 })
+                verify(choice)
+                return choice
+            }
+            const page = createTemporaryObject(accounts_page_component, scene)
+            verify(page)
+            // The chart's currency choice shares a name with the editor's: each is looked for
+            // in its own panel.
+            const choice = findChild(findChild(page, kind === "period_choice" ? "chart_panel" : "editor_panel"), kind)
+            verify(choice, kind)
+            compare(choice.currentIndex, 1)
+            return choice
+        }
+
+        function choices() {
+            return ["editor choice", "page filter", "type_choice", "currency_choice", "period_choice"]
+        }
+
         // Opened by a click on the field, the list lies below it: no entry is under the
         // pointer, and the entry chosen is the one highlighted.
         function test_the_list_opens_below_the_field_on_the_choice_data() {
-            return [{ tag: "page filter", component: filter_component }]
+            return choices().map((kind) => ({ tag: kind, kind: kind }))
         }
 
         function test_the_list_opens_below_the_field_on_the_choice(data) {
-            const choice = createTemporaryObject(data.component, scene, { chosen: 1 })
-            verify(choice)
+            const choice = make_choice(data.kind)
             mouseClick(choice)
             tryCompare(choice.popup, "opened", true)
             verify(choice.popup.y >= choice.height, "popup at " + choice.popup.y)
@@ -76,24 +115,81 @@ Item {
             choice.popup.close()
         }
 
+        // Near the window's bottom the list opens above its field, whole: a list squeezed
+        // into the room below showed one entry.
+        function test_near_the_bottom_the_list_opens_above_data() {
+            return [{ tag: "editor choice", component: choice_component },
+                    { tag: "page filter", component: filter_component }]
+        }
+
+        function test_near_the_bottom_the_list_opens_above(data) {
+            const choice = createTemporaryObject(data.component, scene, { chosen: 2, y: scene.height - 40 })
+            verify(choice)
+            mouseClick(choice)
+            tryCompare(choice.popup, "opened", true)
+            verify(choice.popup.y + choice.popup.height <= 0.5, "list at " + choice.popup.y + " + " + choice.popup.height)
+            const list = choice.popup.contentItem
+            compare(list.height, list.contentHeight)
+            compare(choice.highlightedIndex, 2)
+            choice.popup.close()
+        }
+
+        function test_list_place_data() {
+            // Field at `top` (28 px high) in a 800-px window, margins of 6.
+            return [
+                { tag: "room below", top: 100, list: 200, y: 28 },
+                { tag: "just fits below", top: 566, list: 200, y: 28 },
+                { tag: "no room below, more above", top: 567, list: 200, y: -200 },
+                { tag: "above, cut to the room there", top: 600, list: 700, y: -594 },
+                { tag: "more room below than above", top: 300, list: 700, y: 28 },
+            ]
+        }
+
+        function test_list_place(data) {
+            compare(ChoiceList.list_y(data.top, 28, data.list, 800, 6), data.y)
+        }
+
         // The highlighted entry takes the theme's selection colours (not the toolkit's blue),
-        // and a choice that cannot be used draws its text in the disabled colour.
+        // the others the theme's surface, and a choice that cannot be used draws its text in
+        // the disabled colour.
         function test_colours_follow_the_theme_data() {
-            return [{ tag: "blue", theme: 0 }, { tag: "copper", theme: 3 }, { tag: "dark", theme: 4 }]
+            const rows = []
+            for (const kind of choices()) {
+                for (const [name, theme] of [["blue", 0], ["copper", 3], ["dark", 4]]) {
+                    rows.push({ tag: kind + " " + name, kind: kind, theme: theme })
+                }
+            }
+            return rows
         }
 
         function test_colours_follow_the_theme(data) {
             Theme.theme_index = data.theme
-            const choice = createTemporaryObject(filter_component, scene, { chosen: 1 })
-            choice.popup.open()
+            const choice = make_choice(data.kind)
+            mouseClick(choice)
             tryCompare(choice.popup, "opened", true)
             const list = choice.popup.contentItem
             const highlighted = list.itemAtIndex(1)
             verify(highlighted.highlighted)
-            verify(Qt.colorEqual(findChild(highlighted, "entry_background").color, Theme.accent_soft))
+            const background = findChild(highlighted, "entry_background")
+            verify(background, "the theme's entry")
+            verify(Qt.colorEqual(background.color, Theme.accent_soft))
             verify(Qt.colorEqual(findChild(highlighted, "entry_text").color, Theme.text))
-            verify(!Qt.colorEqual(findChild(list.itemAtIndex(0), "entry_background").color, Theme.accent_soft))
+            verify(Qt.colorEqual(findChild(list.itemAtIndex(0), "entry_background").color, Theme.surface))
+            compare(findChild(highlighted, "entry_text").textFormat, Text.PlainText)
+            // What is drawn: the highlighted entry and another one, by pixel, at their right end
+            // (away from their texts).
+            waitForRendering(list)
+            const image = grabImage(scene)
+            const pixel_of = (entry) => {
+                const point = entry.mapToItem(scene, entry.width - 6, entry.height / 2)
+                return image.pixel(point.x, point.y)
+            }
+            const near = (actual, expected) => Math.abs(actual.r - expected.r) < 0.03
+                && Math.abs(actual.g - expected.g) < 0.03 && Math.abs(actual.b - expected.b) < 0.03
+            verify(near(pixel_of(highlighted), Theme.accent_soft), "highlight " + pixel_of(highlighted))
+            verify(near(pixel_of(list.itemAtIndex(0)), Theme.surface), "entry " + pixel_of(list.itemAtIndex(0)))
             choice.popup.close()
+            tryCompare(choice.popup, "visible", false)
             choice.enabled = false
             verify(Qt.colorEqual(choice.contentItem.color, Theme.disabled_text), String(choice.contentItem.color))
         }

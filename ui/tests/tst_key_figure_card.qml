@@ -80,6 +80,32 @@ Item {
             verify(findChild(card, "caption").truncated)
         }
 
+        // A caption a little too long for its line shrinks to fit it (a 1280-px window's
+        // dashboard cards are 189 px wide), to no less than 10 px; only a longer one elides.
+        function test_a_long_caption_shrinks_then_elides_data() {
+            return [
+                { tag: "short", caption: "Hors virements", shrinks: false, cut: false },
+                { tag: "a little long", caption: "Rendimentos menos despesas", shrinks: true, cut: false },
+                { tag: "far too long", caption: "Revenus moins dépenses sur les trente et un derniers jours",
+                  shrinks: true, cut: true },
+            ]
+        }
+
+        function test_a_long_caption_shrinks_then_elides(data) {
+            const card = make({ width: 189, caption: data.caption })
+            const caption = findChild(card, "caption")
+            waitForRendering(card)
+            compare(caption.lineCount, 1)
+            compare(caption.truncated, data.cut)
+            compare(caption.fontInfo.pixelSize < 12, data.shrinks, "at " + caption.fontInfo.pixelSize + " px")
+            verify(caption.fontInfo.pixelSize >= 10, "at " + caption.fontInfo.pixelSize + " px")
+            verify(caption.paintedWidth <= caption.width + 0.5, caption.paintedWidth + " > " + caption.width)
+            // The caption keeps its place under the figure.
+            const value = findChild(card, "value")
+            compare(caption.y, value.y + value.height)
+            verify(findChild(card, "figure_column").y + caption.y + caption.height <= 96 - 10)
+        }
+
         function test_narrow_card_gives_no_negative_widths() {
             const card = make({ width: 20 })
             compare(findChild(card, "value").width, 0)

@@ -79,7 +79,7 @@ Item {
             verify(findChild(page, "asset_name_field").visible)
             verify(!findChild(page, "valuation_date_field").visible)
             page.editor_mode = 4
-            verify(findChild(page, "outstanding_amount_field").visible)
+            verify(findChild(page, "outstanding_amount_row").visible)
             verify(!findChild(page, "asset_name_field").visible)
         }
 

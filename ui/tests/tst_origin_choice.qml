@@ -64,6 +64,8 @@ Item {
             compare(picker.displayText, labels[0])
             picker.popup.open()
             tryVerify(() => picker.popup.opened)
+            // The list lays out its entries once it knows its height.
+            tryVerify(() => texts(picker.popup.contentItem, []).filter(t => t.visible).length === 2)
             const shown = texts(picker.popup.contentItem, []).filter(t => t.visible)
             compare(shown.length, 2)
             for (let i = 0; i < shown.length; ++i) {
@@ -71,6 +73,29 @@ Item {
                 compare(shown[i].textFormat, Text.PlainText)
             }
             picker.popup.close()
+        }
+
+        // Opened by a click while "Indépendante" is chosen, the list highlights "Indépendante".
+        function test_the_provenance_list_highlights_the_provenance_shown() {
+            const page = createTemporaryObject(page_component, scene,
+                                               { editor_mode: 1, editor_transaction_id: "t", planned_provenance_choice: 1 })
+            const section = origin(page)
+            page.planned_provenance_choice = 1
+            const choice = findChild(section, "provenance_choice")
+            compare(choice.displayText, "Indépendante")
+            // As on a desktop with a mouse (the offscreen platform asks for no hover effects).
+            choice.hoverEnabled = true
+            mouseClick(choice)
+            tryVerify(() => choice.popup.opened)
+            // The hand that clicked moves a little: what lies under it now must not take the
+            // highlight from the entry shown.
+            mouseMove(choice, choice.width / 2 + 3, choice.height / 2 + 1)
+            mouseMove(choice, choice.width / 2 + 6, choice.height / 2 + 2)
+            compare(choice.highlightedIndex, 1)
+            const entry = choice.popup.contentItem.itemAtIndex(1)
+            verify(entry.highlighted)
+            verify(!choice.popup.contentItem.itemAtIndex(0).highlighted)
+            choice.popup.close()
         }
 
         function test_search_and_confirmation_are_raised() {

@@ -3,9 +3,9 @@ import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
 
-// A choice of the editor: the toolkit's combo box whose index follows a value of the page;
+// A choice of the editor: the program's combo box whose index follows a value of the page;
 // a pick by the user raises `picked`, after which the host writes the value back.
-QQC.ComboBox {
+ChoiceBox {
     id: root
 
     property int chosen: 0
@@ -19,13 +19,4 @@ QQC.ComboBox {
     onModelChanged: root.currentIndex = Qt.binding(() => root.chosen)
     onActivated: (index) => root.picked(index)
     Accessible.name: root.displayText
-    // A choice that cannot be used now says so: its text in the theme's disabled colour.
-    palette.disabled.buttonText: Theme.disabled_text
-
-    // Entries name accounts, assets and categories as stored: never shown as markup.
-    // qmllint disable unqualified
-    delegate: PlainTextChoiceEntry {
-        combo: root
-    }
-    // qmllint enable unqualified
 }

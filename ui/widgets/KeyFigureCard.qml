@@ -6,7 +6,9 @@ import Quillmoor
 // large bold type and a caption under it. 96 px high; the badge shows from 200 px of width
 // and the figure takes 22 px type from 230 px. With `framed` the card draws its own
 // shadowed frame; without it the page's card frame holds it. The figure is an amount and
-// shrinks to fit its width rather than being cut; the title and the caption elide.
+// shrinks to fit its width rather than being cut; the title elides. The caption stays on
+// its one line: a long one (a 1280-px window's cards are about 190 px wide) first shrinks,
+// to no less than 10 px, and elides only beyond that.
 Item {
     id: root
 
@@ -127,6 +129,8 @@ Item {
             text: root.caption
             textFormat: Text.PlainText
             font.pixelSize: 12
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
             color: Theme.disabled_text
             elide: Text.ElideRight
             maximumLineCount: 1

@@ -43,23 +43,23 @@
     VALUE(QString, liability_form_currency, QStringLiteral("EUR")) /* currency code of the liability form and of the loan; edited on the net-worth page */ \
     VALUE(QString, loan_form_text_b, QString()) /* name of the liability or loan (name field of the liability form and of the loan forms); edited on the net-worth page */ \
     VALUE(int, liability_form_kind_index, 0) /* liability kind choice: "Crédit immobilier", "Crédit auto", "Prêt personnel", "Autre dette"; edited on the net-worth page */ \
-    VALUE(int, loan_preview_choice_b, 0) /* linked-asset choice of the liability form (optional); read by `preview_amortization_schedule`; edited on the net-worth page */ \
+    VALUE(int, loan_preview_choice_b, 0) /* linked-asset choice of the liability form, an index into `net_worth_choice_a` (0 none); kept on its asset across reloads; edited on the net-worth page */ \
     VALUE(QString, loan_preview_amount_text, QString()) /* borrowed principal: the optional initial amount of the liability form and of the loan forms; edited on the net-worth page */ \
     LIST(OwnerChoiceData, asset_owner_choices, {}) /* owners offered by the asset form, each with its selected flag */ \
     VALUE(QString, loan_form_date_b, QString()) /* start date of the liability or loan (optional in the liability form); edited on the net-worth page */ \
     VALUE(QString, outstanding_principal_date, QString()) /* date field of the outstanding-principal update of the loan editor (today when the editor opens); edited on the net-worth page */ \
     VALUE(QString, mortgage_history_text, QString()) /* valuation history line of the loan editor */ \
     VALUE(QString, outstanding_principal_amount, QString()) /* amount field of the outstanding-principal update; edited on the net-worth page */ \
-    LIST(QString, net_worth_choice_a, {}) /* texts offered by the net-worth editor */ \
+    LIST(QString, net_worth_choice_a, {}) /* linked-asset choices of the liability form: "Aucun actif lié", then the open assets */ \
     LIST(QString, loan_account_choices, {}) /* payment account choices of the loan forms */ \
-    VALUE(bool, loan_form_flag_b, false) /* check box of the detailed loan form; cleared when the editor opens; edited on the net-worth page */ \
+    VALUE(bool, loan_form_flag_b, false) /* the detailed loan form shows its advanced options; cleared when the editor opens; edited on the net-worth page */ \
     VALUE(bool, mortgage_flag, false) /* the loan loaded in the editor is archived */ \
-    VALUE(bool, mortgage_form_state, false) /* the loan form is being saved or computed */ \
+    VALUE(bool, mortgage_form_state, false) /* the loan forms are busy: a mortgage load or a liability write is running */ \
     VALUE(bool, loan_form_flag, true) /* monthly-payment check box of the simple loan form (set true when the editor opens); edited on the net-worth page */ \
-    VALUE(bool, detailed_loan_flag_b, false) /* check box of the detailed loan form; chooses `detailed_loan_date_text_b` */ \
+    VALUE(bool, detailed_loan_flag_b, false) /* the mortgage in the loan forms has a detailed plan; with `detailed_loan_flag_a` the detailed form enters a change of its terms, effective on `detailed_loan_date_text_b` */ \
     VALUE(QString, loan_form_duration_text, QStringLiteral("240")) /* duration field of the loan form in months ("240" when the editor opens); edited on the net-worth page */ \
-    VALUE(int, detailed_loan_mode, 0) /* loan status choice of the detailed loan form (new loan or loan already running); edited on the net-worth page */ \
-    VALUE(bool, detailed_loan_flag_a, false) /* check box of the detailed loan form: when false the date comes from `detailed_loan_date_text_a` */ \
+    VALUE(int, detailed_loan_mode, 0) /* duration unit of the detailed loan form: 0 months, 1 years; edited on the net-worth page */ \
+    VALUE(bool, detailed_loan_flag_a, false) /* the loan forms hold a stored mortgage (set by `load_mortgage`) */ \
     VALUE(QString, detailed_loan_date_text_b, QString()) /* effective date of a change of a running loan (detailed loan form); edited on the net-worth page */ \
     VALUE(QString, loan_form_derived_text, QString()) /* end date of the loan form's loan, from its start and duration (`mortgage_form_changed`) */ \
     VALUE(QString, detailed_loan_first_period_amount_text, QString()) /* first-installment interest amount of the detailed loan form, used when the first-period choice is 2; edited on the net-worth page */ \
@@ -69,29 +69,29 @@
     VALUE(QString, detailed_loan_insurance_text_b, QString()) /* monthly insurance schedule of the detailed loan form (amounts separated by ";"), used in insurance mode 4; edited on the net-worth page */ \
     VALUE(QString, detailed_loan_insurance_value_text, QString()) /* insurance amount or rate of the detailed loan form, depending on the insurance mode; edited on the net-worth page */ \
     VALUE(QString, detailed_loan_first_period_date_text, QString()) /* interest start date of the detailed loan form, used when the first-period choice is 1; edited on the net-worth page */ \
-    VALUE(QString, loan_form_text_a, QString()) /* lender of the loan (loan forms); read first by `save_simple_mortgage` and `preview_amortization_schedule`; edited on the net-worth page */ \
-    VALUE(int, loan_status_index, 0) /* loan status choice; 0 when the editor opens; edited on the net-worth page */ \
+    VALUE(QString, loan_form_text_a, QString()) /* lender of the loan (loan forms); blank means none; edited on the net-worth page */ \
+    VALUE(int, loan_status_index, 0) /* loan status of the detailed loan form: 0 a new loan, 1 a loan already running; 0 when the editor opens; edited on the net-worth page */ \
     VALUE(QString, loan_form_amount_b, QString()) /* monthly payment of the simple loan form (a zero amount is refused); edited on the net-worth page */ \
     VALUE(QString, loan_form_amount_a, QString()) /* outstanding principal of the loan (loan forms; zero allowed); edited on the net-worth page */ \
-    VALUE(int, loan_preview_choice_a, 0) /* debit-account choice of the loan forms (index into `loan_account_choices`); edited on the net-worth page */ \
+    VALUE(int, loan_preview_choice_a, 0) /* debit-account choice of the loan forms (index into `loan_account_choices`, -1 none); kept on its account across reloads; edited on the net-worth page */ \
     VALUE(QString, loan_form_payment_day_text, QStringLiteral("5")) /* debit day field of the loan forms; edited on the net-worth page */ \
     VALUE(bool, mortgage_form_mode, false) /* the loan form's terms are invalid (shown as a notice) */ \
-    VALUE(QString, loan_projection_date_text, QString()) /* date of the loan projection */ \
-    VALUE(QString, loan_projection_amount_a, QString()) /* money figure of the loan projection */ \
-    VALUE(QString, loan_projection_amount_b, QString()) /* money figure of the loan projection */ \
-    VALUE(QString, loan_projection_amount_c, QString()) /* money figure of the loan projection */ \
-    VALUE(QString, loan_projection_amount_d, QString()) /* money figure of the loan projection */ \
-    VALUE(QString, loan_projection_amount_e, QString()) /* money figure of the loan projection */ \
-    VALUE(QString, loan_projection_amount_f, QString()) /* money figure of the loan projection */ \
-    VALUE(QString, loan_projection_amount_g, QString()) /* money figure of the loan projection */ \
-    VALUE(bool, loan_projection_valid, false) /* the loan projection is up to date; cleared when the editor opens */ \
-    VALUE(QString, mortgage_text_a, QString()) /* text of the loan editor */ \
+    VALUE(QString, loan_projection_date_text, QString()) /* date of the projection's last installment */ \
+    VALUE(QString, loan_projection_amount_a, QString()) /* reference principal of the projected terms */ \
+    VALUE(QString, loan_projection_amount_b, QString()) /* monthly payment of the projection, insurance excluded */ \
+    VALUE(QString, loan_projection_amount_c, QString()) /* insurance of a regular installment (the second; the only one of a one-installment loan) */ \
+    VALUE(QString, loan_projection_amount_d, QString()) /* total debit of that regular installment */ \
+    VALUE(QString, loan_projection_amount_e, QString()) /* interest over the whole projection */ \
+    VALUE(QString, loan_projection_amount_f, QString()) /* insurance over the whole projection */ \
+    VALUE(QString, loan_projection_amount_g, QString()) /* total paid over the whole projection */ \
+    VALUE(bool, loan_projection_valid, false) /* the projection's summary and rows are shown; cleared when the editor opens */ \
+    VALUE(QString, mortgage_text_a, QString()) /* terms of the detailed plan's latest revision: rate, duration and payment */ \
     VALUE(QString, loan_form_rate_text, QString()) /* rate field of the loan forms; edited on the net-worth page */ \
-    VALUE(QString, mortgage_text_b, QString()) /* text of the loan editor */ \
+    VALUE(QString, mortgage_text_b, QString()) /* the plan's revisions, one line each, "●" on the one in force today */ \
     VALUE(bool, amortization_schedule_open, false) /* the amortization schedule dialog is shown; edited on the net-worth page */ \
-    LIST(AmortizationData, amortization_rows, {}) /* rows of the amortization schedule or projection */ \
+    LIST(AmortizationData, amortization_rows, {}) /* the projection's amortization schedule, one row per installment */ \
     VALUE(QString, mortgage_text_c, QStringLiteral("Non créée")) /* status of the loan's monthly payment in the editor ("Non créée", "Active", "Terminée") */ \
-    VALUE(QString, loan_projection_summary_text, QString()) /* summary line of the loan projection */ \
+    VALUE(QString, loan_projection_summary_text, QString()) /* the projection's principal, interest, insurance and total paid, joined by " · " */ \
     VALUE(QString, loan_form_date_a, QString()) /* valuation date of the outstanding principal (loan forms); edited on the net-worth page */ \
     VALUE(int, net_worth_delete_kind, 0) /* which net-worth delete confirmation is open: 0 none, 1 asset, 2 liability; edited on the net-worth page */ \
     VALUE(bool, net_worth_delete_is_mortgage, false) /* the liability to be deleted is a loan; edited on the net-worth page */ \

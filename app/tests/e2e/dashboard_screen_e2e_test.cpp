@@ -94,7 +94,12 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
         step({"report", "dashboard_recent"}) +
         step({"report_item", "dashboard_page/charts_wide", "active"}) +
         step({"geometry", "dashboard_page/recent_card"}) + step({"geometry", "dashboard_page/income_chart"}) +
-        step({"geometry", "dashboard_page/distribution_chart"}) + step({"shot", shot("page")}) +
+        step({"geometry", "dashboard_page/distribution_chart"}) +
+        step({"report_item", "dashboard_page/key_figure_0/caption", "text"}) +
+        step({"report_item", "dashboard_page/key_figure_3/value", "text"}) +
+        step({"report_item", "dashboard_page/key_figure_1/caption", "truncated"}) +
+        step({"geometry", "dashboard_page/key_figure_0"}) + step({"geometry", "dashboard_page/key_figure_4"}) +
+        step({"shot", shot("page")}) +
         // "Budgets" opens the budgets page as the side bar does.
         step({"click", "dashboard_page/budgets_card/list_card_action"}) + step({"wait", "current_page", "budgets"});
     const auto lines = run_script(script);
@@ -130,6 +135,19 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
     } else {
         EXPECT_FALSE(GetParam().wide) << "the wide ring stands above the fold";
     }
+    // The five key figures in their row under the header, each in its own frame.
+    EXPECT_EQ(reported(lines, "dashboard_page/key_figure_0/caption.text"), "2 comptes · Par devise");
+    EXPECT_NE(reported(lines, "dashboard_page/key_figure_3/value.text").find("45,50"), std::string::npos);
+    EXPECT_EQ(reported(lines, "dashboard_page/key_figure_1/caption.truncated"), "false");
+    const QRect first_figure = geometry_of(lines, "dashboard_page/key_figure_0");
+    const QRect last_figure = geometry_of(lines, "dashboard_page/key_figure_4");
+    EXPECT_EQ(first_figure.height(), 96);
+    EXPECT_EQ(last_figure.y(), first_figure.y());
+    EXPECT_LT(first_figure.bottom(), chart.y());
+    ASSERT_TRUE(page.rect().contains(last_figure));
+    EXPECT_PIXEL(page, QPoint(last_figure.right() - 8, last_figure.bottom() - 8), light_colour(&ThemeTable::surface));
+    EXPECT_PIXEL(page, QPoint(last_figure.x() + last_figure.width() / 2, last_figure.y()),
+                 light_colour(&ThemeTable::separator));
     const QRect recent = geometry_of(lines, "dashboard_page/recent_card");
     if (page.rect().contains(recent)) {
         EXPECT_PIXEL(page, QPoint(recent.x() + 8, recent.bottom() - 8), light_colour(&ThemeTable::surface));

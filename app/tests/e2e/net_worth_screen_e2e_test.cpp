@@ -18,6 +18,7 @@
 
 #include "app_state.hpp"
 #include "e2e/end_to_end_support.hpp"
+#include "format.hpp"
 #include "theme_colors.hpp"
 #include "window_test_support.hpp"
 
@@ -99,6 +100,82 @@ TEST_F(NetWorthScreenTest, AssetsAreCreatedValuedArchivedAndDeleted) {
     EXPECT_PIXEL(editor, QPoint(panel.x() + 8, panel.y() + panel.height() / 2), light_colour(&ThemeTable::surface));
     EXPECT_PIXEL(editor, QPoint(panel.x() - 8, panel.y() + panel.height() / 2),
                  light_colour(&ThemeTable::background));
+}
+
+// A fund fed from the Transactions screen, its movement reversed through the confirmation,
+// then the overview with data: figures, the chart card and the list cards.
+TEST_F(NetWorthScreenTest, AFundsMovementIsReversedAndTheOverviewShowsTheFigures) {
+    const auto new_asset = [](const std::string& name, const std::string& kind, const std::string& value) {
+        return step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
+               step({"type", "net_worth_editor/asset_name_field", name}) +
+               step({"choose", "net_worth_editor/asset_kind_choice", kind}) +
+               step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
+               step({"type", "net_worth_editor/asset_value_field", value}) +
+               step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
+               step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_state", "false"});
+    };
+    const std::string script =
+        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
+        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
+        step({"wait", "persons_required", "false"}) + step({"click", "nav_accounts"}) +
+        step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
+        step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Courant"}) +
+        step({"click", "editor_panel/owner_0"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
+        // A fund awaiting its first deposit (valued at zero) and a house.
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+        new_asset("Fonds", "Actif financier", "0") + step({"wait", "net_worth_assets", "1"}) +
+        new_asset("Maison", "Immobilier", "250000") + step({"wait", "net_worth_assets", "2"}) +
+        // 100,00 moved into the fund from the Transactions screen.
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "new_transfer_button"}) + step({"wait", "editor_mode", "2"}) +
+        step({"choose", "editor_panel/transfer_kind_field", "Vers un actif financier"}) +
+        step({"choose", "editor_panel/asset_field", "Fonds"}) +
+        step({"type", "editor_panel/transfer_date_field/line_edit", "02/01/2024"}) +
+        step({"type", "editor_panel/transfer_amount_field", "100,00"}) +
+        step({"type", "editor_panel/transfer_label_field", "Versement fonds"}) +
+        step({"click", "editor_panel/save_transfer_button"}) + step({"wait", "editor_mode", "0"}) +
+        // The fund's movement, reversed after its confirmation.
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+        step({"click", "net_worth_management/asset_row_0"}) + step({"wait", "net_worth_editor_mode", "2"}) +
+        step({"wait", "financial_asset_movements", "1"}) + step({"shot", shot("fund")}) +
+        step({"click", "net_worth_editor/reverse_movement_0"}) + step({"wait_item", "net_worth_page/reverse_confirmation"}) +
+        step({"shot", shot("reverse")}) + step({"click", "net_worth_page/confirm_reverse"}) +
+        step({"wait", "financial_asset_movements", "2"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"report", "financial_asset_tracked_value_text"}) +
+        step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) +
+        step({"wait_item", "net_worth_page/chart_card_EUR"}) + step({"geometry", "net_worth_page/chart_card_EUR"}) +
+        step({"shot", shot("overview-data")});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(stored("SELECT group_concat(m.amount_minor || ' ' || (m.correction_of IS NOT NULL), ',') FROM "
+                     "(SELECT * FROM financial_asset_movements ORDER BY correction_of IS NOT NULL) m"),
+              std::vector<std::string>{"10000 0,-10000 1"});
+    EXPECT_EQ(reported(lines, "financial_asset_tracked_value_text"),
+              format::format_money(0, "EUR", 0));
+
+    // The confirmation darkens the page under it; its card keeps the surface colour.
+    const QImage reverse = picture(shot("reverse"));
+    const QImage overview = picture(shot("overview-data"));
+    EXPECT_PIXEL(reverse, QPoint(reverse.width() / 2, reverse.height() / 2 - 60), light_colour(&ThemeTable::surface));
+    const QColor dimmed = reverse.pixelColor(reverse.width() - 4, reverse.height() - 4);
+    const QColor plain = overview.pixelColor(overview.width() - 4, overview.height() - 4);
+    EXPECT_LT(dimmed.lightness(), plain.lightness() - 40);
+    // The overview: the chart card on the page's background, its twelve bars in the accent.
+    const QRect chart = geometry_of(lines, "net_worth_page/chart_card_EUR");
+    EXPECT_PIXEL(overview, QPoint(chart.x() + 6, chart.y() + 200), light_colour(&ThemeTable::surface));
+    EXPECT_PIXEL(overview, QPoint(chart.x() - 6, chart.y() + 200), light_colour(&ThemeTable::background));
+    int bars = 0;
+    bool inside = false;
+    for (int x = chart.x(); x < chart.right(); ++x) {
+        const bool accent = near_colour(overview.pixelColor(x, chart.y() + 150), light_colour(&ThemeTable::accent));
+        if (accent && !inside) ++bars;
+        inside = accent;
+    }
+    EXPECT_EQ(bars, 12);
 }
 
 }  // namespace

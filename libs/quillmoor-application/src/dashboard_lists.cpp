@@ -20,13 +20,14 @@ std::vector<domain::BudgetLineProgress> dashboard_budget_highlights(std::vector<
 
 Result<UpcomingItems> dashboard_upcoming_items(std::vector<domain::RecurringOccurrence> occurrences,
                                                std::vector<domain::StandardTransaction> transactions,
-                                               std::vector<domain::Transfer> transfers, CalendarDate today) {
+                                               std::vector<domain::Transfer> transfers, CalendarDate today,
+                                               std::size_t planned_not_given) {
     const auto end = today.add_days(dashboard_upcoming_days);
     if (!end) return fail(Kind::DashboardDateRangeOutOfBounds);
     auto items = domain::upcoming_candidates(occurrences, transactions, transfers, today, *end);
     auto keys = domain::upcoming_sort_keys(items);
     domain::sort_upcoming_items(keys);
-    UpcomingItems result{domain::apply_order(std::move(items), keys), keys.size()};
+    UpcomingItems result{domain::apply_order(std::move(items), keys), keys.size() + planned_not_given};
     if (result.items.size() > dashboard_upcoming_rows) {
         result.items.erase(result.items.begin() + dashboard_upcoming_rows, result.items.end());
     }

@@ -17,35 +17,6 @@ namespace page = storage::transaction_page;
 
 namespace {
 
-struct PlannedOperations {
-    std::vector<domain::StandardTransaction> standard;
-    std::vector<domain::Transfer> transfers;
-};
-
-// The planned operations dated from `first` to `last`, page after page; asset
-// transfers are never planned, and are dropped if met.
-Result<PlannedOperations> planned_operations(Connection& connection, const EntityId& household, CalendarDate first,
-                                             CalendarDate last) {
-    PlannedOperations planned;
-    page::TransactionPageQuery query{
-        .household_id = household,
-        .period = page::TransactionPeriodFilter{domain::TransactionStatus::Planned, first, last},
-    };
-    while (true) {
-        auto loaded = page::load_page(connection, query);
-        if (!loaded) return fail(std::move(loaded.error()));
-        for (auto& item : loaded->items) {
-            if (auto* standard = std::get_if<page::PagedTransaction::Standard>(&item.value)) {
-                planned.standard.push_back(std::move(*standard));
-            } else if (auto* transfer = std::get_if<page::PagedTransaction::Transfer>(&item.value)) {
-                planned.transfers.push_back(std::move(*transfer));
-            }
-        }
-        if (!loaded->has_more || !loaded->next_cursor) return planned;
-        query.cursor = loaded->next_cursor;
-    }
-}
-
 Result<MonthBudgets> month_budgets(Connection& connection, CalendarDate today) {
     auto lines = budget_service::spending_by_category(connection, today.year(), today.month());
     if (!lines) return fail(std::move(lines.error()));
@@ -85,12 +56,17 @@ Result<DashboardFigures> figures(storage::Executor executor, CalendarDate today,
         if (!distribution) return fail(std::move(distribution.error()));
         figures.distribution = std::move(*distribution);
 
-        auto planned = planned_operations(connection, household->id(), today, *until);
+        // A window can hold thousands of planned operations: they are counted, and only the
+        // earliest of each kind are read, enough for the list's first rows.
+        auto planned = page::planned_range(connection, household->id(), today, *until, dashboard_upcoming_rows);
         if (!planned) return fail(std::move(planned.error()));
         auto occurrences = recurring_service::schedule_overview(connection, household->id(), today, *until);
         if (!occurrences) return fail(std::move(occurrences.error()));
+        const std::size_t read = planned->standard.size() + planned->transfers.size();
+        if (planned->count < read) return fail(ApplicationError::Kind::Repository);
         auto upcoming = dashboard_upcoming_items(std::move(*occurrences), std::move(planned->standard),
-                                                 std::move(planned->transfers), today);
+                                                 std::move(planned->transfers), today,
+                                                 static_cast<std::size_t>(planned->count - read));
         if (!upcoming) return fail(std::move(upcoming.error()));
         figures.upcoming = std::move(*upcoming);
 

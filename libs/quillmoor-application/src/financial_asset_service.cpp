@@ -1,10 +1,13 @@
 #include "quillmoor/application/financial_asset_service.hpp"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
+#include "quillmoor/domain/checked.hpp"
 #include "quillmoor/domain/transaction.hpp"
 #include "quillmoor/storage/asset_repository.hpp"
 #include "quillmoor/storage/financial_asset_movement_repository.hpp"
@@ -88,6 +91,71 @@ bool mirror_replays(const domain::Asset& asset, std::vector<domain::AssetEvent>&
     return at_date && at_date->is_known() && whole;
 }
 
+// The history replayed once, so that whether a mirror replays is answered for every
+// movement without replaying the history again. A mirror is recorded last on its date: it
+// needs a known value there, and it shifts every value after it by its amount, up to the
+// next valuation, which sets the value afresh. So it replays exactly when the lowest and
+// highest values from its place to that valuation stay in range once shifted.
+class MirrorReplay {
+public:
+    MirrorReplay(const domain::Asset& asset, const std::vector<domain::AssetEvent>& events) {
+        replayed_ = domain::financial_asset_tracked_value(asset, events).has_value();
+        if (!replayed_) return;
+        std::vector<const domain::AssetEvent*> ordered;
+        ordered.reserve(events.size());
+        for (const auto& event : events) ordered.push_back(&event);
+        std::ranges::sort(ordered, [](const domain::AssetEvent* a, const domain::AssetEvent* b) {
+            if (a->effective_date() != b->effective_date()) return a->effective_date() < b->effective_date();
+            return a->event_order() < b->event_order();
+        });
+        const std::size_t n = ordered.size();
+        dates_.reserve(n);
+        values_.assign(n + 1, std::nullopt);
+        domain::TrackedValue value;
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto* event = ordered[i];
+            dates_.push_back(event->effective_date());
+            const auto applied = event->kind() == domain::AssetEventKind::Valuation
+                                     ? value.apply_valuation(event->amount())
+                                     : value.apply_movement(event->amount());
+            if (!applied) {
+                replayed_ = false;
+                return;
+            }
+            if (value.value()) values_[i + 1] = value.value()->amount_minor;
+        }
+        lowest_.assign(n + 1, 0);
+        highest_.assign(n + 1, 0);
+        for (std::size_t i = n + 1; i-- > 0;) {
+            const std::int64_t here = values_[i].value_or(0);
+            const bool reset_next = i == n || ordered[i]->kind() == domain::AssetEventKind::Valuation;
+            lowest_[i] = reset_next ? here : std::min(here, lowest_[i + 1]);
+            highest_[i] = reset_next ? here : std::max(here, highest_[i + 1]);
+        }
+    }
+
+    // Whether the history replays with the mirror of a movement of `amount` on `date`; none
+    // when the history alone does not replay (the caller then tries the mirror itself).
+    [[nodiscard]] std::optional<bool> mirror_replays(domain::CalendarDate date, std::int64_t amount) const {
+        if (!replayed_) return std::nullopt;
+        const std::size_t place = static_cast<std::size_t>(
+            std::ranges::upper_bound(dates_, date) - dates_.begin());
+        if (!values_[place]) return false;
+        const domain::int128 low = domain::int128{lowest_[place]} - amount;
+        const domain::int128 high = domain::int128{highest_[place]} - amount;
+        return low >= 0 && high <= std::numeric_limits<std::int64_t>::max();
+    }
+
+private:
+    bool replayed_ = false;
+    std::vector<domain::CalendarDate> dates_;
+    // The value before event i (none while no value is known), and the lowest and highest
+    // of those from i up to the next valuation.
+    std::vector<std::optional<std::int64_t>> values_;
+    std::vector<std::int64_t> lowest_;
+    std::vector<std::int64_t> highest_;
+};
+
 }  // namespace
 
 Result<FinancialAssetMovement> reverse_movement(storage::Executor executor, const EntityId& household_id,
@@ -137,11 +205,15 @@ Result<FinancialAssetDetail> movement_detail(storage::Executor executor, const E
         std::uint64_t last_order = 0;
         for (const auto& event : detail.events) last_order = std::max(last_order, event.event_order());
         std::vector<domain::AssetEvent> scratch = detail.events;
+        const MirrorReplay replay(*asset, detail.events);
         detail.movements.reserve(lines->size());
         for (auto& line : *lines) {
             const bool open = !asset->archived() && !line.movement.correction_of() && !line.corrected &&
                               !line.reconciled && !line.later_same_day_valuation;
-            const bool reversible = open && mirror_replays(*asset, scratch, last_order + 1, line.movement);
+            const auto fast = open ? replay.mirror_replays(line.movement.effective_date(),
+                                                           line.movement.amount().amount_minor)
+                                   : std::optional<bool>{false};
+            const bool reversible = fast ? *fast : mirror_replays(*asset, scratch, last_order + 1, line.movement);
             detail.movements.push_back(MovementRow{std::move(line.movement), reversible});
         }
         return detail;

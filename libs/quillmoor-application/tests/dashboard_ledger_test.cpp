@@ -14,6 +14,8 @@
 #include "ledger_balance_fixture.hpp"
 #include "quillmoor/application/dashboard_service.hpp"
 #include "quillmoor/application/net_worth_service.hpp"
+#include "quillmoor/application/recurring_service.hpp"
+#include "quillmoor/storage/transaction_page.hpp"
 #include "quillmoor/storage/net_worth_history.hpp"
 #include "quillmoor/storage/net_worth_trend.hpp"
 
@@ -166,6 +168,71 @@ TEST_F(DashboardLedgerTest, DashboardFiguresOfTheLastMonth) {
     for (std::size_t i = 1; i < figures->recent.size(); ++i) {
         EXPECT_GE(figures->recent[i - 1].header().transaction_date(), figures->recent[i].header().transaction_date());
     }
+}
+
+// The coming list counts every planned operation of the 30 days but reads only the
+// earliest of each kind: what it shows is what reading them all gives.
+TEST_F(DashboardLedgerTest, ComingOperationsAreCountedWholeAndListedFromTheEarliest) {
+    standard(1803, "2025-01-10", -300, {}, "planned");  // numbered against the order they are added in
+    standard(1801, "2025-01-10", -100, {}, "planned");
+    standard(1802, "2025-01-10", -200, {}, "planned");
+    standard(1810, "2025-01-02", -1000, {}, "planned");
+    standard(1811, "2025-01-29", -1100, {}, "planned");  // the window's last day
+    standard(1812, "2025-01-30", -1200, {}, "planned");  // one day beyond
+    standard(1813, "2024-12-30", -1300, {}, "planned");  // the day before today
+    standard(1814, "2025-01-03", -1400, {}, "posted");
+    transfer(1821, "2025-01-10", -2100, "planned");
+    transfer(1820, "2025-01-10", -2000, "planned");
+    transfer(1822, "2025-01-02", -2200, "planned");
+    transfer(1823, "2025-01-20", -2300, "planned");
+
+    auto figures = dashboard_service::figures(*database, today, "EUR");
+    ASSERT_TRUE(figures) << figures.error().debug();
+    // Six planned transactions (1700 of the fixture among them), four transfers, the rent.
+    EXPECT_EQ(figures->upcoming.found, 11u);
+    const auto described = [](const UpcomingItems& upcoming) {
+        std::vector<std::string> shown;
+        for (const auto& item : upcoming.items) {
+            if (const auto* occurrence = std::get_if<domain::UpcomingOccurrence>(&item)) {
+                shown.push_back("rule " + occurrence->occurrence.occurrence_date.to_iso());
+            } else if (const auto* planned = std::get_if<domain::UpcomingPlannedTransaction>(&item)) {
+                shown.push_back("planned " + std::to_string(planned->transaction.entry().amount.amount_minor));
+            } else {
+                const auto& transfer = std::get<domain::UpcomingPlannedTransfer>(item).transfer;
+                shown.push_back("transfer " + std::to_string(transfer.destination_entry().amount.amount_minor));
+            }
+        }
+        return shown;
+    };
+    const std::vector<std::string> expected = {"planned -1000", "transfer 2200", "planned -9999", "rule 2025-01-10",
+                                               "planned -100"};
+    EXPECT_EQ(described(figures->upcoming), expected);
+
+    // Every planned operation of the window read page by page gives the same list.
+    std::vector<domain::StandardTransaction> standard_rows;
+    std::vector<domain::Transfer> transfer_rows;
+    storage::transaction_page::TransactionPageQuery query{
+        .household_id = id(kHome),
+        .page_size = 2,
+        .period = storage::transaction_page::TransactionPeriodFilter{domain::TransactionStatus::Planned, today,
+                                                                     date("2025-01-29")}};
+    while (true) {
+        auto page = storage::transaction_page::load_page(*database, query);
+        ASSERT_TRUE(page) << page.error().debug();
+        for (const auto& item : page->items) {
+            if (const auto* standard_row = item.standard()) standard_rows.push_back(*standard_row);
+            if (const auto* transfer_row = item.transfer()) transfer_rows.push_back(*transfer_row);
+        }
+        if (!page->next_cursor) break;
+        query.cursor = page->next_cursor;
+    }
+    auto occurrences = recurring_service::schedule_overview(*database, id(kHome), today, date("2025-01-29"));
+    ASSERT_TRUE(occurrences);
+    auto everything = dashboard_upcoming_items(std::move(*occurrences), std::move(standard_rows),
+                                               std::move(transfer_rows), today);
+    ASSERT_TRUE(everything);
+    EXPECT_EQ(figures->upcoming.found, everything->found);
+    EXPECT_EQ(described(figures->upcoming), described(*everything));
 }
 
 TEST_F(DashboardLedgerTest, GroupLinesComeWithTheCategoryLines) {

@@ -91,8 +91,9 @@ std::string placeholders(std::size_t n) {
     return out;
 }
 
-Result<FetchedPage> fetch_page(Connection& connection, const TransactionPageQuery& query, std::int64_t limit) {
-    const PageStatement statement = page_statement(query);
+// The rows of a page statement (at most `limit` kept; one more tells has_more) with
+// their entries, splits and movement links.
+Result<FetchedPage> fetch_rows(Connection& connection, const PageStatement& statement, std::int64_t limit) {
     auto rows = query_bound(connection, statement.sql, statement.parameters, read_page_row);
     if (!rows) return fail(std::move(rows.error()));
     FetchedPage fetched;
@@ -128,6 +129,10 @@ Result<FetchedPage> fetch_page(Connection& connection, const TransactionPageQuer
     if (!movements) return fail(std::move(movements.error()));
     fetched.movements = std::move(*movements);
     return fetched;
+}
+
+Result<FetchedPage> fetch_page(Connection& connection, const TransactionPageQuery& query, std::int64_t limit) {
+    return fetch_rows(connection, page_statement(query), limit);
 }
 
 // The fetched rows joined in memory, one hash look-up per transaction and entry.
@@ -209,6 +214,22 @@ private:
     std::unordered_map<EntityId, std::vector<TransactionSplit>> splits_;
     std::unordered_map<std::string, MovementRow> movements_;
 };
+
+// The fetched rows rebuilt, each of them required to be of kind `Kind`.
+template <typename Kind>
+Result<std::vector<Kind>> built_as(FetchedPage& fetched) {
+    const PageBuilder builder{fetched};
+    std::vector<Kind> out;
+    out.reserve(fetched.rows.size());
+    for (const auto& row : fetched.rows) {
+        auto item = builder.build(row);
+        if (!item) return fail(std::move(item.error()));
+        auto* value = std::get_if<Kind>(&item->value);
+        if (value == nullptr) return fail(ApplicationError::Kind::Repository);
+        out.push_back(std::move(*value));
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -317,6 +338,62 @@ Result<TransactionPage> load_page(Executor executor, const TransactionPageQuery&
         page.next_cursor = TransactionPageCursor{last.transaction_date(), last.id()};
     }
     return page;
+}
+
+PageStatement planned_count_statement(const EntityId& household_id, domain::CalendarDate from,
+                                      domain::CalendarDate to) {
+    return PageStatement{
+        "SELECT count(*) AS n FROM effective_transactions t WHERE t.household_id = ? AND t.status = 'planned' "
+        "AND t.transaction_kind IN ('standard', 'transfer') AND t.transaction_date BETWEEN ? AND ?",
+        {household_id.to_string(), stored_date_text(from), stored_date_text(to)}};
+}
+
+PageStatement planned_first_statement(const EntityId& household_id, domain::CalendarDate from, domain::CalendarDate to,
+                                      std::string_view kind, std::uint16_t first) {
+    return PageStatement{
+        "SELECT t.* FROM effective_transactions t WHERE t.household_id = ? AND t.status = 'planned' "
+        "AND t.transaction_kind = ? AND t.transaction_date BETWEEN ? AND ? "
+        "ORDER BY t.transaction_date, t.id LIMIT ?",
+        {household_id.to_string(), std::string{kind}, stored_date_text(from), stored_date_text(to),
+         std::int64_t{first}}};
+}
+
+Result<PlannedRange> planned_range(Executor executor, const EntityId& household_id, domain::CalendarDate from,
+                                   domain::CalendarDate to, std::uint16_t first) {
+    struct Fetched {
+        std::uint64_t count = 0;
+        FetchedPage standard;
+        FetchedPage transfers;
+    };
+    const std::int64_t limit = first;
+    auto fetched = executor.read_consistently([&](Connection& connection) -> Result<Fetched> {
+        const PageStatement count_statement = planned_count_statement(household_id, from, to);
+        auto counted = query_bound(connection, count_statement.sql, count_statement.parameters,
+                                   [](const Row& row) { return column_value(row.int64("n")); });
+        if (!counted) return fail(std::move(counted.error()));
+        if (counted->size() != 1 || counted->front() < 0) return fail(ApplicationError::Kind::Repository);
+        Fetched out;
+        out.count = static_cast<std::uint64_t>(counted->front());
+        if (out.count == 0 || first == 0) return out;
+        auto standard = fetch_rows(connection, planned_first_statement(household_id, from, to, "standard", first), limit);
+        if (!standard) return fail(std::move(standard.error()));
+        out.standard = std::move(*standard);
+        auto transfers = fetch_rows(connection, planned_first_statement(household_id, from, to, "transfer", first), limit);
+        if (!transfers) return fail(std::move(transfers.error()));
+        out.transfers = std::move(*transfers);
+        return out;
+    });
+    if (!fetched) return fail(std::move(fetched.error()));
+
+    PlannedRange range;
+    range.count = fetched->count;
+    auto standard = built_as<PagedTransaction::Standard>(fetched->standard);
+    if (!standard) return fail(std::move(standard.error()));
+    range.standard = std::move(*standard);
+    auto transfers = built_as<PagedTransaction::Transfer>(fetched->transfers);
+    if (!transfers) return fail(std::move(transfers.error()));
+    range.transfers = std::move(*transfers);
+    return range;
 }
 
 Result<transaction_repository::PlannedProvenanceMap> planned_provenance_of(

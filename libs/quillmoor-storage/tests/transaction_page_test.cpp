@@ -410,29 +410,33 @@ INSTANTIATE_TEST_SUITE_P(Rows, BadRowTest, ::testing::ValuesIn(bad_row_cases()),
                              return name;
                          });
 
+// The plan of a statement with its bound values: its top-level lines (the statement
+// itself, not its subqueries), then every line.
+template <typename Connection>
+std::pair<std::string, std::string> plan_of_statement(Connection& connection, const PageStatement& statement) {
+    auto prepared = connection.prepare("EXPLAIN QUERY PLAN " + statement.sql);
+    EXPECT_TRUE(prepared);
+    std::pair<std::string, std::string> plan;
+    if (!prepared) return plan;
+    int index = 0;
+    for (const auto& parameter : statement.parameters) {
+        ++index;
+        std::visit([&](const auto& value) { prepared->bind(index, value); }, parameter);
+    }
+    while (true) {
+        auto more = prepared->step();
+        if (!more || !*more) break;
+        const std::string line = prepared->row().text("detail").value_or("?") + "\n";
+        if (prepared->row().int64("parent").value_or(-1) == 0) plan.first += line;
+        plan.second += line;
+    }
+    return plan;
+}
+
 // The page statements seek through the schema's indexes and never sort.
 TEST_F(TransactionPageTest, PageStatementsUseTheIndexes) {
-    // The plan's top-level lines (the page statement itself, not its subqueries),
-    // then every line.
     auto plan_of = [&](const TransactionPageQuery& request) {
-        const PageStatement statement = transaction_page::page_statement(request);
-        auto prepared = raw->connection().prepare("EXPLAIN QUERY PLAN " + statement.sql);
-        EXPECT_TRUE(prepared);
-        std::pair<std::string, std::string> plan;
-        if (!prepared) return plan;
-        int index = 0;
-        for (const auto& parameter : statement.parameters) {
-            ++index;
-            std::visit([&](const auto& value) { prepared->bind(index, value); }, parameter);
-        }
-        while (true) {
-            auto more = prepared->step();
-            if (!more || !*more) break;
-            const std::string line = prepared->row().text("detail").value_or("?") + "\n";
-            if (prepared->row().int64("parent").value_or(-1) == 0) plan.first += line;
-            plan.second += line;
-        }
-        return plan;
+        return plan_of_statement(raw->connection(), transaction_page::page_statement(request));
     };
     auto deep = query();
     deep.cursor = TransactionPageCursor{date("2024-03-01"), id(100)};
@@ -467,6 +471,85 @@ TEST_F(TransactionPageTest, PageStatementsUseTheIndexes) {
         EXPECT_NE(plan.find("SEARCH s USING INDEX transaction_splits_category_id_index (category_id=?)", list),
                   std::string::npos)
             << plan;
+    }
+}
+
+// A planned range is counted whole, and only its earliest rows of each kind are read,
+// oldest first: date, then id text, whatever order they were written in.
+TEST_F(TransactionPageTest, PlannedRangeCountsEveryPlannedOperationAndReadsTheEarliest) {
+    standard(103, "2024-03-10", -300, {{kFood, -300}}, "planned");
+    standard(101, "2024-03-10", -100, {}, "planned");
+    standard(102, "2024-03-10", -200, {}, "planned");
+    standard(104, "2024-03-02", -400, {}, "planned");
+    standard(105, "2024-03-31", -500, {}, "planned");  // the range's last day
+    standard(106, "2024-04-01", -600, {}, "planned");  // one day beyond
+    standard(107, "2024-03-01", -700, {}, "planned");  // the range's first day
+    standard(108, "2024-02-29", -800, {}, "planned");  // the day before
+    standard(109, "2024-03-05", -900);                 // posted
+    transfer(111, "2024-03-10", -1100, "planned");
+    transfer(110, "2024-03-10", -1000, "planned");
+    transfer(112, "2024-03-20", -1200);                // posted
+    add_other_household_transaction(113, "2024-03-03");
+    asset_transfer(114, "2024-03-04");
+
+    auto numbers_of = [](const auto& items) {
+        std::vector<int> out;
+        for (const auto& item : items) out.push_back(std::stoi(item.header().id().to_string().substr(24)));
+        return out;
+    };
+    struct Case {
+        std::uint16_t first;
+        std::vector<int> standard;
+        std::vector<int> transfers;
+    };
+    const Case cases[] = {
+        {3, {107, 104, 101}, {110, 111}},
+        {5, {107, 104, 101, 102, 103}, {110, 111}},
+        {10, {107, 104, 101, 102, 103, 105}, {110, 111}},
+        {0, {}, {}},
+    };
+    for (const Case& c : cases) {
+        auto range = transaction_page::planned_range(*database, id(kHome), date("2024-03-01"), date("2024-03-31"),
+                                                     c.first);
+        ASSERT_TRUE(range) << range.error().debug();
+        EXPECT_EQ(range->count, 8u) << c.first;
+        EXPECT_EQ(numbers_of(range->standard), c.standard) << c.first;
+        EXPECT_EQ(numbers_of(range->transfers), c.transfers) << c.first;
+    }
+    // The rows come rebuilt whole: the split and both sides of a transfer.
+    auto range = transaction_page::planned_range(*database, id(kHome), date("2024-03-10"), date("2024-03-10"), 5);
+    ASSERT_TRUE(range);
+    EXPECT_EQ(range->count, 5u);
+    ASSERT_EQ(range->standard.size(), 3u);
+    ASSERT_EQ(range->standard[2].splits().size(), 1u);
+    EXPECT_EQ(range->standard[2].splits()[0].category_id, id(kFood));
+    ASSERT_EQ(range->transfers.size(), 2u);
+    EXPECT_EQ(range->transfers[0].destination_entry().amount.amount_minor, 1000);
+    EXPECT_EQ(range->transfers[0].destination_entry().account_id, id(kSavings));
+
+    auto empty = transaction_page::planned_range(*database, id(kHome), date("2025-01-01"), date("2025-01-31"), 5);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->count, 0u);
+    EXPECT_TRUE(empty->standard.empty());
+    EXPECT_TRUE(empty->transfers.empty());
+}
+
+// The count and the earliest rows seek through the planned rows' own index, already
+// in date order: neither walks the household's other rows nor sorts.
+TEST_F(TransactionPageTest, PlannedRangeStatementsUseThePlannedIndex) {
+    const auto from = date("2024-03-01");
+    const auto to = date("2024-03-31");
+    const PageStatement statements[] = {
+        transaction_page::planned_count_statement(id(kHome), from, to),
+        transaction_page::planned_first_statement(id(kHome), from, to, "standard", 5),
+        transaction_page::planned_first_statement(id(kHome), from, to, "transfer", 5),
+    };
+    for (const auto& statement : statements) {
+        const auto [top, all] = plan_of_statement(raw->connection(), statement);
+        EXPECT_TRUE(top.starts_with("SEARCH t USING INDEX transactions_planned_index (household_id=? AND"))
+            << statement.sql << "\n" << all;
+        EXPECT_EQ(all.find("TEMP B-TREE"), std::string::npos) << all;
+        EXPECT_EQ(all.find("SCAN"), std::string::npos) << all;
     }
 }
 

@@ -66,11 +66,14 @@ struct BalanceDistribution {
 
 // From today to today + 29 days: the occurrences (each rule and date once), the
 // planned transactions, then the planned transfers, by date, kind, id text; the
-// first five. DashboardDateRangeOutOfBounds when today + 30 days cannot be formed.
+// first five. `planned_not_given` counts the window's planned operations that were
+// counted but not read (beyond the earliest of each kind): they add to `found`
+// only. DashboardDateRangeOutOfBounds when today + 30 days cannot be formed.
 [[nodiscard]] Result<UpcomingItems> dashboard_upcoming_items(std::vector<domain::RecurringOccurrence> occurrences,
                                                              std::vector<domain::StandardTransaction> transactions,
                                                              std::vector<domain::Transfer> transfers,
-                                                             domain::CalendarDate today);
+                                                             domain::CalendarDate today,
+                                                             std::size_t planned_not_given = 0);
 
 // None without accounts. The currency is `reference` when an account has it,
 // else the first account's; an account without a balance counts 0; a balance in

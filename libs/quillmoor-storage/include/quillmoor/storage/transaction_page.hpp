@@ -150,6 +150,28 @@ struct PageStatement {
 // value the domain refuses fails it with that DomainError.
 [[nodiscard]] Result<TransactionPage> load_page(Executor executor, const TransactionPageQuery& query);
 
+// The planned operations of an inclusive date range, for a list that shows only the
+// earliest few and a count: how many there are (standard transactions and transfers;
+// asset transfers are never planned), and the first `first` of each of the two kinds,
+// oldest first (transaction date, then id text). Merged with other dated items, the
+// earliest `first` of the whole are among these, so the rest of the range is never read.
+struct PlannedRange {
+    std::uint64_t count = 0;
+    std::vector<domain::StandardTransaction> standard;
+    std::vector<domain::Transfer> transfers;
+};
+[[nodiscard]] Result<PlannedRange> planned_range(Executor executor, const domain::EntityId& household_id,
+                                                 domain::CalendarDate from, domain::CalendarDate to,
+                                                 std::uint16_t first);
+
+// planned_range's two statements with their bound values, for their query plans: the
+// count, and the first rows of one kind ("standard" or "transfer").
+[[nodiscard]] PageStatement planned_count_statement(const domain::EntityId& household_id, domain::CalendarDate from,
+                                                    domain::CalendarDate to);
+[[nodiscard]] PageStatement planned_first_statement(const domain::EntityId& household_id, domain::CalendarDate from,
+                                                    domain::CalendarDate to, std::string_view kind,
+                                                    std::uint16_t first);
+
 // The recorded provenance of those of `transaction_ids` that are the household's and
 // have one, for the planned rows of the pages shown: the household's whole map
 // (transaction_repository::list_planned_provenance) walks every transaction it has.

@@ -1,0 +1,318 @@
+// The net-worth editors of the real program, from a new data file: a liability created on
+// the management tab and its outstanding principal recorded, an asset's value history
+// opened over the page in Blue and Dark, a fund's movement reversed after its question, as a person does it on the offscreen window
+// (window_script.hpp), read back from the report, the screenshots and the data file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <QtCore/QDate>
+#include <QtCore/QDir>
+#include <QtCore/QRect>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include "app_state.hpp"
+#include "e2e/end_to_end_support.hpp"
+#include "theme_colors.hpp"
+#include "window_test_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using namespace e2e;
+using testing::near_colour;
+
+QColor colour(ThemeRow ThemeTable::*role, int theme) { return QColor::fromRgb(pick(theme_table.*role, theme)); }
+
+// A colour seen through the overlays' black backdrop at 60 %.
+QColor dimmed(QColor under) {
+    return QColor(qRound(under.red() * 0.4), qRound(under.green() * 0.4), qRound(under.blue() * 0.4));
+}
+
+class NetWorthEditorsTest : public EndToEndTest {
+protected:
+    void SetUp() override {
+        EndToEndTest::SetUp();
+        std::ofstream(root() / "screens.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, )"
+                                                  R"("height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
+        data_file_ = make_data_file();
+        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
+        const QString shots = QStringLiteral(QUILLMOOR_TEST_OUTPUT_DIR);
+        ASSERT_TRUE(QDir().mkpath(shots));
+        shots_ = shots.toStdString();
+    }
+
+    // The first user, then the management tab of the net-worth page.
+    static std::string first_user_on_management() {
+        return step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
+               step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
+               step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
+               step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+               step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"});
+    }
+
+    std::string shot(const std::string& name) const { return shots_ + "/net-worth-editors-" + name + ".png"; }
+    std::vector<std::string> stored(const std::string& query) const { return column(data_file_, query.c_str()); }
+
+    fs::path data_file_;
+    std::string shots_;
+};
+
+TEST_F(NetWorthEditorsTest, ACarLoanIsCreatedWithItsOwnerThenItsOutstandingPrincipalIsRecordedAtZero) {
+    const std::string script =
+        first_user_on_management() + step({"click", "net_worth_page/add_liability"}) +
+        step({"wait", "net_worth_editor_mode", "3"}) +
+        step({"report_item", "net_worth_editor/editor_title", "text"}) +
+        step({"choose", "net_worth_editor/liability_kind_row/field", "Crédit auto"}) +
+        step({"wait", "liability_form_kind_index", "1"}) +
+        step({"type", "net_worth_editor/liability_name_row/field", "Voiture"}) +
+        step({"type", "net_worth_editor/initial_amount_row/field", "12000"}) +
+        step({"click", "net_worth_editor/liability_owner_0"}) +
+        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+        step({"shot", shot("new-liability")}) + step({"geometry", "net_worth_editor"}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"}) +
+        // The stored car loan opens on its outstanding principal; zero means paid off.
+        step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
+        step({"wait_item", "net_worth_editor/outstanding_amount_row/field"}) +
+        step({"report_item", "net_worth_editor/editor_title", "text"}) +
+        step({"type", "net_worth_editor/outstanding_amount_row/field", "0"}) +
+        step({"wait", "outstanding_principal_amount", "0"}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "outstanding_principal_amount", ""}) +
+        step({"wait", "net_worth_state", "false"}) + step({"report", "net_worth_status_text"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "net_worth_editor/editor_title.text", 0), "Nouveau passif");
+    EXPECT_EQ(reported(lines, "net_worth_editor/editor_title.text", 1), "Capital restant dû");
+    EXPECT_EQ(reported(lines, "net_worth_status_text"), "");
+    EXPECT_EQ(stored("SELECT name || '|' || kind || '|' || currency || '|' || original_amount_minor FROM liabilities"),
+              std::vector<std::string>{"Voiture|car_loan|EUR|1200000"});
+    EXPECT_EQ(stored("SELECT p.display_name FROM liability_owners o JOIN persons p ON p.id = o.person_id"),
+              std::vector<std::string>{"Ann"});
+    EXPECT_EQ(stored("SELECT count(*) FROM liability_valuations WHERE outstanding_minor = 0"),
+              std::vector<std::string>{"1"});
+
+    // The editor stands beside the page on its own surface.
+    const QImage editor = picture(shot("new-liability"));
+    const QRect panel = geometry_of(lines, "net_worth_editor");
+    EXPECT_PIXEL(editor, QPoint(panel.x() + 8, panel.y() + panel.height() / 2), colour(&ThemeTable::surface, 0));
+    EXPECT_PIXEL(editor, QPoint(panel.x() - 8, panel.y() + panel.height() / 2), colour(&ThemeTable::background, 0));
+}
+
+TEST_F(NetWorthEditorsTest, AnAssetsValueHistoryOpensOverThePageInBlueAndDarkAndClosesOnEscape) {
+    const std::string open_history =
+        step({"click", "net_worth_management/asset_row_0/history_action"}) +
+        step({"wait", "asset_history_open", "true"}) + step({"wait", "asset_history_state", "false"}) +
+        step({"wait_item", "net_worth_page/asset_history/history_summary"});
+    const std::string script =
+        first_user_on_management() + step({"click", "net_worth_page/add_asset"}) +
+        step({"wait", "net_worth_editor_mode", "1"}) +
+        step({"type", "net_worth_editor/asset_name_field", "Maison"}) +
+        step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
+        step({"type", "net_worth_editor/asset_value_field", "250000"}) +
+        step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
+        step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_assets", "1"}) +
+        step({"wait", "net_worth_state", "false"}) + open_history +
+        step({"geometry", "net_worth_page/asset_history/history_card"}) +
+        step({"geometry", "net_worth_page/asset_history/history_content"}) +
+        step({"report_item", "net_worth_page/asset_history/history_subtitle", "text"}) +
+        step({"report_item", "net_worth_page/asset_history/history_first_value/value", "text"}) +
+        step({"shot", shot("history-blue")}) + step({"key", "Escape"}) +
+        step({"wait", "asset_history_open", "false"}) + step({"gone", "net_worth_page/asset_history"}) +
+        step({"set", "theme_index", "4"}) + open_history + step({"shot", shot("history-dark")}) +
+        step({"key", "Escape"}) + step({"wait", "asset_history_open", "false"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "net_worth_page/asset_history/history_subtitle.text"),
+              "Immobilier · EUR · Depuis le début");
+    EXPECT_EQ(reported(lines, "net_worth_page/asset_history/history_first_value/value.text"),
+              "01/01/2024 · 250 000,00 €");
+
+    const QRect card = geometry_of(lines, "net_worth_page/asset_history/history_card");
+    const QRect content = geometry_of(lines, "net_worth_page/asset_history/history_content");
+    EXPECT_EQ(card.width(), 820);
+    EXPECT_EQ(card.height(), 550);
+    const QPoint inside_card(card.x() + 6, card.y() + card.height() / 2);
+    const QPoint inside_content(content.x() + 6, content.y() + 6);
+    // Below the card and left of it the page shows its bare background, dimmed.
+    const QPoint outside(card.x() - 20, card.y() + card.height() + 20);
+    struct Case {
+        const char* name;
+        int theme;
+        QColor card;
+    };
+    for (const Case& c : {Case{"blue", 0, colour(&ThemeTable::history_card, 0)},
+                          Case{"dark", 4, colour(&ThemeTable::surface_muted, 4)}}) {
+        SCOPED_TRACE(c.name);
+        const QImage image = picture(shot(std::string("history-") + c.name));
+        EXPECT_PIXEL(image, inside_card, c.card);
+        EXPECT_PIXEL(image, inside_content, colour(&ThemeTable::surface, c.theme));
+        EXPECT_PIXEL(image, outside, dimmed(colour(&ThemeTable::background, c.theme)));
+    }
+}
+
+TEST_F(NetWorthEditorsTest, AMovementToAFundIsReversedAfterItsConfirmation) {
+    const std::string script =
+        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
+        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
+        step({"wait", "persons_required", "false"}) + step({"click", "nav_accounts"}) +
+        step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
+        step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Courant"}) +
+        step({"click", "editor_panel/owner_0"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
+        // A fund, valued once, on the management tab.
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+        step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
+        step({"type", "net_worth_editor/asset_name_field", "Fonds actions"}) +
+        step({"choose", "net_worth_editor/asset_kind_choice", "Actif financier"}) +
+        step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2025"}) +
+        step({"type", "net_worth_editor/asset_value_field", "1000"}) +
+        step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
+        step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_assets", "1"}) +
+        // A transfer from the account to the fund, typed in the transfer editor.
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "new_transfer_button"}) + step({"wait", "editor_mode", "2"}) +
+        step({"choose", "editor_panel/transfer_kind_field", "Vers un actif financier"}) +
+        step({"choose", "editor_panel/asset_field", "Fonds actions"}) +
+        step({"type", "editor_panel/transfer_date_field/line_edit", "11/06/2025"}) +
+        step({"type", "editor_panel/transfer_amount_field", "100,00"}) +
+        step({"type", "editor_panel/transfer_label_field", "Versement fonds"}) +
+        step({"click", "editor_panel/save_transfer_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions", "1"}) + step({"wait", "transactions_state", "false"}) +
+        // The fund's movement, reversed once its question is answered.
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+        step({"click", "net_worth_management/asset_row_0"}) + step({"wait", "net_worth_editor_mode", "2"}) +
+        step({"wait", "financial_asset_flag", "true"}) + step({"wait", "financial_asset_movements", "1"}) +
+        step({"report_item", "net_worth_editor/movement_0/account", "text"}) +
+        step({"click", "net_worth_editor/reverse_movement_0"}) + step({"wait_not", "reverse_movement_id", ""}) +
+        step({"wait_item", "net_worth_page/reverse_confirmation"}) +
+        step({"geometry", "net_worth_page/reverse_confirmation/reverse_card"}) + step({"shot", shot("reversal")}) +
+        step({"key", "Escape"}) + step({"wait", "reverse_movement_id", ""}) +
+        step({"click", "net_worth_editor/reverse_movement_0"}) + step({"wait_not", "reverse_movement_id", ""}) +
+        step({"click", "net_worth_page/reverse_confirmation/confirm_reverse"}) +
+        step({"wait", "reverse_movement_id", ""}) + step({"wait", "financial_asset_movements", "2"}) +
+        step({"wait", "net_worth_state", "false"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "net_worth_editor/movement_0/account.text"), "Courant");
+    EXPECT_EQ(stored("SELECT effective_date || ' ' || amount_minor || ' ' || (correction_of IS NOT NULL) "
+                     "FROM financial_asset_movements ORDER BY correction_of IS NOT NULL"),
+              (std::vector<std::string>{"2025-06-11 10000 0", "2025-06-11 -10000 1"}));
+
+    // The question stands on its own card over the dimmed page.
+    const QImage image = picture(shot("reversal"));
+    const QRect card = geometry_of(lines, "net_worth_page/reverse_confirmation/reverse_card");
+    EXPECT_EQ(card.width(), 420);
+    EXPECT_EQ(card.height(), 150);
+    EXPECT_PIXEL(image, QPoint(card.x() + 6, card.y() + card.height() / 2), colour(&ThemeTable::surface, 0));
+}
+
+// A 20-year mortgage typed in the detailed loan form: its preview and schedule, then stored
+// with the terms it was previewed with; opened again, its rate changed as a new revision.
+TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenItsTermsRevised) {
+    const QDate start = QDate::currentDate().addMonths(1);
+    const std::string start_text = QDate(start.year(), start.month(), 1).toString(QStringLiteral("dd/MM/yyyy"))
+                                       .toStdString();
+    const QDate first = QDate(start.year(), start.month(), 1).addMonths(1);
+    const std::string first_text = QDate(first.year(), first.month(), 5).toString(QStringLiteral("dd/MM/yyyy"))
+                                       .toStdString();
+    const std::string form = "net_worth_editor/liability_loan_parameters/";
+    const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
+    const std::string script =
+        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
+        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
+        step({"wait", "persons_required", "false"}) + step({"click", "nav_accounts"}) +
+        step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
+        step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Courant"}) +
+        step({"click", "editor_panel/owner_0"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+        step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
+        step({"wait", "liability_form_kind_index", "0"}) +
+        step({"type", form + "loan_name_row/field", "Maison"}) +
+        step({"type", form + "borrowed_principal_row/field", "200000"}) +
+        step({"type", form + "start_date_row/field/line_edit", start_text}) +
+        step({"type", form + "duration_row/field", "20"}) +
+        step({"choose", form + "duration_unit_row/field", "Années"}) + step({"wait", "detailed_loan_mode", "1"}) +
+        step({"type", form + "rate_row/field", "3,5"}) + step({"scroll", "net_worth_editor/editor_body", "450"}) +
+        step({"type", form + "first_installment_row/field/line_edit", first_text}) +
+        step({"choose", form + "payment_account_row/field", "#0"}) +
+        step({"type", form + "payment_day_row/field", "5"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) +
+        step({"report_item", form + "summary_monthly_payment", "text"}) +
+        step({"scroll", "net_worth_editor/editor_body", "1100"}) +
+        step({"click", "net_worth_editor/liability_owner_0"}) +
+        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+        // The schedule over the page, in Blue then Dark; Escape closes it.
+        step({"click", form + "schedule_button"}) + step({"wait", "amortization_schedule_open", "true"}) +
+        step({"wait_item", "net_worth_page/amortization_schedule/schedule_list"}) +
+        step({"report_item", "net_worth_page/amortization_schedule/schedule_list", "count"}) +
+        step({"geometry", "net_worth_page/amortization_schedule/schedule_panel"}) +
+        step({"geometry", "net_worth_page/amortization_schedule/schedule_list"}) +
+        step({"shot", shot("schedule-blue")}) + step({"set", "theme_index", "4"}) +
+        step({"shot", shot("schedule-dark")}) + step({"set", "theme_index", "0"}) + step({"key", "Escape"}) +
+        step({"wait", "amortization_schedule_open", "false"}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"report", "net_worth_status_text"}) +
+        // Opened again: its stored terms in the detailed form; a new rate saved as a revision.
+        step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
+        step({"wait", "detailed_loan_flag_a", "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"wait_item", stored_form + "rate_row/field"}) + step({"scroll", "net_worth_editor/editor_body", "300"}) +
+        step({"report_item", "net_worth_editor/editor_title", "text"}) +
+        step({"report_item", stored_form + "reference_principal_line", "text"}) +
+        step({"type", stored_form + "rate_row/field", "3,2"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) + step({"shot", shot("stored-mortgage")}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"report", "net_worth_status_text"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "net_worth_page/amortization_schedule/schedule_list.count"), "240");
+    EXPECT_EQ(reported(lines, "net_worth_status_text", 0), "");
+    EXPECT_EQ(reported(lines, "net_worth_status_text", 1), "");
+    EXPECT_EQ(reported(lines, "net_worth_editor/editor_title.text"), "Modifier le crédit immobilier");
+    EXPECT_EQ(reported(lines, "net_worth_editor/mortgage_loan_parameters/reference_principal_line.text"),
+              "Capital initial ou de référence : 200000,00");
+    const std::string payment = reported(lines, "net_worth_editor/liability_loan_parameters/summary_monthly_payment.text");
+    EXPECT_NE(payment.find("1159,92"), std::string::npos) << payment;
+    EXPECT_EQ(stored("SELECT name || '|' || kind FROM liabilities"), std::vector<std::string>{"Maison|mortgage"});
+    // Stored as previewed: 20 years are 240 months, not 20.
+    EXPECT_EQ(stored("SELECT duration_months || ' ' || annual_rate_bps || ' ' || first_payment_date || ' ' || "
+                     "payment_day || ' ' || anchor_principal_minor FROM mortgage_amortization_terms"),
+              std::vector<std::string>{"240 350 " +
+                                       QDate(first.year(), first.month(), 5).toString(Qt::ISODate).toStdString() +
+                                       " 5 20000000"});
+    // The new rate is a revision of its own; the first terms stay as they were.
+    EXPECT_EQ(stored("SELECT annual_rate_bps || ' ' || duration_months FROM mortgage_plan_revisions"),
+              std::vector<std::string>{"320 240"});
+    EXPECT_EQ(stored("SELECT p.display_name FROM liability_owners o JOIN persons p ON p.id = o.person_id"),
+              std::vector<std::string>{"Ann"});
+
+    // The schedule's card over the dimmed page; its list in Dark on the dark card.
+    const QRect panel = geometry_of(lines, "net_worth_page/amortization_schedule/schedule_panel");
+    const QRect list = geometry_of(lines, "net_worth_page/amortization_schedule/schedule_list");
+    struct Case {
+        const char* name;
+        int theme;
+    };
+    for (const Case& c : {Case{"blue", 0}, Case{"dark", 4}}) {
+        SCOPED_TRACE(c.name);
+        const QImage image = picture(shot(std::string("schedule-") + c.name));
+        EXPECT_PIXEL(image, QPoint(panel.x() + 4, panel.y() + panel.height() / 2), colour(&ThemeTable::surface, c.theme));
+        // Between two rows' texts, inside the list: the card's own colour, no row background.
+        EXPECT_PIXEL(image, QPoint(list.x() + 40, list.y() + 27), colour(&ThemeTable::surface, c.theme));
+        EXPECT_TRUE(testing::area_has_colour(image, QRect(list.x() + 133, list.y(), list.width() - 133, 28),
+                                             colour(&ThemeTable::text, c.theme), 60))
+            << "an amount of the first row in the theme's text colour";
+    }
+}
+
+}  // namespace
+}  // namespace quillmoor::app

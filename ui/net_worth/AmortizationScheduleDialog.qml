@@ -1,0 +1,256 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+import "../widgets/list_models.js" as ListModels
+
+// The month-by-month schedule of the previewed loan, on a card over the whole page: title
+// and close icon, eight column titles, the installments, the plan's summary line and
+// "Fermer". The backdrop takes every press, wheel and key while it is shown; Escape closes.
+//
+// Every column has one width for the title and all rows: the widest text of that column
+// over the whole schedule, then the free width shared equally among the six amounts, which
+// stand right-aligned so their digits line up. Only the rows near the visible part of the
+// list exist, so a 1,200-month schedule costs what a short one does.
+FocusScope {
+    id: root
+
+    // The installments (`AmortizationData`), the summary line, and the way to close.
+    property var rows: null
+    property string summary_text: ""
+
+    signal close_requested()
+
+    readonly property real panel_width: Math.min(root.width - 32, 1060)
+    readonly property real panel_height: Math.min(root.height - 32, 760)
+    readonly property real content_width: root.panel_width - 32
+    readonly property real list_width: Math.max(root.content_width, 50)
+    readonly property int column_gap: 5
+    // The six amount fields, in column order.
+    readonly property var amount_fields: ["opening", "principal", "interest", "insurance", "total", "closing"]
+    readonly property var amount_titles: [qsTr("Capital avant"), qsTr("Capital remboursé"), qsTr("Intérêts"),
+                                          qsTr("Assurance"), qsTr("Prélèvement"), qsTr("Capital restant")]
+    // Widest text of each amount column (titles included), measured once per schedule and
+    // again when the language changes.
+    property var amount_text_widths: [0, 0, 0, 0, 0, 0]
+    // The rows' line leaves the scroll bar its own room, so it never covers the last amounts.
+    readonly property real line_width: root.list_width - (scroll_bar.visible ? scroll_bar.width + 4 : 0)
+    readonly property var column_x: root.layout_columns(root.amount_text_widths, root.line_width)
+
+    focus: true
+    // The dialog takes the keys from the form behind it as soon as it opens.
+    Component.onCompleted: {
+        root.remeasure()
+        root.forceActiveFocus()
+    }
+    onRowsChanged: root.remeasure()
+    onAmount_titlesChanged: root.remeasure()
+
+    function remeasure() {
+        root.amount_text_widths = root.measure_columns(root.rows, root.amount_titles)
+    }
+
+    TextMetrics {
+        id: metrics
+    }
+
+    function text_width(text) {
+        metrics.text = text
+        return Math.ceil(metrics.advanceWidth)
+    }
+
+    // The longest text of each field over all rows is measured with the title; the amounts
+    // of one field share their format, so the longest is the widest.
+    function measure_columns(model, titles) {
+        const count = ListModels.row_count(model)
+        const longest = root.amount_fields.map(() => "")
+        for (let i = 0; i < count; ++i) {
+            const row = ListModels.row_at(model, i)
+            for (let c = 0; c < root.amount_fields.length; ++c) {
+                const text = String(row[root.amount_fields[c]])
+                if (text.length > longest[c].length) {
+                    longest[c] = text
+                }
+            }
+        }
+        return longest.map((text, c) => Math.max(root.text_width(text), root.text_width(titles[c])))
+    }
+
+    // x and width of the eight columns: N° 38, Date 85, then the amounts at their widest
+    // text plus an equal share of what is left.
+    function layout_columns(widths, line_width) {
+        const fixed = 38 + 85 + 7 * root.column_gap
+        const used = widths.reduce((sum, w) => sum + w, 0)
+        const share = Math.max(0, (line_width - fixed - used) / widths.length)
+        const columns = [{ x: 0, width: 38 }, { x: 38 + root.column_gap, width: 85 }]
+        let x = 38 + 85 + 2 * root.column_gap
+        for (const w of widths) {
+            columns.push({ x: x, width: w + share })
+            x += w + share + root.column_gap
+        }
+        return columns
+    }
+
+    function close() {
+        root.close_requested()
+    }
+
+    Keys.onEscapePressed: root.close()
+
+    Rectangle {
+        objectName: "schedule_backdrop"
+        anchors.fill: parent
+        color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, 0.6)
+    }
+    // Presses, wheel turns and hovering stop here: the form behind stays as it is.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        onPressed: root.forceActiveFocus()
+        onWheel: (wheel) => wheel.accepted = true
+    }
+
+    Rectangle {
+        id: panel
+        objectName: "schedule_panel"
+        x: (root.width - root.panel_width) / 2
+        y: (root.height - root.panel_height) / 2
+        width: root.panel_width
+        height: root.panel_height
+        color: Theme.surface
+        border.color: Theme.border_subtle
+
+        Item {
+            id: title_row
+            x: 16
+            y: 16
+            width: root.content_width
+            height: 34
+            Text {
+                objectName: "schedule_title"
+                width: parent.width - 34
+                height: parent.height
+                text: qsTr("Tableau d’amortissement")
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 17
+                font.weight: 700
+                color: Theme.text
+            }
+            IconButton {
+                objectName: "schedule_close_icon"
+                x: parent.width - 34
+                width: 34
+                height: 34
+                icon: "qrc:/qt/qml/Quillmoor/icons/close.svg"
+                accessible_label: qsTr("Fermer")
+                onClicked: root.close()
+            }
+        }
+
+        Item {
+            id: header_row
+            objectName: "schedule_header"
+            x: 16
+            y: title_row.y + title_row.height + 10
+            width: root.list_width
+            height: header_number.implicitHeight
+            clip: true
+            Repeater {
+                model: [qsTr("N°"), qsTr("Date"), qsTr("Capital avant"), qsTr("Capital remboursé"), qsTr("Intérêts"),
+                        qsTr("Assurance"), qsTr("Prélèvement"), qsTr("Capital restant")]
+                // qmllint disable unqualified
+                delegate: Text {
+                    id: header_cell
+                    required property int index
+                    required property string modelData
+                    objectName: "schedule_header_" + header_cell.index
+                    x: root.column_x[header_cell.index].x
+                    width: root.column_x[header_cell.index].width
+                    text: header_cell.modelData
+                    textFormat: Text.PlainText
+                    horizontalAlignment: header_cell.index >= 2 ? Text.AlignRight : Text.AlignLeft
+                    color: StylePalette.foreground
+                }
+                // qmllint enable unqualified
+            }
+            Text {
+                id: header_number
+                visible: false
+                text: qsTr("N°")
+            }
+        }
+
+        ListView {
+            id: list
+            objectName: "schedule_list"
+            x: 16
+            y: header_row.y + header_row.height + 10
+            width: root.list_width
+            height: Math.max(50, footer.y - 10 - summary.height - 10 - list.y)
+            clip: true
+            model: root.rows
+            boundsBehavior: Flickable.StopAtBounds
+            QQC.ScrollBar.vertical: QQC.ScrollBar {
+                id: scroll_bar
+                objectName: "schedule_scroll_bar"
+                policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+            }
+            // qmllint disable unqualified
+            delegate: Item {
+                id: schedule_row
+                required property int index
+                readonly property var record: ListModels.row_at(root.rows, schedule_row.index)
+                readonly property var texts: schedule_row.record
+                                             ? [schedule_row.record.number, schedule_row.record.date,
+                                                schedule_row.record.opening, schedule_row.record.principal,
+                                                schedule_row.record.interest, schedule_row.record.insurance,
+                                                schedule_row.record.total, schedule_row.record.closing]
+                                             : ["", "", "", "", "", "", "", ""]
+                width: root.list_width
+                height: 28
+                Repeater {
+                    model: 8
+                    delegate: Text {
+                        id: cell
+                        required property int index
+                        objectName: "schedule_cell_" + cell.index
+                        x: root.column_x[cell.index].x
+                        width: root.column_x[cell.index].width
+                        height: 28
+                        text: schedule_row.texts[cell.index]
+                        textFormat: Text.PlainText
+                        horizontalAlignment: cell.index >= 2 ? Text.AlignRight : Text.AlignLeft
+                        color: cell.index >= 2 ? Theme.text : Theme.text_muted
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: cell.text
+                    }
+                }
+            }
+            // qmllint enable unqualified
+        }
+
+        Text {
+            id: summary
+            objectName: "schedule_summary"
+            x: 16
+            y: footer.y - 10 - summary.height
+            width: root.content_width
+            text: root.summary_text
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.text
+        }
+
+        Button {
+            id: footer
+            objectName: "schedule_close"
+            x: 16 + root.content_width - footer.width
+            y: panel.height - 16 - footer.height
+            subtle: true
+            text: qsTr("Fermer")
+            onClicked: root.close()
+        }
+    }
+}

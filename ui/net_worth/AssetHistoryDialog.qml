@@ -1,0 +1,440 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Shapes
+import Quillmoor
+import "../widgets/list_models.js" as ListModels
+
+// How one asset's value evolved since its first known value, on a card over the page:
+// title and close icon, the asset's name, "kind · currency · Depuis le début", the
+// "Historique partiel" badge, the content area (refreshing, load error, no history, or the
+// chart), the legend of a financial asset, the first and last values with the change, and
+// "Fermer". The backdrop takes every press, wheel and key; Escape closes.
+FocusScope {
+    id: root
+
+    property string asset_name: ""
+    property string kind_label: ""
+    property string currency: ""
+    property bool is_financial: false
+    property bool loading: false
+    property string status_text: ""
+    property int point_count: 0
+    property bool partial: false
+    // The points (`HistoryPointData`: date, balance, x and y in thousandths, observed).
+    property var rows: null
+    property string axis_max_label: ""
+    property string axis_mid_label: ""
+    property string axis_min_label: ""
+    property int axis_label_width: 90
+    property string first_date: ""
+    property string first_value: ""
+    property string last_date: ""
+    property string last_value: ""
+    property string change_value: ""
+    property string change_percent: ""
+
+    signal close_requested()
+
+    readonly property real card_width: Math.min(root.width - 32, 820)
+    readonly property real card_height: Math.min(root.height - 32, 550)
+    readonly property real inner_width: root.card_width - 36
+    readonly property bool chart_shown: !root.loading && root.point_count > 0
+    // A dot per point up to this many; beyond, every n-th point and the last keep a dot (the
+    // line still passes through every point), so a fund of thousands of movements does not
+    // build thousands of dots and hover areas.
+    readonly property int dot_limit: 240
+
+    focus: true
+    Component.onCompleted: root.forceActiveFocus()
+    Keys.onEscapePressed: root.close_requested()
+
+    // The stepped line through the rows: along at the previous value to the next date, then
+    // up or down to the new value.
+    function step_points(model, width, height) {
+        const count = ListModels.row_count(model)
+        const points = []
+        for (let i = 0; i < count; ++i) {
+            const row = ListModels.row_at(model, i)
+            const x = width * row.x / 1000
+            const y = height * row.y / 1000
+            if (i > 0) {
+                points.push(Qt.point(x, points[points.length - 1].y))
+            }
+            points.push(Qt.point(x, y))
+        }
+        return points
+    }
+
+    function dot_rows(model) {
+        const count = ListModels.row_count(model)
+        const step = count <= root.dot_limit ? 1 : Math.ceil(count / root.dot_limit)
+        const picked = []
+        for (let i = 0; i < count; i += step) {
+            picked.push(i)
+        }
+        if (count > 0 && picked[picked.length - 1] !== count - 1) {
+            picked.push(count - 1)
+        }
+        return picked
+    }
+
+    Rectangle {
+        objectName: "history_backdrop"
+        anchors.fill: parent
+        color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, 0.6)
+    }
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        onPressed: root.forceActiveFocus()
+        onWheel: (wheel) => wheel.accepted = true
+    }
+
+    CardShadow {
+        x: card.x
+        y: card.y
+        width: card.width
+        height: card.height
+        color: Theme.dialog_shadow
+    }
+
+    Rectangle {
+        id: card
+        objectName: "history_card"
+        x: (root.width - root.card_width) / 2
+        y: (root.height - root.card_height) / 2
+        width: root.card_width
+        height: root.card_height
+        radius: 12
+        color: Theme.dark ? Theme.surface_muted : Theme.history_card
+        border.color: Theme.border_subtle
+
+        Column {
+            id: top
+            x: 18
+            y: 18
+            width: root.inner_width
+            spacing: 12
+
+            Item {
+                width: parent.width
+                height: Math.max(title.implicitHeight, 34)
+                Text {
+                    id: title
+                    objectName: "history_title"
+                    width: parent.width - 34
+                    text: qsTr("Évolution de la valeur de l'actif")
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: 17
+                    font.weight: 700
+                    color: Theme.text
+                }
+                IconButton {
+                    objectName: "history_close_icon"
+                    x: parent.width - 34
+                    width: 34
+                    height: 34
+                    icon: "qrc:/qt/qml/Quillmoor/icons/close.svg"
+                    accessible_label: qsTr("Fermer")
+                    onClicked: root.close_requested()
+                }
+            }
+            Text {
+                objectName: "history_asset_name"
+                width: parent.width
+                text: root.asset_name
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 14
+                font.weight: 700
+                color: Theme.text
+            }
+            Text {
+                objectName: "history_subtitle"
+                width: parent.width
+                text: root.kind_label + " · " + root.currency + " · " + qsTr("Depuis le début")
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Theme.text_muted
+            }
+            Text {
+                objectName: "history_partial_badge"
+                visible: root.partial
+                width: parent.width
+                text: qsTr("Historique partiel")
+                textFormat: Text.PlainText
+                color: Theme.warning
+            }
+        }
+
+        Rectangle {
+            id: content
+            objectName: "history_content"
+            x: 18
+            y: top.y + top.height + 12
+            width: root.inner_width
+            height: Math.max(190, bottom.y - 12 - content.y)
+            radius: 6
+            color: Theme.surface
+            border.color: Theme.border_subtle
+
+            Text {
+                objectName: "history_refreshing"
+                visible: root.loading
+                anchors.centerIn: parent
+                text: qsTr("Actualisation…")
+                textFormat: Text.PlainText
+                color: Theme.text_muted
+            }
+            // A sentence wider than the area wraps inside it instead of running past its sides.
+            Text {
+                objectName: "history_load_error"
+                visible: !root.loading && root.status_text !== ""
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, content.width - 24)
+                text: qsTr("Impossible de charger l’historique de cet actif.")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.error
+            }
+            Text {
+                objectName: "history_empty"
+                visible: !root.loading && root.status_text === "" && root.point_count === 0
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, content.width - 24)
+                text: qsTr("Aucun historique de valorisation disponible pour cet actif.")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.text_muted
+            }
+
+            Item {
+                id: chart
+                objectName: "history_chart"
+                visible: root.chart_shown
+                x: 12
+                y: 12
+                width: root.card_width - 60
+                height: content.height - 24
+
+                readonly property real plot_width: chart.width - (root.axis_label_width + 8)
+                readonly property real plot_height: chart.height - 34
+
+                component AxisLabel: Text {
+                    height: 18
+                    textFormat: Text.PlainText
+                    // An amount is never cut: a long one shrinks to its column.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 7
+                    font.pixelSize: 11
+                    color: Theme.text_muted
+                }
+                AxisLabel {
+                    objectName: "history_axis_top"
+                    width: root.axis_label_width
+                    text: root.axis_max_label
+                }
+                AxisLabel {
+                    objectName: "history_axis_middle"
+                    width: root.axis_label_width
+                    y: chart.height * 0.5 - 9
+                    text: root.axis_mid_label
+                }
+                AxisLabel {
+                    objectName: "history_axis_bottom"
+                    width: root.axis_label_width
+                    y: chart.height - 34
+                    text: root.axis_min_label
+                }
+
+                Item {
+                    id: plot
+                    objectName: "history_plot"
+                    x: root.axis_label_width + 4
+                    y: 8
+                    width: chart.plot_width
+                    height: chart.plot_height
+
+                    Repeater {
+                        model: 3
+                        // qmllint disable unqualified
+                        delegate: Rectangle {
+                            required property int index
+                            objectName: "history_grid_" + index
+                            y: index * (plot.height - 1) * 0.5
+                            width: plot.width
+                            height: 1
+                            color: Theme.border_subtle
+                        }
+                        // qmllint enable unqualified
+                    }
+                    Shape {
+                        objectName: "history_line"
+                        visible: root.point_count > 1
+                        anchors.fill: parent
+                        ShapePath {
+                            strokeColor: Theme.accent
+                            strokeWidth: 3
+                            fillColor: "transparent"
+                            joinStyle: ShapePath.RoundJoin
+                            PathPolyline {
+                                objectName: "history_polyline"
+                                path: root.chart_shown ? root.step_points(root.rows, plot.width, plot.height) : []
+                            }
+                        }
+                    }
+                    Repeater {
+                        objectName: "history_dots"
+                        model: root.chart_shown ? root.dot_rows(root.rows) : []
+                        // qmllint disable unqualified
+                        delegate: Rectangle {
+                            id: dot
+                            required property int modelData
+                            readonly property var row: ListModels.row_at(root.rows, dot.modelData)
+                            objectName: "history_dot_" + dot.modelData
+                            x: plot.width * (dot.row ? dot.row.x : 0) / 1000 - 4
+                            y: plot.height * (dot.row ? dot.row.y : 0) / 1000 - 4
+                            width: 8
+                            height: 8
+                            radius: 4
+                            color: dot.row && dot.row.observed ? Theme.accent : Theme.teal
+                            // The dot's own tooltip: it goes away with the dot.
+                            Tooltip {
+                                anchors.fill: parent
+                                text: dot.row ? dot.row.date + " · " + dot.row.balance : ""
+                            }
+                        }
+                        // qmllint enable unqualified
+                    }
+                }
+
+                Text {
+                    objectName: "history_first_date"
+                    x: root.axis_label_width + 4
+                    y: chart.height - 18
+                    width: 160
+                    text: root.first_date
+                    textFormat: Text.PlainText
+                    font.pixelSize: 11
+                    color: Theme.text_muted
+                }
+                Text {
+                    objectName: "history_last_date"
+                    x: chart.width - 164
+                    y: chart.height - 18
+                    width: 160
+                    text: root.last_date
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignRight
+                    font.pixelSize: 11
+                    color: Theme.text_muted
+                }
+            }
+        }
+
+        Column {
+            id: bottom
+            x: 18
+            y: card.height - 18 - bottom.height
+            width: root.inner_width
+            spacing: 12
+
+            Row {
+                objectName: "history_legend"
+                visible: root.is_financial && root.point_count > 0
+                spacing: 14
+                Rectangle {
+                    width: 8
+                    height: 8
+                    radius: 4
+                    color: Theme.accent
+                }
+                Text {
+                    text: qsTr("Valeur constatée")
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    color: Theme.text_muted
+                }
+                Rectangle {
+                    width: 8
+                    height: 8
+                    radius: 4
+                    color: Theme.teal
+                }
+                Text {
+                    text: qsTr("Valeur suivie")
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    color: Theme.text_muted
+                }
+            }
+
+            Item {
+                id: summary
+                objectName: "history_summary"
+                visible: root.point_count > 0
+                width: parent.width
+                height: Math.max(first_column.implicitHeight, last_column.implicitHeight, change_column.implicitHeight)
+
+                // Three columns of equal share: each its widest text plus a third of the rest.
+                readonly property var natural: [first_column.implicitWidth, last_column.implicitWidth,
+                                                change_column.implicitWidth]
+                readonly property real share: Math.max(0, (summary.width - 32 - summary.natural[0] - summary.natural[1]
+                                                           - summary.natural[2]) / 3)
+
+                component Figure: Column {
+                    property string caption: ""
+                    property string value: ""
+                    Text {
+                        objectName: "caption"
+                        text: parent.caption
+                        textFormat: Text.PlainText
+                        color: Theme.text_muted
+                    }
+                    Text {
+                        objectName: "value"
+                        text: parent.value
+                        textFormat: Text.PlainText
+                        font.weight: 700
+                        color: Theme.text
+                    }
+                }
+                Figure {
+                    id: first_column
+                    objectName: "history_first_value"
+                    width: summary.natural[0] + summary.share
+                    caption: qsTr("Première valeur connue")
+                    value: root.first_date + " · " + root.first_value
+                }
+                Figure {
+                    id: last_column
+                    objectName: "history_last_value"
+                    x: first_column.width + 16
+                    width: summary.natural[1] + summary.share
+                    caption: qsTr("Dernière valeur connue")
+                    value: root.last_date + " · " + root.last_value
+                }
+                Figure {
+                    id: change_column
+                    objectName: "history_change"
+                    x: last_column.x + last_column.width + 16
+                    width: summary.natural[2] + summary.share
+                    caption: qsTr("Variation de valeur")
+                    value: root.change_value + root.change_percent
+                }
+            }
+
+            Button {
+                objectName: "history_close"
+                x: parent.width - width
+                subtle: true
+                text: qsTr("Fermer")
+                onClicked: root.close_requested()
+            }
+        }
+    }
+}

@@ -1,0 +1,114 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The body of the editor for a new liability: its kind, currency, linked asset and owners.
+// A mortgage ("Crédit immobilier", kind 0) is described by the detailed loan form; every
+// other kind by a name and an optional initial amount and start date. Every value is the
+// page's, so nothing typed is lost when the kind changes and back.
+Column {
+    id: root
+
+    required property var page
+
+    readonly property bool mortgage: root.page.liability_kind_index === 0
+
+    spacing: 12
+
+    LoanFormTextRow {
+        objectName: "liability_name_row"
+        visible: !root.mortgage
+        width: root.width
+        label: qsTr("Nom")
+        placeholder: qsTr("Ex. Crédit auto")
+        text: root.page.loan_name
+        onEdited: (text) => root.page.loan_name = text
+    }
+    LoanFormChoiceRow {
+        objectName: "liability_kind_row"
+        width: root.width
+        label: qsTr("Type")
+        choices: [qsTr("Crédit immobilier"), qsTr("Crédit auto"), qsTr("Prêt personnel"), qsTr("Autre dette")]
+        chosen: root.page.liability_kind_index
+        onPicked: (index) => root.page.liability_kind_index = index
+    }
+    LoanFormTextRow {
+        objectName: "liability_currency_row"
+        width: root.width
+        label: qsTr("Devise")
+        text: root.page.liability_currency
+        onEdited: (text) => root.page.liability_currency = text
+    }
+    LinkedLoanParameters {
+        objectName: "liability_loan_parameters"
+        visible: root.mortgage
+        width: root.width
+        page: root.page
+        revision_mode: false
+        inputs_enabled: !root.page.liability_busy
+    }
+    Column {
+        objectName: "liability_initial_amount"
+        visible: !root.mortgage
+        width: root.width
+        spacing: 12
+        LoanFormTextRow {
+            objectName: "initial_amount_row"
+            width: root.width
+            label: qsTr("Montant initial (facultatif)")
+            placeholder: RegionalFormat.locale_index === 1 ? "0.00" : "0,00"
+            text: root.page.loan_principal
+            onEdited: (text) => root.page.loan_principal = text
+        }
+        LoanFormDateRow {
+            objectName: "initial_date_row"
+            width: root.width
+            label: qsTr("Date de début (facultative)")
+            text: root.page.loan_start_date
+            onEdited: (text) => root.page.loan_start_date = text
+        }
+    }
+    LoanFormChoiceRow {
+        objectName: "linked_asset_row"
+        width: root.width
+        label: qsTr("Actif lié (facultatif)")
+        choices: root.page.linked_asset_choices
+        chosen: root.page.linked_asset_index
+        onPicked: (index) => root.page.linked_asset_index = index
+    }
+    Text {
+        objectName: "owners_caption"
+        width: root.width
+        text: qsTr("Propriétaires")
+        textFormat: Text.PlainText
+        font.pixelSize: 12
+        color: Theme.text_muted
+    }
+    Repeater {
+        objectName: "liability_owners"
+        model: root.page.liability_owner_choices
+        // qmllint disable unqualified
+        delegate: QQC.CheckBox {
+            id: owner
+            required property int index
+            required property var model
+            objectName: "liability_owner_" + owner.index
+            width: root.width
+            text: owner.model.name
+            // The row is updated in place: a Binding keeps following it after a click.
+            Binding on checked { value: owner.model.selected }
+            onToggled: root.page.toggle_liability_owner(owner.model.id)
+            contentItem: Text {
+                leftPadding: owner.indicator.width + owner.spacing
+                text: owner.text
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                color: Theme.text
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
+            Accessible.name: owner.model.name
+        }
+        // qmllint enable unqualified
+    }
+}

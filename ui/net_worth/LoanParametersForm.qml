@@ -1,0 +1,472 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The detailed terms of a mortgage: its status, name, lender and principal, its dates,
+// duration and rate, its insurance, the debit account and day, the advanced first-period
+// options, then what the controller computed from them (the invalid-terms notice or the
+// calculated summary) and, for a mortgage already stored, its previous terms and their
+// history. One column, 10 px between the rows that are there; a row whose condition does
+// not hold takes no room.
+//
+// The form holds no value: every property is its host's, linked to the window. It never
+// reads or checks what is typed. An edit of a value the computation needs raises
+// `changed` once; the name, the lender and a known initial principal raise nothing.
+Column {
+    id: form
+
+    // 0 a new loan, 1 a loan already under way.
+    property int loan_status: 0
+    // True when the form edits the terms of a stored mortgage (fixed by the host).
+    property bool revision_mode: false
+    property bool advanced_options_open: false
+    // False while the fields may not be edited (busy, or an archived mortgage).
+    property bool inputs_enabled: true
+
+    property string loan_name_text: ""
+    property string lender_text: ""
+    // The borrowed principal of a new loan, or the known initial principal of a loan
+    // under way: one value for both rows.
+    property string principal_text: ""
+    property string confirmed_outstanding_text: ""
+    property string principal_reference_date_text: ""
+    property string start_date_text: ""
+    property string change_effective_date_text: ""
+    property string first_installment_date_text: ""
+    property string duration_text: ""
+    // 0 months, 1 years.
+    property int duration_unit_index: 0
+    property string rate_text: ""
+    // 0 none, 1 fixed monthly amount, 2 rate on the initial principal, 3 rate on the
+    // outstanding principal, 4 a schedule of monthly amounts.
+    property int insurance_mode: 0
+    property string insurance_value_text: ""
+    property string insurance_schedule_text: ""
+    property var account_choices: []
+    property int payment_account_index: 0
+    property string payment_day_text: ""
+    // 0 an ordinary first period, 1 prorated interest, 2 an explicit first interest.
+    property int first_period_kind: 0
+    property string interest_start_date_text: ""
+    property string first_period_interest_text: ""
+
+    // The controller's answer to the last preview.
+    property bool terms_invalid: false
+    property bool summary_available: false
+    property string summary_reference_principal: ""
+    property string summary_monthly_payment: ""
+    property string summary_planned_insurance: ""
+    property string summary_total_debit: ""
+    property string summary_total_interest: ""
+    property string summary_insurance_cost: ""
+    property string summary_total_payable: ""
+    property string summary_last_installment: ""
+    property string previous_terms_text: ""
+    property string terms_history_text: ""
+
+    signal changed()
+    signal show_amortization_schedule()
+
+    readonly property bool loan_under_way: form.loan_status === 1
+
+    spacing: 10
+
+    component Heading: Text {
+        width: parent ? parent.width : 0
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.weight: 600
+        color: Theme.text
+    }
+    // "caption : value" on one line while it fits; a long value goes on to the next line
+    // instead of being cut (the read-only lines and the summary's eight lines).
+    component ReadOnlyLine: Text {
+        property string caption: ""
+        property string value: ""
+        width: parent ? parent.width : 0
+        text: caption + " : " + value
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Theme.text_muted
+    }
+
+    LoanFormChoiceRow {
+        objectName: "loan_status_row"
+        visible: !form.revision_mode
+        width: form.width
+        label: qsTr("Situation du crédit")
+        choices: [qsTr("Nouveau crédit"), qsTr("Crédit déjà en cours")]
+        chosen: form.loan_status
+        field_enabled: form.inputs_enabled
+        onPicked: (index) => {
+            form.loan_status = index
+            form.changed()
+        }
+    }
+
+    Heading {
+        objectName: "loan_details_heading"
+        text: qsTr("Informations du crédit")
+    }
+
+    LoanFormTextRow {
+        objectName: "loan_name_row"
+        visible: !form.revision_mode
+        width: form.width
+        label: qsTr("Nom du crédit")
+        text: form.loan_name_text
+        field_enabled: form.inputs_enabled
+        onEdited: (text) => form.loan_name_text = text
+    }
+    LoanFormTextRow {
+        objectName: "lender_row"
+        visible: !form.revision_mode
+        width: form.width
+        label: qsTr("Banque / prêteur (facultatif)")
+        text: form.lender_text
+        field_enabled: form.inputs_enabled
+        onEdited: (text) => form.lender_text = text
+    }
+    LoanFormTextRow {
+        objectName: "borrowed_principal_row"
+        visible: !form.revision_mode && !form.loan_under_way
+        width: form.width
+        label: qsTr("Capital emprunté")
+        text: form.principal_text
+        field_enabled: form.inputs_enabled
+        onEdited: (text) => {
+            form.principal_text = text
+            form.changed()
+        }
+    }
+    LoanFormTextRow {
+        objectName: "known_principal_row"
+        visible: !form.revision_mode && form.loan_under_way
+        width: form.width
+        label: qsTr("Capital initial connu (facultatif)")
+        text: form.principal_text
+        field_enabled: form.inputs_enabled
+        onEdited: (text) => form.principal_text = text
+    }
+    LoanFormTextRow {
+        objectName: "confirmed_outstanding_row"
+        visible: !form.revision_mode && form.loan_under_way
+        width: form.width
+        label: qsTr("Capital restant dû confirmé")
+        text: form.confirmed_outstanding_text
+        field_enabled: form.inputs_enabled
+        onEdited: (text) => {
+            form.confirmed_outstanding_text = text
+            form.changed()
+        }
+    }
+    LoanFormDateRow {
+        objectName: "principal_reference_date_row"
+        visible: !form.revision_mode && form.loan_under_way
+        width: form.width
+        label: qsTr("Date de référence du capital")
+        text: form.principal_reference_date_text
+        field_enabled: form.inputs_enabled
+        onEdited: (text) => {
+            form.principal_reference_date_text = text
+            form.changed()
+        }
+    }
+    LoanFormDateRow {
+        objectName: "start_date_row"
+        visible: !form.revision_mode && !form.loan_under_way
+        width: form.width
+        label: qsTr("Date de début du crédit")
+        text: form.start_date_text
+        field_enabled: form.inputs_enabled
+        onEdited: (text) => {
+            form.start_date_text = text
+            form.changed()
+        }
+    }
+    LoanFormDateRow {
+        objectName: "change_effective_date_row"
+        visible: form.revision_mode
+        width: form.width
+        label: qsTr("Date d’effet de la modification")
+        text: form.change_effective_date_text
+        field_enabled: form.inputs_enabled
+        onEdited: (text) => {
+            form.change_effective_date_text = text
+            form.changed()
+        }
+    }
+    ReadOnlyLine {
+        objectName: "reference_principal_line"
+        visible: form.revision_mode
+        caption: qsTr("Capital initial ou de référence")
+        value: form.principal_text
+    }
+    ReadOnlyLine {
+        objectName: "outstanding_principal_line"
+        visible: form.revision_mode
+        caption: qsTr("Capital restant dû")
+        value: form.confirmed_outstanding_text
+    }
+    ReadOnlyLine {
+        objectName: "next_installment_line"
+        visible: form.revision_mode
+        caption: qsTr("Prochaine échéance")
+        value: form.first_installment_date_text
+    }
+
+    Heading {
+        objectName: "duration_heading"
+        text: qsTr("Durée et taux")
+    }
+    LoanFormTextRow {
+        objectName: "duration_row"
+        width: form.width
+        label: form.revision_mode || form.loan_under_way ? qsTr("Durée restante") : qsTr("Durée du crédit")
+        text: form.duration_text
+        field_enabled: form.inputs_enabled
+        onEdited: (text) => {
+            form.duration_text = text
+            form.changed()
+        }
+    }
+    LoanFormChoiceRow {
+        objectName: "duration_unit_row"
+        width: form.width
+        label: qsTr("Unité de durée")
+        choices: [qsTr("Mois"), qsTr("Années")]
+        chosen: form.duration_unit_index
+        field_enabled: form.inputs_enabled
+        onPicked: (index) => {
+            form.duration_unit_index = index
+            form.changed()
+        }
+    }
+    LoanFormTextRow {
+        objectName: "rate_row"
+        width: form.width
+        label: qsTr("Taux annuel (%)")
+        placeholder: RegionalFormat.locale_index === 1 ? "3.30" : "3,30"
+        text: form.rate_text
+        field_enabled: form.inputs_enabled
+        onEdited: (text) => {
+            form.rate_text = text
+            form.changed()
+        }
+    }
+    LoanFormDateRow {
+        objectName: "first_installment_row"
+        visible: !form.revision_mode
+        width: form.width
+        label: form.loan_under_way ? qsTr("Prochaine échéance") : qsTr("Première échéance")
+        text: form.first_installment_date_text
+        field_enabled: form.inputs_enabled
+        onEdited: (text) => {
+            form.first_installment_date_text = text
+            form.changed()
+        }
+    }
+
+    Heading {
+        objectName: "insurance_heading"
+        text: qsTr("Assurance du crédit")
+    }
+    LoanFormChoiceRow {
+        objectName: "insurance_mode_row"
+        width: form.width
+        label: qsTr("Mode d’assurance")
+        choices: [qsTr("Sans assurance"), qsTr("Montant mensuel fixe"), qsTr("Taux sur capital initial"),
+                  qsTr("Taux sur capital restant"), qsTr("Barème évolutif")]
+        chosen: form.insurance_mode
+        field_enabled: form.inputs_enabled
+        onPicked: (index) => {
+            form.insurance_mode = index
+            form.changed()
+        }
+    }
+    LoanFormTextRow {
+        objectName: "insurance_value_row"
+        visible: form.insurance_mode >= 1 && form.insurance_mode <= 3
+        width: form.width
+        label: form.insurance_mode === 1 ? qsTr("Assurance mensuelle") : qsTr("Taux annuel d’assurance (%)")
+        text: form.insurance_value_text
+        field_enabled: form.inputs_enabled
+        onEdited: (text) => {
+            form.insurance_value_text = text
+            form.changed()
+        }
+    }
+    LoanFormTextRow {
+        objectName: "insurance_schedule_row"
+        visible: form.insurance_mode === 4
+        width: form.width
+        label: qsTr("Barème mensuel (montants séparés par ;)")
+        text: form.insurance_schedule_text
+        field_enabled: form.inputs_enabled
+        onEdited: (text) => {
+            form.insurance_schedule_text = text
+            form.changed()
+        }
+    }
+
+    Heading {
+        objectName: "account_heading"
+        text: qsTr("Compte et prélèvements")
+    }
+    LoanFormChoiceRow {
+        objectName: "payment_account_row"
+        width: form.width
+        label: qsTr("Compte de prélèvement")
+        choices: form.account_choices
+        chosen: form.payment_account_index
+        field_enabled: form.inputs_enabled
+        onPicked: (index) => {
+            form.payment_account_index = index
+            form.changed()
+        }
+    }
+    LoanFormTextRow {
+        objectName: "payment_day_row"
+        width: form.width
+        label: qsTr("Jour habituel de prélèvement")
+        text: form.payment_day_text
+        field_enabled: form.inputs_enabled
+        onEdited: (text) => {
+            form.payment_day_text = text
+            form.changed()
+        }
+    }
+    Button {
+        objectName: "advanced_options_button"
+        width: form.width
+        subtle: true
+        text: form.advanced_options_open ? qsTr("Masquer les options avancées") : qsTr("Options avancées")
+        onClicked: form.advanced_options_open = !form.advanced_options_open
+    }
+
+    LoanFormChoiceRow {
+        objectName: "first_period_row"
+        visible: form.advanced_options_open
+        width: form.width
+        label: qsTr("Première période")
+        choices: [qsTr("Période normale"), qsTr("Intérêts au prorata (Actual/365)"),
+                  qsTr("Intérêts initiaux explicites")]
+        chosen: form.first_period_kind
+        field_enabled: form.inputs_enabled
+        onPicked: (index) => {
+            form.first_period_kind = index
+            form.changed()
+        }
+    }
+    LoanFormDateRow {
+        objectName: "interest_start_row"
+        visible: form.advanced_options_open && form.first_period_kind === 1
+        width: form.width
+        label: qsTr("Début du calcul des intérêts")
+        text: form.interest_start_date_text
+        field_enabled: form.inputs_enabled
+        onEdited: (text) => {
+            form.interest_start_date_text = text
+            form.changed()
+        }
+    }
+    LoanFormTextRow {
+        objectName: "first_interest_row"
+        visible: form.advanced_options_open && form.first_period_kind === 2
+        width: form.width
+        label: qsTr("Intérêts de la première échéance")
+        text: form.first_period_interest_text
+        field_enabled: form.inputs_enabled
+        onEdited: (text) => {
+            form.first_period_interest_text = text
+            form.changed()
+        }
+    }
+
+    Text {
+        objectName: "previous_terms"
+        visible: form.revision_mode && form.previous_terms_text !== ""
+        width: form.width
+        text: qsTr("Anciennes conditions") + "\n" + form.previous_terms_text
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Theme.text_muted
+    }
+    Text {
+        objectName: "invalid_terms_notice"
+        visible: form.terms_invalid
+        width: form.width
+        text: qsTr("Paramètres du crédit invalides ou incohérents.")
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Theme.error
+    }
+    Column {
+        objectName: "calculated_summary"
+        visible: form.summary_available
+        width: form.width
+        spacing: 4
+        Heading {
+            objectName: "summary_title"
+            text: qsTr("Résumé calculé")
+        }
+        ReadOnlyLine {
+            objectName: "summary_reference_principal"
+            caption: qsTr("Capital de référence")
+            value: form.summary_reference_principal
+        }
+        ReadOnlyLine {
+            objectName: "summary_monthly_payment"
+            caption: qsTr("Mensualité hors assurance")
+            value: form.summary_monthly_payment
+        }
+        ReadOnlyLine {
+            objectName: "summary_planned_insurance"
+            caption: qsTr("Assurance prévue")
+            value: form.summary_planned_insurance
+        }
+        ReadOnlyLine {
+            objectName: "summary_total_debit"
+            caption: qsTr("Prélèvement total")
+            value: form.summary_total_debit
+        }
+        ReadOnlyLine {
+            objectName: "summary_total_interest"
+            caption: qsTr("Intérêts totaux")
+            value: form.summary_total_interest
+        }
+        ReadOnlyLine {
+            objectName: "summary_insurance_cost"
+            caption: qsTr("Coût de l’assurance")
+            value: form.summary_insurance_cost
+        }
+        ReadOnlyLine {
+            objectName: "summary_total_payable"
+            caption: qsTr("Total à payer")
+            value: form.summary_total_payable
+        }
+        ReadOnlyLine {
+            objectName: "summary_last_installment"
+            caption: qsTr("Dernière échéance")
+            value: form.summary_last_installment
+        }
+    }
+    Text {
+        objectName: "terms_history"
+        visible: form.revision_mode && form.terms_history_text !== ""
+        width: form.width
+        text: qsTr("Historique des conditions") + "\n" + qsTr("● Courante · ○ Autre révision") + "\n"
+              + form.terms_history_text
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Theme.text_muted
+    }
+
+    Button {
+        objectName: "schedule_button"
+        width: form.width
+        text: qsTr("Voir le tableau d’amortissement")
+        enabled: form.inputs_enabled && form.summary_available
+        onClicked: form.show_amortization_schedule()
+    }
+}

@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The body of the editor for a stored liability: the busy line while the controller loads
+// or saves it, the terms of a mortgage (detailed or simple form) once they are loaded, or
+// the update of its outstanding principal, then the line of its recorded values.
+Column {
+    id: root
+
+    required property var page
+
+    readonly property bool busy: root.page.liability_busy
+    readonly property bool terms_loaded: root.page.loan_terms_loaded
+    readonly property bool detailed_terms: root.page.loan_terms_detailed
+    // An archived mortgage is shown, never edited.
+    readonly property bool inputs_enabled: !root.busy && !root.page.loan_archived
+
+    spacing: 12
+
+    Text {
+        objectName: "mortgage_busy_line"
+        visible: root.busy
+        width: root.width
+        text: qsTr("Chargement / enregistrement…")
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        color: Theme.text_muted
+    }
+    LinkedLoanParameters {
+        objectName: "mortgage_loan_parameters"
+        visible: root.terms_loaded && root.detailed_terms
+        width: root.width
+        page: root.page
+        revision_mode: true
+        inputs_enabled: root.inputs_enabled
+    }
+    SimpleLoanForm {
+        id: simple
+        objectName: "mortgage_simple_terms"
+        visible: root.terms_loaded && !root.detailed_terms
+        width: root.width
+        revision_mode: true
+        inputs_enabled: root.inputs_enabled
+        account_choices: root.page.loan_account_choices
+        expected_end_text: root.page.loan_expected_end
+        linked_payment_text: root.page.loan_payment_status
+
+        Binding on loan_name_text { value: root.page.loan_name }
+        onLoan_name_textChanged: root.page.loan_name = simple.loan_name_text
+        Binding on lender_text { value: root.page.loan_lender }
+        onLender_textChanged: root.page.loan_lender = simple.lender_text
+        Binding on borrowed_amount_text { value: root.page.loan_principal }
+        onBorrowed_amount_textChanged: root.page.loan_principal = simple.borrowed_amount_text
+        Binding on start_date_text { value: root.page.loan_start_date }
+        onStart_date_textChanged: root.page.loan_start_date = simple.start_date_text
+        Binding on duration_text { value: root.page.loan_duration }
+        onDuration_textChanged: root.page.loan_duration = simple.duration_text
+        Binding on rate_text { value: root.page.loan_rate }
+        onRate_textChanged: root.page.loan_rate = simple.rate_text
+        Binding on outstanding_text { value: root.page.loan_outstanding }
+        onOutstanding_textChanged: root.page.loan_outstanding = simple.outstanding_text
+        Binding on valuation_date_text { value: root.page.loan_valuation_date }
+        onValuation_date_textChanged: root.page.loan_valuation_date = simple.valuation_date_text
+        Binding on account_index { value: root.page.loan_account_index }
+        onAccount_indexChanged: root.page.loan_account_index = simple.account_index
+        Binding on monthly_payment_text { value: root.page.loan_monthly_payment }
+        onMonthly_payment_textChanged: root.page.loan_monthly_payment = simple.monthly_payment_text
+        Binding on payment_day_text { value: root.page.loan_payment_day }
+        onPayment_day_textChanged: root.page.loan_payment_day = simple.payment_day_text
+        Binding on linked_payment_enabled { value: root.page.loan_linked_payment }
+        onLinked_payment_enabledChanged: root.page.loan_linked_payment = simple.linked_payment_enabled
+
+        onChanged: (start_date, duration) => root.page.mortgage_form_changed(start_date, duration)
+    }
+    Column {
+        objectName: "outstanding_update"
+        visible: !root.terms_loaded && !root.busy
+        width: root.width
+        spacing: 12
+        LoanFormDateRow {
+            objectName: "outstanding_date_row"
+            width: root.width
+            label: qsTr("Date de valorisation")
+            text: root.page.outstanding_date
+            onEdited: (text) => root.page.outstanding_date = text
+        }
+        LoanFormTextRow {
+            objectName: "outstanding_amount_row"
+            width: root.width
+            label: qsTr("Capital restant dû")
+            placeholder: RegionalFormat.locale_index === 1 ? "0.00" : "0,00"
+            text: root.page.outstanding_amount
+            onEdited: (text) => root.page.outstanding_amount = text
+        }
+    }
+    Text {
+        objectName: "mortgage_history_line"
+        width: root.width
+        text: qsTr("Historique : ") + root.page.mortgage_history
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Theme.text_muted
+    }
+}

@@ -1,0 +1,608 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+Item {
+    id: scene
+    width: 1400
+    height: 900
+
+    Component {
+        id: page_component
+        NetWorthPage {
+            width: scene.width
+            height: scene.height
+            tab_index: 1
+            linked_asset_choices: ["Aucun actif lié", "Maison"]
+            loan_account_choices: ["Courant", "Épargne"]
+        }
+    }
+    Component {
+        id: schedule_component
+        AmortizationScheduleDialog {}
+    }
+    Component {
+        id: history_component
+        AssetHistoryDialog {}
+    }
+    Component {
+        id: spy_component
+        SignalSpy {}
+    }
+    ListModel {
+        id: two_owners
+        Component.onCompleted: {
+            two_owners.append({ id: "p-1", name: "Alice", selected: false })
+            two_owners.append({ id: "p-2", name: "Bruno", selected: true })
+        }
+    }
+
+    ListModel {
+        id: two_valuations
+        Component.onCompleted: {
+            two_valuations.append({ date_text: "01/06/2024", value_text: "260 000,00 €" })
+            two_valuations.append({ date_text: "01/01/2024",
+                                    value_text: "1 250 000 000,00 € 1 250 000 000,00 € 1 250 000 000,00 €" })
+        }
+    }
+    ListModel {
+        id: two_movements
+        Component.onCompleted: {
+            two_movements.append({ id: "m-1", date_text: "11/06/2025", kind_label: "Levantamento",
+                                   amount_text: "1250000,00", account_name: "Compte joint de la famille Martin",
+                                   reversible: true })
+            two_movements.append({ id: "m-2", date_text: "10/06/2025", kind_label: "Stornierung",
+                                   amount_text: "10,00", account_name: "Courant", reversible: false })
+        }
+    }
+
+    TestCase {
+        name: "NetWorthEditors"
+        when: windowShown
+
+        function cleanup() {
+            Theme.theme_index = 0
+            UiLanguage.select("")
+        }
+        function make(properties) {
+            const page = createTemporaryObject(page_component, scene, properties || {})
+            verify(page)
+            return page
+        }
+        function spy(target, signal_name) {
+            return createTemporaryObject(spy_component, scene, { target: target, signalName: signal_name })
+        }
+        function same_colour(actual, expected, what) {
+            verify(Qt.colorEqual(actual, expected), what + ": " + actual + " is not " + expected)
+        }
+        function schedule_rows(count) {
+            const rows = []
+            for (let i = 1; i <= count; ++i) {
+                // The remaining principal shrinks from six digits to one: its texts differ in width.
+                const closing = i === count ? "0,00" : String(200000 - i * 166).replace(/\B(?=(\d{3})+$)/, " ") + ",00"
+                rows.push({ number: String(i), date: "01/01/2025", opening: "200 000,00", principal: "166,67",
+                            interest: i % 2 === 0 ? "8,00" : "583,33", insurance: "0,00", total: "1 159,92",
+                            closing: closing })
+            }
+            return rows
+        }
+        function history_rows(count) {
+            const rows = []
+            for (let i = 0; i < count; ++i) {
+                rows.push({ date: "0" + (i % 9 + 1) + "/01/2024", balance: (100 + i) + ",00 €",
+                            x: count === 1 ? 500 : Math.round(i * 1000 / (count - 1)), y: 1000 - i * 100,
+                            shown: true, observed: i % 2 === 0 })
+            }
+            return rows
+        }
+
+        function test_new_liability_form_by_kind_data() {
+            return [
+                { tag: "mortgage", kind: 0, loan: true, name: false },
+                { tag: "car loan", kind: 1, loan: false, name: true },
+                { tag: "other debt", kind: 3, loan: false, name: true },
+            ]
+        }
+        function test_new_liability_form_by_kind(data) {
+            const page = make({ editor_mode: 3, liability_kind_index: data.kind, liability_owner_choices: two_owners })
+            const form = findChild(page, "liability_form")
+            verify(form.visible)
+            compare(findChild(form, "liability_loan_parameters").visible, data.loan)
+            compare(findChild(form, "liability_name_row").visible, data.name)
+            compare(findChild(form, "liability_initial_amount").visible, data.name)
+            compare(findChild(form, "liability_loan_parameters").revision_mode, false)
+            compare(form.width, 340)
+            verify(findChild(form, "liability_owner_1").checked)
+            verify(!findChild(form, "liability_owner_0").checked)
+            compare(findChild(page, "editor_title").text, "Nouveau passif")
+        }
+
+        function test_an_amount_typed_as_initial_amount_is_the_loan_principal() {
+            const page = make({ editor_mode: 3, liability_kind_index: 1 })
+            const amount = findChild(findChild(page, "initial_amount_row"), "field")
+            mouseClick(amount)
+            keyClick("1")
+            keyClick("5")
+            compare(page.loan_principal, "15")
+            page.liability_kind_index = 0
+            const loan = findChild(page, "liability_loan_parameters")
+            compare(findChild(findChild(loan, "borrowed_principal_row"), "field").text, "15")
+            // The loan form's edits reach the page, and ask for one preview each.
+            const previews = spy(page, "preview_mortgage_plan")
+            mouseClick(findChild(findChild(loan, "rate_row"), "field"))
+            keyClick("3")
+            compare(page.loan_rate, "3")
+            compare(previews.count, 1)
+            mouseClick(findChild(findChild(loan, "loan_name_row"), "field"))
+            keyClick("M")
+            compare(page.loan_name, "M")
+            compare(previews.count, 1)
+        }
+
+        function test_create_raises_the_mortgage_route_for_kind_0_and_create_liability_otherwise() {
+            const page = make({ editor_mode: 3, liability_kind_index: 0 })
+            const detailed = spy(page, "create_detailed_mortgage")
+            const plain = spy(page, "create_liability")
+            const action = findChild(page, "editor_action")
+            compare(action.text, "Créer le passif")
+            mouseClick(action)
+            compare(detailed.count, 1)
+            compare(plain.count, 0)
+            page.liability_kind_index = 2
+            page.loan_name = "Prêt travaux"
+            page.liability_currency = "CHF"
+            page.loan_principal = "5000"
+            page.loan_start_date = "01/02/2025"
+            page.linked_asset_index = 1
+            mouseClick(action)
+            compare(plain.count, 1)
+            const args = plain.signalArguments[0]
+            compare(args.length, 15)
+            compare([args[0], args[1], args[2], args[3], args[4], args[5]],
+                    ["Prêt travaux", 2, "CHF", "5000", "01/02/2025", 1])
+            compare(detailed.count, 1)
+            // One creation at a time: the button waits while the controller works.
+            page.liability_busy = true
+            compare(action.text, "Enregistrement…")
+            verify(!action.enabled)
+        }
+
+        function test_a_wrapped_status_line_moves_the_form_down_by_its_height() {
+            const page = make({ editor_mode: 3 })
+            const form = findChild(page, "liability_form")
+            const before = form.mapToItem(page, 0, 0).y
+            page.status_text = "Informations du crédit invalides : la durée, le taux et la première échéance sont "
+                               + "nécessaires pour calculer le plan."
+            const status = findChild(page, "editor_status")
+            verify(status.lineCount > 1)
+            tryCompare(form.mapToItem(page, 0, 0), "y", before + status.implicitHeight)
+            page.status_text = ""
+            tryCompare(form.mapToItem(page, 0, 0), "y", before)
+        }
+
+        function test_owner_ticks_ask_the_controller_and_follow_its_rows() {
+            const page = make({ editor_mode: 3, liability_kind_index: 1, liability_owner_choices: two_owners })
+            const toggles = spy(page, "toggle_liability_owner")
+            const alice = findChild(page, "liability_owner_0")
+            mouseClick(alice)
+            compare(toggles.count, 1)
+            compare(toggles.signalArguments[0][0], "p-1")
+            two_owners.setProperty(0, "selected", true)
+            verify(alice.checked)
+            two_owners.setProperty(0, "selected", false)
+            verify(!alice.checked)
+        }
+
+        function test_mortgage_editor_parts_by_busy_and_terms_data() {
+            return [
+                { tag: "loading", busy: true, loaded: false, detailed: false,
+                  parts: ["mortgage_busy_line", "mortgage_history_line"], title: "Capital restant dû",
+                  action: "Ajouter une valorisation" },
+                { tag: "outstanding only", busy: false, loaded: false, detailed: true,
+                  parts: ["outstanding_update", "mortgage_history_line"], title: "Capital restant dû",
+                  action: "Ajouter une valorisation" },
+                { tag: "detailed terms", busy: false, loaded: true, detailed: true,
+                  parts: ["mortgage_loan_parameters", "mortgage_history_line"], title: "Modifier le crédit immobilier",
+                  action: "Enregistrer le crédit" },
+                { tag: "saving detailed terms", busy: true, loaded: true, detailed: true,
+                  parts: ["mortgage_busy_line", "mortgage_loan_parameters", "mortgage_history_line"],
+                  title: "Modifier le crédit immobilier", action: "Enregistrer le crédit" },
+                { tag: "simple terms", busy: false, loaded: true, detailed: false,
+                  parts: ["mortgage_simple_terms", "mortgage_history_line"], title: "Modifier le crédit immobilier",
+                  action: "Enregistrer le crédit" },
+            ]
+        }
+        function test_mortgage_editor_parts_by_busy_and_terms(data) {
+            const page = make({ editor_mode: 4, liability_busy: data.busy, loan_terms_loaded: data.loaded,
+                                loan_terms_detailed: data.detailed, mortgage_history: "01/01/2025 : 1000,00" })
+            const editor = findChild(page, "mortgage_editor")
+            const names = ["mortgage_busy_line", "mortgage_loan_parameters", "mortgage_simple_terms",
+                           "outstanding_update", "mortgage_history_line"]
+            compare(names.filter(name => findChild(editor, name).visible), data.parts)
+            compare(findChild(page, "editor_title").text, data.title)
+            compare(findChild(page, "editor_action").text, data.action)
+            compare(findChild(editor, "mortgage_history_line").text, "Historique : 01/01/2025 : 1000,00")
+            // Parts 12 px apart: the history line stands below the last part shown.
+            const shown = data.parts.map(name => findChild(editor, name))
+            const before = shown[shown.length - 2]
+            compare(shown[shown.length - 1].y, before.y + before.height + 12)
+        }
+
+        function test_loan_action_raises_the_save_of_its_form_data() {
+            return [
+                { tag: "outstanding", loaded: false, detailed: false, signal: "add_liability_valuation" },
+                { tag: "simple", loaded: true, detailed: false, signal: "save_simple_mortgage" },
+                { tag: "detailed", loaded: true, detailed: true, signal: "save_detailed_mortgage" },
+            ]
+        }
+        function test_loan_action_raises_the_save_of_its_form(data) {
+            const page = make({ editor_mode: 4, editor_liability_id: "l-1", loan_terms_loaded: data.loaded,
+                                loan_terms_detailed: data.detailed, outstanding_date: "02/02/2025",
+                                outstanding_amount: "0" })
+            const spies = ["add_liability_valuation", "save_simple_mortgage", "save_detailed_mortgage"]
+                          .map(name => spy(page, name))
+            mouseClick(findChild(page, "editor_action"))
+            for (const s of spies) {
+                compare(s.count, s.signalName === data.signal ? 1 : 0, s.signalName)
+            }
+            if (data.signal === "add_liability_valuation") {
+                const args = spies[0].signalArguments[0]
+                compare([args[0], args[1], args[2]], ["l-1", "02/02/2025", "0"])
+            }
+        }
+
+        function test_delete_and_archive_rules_data() {
+            return [
+                { tag: "asset, idle", mode: 2, busy: false, loading: false, locked: false, archive: true, remove: true },
+                { tag: "asset, liability busy", mode: 2, busy: true, loading: false, locked: false, archive: true,
+                  remove: false },
+                { tag: "liability, idle", mode: 4, busy: false, loading: false, locked: false, archive: true,
+                  remove: true },
+                { tag: "liability, busy", mode: 4, busy: true, loading: false, locked: false, archive: false,
+                  remove: false },
+                { tag: "liability, screen loading", mode: 4, busy: false, loading: true, locked: false,
+                  archive: true, remove: false },
+                { tag: "liability, archived", mode: 4, busy: false, loading: false, locked: true, archive: false,
+                  remove: true },
+            ]
+        }
+        function test_delete_and_archive_rules(data) {
+            const page = make({ editor_mode: data.mode, liability_busy: data.busy, loading: data.loading,
+                                loan_archived: data.locked })
+            compare(findChild(page, "archive_item").enabled, data.archive)
+            compare(findChild(page, "delete_item").enabled, data.remove)
+            if (data.remove) {
+                mouseClick(findChild(page, "delete_item"))
+                compare(page.delete_kind, data.mode === 2 ? 1 : 2)
+            }
+        }
+
+        function test_an_archived_mortgage_shows_its_terms_read_only_without_a_save() {
+            const page = make({ editor_mode: 4, loan_terms_loaded: true, loan_terms_detailed: false,
+                                loan_archived: true })
+            verify(!findChild(page, "editor_action").visible)
+            const simple = findChild(page, "mortgage_simple_terms")
+            verify(!findChild(findChild(simple, "duration_row"), "field").enabled)
+            page.loan_terms_detailed = true
+            verify(!findChild(page, "mortgage_loan_parameters").inputs_enabled)
+        }
+
+        function test_opening_a_liability_asks_for_its_terms() {
+            const page = make()
+            const loads = spy(page, "load_mortgage")
+            page.open_liability("l-9", "Maison", true)
+            compare(page.editor_mode, 4)
+            compare(loads.count, 1)
+            compare(loads.signalArguments[0][0], "l-9")
+        }
+
+        function test_valuation_and_movement_rows_keep_their_columns() {
+            const page = make({ editor_mode: 2, asset_is_financial: true, valuations: two_valuations,
+                                movements: two_movements })
+            const valuation = findChild(page, "valuation_1")
+            compare([valuation.width, valuation.height], [322, 42])
+            const date = findChild(valuation, "date")
+            const value = findChild(valuation, "value")
+            compare([date.x, date.width], [10, 106])
+            compare([value.x, value.width], [124, 188])
+            compare(value.horizontalAlignment, Text.AlignRight)
+            verify(value.lineCount > 1, "a long value wraps inside its column")
+            verify(findChild(page, "movement_header").visible)
+            const reversible = findChild(page, "movement_0")
+            compare([reversible.width, reversible.height], [322, 84])
+            compare(findChild(page, "movement_1").height, 42)
+            const account = findChild(reversible, "account")
+            verify(account.truncated, "a long account name is elided")
+            for (const name of ["date", "kind", "amount"]) {
+                const cell = findChild(reversible, name)
+                verify(cell.contentWidth <= cell.width + 0.5, name + " " + cell.contentWidth + " > " + cell.width)
+            }
+            // The columns stand side by side without overlapping.
+            const cells = ["date", "kind", "account", "amount"].map(name => findChild(reversible, name))
+            for (let i = 1; i < cells.length; ++i) {
+                verify(cells[i].x >= cells[i - 1].x + cells[i - 1].width, "column " + i)
+            }
+        }
+
+        function test_reverse_confirmation_keeps_or_confirms_once() {
+            const page = make({ editor_mode: 2, asset_is_financial: true, movements: two_movements })
+            const reversals = spy(page, "reverse_movement")
+            mouseClick(findChild(page, "reverse_movement_0"))
+            compare(page.reverse_movement_id, "m-1")
+            const card = findChild(page, "reverse_card")
+            compare([card.width, card.height], [420, 150])
+            mouseClick(findChild(page, "keep_movement"))
+            compare(page.reverse_movement_id, "")
+            compare(reversals.count, 0)
+            mouseClick(findChild(page, "reverse_movement_0"))
+            keyClick(Qt.Key_Escape)
+            compare(page.reverse_movement_id, "")
+            mouseClick(findChild(page, "reverse_movement_0"))
+            compare(findChild(page, "confirm_reverse").text, "Confirmer l’annulation")
+            mouseClick(findChild(page, "confirm_reverse"))
+            compare(reversals.count, 1)
+            compare(reversals.signalArguments[0][0], "m-1")
+            compare(page.reverse_movement_id, "")
+        }
+
+        function test_schedule_card_sizes_data() {
+            return [
+                { tag: "1200 x 900", width: 1200, height: 900, card: [70, 70, 1060, 760] },
+                { tag: "800 x 600", width: 800, height: 600, card: [16, 16, 768, 568] },
+                { tag: "1092 wide", width: 1092, height: 900, card: [16, 70, 1060, 760] },
+            ]
+        }
+        function test_schedule_card_sizes(data) {
+            const dialog = createTemporaryObject(schedule_component, scene, { width: data.width, height: data.height,
+                                                                               rows: schedule_rows(3) })
+            const panel = findChild(dialog, "schedule_panel")
+            compare([panel.x, panel.y, panel.width, panel.height], data.card)
+            compare(findChild(dialog, "schedule_list").width, data.card[2] - 32)
+        }
+
+        function test_schedule_columns_line_up_over_every_row_with_amounts_right_aligned() {
+            const dialog = createTemporaryObject(schedule_component, scene, { width: 1200, height: 900,
+                                                                               rows: schedule_rows(240) })
+            const list = findChild(dialog, "schedule_list")
+            compare(dialog.column_x[0].x, 0)
+            compare(dialog.column_x[0].width, 38)
+            compare(dialog.column_x[1].x, 43)
+            compare(dialog.column_x[1].width, 85)
+            compare(dialog.column_x[2].x, 133)
+            const last = dialog.column_x[7]
+            // The last column ends where the scroll bar's room begins: the bar covers no amount.
+            const bar = findChild(dialog, "schedule_scroll_bar")
+            verify(bar.visible)
+            verify(Math.abs(last.x + last.width - (list.width - bar.width - 4)) < 0.01, "last column " + last.x)
+            // The header and the first and last rows of the schedule share every column edge.
+            const header_cell = findChild(findChild(dialog, "schedule_header"), "schedule_header_7")
+            list.positionViewAtBeginning()
+            const first_row_cell = findChild(list.itemAtIndex(0), "schedule_cell_7")
+            list.positionViewAtEnd()
+            waitForRendering(list)
+            const last_row_cell = findChild(list.itemAtIndex(239), "schedule_cell_7")
+            compare(first_row_cell.x, header_cell.x)
+            compare(last_row_cell.x, header_cell.x)
+            compare(last_row_cell.width, first_row_cell.width)
+            compare(last_row_cell.horizontalAlignment, Text.AlignRight)
+            // The interest column does not change width with its text from one row to the next.
+            compare(findChild(list.itemAtIndex(239), "schedule_cell_4").width,
+                    findChild(list.itemAtIndex(238), "schedule_cell_4").width)
+            compare(last_row_cell.height, 28)
+        }
+
+        function test_a_long_schedule_builds_rows_near_the_view_only() {
+            const dialog = createTemporaryObject(schedule_component, scene, { width: 1200, height: 900,
+                                                                               rows: schedule_rows(1200) })
+            const list = findChild(dialog, "schedule_list")
+            compare(list.count, 1200)
+            compare(list.contentHeight, 1200 * 28)
+            let built = 0
+            const children = list.contentItem.children
+            for (let i = 0; i < children.length; ++i) {
+                built += children[i].texts !== undefined ? 1 : 0
+            }
+            verify(built > 0 && built < 80, built + " rows built")
+            verify(findChild(dialog, "schedule_scroll_bar").visible)
+            dialog.rows = schedule_rows(3)
+            verify(!findChild(dialog, "schedule_scroll_bar").visible)
+        }
+
+        function test_schedule_overlay_takes_all_input_and_closes_on_escape() {
+            const page = make({ editor_mode: 3, liability_kind_index: 0, amortization_rows: schedule_rows(12),
+                                amortization_summary: "200 000,00 · 78 380,80 · 0,00 · 278 380,80",
+                                amortization_schedule_open: true })
+            const dialog = findChild(page, "amortization_schedule")
+            verify(dialog)
+            tryVerify(() => dialog.activeFocus, 1000)
+            compare(findChild(dialog, "schedule_summary").text, "200 000,00 · 78 380,80 · 0,00 · 278 380,80")
+            // A press on the dimmed editor behind reaches nothing.
+            const actions = spy(page, "create_detailed_mortgage")
+            const action = findChild(page, "editor_action")
+            const spot = action.mapToItem(page, action.width / 2, action.height / 2)
+            mouseClick(page, spot.x, spot.y)
+            compare(actions.count, 0)
+            verify(dialog.activeFocus)
+            keyClick(Qt.Key_Escape)
+            compare(page.amortization_schedule_open, false)
+            page.amortization_schedule_open = true
+            mouseClick(findChild(findChild(page, "amortization_schedule"), "schedule_close"))
+            compare(page.amortization_schedule_open, false)
+        }
+
+        function test_schedule_colours_of_blue_and_dark_data() {
+            return [{ tag: "blue", theme: 0, panel: Qt.rgba(1, 1, 1, 1), amount: Qt.rgba(32 / 255, 43 / 255, 58 / 255, 1),
+                      number: Qt.rgba(89 / 255, 101 / 255, 117 / 255, 1) },
+                    { tag: "dark", theme: 4, panel: Qt.rgba(23 / 255, 26 / 255, 33 / 255, 1),
+                      amount: Qt.rgba(245 / 255, 247 / 255, 250 / 255, 1),
+                      number: Qt.rgba(181 / 255, 189 / 255, 201 / 255, 1) }]
+        }
+        function test_schedule_colours_of_blue_and_dark(data) {
+            Theme.theme_index = data.theme
+            const dialog = createTemporaryObject(schedule_component, scene, { width: 1200, height: 900,
+                                                                               rows: schedule_rows(3) })
+            const list = findChild(dialog, "schedule_list")
+            same_colour(findChild(dialog, "schedule_panel").color, data.panel, "card")
+            same_colour(findChild(list.itemAtIndex(0), "schedule_cell_0").color, data.number, "number")
+            same_colour(findChild(list.itemAtIndex(0), "schedule_cell_5").color, data.amount, "amount")
+            // What the screen shows: the card's fill and the backdrop's dimming around it.
+            waitForRendering(dialog)
+            const image = grabImage(dialog)
+            const card = findChild(dialog, "schedule_panel")
+            same_colour(image.pixel(card.x + card.width - 8, card.y + card.height - 60), data.panel, "card pixel")
+            verify(image.pixel(4, 4).r < 0.45, "the backdrop dims the page")
+        }
+
+        function test_history_card_sizes_data() {
+            return [{ tag: "1400 x 900", width: 1400, height: 900, card: [290, 175, 820, 550] },
+                    { tag: "700 x 500", width: 700, height: 500, card: [16, 16, 668, 468] }]
+        }
+        function test_history_card_sizes(data) {
+            const dialog = createTemporaryObject(history_component, scene, { width: data.width, height: data.height })
+            const card = findChild(dialog, "history_card")
+            compare([card.x, card.y, card.width, card.height], data.card)
+            verify(findChild(dialog, "history_content").height >= 190)
+        }
+
+        function test_history_parts_by_state_data() {
+            return [
+                { tag: "loading", props: { loading: true, partial: true },
+                  parts: ["history_partial_badge", "history_refreshing"] },
+                { tag: "load error", props: { status_text: "x" }, parts: ["history_load_error"] },
+                { tag: "no history", props: {}, parts: ["history_empty"] },
+                { tag: "points of an asset", props: { point_count: 2, rows: history_rows(2) },
+                  parts: ["history_chart", "history_summary"] },
+                { tag: "points of a fund", props: { point_count: 2, rows: history_rows(2), is_financial: true },
+                  parts: ["history_chart", "history_legend", "history_summary"] },
+            ]
+        }
+        function test_history_parts_by_state(data) {
+            const dialog = createTemporaryObject(history_component, scene, data.props)
+            const names = ["history_partial_badge", "history_refreshing", "history_load_error", "history_empty",
+                           "history_chart", "history_legend", "history_summary"]
+            compare(names.filter(name => findChild(dialog, name).visible), data.parts)
+        }
+
+        function test_history_chart_places_line_and_dots_from_the_rows() {
+            const rows = history_rows(3)
+            rows[1].x = 500
+            rows[1].y = 250
+            const dialog = createTemporaryObject(history_component, scene, { width: 1400, height: 900,
+                                                                              point_count: 3, rows: rows,
+                                                                              axis_label_width: 90 })
+            const chart = findChild(dialog, "history_chart")
+            const plot = findChild(dialog, "history_plot")
+            compare(chart.width, 760)
+            compare(plot.x, 94)
+            compare(plot.width, 662)
+            const dot = findChild(dialog, "history_dot_1")
+            compare(dot.x, 662 * 0.5 - 4)
+            compare(dot.y, plot.height * 0.25 - 4)
+            // A stepped line: along at the previous value, then to the new one.
+            const points = findChild(dialog, "history_polyline").path
+            compare(points.length, 5)
+            compare(points[1].x, points[2].x)
+            compare(points[1].y, points[0].y)
+            compare(points[2].y, plot.height * 0.25)
+            compare(findChild(findChild(dialog, "history_first_value"), "value").text, " · ")
+        }
+
+        function test_a_dot_tooltip_closes_with_its_dot() {
+            const dialog = createTemporaryObject(history_component, scene, { width: 1400, height: 900,
+                                                                              point_count: 2, rows: history_rows(2) })
+            const dot = findChild(dialog, "history_dot_0")
+            mouseMove(dot, 4, 4)
+            const bubble = findChild(dot, "tooltip_bubble")
+            tryVerify(() => bubble.opened, 2000)
+            compare(findChild(bubble.contentItem, "tooltip_text").text, "01/01/2024 · 100,00 €")
+            dialog.point_count = 0
+            dialog.rows = []
+            tryVerify(() => findChild(dialog, "history_dot_0") === null, 2000)
+            verify(!findChild(dialog, "history_chart").visible)
+        }
+
+        function test_a_large_history_keeps_its_line_exact_and_its_dots_few() {
+            const dialog = createTemporaryObject(history_component, scene, { width: 1400, height: 900,
+                                                                              point_count: 5000,
+                                                                              rows: history_rows(5000) })
+            compare(findChild(dialog, "history_polyline").path.length, 2 * 5000 - 1)
+            const dots = findChild(dialog, "history_dots")
+            verify(dots.count <= 241, dots.count + " dots")
+            verify(findChild(dialog, "history_dot_4999"), "the last point keeps its dot")
+        }
+
+        function test_history_overlay_takes_all_input_and_closes_on_escape() {
+            const page = make({ asset_history_open: true, asset_history_point_count: 1,
+                                asset_history_rows: history_rows(1), asset_history_kind: "Immobilier",
+                                asset_history_currency: "EUR" })
+            const dialog = findChild(page, "asset_history")
+            verify(dialog)
+            compare(findChild(dialog, "history_subtitle").text, "Immobilier · EUR · Depuis le début")
+            tryVerify(() => dialog.activeFocus, 1000)
+            keyClick(Qt.Key_A)
+            compare(page.asset_history_open, true)
+            keyClick(Qt.Key_Escape)
+            compare(page.asset_history_open, false)
+        }
+
+        function test_history_colours_of_blue_and_dark_data() {
+            return [{ tag: "blue", theme: 0, card: Qt.rgba(1, 254 / 255, 252 / 255, 1), content: Qt.rgba(1, 1, 1, 1),
+                      badge: Qt.rgba(169 / 255, 104 / 255, 24 / 255, 1), tracked: Qt.rgba(20 / 255, 141 / 255, 120 / 255, 1) },
+                    { tag: "dark", theme: 4, card: Qt.rgba(30 / 255, 34 / 255, 43 / 255, 1),
+                      content: Qt.rgba(23 / 255, 26 / 255, 33 / 255, 1), badge: Qt.rgba(237 / 255, 189 / 255, 105 / 255, 1),
+                      tracked: Qt.rgba(85 / 255, 195 / 255, 170 / 255, 1) }]
+        }
+        function test_history_colours_of_blue_and_dark(data) {
+            Theme.theme_index = data.theme
+            const dialog = createTemporaryObject(history_component, scene, { width: 1400, height: 900, partial: true,
+                                                                              point_count: 2, rows: history_rows(2) })
+            same_colour(findChild(dialog, "history_card").color, data.card, "card")
+            same_colour(findChild(dialog, "history_content").color, data.content, "content")
+            same_colour(findChild(dialog, "history_partial_badge").color, data.badge, "badge")
+            same_colour(findChild(dialog, "history_dot_1").color, data.tracked, "tracked dot")
+            same_colour(findChild(dialog, "history_dot_0").color, Theme.accent, "observed dot")
+            waitForRendering(dialog)
+            const image = grabImage(dialog)
+            const card = findChild(dialog, "history_card")
+            same_colour(image.pixel(card.x + 6, card.y + card.height / 2), data.card, "card pixel")
+        }
+
+        function test_texts_fit_in_five_languages_data() {
+            return [{ tag: "fr", code: "" }, { tag: "de", code: "de" }, { tag: "en", code: "en" },
+                    { tag: "es", code: "es" }, { tag: "pt", code: "pt" }]
+        }
+        function test_texts_fit_in_five_languages(data) {
+            verify(UiLanguage.select(data.code))
+            const page = make({ editor_mode: 3, liability_kind_index: 1, liability_owner_choices: two_owners })
+            const form = findChild(page, "liability_form")
+            for (const name of ["liability_name_row", "liability_kind_row", "liability_currency_row",
+                                "initial_amount_row", "initial_date_row", "linked_asset_row"]) {
+                const label = findChild(findChild(form, name), "label")
+                verify(label.contentWidth <= label.width, name + ": " + label.text)
+            }
+            const action = findChild(page, "editor_action")
+            const label = findChild(action, "label")
+            verify(label.implicitWidth <= action.width - 24, label.text)
+            // The schedule's titles each fit their column at the smallest card the window allows.
+            const dialog = createTemporaryObject(schedule_component, scene, { width: 1060, height: 700,
+                                                                               rows: schedule_rows(3) })
+            const header = findChild(dialog, "schedule_header")
+            for (let i = 0; i < 8; ++i) {
+                const cell = findChild(header, "schedule_header_" + i)
+                verify(cell.contentWidth <= cell.width + 0.5, cell.text)
+            }
+            // The history's captions and the summary figures stay within the card.
+            const history = createTemporaryObject(history_component, scene, {
+                width: 1060, height: 700, point_count: 2, rows: history_rows(2), is_financial: true, partial: true,
+                first_date: "31/12/2024", first_value: "1 250 000,00 €", last_date: "31/12/2025",
+                last_value: "1 300 000,00 €", change_value: "50 000,00 €", change_percent: " (4,0 %)" })
+            const change = findChild(history, "history_change")
+            verify(change.x + change.implicitWidth <= findChild(history, "history_summary").width,
+                   "summary " + (change.x + change.implicitWidth))
+            const error = createTemporaryObject(history_component, scene, { width: 700, height: 500,
+                                                                             status_text: "x" })
+            const notice = findChild(error, "history_load_error")
+            verify(notice.x >= 0 && notice.contentWidth <= notice.width + 0.5, notice.text)
+        }
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+import "choice_list.js" as ChoiceList
+
+// The toolkit's combo box as every choice of the program shows it: entries as plain text
+// (they name stored accounts, assets and categories) in the theme's colours, a disabled
+// choice's text in the theme's disabled colour, and the list opening beside the field, not
+// over it.
+QQC.ComboBox {
+    id: root
+
+    // Where the field lies in the window, read as its list opens.
+    property real top_in_window: 0
+
+    // Below the field, or above it where the window has no room below. Laid over the field
+    // (the toolkit's place), its first entry lay under the pointer that opened it and took
+    // the highlight from the entry chosen.
+    popup.y: ChoiceList.list_y(root.top_in_window, root.height,
+                               root.popup.contentItem.implicitHeight + root.popup.topPadding
+                               + root.popup.bottomPadding,
+                               root.Window.height, root.popup.bottomMargin)
+    popup.onAboutToShow: root.top_in_window = root.mapToItem(null, 0, 0).y
+    palette.disabled.buttonText: Theme.disabled_text
+
+    // The entry reads the combo box by id, which qmllint cannot see in a delegate.
+    // qmllint disable unqualified
+    delegate: PlainTextChoiceEntry {
+        combo: root
+    }
+    // qmllint enable unqualified
+}

@@ -1,0 +1,14 @@
+.pragma library
+
+// Where a combo box's list opens, in the field's coordinates: below the field when the
+// whole list fits there, otherwise on the side with more room (above: its bottom on the
+// field's top). Never laid over the field: the entry under the pointer that opened it would
+// take the highlight from the entry chosen. The window's margin keeps the list off its edges.
+function list_y(field_top_in_window, field_height, list_height, window_height, margin) {
+    const below = window_height - margin - (field_top_in_window + field_height)
+    const above = field_top_in_window - margin
+    if (list_height <= below || below >= above) {
+        return field_height
+    }
+    return -Math.min(list_height, above)
+}
