@@ -11,6 +11,7 @@
 #include <chrono>
 #include <fstream>
 #include <initializer_list>
+#include <ranges>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -166,8 +167,10 @@ TEST_F(ImportScreenTest, AFrenchExportWithABadRowGoesInAsItsValidRowsOnceAndAUsE
         // The US export into the dollar account.
         choose_file("bank-us.csv") + step({"choose", "account_choice/box", "Checking (USD)"}) +
         step({"click", "analyze_button"}) + step({"wait", "import_preview_state", "true"}) +
-        // Without rows in error the button imports at once.
-        step({"wait", "import_busy", "false"}) + step({"click", "import_button"}) +
+        // Without rows in error the button imports at once. The picture is taken first,
+        // which also lets the page lay out the new preview before the button is pressed.
+        step({"wait", "import_busy", "false"}) + step({"shot", shot("import-us-preview-light")}) +
+        step({"geometry", "preview_table/card"}) + step({"click", "import_button"}) +
         step({"wait", "import_history", "2"}) + step({"report", "import_file_message"}) +
         step({"shot", shot("import-history-light")});
     environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + script);
@@ -205,6 +208,17 @@ TEST_F(ImportScreenTest, AFrenchExportWithABadRowGoesInAsItsValidRowsOnceAndAUsE
     EXPECT_TRUE(area_has_colour(preview, QRect(table.x() + 16, table.y() + 120, table.width() - 32, 120),
                                 theme_colour(&ThemeTable::error, 0)))
         << "the refused row's state is red";
+    const QImage us_preview = picture(shot("import-us-preview-light"));
+    const auto tables = std::ranges::find_if(lines | std::views::reverse, [](const ReportLine& line) {
+        return line.fields.size() == 6 && line.fields[0] == "geometry" && line.fields[1] == "preview_table/card";
+    });
+    ASSERT_NE(tables, (lines | std::views::reverse).end());
+    const QRect us_table(std::stoi(tables->fields[2]), std::stoi(tables->fields[3]), std::stoi(tables->fields[4]),
+                         std::stoi(tables->fields[5]));
+    EXPECT_FALSE(area_has_colour(us_preview, QRect(us_table.x() + 16, us_table.y() + 120, us_table.width() - 32, 120)
+                                                 .intersected(us_preview.rect()),
+                                 theme_colour(&ThemeTable::error, 0)))
+        << "no row of the US export is in error";
     const QImage confirm = picture(shot("import-confirm-light"));
     const QRect dialog = geometry_of(lines, "confirm_dialog/card");
     EXPECT_EQ(dialog.width(), 460);
