@@ -259,13 +259,16 @@ TEST_F(ImportScreenTest, ACategoryAndARuleMadeInTheSettingsCategoriseTheNextImpo
         step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
         step({"click", "import_button"}) + step({"wait_item", "confirm_dialog/card"}) +
         step({"click", "confirm_dialog/confirm_button"}) + step({"wait", "import_history", "1"}) +
-        // Another category, renamed and deleted from its row.
+        // Another category, renamed and deleted from its row. Each picture also lets the page
+        // lay out the reloaded list before the row's action is pressed.
         step({"click", "settings_tab_2"}) + step({"click", "tab_all"}) + step({"wait_item", "list_loader/card"}) +
         add_category + step({"type", "editor_loader/name_field", "Atelier poterie"}) + save + step({"wait_item", row("Atelier poterie")}) +
+        step({"shot", shot("category-added-light")}) +
         step({"click", row("Atelier poterie") + "/group_header/edit_action"}) +
         step({"wait", "category_editor_open", "true"}) + step({"wait_item", "editor_loader/title"}) +
         step({"report_item", "editor_loader/title", "text"}) +
         step({"type", "editor_loader/name_field", "Atelier céramique"}) + save + step({"wait_item", row("Atelier céramique")}) +
+        step({"shot", shot("category-renamed-light")}) +
         step({"click", row("Atelier céramique") + "/group_header/delete_action"}) +
         step({"wait", "category_delete_open", "true"}) +
         step({"wait_item", "delete_loader/card"}) + step({"shot", shot("category-delete-light")}) +
@@ -286,6 +289,17 @@ TEST_F(ImportScreenTest, ACategoryAndARuleMadeInTheSettingsCategoriseTheNextImpo
                      "ON e.transaction_id = t.id LEFT JOIN transaction_splits s ON s.transaction_entry_id = e.id "
                      "LEFT JOIN categories c ON c.id = s.category_id ORDER BY t.label"),
               (std::vector<std::string>{"CB BOULANGERIE Jardin partagé", "VIREMENT SALAIRE -"}));
+    // Both are the light settings page: the list's card, or the panel beside it, ends
+    // 24 px from the window's right edge, on the page's background.
+    for (const char* picture_name : {"category-added-light", "category-renamed-light"}) {
+        const QImage shown = picture(shot(picture_name));
+        EXPECT_TRUE(near_colour(shown.pixelColor(shown.width() - 30, shown.height() - 200),
+                                theme_colour(&ThemeTable::surface, 0)))
+            << picture_name;
+        EXPECT_TRUE(near_colour(shown.pixelColor(shown.width() - 10, shown.height() - 200),
+                                theme_colour(&ThemeTable::background, 0)))
+            << picture_name;
+    }
     // The row's edit action opened the main category it heads.
     const auto titles = std::ranges::find_if(lines, [](const ReportLine& line) {
         return line.fields.size() == 4 && line.fields[0] == "item" && line.fields[1] == "editor_loader/title";
