@@ -14,7 +14,8 @@
 // - the day's automatic backup, beside SQLite's VACUUM INTO and integrity check;
 // - a restore applied at start, beside two VACUUM INTO copies and two integrity and
 //   foreign-key checks (the chosen and the installed file);
-// - the peak memory of the process during a start.
+// - the peak memory of the process during a start, and while it makes the day's backup
+//   (beside a process doing only SQLite's VACUUM INTO of the file).
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
@@ -135,8 +136,30 @@ struct Launch {
     double peak_mib = 0;    // the process's peak resident memory
 };
 
-// Starts the program; once `wait_for` is reported sends SIGTERM and waits for the end.
-Launch launch(const char* program, const fs::path& app_data, std::string_view wait_for) {
+bool has_automatic_backup(const fs::path& data_file) {
+    for (const auto& entry : fs::directory_iterator{data_file.parent_path()}) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".autobackup.") != std::string::npos && name.ends_with(".sqlite")) return true;
+    }
+    return false;
+}
+
+// The peak resident memory of a process of its own that only runs `work`.
+double child_peak_mib(const std::function<void()>& work) {
+    const pid_t pid = ::fork();
+    must(pid >= 0, "fork");
+    if (pid == 0) {
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    must(::wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0, "floor process");
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Starts the program; once `ready` holds sends SIGTERM and waits for the end.
+Launch launch_until(const char* program, const fs::path& app_data, const std::function<bool(const fs::path&)>& ready) {
     const fs::path report = app_data / "report.txt";
     fs::remove(report);
     std::vector<std::string> environment;
@@ -154,7 +177,7 @@ Launch launch(const char* program, const fs::path& app_data, std::string_view wa
     const auto start = Clock::now();
     pid_t pid = 0;
     must(::posix_spawn(&pid, program, nullptr, nullptr, argv, envp.data()) == 0, "spawn");
-    while (!reported(report, wait_for)) {
+    while (!ready(report)) {
         must(seconds_since(start) < 600, "reported within ten minutes");
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
@@ -168,6 +191,11 @@ Launch launch(const char* program, const fs::path& app_data, std::string_view wa
     must(WIFEXITED(status) && WEXITSTATUS(status) == 0, "clean exit");
     out.peak_mib = static_cast<double>(usage.ru_maxrss) / 1024.0;
     return out;
+}
+
+// Starts the program; once `wait_for` is reported sends SIGTERM and waits for the end.
+Launch launch(const char* program, const fs::path& app_data, std::string_view wait_for) {
+    return launch_until(program, app_data, [wait_for](const fs::path& report) { return reported(report, wait_for); });
 }
 
 void line(const char* what, double seconds, const char* floor_name, double floor) {
@@ -237,6 +265,12 @@ int main(int argc, char** argv) {
     const double integrity = median_of(1, [] {}, [&] { sqlite_run(data_file, "PRAGMA integrity_check;"); });
     const double vacuum = median_of(1, no_copy, [&] { sqlite_vacuum_into(data_file, floor_copy); });
     no_copy();
+    // The program through its day's backup: the copy reads every page of the file.
+    remove_automatic_backups(data_file);
+    const Launch backing_up =
+        launch_until(argv[1], app_data, [&](const fs::path&) { return has_automatic_backup(data_file); });
+    const double vacuum_mib = child_peak_mib([&] { sqlite_vacuum_into(data_file, floor_copy); });
+    no_copy();
 
     double daily = 0;
     double apply = 0;
@@ -276,6 +310,11 @@ int main(int argc, char** argv) {
     line("restore applied at start", apply, "2 VACUUM INTO + 2 checks", 2 * vacuum + 2 * full_check);
     std::printf("peak memory of a start: %.0f MiB (largest of %zu starts)\n", *std::ranges::max_element(peaks),
                 peaks.size());
+    // The program's own share is the start's peak (the toolkit and the window); the copy
+    // should add about what SQLite's VACUUM INTO takes alone.
+    std::printf("peak memory through the day's backup: %.0f MiB, %.0f MiB over the start's (SQLite's own VACUUM INTO "
+                "process %.0f MiB)\n",
+                backing_up.peak_mib, backing_up.peak_mib - *std::ranges::max_element(peaks), vacuum_mib);
     std::printf("floors: first page %.1f ms, integrity %.3f s, integrity+fk %.3f s, VACUUM INTO %.3f s\n",
                 first_page * 1000, integrity, full_check, vacuum);
     std::error_code ignored;

@@ -15,6 +15,9 @@ struct WindowHooks {
     std::function<void(StartupWindow&)> startup_window;
     std::function<void(UnlockWindow&)> unlock_window;
     std::function<void(MainWindow&)> main_window;
+    // Called on the UI thread when the program, asked to end while the data file was being
+    // checked or restored at start, has asked that step to stop.
+    std::function<void()> opening_stopped;
 };
 
 }  // namespace quillmoor::app

@@ -368,6 +368,60 @@ TEST_F(BudgetsControllerTest, SaveRefusalsKeepTheDialogOpen) {
     EXPECT_EQ(column("SELECT CAST(planned_minor AS TEXT) AS v FROM budget_lines"), std::vector<std::string>{"35000"});
 }
 
+TEST_F(BudgetsControllerTest, AnEditedLineDeletedMeanwhileClosesItsDialogInsteadOfComingBack) {
+    const std::string legacy_budget =
+        "INSERT INTO budgets VALUES ('eeeeeeee-0000-4000-8000-000000000001', (SELECT id FROM households), 2025, 3)";
+    const std::string legacy_line = "INSERT INTO budget_lines VALUES ('eeeeeeee-0000-4000-8000-000000000002', "
+                                    "'eeeeeeee-0000-4000-8000-000000000001', '" + std::string(courses) +
+                                    "', 30000, 'EUR')";
+    // a per-category line or a group line; noticed by the save, or by a reload under the dialog
+    for (const bool legacy : {false, true}) {
+        for (const bool reload_first : {false, true}) {
+            SCOPED_TRACE(std::string(legacy ? "per-category" : "group") + (reload_first ? ", reload" : ", save"));
+            run_sql("DELETE FROM budget_lines");
+            run_sql("DELETE FROM budget_group_lines");
+            run_sql("DELETE FROM budgets");
+            if (legacy) {
+                run_sql(legacy_budget);
+                run_sql(legacy_line);
+            } else {
+                load();
+                add_group_line(2, "900");  // Logement
+            }
+            load();
+            ASSERT_EQ(shown_rows().size(), 1u);
+            window().edit_budget_line(row_id(0));
+            ASSERT_TRUE(window().get_budget_line_dialog_open());
+            run_sql("DELETE FROM budget_lines");
+            run_sql("DELETE FROM budget_group_lines");
+            if (reload_first) load();
+            window().save_budget_line(1, "950");
+            runner().run_until_idle();
+            EXPECT_FALSE(window().get_budget_line_dialog_open());
+            EXPECT_EQ(status(), budgets::line_gone_text);
+            EXPECT_EQ(stored_group_lines(), std::vector<std::string>{});
+            EXPECT_EQ(column("SELECT id AS v FROM budget_lines"), std::vector<std::string>{});
+            EXPECT_EQ(shown_rows(), std::vector<std::string>{});
+        }
+    }
+    // A dialog opened since a gone line's save stays open (it offers the groups of the rows
+    // still shown, Logement) and still saves a new line.
+    load();
+    add_group_line(1, "400");
+    load();
+    window().edit_budget_line(row_id(0));
+    run_sql("DELETE FROM budget_group_lines");
+    window().save_budget_line(1, "450");
+    window().set_budget_line_dialog_open(false);
+    window().new_budget_line();
+    runner().run_until_idle();
+    EXPECT_TRUE(window().get_budget_line_dialog_open());
+    EXPECT_EQ(status(), budgets::line_gone_text);
+    window().save_budget_line(1, "300");
+    runner().run_until_idle();
+    EXPECT_EQ(stored_group_lines(), std::vector<std::string>{"2025-3 Logement 30000 EUR"});
+}
+
 TEST_F(BudgetsControllerTest, DeleteAndCopyWithTheirMessages) {
     load();
     window().copy_budget_month();

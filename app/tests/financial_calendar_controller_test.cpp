@@ -2,6 +2,7 @@
 // against the bare interface object with the manual runner and a real data file (months
 // out of order, a day picked while its month loads, a click that reads nothing).
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,34 @@ TEST_F(FinancialCalendarControllerTest, TheMonthShowsTheRulesOccurrencesAndADayC
     EXPECT_EQ(window().get_calendar_day_events()->row<CalendarEventData>(0).label.toStdString(), "Loyer");
     window().select_calendar_date("05/03/2026");
     EXPECT_EQ(selected_cell(), 10);
+}
+
+TEST_F(FinancialCalendarControllerTest, TheChoicesOfferEveryAccountAndEachCurrencyOnceAfterTheirAllEntry) {
+    const auto texts = [](const RecordListModel* model) {
+        std::vector<std::string> out;
+        for (int i = 0; model != nullptr && i < model->count(); ++i) out.push_back(model->row<QString>(i).toStdString());
+        return out;
+    };
+    auto ann = application::household_service::add_person(database(), "Bea");
+    ASSERT_TRUE(ann);
+    for (const auto& [name, code] : {std::pair{"Zürich", "CHF"}, std::pair{"Joint", "EUR"}, std::pair{"Card", "USD"}}) {
+        ASSERT_TRUE(application::account_service::create_account(
+            database(), {name, domain::AccountType::Checking, *domain::Currency::parse(code), {ann->id()}, ""},
+            domain::Money{*domain::Currency::parse(code), 0}, today));
+    }
+    window().show_calendar_current_month();
+    runner().run_until_idle();
+    const std::vector<std::string> accounts = texts(window().get_calendar_account_choices());
+    ASSERT_EQ(accounts.size(), 5u);
+    EXPECT_EQ(accounts.front(), "Tous les comptes");
+    EXPECT_EQ(std::set<std::string>(accounts.begin() + 1, accounts.end()),
+              (std::set<std::string>{"Courant (EUR)", "Zürich (CHF)", "Joint (EUR)", "Card (USD)"}));
+    EXPECT_EQ(texts(window().get_calendar_currency_choices()),
+              (std::vector<std::string>{"Toutes les devises", "CHF", "EUR", "USD"}));
+    // The all entries follow the language.
+    window().set_language_index(4);
+    EXPECT_EQ(texts(window().get_calendar_account_choices()).front(), "Alle Konten");
+    EXPECT_EQ(texts(window().get_calendar_currency_choices()).front(), "Alle Währungen");
 }
 
 TEST_F(FinancialCalendarControllerTest, TwoQuickStepsEndOnTheSecondMonthAndAPickDuringTheLoadStays) {

@@ -483,6 +483,7 @@ TEST_F(RecurringControllerTest, PostingAPaymentClosesTheDialogAndWritesOnce) {
     EXPECT_EQ(window().get_post_dialog_amount().toStdString(), money(80000));
     EXPECT_EQ(window().get_post_dialog_text_a().toStdString(), "Courant");
     EXPECT_EQ(window().get_post_dialog_kind_text().toStdString(), "Opération");
+    EXPECT_EQ(window().get_post_dialog_direction(), 0);
     EXPECT_EQ(window().get_post_dialog_split_a().toStdString(), "—");
     // A confirmation of another occurrence than the one shown is ignored.
     window().post_occurrence(q(rent), "2026-02-05");
@@ -522,6 +523,41 @@ TEST_F(RecurringControllerTest, AChangedPreviewIsShownAgainAndAReconciledDateClo
 }
 
 // ---- Forecast -----------------------------------------------------------------------------
+
+TEST_F(RecurringControllerTest, TheForecastCountsThePaymentsStillDueThatTheListOffers) {
+    // Monthly from 5 October 2025: October to December lie beyond the list's 90 days,
+    // January to March are due and not posted, 5 April comes within 30 days.
+    const auto rent = rule("Loyer", "2025-10-05", -80000);
+    load();
+    window().refresh_forecast(0, 0);
+    runner().run_until_idle();
+    const auto dates = [&] {
+        std::vector<std::string> out;
+        const RecordListModel* entries = window().get_forecast_entries();
+        for (int i = 0; entries != nullptr && i < entries->count(); ++i) {
+            out.push_back(entries->row<ForecastEntryData>(i).date.toStdString());
+        }
+        return out;
+    };
+    const auto shown = [](std::vector<std::string_view> days) {
+        std::vector<std::string> out;
+        for (const auto d : days) out.push_back(format::format_date(day(d)));
+        return out;
+    };
+    EXPECT_EQ(dates(), shown({"2026-01-05", "2026-02-05", "2026-03-05", "2026-04-05"}));
+    EXPECT_EQ(window().get_forecast_total_c().toStdString(), money(320000));
+    EXPECT_EQ(window().get_forecast_total_d().toStdString(), money(-320000));
+    // Once posted, an occurrence is in the balance and leaves the projection.
+    window().open_post_occurrence(q(rent), "2026-01-05");
+    runner().run_until_idle();
+    window().post_occurrence(q(rent), "2026-01-05");
+    runner().run_until_idle();
+    window().refresh_forecast(0, 0);
+    runner().run_until_idle();
+    EXPECT_EQ(dates(), shown({"2026-02-05", "2026-03-05", "2026-04-05"}));
+    EXPECT_EQ(window().get_forecast_total_a().toStdString(), money(-80000));
+    EXPECT_EQ(window().get_forecast_total_d().toStdString(), money(-320000));
+}
 
 TEST_F(RecurringControllerTest, OnlyTheNewestForecastIsShownAndItsSuccessClearsItsOwnFailure) {
     rule("Loyer", "2026-03-20", -80000);

@@ -88,9 +88,8 @@ Item {
                 id: left_group
                 spacing: 8
                 height: 34
-                QQC.Button {
+                MonthRowButton {
                     objectName: "previous_month_button"
-                    height: Math.max(32, implicitHeight)
                     text: "‹"
                     Accessible.name: qsTr("Mois précédent")
                     onClicked: root.previous_month()
@@ -108,23 +107,20 @@ Item {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
-                QQC.Button {
+                MonthRowButton {
                     objectName: "next_month_button"
-                    height: Math.max(32, implicitHeight)
                     text: "›"
                     Accessible.name: qsTr("Mois suivant")
                     onClicked: root.next_month()
                 }
-                QQC.Button {
+                MonthRowButton {
                     objectName: "current_month_button"
-                    height: Math.max(32, implicitHeight)
                     text: qsTr("Mois courant")
                     onClicked: root.current_month()
                 }
-                QQC.Button {
+                MonthRowButton {
                     objectName: "copy_button"
                     visible: !root.no_budget_lines
-                    height: Math.max(32, implicitHeight)
                     enabled: !root.busy
                     text: qsTr("Dupliquer vers ") + root.next_month_title
                     onClicked: root.copy_to_next_month()

@@ -49,405 +49,6 @@
     </message>
 </context>
 <context>
-    <name>AmortizationScheduleDialog</name>
-    <message>
-        <source>Assurance</source>
-        <translation>Versicherung</translation>
-    </message>
-    <message>
-        <source>Capital avant</source>
-        <translation>Anfangskapital</translation>
-    </message>
-    <message>
-        <source>Capital remboursé</source>
-        <translation>Getilgter Kapitalbetrag</translation>
-    </message>
-    <message>
-        <source>Capital restant</source>
-        <translation>Restkapital</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Intérêts</source>
-        <translation>Zinsen</translation>
-    </message>
-    <message>
-        <source>N°</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>Prélèvement</source>
-        <translation>Zahlung</translation>
-    </message>
-    <message>
-        <source>Tableau d’amortissement</source>
-        <translation>Tilgungsplan</translation>
-    </message>
-</context>
-<context>
-    <name>AssetHistoryDialog</name>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Aktualisieren…</translation>
-    </message>
-    <message>
-        <source>Aucun historique de valorisation disponible pour cet actif.</source>
-        <translation>Für diesen Vermögenswert ist kein Bewertungsverlauf verfügbar.</translation>
-    </message>
-    <message>
-        <source>Depuis le début</source>
-        <translation>Seit Beginn</translation>
-    </message>
-    <message>
-        <source>Dernière valeur connue</source>
-        <translation>Letzter bekannter Wert</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Historique partiel</source>
-        <translation>Teilweiser Verlauf</translation>
-    </message>
-    <message>
-        <source>Impossible de charger l’historique de cet actif.</source>
-        <translation>Der Verlauf dieses Vermögenswerts konnte nicht geladen werden.</translation>
-    </message>
-    <message>
-        <source>Première valeur connue</source>
-        <translation>Erster bekannter Wert</translation>
-    </message>
-    <message>
-        <source>Valeur constatée</source>
-        <translation>Beobachteter Wert</translation>
-    </message>
-    <message>
-        <source>Valeur suivie</source>
-        <translation>Erfasster Wert</translation>
-    </message>
-    <message>
-        <source>Variation de valeur</source>
-        <translation>Wertänderung</translation>
-    </message>
-    <message>
-        <source>Évolution de la valeur de l'actif</source>
-        <translation>Wertentwicklung des Vermögenswerts</translation>
-    </message>
-</context>
-<context>
-    <name>LiabilityForm</name>
-    <message>
-        <source>Actif lié (facultatif)</source>
-        <translation>Verknüpfter Vermögenswert (optional)</translation>
-    </message>
-    <message>
-        <source>Autre dette</source>
-        <translation>Sonstige Schuld</translation>
-    </message>
-    <message>
-        <source>Crédit auto</source>
-        <translation>Autokredit</translation>
-    </message>
-    <message>
-        <source>Crédit immobilier</source>
-        <translation>Immobilienkredit</translation>
-    </message>
-    <message>
-        <source>Date de début (facultative)</source>
-        <translation>Startdatum (optional)</translation>
-    </message>
-    <message>
-        <source>Devise</source>
-        <translation>Währung</translation>
-    </message>
-    <message>
-        <source>Ex. Crédit auto</source>
-        <translation>z. B. Autokredit</translation>
-    </message>
-    <message>
-        <source>Montant initial (facultatif)</source>
-        <translation>Anfangsbetrag (optional)</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Propriétaires</source>
-        <translation>Eigentümer</translation>
-    </message>
-    <message>
-        <source>Prêt personnel</source>
-        <translation>Privatkredit</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Typ</translation>
-    </message>
-</context>
-<context>
-    <name>LoanParametersForm</name>
-    <message>
-        <source>Anciennes conditions</source>
-        <translation>Bisherige Konditionen</translation>
-    </message>
-    <message>
-        <source>Années</source>
-        <translation>Jahre</translation>
-    </message>
-    <message>
-        <source>Assurance du crédit</source>
-        <translation>Darlehensversicherung</translation>
-    </message>
-    <message>
-        <source>Assurance mensuelle</source>
-        <translation>Monatliche Versicherung</translation>
-    </message>
-    <message>
-        <source>Assurance prévue</source>
-        <translation>Voraussichtliche Versicherung</translation>
-    </message>
-    <message>
-        <source>Banque / prêteur (facultatif)</source>
-        <translation>Bank / Kreditgeber (optional)</translation>
-    </message>
-    <message>
-        <source>Barème mensuel (montants séparés par ;)</source>
-        <translation>Monatliche Staffel (Beträge durch ; getrennt)</translation>
-    </message>
-    <message>
-        <source>Barème évolutif</source>
-        <translation>Variable Staffel</translation>
-    </message>
-    <message>
-        <source>Capital de référence</source>
-        <translation>Referenzkapital</translation>
-    </message>
-    <message>
-        <source>Capital emprunté</source>
-        <translation>Darlehensbetrag</translation>
-    </message>
-    <message>
-        <source>Capital initial connu (facultatif)</source>
-        <translation>Bekanntes Ursprungskapital (optional)</translation>
-    </message>
-    <message>
-        <source>Capital initial ou de référence</source>
-        <translation>Ursprüngliches oder Referenzkapital</translation>
-    </message>
-    <message>
-        <source>Capital restant dû</source>
-        <translation>Restschuld</translation>
-    </message>
-    <message>
-        <source>Capital restant dû confirmé</source>
-        <translation>Bestätigte Restschuld</translation>
-    </message>
-    <message>
-        <source>Compte de prélèvement</source>
-        <translation>Abbuchungskonto</translation>
-    </message>
-    <message>
-        <source>Compte et prélèvements</source>
-        <translation>Konto und Zahlungen</translation>
-    </message>
-    <message>
-        <source>Coût de l’assurance</source>
-        <translation>Versicherungskosten</translation>
-    </message>
-    <message>
-        <source>Crédit déjà en cours</source>
-        <translation>Laufendes Darlehen</translation>
-    </message>
-    <message>
-        <source>Date de début du crédit</source>
-        <translation>Darlehensbeginn</translation>
-    </message>
-    <message>
-        <source>Date de référence du capital</source>
-        <translation>Stichtag des Kapitals</translation>
-    </message>
-    <message>
-        <source>Date d’effet de la modification</source>
-        <translation>Wirksamkeitsdatum der Änderung</translation>
-    </message>
-    <message>
-        <source>Dernière échéance</source>
-        <translation>Letzte Rate</translation>
-    </message>
-    <message>
-        <source>Durée du crédit</source>
-        <translation>Darlehenslaufzeit</translation>
-    </message>
-    <message>
-        <source>Durée et taux</source>
-        <translation>Laufzeit und Zinssatz</translation>
-    </message>
-    <message>
-        <source>Durée restante</source>
-        <translation>Restlaufzeit</translation>
-    </message>
-    <message>
-        <source>Début du calcul des intérêts</source>
-        <translation>Beginn der Zinsberechnung</translation>
-    </message>
-    <message>
-        <source>Historique des conditions</source>
-        <translation>Konditionsverlauf</translation>
-    </message>
-    <message>
-        <source>Informations du crédit</source>
-        <translation>Kreditinformationen</translation>
-    </message>
-    <message>
-        <source>Intérêts au prorata (Actual/365)</source>
-        <translation>Anteilig berechnete Zinsen (Actual/365)</translation>
-    </message>
-    <message>
-        <source>Intérêts de la première échéance</source>
-        <translation>Zinsen der ersten Rate</translation>
-    </message>
-    <message>
-        <source>Intérêts initiaux explicites</source>
-        <translation>Explizite Anfangszinsen</translation>
-    </message>
-    <message>
-        <source>Intérêts totaux</source>
-        <translation>Gesamtzinsen</translation>
-    </message>
-    <message>
-        <source>Jour habituel de prélèvement</source>
-        <translation>Üblicher Zahlungstag</translation>
-    </message>
-    <message>
-        <source>Masquer les options avancées</source>
-        <translation>Erweiterte Optionen ausblenden</translation>
-    </message>
-    <message>
-        <source>Mensualité hors assurance</source>
-        <translation>Monatsrate ohne Versicherung</translation>
-    </message>
-    <message>
-        <source>Mode d’assurance</source>
-        <translation>Versicherungsmodell</translation>
-    </message>
-    <message>
-        <source>Mois</source>
-        <translation>Monate</translation>
-    </message>
-    <message>
-        <source>Montant mensuel fixe</source>
-        <translation>Fester Monatsbetrag</translation>
-    </message>
-    <message>
-        <source>Nom du crédit</source>
-        <translation>Name des Kredits</translation>
-    </message>
-    <message>
-        <source>Nouveau crédit</source>
-        <translation>Neues Darlehen</translation>
-    </message>
-    <message>
-        <source>Options avancées</source>
-        <translation>Erweiterte Optionen</translation>
-    </message>
-    <message>
-        <source>Paramètres du crédit invalides ou incohérents.</source>
-        <translation>Ungültige oder widersprüchliche Darlehensdaten.</translation>
-    </message>
-    <message>
-        <source>Première période</source>
-        <translation>Erster Zeitraum</translation>
-    </message>
-    <message>
-        <source>Première échéance</source>
-        <translation>Erste Rate</translation>
-    </message>
-    <message>
-        <source>Prochaine échéance</source>
-        <translation>Nächste Rate</translation>
-    </message>
-    <message>
-        <source>Prélèvement total</source>
-        <translation>Gesamtzahlung</translation>
-    </message>
-    <message>
-        <source>Période normale</source>
-        <translation>Normaler Zeitraum</translation>
-    </message>
-    <message>
-        <source>Résumé calculé</source>
-        <translation>Berechnete Übersicht</translation>
-    </message>
-    <message>
-        <source>Sans assurance</source>
-        <translation>Ohne Versicherung</translation>
-    </message>
-    <message>
-        <source>Situation du crédit</source>
-        <translation>Darlehensstatus</translation>
-    </message>
-    <message>
-        <source>Taux annuel (%)</source>
-        <translation>Jahreszinssatz (%)</translation>
-    </message>
-    <message>
-        <source>Taux annuel d’assurance (%)</source>
-        <translation>Jährlicher Versicherungssatz (%)</translation>
-    </message>
-    <message>
-        <source>Taux sur capital initial</source>
-        <translation>Satz auf Ursprungskapital</translation>
-    </message>
-    <message>
-        <source>Taux sur capital restant</source>
-        <translation>Satz auf Restkapital</translation>
-    </message>
-    <message>
-        <source>Total à payer</source>
-        <translation>Gesamtbetrag</translation>
-    </message>
-    <message>
-        <source>Unité de durée</source>
-        <translation>Laufzeiteinheit</translation>
-    </message>
-    <message>
-        <source>Voir le tableau d’amortissement</source>
-        <translation>Tilgungsplan anzeigen</translation>
-    </message>
-    <message>
-        <source>● Courante · ○ Autre révision</source>
-        <translation>● Aktuell · ○ Andere Änderung</translation>
-    </message>
-</context>
-<context>
-    <name>MortgageEditor</name>
-    <message>
-        <source>Capital restant dû</source>
-        <translation>Restschuld</translation>
-    </message>
-    <message>
-        <source>Chargement / enregistrement…</source>
-        <translation>Laden / Speichern…</translation>
-    </message>
-    <message>
-        <source>Date de valorisation</source>
-        <translation>Bewertungsdatum</translation>
-    </message>
-    <message>
-        <source>Historique : </source>
-        <translation>Verlauf: </translation>
-    </message>
-</context>
-<context>
     <name>ReconciliationPanel</name>
     <message>
         <source>Rapprochement bancaire</source>
@@ -777,93 +378,6 @@
     <message>
         <source>COMPTES</source>
         <translation>KONTEN</translation>
-    </message>
-</context>
-<context>
-    <name>SimpleLoanForm</name>
-    <message>
-        <source>Activer l’échéance mensuelle</source>
-        <translation>Monatliche Fälligkeit aktivieren</translation>
-    </message>
-    <message>
-        <source>Banque / prêteur (facultatif)</source>
-        <translation>Bank / Kreditgeber (optional)</translation>
-    </message>
-    <message>
-        <source>Capital restant dû</source>
-        <translation>Restschuld</translation>
-    </message>
-    <message>
-        <source>Compte de prélèvement</source>
-        <translation>Abbuchungskonto</translation>
-    </message>
-    <message>
-        <source>Créer automatiquement l’échéance mensuelle</source>
-        <translation>Monatliche Fälligkeit automatisch erstellen</translation>
-    </message>
-    <message>
-        <source>Date de début</source>
-        <translation>Startdatum</translation>
-    </message>
-    <message>
-        <source>Date de valorisation</source>
-        <translation>Bewertungsdatum</translation>
-    </message>
-    <message>
-        <source>Durée (mois)</source>
-        <translation>Laufzeit (Monate)</translation>
-    </message>
-    <message>
-        <source>Fin prévue : </source>
-        <translation>Voraussichtliches Ende: </translation>
-    </message>
-    <message>
-        <source>Informations du crédit</source>
-        <translation>Kreditinformationen</translation>
-    </message>
-    <message>
-        <source>Jour de prélèvement</source>
-        <translation>Abbuchungstag</translation>
-    </message>
-    <message>
-        <source>Les mensualités apparaîtront dans Échéances et dans la prévision du compte.</source>
-        <translation>Die Monatsraten erscheinen unter Fälligkeiten und in der Kontoprognose.</translation>
-    </message>
-    <message>
-        <source>Les modifications des remboursements s’appliquent aux échéances futures.</source>
-        <translation>Änderungen an Rückzahlungen gelten für künftige Fälligkeiten.</translation>
-    </message>
-    <message>
-        <source>Mensualité</source>
-        <translation>Monatsrate</translation>
-    </message>
-    <message>
-        <source>Montant emprunté</source>
-        <translation>Darlehensbetrag</translation>
-    </message>
-    <message>
-        <source>Nom du crédit</source>
-        <translation>Name des Kredits</translation>
-    </message>
-    <message>
-        <source>Remboursement</source>
-        <translation>Rückzahlung</translation>
-    </message>
-    <message>
-        <source>Situation actuelle</source>
-        <translation>Aktuelle Lage</translation>
-    </message>
-    <message>
-        <source>Taux annuel (%) (facultatif)</source>
-        <translation>Jahreszins (%) (optional)</translation>
-    </message>
-    <message>
-        <source>Échéance liée</source>
-        <translation>Verknüpfte Fälligkeit</translation>
-    </message>
-    <message>
-        <source>Échéance mensuelle : </source>
-        <translation>Monatliche Fälligkeit: </translation>
     </message>
 </context>
 <context>
@@ -3401,6 +2915,18 @@
         <translation>Monatsrate: </translation>
     </message>
     <message>
+        <source>Comptes : </source>
+        <translation>Konten: </translation>
+    </message>
+    <message>
+        <source>Compte crédité : </source>
+        <translation>Gutgeschriebenes Konto: </translation>
+    </message>
+    <message>
+        <source>Montant : </source>
+        <translation>Betrag: </translation>
+    </message>
+    <message>
         <source>Type : </source>
         <translation>Typ: </translation>
     </message>
@@ -3726,6 +3252,492 @@
     <message>
         <source>Variation</source>
         <translation>Änderung</translation>
+    </message>
+</context>
+<context>
+    <name>AmortizationScheduleDialog</name>
+    <message>
+        <source>Assurance</source>
+        <translation>Versicherung</translation>
+    </message>
+    <message>
+        <source>Capital avant</source>
+        <translation>Anfangskapital</translation>
+    </message>
+    <message>
+        <source>Capital remboursé</source>
+        <translation>Getilgter Kapitalbetrag</translation>
+    </message>
+    <message>
+        <source>Capital restant</source>
+        <translation>Restkapital</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Intérêts</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>N°</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Prélèvement</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message>
+        <source>Tableau d’amortissement</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+</context>
+<context>
+    <name>AssetHistoryDialog</name>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Aktualisieren…</translation>
+    </message>
+    <message>
+        <source>Aucun historique de valorisation disponible pour cet actif.</source>
+        <translation>Für diesen Vermögenswert ist kein Bewertungsverlauf verfügbar.</translation>
+    </message>
+    <message>
+        <source>Depuis le début</source>
+        <translation>Seit Beginn</translation>
+    </message>
+    <message>
+        <source>Dernière valeur connue</source>
+        <translation>Letzter bekannter Wert</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Historique partiel</source>
+        <translation>Teilweiser Verlauf</translation>
+    </message>
+    <message>
+        <source>Impossible de charger l’historique de cet actif.</source>
+        <translation>Der Verlauf dieses Vermögenswerts konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Première valeur connue</source>
+        <translation>Erster bekannter Wert</translation>
+    </message>
+    <message>
+        <source>Valeur constatée</source>
+        <translation>Beobachteter Wert</translation>
+    </message>
+    <message>
+        <source>Valeur suivie</source>
+        <translation>Erfasster Wert</translation>
+    </message>
+    <message>
+        <source>Variation de valeur</source>
+        <translation>Wertänderung</translation>
+    </message>
+    <message>
+        <source>Évolution de la valeur de l'actif</source>
+        <translation>Wertentwicklung des Vermögenswerts</translation>
+    </message>
+</context>
+<context>
+    <name>LiabilityForm</name>
+    <message>
+        <source>Actif lié (facultatif)</source>
+        <translation>Verknüpfter Vermögenswert (optional)</translation>
+    </message>
+    <message>
+        <source>Autre dette</source>
+        <translation>Sonstige Schuld</translation>
+    </message>
+    <message>
+        <source>Crédit auto</source>
+        <translation>Autokredit</translation>
+    </message>
+    <message>
+        <source>Crédit immobilier</source>
+        <translation>Immobilienkredit</translation>
+    </message>
+    <message>
+        <source>Date de début (facultative)</source>
+        <translation>Startdatum (optional)</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Ex. Crédit auto</source>
+        <translation>z. B. Autokredit</translation>
+    </message>
+    <message>
+        <source>Montant initial (facultatif)</source>
+        <translation>Anfangsbetrag (optional)</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Propriétaires</source>
+        <translation>Eigentümer</translation>
+    </message>
+    <message>
+        <source>Prêt personnel</source>
+        <translation>Privatkredit</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>LoanParametersForm</name>
+    <message>
+        <source>Anciennes conditions</source>
+        <translation>Bisherige Konditionen</translation>
+    </message>
+    <message>
+        <source>Années</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Assurance du crédit</source>
+        <translation>Darlehensversicherung</translation>
+    </message>
+    <message>
+        <source>Assurance mensuelle</source>
+        <translation>Monatliche Versicherung</translation>
+    </message>
+    <message>
+        <source>Assurance prévue</source>
+        <translation>Voraussichtliche Versicherung</translation>
+    </message>
+    <message>
+        <source>Banque / prêteur (facultatif)</source>
+        <translation>Bank / Kreditgeber (optional)</translation>
+    </message>
+    <message>
+        <source>Barème mensuel (montants séparés par ;)</source>
+        <translation>Monatliche Staffel (Beträge durch ; getrennt)</translation>
+    </message>
+    <message>
+        <source>Barème évolutif</source>
+        <translation>Variable Staffel</translation>
+    </message>
+    <message>
+        <source>Capital de référence</source>
+        <translation>Referenzkapital</translation>
+    </message>
+    <message>
+        <source>Capital emprunté</source>
+        <translation>Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Capital initial connu (facultatif)</source>
+        <translation>Bekanntes Ursprungskapital (optional)</translation>
+    </message>
+    <message>
+        <source>Capital initial ou de référence</source>
+        <translation>Ursprüngliches oder Referenzkapital</translation>
+    </message>
+    <message>
+        <source>Capital restant dû</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Capital restant dû confirmé</source>
+        <translation>Bestätigte Restschuld</translation>
+    </message>
+    <message>
+        <source>Compte de prélèvement</source>
+        <translation>Abbuchungskonto</translation>
+    </message>
+    <message>
+        <source>Compte et prélèvements</source>
+        <translation>Konto und Zahlungen</translation>
+    </message>
+    <message>
+        <source>Coût de l’assurance</source>
+        <translation>Versicherungskosten</translation>
+    </message>
+    <message>
+        <source>Crédit déjà en cours</source>
+        <translation>Laufendes Darlehen</translation>
+    </message>
+    <message>
+        <source>Date de début du crédit</source>
+        <translation>Darlehensbeginn</translation>
+    </message>
+    <message>
+        <source>Date de référence du capital</source>
+        <translation>Stichtag des Kapitals</translation>
+    </message>
+    <message>
+        <source>Date d’effet de la modification</source>
+        <translation>Wirksamkeitsdatum der Änderung</translation>
+    </message>
+    <message>
+        <source>Dernière échéance</source>
+        <translation>Letzte Rate</translation>
+    </message>
+    <message>
+        <source>Durée du crédit</source>
+        <translation>Darlehenslaufzeit</translation>
+    </message>
+    <message>
+        <source>Durée et taux</source>
+        <translation>Laufzeit und Zinssatz</translation>
+    </message>
+    <message>
+        <source>Durée restante</source>
+        <translation>Restlaufzeit</translation>
+    </message>
+    <message>
+        <source>Début du calcul des intérêts</source>
+        <translation>Beginn der Zinsberechnung</translation>
+    </message>
+    <message>
+        <source>Historique des conditions</source>
+        <translation>Konditionsverlauf</translation>
+    </message>
+    <message>
+        <source>Informations du crédit</source>
+        <translation>Kreditinformationen</translation>
+    </message>
+    <message>
+        <source>Intérêts au prorata (Actual/365)</source>
+        <translation>Anteilig berechnete Zinsen (Actual/365)</translation>
+    </message>
+    <message>
+        <source>Intérêts de la première échéance</source>
+        <translation>Zinsen der ersten Rate</translation>
+    </message>
+    <message>
+        <source>Intérêts initiaux explicites</source>
+        <translation>Explizite Anfangszinsen</translation>
+    </message>
+    <message>
+        <source>Intérêts totaux</source>
+        <translation>Gesamtzinsen</translation>
+    </message>
+    <message>
+        <source>Jour habituel de prélèvement</source>
+        <translation>Üblicher Zahlungstag</translation>
+    </message>
+    <message>
+        <source>Masquer les options avancées</source>
+        <translation>Erweiterte Optionen ausblenden</translation>
+    </message>
+    <message>
+        <source>Mensualité hors assurance</source>
+        <translation>Monatsrate ohne Versicherung</translation>
+    </message>
+    <message>
+        <source>Mode d’assurance</source>
+        <translation>Versicherungsmodell</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Montant mensuel fixe</source>
+        <translation>Fester Monatsbetrag</translation>
+    </message>
+    <message>
+        <source>Nom du crédit</source>
+        <translation>Name des Kredits</translation>
+    </message>
+    <message>
+        <source>Nouveau crédit</source>
+        <translation>Neues Darlehen</translation>
+    </message>
+    <message>
+        <source>Options avancées</source>
+        <translation>Erweiterte Optionen</translation>
+    </message>
+    <message>
+        <source>Paramètres du crédit invalides ou incohérents.</source>
+        <translation>Ungültige oder widersprüchliche Darlehensdaten.</translation>
+    </message>
+    <message>
+        <source>Première période</source>
+        <translation>Erster Zeitraum</translation>
+    </message>
+    <message>
+        <source>Première échéance</source>
+        <translation>Erste Rate</translation>
+    </message>
+    <message>
+        <source>Prochaine échéance</source>
+        <translation>Nächste Rate</translation>
+    </message>
+    <message>
+        <source>Prélèvement total</source>
+        <translation>Gesamtzahlung</translation>
+    </message>
+    <message>
+        <source>Période normale</source>
+        <translation>Normaler Zeitraum</translation>
+    </message>
+    <message>
+        <source>Résumé calculé</source>
+        <translation>Berechnete Übersicht</translation>
+    </message>
+    <message>
+        <source>Sans assurance</source>
+        <translation>Ohne Versicherung</translation>
+    </message>
+    <message>
+        <source>Situation du crédit</source>
+        <translation>Darlehensstatus</translation>
+    </message>
+    <message>
+        <source>Taux annuel (%)</source>
+        <translation>Jahreszinssatz (%)</translation>
+    </message>
+    <message>
+        <source>Taux annuel d’assurance (%)</source>
+        <translation>Jährlicher Versicherungssatz (%)</translation>
+    </message>
+    <message>
+        <source>Taux sur capital initial</source>
+        <translation>Satz auf Ursprungskapital</translation>
+    </message>
+    <message>
+        <source>Taux sur capital restant</source>
+        <translation>Satz auf Restkapital</translation>
+    </message>
+    <message>
+        <source>Total à payer</source>
+        <translation>Gesamtbetrag</translation>
+    </message>
+    <message>
+        <source>Unité de durée</source>
+        <translation>Laufzeiteinheit</translation>
+    </message>
+    <message>
+        <source>Voir le tableau d’amortissement</source>
+        <translation>Tilgungsplan anzeigen</translation>
+    </message>
+    <message>
+        <source>● Courante · ○ Autre révision</source>
+        <translation>● Aktuell · ○ Andere Änderung</translation>
+    </message>
+</context>
+<context>
+    <name>MortgageEditor</name>
+    <message>
+        <source>Capital restant dû</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Chargement / enregistrement…</source>
+        <translation>Laden / Speichern…</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Bewertungsdatum</translation>
+    </message>
+    <message>
+        <source>Historique : </source>
+        <translation>Verlauf: </translation>
+    </message>
+</context>
+<context>
+    <name>SimpleLoanForm</name>
+    <message>
+        <source>Activer l’échéance mensuelle</source>
+        <translation>Monatliche Fälligkeit aktivieren</translation>
+    </message>
+    <message>
+        <source>Banque / prêteur (facultatif)</source>
+        <translation>Bank / Kreditgeber (optional)</translation>
+    </message>
+    <message>
+        <source>Capital restant dû</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Compte de prélèvement</source>
+        <translation>Abbuchungskonto</translation>
+    </message>
+    <message>
+        <source>Créer automatiquement l’échéance mensuelle</source>
+        <translation>Monatliche Fälligkeit automatisch erstellen</translation>
+    </message>
+    <message>
+        <source>Date de début</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Bewertungsdatum</translation>
+    </message>
+    <message>
+        <source>Durée (mois)</source>
+        <translation>Laufzeit (Monate)</translation>
+    </message>
+    <message>
+        <source>Fin prévue : </source>
+        <translation>Voraussichtliches Ende: </translation>
+    </message>
+    <message>
+        <source>Informations du crédit</source>
+        <translation>Kreditinformationen</translation>
+    </message>
+    <message>
+        <source>Jour de prélèvement</source>
+        <translation>Abbuchungstag</translation>
+    </message>
+    <message>
+        <source>Les mensualités apparaîtront dans Échéances et dans la prévision du compte.</source>
+        <translation>Die Monatsraten erscheinen unter Fälligkeiten und in der Kontoprognose.</translation>
+    </message>
+    <message>
+        <source>Les modifications des remboursements s’appliquent aux échéances futures.</source>
+        <translation>Änderungen an Rückzahlungen gelten für künftige Fälligkeiten.</translation>
+    </message>
+    <message>
+        <source>Mensualité</source>
+        <translation>Monatsrate</translation>
+    </message>
+    <message>
+        <source>Montant emprunté</source>
+        <translation>Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Nom du crédit</source>
+        <translation>Name des Kredits</translation>
+    </message>
+    <message>
+        <source>Remboursement</source>
+        <translation>Rückzahlung</translation>
+    </message>
+    <message>
+        <source>Situation actuelle</source>
+        <translation>Aktuelle Lage</translation>
+    </message>
+    <message>
+        <source>Taux annuel (%) (facultatif)</source>
+        <translation>Jahreszins (%) (optional)</translation>
+    </message>
+    <message>
+        <source>Échéance liée</source>
+        <translation>Verknüpfte Fälligkeit</translation>
+    </message>
+    <message>
+        <source>Échéance mensuelle : </source>
+        <translation>Monatliche Fälligkeit: </translation>
     </message>
 </context>
 </TS>

@@ -49,405 +49,6 @@
     </message>
 </context>
 <context>
-    <name>AmortizationScheduleDialog</name>
-    <message>
-        <source>Assurance</source>
-        <translation>Insurance</translation>
-    </message>
-    <message>
-        <source>Capital avant</source>
-        <translation>Opening principal</translation>
-    </message>
-    <message>
-        <source>Capital remboursé</source>
-        <translation>Principal repaid</translation>
-    </message>
-    <message>
-        <source>Capital restant</source>
-        <translation>Remaining principal</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Intérêts</source>
-        <translation>Interest</translation>
-    </message>
-    <message>
-        <source>N°</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Prélèvement</source>
-        <translation>Payment</translation>
-    </message>
-    <message>
-        <source>Tableau d’amortissement</source>
-        <translation>Amortization schedule</translation>
-    </message>
-</context>
-<context>
-    <name>AssetHistoryDialog</name>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Refreshing…</translation>
-    </message>
-    <message>
-        <source>Aucun historique de valorisation disponible pour cet actif.</source>
-        <translation>No valuation history is available for this asset.</translation>
-    </message>
-    <message>
-        <source>Depuis le début</source>
-        <translation>Since the beginning</translation>
-    </message>
-    <message>
-        <source>Dernière valeur connue</source>
-        <translation>Last known value</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Historique partiel</source>
-        <translation>Partial history</translation>
-    </message>
-    <message>
-        <source>Impossible de charger l’historique de cet actif.</source>
-        <translation>Unable to load this asset’s history.</translation>
-    </message>
-    <message>
-        <source>Première valeur connue</source>
-        <translation>First known value</translation>
-    </message>
-    <message>
-        <source>Valeur constatée</source>
-        <translation>Observed value</translation>
-    </message>
-    <message>
-        <source>Valeur suivie</source>
-        <translation>Tracked value</translation>
-    </message>
-    <message>
-        <source>Variation de valeur</source>
-        <translation>Change in value</translation>
-    </message>
-    <message>
-        <source>Évolution de la valeur de l'actif</source>
-        <translation>Asset value over time</translation>
-    </message>
-</context>
-<context>
-    <name>LiabilityForm</name>
-    <message>
-        <source>Actif lié (facultatif)</source>
-        <translation>Linked asset (optional)</translation>
-    </message>
-    <message>
-        <source>Autre dette</source>
-        <translation>Other debt</translation>
-    </message>
-    <message>
-        <source>Crédit auto</source>
-        <translation>Car loan</translation>
-    </message>
-    <message>
-        <source>Crédit immobilier</source>
-        <translation>Mortgage</translation>
-    </message>
-    <message>
-        <source>Date de début (facultative)</source>
-        <translation>Start date (optional)</translation>
-    </message>
-    <message>
-        <source>Devise</source>
-        <translation>Currency</translation>
-    </message>
-    <message>
-        <source>Ex. Crédit auto</source>
-        <translation>E.g. Car loan</translation>
-    </message>
-    <message>
-        <source>Montant initial (facultatif)</source>
-        <translation>Initial amount (optional)</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Propriétaires</source>
-        <translation>Owners</translation>
-    </message>
-    <message>
-        <source>Prêt personnel</source>
-        <translation>Personal loan</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Type</translation>
-    </message>
-</context>
-<context>
-    <name>LoanParametersForm</name>
-    <message>
-        <source>Anciennes conditions</source>
-        <translation>Previous terms</translation>
-    </message>
-    <message>
-        <source>Années</source>
-        <translation>Years</translation>
-    </message>
-    <message>
-        <source>Assurance du crédit</source>
-        <translation>Loan insurance</translation>
-    </message>
-    <message>
-        <source>Assurance mensuelle</source>
-        <translation>Monthly insurance</translation>
-    </message>
-    <message>
-        <source>Assurance prévue</source>
-        <translation>Expected insurance</translation>
-    </message>
-    <message>
-        <source>Banque / prêteur (facultatif)</source>
-        <translation>Bank / lender (optional)</translation>
-    </message>
-    <message>
-        <source>Barème mensuel (montants séparés par ;)</source>
-        <translation>Monthly schedule (amounts separated by ;)</translation>
-    </message>
-    <message>
-        <source>Barème évolutif</source>
-        <translation>Variable schedule</translation>
-    </message>
-    <message>
-        <source>Capital de référence</source>
-        <translation>Reference principal</translation>
-    </message>
-    <message>
-        <source>Capital emprunté</source>
-        <translation>Borrowed principal</translation>
-    </message>
-    <message>
-        <source>Capital initial connu (facultatif)</source>
-        <translation>Known original principal (optional)</translation>
-    </message>
-    <message>
-        <source>Capital initial ou de référence</source>
-        <translation>Original or reference principal</translation>
-    </message>
-    <message>
-        <source>Capital restant dû</source>
-        <translation>Outstanding principal</translation>
-    </message>
-    <message>
-        <source>Capital restant dû confirmé</source>
-        <translation>Confirmed outstanding principal</translation>
-    </message>
-    <message>
-        <source>Compte de prélèvement</source>
-        <translation>Debit account</translation>
-    </message>
-    <message>
-        <source>Compte et prélèvements</source>
-        <translation>Account and payments</translation>
-    </message>
-    <message>
-        <source>Coût de l’assurance</source>
-        <translation>Insurance cost</translation>
-    </message>
-    <message>
-        <source>Crédit déjà en cours</source>
-        <translation>Existing loan</translation>
-    </message>
-    <message>
-        <source>Date de début du crédit</source>
-        <translation>Loan start date</translation>
-    </message>
-    <message>
-        <source>Date de référence du capital</source>
-        <translation>Principal reference date</translation>
-    </message>
-    <message>
-        <source>Date d’effet de la modification</source>
-        <translation>Change effective date</translation>
-    </message>
-    <message>
-        <source>Dernière échéance</source>
-        <translation>Last installment</translation>
-    </message>
-    <message>
-        <source>Durée du crédit</source>
-        <translation>Loan duration</translation>
-    </message>
-    <message>
-        <source>Durée et taux</source>
-        <translation>Duration and rate</translation>
-    </message>
-    <message>
-        <source>Durée restante</source>
-        <translation>Remaining duration</translation>
-    </message>
-    <message>
-        <source>Début du calcul des intérêts</source>
-        <translation>Interest accrual start</translation>
-    </message>
-    <message>
-        <source>Historique des conditions</source>
-        <translation>Terms history</translation>
-    </message>
-    <message>
-        <source>Informations du crédit</source>
-        <translation>Loan details</translation>
-    </message>
-    <message>
-        <source>Intérêts au prorata (Actual/365)</source>
-        <translation>Prorated interest (Actual/365)</translation>
-    </message>
-    <message>
-        <source>Intérêts de la première échéance</source>
-        <translation>First installment interest</translation>
-    </message>
-    <message>
-        <source>Intérêts initiaux explicites</source>
-        <translation>Explicit initial interest</translation>
-    </message>
-    <message>
-        <source>Intérêts totaux</source>
-        <translation>Total interest</translation>
-    </message>
-    <message>
-        <source>Jour habituel de prélèvement</source>
-        <translation>Usual payment day</translation>
-    </message>
-    <message>
-        <source>Masquer les options avancées</source>
-        <translation>Hide advanced options</translation>
-    </message>
-    <message>
-        <source>Mensualité hors assurance</source>
-        <translation>Monthly payment excluding insurance</translation>
-    </message>
-    <message>
-        <source>Mode d’assurance</source>
-        <translation>Insurance mode</translation>
-    </message>
-    <message>
-        <source>Mois</source>
-        <translation>Months</translation>
-    </message>
-    <message>
-        <source>Montant mensuel fixe</source>
-        <translation>Fixed monthly amount</translation>
-    </message>
-    <message>
-        <source>Nom du crédit</source>
-        <translation>Loan name</translation>
-    </message>
-    <message>
-        <source>Nouveau crédit</source>
-        <translation>New loan</translation>
-    </message>
-    <message>
-        <source>Options avancées</source>
-        <translation>Advanced options</translation>
-    </message>
-    <message>
-        <source>Paramètres du crédit invalides ou incohérents.</source>
-        <translation>Invalid or inconsistent loan terms.</translation>
-    </message>
-    <message>
-        <source>Première période</source>
-        <translation>First period</translation>
-    </message>
-    <message>
-        <source>Première échéance</source>
-        <translation>First installment</translation>
-    </message>
-    <message>
-        <source>Prochaine échéance</source>
-        <translation>Next installment</translation>
-    </message>
-    <message>
-        <source>Prélèvement total</source>
-        <translation>Total payment</translation>
-    </message>
-    <message>
-        <source>Période normale</source>
-        <translation>Normal period</translation>
-    </message>
-    <message>
-        <source>Résumé calculé</source>
-        <translation>Calculated summary</translation>
-    </message>
-    <message>
-        <source>Sans assurance</source>
-        <translation>No insurance</translation>
-    </message>
-    <message>
-        <source>Situation du crédit</source>
-        <translation>Loan status</translation>
-    </message>
-    <message>
-        <source>Taux annuel (%)</source>
-        <translation>Annual rate (%)</translation>
-    </message>
-    <message>
-        <source>Taux annuel d’assurance (%)</source>
-        <translation>Annual insurance rate (%)</translation>
-    </message>
-    <message>
-        <source>Taux sur capital initial</source>
-        <translation>Rate on original principal</translation>
-    </message>
-    <message>
-        <source>Taux sur capital restant</source>
-        <translation>Rate on outstanding principal</translation>
-    </message>
-    <message>
-        <source>Total à payer</source>
-        <translation>Total payable</translation>
-    </message>
-    <message>
-        <source>Unité de durée</source>
-        <translation>Duration unit</translation>
-    </message>
-    <message>
-        <source>Voir le tableau d’amortissement</source>
-        <translation>View amortization schedule</translation>
-    </message>
-    <message>
-        <source>● Courante · ○ Autre révision</source>
-        <translation>● Current · ○ Other revision</translation>
-    </message>
-</context>
-<context>
-    <name>MortgageEditor</name>
-    <message>
-        <source>Capital restant dû</source>
-        <translation>Outstanding principal</translation>
-    </message>
-    <message>
-        <source>Chargement / enregistrement…</source>
-        <translation>Loading / saving…</translation>
-    </message>
-    <message>
-        <source>Date de valorisation</source>
-        <translation>Valuation date</translation>
-    </message>
-    <message>
-        <source>Historique : </source>
-        <translation>History: </translation>
-    </message>
-</context>
-<context>
     <name>ReconciliationPanel</name>
     <message>
         <source>Rapprochement bancaire</source>
@@ -777,93 +378,6 @@
     <message>
         <source>COMPTES</source>
         <translation>ACCOUNTS</translation>
-    </message>
-</context>
-<context>
-    <name>SimpleLoanForm</name>
-    <message>
-        <source>Activer l’échéance mensuelle</source>
-        <translation>Enable monthly payment</translation>
-    </message>
-    <message>
-        <source>Banque / prêteur (facultatif)</source>
-        <translation>Bank / lender (optional)</translation>
-    </message>
-    <message>
-        <source>Capital restant dû</source>
-        <translation>Outstanding principal</translation>
-    </message>
-    <message>
-        <source>Compte de prélèvement</source>
-        <translation>Debit account</translation>
-    </message>
-    <message>
-        <source>Créer automatiquement l’échéance mensuelle</source>
-        <translation>Create the monthly payment automatically</translation>
-    </message>
-    <message>
-        <source>Date de début</source>
-        <translation>Start date</translation>
-    </message>
-    <message>
-        <source>Date de valorisation</source>
-        <translation>Valuation date</translation>
-    </message>
-    <message>
-        <source>Durée (mois)</source>
-        <translation>Term (months)</translation>
-    </message>
-    <message>
-        <source>Fin prévue : </source>
-        <translation>Expected end: </translation>
-    </message>
-    <message>
-        <source>Informations du crédit</source>
-        <translation>Loan details</translation>
-    </message>
-    <message>
-        <source>Jour de prélèvement</source>
-        <translation>Payment day</translation>
-    </message>
-    <message>
-        <source>Les mensualités apparaîtront dans Échéances et dans la prévision du compte.</source>
-        <translation>Monthly payments will appear in Scheduled payments and the account forecast.</translation>
-    </message>
-    <message>
-        <source>Les modifications des remboursements s’appliquent aux échéances futures.</source>
-        <translation>Repayment changes apply to future scheduled payments.</translation>
-    </message>
-    <message>
-        <source>Mensualité</source>
-        <translation>Monthly payment</translation>
-    </message>
-    <message>
-        <source>Montant emprunté</source>
-        <translation>Loan amount</translation>
-    </message>
-    <message>
-        <source>Nom du crédit</source>
-        <translation>Loan name</translation>
-    </message>
-    <message>
-        <source>Remboursement</source>
-        <translation>Repayment</translation>
-    </message>
-    <message>
-        <source>Situation actuelle</source>
-        <translation>Current position</translation>
-    </message>
-    <message>
-        <source>Taux annuel (%) (facultatif)</source>
-        <translation>Annual rate (%) (optional)</translation>
-    </message>
-    <message>
-        <source>Échéance liée</source>
-        <translation>Linked scheduled payment</translation>
-    </message>
-    <message>
-        <source>Échéance mensuelle : </source>
-        <translation>Monthly payment: </translation>
     </message>
 </context>
 <context>
@@ -3401,6 +2915,18 @@
         <translation>Monthly payment: </translation>
     </message>
     <message>
+        <source>Comptes : </source>
+        <translation>Accounts: </translation>
+    </message>
+    <message>
+        <source>Compte crédité : </source>
+        <translation>Credited account: </translation>
+    </message>
+    <message>
+        <source>Montant : </source>
+        <translation>Amount: </translation>
+    </message>
+    <message>
         <source>Type : </source>
         <translation>Type: </translation>
     </message>
@@ -3726,6 +3252,492 @@
     <message>
         <source>Variation</source>
         <translation>Change</translation>
+    </message>
+</context>
+<context>
+    <name>AmortizationScheduleDialog</name>
+    <message>
+        <source>Assurance</source>
+        <translation>Insurance</translation>
+    </message>
+    <message>
+        <source>Capital avant</source>
+        <translation>Opening principal</translation>
+    </message>
+    <message>
+        <source>Capital remboursé</source>
+        <translation>Principal repaid</translation>
+    </message>
+    <message>
+        <source>Capital restant</source>
+        <translation>Remaining principal</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Intérêts</source>
+        <translation>Interest</translation>
+    </message>
+    <message>
+        <source>N°</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Prélèvement</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Tableau d’amortissement</source>
+        <translation>Amortization schedule</translation>
+    </message>
+</context>
+<context>
+    <name>AssetHistoryDialog</name>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Refreshing…</translation>
+    </message>
+    <message>
+        <source>Aucun historique de valorisation disponible pour cet actif.</source>
+        <translation>No valuation history is available for this asset.</translation>
+    </message>
+    <message>
+        <source>Depuis le début</source>
+        <translation>Since the beginning</translation>
+    </message>
+    <message>
+        <source>Dernière valeur connue</source>
+        <translation>Last known value</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Historique partiel</source>
+        <translation>Partial history</translation>
+    </message>
+    <message>
+        <source>Impossible de charger l’historique de cet actif.</source>
+        <translation>Unable to load this asset’s history.</translation>
+    </message>
+    <message>
+        <source>Première valeur connue</source>
+        <translation>First known value</translation>
+    </message>
+    <message>
+        <source>Valeur constatée</source>
+        <translation>Observed value</translation>
+    </message>
+    <message>
+        <source>Valeur suivie</source>
+        <translation>Tracked value</translation>
+    </message>
+    <message>
+        <source>Variation de valeur</source>
+        <translation>Change in value</translation>
+    </message>
+    <message>
+        <source>Évolution de la valeur de l'actif</source>
+        <translation>Asset value over time</translation>
+    </message>
+</context>
+<context>
+    <name>LiabilityForm</name>
+    <message>
+        <source>Actif lié (facultatif)</source>
+        <translation>Linked asset (optional)</translation>
+    </message>
+    <message>
+        <source>Autre dette</source>
+        <translation>Other debt</translation>
+    </message>
+    <message>
+        <source>Crédit auto</source>
+        <translation>Car loan</translation>
+    </message>
+    <message>
+        <source>Crédit immobilier</source>
+        <translation>Mortgage</translation>
+    </message>
+    <message>
+        <source>Date de début (facultative)</source>
+        <translation>Start date (optional)</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Ex. Crédit auto</source>
+        <translation>E.g. Car loan</translation>
+    </message>
+    <message>
+        <source>Montant initial (facultatif)</source>
+        <translation>Initial amount (optional)</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Propriétaires</source>
+        <translation>Owners</translation>
+    </message>
+    <message>
+        <source>Prêt personnel</source>
+        <translation>Personal loan</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>LoanParametersForm</name>
+    <message>
+        <source>Anciennes conditions</source>
+        <translation>Previous terms</translation>
+    </message>
+    <message>
+        <source>Années</source>
+        <translation>Years</translation>
+    </message>
+    <message>
+        <source>Assurance du crédit</source>
+        <translation>Loan insurance</translation>
+    </message>
+    <message>
+        <source>Assurance mensuelle</source>
+        <translation>Monthly insurance</translation>
+    </message>
+    <message>
+        <source>Assurance prévue</source>
+        <translation>Expected insurance</translation>
+    </message>
+    <message>
+        <source>Banque / prêteur (facultatif)</source>
+        <translation>Bank / lender (optional)</translation>
+    </message>
+    <message>
+        <source>Barème mensuel (montants séparés par ;)</source>
+        <translation>Monthly schedule (amounts separated by ;)</translation>
+    </message>
+    <message>
+        <source>Barème évolutif</source>
+        <translation>Variable schedule</translation>
+    </message>
+    <message>
+        <source>Capital de référence</source>
+        <translation>Reference principal</translation>
+    </message>
+    <message>
+        <source>Capital emprunté</source>
+        <translation>Borrowed principal</translation>
+    </message>
+    <message>
+        <source>Capital initial connu (facultatif)</source>
+        <translation>Known original principal (optional)</translation>
+    </message>
+    <message>
+        <source>Capital initial ou de référence</source>
+        <translation>Original or reference principal</translation>
+    </message>
+    <message>
+        <source>Capital restant dû</source>
+        <translation>Outstanding principal</translation>
+    </message>
+    <message>
+        <source>Capital restant dû confirmé</source>
+        <translation>Confirmed outstanding principal</translation>
+    </message>
+    <message>
+        <source>Compte de prélèvement</source>
+        <translation>Debit account</translation>
+    </message>
+    <message>
+        <source>Compte et prélèvements</source>
+        <translation>Account and payments</translation>
+    </message>
+    <message>
+        <source>Coût de l’assurance</source>
+        <translation>Insurance cost</translation>
+    </message>
+    <message>
+        <source>Crédit déjà en cours</source>
+        <translation>Existing loan</translation>
+    </message>
+    <message>
+        <source>Date de début du crédit</source>
+        <translation>Loan start date</translation>
+    </message>
+    <message>
+        <source>Date de référence du capital</source>
+        <translation>Principal reference date</translation>
+    </message>
+    <message>
+        <source>Date d’effet de la modification</source>
+        <translation>Change effective date</translation>
+    </message>
+    <message>
+        <source>Dernière échéance</source>
+        <translation>Last installment</translation>
+    </message>
+    <message>
+        <source>Durée du crédit</source>
+        <translation>Loan duration</translation>
+    </message>
+    <message>
+        <source>Durée et taux</source>
+        <translation>Duration and rate</translation>
+    </message>
+    <message>
+        <source>Durée restante</source>
+        <translation>Remaining duration</translation>
+    </message>
+    <message>
+        <source>Début du calcul des intérêts</source>
+        <translation>Interest accrual start</translation>
+    </message>
+    <message>
+        <source>Historique des conditions</source>
+        <translation>Terms history</translation>
+    </message>
+    <message>
+        <source>Informations du crédit</source>
+        <translation>Loan details</translation>
+    </message>
+    <message>
+        <source>Intérêts au prorata (Actual/365)</source>
+        <translation>Prorated interest (Actual/365)</translation>
+    </message>
+    <message>
+        <source>Intérêts de la première échéance</source>
+        <translation>First installment interest</translation>
+    </message>
+    <message>
+        <source>Intérêts initiaux explicites</source>
+        <translation>Explicit initial interest</translation>
+    </message>
+    <message>
+        <source>Intérêts totaux</source>
+        <translation>Total interest</translation>
+    </message>
+    <message>
+        <source>Jour habituel de prélèvement</source>
+        <translation>Usual payment day</translation>
+    </message>
+    <message>
+        <source>Masquer les options avancées</source>
+        <translation>Hide advanced options</translation>
+    </message>
+    <message>
+        <source>Mensualité hors assurance</source>
+        <translation>Monthly payment excluding insurance</translation>
+    </message>
+    <message>
+        <source>Mode d’assurance</source>
+        <translation>Insurance mode</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <translation>Months</translation>
+    </message>
+    <message>
+        <source>Montant mensuel fixe</source>
+        <translation>Fixed monthly amount</translation>
+    </message>
+    <message>
+        <source>Nom du crédit</source>
+        <translation>Loan name</translation>
+    </message>
+    <message>
+        <source>Nouveau crédit</source>
+        <translation>New loan</translation>
+    </message>
+    <message>
+        <source>Options avancées</source>
+        <translation>Advanced options</translation>
+    </message>
+    <message>
+        <source>Paramètres du crédit invalides ou incohérents.</source>
+        <translation>Invalid or inconsistent loan terms.</translation>
+    </message>
+    <message>
+        <source>Première période</source>
+        <translation>First period</translation>
+    </message>
+    <message>
+        <source>Première échéance</source>
+        <translation>First installment</translation>
+    </message>
+    <message>
+        <source>Prochaine échéance</source>
+        <translation>Next installment</translation>
+    </message>
+    <message>
+        <source>Prélèvement total</source>
+        <translation>Total payment</translation>
+    </message>
+    <message>
+        <source>Période normale</source>
+        <translation>Normal period</translation>
+    </message>
+    <message>
+        <source>Résumé calculé</source>
+        <translation>Calculated summary</translation>
+    </message>
+    <message>
+        <source>Sans assurance</source>
+        <translation>No insurance</translation>
+    </message>
+    <message>
+        <source>Situation du crédit</source>
+        <translation>Loan status</translation>
+    </message>
+    <message>
+        <source>Taux annuel (%)</source>
+        <translation>Annual rate (%)</translation>
+    </message>
+    <message>
+        <source>Taux annuel d’assurance (%)</source>
+        <translation>Annual insurance rate (%)</translation>
+    </message>
+    <message>
+        <source>Taux sur capital initial</source>
+        <translation>Rate on original principal</translation>
+    </message>
+    <message>
+        <source>Taux sur capital restant</source>
+        <translation>Rate on outstanding principal</translation>
+    </message>
+    <message>
+        <source>Total à payer</source>
+        <translation>Total payable</translation>
+    </message>
+    <message>
+        <source>Unité de durée</source>
+        <translation>Duration unit</translation>
+    </message>
+    <message>
+        <source>Voir le tableau d’amortissement</source>
+        <translation>View amortization schedule</translation>
+    </message>
+    <message>
+        <source>● Courante · ○ Autre révision</source>
+        <translation>● Current · ○ Other revision</translation>
+    </message>
+</context>
+<context>
+    <name>MortgageEditor</name>
+    <message>
+        <source>Capital restant dû</source>
+        <translation>Outstanding principal</translation>
+    </message>
+    <message>
+        <source>Chargement / enregistrement…</source>
+        <translation>Loading / saving…</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Valuation date</translation>
+    </message>
+    <message>
+        <source>Historique : </source>
+        <translation>History: </translation>
+    </message>
+</context>
+<context>
+    <name>SimpleLoanForm</name>
+    <message>
+        <source>Activer l’échéance mensuelle</source>
+        <translation>Enable monthly payment</translation>
+    </message>
+    <message>
+        <source>Banque / prêteur (facultatif)</source>
+        <translation>Bank / lender (optional)</translation>
+    </message>
+    <message>
+        <source>Capital restant dû</source>
+        <translation>Outstanding principal</translation>
+    </message>
+    <message>
+        <source>Compte de prélèvement</source>
+        <translation>Debit account</translation>
+    </message>
+    <message>
+        <source>Créer automatiquement l’échéance mensuelle</source>
+        <translation>Create the monthly payment automatically</translation>
+    </message>
+    <message>
+        <source>Date de début</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Valuation date</translation>
+    </message>
+    <message>
+        <source>Durée (mois)</source>
+        <translation>Term (months)</translation>
+    </message>
+    <message>
+        <source>Fin prévue : </source>
+        <translation>Expected end: </translation>
+    </message>
+    <message>
+        <source>Informations du crédit</source>
+        <translation>Loan details</translation>
+    </message>
+    <message>
+        <source>Jour de prélèvement</source>
+        <translation>Payment day</translation>
+    </message>
+    <message>
+        <source>Les mensualités apparaîtront dans Échéances et dans la prévision du compte.</source>
+        <translation>Monthly payments will appear in Scheduled payments and the account forecast.</translation>
+    </message>
+    <message>
+        <source>Les modifications des remboursements s’appliquent aux échéances futures.</source>
+        <translation>Repayment changes apply to future scheduled payments.</translation>
+    </message>
+    <message>
+        <source>Mensualité</source>
+        <translation>Monthly payment</translation>
+    </message>
+    <message>
+        <source>Montant emprunté</source>
+        <translation>Loan amount</translation>
+    </message>
+    <message>
+        <source>Nom du crédit</source>
+        <translation>Loan name</translation>
+    </message>
+    <message>
+        <source>Remboursement</source>
+        <translation>Repayment</translation>
+    </message>
+    <message>
+        <source>Situation actuelle</source>
+        <translation>Current position</translation>
+    </message>
+    <message>
+        <source>Taux annuel (%) (facultatif)</source>
+        <translation>Annual rate (%) (optional)</translation>
+    </message>
+    <message>
+        <source>Échéance liée</source>
+        <translation>Linked scheduled payment</translation>
+    </message>
+    <message>
+        <source>Échéance mensuelle : </source>
+        <translation>Monthly payment: </translation>
     </message>
 </context>
 </TS>

@@ -49,405 +49,6 @@
     </message>
 </context>
 <context>
-    <name>AmortizationScheduleDialog</name>
-    <message>
-        <source>Assurance</source>
-        <translation>Seguro</translation>
-    </message>
-    <message>
-        <source>Capital avant</source>
-        <translation>Capital anterior</translation>
-    </message>
-    <message>
-        <source>Capital remboursé</source>
-        <translation>Capital amortizado</translation>
-    </message>
-    <message>
-        <source>Capital restant</source>
-        <translation>Capital restante</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Intérêts</source>
-        <translation>Intereses</translation>
-    </message>
-    <message>
-        <source>N°</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Prélèvement</source>
-        <translation>Pago</translation>
-    </message>
-    <message>
-        <source>Tableau d’amortissement</source>
-        <translation>Tabla de amortización</translation>
-    </message>
-</context>
-<context>
-    <name>AssetHistoryDialog</name>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Actualizando…</translation>
-    </message>
-    <message>
-        <source>Aucun historique de valorisation disponible pour cet actif.</source>
-        <translation>No hay historial de valoraciones disponible para este activo.</translation>
-    </message>
-    <message>
-        <source>Depuis le début</source>
-        <translation>Desde el inicio</translation>
-    </message>
-    <message>
-        <source>Dernière valeur connue</source>
-        <translation>Último valor conocido</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Historique partiel</source>
-        <translation>Historial parcial</translation>
-    </message>
-    <message>
-        <source>Impossible de charger l’historique de cet actif.</source>
-        <translation>No se pudo cargar el historial de este activo.</translation>
-    </message>
-    <message>
-        <source>Première valeur connue</source>
-        <translation>Primer valor conocido</translation>
-    </message>
-    <message>
-        <source>Valeur constatée</source>
-        <translation>Valor observado</translation>
-    </message>
-    <message>
-        <source>Valeur suivie</source>
-        <translation>Valor registrado</translation>
-    </message>
-    <message>
-        <source>Variation de valeur</source>
-        <translation>Variación del valor</translation>
-    </message>
-    <message>
-        <source>Évolution de la valeur de l'actif</source>
-        <translation>Evolución del valor del activo</translation>
-    </message>
-</context>
-<context>
-    <name>LiabilityForm</name>
-    <message>
-        <source>Actif lié (facultatif)</source>
-        <translation>Activo vinculado (opcional)</translation>
-    </message>
-    <message>
-        <source>Autre dette</source>
-        <translation>Otra deuda</translation>
-    </message>
-    <message>
-        <source>Crédit auto</source>
-        <translation>Préstamo de coche</translation>
-    </message>
-    <message>
-        <source>Crédit immobilier</source>
-        <translation>Hipoteca</translation>
-    </message>
-    <message>
-        <source>Date de début (facultative)</source>
-        <translation>Fecha de inicio (opcional)</translation>
-    </message>
-    <message>
-        <source>Devise</source>
-        <translation>Moneda</translation>
-    </message>
-    <message>
-        <source>Ex. Crédit auto</source>
-        <translation>Ej. Préstamo de coche</translation>
-    </message>
-    <message>
-        <source>Montant initial (facultatif)</source>
-        <translation>Importe inicial (opcional)</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Propriétaires</source>
-        <translation>Titulares</translation>
-    </message>
-    <message>
-        <source>Prêt personnel</source>
-        <translation>Préstamo personal</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-</context>
-<context>
-    <name>LoanParametersForm</name>
-    <message>
-        <source>Anciennes conditions</source>
-        <translation>Condiciones anteriores</translation>
-    </message>
-    <message>
-        <source>Années</source>
-        <translation>Años</translation>
-    </message>
-    <message>
-        <source>Assurance du crédit</source>
-        <translation>Seguro del préstamo</translation>
-    </message>
-    <message>
-        <source>Assurance mensuelle</source>
-        <translation>Seguro mensual</translation>
-    </message>
-    <message>
-        <source>Assurance prévue</source>
-        <translation>Seguro previsto</translation>
-    </message>
-    <message>
-        <source>Banque / prêteur (facultatif)</source>
-        <translation>Banco / prestamista (opcional)</translation>
-    </message>
-    <message>
-        <source>Barème mensuel (montants séparés par ;)</source>
-        <translation>Tabla mensual (importes separados por ;)</translation>
-    </message>
-    <message>
-        <source>Barème évolutif</source>
-        <translation>Tabla variable</translation>
-    </message>
-    <message>
-        <source>Capital de référence</source>
-        <translation>Capital de referencia</translation>
-    </message>
-    <message>
-        <source>Capital emprunté</source>
-        <translation>Capital prestado</translation>
-    </message>
-    <message>
-        <source>Capital initial connu (facultatif)</source>
-        <translation>Capital inicial conocido (opcional)</translation>
-    </message>
-    <message>
-        <source>Capital initial ou de référence</source>
-        <translation>Capital inicial o de referencia</translation>
-    </message>
-    <message>
-        <source>Capital restant dû</source>
-        <translation>Capital pendiente</translation>
-    </message>
-    <message>
-        <source>Capital restant dû confirmé</source>
-        <translation>Capital pendiente confirmado</translation>
-    </message>
-    <message>
-        <source>Compte de prélèvement</source>
-        <translation>Cuenta de cargo</translation>
-    </message>
-    <message>
-        <source>Compte et prélèvements</source>
-        <translation>Cuenta y pagos</translation>
-    </message>
-    <message>
-        <source>Coût de l’assurance</source>
-        <translation>Coste del seguro</translation>
-    </message>
-    <message>
-        <source>Crédit déjà en cours</source>
-        <translation>Préstamo en curso</translation>
-    </message>
-    <message>
-        <source>Date de début du crédit</source>
-        <translation>Fecha de inicio del préstamo</translation>
-    </message>
-    <message>
-        <source>Date de référence du capital</source>
-        <translation>Fecha de referencia del capital</translation>
-    </message>
-    <message>
-        <source>Date d’effet de la modification</source>
-        <translation>Fecha de efecto del cambio</translation>
-    </message>
-    <message>
-        <source>Dernière échéance</source>
-        <translation>Última cuota</translation>
-    </message>
-    <message>
-        <source>Durée du crédit</source>
-        <translation>Duración del préstamo</translation>
-    </message>
-    <message>
-        <source>Durée et taux</source>
-        <translation>Duración y tipo</translation>
-    </message>
-    <message>
-        <source>Durée restante</source>
-        <translation>Duración restante</translation>
-    </message>
-    <message>
-        <source>Début du calcul des intérêts</source>
-        <translation>Inicio del cálculo de intereses</translation>
-    </message>
-    <message>
-        <source>Historique des conditions</source>
-        <translation>Historial de condiciones</translation>
-    </message>
-    <message>
-        <source>Informations du crédit</source>
-        <translation>Detalles del préstamo</translation>
-    </message>
-    <message>
-        <source>Intérêts au prorata (Actual/365)</source>
-        <translation>Intereses prorrateados (Actual/365)</translation>
-    </message>
-    <message>
-        <source>Intérêts de la première échéance</source>
-        <translation>Intereses de la primera cuota</translation>
-    </message>
-    <message>
-        <source>Intérêts initiaux explicites</source>
-        <translation>Intereses iniciales explícitos</translation>
-    </message>
-    <message>
-        <source>Intérêts totaux</source>
-        <translation>Intereses totales</translation>
-    </message>
-    <message>
-        <source>Jour habituel de prélèvement</source>
-        <translation>Día habitual de pago</translation>
-    </message>
-    <message>
-        <source>Masquer les options avancées</source>
-        <translation>Ocultar opciones avanzadas</translation>
-    </message>
-    <message>
-        <source>Mensualité hors assurance</source>
-        <translation>Cuota mensual sin seguro</translation>
-    </message>
-    <message>
-        <source>Mode d’assurance</source>
-        <translation>Modalidad de seguro</translation>
-    </message>
-    <message>
-        <source>Mois</source>
-        <translation>Meses</translation>
-    </message>
-    <message>
-        <source>Montant mensuel fixe</source>
-        <translation>Importe mensual fijo</translation>
-    </message>
-    <message>
-        <source>Nom du crédit</source>
-        <translation>Nombre del préstamo</translation>
-    </message>
-    <message>
-        <source>Nouveau crédit</source>
-        <translation>Nuevo préstamo</translation>
-    </message>
-    <message>
-        <source>Options avancées</source>
-        <translation>Opciones avanzadas</translation>
-    </message>
-    <message>
-        <source>Paramètres du crédit invalides ou incohérents.</source>
-        <translation>Condiciones del préstamo inválidas o incoherentes.</translation>
-    </message>
-    <message>
-        <source>Première période</source>
-        <translation>Primer período</translation>
-    </message>
-    <message>
-        <source>Première échéance</source>
-        <translation>Primera cuota</translation>
-    </message>
-    <message>
-        <source>Prochaine échéance</source>
-        <translation>Próxima cuota</translation>
-    </message>
-    <message>
-        <source>Prélèvement total</source>
-        <translation>Pago total</translation>
-    </message>
-    <message>
-        <source>Période normale</source>
-        <translation>Período normal</translation>
-    </message>
-    <message>
-        <source>Résumé calculé</source>
-        <translation>Resumen calculado</translation>
-    </message>
-    <message>
-        <source>Sans assurance</source>
-        <translation>Sin seguro</translation>
-    </message>
-    <message>
-        <source>Situation du crédit</source>
-        <translation>Situación del préstamo</translation>
-    </message>
-    <message>
-        <source>Taux annuel (%)</source>
-        <translation>Tipo anual (%)</translation>
-    </message>
-    <message>
-        <source>Taux annuel d’assurance (%)</source>
-        <translation>Tasa anual del seguro (%)</translation>
-    </message>
-    <message>
-        <source>Taux sur capital initial</source>
-        <translation>Tasa sobre capital inicial</translation>
-    </message>
-    <message>
-        <source>Taux sur capital restant</source>
-        <translation>Tasa sobre capital pendiente</translation>
-    </message>
-    <message>
-        <source>Total à payer</source>
-        <translation>Total a pagar</translation>
-    </message>
-    <message>
-        <source>Unité de durée</source>
-        <translation>Unidad de duración</translation>
-    </message>
-    <message>
-        <source>Voir le tableau d’amortissement</source>
-        <translation>Ver tabla de amortización</translation>
-    </message>
-    <message>
-        <source>● Courante · ○ Autre révision</source>
-        <translation>● Actual · ○ Otra revisión</translation>
-    </message>
-</context>
-<context>
-    <name>MortgageEditor</name>
-    <message>
-        <source>Capital restant dû</source>
-        <translation>Capital pendiente</translation>
-    </message>
-    <message>
-        <source>Chargement / enregistrement…</source>
-        <translation>Cargando / guardando…</translation>
-    </message>
-    <message>
-        <source>Date de valorisation</source>
-        <translation>Fecha de valoración</translation>
-    </message>
-    <message>
-        <source>Historique : </source>
-        <translation>Historial: </translation>
-    </message>
-</context>
-<context>
     <name>ReconciliationPanel</name>
     <message>
         <source>Rapprochement bancaire</source>
@@ -777,93 +378,6 @@
     <message>
         <source>COMPTES</source>
         <translation>CUENTAS</translation>
-    </message>
-</context>
-<context>
-    <name>SimpleLoanForm</name>
-    <message>
-        <source>Activer l’échéance mensuelle</source>
-        <translation>Activar vencimiento mensual</translation>
-    </message>
-    <message>
-        <source>Banque / prêteur (facultatif)</source>
-        <translation>Banco / prestamista (opcional)</translation>
-    </message>
-    <message>
-        <source>Capital restant dû</source>
-        <translation>Capital pendiente</translation>
-    </message>
-    <message>
-        <source>Compte de prélèvement</source>
-        <translation>Cuenta de cargo</translation>
-    </message>
-    <message>
-        <source>Créer automatiquement l’échéance mensuelle</source>
-        <translation>Crear el vencimiento mensual automáticamente</translation>
-    </message>
-    <message>
-        <source>Date de début</source>
-        <translation>Fecha de inicio</translation>
-    </message>
-    <message>
-        <source>Date de valorisation</source>
-        <translation>Fecha de valoración</translation>
-    </message>
-    <message>
-        <source>Durée (mois)</source>
-        <translation>Plazo (meses)</translation>
-    </message>
-    <message>
-        <source>Fin prévue : </source>
-        <translation>Fin prevista: </translation>
-    </message>
-    <message>
-        <source>Informations du crédit</source>
-        <translation>Detalles del préstamo</translation>
-    </message>
-    <message>
-        <source>Jour de prélèvement</source>
-        <translation>Día del cargo</translation>
-    </message>
-    <message>
-        <source>Les mensualités apparaîtront dans Échéances et dans la prévision du compte.</source>
-        <translation>Las cuotas mensuales aparecerán en Vencimientos y en la previsión de la cuenta.</translation>
-    </message>
-    <message>
-        <source>Les modifications des remboursements s’appliquent aux échéances futures.</source>
-        <translation>Los cambios en los pagos se aplican a los próximos vencimientos.</translation>
-    </message>
-    <message>
-        <source>Mensualité</source>
-        <translation>Cuota mensual</translation>
-    </message>
-    <message>
-        <source>Montant emprunté</source>
-        <translation>Importe del préstamo</translation>
-    </message>
-    <message>
-        <source>Nom du crédit</source>
-        <translation>Nombre del préstamo</translation>
-    </message>
-    <message>
-        <source>Remboursement</source>
-        <translation>Reembolso</translation>
-    </message>
-    <message>
-        <source>Situation actuelle</source>
-        <translation>Situación actual</translation>
-    </message>
-    <message>
-        <source>Taux annuel (%) (facultatif)</source>
-        <translation>Tipo anual (%) (opcional)</translation>
-    </message>
-    <message>
-        <source>Échéance liée</source>
-        <translation>Vencimiento vinculado</translation>
-    </message>
-    <message>
-        <source>Échéance mensuelle : </source>
-        <translation>Cuota mensual: </translation>
     </message>
 </context>
 <context>
@@ -3401,6 +2915,18 @@
         <translation>Cuota mensual: </translation>
     </message>
     <message>
+        <source>Comptes : </source>
+        <translation>Cuentas: </translation>
+    </message>
+    <message>
+        <source>Compte crédité : </source>
+        <translation>Cuenta abonada: </translation>
+    </message>
+    <message>
+        <source>Montant : </source>
+        <translation>Importe: </translation>
+    </message>
+    <message>
         <source>Type : </source>
         <translation>Tipo: </translation>
     </message>
@@ -3726,6 +3252,492 @@
     <message>
         <source>Variation</source>
         <translation>Variación</translation>
+    </message>
+</context>
+<context>
+    <name>AmortizationScheduleDialog</name>
+    <message>
+        <source>Assurance</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>Capital avant</source>
+        <translation>Capital anterior</translation>
+    </message>
+    <message>
+        <source>Capital remboursé</source>
+        <translation>Capital amortizado</translation>
+    </message>
+    <message>
+        <source>Capital restant</source>
+        <translation>Capital restante</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Intérêts</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>N°</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Prélèvement</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Tableau d’amortissement</source>
+        <translation>Tabla de amortización</translation>
+    </message>
+</context>
+<context>
+    <name>AssetHistoryDialog</name>
+    <message>
+        <source>Actualisation…</source>
+        <translation>Actualizando…</translation>
+    </message>
+    <message>
+        <source>Aucun historique de valorisation disponible pour cet actif.</source>
+        <translation>No hay historial de valoraciones disponible para este activo.</translation>
+    </message>
+    <message>
+        <source>Depuis le début</source>
+        <translation>Desde el inicio</translation>
+    </message>
+    <message>
+        <source>Dernière valeur connue</source>
+        <translation>Último valor conocido</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Historique partiel</source>
+        <translation>Historial parcial</translation>
+    </message>
+    <message>
+        <source>Impossible de charger l’historique de cet actif.</source>
+        <translation>No se pudo cargar el historial de este activo.</translation>
+    </message>
+    <message>
+        <source>Première valeur connue</source>
+        <translation>Primer valor conocido</translation>
+    </message>
+    <message>
+        <source>Valeur constatée</source>
+        <translation>Valor observado</translation>
+    </message>
+    <message>
+        <source>Valeur suivie</source>
+        <translation>Valor registrado</translation>
+    </message>
+    <message>
+        <source>Variation de valeur</source>
+        <translation>Variación del valor</translation>
+    </message>
+    <message>
+        <source>Évolution de la valeur de l'actif</source>
+        <translation>Evolución del valor del activo</translation>
+    </message>
+</context>
+<context>
+    <name>LiabilityForm</name>
+    <message>
+        <source>Actif lié (facultatif)</source>
+        <translation>Activo vinculado (opcional)</translation>
+    </message>
+    <message>
+        <source>Autre dette</source>
+        <translation>Otra deuda</translation>
+    </message>
+    <message>
+        <source>Crédit auto</source>
+        <translation>Préstamo de coche</translation>
+    </message>
+    <message>
+        <source>Crédit immobilier</source>
+        <translation>Hipoteca</translation>
+    </message>
+    <message>
+        <source>Date de début (facultative)</source>
+        <translation>Fecha de inicio (opcional)</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Ex. Crédit auto</source>
+        <translation>Ej. Préstamo de coche</translation>
+    </message>
+    <message>
+        <source>Montant initial (facultatif)</source>
+        <translation>Importe inicial (opcional)</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Propriétaires</source>
+        <translation>Titulares</translation>
+    </message>
+    <message>
+        <source>Prêt personnel</source>
+        <translation>Préstamo personal</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+</context>
+<context>
+    <name>LoanParametersForm</name>
+    <message>
+        <source>Anciennes conditions</source>
+        <translation>Condiciones anteriores</translation>
+    </message>
+    <message>
+        <source>Années</source>
+        <translation>Años</translation>
+    </message>
+    <message>
+        <source>Assurance du crédit</source>
+        <translation>Seguro del préstamo</translation>
+    </message>
+    <message>
+        <source>Assurance mensuelle</source>
+        <translation>Seguro mensual</translation>
+    </message>
+    <message>
+        <source>Assurance prévue</source>
+        <translation>Seguro previsto</translation>
+    </message>
+    <message>
+        <source>Banque / prêteur (facultatif)</source>
+        <translation>Banco / prestamista (opcional)</translation>
+    </message>
+    <message>
+        <source>Barème mensuel (montants séparés par ;)</source>
+        <translation>Tabla mensual (importes separados por ;)</translation>
+    </message>
+    <message>
+        <source>Barème évolutif</source>
+        <translation>Tabla variable</translation>
+    </message>
+    <message>
+        <source>Capital de référence</source>
+        <translation>Capital de referencia</translation>
+    </message>
+    <message>
+        <source>Capital emprunté</source>
+        <translation>Capital prestado</translation>
+    </message>
+    <message>
+        <source>Capital initial connu (facultatif)</source>
+        <translation>Capital inicial conocido (opcional)</translation>
+    </message>
+    <message>
+        <source>Capital initial ou de référence</source>
+        <translation>Capital inicial o de referencia</translation>
+    </message>
+    <message>
+        <source>Capital restant dû</source>
+        <translation>Capital pendiente</translation>
+    </message>
+    <message>
+        <source>Capital restant dû confirmé</source>
+        <translation>Capital pendiente confirmado</translation>
+    </message>
+    <message>
+        <source>Compte de prélèvement</source>
+        <translation>Cuenta de cargo</translation>
+    </message>
+    <message>
+        <source>Compte et prélèvements</source>
+        <translation>Cuenta y pagos</translation>
+    </message>
+    <message>
+        <source>Coût de l’assurance</source>
+        <translation>Coste del seguro</translation>
+    </message>
+    <message>
+        <source>Crédit déjà en cours</source>
+        <translation>Préstamo en curso</translation>
+    </message>
+    <message>
+        <source>Date de début du crédit</source>
+        <translation>Fecha de inicio del préstamo</translation>
+    </message>
+    <message>
+        <source>Date de référence du capital</source>
+        <translation>Fecha de referencia del capital</translation>
+    </message>
+    <message>
+        <source>Date d’effet de la modification</source>
+        <translation>Fecha de efecto del cambio</translation>
+    </message>
+    <message>
+        <source>Dernière échéance</source>
+        <translation>Última cuota</translation>
+    </message>
+    <message>
+        <source>Durée du crédit</source>
+        <translation>Duración del préstamo</translation>
+    </message>
+    <message>
+        <source>Durée et taux</source>
+        <translation>Duración y tipo</translation>
+    </message>
+    <message>
+        <source>Durée restante</source>
+        <translation>Duración restante</translation>
+    </message>
+    <message>
+        <source>Début du calcul des intérêts</source>
+        <translation>Inicio del cálculo de intereses</translation>
+    </message>
+    <message>
+        <source>Historique des conditions</source>
+        <translation>Historial de condiciones</translation>
+    </message>
+    <message>
+        <source>Informations du crédit</source>
+        <translation>Detalles del préstamo</translation>
+    </message>
+    <message>
+        <source>Intérêts au prorata (Actual/365)</source>
+        <translation>Intereses prorrateados (Actual/365)</translation>
+    </message>
+    <message>
+        <source>Intérêts de la première échéance</source>
+        <translation>Intereses de la primera cuota</translation>
+    </message>
+    <message>
+        <source>Intérêts initiaux explicites</source>
+        <translation>Intereses iniciales explícitos</translation>
+    </message>
+    <message>
+        <source>Intérêts totaux</source>
+        <translation>Intereses totales</translation>
+    </message>
+    <message>
+        <source>Jour habituel de prélèvement</source>
+        <translation>Día habitual de pago</translation>
+    </message>
+    <message>
+        <source>Masquer les options avancées</source>
+        <translation>Ocultar opciones avanzadas</translation>
+    </message>
+    <message>
+        <source>Mensualité hors assurance</source>
+        <translation>Cuota mensual sin seguro</translation>
+    </message>
+    <message>
+        <source>Mode d’assurance</source>
+        <translation>Modalidad de seguro</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Montant mensuel fixe</source>
+        <translation>Importe mensual fijo</translation>
+    </message>
+    <message>
+        <source>Nom du crédit</source>
+        <translation>Nombre del préstamo</translation>
+    </message>
+    <message>
+        <source>Nouveau crédit</source>
+        <translation>Nuevo préstamo</translation>
+    </message>
+    <message>
+        <source>Options avancées</source>
+        <translation>Opciones avanzadas</translation>
+    </message>
+    <message>
+        <source>Paramètres du crédit invalides ou incohérents.</source>
+        <translation>Condiciones del préstamo inválidas o incoherentes.</translation>
+    </message>
+    <message>
+        <source>Première période</source>
+        <translation>Primer período</translation>
+    </message>
+    <message>
+        <source>Première échéance</source>
+        <translation>Primera cuota</translation>
+    </message>
+    <message>
+        <source>Prochaine échéance</source>
+        <translation>Próxima cuota</translation>
+    </message>
+    <message>
+        <source>Prélèvement total</source>
+        <translation>Pago total</translation>
+    </message>
+    <message>
+        <source>Période normale</source>
+        <translation>Período normal</translation>
+    </message>
+    <message>
+        <source>Résumé calculé</source>
+        <translation>Resumen calculado</translation>
+    </message>
+    <message>
+        <source>Sans assurance</source>
+        <translation>Sin seguro</translation>
+    </message>
+    <message>
+        <source>Situation du crédit</source>
+        <translation>Situación del préstamo</translation>
+    </message>
+    <message>
+        <source>Taux annuel (%)</source>
+        <translation>Tipo anual (%)</translation>
+    </message>
+    <message>
+        <source>Taux annuel d’assurance (%)</source>
+        <translation>Tasa anual del seguro (%)</translation>
+    </message>
+    <message>
+        <source>Taux sur capital initial</source>
+        <translation>Tasa sobre capital inicial</translation>
+    </message>
+    <message>
+        <source>Taux sur capital restant</source>
+        <translation>Tasa sobre capital pendiente</translation>
+    </message>
+    <message>
+        <source>Total à payer</source>
+        <translation>Total a pagar</translation>
+    </message>
+    <message>
+        <source>Unité de durée</source>
+        <translation>Unidad de duración</translation>
+    </message>
+    <message>
+        <source>Voir le tableau d’amortissement</source>
+        <translation>Ver tabla de amortización</translation>
+    </message>
+    <message>
+        <source>● Courante · ○ Autre révision</source>
+        <translation>● Actual · ○ Otra revisión</translation>
+    </message>
+</context>
+<context>
+    <name>MortgageEditor</name>
+    <message>
+        <source>Capital restant dû</source>
+        <translation>Capital pendiente</translation>
+    </message>
+    <message>
+        <source>Chargement / enregistrement…</source>
+        <translation>Cargando / guardando…</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Fecha de valoración</translation>
+    </message>
+    <message>
+        <source>Historique : </source>
+        <translation>Historial: </translation>
+    </message>
+</context>
+<context>
+    <name>SimpleLoanForm</name>
+    <message>
+        <source>Activer l’échéance mensuelle</source>
+        <translation>Activar vencimiento mensual</translation>
+    </message>
+    <message>
+        <source>Banque / prêteur (facultatif)</source>
+        <translation>Banco / prestamista (opcional)</translation>
+    </message>
+    <message>
+        <source>Capital restant dû</source>
+        <translation>Capital pendiente</translation>
+    </message>
+    <message>
+        <source>Compte de prélèvement</source>
+        <translation>Cuenta de cargo</translation>
+    </message>
+    <message>
+        <source>Créer automatiquement l’échéance mensuelle</source>
+        <translation>Crear el vencimiento mensual automáticamente</translation>
+    </message>
+    <message>
+        <source>Date de début</source>
+        <translation>Fecha de inicio</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Fecha de valoración</translation>
+    </message>
+    <message>
+        <source>Durée (mois)</source>
+        <translation>Plazo (meses)</translation>
+    </message>
+    <message>
+        <source>Fin prévue : </source>
+        <translation>Fin prevista: </translation>
+    </message>
+    <message>
+        <source>Informations du crédit</source>
+        <translation>Detalles del préstamo</translation>
+    </message>
+    <message>
+        <source>Jour de prélèvement</source>
+        <translation>Día del cargo</translation>
+    </message>
+    <message>
+        <source>Les mensualités apparaîtront dans Échéances et dans la prévision du compte.</source>
+        <translation>Las cuotas mensuales aparecerán en Vencimientos y en la previsión de la cuenta.</translation>
+    </message>
+    <message>
+        <source>Les modifications des remboursements s’appliquent aux échéances futures.</source>
+        <translation>Los cambios en los pagos se aplican a los próximos vencimientos.</translation>
+    </message>
+    <message>
+        <source>Mensualité</source>
+        <translation>Cuota mensual</translation>
+    </message>
+    <message>
+        <source>Montant emprunté</source>
+        <translation>Importe del préstamo</translation>
+    </message>
+    <message>
+        <source>Nom du crédit</source>
+        <translation>Nombre del préstamo</translation>
+    </message>
+    <message>
+        <source>Remboursement</source>
+        <translation>Reembolso</translation>
+    </message>
+    <message>
+        <source>Situation actuelle</source>
+        <translation>Situación actual</translation>
+    </message>
+    <message>
+        <source>Taux annuel (%) (facultatif)</source>
+        <translation>Tipo anual (%) (opcional)</translation>
+    </message>
+    <message>
+        <source>Échéance liée</source>
+        <translation>Vencimiento vinculado</translation>
+    </message>
+    <message>
+        <source>Échéance mensuelle : </source>
+        <translation>Cuota mensual: </translation>
     </message>
 </context>
 </TS>

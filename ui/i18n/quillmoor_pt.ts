@@ -49,405 +49,6 @@
     </message>
 </context>
 <context>
-    <name>AmortizationScheduleDialog</name>
-    <message>
-        <source>Assurance</source>
-        <translation>Seguro</translation>
-    </message>
-    <message>
-        <source>Capital avant</source>
-        <translation>Capital anterior</translation>
-    </message>
-    <message>
-        <source>Capital remboursé</source>
-        <translation>Capital amortizado</translation>
-    </message>
-    <message>
-        <source>Capital restant</source>
-        <translation>Capital restante</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Intérêts</source>
-        <translation>Juros</translation>
-    </message>
-    <message>
-        <source>N°</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Prélèvement</source>
-        <translation>Pagamento</translation>
-    </message>
-    <message>
-        <source>Tableau d’amortissement</source>
-        <translation>Plano de amortização</translation>
-    </message>
-</context>
-<context>
-    <name>AssetHistoryDialog</name>
-    <message>
-        <source>Actualisation…</source>
-        <translation>A atualizar…</translation>
-    </message>
-    <message>
-        <source>Aucun historique de valorisation disponible pour cet actif.</source>
-        <translation>Não há histórico de avaliações disponível para este ativo.</translation>
-    </message>
-    <message>
-        <source>Depuis le début</source>
-        <translation>Desde o início</translation>
-    </message>
-    <message>
-        <source>Dernière valeur connue</source>
-        <translation>Último valor conhecido</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Historique partiel</source>
-        <translation>Histórico parcial</translation>
-    </message>
-    <message>
-        <source>Impossible de charger l’historique de cet actif.</source>
-        <translation>Não foi possível carregar o histórico deste ativo.</translation>
-    </message>
-    <message>
-        <source>Première valeur connue</source>
-        <translation>Primeiro valor conhecido</translation>
-    </message>
-    <message>
-        <source>Valeur constatée</source>
-        <translation>Valor observado</translation>
-    </message>
-    <message>
-        <source>Valeur suivie</source>
-        <translation>Valor acompanhado</translation>
-    </message>
-    <message>
-        <source>Variation de valeur</source>
-        <translation>Variação do valor</translation>
-    </message>
-    <message>
-        <source>Évolution de la valeur de l'actif</source>
-        <translation>Evolução do valor do ativo</translation>
-    </message>
-</context>
-<context>
-    <name>LiabilityForm</name>
-    <message>
-        <source>Actif lié (facultatif)</source>
-        <translation>Ativo associado (opcional)</translation>
-    </message>
-    <message>
-        <source>Autre dette</source>
-        <translation>Outra dívida</translation>
-    </message>
-    <message>
-        <source>Crédit auto</source>
-        <translation>Crédito automóvel</translation>
-    </message>
-    <message>
-        <source>Crédit immobilier</source>
-        <translation>Crédito à habitação</translation>
-    </message>
-    <message>
-        <source>Date de début (facultative)</source>
-        <translation>Data de início (opcional)</translation>
-    </message>
-    <message>
-        <source>Devise</source>
-        <translation>Moeda</translation>
-    </message>
-    <message>
-        <source>Ex. Crédit auto</source>
-        <translation>Ex.: Crédito automóvel</translation>
-    </message>
-    <message>
-        <source>Montant initial (facultatif)</source>
-        <translation>Montante inicial (opcional)</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Propriétaires</source>
-        <translation>Titulares</translation>
-    </message>
-    <message>
-        <source>Prêt personnel</source>
-        <translation>Empréstimo pessoal</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-</context>
-<context>
-    <name>LoanParametersForm</name>
-    <message>
-        <source>Anciennes conditions</source>
-        <translation>Condições anteriores</translation>
-    </message>
-    <message>
-        <source>Années</source>
-        <translation>Anos</translation>
-    </message>
-    <message>
-        <source>Assurance du crédit</source>
-        <translation>Seguro do empréstimo</translation>
-    </message>
-    <message>
-        <source>Assurance mensuelle</source>
-        <translation>Seguro mensal</translation>
-    </message>
-    <message>
-        <source>Assurance prévue</source>
-        <translation>Seguro previsto</translation>
-    </message>
-    <message>
-        <source>Banque / prêteur (facultatif)</source>
-        <translation>Banco / credor (opcional)</translation>
-    </message>
-    <message>
-        <source>Barème mensuel (montants séparés par ;)</source>
-        <translation>Tabela mensal (valores separados por ;)</translation>
-    </message>
-    <message>
-        <source>Barème évolutif</source>
-        <translation>Tabela variável</translation>
-    </message>
-    <message>
-        <source>Capital de référence</source>
-        <translation>Capital de referência</translation>
-    </message>
-    <message>
-        <source>Capital emprunté</source>
-        <translation>Capital emprestado</translation>
-    </message>
-    <message>
-        <source>Capital initial connu (facultatif)</source>
-        <translation>Capital inicial conhecido (opcional)</translation>
-    </message>
-    <message>
-        <source>Capital initial ou de référence</source>
-        <translation>Capital inicial ou de referência</translation>
-    </message>
-    <message>
-        <source>Capital restant dû</source>
-        <translation>Capital em dívida</translation>
-    </message>
-    <message>
-        <source>Capital restant dû confirmé</source>
-        <translation>Capital em dívida confirmado</translation>
-    </message>
-    <message>
-        <source>Compte de prélèvement</source>
-        <translation>Conta de débito</translation>
-    </message>
-    <message>
-        <source>Compte et prélèvements</source>
-        <translation>Conta e pagamentos</translation>
-    </message>
-    <message>
-        <source>Coût de l’assurance</source>
-        <translation>Custo do seguro</translation>
-    </message>
-    <message>
-        <source>Crédit déjà en cours</source>
-        <translation>Empréstimo em curso</translation>
-    </message>
-    <message>
-        <source>Date de début du crédit</source>
-        <translation>Data de início do empréstimo</translation>
-    </message>
-    <message>
-        <source>Date de référence du capital</source>
-        <translation>Data de referência do capital</translation>
-    </message>
-    <message>
-        <source>Date d’effet de la modification</source>
-        <translation>Data de entrada em vigor da alteração</translation>
-    </message>
-    <message>
-        <source>Dernière échéance</source>
-        <translation>Última prestação</translation>
-    </message>
-    <message>
-        <source>Durée du crédit</source>
-        <translation>Duração do empréstimo</translation>
-    </message>
-    <message>
-        <source>Durée et taux</source>
-        <translation>Duração e taxa</translation>
-    </message>
-    <message>
-        <source>Durée restante</source>
-        <translation>Duração restante</translation>
-    </message>
-    <message>
-        <source>Début du calcul des intérêts</source>
-        <translation>Início do cálculo de juros</translation>
-    </message>
-    <message>
-        <source>Historique des conditions</source>
-        <translation>Histórico de condições</translation>
-    </message>
-    <message>
-        <source>Informations du crédit</source>
-        <translation>Detalhes do crédito</translation>
-    </message>
-    <message>
-        <source>Intérêts au prorata (Actual/365)</source>
-        <translation>Juros proporcionais (Actual/365)</translation>
-    </message>
-    <message>
-        <source>Intérêts de la première échéance</source>
-        <translation>Juros da primeira prestação</translation>
-    </message>
-    <message>
-        <source>Intérêts initiaux explicites</source>
-        <translation>Juros iniciais explícitos</translation>
-    </message>
-    <message>
-        <source>Intérêts totaux</source>
-        <translation>Juros totais</translation>
-    </message>
-    <message>
-        <source>Jour habituel de prélèvement</source>
-        <translation>Dia habitual de pagamento</translation>
-    </message>
-    <message>
-        <source>Masquer les options avancées</source>
-        <translation>Ocultar opções avançadas</translation>
-    </message>
-    <message>
-        <source>Mensualité hors assurance</source>
-        <translation>Prestação mensal sem seguro</translation>
-    </message>
-    <message>
-        <source>Mode d’assurance</source>
-        <translation>Modalidade de seguro</translation>
-    </message>
-    <message>
-        <source>Mois</source>
-        <translation>Meses</translation>
-    </message>
-    <message>
-        <source>Montant mensuel fixe</source>
-        <translation>Valor mensal fixo</translation>
-    </message>
-    <message>
-        <source>Nom du crédit</source>
-        <translation>Nome do crédito</translation>
-    </message>
-    <message>
-        <source>Nouveau crédit</source>
-        <translation>Novo empréstimo</translation>
-    </message>
-    <message>
-        <source>Options avancées</source>
-        <translation>Opções avançadas</translation>
-    </message>
-    <message>
-        <source>Paramètres du crédit invalides ou incohérents.</source>
-        <translation>Condições do empréstimo inválidas ou incoerentes.</translation>
-    </message>
-    <message>
-        <source>Première période</source>
-        <translation>Primeiro período</translation>
-    </message>
-    <message>
-        <source>Première échéance</source>
-        <translation>Primeira prestação</translation>
-    </message>
-    <message>
-        <source>Prochaine échéance</source>
-        <translation>Próxima prestação</translation>
-    </message>
-    <message>
-        <source>Prélèvement total</source>
-        <translation>Pagamento total</translation>
-    </message>
-    <message>
-        <source>Période normale</source>
-        <translation>Período normal</translation>
-    </message>
-    <message>
-        <source>Résumé calculé</source>
-        <translation>Resumo calculado</translation>
-    </message>
-    <message>
-        <source>Sans assurance</source>
-        <translation>Sem seguro</translation>
-    </message>
-    <message>
-        <source>Situation du crédit</source>
-        <translation>Situação do empréstimo</translation>
-    </message>
-    <message>
-        <source>Taux annuel (%)</source>
-        <translation>Taxa anual (%)</translation>
-    </message>
-    <message>
-        <source>Taux annuel d’assurance (%)</source>
-        <translation>Taxa anual do seguro (%)</translation>
-    </message>
-    <message>
-        <source>Taux sur capital initial</source>
-        <translation>Taxa sobre capital inicial</translation>
-    </message>
-    <message>
-        <source>Taux sur capital restant</source>
-        <translation>Taxa sobre capital restante</translation>
-    </message>
-    <message>
-        <source>Total à payer</source>
-        <translation>Total a pagar</translation>
-    </message>
-    <message>
-        <source>Unité de durée</source>
-        <translation>Unidade de duração</translation>
-    </message>
-    <message>
-        <source>Voir le tableau d’amortissement</source>
-        <translation>Ver plano de amortização</translation>
-    </message>
-    <message>
-        <source>● Courante · ○ Autre révision</source>
-        <translation>● Atual · ○ Outra revisão</translation>
-    </message>
-</context>
-<context>
-    <name>MortgageEditor</name>
-    <message>
-        <source>Capital restant dû</source>
-        <translation>Capital em dívida</translation>
-    </message>
-    <message>
-        <source>Chargement / enregistrement…</source>
-        <translation>A carregar / guardar…</translation>
-    </message>
-    <message>
-        <source>Date de valorisation</source>
-        <translation>Data da avaliação</translation>
-    </message>
-    <message>
-        <source>Historique : </source>
-        <translation>Histórico: </translation>
-    </message>
-</context>
-<context>
     <name>ReconciliationPanel</name>
     <message>
         <source>Rapprochement bancaire</source>
@@ -777,93 +378,6 @@
     <message>
         <source>COMPTES</source>
         <translation>CONTAS</translation>
-    </message>
-</context>
-<context>
-    <name>SimpleLoanForm</name>
-    <message>
-        <source>Activer l’échéance mensuelle</source>
-        <translation>Ativar pagamento mensal</translation>
-    </message>
-    <message>
-        <source>Banque / prêteur (facultatif)</source>
-        <translation>Banco / credor (opcional)</translation>
-    </message>
-    <message>
-        <source>Capital restant dû</source>
-        <translation>Capital em dívida</translation>
-    </message>
-    <message>
-        <source>Compte de prélèvement</source>
-        <translation>Conta de débito</translation>
-    </message>
-    <message>
-        <source>Créer automatiquement l’échéance mensuelle</source>
-        <translation>Criar automaticamente o pagamento mensal</translation>
-    </message>
-    <message>
-        <source>Date de début</source>
-        <translation>Data de início</translation>
-    </message>
-    <message>
-        <source>Date de valorisation</source>
-        <translation>Data da avaliação</translation>
-    </message>
-    <message>
-        <source>Durée (mois)</source>
-        <translation>Prazo (meses)</translation>
-    </message>
-    <message>
-        <source>Fin prévue : </source>
-        <translation>Fim previsto: </translation>
-    </message>
-    <message>
-        <source>Informations du crédit</source>
-        <translation>Detalhes do crédito</translation>
-    </message>
-    <message>
-        <source>Jour de prélèvement</source>
-        <translation>Dia do débito</translation>
-    </message>
-    <message>
-        <source>Les mensualités apparaîtront dans Échéances et dans la prévision du compte.</source>
-        <translation>As prestações mensais surgirão em Pagamentos agendados e na previsão da conta.</translation>
-    </message>
-    <message>
-        <source>Les modifications des remboursements s’appliquent aux échéances futures.</source>
-        <translation>As alterações das prestações aplicam-se aos pagamentos futuros.</translation>
-    </message>
-    <message>
-        <source>Mensualité</source>
-        <translation>Prestação mensal</translation>
-    </message>
-    <message>
-        <source>Montant emprunté</source>
-        <translation>Montante do empréstimo</translation>
-    </message>
-    <message>
-        <source>Nom du crédit</source>
-        <translation>Nome do crédito</translation>
-    </message>
-    <message>
-        <source>Remboursement</source>
-        <translation>Reembolso</translation>
-    </message>
-    <message>
-        <source>Situation actuelle</source>
-        <translation>Situação atual</translation>
-    </message>
-    <message>
-        <source>Taux annuel (%) (facultatif)</source>
-        <translation>Taxa anual (%) (opcional)</translation>
-    </message>
-    <message>
-        <source>Échéance liée</source>
-        <translation>Pagamento agendado associado</translation>
-    </message>
-    <message>
-        <source>Échéance mensuelle : </source>
-        <translation>Prestação mensal: </translation>
     </message>
 </context>
 <context>
@@ -3401,6 +2915,18 @@
         <translation>Prestação mensal: </translation>
     </message>
     <message>
+        <source>Comptes : </source>
+        <translation>Contas: </translation>
+    </message>
+    <message>
+        <source>Compte crédité : </source>
+        <translation>Conta creditada: </translation>
+    </message>
+    <message>
+        <source>Montant : </source>
+        <translation>Montante: </translation>
+    </message>
+    <message>
         <source>Type : </source>
         <translation>Tipo: </translation>
     </message>
@@ -3726,6 +3252,492 @@
     <message>
         <source>Variation</source>
         <translation>Variação</translation>
+    </message>
+</context>
+<context>
+    <name>AmortizationScheduleDialog</name>
+    <message>
+        <source>Assurance</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>Capital avant</source>
+        <translation>Capital anterior</translation>
+    </message>
+    <message>
+        <source>Capital remboursé</source>
+        <translation>Capital amortizado</translation>
+    </message>
+    <message>
+        <source>Capital restant</source>
+        <translation>Capital restante</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Intérêts</source>
+        <translation>Juros</translation>
+    </message>
+    <message>
+        <source>N°</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Prélèvement</source>
+        <translation>Pagamento</translation>
+    </message>
+    <message>
+        <source>Tableau d’amortissement</source>
+        <translation>Plano de amortização</translation>
+    </message>
+</context>
+<context>
+    <name>AssetHistoryDialog</name>
+    <message>
+        <source>Actualisation…</source>
+        <translation>A atualizar…</translation>
+    </message>
+    <message>
+        <source>Aucun historique de valorisation disponible pour cet actif.</source>
+        <translation>Não há histórico de avaliações disponível para este ativo.</translation>
+    </message>
+    <message>
+        <source>Depuis le début</source>
+        <translation>Desde o início</translation>
+    </message>
+    <message>
+        <source>Dernière valeur connue</source>
+        <translation>Último valor conhecido</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Historique partiel</source>
+        <translation>Histórico parcial</translation>
+    </message>
+    <message>
+        <source>Impossible de charger l’historique de cet actif.</source>
+        <translation>Não foi possível carregar o histórico deste ativo.</translation>
+    </message>
+    <message>
+        <source>Première valeur connue</source>
+        <translation>Primeiro valor conhecido</translation>
+    </message>
+    <message>
+        <source>Valeur constatée</source>
+        <translation>Valor observado</translation>
+    </message>
+    <message>
+        <source>Valeur suivie</source>
+        <translation>Valor acompanhado</translation>
+    </message>
+    <message>
+        <source>Variation de valeur</source>
+        <translation>Variação do valor</translation>
+    </message>
+    <message>
+        <source>Évolution de la valeur de l'actif</source>
+        <translation>Evolução do valor do ativo</translation>
+    </message>
+</context>
+<context>
+    <name>LiabilityForm</name>
+    <message>
+        <source>Actif lié (facultatif)</source>
+        <translation>Ativo associado (opcional)</translation>
+    </message>
+    <message>
+        <source>Autre dette</source>
+        <translation>Outra dívida</translation>
+    </message>
+    <message>
+        <source>Crédit auto</source>
+        <translation>Crédito automóvel</translation>
+    </message>
+    <message>
+        <source>Crédit immobilier</source>
+        <translation>Crédito à habitação</translation>
+    </message>
+    <message>
+        <source>Date de début (facultative)</source>
+        <translation>Data de início (opcional)</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Ex. Crédit auto</source>
+        <translation>Ex.: Crédito automóvel</translation>
+    </message>
+    <message>
+        <source>Montant initial (facultatif)</source>
+        <translation>Montante inicial (opcional)</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Propriétaires</source>
+        <translation>Titulares</translation>
+    </message>
+    <message>
+        <source>Prêt personnel</source>
+        <translation>Empréstimo pessoal</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+</context>
+<context>
+    <name>LoanParametersForm</name>
+    <message>
+        <source>Anciennes conditions</source>
+        <translation>Condições anteriores</translation>
+    </message>
+    <message>
+        <source>Années</source>
+        <translation>Anos</translation>
+    </message>
+    <message>
+        <source>Assurance du crédit</source>
+        <translation>Seguro do empréstimo</translation>
+    </message>
+    <message>
+        <source>Assurance mensuelle</source>
+        <translation>Seguro mensal</translation>
+    </message>
+    <message>
+        <source>Assurance prévue</source>
+        <translation>Seguro previsto</translation>
+    </message>
+    <message>
+        <source>Banque / prêteur (facultatif)</source>
+        <translation>Banco / credor (opcional)</translation>
+    </message>
+    <message>
+        <source>Barème mensuel (montants séparés par ;)</source>
+        <translation>Tabela mensal (valores separados por ;)</translation>
+    </message>
+    <message>
+        <source>Barème évolutif</source>
+        <translation>Tabela variável</translation>
+    </message>
+    <message>
+        <source>Capital de référence</source>
+        <translation>Capital de referência</translation>
+    </message>
+    <message>
+        <source>Capital emprunté</source>
+        <translation>Capital emprestado</translation>
+    </message>
+    <message>
+        <source>Capital initial connu (facultatif)</source>
+        <translation>Capital inicial conhecido (opcional)</translation>
+    </message>
+    <message>
+        <source>Capital initial ou de référence</source>
+        <translation>Capital inicial ou de referência</translation>
+    </message>
+    <message>
+        <source>Capital restant dû</source>
+        <translation>Capital em dívida</translation>
+    </message>
+    <message>
+        <source>Capital restant dû confirmé</source>
+        <translation>Capital em dívida confirmado</translation>
+    </message>
+    <message>
+        <source>Compte de prélèvement</source>
+        <translation>Conta de débito</translation>
+    </message>
+    <message>
+        <source>Compte et prélèvements</source>
+        <translation>Conta e pagamentos</translation>
+    </message>
+    <message>
+        <source>Coût de l’assurance</source>
+        <translation>Custo do seguro</translation>
+    </message>
+    <message>
+        <source>Crédit déjà en cours</source>
+        <translation>Empréstimo em curso</translation>
+    </message>
+    <message>
+        <source>Date de début du crédit</source>
+        <translation>Data de início do empréstimo</translation>
+    </message>
+    <message>
+        <source>Date de référence du capital</source>
+        <translation>Data de referência do capital</translation>
+    </message>
+    <message>
+        <source>Date d’effet de la modification</source>
+        <translation>Data de entrada em vigor da alteração</translation>
+    </message>
+    <message>
+        <source>Dernière échéance</source>
+        <translation>Última prestação</translation>
+    </message>
+    <message>
+        <source>Durée du crédit</source>
+        <translation>Duração do empréstimo</translation>
+    </message>
+    <message>
+        <source>Durée et taux</source>
+        <translation>Duração e taxa</translation>
+    </message>
+    <message>
+        <source>Durée restante</source>
+        <translation>Duração restante</translation>
+    </message>
+    <message>
+        <source>Début du calcul des intérêts</source>
+        <translation>Início do cálculo de juros</translation>
+    </message>
+    <message>
+        <source>Historique des conditions</source>
+        <translation>Histórico de condições</translation>
+    </message>
+    <message>
+        <source>Informations du crédit</source>
+        <translation>Detalhes do crédito</translation>
+    </message>
+    <message>
+        <source>Intérêts au prorata (Actual/365)</source>
+        <translation>Juros proporcionais (Actual/365)</translation>
+    </message>
+    <message>
+        <source>Intérêts de la première échéance</source>
+        <translation>Juros da primeira prestação</translation>
+    </message>
+    <message>
+        <source>Intérêts initiaux explicites</source>
+        <translation>Juros iniciais explícitos</translation>
+    </message>
+    <message>
+        <source>Intérêts totaux</source>
+        <translation>Juros totais</translation>
+    </message>
+    <message>
+        <source>Jour habituel de prélèvement</source>
+        <translation>Dia habitual de pagamento</translation>
+    </message>
+    <message>
+        <source>Masquer les options avancées</source>
+        <translation>Ocultar opções avançadas</translation>
+    </message>
+    <message>
+        <source>Mensualité hors assurance</source>
+        <translation>Prestação mensal sem seguro</translation>
+    </message>
+    <message>
+        <source>Mode d’assurance</source>
+        <translation>Modalidade de seguro</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Montant mensuel fixe</source>
+        <translation>Valor mensal fixo</translation>
+    </message>
+    <message>
+        <source>Nom du crédit</source>
+        <translation>Nome do crédito</translation>
+    </message>
+    <message>
+        <source>Nouveau crédit</source>
+        <translation>Novo empréstimo</translation>
+    </message>
+    <message>
+        <source>Options avancées</source>
+        <translation>Opções avançadas</translation>
+    </message>
+    <message>
+        <source>Paramètres du crédit invalides ou incohérents.</source>
+        <translation>Condições do empréstimo inválidas ou incoerentes.</translation>
+    </message>
+    <message>
+        <source>Première période</source>
+        <translation>Primeiro período</translation>
+    </message>
+    <message>
+        <source>Première échéance</source>
+        <translation>Primeira prestação</translation>
+    </message>
+    <message>
+        <source>Prochaine échéance</source>
+        <translation>Próxima prestação</translation>
+    </message>
+    <message>
+        <source>Prélèvement total</source>
+        <translation>Pagamento total</translation>
+    </message>
+    <message>
+        <source>Période normale</source>
+        <translation>Período normal</translation>
+    </message>
+    <message>
+        <source>Résumé calculé</source>
+        <translation>Resumo calculado</translation>
+    </message>
+    <message>
+        <source>Sans assurance</source>
+        <translation>Sem seguro</translation>
+    </message>
+    <message>
+        <source>Situation du crédit</source>
+        <translation>Situação do empréstimo</translation>
+    </message>
+    <message>
+        <source>Taux annuel (%)</source>
+        <translation>Taxa anual (%)</translation>
+    </message>
+    <message>
+        <source>Taux annuel d’assurance (%)</source>
+        <translation>Taxa anual do seguro (%)</translation>
+    </message>
+    <message>
+        <source>Taux sur capital initial</source>
+        <translation>Taxa sobre capital inicial</translation>
+    </message>
+    <message>
+        <source>Taux sur capital restant</source>
+        <translation>Taxa sobre capital restante</translation>
+    </message>
+    <message>
+        <source>Total à payer</source>
+        <translation>Total a pagar</translation>
+    </message>
+    <message>
+        <source>Unité de durée</source>
+        <translation>Unidade de duração</translation>
+    </message>
+    <message>
+        <source>Voir le tableau d’amortissement</source>
+        <translation>Ver plano de amortização</translation>
+    </message>
+    <message>
+        <source>● Courante · ○ Autre révision</source>
+        <translation>● Atual · ○ Outra revisão</translation>
+    </message>
+</context>
+<context>
+    <name>MortgageEditor</name>
+    <message>
+        <source>Capital restant dû</source>
+        <translation>Capital em dívida</translation>
+    </message>
+    <message>
+        <source>Chargement / enregistrement…</source>
+        <translation>A carregar / guardar…</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Data da avaliação</translation>
+    </message>
+    <message>
+        <source>Historique : </source>
+        <translation>Histórico: </translation>
+    </message>
+</context>
+<context>
+    <name>SimpleLoanForm</name>
+    <message>
+        <source>Activer l’échéance mensuelle</source>
+        <translation>Ativar pagamento mensal</translation>
+    </message>
+    <message>
+        <source>Banque / prêteur (facultatif)</source>
+        <translation>Banco / credor (opcional)</translation>
+    </message>
+    <message>
+        <source>Capital restant dû</source>
+        <translation>Capital em dívida</translation>
+    </message>
+    <message>
+        <source>Compte de prélèvement</source>
+        <translation>Conta de débito</translation>
+    </message>
+    <message>
+        <source>Créer automatiquement l’échéance mensuelle</source>
+        <translation>Criar automaticamente o pagamento mensal</translation>
+    </message>
+    <message>
+        <source>Date de début</source>
+        <translation>Data de início</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Data da avaliação</translation>
+    </message>
+    <message>
+        <source>Durée (mois)</source>
+        <translation>Prazo (meses)</translation>
+    </message>
+    <message>
+        <source>Fin prévue : </source>
+        <translation>Fim previsto: </translation>
+    </message>
+    <message>
+        <source>Informations du crédit</source>
+        <translation>Detalhes do crédito</translation>
+    </message>
+    <message>
+        <source>Jour de prélèvement</source>
+        <translation>Dia do débito</translation>
+    </message>
+    <message>
+        <source>Les mensualités apparaîtront dans Échéances et dans la prévision du compte.</source>
+        <translation>As prestações mensais surgirão em Pagamentos agendados e na previsão da conta.</translation>
+    </message>
+    <message>
+        <source>Les modifications des remboursements s’appliquent aux échéances futures.</source>
+        <translation>As alterações das prestações aplicam-se aos pagamentos futuros.</translation>
+    </message>
+    <message>
+        <source>Mensualité</source>
+        <translation>Prestação mensal</translation>
+    </message>
+    <message>
+        <source>Montant emprunté</source>
+        <translation>Montante do empréstimo</translation>
+    </message>
+    <message>
+        <source>Nom du crédit</source>
+        <translation>Nome do crédito</translation>
+    </message>
+    <message>
+        <source>Remboursement</source>
+        <translation>Reembolso</translation>
+    </message>
+    <message>
+        <source>Situation actuelle</source>
+        <translation>Situação atual</translation>
+    </message>
+    <message>
+        <source>Taux annuel (%) (facultatif)</source>
+        <translation>Taxa anual (%) (opcional)</translation>
+    </message>
+    <message>
+        <source>Échéance liée</source>
+        <translation>Pagamento agendado associado</translation>
+    </message>
+    <message>
+        <source>Échéance mensuelle : </source>
+        <translation>Prestação mensal: </translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,7 @@ ScheduledPaymentsPage {
     // The account line, the type, and a loan payment's split and debt before and after.
     post_account: page.mw.post_dialog_text_a
     post_amount: page.mw.post_dialog_amount
+    post_direction: page.mw.post_dialog_direction
     post_kind: BackendMessages.translate_backend_message(page.mw.post_dialog_kind_text, UiLanguage.index)
     post_is_loan_payment: page.mw.post_dialog_is_loan_payment
     post_has_split: page.mw.post_dialog_has_split

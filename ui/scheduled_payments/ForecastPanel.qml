@@ -1,12 +1,15 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "list_position.js" as ListPosition
 
 // The cash-flow forecast of one account: the heading, the account and horizon choices
 // (a pick refreshes at once) and "Actualiser", the four key figures in equal slots, and
 // the table of the expected movements with the balance after each.
 Item {
     id: root
+
+    onEntriesChanged: ListPosition.replace_model(list, root.entries)
 
     property var account_labels: null
     property int account_index: 0
@@ -85,17 +88,18 @@ Item {
             { title: qsTr("Solde projeté"), caption: qsTr("À la fin de l’horizon") }
         ]
         // qmllint disable unqualified
-        delegate: ForecastFigureCard {
+        delegate: KeyFigureCard {
             required property int index
             required property var modelData
             objectName: "forecast_card_" + index
             x: index * (root.slot_width + 12)
             y: 46
             width: root.slot_width
+            framed: true
+            icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
             title: modelData.title
             caption: modelData.caption
             value: [root.current_text, root.inflows_text, root.outflows_text, root.projected_text][index]
-            tone: index === 1 ? Theme.success : index === 2 ? Theme.error : Theme.text
         }
         // qmllint enable unqualified
     }
@@ -119,7 +123,7 @@ Item {
             height: Math.max(parent.height - 2, 0)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: root.entries
+            Component.onCompleted: ListPosition.replace_model(list, root.entries)
             QQC.ScrollBar.vertical: QQC.ScrollBar {
                 policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
             }

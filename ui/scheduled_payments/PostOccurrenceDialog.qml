@@ -65,12 +65,17 @@ Item {
             Repeater {
                 model: [
                     root.screen.post_due_date,
-                    qsTr("Compte débité : ") + root.screen.post_account,
-                    qsTr("Mensualité : ") + root.screen.post_amount,
+                    (root.screen.post_direction === 2 ? qsTr("Comptes : ")
+                     : root.screen.post_direction === 1 ? qsTr("Compte crédité : ")
+                     : qsTr("Compte débité : ")) + root.screen.post_account,
+                    (root.screen.post_is_loan_payment ? qsTr("Mensualité : ") : qsTr("Montant : "))
+                        + root.screen.post_amount,
                     qsTr("Type : ") + root.screen.post_kind
                 ]
                 delegate: Text {
+                    required property int index
                     required property string modelData
+                    objectName: "post_line_" + index
                     width: parent ? parent.width : 0
                     text: modelData
                     textFormat: Text.PlainText

@@ -1,12 +1,15 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "list_position.js" as ListPosition
 
 // The card of the recurring rules: its heading, the column header that scrolls away with
 // the rows, and one row per rule with its status badge (a click switches the rule) and
 // "✎ Modifier". Rows hold no state: the badge shows the stored flag.
 Rectangle {
     id: root
+
+    onRulesChanged: ListPosition.replace_model(list, root.rules)
 
     property var rules: null
     property bool actions_enabled: true
@@ -46,7 +49,7 @@ Rectangle {
         height: Math.max(root.height - 49, 0)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: root.rules
+        Component.onCompleted: ListPosition.replace_model(list, root.rules)
         QQC.ScrollBar.vertical: QQC.ScrollBar {
             policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
         }

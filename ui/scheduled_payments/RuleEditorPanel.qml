@@ -20,26 +20,44 @@ Rectangle {
     border.width: 1
     border.color: Theme.border_subtle
 
+    // The panel's column: 16 of padding, title row, body, separator and footer 12 apart.
+    readonly property real title_row_height: Math.max(34, title.implicitHeight)
+    readonly property real body_y: 16 + root.title_row_height + 12
+    readonly property real footer_y: root.height - 16 - 34
+    readonly property real separator_y: root.footer_y - 12 - 1
+    readonly property real body_height: Math.max(50, root.separator_y - 12 - root.body_y)
+    // The footer's buttons start at their own widths and share what is left equally.
+    readonly property var footer_buttons: root.editing ? [delete_button, cancel_button, save_button]
+                                                       : [cancel_button, save_button]
+    readonly property real footer_share: {
+        let natural = 0
+        for (const button of root.footer_buttons) natural += button.implicitWidth
+        return (328 - 8 * (root.footer_buttons.length - 1) - natural) / root.footer_buttons.length
+    }
+
     Text {
+        id: title
         objectName: "editor_title"
         x: 16
-        y: 14
-        width: root.width - 72
-        height: 28
+        y: 16
+        width: 294
+        height: root.title_row_height
         text: !root.editing ? qsTr("Nouvelle échéance")
               : root.transfer ? qsTr("Modifier le virement récurrent") : qsTr("Modifier l’échéance")
         font.pixelSize: 17
         font.weight: 700
         color: Theme.text
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
     }
-    Button {
+    IconButton {
         objectName: "editor_close"
-        x: root.width - 16 - width
-        y: 12
-        height: 32
-        text: qsTr("Fermer")
+        x: 16 + 294
+        y: 16
+        width: 34
+        icon: "qrc:/qt/qml/Quillmoor/icons/close.svg"
+        tooltip: qsTr("Fermer")
+        accessible_label: qsTr("Fermer")
         onClicked: root.screen.rule_editor_mode = false
     }
 
@@ -47,41 +65,46 @@ Rectangle {
         id: scroll
         objectName: "editor_scroll"
         x: 16
-        y: 56
-        width: root.width - 32
-        height: Math.max(root.height - 56 - 64, 0)
+        y: root.body_y
+        width: 328
+        height: root.body_height
         clip: true
-        contentWidth: availableWidth
+        contentWidth: 310
+        QQC.ScrollBar.horizontal.policy: QQC.ScrollBar.AlwaysOff
+        QQC.ScrollBar.vertical.policy: form.implicitHeight > scroll.height ? QQC.ScrollBar.AlwaysOn
+                                                                            : QQC.ScrollBar.AlwaysOff
 
         ColumnLayout {
-            width: scroll.availableWidth
+            id: form
+            objectName: "editor_form"
+            width: 310
             spacing: 10
 
-            EditorField {
+            RuleField {
                 label: qsTr("Type")
                 EditorChoice {
                     objectName: "editor_kind"
-                    Layout.preferredWidth: scroll.availableWidth
+                    Layout.preferredWidth: 310
                     model: [qsTr("Opération"), qsTr("Virement")]
                     chosen: root.screen.rule_editor_kind
                     onPicked: (index) => root.screen.rule_editor_kind = index
                 }
             }
-            EditorField {
+            RuleField {
                 label: qsTr("Libellé")
                 EditorLineEdit {
                     objectName: "editor_label"
-                    Layout.preferredWidth: scroll.availableWidth
+                    Layout.preferredWidth: 310
                     placeholderText: qsTr("Loyer")
                     value: root.screen.rule_editor_label
                     onTyped: (text) => root.screen.rule_editor_label = text
                 }
             }
-            EditorField {
+            RuleField {
                 label: root.transfer ? qsTr("Compte source") : qsTr("Compte")
                 EditorChoice {
                     objectName: "editor_account"
-                    Layout.preferredWidth: scroll.availableWidth
+                    Layout.preferredWidth: 310
                     model: root.screen.account_labels
                     chosen: root.screen.recurring_editor_choice
                     onPicked: (index) => {
@@ -90,23 +113,23 @@ Rectangle {
                     }
                 }
             }
-            EditorField {
+            RuleField {
                 visible: root.transfer
                 label: qsTr("Compte destination")
                 EditorChoice {
                     objectName: "editor_destination"
-                    Layout.preferredWidth: scroll.availableWidth
+                    Layout.preferredWidth: 310
                     model: root.screen.destination_labels
                     chosen: root.screen.rule_editor_destination_index
                     onPicked: (index) => root.screen.rule_editor_destination_index = index
                 }
             }
-            EditorField {
+            RuleField {
                 visible: !root.transfer
                 label: qsTr("Sens")
                 EditorChoice {
                     objectName: "editor_direction"
-                    Layout.preferredWidth: scroll.availableWidth
+                    Layout.preferredWidth: 310
                     model: [qsTr("Dépense"), qsTr("Revenu")]
                     chosen: root.screen.rule_editor_direction
                     onPicked: (index) => {
@@ -115,51 +138,51 @@ Rectangle {
                     }
                 }
             }
-            EditorField {
+            RuleField {
                 visible: !root.transfer
                 label: qsTr("Catégorie (facultative)")
                 EditorChoice {
                     objectName: "editor_category"
-                    Layout.preferredWidth: scroll.availableWidth
+                    Layout.preferredWidth: 310
                     model: root.screen.category_labels
                     chosen: root.screen.rule_editor_category_index
                     onPicked: (index) => root.screen.rule_editor_category_index = index
                 }
             }
-            EditorField {
+            RuleField {
                 label: qsTr("Montant")
                 EditorLineEdit {
                     objectName: "editor_amount"
-                    Layout.preferredWidth: scroll.availableWidth
+                    Layout.preferredWidth: 310
                     placeholderText: qsTr("120,00")
                     value: root.screen.rule_editor_amount_text
                     onTyped: (text) => root.screen.rule_editor_amount_text = text
                 }
             }
-            EditorField {
+            RuleField {
                 label: qsTr("Fréquence")
                 EditorChoice {
                     objectName: "editor_frequency"
-                    Layout.preferredWidth: scroll.availableWidth
+                    Layout.preferredWidth: 310
                     model: [qsTr("Hebdomadaire"), qsTr("Mensuelle"), qsTr("Annuelle")]
                     chosen: root.screen.rule_editor_frequency_index
                     onPicked: (index) => root.screen.rule_editor_frequency_index = index
                 }
             }
-            EditorField {
+            RuleField {
                 label: qsTr("Date de début")
                 EditorLineEdit {
                     objectName: "editor_start"
-                    Layout.preferredWidth: scroll.availableWidth
+                    Layout.preferredWidth: 310
                     value: root.screen.rule_editor_start_date
                     onTyped: (text) => root.screen.rule_editor_start_date = text
                 }
             }
-            EditorField {
+            RuleField {
                 label: qsTr("Date de fin (facultative)")
                 EditorLineEdit {
                     objectName: "editor_end"
-                    Layout.preferredWidth: scroll.availableWidth
+                    Layout.preferredWidth: 310
                     value: root.screen.rule_editor_end_date
                     onTyped: (text) => root.screen.rule_editor_end_date = text
                 }
@@ -173,7 +196,7 @@ Rectangle {
             Text {
                 objectName: "editor_change_note"
                 visible: root.editing
-                Layout.preferredWidth: scroll.availableWidth
+                Layout.preferredWidth: 310
                 text: qsTr("Les modifications s’appliqueront aux prochaines échéances.")
                 font.pixelSize: 12
                 color: Theme.text_muted
@@ -182,7 +205,7 @@ Rectangle {
             Text {
                 objectName: "editor_status"
                 visible: text !== ""
-                Layout.preferredWidth: scroll.availableWidth
+                Layout.preferredWidth: 310
                 text: root.screen.status_text
                 textFormat: Text.PlainText
                 font.pixelSize: 12
@@ -192,36 +215,50 @@ Rectangle {
         }
     }
 
-    Row {
+    Rectangle {
+        objectName: "editor_separator"
+        x: 16
+        y: root.separator_y
+        width: 328
+        height: 1
+        color: Theme.border_subtle
+    }
+
+    Item {
         objectName: "editor_footer"
         x: 16
-        y: root.height - 52
-        width: root.width - 32
-        height: 36
-        spacing: 8
+        y: root.footer_y
+        width: 328
+        height: 34
 
         Button {
+            id: delete_button
             objectName: "editor_delete"
             visible: root.editing
             danger: true
-            width: visible ? (parent.width - 16) / 3 : 0
-            height: 36
+            x: 0
+            width: implicitWidth + root.footer_share
+            height: 34
             text: qsTr("Supprimer la règle")
             enabled: !root.screen.busy
             onClicked: root.screen.delete_asked = true
         }
         Button {
+            id: cancel_button
             objectName: "editor_cancel"
-            width: root.editing ? (parent.width - 16) / 3 : (parent.width - 8) / 2
-            height: 36
+            x: root.editing ? delete_button.width + 8 : 0
+            width: implicitWidth + root.footer_share
+            height: 34
             text: qsTr("Annuler")
             onClicked: root.screen.rule_editor_mode = false
         }
         Button {
+            id: save_button
             objectName: "editor_save"
             primary: true
-            width: root.editing ? (parent.width - 16) / 3 : (parent.width - 8) / 2
-            height: 36
+            x: cancel_button.x + cancel_button.width + 8
+            width: implicitWidth + root.footer_share
+            height: 34
             text: qsTr("Enregistrer")
             enabled: !root.screen.busy
             onClicked: root.screen.save_rule()

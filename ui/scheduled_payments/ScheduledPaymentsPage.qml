@@ -49,6 +49,8 @@ Item {
     property string post_label: ""
     property string post_account: ""
     property string post_amount: ""
+    // 0 an expense, 1 an income, 2 a transfer: names the account line.
+    property int post_direction: 0
     property string post_kind: ""
     property bool post_is_loan_payment: false
     property bool post_has_split: false

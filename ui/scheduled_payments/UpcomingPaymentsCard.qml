@@ -1,11 +1,14 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "list_position.js" as ListPosition
 
 // The card of the past and coming payments over 90 days on each side of today: one row
 // per unposted occurrence with its "Prévision" badge, and the post action on due rows.
 Rectangle {
     id: root
+
+    onPaymentsChanged: ListPosition.replace_model(list, root.payments)
 
     property var payments: null
     property bool actions_enabled: true
@@ -44,7 +47,7 @@ Rectangle {
         height: Math.max(root.height - 49, 0)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: root.payments
+        Component.onCompleted: ListPosition.replace_model(list, root.payments)
         QQC.ScrollBar.vertical: QQC.ScrollBar {
             policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
         }

@@ -2,10 +2,13 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// The start-up card's status or error line, wrapped at the card's content width.
+// The start-up card's status or error line, wrapped at the card's content width: an
+// error in the error colour, the line of a step under way (busy) in the neutral one.
 Text {
+    property bool busy: false
+
     objectName: "status_line"
-    color: Theme.error
+    color: busy ? Theme.text_muted : Theme.error
     horizontalAlignment: Text.AlignHCenter
     wrapMode: Text.WordWrap
     textFormat: Text.PlainText

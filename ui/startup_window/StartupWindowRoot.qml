@@ -188,6 +188,8 @@ Window {
                 sourceComponent: StartupStatusText {
                     width: root.content_width
                     text: root.sw.status_text(root.sw.status_message, UiLanguage.index)
+                    // While the window waits on a long step its line says what is under way.
+                    busy: root.sw.busy
                 }
                 // qmllint enable unqualified
             }

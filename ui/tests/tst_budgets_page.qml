@@ -135,6 +135,27 @@ Item {
             verify(column.y + table.y + table.height <= 640 - 24 + 0.5)
         }
 
+        function test_month_row_buttons_are_as_wide_as_their_labels() {
+            const page = with_lines({ next_month_title: "Avril 2026" })
+            for (const name of ["previous_month_button", "next_month_button"]) {
+                const button = findChild(page, name)
+                // A one-character label: a square button, not the style's wide default.
+                compare(button.width, 32, name)
+                verify(button.height >= 32, name)
+            }
+            for (const name of ["current_month_button", "copy_button"]) {
+                const button = findChild(page, name)
+                compare(button.width, button.implicitContentWidth + button.leftPadding + button.rightPadding, name)
+                verify(button.contentItem.implicitWidth <= button.availableWidth + 0.5, name + " holds its label")
+            }
+            // Packed left, 8 apart: "‹", the title (at least 150 px), "›".
+            const previous = findChild(page, "previous_month_button")
+            const title = findChild(page, "month_title")
+            verify(title.width >= 150)
+            compare(title.x, previous.x + 32 + 8)
+            compare(findChild(page, "next_month_button").x, title.x + title.width + 8)
+        }
+
         function test_busy_actions() {
             const page = with_lines({})
             const copy = findChild(page, "copy_button")

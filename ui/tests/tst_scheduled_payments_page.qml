@@ -102,23 +102,79 @@ Item {
         }
 
         function test_key_figure_cards_data() {
+            // panel width, each card's width (four slots, three gaps of 12)
             return [
-                { tag: "199", width: 199, badge: false, size: 20 },
-                { tag: "200", width: 200, badge: true, size: 20 },
-                { tag: "229", width: 229, badge: true, size: 20 },
-                { tag: "230", width: 230, badge: true, size: 22 },
+                { tag: "199", panel: 832, width: 199, badge: false, size: 20 },
+                { tag: "200", panel: 836, width: 200, badge: true, size: 20 },
+                { tag: "229", panel: 952, width: 229, badge: true, size: 20 },
+                { tag: "230", panel: 956, width: 230, badge: true, size: 22 },
             ]
         }
 
         function test_key_figure_cards(data) {
-            const card = createTemporaryQmlObject("import Quillmoor; ForecastFigureCard { value: \"−1 234 567,89 €\" }",
+            const panel = createTemporaryQmlObject("import Quillmoor; ForecastPanel { height: 400 }", scene)
+            panel.width = data.panel
+            panel.inflows_text = "1 234 567,89 €"
+            for (let i = 0; i < 4; ++i) {
+                const card = findChild(panel, "forecast_card_" + i)
+                compare(card.width, data.width)
+                compare(card.x, i * (data.width + 12))
+                verify(card.framed, "the forecast figures draw their own shadowed frame")
+                compare(findChild(card, "badge") !== null, data.badge)
+                compare(findChild(card, "value").font.pixelSize, data.size)
+                // No figure takes a colour of its own.
+                same_colour(findChild(card, "value").color, Theme.text, "card " + i)
+            }
+            compare(findChild(findChild(panel, "forecast_card_1"), "value").text, "1 234 567,89 €")
+        }
+
+        function rule_model(count) {
+            const model = createTemporaryQmlObject("import QtQuick; ListModel {}", scene)
+            for (let i = 0; i < count; ++i) {
+                model.append({ id: "r-" + i, label: "Règle " + i, account: "Courant", category: "",
+                               frequency: "Mensuelle", amount: "−1,00 €", next_date: "—", active: true })
+            }
+            return model
+        }
+
+        function test_a_reload_keeps_the_lists_scrolled_where_they_were_data() {
+            // rows after the reload, where the list is then
+            return [
+                { tag: "the same rows", rows: 40, kept: true },
+                { tag: "fewer rows, still past the position", rows: 30, kept: true },
+                { tag: "too few rows to scroll", rows: 3, kept: false },
+            ]
+        }
+
+        function test_a_reload_keeps_the_lists_scrolled_where_they_were(data) {
+            const card = createTemporaryQmlObject("import Quillmoor; RecurringRulesCard { width: 700; height: 400 }",
                                                   scene)
-            card.width = data.width
-            compare(findChild(card, "badge").visible, data.badge)
-            compare(findChild(card, "value").font.pixelSize, data.size)
-            // The amount shrinks to fit, never elided.
-            compare(findChild(card, "value").elide, Text.ElideNone)
-            compare(findChild(card, "value").fontSizeMode, Text.HorizontalFit)
+            card.rules = rule_model(40)
+            const list = findChild(card, "rules_list")
+            list.forceLayout()
+            verify(list.contentHeight > 1000)
+            list.contentY = list.originY + 600
+            card.rules = rule_model(data.rows)
+            compare(list.count, data.rows)
+            compare(list.contentY, data.kept ? list.originY + 600 : list.originY)
+        }
+
+        function test_post_dialog_names_the_account_by_what_the_payment_does_data() {
+            return [
+                { tag: "expense", direction: 0, loan: false, account: "Compte débité : Courant", amount: "Montant : 80,00 €" },
+                { tag: "income", direction: 1, loan: false, account: "Compte crédité : Courant", amount: "Montant : 80,00 €" },
+                { tag: "transfer", direction: 2, loan: false, account: "Comptes : Courant", amount: "Montant : 80,00 €" },
+                { tag: "loan payment", direction: 0, loan: true, account: "Compte débité : Courant",
+                  amount: "Mensualité : 80,00 €" },
+            ]
+        }
+
+        function test_post_dialog_names_the_account_by_what_the_payment_does(data) {
+            const page = make({ post_dialog_open: true, post_direction: data.direction, post_is_loan_payment: data.loan,
+                                post_account: "Courant", post_amount: "80,00 €", post_label: "Loyer" })
+            const dialog = findChild(page, "post_dialog").item
+            compare(findChild(dialog, "post_line_1").text, data.account)
+            compare(findChild(dialog, "post_line_2").text, data.amount)
         }
 
         function test_post_dialog_height_data() {
@@ -193,6 +249,64 @@ Item {
             verify(!page.delete_asked)
             page.busy = true
             verify(!findChild(editor, "editor_save").enabled)
+        }
+
+        function test_the_editors_column_data() {
+            // page height, a stored rule (with its delete button) or a new one
+            return [
+                { tag: "new rule", height: 980, stored: false },
+                { tag: "stored rule", height: 980, stored: true },
+                { tag: "the lowest body", height: 319, stored: true },
+                { tag: "lower still", height: 290, stored: false },
+            ]
+        }
+
+        function test_the_editors_column(data) {
+            const page = make({ height: data.height, rule_editor_mode: true, rule_editor_id: data.stored ? "r-1" : "" })
+            const editor = findChild(page, "rule_editor").item
+            const panel_height = data.height - 132
+            compare(editor.width, 360)
+            compare(editor.height, panel_height)
+            const close = findChild(editor, "editor_close")
+            compare([close.x, close.y, close.width, close.height], [310, 16, 34, 34])
+            compare(findChild(editor, "editor_title").width, 294)
+            const body = findChild(editor, "editor_scroll")
+            compare([body.x, body.y, body.width], [16, 62, 328])
+            compare(body.height, Math.max(50, panel_height - 137))
+            const separator = findChild(editor, "editor_separator")
+            compare([separator.x, separator.y, separator.width, separator.height], [16, panel_height - 63, 328, 1])
+            const footer = findChild(editor, "editor_footer")
+            compare([footer.x, footer.y, footer.width, footer.height], [16, panel_height - 50, 328, 34])
+            // The form column is 310 wide, every label and field too.
+            const form = findChild(editor, "editor_form")
+            compare(form.width, 310)
+            for (const name of ["editor_kind", "editor_label", "editor_account", "editor_amount", "editor_frequency",
+                                "editor_start", "editor_end"]) {
+                const field = findChild(editor, name)
+                compare(field.width, 310, name)
+                compare(findChild(field.parent, "field_label").width, 310, name + " label")
+            }
+            compare(findChild(editor, "editor_label").height, 38)
+            verify(findChild(editor, "editor_kind").height >= 32)
+            // Consecutive fields 10 apart, a label 4 above its field.
+            const kind = findChild(editor, "editor_kind").parent
+            const label = findChild(editor, "editor_label").parent
+            compare(label.y, kind.y + kind.height + 10)
+            const label_text = findChild(label, "field_label")
+            compare(findChild(editor, "editor_label").y, label_text.height + 4)
+            // The footer's buttons: their own widths plus an equal share of the rest, 8 apart.
+            const buttons = (data.stored ? ["editor_delete"] : []).concat(["editor_cancel", "editor_save"])
+                                .map((name) => findChild(editor, name))
+            let right = 0
+            const share = buttons[0].width - buttons[0].implicitWidth
+            for (const button of buttons) {
+                compare(button.x, right === 0 ? 0 : right + 8)
+                compare(button.height, 34)
+                fuzzyCompare(button.width - button.implicitWidth, share, 0.01)
+                right = button.x + button.width
+            }
+            fuzzyCompare(right, 328, 0.01)
+            verify(!findChild(editor, "editor_delete").visible || data.stored)
         }
 
         function test_colours_follow_the_theme_data() {

@@ -78,6 +78,20 @@ void show_counts(MainWindow& window, const StatusCounts& counts) {
     window.set_budget_status_count_d(counts.within_limits);
 }
 
+// The line an open dialog edits is gone from its month (deleted meanwhile): the dialog
+// closes and says so rather than saving the line back.
+void close_dialog_of_gone_line(MainWindow& window, State& state) {
+    state.dialog.reset();
+    window.set_budget_line_dialog_open(false);
+    window.set_budgets_status_text(text_of(line_gone_text));
+}
+
+bool edits_a_line_absent_from(const LineDialog& dialog, const ShownMonth& shown) {
+    if (!dialog.line_id || !(dialog.month == shown.month)) return false;
+    const auto same = [&](const auto& line) { return line.id == *dialog.line_id; };
+    return std::ranges::none_of(shown.group_lines, same) && std::ranges::none_of(shown.legacy_lines, same);
+}
+
 void apply_view(MainWindow& window, State& state, application::BudgetMonthView view) {
     auto rows = month_rows(view, language_of(window), format::current_locale());
     show_counts(window, count_statuses(rows));
@@ -131,7 +145,7 @@ const ShownMonth* actionable(const State& state) {
 BudgetsController::BudgetsController(ControllerContext context, storage::Database database,
                                      std::function<domain::CalendarDate()> today)
     : context_(std::move(context)), database_(std::move(database)), today_(std::move(today)),
-      state_(std::make_shared<State>(State{current_month(), {}, {}, 0, 0, false, false, false, false})) {}
+      state_(std::make_shared<State>(State{current_month(), {}, {}, 0, 0, false, false, false, false, {}})) {}
 
 domain::BudgetMonth BudgetsController::current_month() const {
     const domain::CalendarDate today = today_();
@@ -166,12 +180,17 @@ void BudgetsController::load_month() const {
         auto view = application::budget_service::month_view(database, month, currency);
         context.post([view = std::move(view), state, number, month](MainWindow& target) mutable {
             if (state->load_requests != number) return;
+            const std::string_view notice = std::exchange(state->notice_after_load, {});
             state->loading = false;
             show_busy(target, *state);
             if (view) {
                 state->displayed = month;
                 apply_view(target, *state, std::move(*view));
-                target.set_budgets_status_text(QString());
+                target.set_budgets_status_text(text_of(notice));
+                if (state->dialog && target.get_budget_line_dialog_open() &&
+                    edits_a_line_absent_from(*state->dialog, *state->shown)) {
+                    close_dialog_of_gone_line(target, *state);
+                }
             } else if (view.error().kind() == ApplicationError::Kind::HouseholdNotFound) {
                 state->displayed = month;
                 apply_empty_month(target, *state);
@@ -213,7 +232,7 @@ void BudgetsController::new_line() const {
         window->set_budgets_status_text(text_of(nothing_left_text));
         return;
     }
-    LineDialog dialog{0, shown->month, shown->currency, {}, std::nullopt};
+    LineDialog dialog{0, shown->month, shown->currency, {}, std::nullopt, std::nullopt};
     std::vector<QString> choices{text_of(choice_placeholder(language))};
     for (const auto& group : groups) {
         dialog.group_keys.push_back(group.key);
@@ -234,7 +253,7 @@ void BudgetsController::edit_line(const QString& line_id) const {
     const QString placeholder = text_of(choice_placeholder(language));
     const auto group = std::ranges::find_if(shown->group_lines, [&](const auto& line) { return line.id == *id; });
     if (group != shown->group_lines.end()) {
-        LineDialog dialog{0, shown->month, shown->currency, {group->group_key}, std::nullopt};
+        LineDialog dialog{0, shown->month, shown->currency, {group->group_key}, std::nullopt, group->id};
         const std::string name =
             application::category_display::group_display_name_by_key(group->group_key, shown->categories, lang);
         open_dialog(*window, *state_, std::move(dialog), {placeholder, text_of(name)}, 1, line_id,
@@ -249,7 +268,7 @@ void BudgetsController::edit_line(const QString& line_id) const {
     const std::string name =
         application::category_display::category_group_display_name(*category, shown->categories, lang) + " › " +
         application::category_display::category_display_name(*category, lang);
-    LineDialog dialog{0, shown->month, shown->currency, {}, legacy->category_id};
+    LineDialog dialog{0, shown->month, shown->currency, {}, legacy->category_id, legacy->id};
     open_dialog(*window, *state_, std::move(dialog), {placeholder, text_of(name)}, 1, line_id,
                 text_of(format::format_amount_plain(legacy->planned.amount_minor, legacy->planned.currency.code())));
 }
@@ -277,13 +296,21 @@ void BudgetsController::save_line(int choice, const QString& amount) const {
     if (!legacy) group_key = dialog.group_keys[static_cast<std::size_t>(choice - 1)];
     context_.runner->spawn([context = context_, database = database_, state = state_, opening = dialog.opening,
                             month = dialog.month, category = dialog.category_id, group_key = std::move(group_key),
-                            planned = std::move(*planned)] {
-        auto saved = category ? application::budget_service::set_category_budget(database, month, *category, planned)
-                              : application::budget_service::set_group_budget(database, month, *group_key, planned);
+                            edited = dialog.line_id, planned = std::move(*planned)] {
+        auto saved = category
+                         ? application::budget_service::set_category_budget(database, month, *category, planned, edited)
+                         : application::budget_service::set_group_budget(database, month, *group_key, planned, edited);
         context.post([saved = std::move(saved), state, opening](MainWindow& target) {
             state->saving = false;
             show_busy(target, *state);
             const bool same_opening = state->dialog && state->dialog->opening == opening;
+            if (!saved && saved.error().kind() == ApplicationError::Kind::BudgetLineNotFound) {
+                if (same_opening) close_dialog_of_gone_line(target, *state);
+                else target.set_budgets_status_text(text_of(line_gone_text));
+                state->notice_after_load = line_gone_text;
+                refresh::after_change(target, refresh::Change::budgets);
+                return;
+            }
             if (!saved) {
                 target.set_budgets_status_text(text_of(save_error_text(saved.error())));
                 return;

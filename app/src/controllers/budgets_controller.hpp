@@ -39,6 +39,7 @@ inline constexpr std::string_view nothing_to_copy_text = "Aucun budget à dupliq
 inline constexpr std::string_view next_month_budgeted_text =
     "Un budget existe déjà pour le mois suivant. Aucune ligne n'a été modifiée.";
 inline constexpr std::string_view copy_failed_text = "Impossible de dupliquer ce budget.";
+inline constexpr std::string_view line_gone_text = "Cette ligne de budget a été supprimée entre-temps.";
 
 // The page's lines for failed writes.
 [[nodiscard]] std::string_view save_error_text(const application::ApplicationError& error);
@@ -61,6 +62,7 @@ struct LineDialog {
     domain::Currency currency;
     std::vector<std::string> group_keys;            // a new or edited group line
     std::optional<domain::EntityId> category_id;   // an edited per-category line
+    std::optional<domain::EntityId> line_id;       // the stored line being edited; none for a new one
 };
 
 // Touched on the UI thread only: by the handlers and by the posted results.
@@ -74,6 +76,8 @@ struct State {
     bool saving = false;
     bool deleting = false;
     bool copying = false;
+    // Shown by the next applied load instead of an empty line (a load clears the line).
+    std::string_view notice_after_load;
 };
 
 }  // namespace budgets_controller

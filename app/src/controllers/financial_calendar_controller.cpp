@@ -234,9 +234,15 @@ void FinancialCalendarController::apply_day(MainWindow& window) const {
     window.set_calendar_status_text(QString());
     window.set_calendar_legend(month_totals(state.accounts, *state.loaded));
     window.set_calendar_days(days_data(calendar_cells(state.displayed_month, state.selected, today_(), *state.loaded)));
-    std::vector<QString> accounts;
-    for (const auto& account : state.accounts) accounts.push_back(qtext(account.name()));
-    window.set_calendar_account_choices(std::move(accounts));
+    const auto to_texts = [](const std::vector<std::string>& texts) {
+        std::vector<QString> out;
+        out.reserve(texts.size());
+        for (const auto& text : texts) out.push_back(qtext(text));
+        return out;
+    };
+    const FilterChoices choices = filter_choices(state.accounts, language);
+    window.set_calendar_account_choices(to_texts(choices.accounts));
+    window.set_calendar_currency_choices(to_texts(choices.currencies));
     window.set_calendar_day_events(day_rows(state, state.selected, language));
 }
 

@@ -173,7 +173,7 @@ void RecurringController::load_rules() const {
     const CalendarDate today = today_();
     context_.runner->spawn([self = *this, load, today] {
         auto loaded = application::recurring_service::rules_page(
-            self.database_, today.add_days(-90).value_or(today), today.add_days(90).value_or(today));
+            self.database_, today.add_days(-overdue_days).value_or(today), today.add_days(90).value_or(today));
         self.context_.post([self, load, loaded = std::move(loaded)](MainWindow& window) mutable {
             if (self.state_->loads != load) return;
             if (!loaded) {
@@ -554,6 +554,7 @@ void RecurringController::apply_preview(MainWindow& window, const Result<Preview
     window.set_post_dialog_kind_text(mortgage ? QStringLiteral("Crédit immobilier")
                                      : destination ? QStringLiteral("Virement")
                                                    : QStringLiteral("Opération"));
+    window.set_post_dialog_direction(destination ? 2 : occurrence.amount.amount_minor > 0 ? 1 : 0);
     window.set_post_dialog_is_loan_payment(mortgage.has_value());
     const bool split = mortgage && mortgage->installment;
     window.set_post_dialog_has_split(split);
@@ -630,8 +631,11 @@ void RecurringController::refresh_forecast(int account_index, int horizon_index)
     if (!end) return;
     window->set_forecast_state(true);
     context_.runner->spawn([self = *this, request, account = account->id(), today, end = *end] {
+        // From the oldest occurrence the payments list still offers: one due and not yet
+        // posted is money still to go out (or come in), so it counts from today on.
+        const CalendarDate first = today.add_days(-overdue_days).value_or(today);
         auto forecast = application::forecast_service::forecast_account(self.database_,
-                                                                       {account, today, today, end});
+                                                                       {account, today, first, end});
         Result<ForecastTotals> totals = forecast ? forecast_totals(*forecast)
                                                  : Result<ForecastTotals>{std::unexpect, forecast.error()};
         self.context_.post([self, request, forecast = std::move(forecast),

@@ -73,6 +73,10 @@ enum class PostingRoute : std::uint8_t {
 // Horizon index to days: 1 60, 2 90, any other 30.
 [[nodiscard]] int horizon_days(int horizon_index);
 
+// How far back the payments list offers the occurrences still to post; the forecast
+// counts the same ones.
+inline constexpr int overdue_days = 90;
+
 // The transaction a rule is prefilled from, as the transactions screen hands it over.
 struct Prefill {
     std::string account_id;

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
@@ -71,16 +72,21 @@ OpenedAtStart open_data_file_showing_progress(const std::shared_ptr<task_runtime
         std::optional<LongStep> step;
         std::optional<Opened> result;
         QPointer<QEventLoop> waiting;
+        // Asked when the program is to end: the check or the restore stops at once, and
+        // the next start does it again.
+        std::stop_source stop;
     };
     auto shared = std::make_shared<Shared>();
     QCoreApplication* const application = QCoreApplication::instance();
     (void)runtime->spawn_blocking([shared, data_file, application] {
         auto opened = storage::backup_restore::apply_pending_restore(
-            data_file, {}, storage::backup_restore::CheckedByCaller::No, [&shared](LongStep step) {
+            data_file, {}, storage::backup_restore::CheckedByCaller::No,
+            [&shared](LongStep step) {
                 const std::lock_guard lock{shared->mutex};
                 shared->step = step;
                 shared->changed.notify_all();
-            });
+            },
+            shared->stop.get_token());
         const std::lock_guard lock{shared->mutex};
         shared->result.emplace(std::move(opened));
         shared->changed.notify_all();
@@ -100,12 +106,14 @@ OpenedAtStart open_data_file_showing_progress(const std::shared_ptr<task_runtime
         lock.unlock();
         const auto progress = show_progress(state_file, step, hooks);
         QEventLoop loop;
-        // Closing the window (the user, or a termination signal) asks for the end; the
-        // opening still runs to its end, then the file is closed.
+        // Closing the window (the user, or a termination signal) asks for the end: the
+        // opening stops at its next step, then whatever it opened is closed.
         if (progress->view) {
             QObject::connect(&progress->view->view().window(), &QWindow::visibleChanged, &loop,
-                             [&quit_asked](bool visible) {
-                                 if (!visible) quit_asked = true;
+                             [&quit_asked, &loop](bool visible) {
+                                 if (visible) return;
+                                 quit_asked = true;
+                                 loop.quit();
                              });
         }
         lock.lock();
@@ -118,6 +126,10 @@ OpenedAtStart open_data_file_showing_progress(const std::shared_ptr<task_runtime
             if (!shared->result) quit_asked = true;
         }
         shared->waiting = nullptr;
+        if (quit_asked) {
+            shared->stop.request_stop();
+            if (hooks.opening_stopped) hooks.opening_stopped();
+        }
         shared->changed.wait(lock, [&] { return shared->result.has_value(); });
     }
     return OpenedAtStart{std::move(*shared->result), quit_asked};

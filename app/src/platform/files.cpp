@@ -13,6 +13,8 @@
 #include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/backup_file_system.hpp"
 #include "quillmoor/storage/file_descriptor.hpp"
+#include "quillmoor/storage/file_fault_seam.hpp"
+#include "quillmoor/domain/money.hpp"
 
 namespace quillmoor::app::platform {
 
@@ -66,18 +68,34 @@ IoResult<std::optional<std::string>> read_text_file(const std::filesystem::path&
 }
 
 IoResult<void> write_whole_file(const std::filesystem::path& path, std::string_view bytes, bool flush_to_disk) {
-    FileDescriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)};
+    // The new content goes to a hidden file of the same folder and replaces the old one by
+    // a rename: a full disk or an I/O error half-way leaves the old file whole under its
+    // name, never a truncated one.
+    namespace seam = storage::file_fault_seam;
+    const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path{"."} : path.parent_path();
+    const std::filesystem::path temporary =
+        folder / ("." + path.filename().string() + "." + domain::EntityId::generate().to_string() + ".tmp");
+    const auto failed = [&temporary](int error, std::string context) {
+        ::unlink(temporary.c_str());
+        return std::unexpected(IoError::from_errno(error, std::move(context)));
+    };
+    if (const auto error = seam::before(seam::Operation::create)) {
+        return std::unexpected(IoError::from_errno(error.value(), "cannot open " + path.string()));
+    }
+    FileDescriptor file{::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
     if (!file.valid()) return std::unexpected(IoError::from_errno(errno, "cannot open " + path.string()));
-    if (const auto error = file.write_all(bytes)) {
-        return std::unexpected(IoError::from_errno(error.value(), "cannot write " + path.string()));
+    if (const auto error = file.write_all(bytes)) return failed(error.value(), "cannot write " + path.string());
+    if (flush_to_disk) {
+        if (const auto error = file.sync()) return failed(error.value(), "cannot flush " + path.string());
+    }
+    if (const auto error = file.close()) return failed(error.value(), "cannot write " + path.string());
+    if (const auto error = storage::backup_file_system::rename_replace(temporary, path)) {
+        return failed(error.value(), "cannot write " + path.string());
     }
     if (flush_to_disk) {
-        if (const auto error = file.sync()) {
+        if (const auto error = storage::backup_file_system::sync_folder(folder)) {
             return std::unexpected(IoError::from_errno(error.value(), "cannot flush " + path.string()));
         }
-    }
-    if (const auto error = file.close()) {
-        return std::unexpected(IoError::from_errno(error.value(), "cannot write " + path.string()));
     }
     return {};
 }

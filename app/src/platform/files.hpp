@@ -34,8 +34,10 @@ using storage::FileDescriptor;
 // UTF-8 is InvalidData.
 [[nodiscard]] IoResult<std::optional<std::string>> read_text_file(const std::filesystem::path& path);
 
-// Creates the file (0600) or truncates it, writes every byte, optionally flushes them to
-// the disk, and closes it. The folder must exist.
+// Replaces the file's content with `bytes` (0600), whole or not at all: the bytes go to a
+// hidden file of the same folder, optionally flushed to the disk, which then takes the
+// name (the folder flushed too). A failure leaves the old file as it was. The folder must
+// exist.
 [[nodiscard]] IoResult<void> write_whole_file(const std::filesystem::path& path, std::string_view bytes,
                                               bool flush_to_disk);
 

@@ -1086,6 +1086,11 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      "Unable to copy this budget.",
      "No se puede duplicar este presupuesto.",
      "Não foi possível duplicar este orçamento."},
+    {"Cette ligne de budget a été supprimée entre-temps.",
+     "Diese Budgetzeile wurde inzwischen gelöscht.",
+     "This budget line was deleted in the meantime.",
+     "Esta línea del presupuesto se eliminó mientras tanto.",
+     "Esta linha do orçamento foi eliminada entretanto."},
     // The scheduled-payments page: a posting into a reconciled period, a loan's rule.
     {"Un rapprochement confirmé couvre cette date : l’échéance ne peut pas y être comptabilisée.",
      "Ein bestätigter Kontoabgleich deckt dieses Datum ab: Die Fälligkeit kann dort nicht gebucht werden.",

@@ -58,4 +58,5 @@
     VALUE(QString, post_dialog_rule_id, QString()) /* identifier of the scheduled payment whose occurrence is posted; edited on the scheduled-payments page */ \
     LIST(RecurringRuleData, recurring_rules, {}) /* rows of the scheduled payments (rules) table */ \
     VALUE(QString, rule_editor_start_date, QString()) /* start date field of the rule editor, in the user's date format; edited on the scheduled-payments page */ \
-    LIST(RecurringPaymentData, recurring_upcoming, {}) /* rows of the past and coming payments */
+    LIST(RecurringPaymentData, recurring_upcoming, {}) /* rows of the past and coming payments */ \
+    VALUE(int, post_dialog_direction, 0) /* what the posted occurrence does to its account: 0 takes money out, 1 brings it in, 2 a transfer between two */

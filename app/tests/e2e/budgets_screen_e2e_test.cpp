@@ -35,14 +35,20 @@ class BudgetsScreenTest : public EndToEndTest {
 protected:
     void SetUp() override {
         EndToEndTest::SetUp();
-        std::ofstream(root() / "screens.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, )"
-                                                  R"("height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        use_screen(1920, 1080);
         platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
         data_file_ = make_data_file();
         ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
         const QString shots = QStringLiteral(QUILLMOOR_TEST_OUTPUT_DIR);
         ASSERT_TRUE(QDir().mkpath(shots));
         shots_ = shots.toStdString();
+    }
+
+    // The offscreen screen the program's window fills.
+    void use_screen(int width, int height) {
+        std::ofstream(root() / "screens.json")
+            << R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": )" << width << R"(, "height": )" << height
+            << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
     }
 
     std::string shot(const std::string& name) const { return shots_ + "/budgets-" + name + ".png"; }
@@ -52,17 +58,15 @@ protected:
     std::string shots_;
 };
 
-
 // The centre of a reported item.
 QPoint centre(const QRect& rect) { return QPoint(rect.x() + rect.width() / 2, rect.y() + rect.height() / 2); }
 
-TEST_F(BudgetsScreenTest, ALineIsSetEditedCopiedAndDeleted) {
-    const domain::CalendarDate today = platform::local_today();
+// The first user, an account and a purchase of 45,50 on groceries `today`, made on the
+// program's own screens; the script then stands on the Transactions page.
+std::string made_through_the_screens(domain::CalendarDate today) {
     char typed_day[16];
     std::snprintf(typed_day, sizeof typed_day, "%02u/%02u/%04d", today.day(), today.month(), today.year());
-    const std::string row = "budget_table/budget_row_0";
-    const std::string script =
-        // The first user, an account and a purchase of 45,50 on groceries today.
+    return
         step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
         step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
         step({"wait", "persons", "1"}) + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
@@ -76,7 +80,14 @@ TEST_F(BudgetsScreenTest, ALineIsSetEditedCopiedAndDeleted) {
         step({"click", "editor_panel/category_field/field_button"}) + step({"wait_item", "scroller"}) +
         step({"click", "scroller/*@text=Épicerie"}) + step({"gone", "scroller"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions_state", "false"}) +
+        step({"wait", "transactions_state", "false"});
+}
+
+TEST_F(BudgetsScreenTest, ALineIsSetEditedCopiedAndDeleted) {
+    const domain::CalendarDate today = platform::local_today();
+    const std::string row = "budget_table/budget_row_0";
+    const std::string script =
+        made_through_the_screens(today) +
         // The month has no line yet.
         step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
         step({"wait_item", "budgets_page/empty_state"}) + step({"shot", shot("empty")}) +
@@ -123,6 +134,92 @@ TEST_F(BudgetsScreenTest, ALineIsSetEditedCopiedAndDeleted) {
     EXPECT_PIXEL(exceeded, centre(geometry_of(lines, row + "/progress_fill")), light_colour(&ThemeTable::error));
     const QRect card = geometry_of(lines, "remaining_card");
     EXPECT_PIXEL(exceeded, QPoint(card.right() - 6, card.y() + card.height() / 2), light_colour(&ThemeTable::surface));
+}
+
+// The small window: two lines set, the month copied and a line deleted, all drawn within
+// 1280×720 with the lines' bars and the totals' cards in their colours.
+TEST_F(BudgetsScreenTest, TwoLinesSetCopiedAndOneDeletedInASmallWindow) {
+    use_screen(1280, 720);
+    const domain::CalendarDate today = platform::local_today();
+    const std::string first = "budget_table/budget_row_0";
+    const std::string second = "budget_table/budget_row_1";
+    const std::vector<std::string> cards{"planned_card", "spent_card", "remaining_card", "used_card"};
+    std::string geometries;
+    for (const auto& card : cards) geometries += step({"geometry", card});
+    const std::string script =
+        made_through_the_screens(today) + step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
+        step({"wait_item", "budgets_page/empty_state"}) +
+        // Groceries' group at 50,00 (91 % spent, to watch), then Transport at 100,00 (nothing spent).
+        step({"click", "budgets_page/empty_state/action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
+        step({"choose", "line_editor/category_choice", "Alimentation"}) +
+        step({"type", "line_editor/amount_field", "50"}) + step({"click", "line_editor/save_button"}) +
+        step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "1"}) +
+        step({"wait", "budgets_state", "false"}) + step({"wait_item", "add_category_button", "enabled", "true"}) +
+        // "+ Catégorie" has just come with the first line: drawn first, so the click finds it in its place.
+        step({"shot", shot("small-one-line-set")}) +
+        step({"click", "add_category_button"}) +
+        step({"wait", "budget_line_dialog_open", "true"}) +
+        step({"choose", "line_editor/category_choice", "Transport"}) +
+        step({"type", "line_editor/amount_field", "100"}) + step({"click", "line_editor/save_button"}) +
+        step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "2"}) +
+        step({"wait", "budgets_state", "false"}) + step({"wait_item", second + "/progress_fill"}) +
+        step({"report", "budget_amount_text_a"}) + step({"report", "budget_amount_text_b"}) +
+        step({"report", "budget_amount_text_c"}) + step({"report", "budget_used_percent_text"}) +
+        // The pointer rests on a card, away from the rows' hover.
+        step({"click", "used_card"}) + step({"shot", shot("small-two-lines")}) + step({"geometry", first}) + step({"geometry", second}) +
+        step({"geometry", first + "/progress_fill"}) + step({"geometry", "budget_table"}) + geometries +
+        // Copied to the next month, then the groceries' line deleted from this one.
+        step({"click", "copy_button"}) + step({"wait_not", "budget_month_title", ""}) +
+        step({"wait", "budget_month_copying", "false"}) + step({"wait", "budgets_state", "false"}) +
+        // The copy's notice moves the table down: drawn first, so the click finds the row where it is.
+        step({"wait_item", "success_message", "visible", "true"}) + step({"shot", shot("small-copied")}) +
+        step({"click", "budget_table/*@cell_1=Alimentation/delete_action"}) +
+        step({"wait_item", "delete_confirmation/confirm_button"}) +
+        step({"click", "delete_confirmation/confirm_button"}) + step({"wait", "budget_lines", "1"}) +
+        step({"wait", "budgets_state", "false"}) + step({"report", "budget_amount_text_a"}) +
+        step({"report_item", first, "cell_1"}) + step({"click", "used_card"}) +
+        step({"shot", shot("small-one-line")});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "budget_amount_text_a"), "150,00 €");
+    EXPECT_EQ(reported(lines, "budget_amount_text_b"), "45,50 €");
+    EXPECT_EQ(reported(lines, "budget_amount_text_c"), "104,50 €");
+    EXPECT_EQ(reported(lines, "budget_used_percent_text"), "30,3 %");
+    EXPECT_EQ(reported(lines, "budget_amount_text_a", 1), "100,00 €");
+    EXPECT_EQ(reported(lines, first + ".cell_1"), "Transport");
+    const int next_year = today.month() == 12 ? today.year() + 1 : today.year();
+    const unsigned next_month = today.month() == 12 ? 1 : today.month() + 1;
+    const std::string next = std::to_string(next_year) + "-" + std::to_string(next_month);
+    const std::string current = std::to_string(today.year()) + "-" + std::to_string(today.month());
+    EXPECT_EQ(stored("SELECT b.year || '-' || b.month || ' ' || g.group_key || ' ' || g.planned_minor FROM "
+                     "budget_group_lines g JOIN budgets b ON b.id = g.budget_id ORDER BY b.year, b.month, g.group_key"),
+              (std::vector<std::string>{current + " Transport 10000", next + " Alimentation 5000",
+                                        next + " Transport 10000"}));
+
+    // Everything lies within the window; the rows stand one under the other.
+    const QRect window(0, 0, 1280, 720);
+    const QRect row_0 = geometry_of(lines, first);
+    const QRect row_1 = geometry_of(lines, second);
+    EXPECT_TRUE(window.contains(row_1)) << row_1.x() << "," << row_1.y() << " " << row_1.width() << "×" << row_1.height();
+    EXPECT_EQ(row_1.y(), row_0.y() + row_0.height());
+    EXPECT_TRUE(window.contains(geometry_of(lines, "budget_table")));
+    const QImage two = picture(shot("small-two-lines"));
+    ASSERT_EQ(two.size(), QSize(1280, 720));
+    // The groceries' bar is amber; the rows and the totals' cards are drawn on the surface.
+    EXPECT_PIXEL(two, centre(geometry_of(lines, first + "/progress_fill")), light_colour(&ThemeTable::warning));
+    for (const QRect& row_rect : {row_0, row_1}) {
+        EXPECT_PIXEL(two, QPoint(row_rect.x() + 3, row_rect.y() + row_rect.height() / 2),
+                     light_colour(&ThemeTable::surface));
+    }
+    for (const auto& card : cards) {
+        SCOPED_TRACE(card);
+        const QRect rect = geometry_of(lines, card);
+        EXPECT_TRUE(window.contains(rect));
+        EXPECT_PIXEL(two, QPoint(rect.right() - 6, rect.y() + rect.height() / 2), light_colour(&ThemeTable::surface));
+    }
+    // After the delete the remaining line takes the first row's place.
+    const QImage one = picture(shot("small-one-line"));
+    EXPECT_PIXEL(one, QPoint(row_0.x() + 3, row_0.y() + row_0.height() / 2), light_colour(&ThemeTable::surface));
 }
 
 }  // namespace

@@ -23,12 +23,17 @@
 #include <QtQuick/QQuickWindow>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "main_window.hpp"
 #include "program_entry.hpp"
 #include "startup_window.hpp"
 #include "ui_language.hpp"
 #include "unlock_window.hpp"
 #include "window_script.hpp"
+#include "quillmoor/testing/fault_vfs.hpp"
 
 namespace {
 
@@ -167,8 +172,34 @@ void drive_main(MainWindow& window) {
     }
 }
 
+// With QUILLMOOR_E2E_HOLD_READS naming a file, the first read SQLite makes of any file (the
+// start's check of the data file, or the restore applied at start) waits while that file
+// exists, until the program, asked to end, has asked the step to stop: the step is then
+// surely under way when the stop arrives.
+std::atomic<bool> reads_released{false};
+
+void hold_first_read() {
+    const char* const hold = std::getenv("QUILLMOOR_E2E_HOLD_READS");
+    if (hold == nullptr) return;
+    namespace vfs = quillmoor::testing::fault_vfs;
+    vfs::install();
+    vfs::arm();
+    vfs::on_call(vfs::Call::read, 1, [path = std::filesystem::path{hold}] {
+        report(QStringLiteral("reads-held"));
+        while (std::filesystem::exists(path) && !reads_released.load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+}
+
+void opening_stopped() {
+    report(QStringLiteral("opening-stopped"));
+    reads_released.store(true);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return run_program(argc, argv, WindowHooks{drive_startup, drive_unlock, drive_main});
+    hold_first_read();
+    return run_program(argc, argv, WindowHooks{drive_startup, drive_unlock, drive_main, opening_stopped});
 }

@@ -20,6 +20,12 @@
 
 #include "app_state.hpp"
 #include "e2e/end_to_end_support.hpp"
+#include "format.hpp"
+#include "platform/local_time.hpp"
+#include "quillmoor/application/mortgage_service.hpp"
+#include "quillmoor/domain/mortgage_amortization.hpp"
+#include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/decoding.hpp"
 #include "theme_colors.hpp"
 #include "window_test_support.hpp"
 
@@ -96,6 +102,7 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         step({"wait", "post_dialog_flag_a", "false"}) + step({"wait", "recurring_state", "false"}) +
         step({"click", "payments_list/*@cell_2=Virement · Épargne/post_action"}) +
         step({"wait", "post_dialog_flag_a", "true"}) + step({"report", "post_dialog_text_a"}) +
+        step({"report", "post_dialog_direction"}) +
         step({"click", "post_dialog/post_confirm"}) + step({"wait", "post_dialog_flag_a", "false"}) +
         step({"wait", "recurring_state", "false"}) + step({"wait", "forecast_state", "false"}) +
         step({"report", "forecast_total_a"}) +
@@ -123,6 +130,7 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
 
     EXPECT_EQ(reported(lines, "post_dialog_kind_text"), "Opération");
     EXPECT_EQ(reported(lines, "post_dialog_text_a"), "Courant → Livret");
+    EXPECT_EQ(reported(lines, "post_dialog_direction"), "2");  // "Comptes : Courant → Livret"
     EXPECT_EQ(reported(lines, "rule_editor_label"), "Internet");
     EXPECT_EQ(reported(lines, "rule_editor_amount_text"), "45,90");
     EXPECT_FALSE(reported(lines, "calendar_month_title").empty());
@@ -151,6 +159,106 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
     const QImage calendar = picture(shot("calendar"));
     const QRect grid = geometry_of(lines, "calendar_tab_content");
     EXPECT_PIXEL(calendar, QPoint(grid.x() + 4, grid.y() + 4), light_colour(&ThemeTable::background));
+}
+
+// A loan's monthly payment posted from this screen, its split read back from the file. The
+// program's own screens make the user and the account; the loan, with its payment plan
+// and linked payment, is made through the application's mortgage service while the
+// program is closed, as the net-worth screen's loan form will do.
+TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
+    const std::string first_run =
+        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
+        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
+        step({"wait", "persons_required", "false"}) + step({"click", "nav_accounts"}) +
+        step({"wait", "accounts_state", "false"}) + new_account("Courant") + step({"wait", "accounts", "1"});
+    run_script(first_run);
+
+    // 120 000,00 at 3,6 % over 20 years with 25,00 of insurance a month, paid on the 1st
+    // from this month on: this month's payment is due.
+    const domain::CalendarDate today = platform::local_today();
+    const domain::CalendarDate first_payment = *domain::CalendarDate::from_ymd(today.year(), today.month(), 1);
+    const domain::Currency eur = *domain::Currency::parse("EUR");
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur, 12000000},
+                                          .annual_rate_bps = 360,
+                                          .duration_months = 240,
+                                          .first_payment_date = first_payment,
+                                          .payment_day = 1,
+                                          .first_period = domain::OrdinaryFirstPeriod{},
+                                          .insurance = domain::FixedInsurance{domain::Money{eur, 2500}}};
+    const auto plan = domain::amortization_schedule(terms);
+    ASSERT_TRUE(plan);
+    const domain::AmortizationRow& due = plan->rows.front();
+    {
+        const auto id_of = [&](const char* sql) { return *storage::parse_uuid_text(stored(sql).at(0)); };
+        const domain::CalendarDate start = *first_payment.add_months(-1);
+        const application::mortgage_service::NewMortgage loan{
+            .name = "Maison",
+            .owners = {id_of("SELECT id FROM persons")},
+            .linked_asset_id = std::nullopt,
+            .original_principal = terms.principal,
+            .outstanding_principal = terms.principal,
+            .monthly_payment = plan->monthly_payment,
+            .valuation_date = start,
+            .start_date = start,
+            .duration_months = terms.duration_months,
+            .payment_day = terms.payment_day,
+            .payment_account_id = id_of("SELECT id FROM accounts"),
+            .annual_interest_rate_bps = terms.annual_rate_bps,
+            .lender = std::nullopt,
+            .create_scheduled_payment = true,
+            .terms = terms};
+        auto database = storage::Database::lock_and_open(data_file_);
+        ASSERT_TRUE(database);
+        auto made = application::mortgage_service::create_mortgage(*database, loan);
+        ASSERT_TRUE(made) << made.error().debug();
+        std::move(*database).close();
+    }
+
+    const std::string label = application::mortgage_service::scheduled_payment_label("Maison");
+    const std::string post = "payments_list/*@cell_2=" + label + "/post_action";
+    const std::string second_run =
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait_item", post}) + step({"click", post}) + step({"wait", "post_dialog_flag_a", "true"}) +
+        step({"wait", "post_dialog_state", "false"}) + step({"report", "post_dialog_kind_text"}) +
+        step({"report", "post_dialog_has_split"}) + step({"report", "post_dialog_split_a"}) +
+        step({"report", "post_dialog_split_b"}) + step({"report", "post_dialog_split_c"}) +
+        step({"report", "post_dialog_loan_figure_a"}) + step({"report", "post_dialog_loan_figure_b"}) +
+        step({"report", "post_dialog_amount"}) + step({"shot", shot("loan-dialog")}) +
+        step({"geometry", "post_dialog/post_card"}) + step({"click", "post_dialog/post_confirm"}) +
+        step({"wait", "post_dialog_flag_a", "false"}) + step({"wait", "recurring_state", "false"}) +
+        step({"report", "recurring_status_text"});
+    const auto lines = run_script(second_run);
+
+    const auto money = [](const domain::Money& amount) {
+        return format::format_money(amount.amount_minor, amount.currency.code(), format::current_locale());
+    };
+    EXPECT_EQ(reported(lines, "post_dialog_kind_text"), "Crédit immobilier");
+    EXPECT_EQ(reported(lines, "post_dialog_has_split"), "true");
+    EXPECT_EQ(reported(lines, "post_dialog_split_a"), money(due.principal));
+    EXPECT_EQ(reported(lines, "post_dialog_split_b"), money(due.interest));
+    EXPECT_EQ(reported(lines, "post_dialog_split_c"), money(due.insurance));
+    EXPECT_EQ(reported(lines, "post_dialog_loan_figure_a"), money(due.opening_principal));
+    EXPECT_EQ(reported(lines, "post_dialog_loan_figure_b"), money(due.remaining_principal));
+    EXPECT_EQ(reported(lines, "post_dialog_amount"), money(due.payment));
+    EXPECT_EQ(reported(lines, "recurring_status_text"), "");
+    EXPECT_EQ(geometry_of(lines, "post_dialog/post_card").height(), 470);
+
+    // The split as stored, the account debited by the whole payment, the debt lowered.
+    EXPECT_EQ(stored("SELECT occurrence_date || ' ' || principal_minor || ' ' || interest_minor || ' ' || "
+                     "insurance_minor || ' ' || closing_principal_minor FROM mortgage_payment_details"),
+              std::vector<std::string>{first_payment.to_iso() + " " + std::to_string(due.principal.amount_minor) +
+                                       " " + std::to_string(due.interest.amount_minor) + " " +
+                                       std::to_string(due.insurance.amount_minor) + " " +
+                                       std::to_string(due.remaining_principal.amount_minor)});
+    EXPECT_EQ(stored("SELECT t.label || ' ' || t.status || ' ' || e.amount_minor FROM recurring_postings p "
+                     "JOIN transactions t ON t.id = p.transaction_id JOIN transaction_entries e "
+                     "ON e.transaction_id = t.id"),
+              std::vector<std::string>{label + " posted " + std::to_string(-due.payment.amount_minor)});
+    EXPECT_EQ(stored("SELECT CAST(outstanding_principal_minor AS TEXT) FROM mortgage_details"),
+              std::vector<std::string>{std::to_string(due.remaining_principal.amount_minor)});
+    const QImage dialog = picture(shot("loan-dialog"));
+    const QRect card = geometry_of(lines, "post_dialog/post_card");
+    EXPECT_PIXEL(dialog, QPoint(card.x() + 10, card.bottom() - 70), light_colour(&ThemeTable::surface));
 }
 
 }  // namespace

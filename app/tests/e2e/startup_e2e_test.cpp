@@ -7,6 +7,8 @@
 #include <signal.h>
 
 #include <chrono>
+#include <fstream>
+#include <utility>
 #include <string>
 #include <thread>
 #include <vector>
@@ -110,6 +112,75 @@ TEST_F(StartupEndToEndTest, AQuitRightAfterTheStartLeavesNoPartialFileAndTheNext
     EXPECT_EQ(names_with(".autobackup.").size(), 1U);
     EXPECT_EQ(terminate(next), 0);
     EXPECT_EQ(startup_lines(next), std::vector<std::string>{}) << "the quit closed the file cleanly";
+}
+
+// A termination signal while the start checks the file after an unclean close, or while it
+// applies a restore, ends the program at once; the file is neither taken as damaged nor as
+// checked, and the next start does the step again. The step's first read is held until the
+// stop is asked, so the signal surely meets the step under way.
+class StoppedStartEndToEndTest : public StartupEndToEndTest {
+protected:
+    // Starts with the step held, waits for its line, sends the signal; the process and its
+    // exit status.
+    std::pair<int, int> start_and_terminate_during_the_step(const std::string& line) {
+        const fs::path hold = root() / "hold-reads";
+        std::ofstream{hold};
+        environment_.push_back("QUILLMOOR_E2E_HOLD_READS=" + hold.string());
+        const int pid = start_driven();
+        environment_.pop_back();
+        wait_for_report("reads-held", pid);
+        EXPECT_EQ(wait_for_report("startup-window", pid).fields.at(1), line);
+        const int status = terminate(pid);
+        fs::remove(hold);
+        EXPECT_TRUE(reported(pid, "opening-stopped"));
+        EXPECT_FALSE(reported(pid, "main-window")) << "the program ended without opening";
+        return {pid, status};
+    }
+    bool reported(int pid, const std::string& kind) const {
+        for (const auto& entry : report()) {
+            if (entry.pid == pid && !entry.fields.empty() && entry.fields[0] == kind) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(StoppedStartEndToEndTest, ATerminationDuringTheCheckEndsTheProgramAndTheNextStartChecksAgain) {
+    data_file();
+    const int killed = start_driven();
+    wait_for_report("main-window", killed);
+    ::kill(killed, SIGKILL);
+    EXPECT_EQ(wait_exit(killed), -1);
+
+    EXPECT_EQ(start_and_terminate_during_the_step("Vérification du fichier de données…").second, 0);
+
+    const int next = start_driven();
+    wait_for_report("main-window", next);
+    EXPECT_EQ(startup_lines(next), std::vector<std::string>{"Vérification du fichier de données…"})
+        << "a stopped check is no clean check";
+    EXPECT_EQ(terminate(next), 0);
+}
+
+TEST_F(StoppedStartEndToEndTest, ATerminationDuringARestoreAtStartLeavesItForTheNextStart) {
+    const fs::path path = data_file();
+    const fs::path backup = root() / "sauvegarde.qmbackup";
+    {
+        auto database = storage::Database::lock_and_open(path);
+        ASSERT_TRUE(database.has_value());
+        ASSERT_TRUE(storage::backup_repository::create_backup(*database, backup).has_value());
+        storage::BackupService service(*database);
+        auto inspection = storage::backup_repository::inspect_backup_file(backup);
+        ASSERT_TRUE(inspection.has_value());
+        ASSERT_TRUE(storage::backup_repository::prepare_restore(service, backup, *inspection).has_value());
+        storage::backup_gate::close_database(std::move(*database));
+    }
+    EXPECT_EQ(start_and_terminate_during_the_step("Restauration de la sauvegarde en cours…").second, 0);
+    EXPECT_TRUE(fs::exists(storage::backup_restore::pending_restore_dir(path).value())) << "the journal stays";
+
+    const int next = start_driven();
+    EXPECT_EQ(wait_for_report("main-window", next).fields.at(2), "7") << "restored: the outcome shows";
+    EXPECT_EQ(startup_lines(next), std::vector<std::string>{"Restauration de la sauvegarde en cours…"});
+    EXPECT_FALSE(fs::exists(storage::backup_restore::pending_restore_dir(path).value()));
+    EXPECT_EQ(terminate(next), 0);
 }
 
 }  // namespace

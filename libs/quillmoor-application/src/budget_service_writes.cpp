@@ -25,7 +25,7 @@ Result<void> one_row_deleted(Result<std::int64_t> deleted) {
 }  // namespace
 
 Result<void> set_group_budget(storage::Executor executor, BudgetMonth month, std::string_view group_key,
-                              const Money& planned) {
+                              const Money& planned, const std::optional<EntityId>& edited_line) {
     return executor.write_atomically([&](storage::Connection& connection) -> Result<void> {
         auto home = household_service::current_household(connection);
         if (!home) return fail(std::move(home.error()));
@@ -38,6 +38,14 @@ Result<void> set_group_budget(storage::Executor executor, BudgetMonth month, std
         });
         if (!expense_group) return fail(ApplicationError::Kind::BudgetCategoryNotInHousehold);
         if (planned.amount_minor < 0) return fail(DomainError{DomainError::Kind::NegativeBudgetAmount});
+        if (edited_line) {
+            auto lines = storage::budget_repository::list_group_lines(connection, home->id(), month);
+            if (!lines) return fail(std::move(lines.error()));
+            const bool still_there = std::ranges::any_of(*lines, [&](const storage::BudgetGroupLine& line) {
+                return line.id == *edited_line && line.group_key == group_key;
+            });
+            if (!still_there) return fail(ApplicationError::Kind::BudgetLineNotFound);
+        }
         auto saved = storage::budget_repository::upsert_group_line(connection, home->id(), month, group_key, planned);
         if (!saved) return fail(std::move(saved.error()));
         if (*saved == storage::budget_repository::GroupLineSave::legacy_lines_in_group) {
@@ -48,7 +56,7 @@ Result<void> set_group_budget(storage::Executor executor, BudgetMonth month, std
 }
 
 Result<void> set_category_budget(storage::Executor executor, BudgetMonth month, const EntityId& category_id,
-                                 const Money& planned) {
+                                 const Money& planned, const std::optional<EntityId>& edited_line) {
     return executor.write_atomically([&](storage::Connection& connection) -> Result<void> {
         auto home = household_service::current_household(connection);
         if (!home) return fail(std::move(home.error()));
@@ -66,6 +74,9 @@ Result<void> set_category_budget(storage::Executor executor, BudgetMonth month, 
         domain::Budget budget = loaded->has_value() ? std::move(**loaded) : domain::Budget{EntityId::generate(), home->id(), month};
         const auto existing = std::ranges::find_if(
             budget.lines(), [&](const domain::BudgetLine& line) { return line.category_id == category_id; });
+        if (edited_line && (existing == budget.lines().end() || existing->id != *edited_line)) {
+            return fail(ApplicationError::Kind::BudgetLineNotFound);
+        }
         EntityId line_id = existing != budget.lines().end() ? existing->id : EntityId::generate();
         auto checked = existing != budget.lines().end() ? budget.update_line_amount(category_id, planned)
                                                         : budget.add_line(line_id, *category, planned);

@@ -145,6 +145,45 @@ TEST_F(BudgetWritesTest, CategorySaveRefusals) {
     EXPECT_EQ(category_lines(march), std::vector<std::string>{"Food 1000"});
 }
 
+TEST_F(BudgetWritesTest, AnEditOfALineDeletedMeanwhileWritesNothing) {
+    legacy_line(100, kFood, 1000, march);
+    ASSERT_EQ(outcome_of(budget_service::set_group_budget(*database, march, "maison", eur(300))), "ok");
+    const auto group_id = *storage::parse_uuid_text(group_line_id("maison"));
+    // The edited lines still there take the new amounts.
+    ASSERT_EQ(outcome_of(budget_service::set_group_budget(*database, march, "maison", eur(350), group_id)), "ok");
+    ASSERT_EQ(outcome_of(budget_service::set_category_budget(*database, march, id(kFood), eur(1100), id(100))), "ok");
+    struct Case {
+        std::string_view name;
+        bool group;
+        std::string_view key;
+        domain::EntityId line;
+        domain::BudgetMonth in;
+    };
+    const std::vector<Case> cases = {
+        {"a group line of another group", true, "Maison", group_id, march},
+        {"a group line of another month", true, "maison", group_id, month(2025, 4)},
+        {"a per-category line's id for its group", true, "Maison", id(100), march},
+        {"a per-category line of another month", false, "", id(100), month(2025, 4)},
+        {"a group line's id for a category", false, "", group_id, march},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto saved = c.group ? budget_service::set_group_budget(*database, c.in, c.key, eur(1), c.line)
+                                   : budget_service::set_category_budget(*database, c.in, id(kFood), eur(1), c.line);
+        EXPECT_EQ(outcome_of(saved), "BudgetLineNotFound");
+    }
+    ASSERT_EQ(outcome_of(budget_service::delete_group_line(*database, march, group_id)), "ok");
+    ASSERT_EQ(outcome_of(budget_service::delete_line(*database, march, id(100))), "ok");
+    EXPECT_EQ(outcome_of(budget_service::set_group_budget(*database, march, "maison", eur(400), group_id)),
+              "BudgetLineNotFound");
+    EXPECT_EQ(outcome_of(budget_service::set_category_budget(*database, march, id(kFood), eur(1200), id(100))),
+              "BudgetLineNotFound");
+    EXPECT_TRUE(group_lines(march).empty());
+    EXPECT_TRUE(category_lines(march).empty());
+    EXPECT_TRUE(group_lines(month(2025, 4)).empty());
+    EXPECT_TRUE(category_lines(month(2025, 4)).empty());
+}
+
 TEST_F(BudgetWritesTest, DeletesRemoveOneLineOfThatMonthOnly) {
     legacy_line(100, kFood, 1000, march);
     ASSERT_EQ(outcome_of(budget_service::set_group_budget(*database, march, "maison", eur(300))), "ok");

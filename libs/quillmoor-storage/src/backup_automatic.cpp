@@ -15,6 +15,7 @@
 #include "quillmoor/storage/backup_inspection.hpp"
 #include "quillmoor/storage/backup_restore.hpp"
 #include "quillmoor/storage/backup_snapshot.hpp"
+#include "quillmoor/storage/file_fault_seam.hpp"
 
 namespace quillmoor::storage {
 
@@ -139,6 +140,7 @@ BackupResult<void> prune_old_backups(const fs::path& folder, const std::vector<R
         // The lock file keeps another instance from opening this backup as its
         // data file while it is deleted; it stays on disk, like every lock file.
         const fs::path lock_path = DatabaseLock::lock_path(*path);
+        if (file_fault_seam::before(file_fault_seam::Operation::create)) return backup_fail(Kind::FileInaccessible);
         const int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
@@ -150,8 +152,9 @@ BackupResult<void> prune_old_backups(const fs::path& folder, const std::vector<R
         }
         // Says whose lock it is: one left by a pruning that was killed is swept at the
         // next start, while the lock of a backup opened as a data file stays.
-        if (::write(fd, pruning_lock_text.data(), pruning_lock_text.size()) !=
-            static_cast<ssize_t>(pruning_lock_text.size())) {
+        if (file_fault_seam::before(file_fault_seam::Operation::write) ||
+            ::write(fd, pruning_lock_text.data(), pruning_lock_text.size()) !=
+                static_cast<ssize_t>(pruning_lock_text.size())) {
             ::close(fd);
             (void)bfs::remove_file(lock_path);
             return backup_fail(Kind::FileInaccessible);
@@ -233,6 +236,8 @@ BackupResult<UtcTime> run_gated(AutomaticBackupService& service, UtcTime now, co
             return backup_fail(Kind::BackupCreationFailed);
         }
         if (auto written = write_record_file(receipt.file_path(*folder), receipt); !written) {
+            // Without its receipt the backup would never be counted nor pruned.
+            if (auto made = automatic_backup::file_name(receipt)) (void)bfs::remove_file(*made);
             return std::unexpected(written.error());
         }
         backup_fault::step("automatic.receipt_written");

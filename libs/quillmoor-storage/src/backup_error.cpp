@@ -42,6 +42,8 @@ std::string_view message(BackupErrorKind kind) noexcept {
             return "Ce fichier possède un journal « -journal » non vide. Sélectionnez un snapshot SQLite complet.";
         case BackupErrorKind::DataFileDamaged:
             return "Le fichier de données est endommagé. Restaurez une sauvegarde.";
+        // Only at exit, where nothing is shown.
+        case BackupErrorKind::Stopped: return "Impossible d\u2019accéder au fichier ou au dossier sélectionné.";
     }
     return "Impossible de créer la sauvegarde.";
 }
@@ -67,6 +69,7 @@ std::string_view debug_name(BackupErrorKind kind) noexcept {
         case BackupErrorKind::DataFileReadOnly: return "DataFileReadOnly";
         case BackupErrorKind::RollbackJournalPresent: return "RollbackJournalPresent";
         case BackupErrorKind::DataFileDamaged: return "DataFileDamaged";
+        case BackupErrorKind::Stopped: return "Stopped";
     }
     return "Unknown";
 }

@@ -11,12 +11,16 @@
 
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/storage/file_descriptor.hpp"
+#include "quillmoor/storage/file_fault_seam.hpp"
 
 namespace quillmoor::storage::backup_file_system {
 
 namespace {
 
 std::error_code last_error() noexcept { return {errno, std::generic_category()}; }
+
+using file_fault_seam::Operation;
+std::error_code injected(Operation operation) noexcept { return file_fault_seam::before(operation); }
 
 fs::path parent_or_current(const fs::path& path) {
     fs::path parent = path.parent_path();
@@ -123,11 +127,13 @@ bool same_path(const fs::path& left, const fs::path& right) {
 }
 
 std::error_code rename_no_replace(const fs::path& from, const fs::path& to) noexcept {
+    if (auto error = injected(Operation::rename)) return error;
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) return last_error();
     return {};
 }
 
 std::error_code rename_replace(const fs::path& from, const fs::path& to) noexcept {
+    if (auto error = injected(Operation::rename)) return error;
     if (::rename(from.c_str(), to.c_str()) != 0) return last_error();
     return {};
 }
@@ -149,12 +155,14 @@ std::error_code sync_folder(const fs::path& folder) noexcept {
 std::error_code sync_parent(const fs::path& path) noexcept { return sync_folder(parent_or_current(path)); }
 
 std::error_code create_exclusive(const fs::path& path) noexcept {
+    if (auto error = injected(Operation::create)) return error;
     FileDescriptor fd{::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
     if (!fd.valid()) return last_error();
     return fd.close();
 }
 
 std::error_code create_with_content(const fs::path& path, std::string_view bytes) noexcept {
+    if (auto error = injected(Operation::create)) return error;
     FileDescriptor fd{::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
     if (!fd.valid()) return last_error();
     std::error_code error = fd.write_all(bytes);
@@ -181,6 +189,7 @@ std::error_code write_new_file(const fs::path& folder, std::string_view name, st
             return std::make_error_code(std::errc::file_exists);
         }
 
+        if (auto error = injected(Operation::create)) return error;
         std::string temporary;
         FileDescriptor file;
         for (int attempt = 0; attempt < 8 && !file.valid(); ++attempt) {
@@ -194,6 +203,7 @@ std::error_code write_new_file(const fs::path& folder, std::string_view name, st
         if (!error) error = file.sync();
         const std::error_code closed = file.close();
         if (!error) error = closed;
+        if (!error) error = injected(Operation::rename);
         if (!error && ::renameat2(directory.get(), temporary.c_str(), directory.get(), final_name.c_str(),
                                   RENAME_NOREPLACE) != 0) {
             error = last_error();
@@ -218,6 +228,7 @@ std::error_code write_new_file(const fs::path& folder, std::string_view name, st
 }
 
 std::error_code create_folder(const fs::path& path) noexcept {
+    if (auto error = injected(Operation::create)) return error;
     if (::mkdir(path.c_str(), 0700) != 0) return last_error();
     return {};
 }
@@ -228,6 +239,7 @@ std::error_code create_folders(const fs::path& path) noexcept {
     if (!parent.empty() && parent != path) {
         if (auto parent_error = create_folders(parent)) return parent_error;
     }
+    if (auto error = injected(Operation::create)) return error;
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return last_error();
     const auto type = entry_type(path);
     if (!type || *type != EntryType::Directory) return std::make_error_code(std::errc::not_a_directory);

@@ -94,9 +94,15 @@ InterruptOnStop::InterruptOnStop(Connection& connection, std::stop_token stop)
     sqlite3_progress_handler(
         connection_.handle(), 256,
         [](void* token) { return static_cast<const std::stop_token*>(token)->stop_requested() ? 1 : 0; }, &stop_);
+    // Runs at once when the stop was asked already; the handler above covers that case too.
+    interrupt_.emplace(stop_, Interrupt{connection_.handle()});
 }
 
+void InterruptOnStop::Interrupt::operator()() const noexcept { sqlite3_interrupt(handle); }
+
 InterruptOnStop::~InterruptOnStop() {
+    // Waits for an interrupt being asked on another thread: the connection outlives it.
+    interrupt_.reset();
     if (stop_.stop_possible()) sqlite3_progress_handler(connection_.handle(), 0, nullptr, nullptr);
 }
 
@@ -299,6 +305,8 @@ BackupResult<BackupInspection> inspect_backup_file(const fs::path& path, std::st
     {
         auto connection = open_backup(*resolved);
         if (!connection) return std::unexpected(connection.error());
+        // An interrupt asked while no statement runs is forgotten when the next one starts.
+        if (stop.stop_requested()) return backup_fail(Kind::BackupCreationFailed);
         const InterruptOnStop interrupt{**connection, stop};
         figures = inspect(**connection);
     }
@@ -332,13 +340,19 @@ BackupResult<BackupInspection> inspect_backup(const Database& database, const fs
     return inspect_backup_file(*resolved);
 }
 
-BackupResult<std::int64_t> validate_backup_file(const fs::path& path, ContentCheck depth) {
+BackupResult<std::int64_t> validate_backup_file(const fs::path& path, ContentCheck depth, std::stop_token stop) {
+    if (stop.stop_requested()) return backup_fail(Kind::Stopped);
     BackupResult<SchemaFigures> figures;
     {
         auto connection = open_backup(path);
         if (!connection) return std::unexpected(connection.error());
+        // An interrupt asked while no statement runs is forgotten when the next one starts.
+        if (stop.stop_requested()) return backup_fail(Kind::Stopped);
+        const InterruptOnStop interrupt{**connection, stop};
         figures = inspect(**connection, depth);
     }
+    // An interrupted check found nothing either way: neither damage nor soundness.
+    if (!figures && stop.stop_requested()) return backup_fail(Kind::Stopped);
     if (!figures) return std::unexpected(figures.error());
     return figures->schema_version;
 }

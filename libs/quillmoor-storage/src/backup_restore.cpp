@@ -13,6 +13,7 @@
 #include "quillmoor/storage/backup_automatic.hpp"
 #include "quillmoor/storage/backup_file_system.hpp"
 #include "quillmoor/storage/backup_snapshot.hpp"
+#include "quillmoor/storage/file_fault_seam.hpp"
 
 namespace quillmoor::storage {
 
@@ -62,27 +63,31 @@ BackupResult<fs::path> recovery_folder(const fs::path& data_folder) {
 
 // A finished or abandoned journal goes away by one rename first: a removal that
 // stopped half-way could leave "swapping" without "complete", and the next
-// start would roll a finished restore back. What is left under the new name is
+// start would take a finished restore up again. What is left under the new name is
 // never read.
 std::error_code remove_journal(const fs::path& journal) {
     const fs::path aside = journal.parent_path() / (".pending-" + fresh_id());
     if (auto error = bfs::rename_no_replace(journal, aside)) return error;
     backup_fault::step("journal.renamed_away");
-    if (auto error = bfs::sync_parent(journal)) return error;
+    // Removed even when the rename could not be made durable: left there, its copies of
+    // the household's data would wait for the next start's sweep.
+    const std::error_code synced = bfs::sync_parent(journal);
     (void)bfs::remove_tree(aside);
-    return {};
+    return synced;
 }
 
 // A second name for a file already written and verified: the journal's copy of the
 // recovery snapshot needs no second copy of the household's data. Where the file
 // system refuses links, a verified copy instead.
-BackupResult<void> link_or_copy(const fs::path& verified, const fs::path& destination) {
+BackupResult<void> link_or_copy(const fs::path& verified, const fs::path& destination,
+                                const std::stop_token& stop = {}) {
+    if (file_fault_seam::before(file_fault_seam::Operation::rename)) return backup_fail(Kind::FileInaccessible);
     if (::link(verified.c_str(), destination.c_str()) == 0) {
         if (bfs::sync_parent(destination)) return backup_fail(Kind::FileInaccessible);
         return {};
     }
     if (errno == EEXIST) return backup_fail(Kind::DestinationExists);
-    if (auto copied = backup_repository::copy_verified(verified, destination); !copied) {
+    if (auto copied = backup_repository::copy_verified(verified, destination, stop); !copied) {
         return std::unexpected(copied.error());
     }
     return {};
@@ -263,10 +268,16 @@ struct Context {
     const OpenOptions& options;
     CheckedByCaller checked = CheckedByCaller::No;
     const std::function<void(LongStep)>& announce;
+    // The program is ending: every long step ends early, and what it found is no answer.
+    std::stop_token stop;
 
     void announce_step(LongStep step) const {
         if (announce) announce(step);
     }
+    [[nodiscard]] bool stopped() const { return stop.stop_requested(); }
+    // A failure met after a stop was asked is the stop's doing (an interrupted check
+    // reports damage it never found): said as Stopped, so nothing is decided from it.
+    [[nodiscard]] Kind unless_stopped(Kind failure) const { return stopped() ? Kind::Stopped : failure; }
 };
 
 BackupResult<Database> reopen_database(Context& context) {
@@ -283,17 +294,26 @@ BackupResult<Database> reopen_database(Context& context) {
 // Closes the pool but keeps the lock: the caller goes on with the data file.
 void close_keeping_lock(Database& database) { database.close_pool(); }
 
-BackupResult<void> verify_restored(const Database& database) {
+BackupResult<void> verify_restored(const Database& database, const std::stop_token& stop) {
     auto connection = database.acquire();
     if (!connection) return backup_fail(Kind::BackupDamaged);
-    return backup_repository::check_integrity(**connection);
+    // An interrupt asked while no statement runs is forgotten when the next one starts.
+    if (stop.stop_requested()) return backup_fail(Kind::Stopped);
+    BackupResult<void> checked;
+    {
+        const backup_repository::InterruptOnStop interrupt{**connection, stop};
+        checked = backup_repository::check_integrity(**connection);
+    }
+    if (!checked && stop.stop_requested()) return backup_fail(Kind::Stopped);
+    return checked;
 }
 
-BackupResult<void> write_previous_copy(const fs::path& source, const fs::path& data_file) {
+BackupResult<void> write_previous_copy(const fs::path& source, const fs::path& data_file,
+                                       const std::stop_token& stop) {
     auto temporary = backup_repository::temporary_sibling(data_file);
     if (!temporary) return std::unexpected(temporary.error());
     backup_repository::TemporaryFileGuard guard{*temporary};
-    if (auto written = backup_repository::write_snapshot_to(source, *temporary); !written) return written;
+    if (auto written = backup_repository::write_snapshot_to(source, *temporary, stop); !written) return written;
     backup_fault::step("install.written");
     if (auto synced = backup_repository::sync_file(*temporary); !synced) return synced;
     if (auto moved = backup_repository::move_into_place(*temporary, data_file); !moved) return moved;
@@ -313,20 +333,25 @@ BackupResult<Outcome> finish_swap(Context& context) {
     if (auto destination = read_destination(context.data_file, context.journal); !destination) {
         return std::unexpected(destination.error());
     }
+    // From here on the start rolls back: a later start that finds this marker finishes the
+    // rollback, and never takes the file under the data file's name for the restored one.
+    if (!write_marker(context.journal, "rolling-back")) return backup_fail(Kind::RecoveryRequired);
+    backup_fault::step("rollback.marked");
+    const auto failed = [&context] { return backup_fail(context.stopped() ? Kind::Stopped : Kind::RecoveryRequired); };
     const fs::path previous = context.journal / "previous.qmbackup";
-    if (!backup_repository::inspect_backup_file(previous)) return backup_fail(Kind::RecoveryRequired);
+    if (!backup_repository::inspect_backup_file(previous, context.stop)) return failed();
     for (const auto suffix : side_suffixes) {
         if (bfs::remove_file(with_suffix(context.data_file, suffix))) return backup_fail(Kind::RecoveryRequired);
     }
     if (bfs::remove_file(context.data_file)) return backup_fail(Kind::RecoveryRequired);
     if (bfs::sync_folder(context.data_folder)) return backup_fail(Kind::RecoveryRequired);
     backup_fault::step("rollback.removed");
-    if (!write_previous_copy(previous, context.data_file)) return backup_fail(Kind::RecoveryRequired);
+    if (!write_previous_copy(previous, context.data_file, context.stop)) return failed();
     auto database = reopen_database(context);
     if (!database) return backup_fail(Kind::RecoveryRequired);
-    if (!verify_restored(*database)) {
+    if (!verify_restored(*database, context.stop)) {
         close_keeping_lock(*database);
-        return backup_fail(Kind::RecoveryRequired);
+        return failed();
     }
     if (!write_marker(context.journal, "complete")) {
         close_keeping_lock(*database);
@@ -367,15 +392,17 @@ BackupResult<fs::path> restore_first_part(Context& context) {
     }
     const fs::path snapshot = *folder / *recorded;
     if (bfs::entry_type(snapshot) != bfs::EntryType::Regular) {
-        if (auto copied = backup_repository::copy_verified(context.data_file, snapshot); !copied) {
-            return std::unexpected(copied.error());
+        if (auto copied = backup_repository::copy_verified(context.data_file, snapshot, context.stop); !copied) {
+            return backup_fail(context.unless_stopped(copied.error()));
         }
     }
     backup_fault::step("restore.recovery_snapshot");
     const fs::path previous_new = context.journal / "previous-new.qmbackup";
     const fs::path previous = context.journal / "previous.qmbackup";
     if (bfs::remove_tree(previous_new)) return backup_fail(Kind::FileInaccessible);
-    if (auto linked = link_or_copy(snapshot, previous_new); !linked) return std::unexpected(linked.error());
+    if (auto linked = link_or_copy(snapshot, previous_new, context.stop); !linked) {
+        return backup_fail(context.unless_stopped(linked.error()));
+    }
     backup_fault::step("restore.previous_new");
     const auto previous_exists = bfs::entry_exists(previous);
     if (!previous_exists) return backup_fail(Kind::FileInaccessible);
@@ -386,35 +413,48 @@ BackupResult<fs::path> restore_first_part(Context& context) {
     }
     if (move_durably(previous_new, previous, false)) return backup_fail(Kind::FileInaccessible);
     backup_fault::step("restore.previous_replaced");
+    if (context.stopped()) return backup_fail(Kind::Stopped);
     if (auto marked = write_marker(context.journal, "swapping"); !marked) return std::unexpected(marked.error());
     backup_fault::step("restore.swapping");
     return snapshot;
 }
 
-// The swap; any failure is answered by the caller with the rollback.
+// The swap; any failure but a stop is answered by the caller with the rollback. It can be
+// taken up again where a stopped or killed start left it: the data file's own content is
+// under "displaced" once moved, and the file under the data file's name is then only ever
+// the complete copy of the chosen backup (it takes that name by one rename), so a start
+// that finds both goes straight to checking the copy.
 BackupResult<Database> restore_second_part(Context& context) {
     if (auto destination = read_destination(context.data_file, context.journal); !destination) {
         return std::unexpected(destination.error());
     }
     const fs::path displaced = context.journal / "displaced.sqlite";
-    if (move_durably(context.data_file, displaced, true)) return backup_fail(Kind::FileInaccessible);
-    backup_fault::step("swap.displaced");
-    for (const auto suffix : side_suffixes) {
-        const fs::path side = with_suffix(context.data_file, suffix);
-        const auto exists = bfs::entry_exists(side);
-        if (!exists) return backup_fail(Kind::FileInaccessible);
-        if (*exists && move_durably(side, with_suffix(displaced, suffix), true)) {
-            return backup_fail(Kind::FileInaccessible);
+    const auto displaced_type = bfs::entry_type(displaced);
+    const auto data_file_exists = bfs::entry_exists(context.data_file);
+    if (!displaced_type || !data_file_exists) return backup_fail(Kind::FileInaccessible);
+    const bool moved_aside = *displaced_type != bfs::EntryType::Missing;
+    // The copy's own side files (a hot journal of a migration that was stopped) stay with it.
+    if (!(moved_aside && *data_file_exists)) {
+        if (!moved_aside && move_durably(context.data_file, displaced, true)) return backup_fail(Kind::FileInaccessible);
+        backup_fault::step("swap.displaced");
+        for (const auto suffix : side_suffixes) {
+            const fs::path side = with_suffix(context.data_file, suffix);
+            const auto exists = bfs::entry_exists(side);
+            if (!exists) return backup_fail(Kind::FileInaccessible);
+            if (*exists && move_durably(side, with_suffix(displaced, suffix), true)) {
+                return backup_fail(Kind::FileInaccessible);
+            }
         }
+        backup_fault::step("swap.side_files");
+        if (auto installed = write_previous_copy(context.journal / "selected.qmbackup", context.data_file, context.stop);
+            !installed) {
+            return backup_fail(context.unless_stopped(installed.error()));
+        }
+        backup_fault::step("swap.installed");
     }
-    backup_fault::step("swap.side_files");
-    if (auto installed = write_previous_copy(context.journal / "selected.qmbackup", context.data_file); !installed) {
-        return std::unexpected(installed.error());
-    }
-    backup_fault::step("swap.installed");
     auto database = reopen_database(context);
     if (!database) return database;
-    if (auto verified = verify_restored(*database); !verified) {
+    if (auto verified = verify_restored(*database, context.stop); !verified) {
         close_keeping_lock(*database);
         return std::unexpected(verified.error());
     }
@@ -426,22 +466,47 @@ BackupResult<Database> restore_second_part(Context& context) {
     return database;
 }
 
+BackupResult<Outcome> finish_restore(Context& context, std::optional<fs::path> snapshot) {
+    auto database = restore_second_part(context);
+    if (!database) {
+        // Stopped: the journal stays as it is, and the next start goes on from it.
+        if (database.error() == Kind::Stopped || context.stopped()) return backup_fail(Kind::Stopped);
+        return finish_swap(context);
+    }
+    (void)remove_journal(context.journal);
+    context.lock.hand_over();
+    return Outcome{Outcome::Kind::Restored, std::move(*database), std::move(snapshot)};
+}
+
+// The recovery snapshot the interrupted start wrote, as its journal names it.
+std::optional<fs::path> recorded_snapshot(const Context& context) {
+    const auto recorded = bfs::read_file_no_follow(context.journal / recovery_record_name);
+    if (!recorded || recorded->empty() || recorded->find('/') != std::string::npos || !recorded->starts_with("pre-restore-")) {
+        return std::nullopt;
+    }
+    const fs::path snapshot = context.data_folder / "recovery" / *recorded;
+    if (bfs::entry_type(snapshot) != bfs::EntryType::Regular) return std::nullopt;
+    return snapshot;
+}
+
 BackupResult<Outcome> perform_restore(Context& context) {
+    if (context.stopped()) return backup_fail(Kind::Stopped);
     // Checked in full when the restore was prepared; the file installed from it is
     // checked in full below, and a failure there rolls back. Here only what costs
     // nothing: the header, the migration records and the schema.
     const fs::path selected = context.journal / "selected.qmbackup";
     if (!backup_repository::refuse_side_journals(selected) ||
-        !backup_repository::validate_backup_file(selected, ContentCheck::Structure)) {
+        !backup_repository::validate_backup_file(selected, ContentCheck::Structure, context.stop)) {
+        if (context.stopped()) return backup_fail(Kind::Stopped);
         return abandon(context, Kind::FileInaccessible);
     }
     auto snapshot = restore_first_part(context);
-    if (!snapshot) return abandon(context, Kind::RecoveryRequired);
-    auto database = restore_second_part(context);
-    if (!database) return finish_swap(context);
-    (void)remove_journal(context.journal);
-    context.lock.hand_over();
-    return Outcome{Outcome::Kind::Restored, std::move(*database), std::move(*snapshot)};
+    if (!snapshot) {
+        // Stopped before "swapping": the data file was only read, and the next start begins again.
+        if (snapshot.error() == Kind::Stopped || context.stopped()) return backup_fail(Kind::Stopped);
+        return abandon(context, Kind::RecoveryRequired);
+    }
+    return finish_restore(context, std::move(*snapshot));
 }
 
 BackupResult<Outcome> open_without_journal(Context& context) {
@@ -458,12 +523,12 @@ BackupResult<Outcome> open_without_journal(Context& context) {
     // start reads its header, migration records and schema only (the day's automatic
     // backup checks its content in full); after a crash, a kill or a copy made by
     // another program (no mark in the lock file) it is checked in full, unless the
-    // caller has just done so.
+    // caller has just done so. A stopped check leaves no mark: the next start checks again.
     const bool known_sound =
         context.lock.lock().last_holder_closed_cleanly() || context.checked == CheckedByCaller::InFull;
     const ContentCheck depth = known_sound ? ContentCheck::Structure : ContentCheck::Full;
     if (depth == ContentCheck::Full) context.announce_step(LongStep::FullCheck);
-    auto version = backup_repository::validate_backup_file(context.data_file, depth);
+    auto version = backup_repository::validate_backup_file(context.data_file, depth, context.stop);
     if (!version) return std::unexpected(version.error());
     const auto all = context.options.migrations;
     if (!all.empty() && *version < all.back().version) {
@@ -471,10 +536,11 @@ BackupResult<Outcome> open_without_journal(Context& context) {
         // it: a copy made at every refused start would pile up in the user's folder.
         if (!data_file_writable(context.data_file)) return backup_fail(Kind::DataFileReadOnly);
         const fs::path copy = context.data_folder / ("pre-migration-" + fresh_id() + ".qmbackup");
-        if (auto copied = backup_repository::copy_verified(context.data_file, copy); !copied) {
-            return std::unexpected(copied.error());
+        if (auto copied = backup_repository::copy_verified(context.data_file, copy, context.stop); !copied) {
+            return backup_fail(context.unless_stopped(copied.error()));
         }
     }
+    if (context.stopped()) return backup_fail(Kind::Stopped);
     const auto legacy = bfs::entry_exists(context.data_folder / "pending_restore");
     return opened(context, legacy.value_or(false) ? Outcome::Kind::OpenedWithLegacyJournal : Outcome::Kind::Opened);
 }
@@ -483,7 +549,8 @@ BackupResult<Outcome> open_without_journal(Context& context) {
 
 BackupResult<PendingRestoreOutcome> apply_pending_restore(const fs::path& data_file, const OpenOptions& options,
                                                           CheckedByCaller checked,
-                                                          const std::function<void(LongStep)>& announce) {
+                                                          const std::function<void(LongStep)>& announce,
+                                                          std::stop_token stop) {
     auto canonical = backup_paths::canonical_target(data_file);
     if (!canonical) return std::unexpected(canonical.error());
     auto acquired = DatabaseLock::acquire(*canonical);
@@ -498,7 +565,7 @@ BackupResult<PendingRestoreOutcome> apply_pending_restore(const fs::path& data_f
     sweep_leftovers(*canonical);
     auto journal = pending_restore_dir(*canonical);
     if (!journal) return std::unexpected(journal.error());
-    Context context{*canonical, data_folder, *journal, lock, options, checked, announce};
+    Context context{*canonical, data_folder, *journal, lock, options, checked, announce, std::move(stop)};
 
     const auto journal_exists = bfs::entry_exists(*journal);
     if (!journal_exists) return backup_fail(Kind::FileInaccessible);
@@ -511,17 +578,21 @@ BackupResult<PendingRestoreOutcome> apply_pending_restore(const fs::path& data_f
     if (!journal_type) return backup_fail(Kind::FileInaccessible);
     if (*journal_type != bfs::EntryType::Directory) return backup_fail(Kind::RecoveryRequired);
     if (!is_marker(*journal, "ready")) return backup_fail(Kind::RecoveryRequired);
-    bool present[2] = {false, false};
-    const std::string_view later_markers[2] = {"swapping", "complete"};
-    for (int i = 0; i < 2; ++i) {
+    constexpr std::size_t later_count = 3;
+    bool present[later_count] = {false, false, false};
+    const std::string_view later_markers[later_count] = {"swapping", "complete", "rolling-back"};
+    for (std::size_t i = 0; i < later_count; ++i) {
         present[i] = bfs::entry_exists(*journal / later_markers[i]).value_or(false);
         if (present[i] && !is_marker(*journal, later_markers[i])) return backup_fail(Kind::RecoveryRequired);
     }
     const bool swapping = present[0];
     const bool complete = present[1];
+    const bool rolling_back = present[2];
 
     if (complete) {
-        if (auto valid = backup_repository::validate_backup_file(*canonical); !valid) {
+        context.announce_step(LongStep::FullCheck);
+        if (auto valid = backup_repository::validate_backup_file(*canonical, ContentCheck::Full, context.stop);
+            !valid) {
             return std::unexpected(valid.error());
         }
         (void)remove_journal(*journal);
@@ -529,7 +600,10 @@ BackupResult<PendingRestoreOutcome> apply_pending_restore(const fs::path& data_f
     }
     const bool data_file_exists = bfs::entry_exists(*canonical).value_or(false);
     context.announce_step(LongStep::Restore);
-    if (swapping || !data_file_exists) return finish_swap(context);
+    if (rolling_back) return finish_swap(context);
+    // A start stopped or killed during the swap: the restore goes on from where it was.
+    if (swapping) return finish_restore(context, recorded_snapshot(context));
+    if (!data_file_exists) return finish_swap(context);
     return perform_restore(context);
 }
 

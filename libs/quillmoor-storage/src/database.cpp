@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "quillmoor/storage/file_fault_seam.hpp"
+
 namespace quillmoor::storage {
 
 namespace fs = std::filesystem;
@@ -81,7 +83,8 @@ bool take_clean_close_mark(int fd, const fs::path& data_file) {
     const bool same_file = stored == clean_close_mark(data_file);
     // The clearing must be on disk before the file is used: a crash would otherwise
     // leave the mark of the previous holder.
-    return ::ftruncate(fd, 0) == 0 && ::fdatasync(fd) == 0 && same_file;
+    return !file_fault_seam::before(file_fault_seam::Operation::sync) && ::ftruncate(fd, 0) == 0 &&
+           ::fdatasync(fd) == 0 && same_file;
 }
 
 // Only an empty lock file gets the mark; a failed write leaves no mark, which
@@ -91,6 +94,7 @@ void leave_clean_close_mark(int fd, const fs::path& data_file) {
     if (::fstat(fd, &info) != 0 || info.st_size != 0) return;
     const std::string mark = clean_close_mark(data_file);
     if (mark.empty() || mark.size() >= longest_mark) return;
+    if (file_fault_seam::before(file_fault_seam::Operation::write)) return;
     const ssize_t written = ::pwrite(fd, mark.data(), mark.size(), 0);
     if (written != static_cast<ssize_t>(mark.size())) (void)::ftruncate(fd, 0);
 }
@@ -120,7 +124,9 @@ std::expected<DatabaseLock, StorageError> DatabaseLock::acquire(const fs::path& 
     // Never truncated on open: only the clean-close mark is ever cleared. Close-on-exec,
     // so a new process of the program started later does not inherit the lock; a link
     // planted at the lock file's path must not make us create or write another file.
-    const int fd = ::open(lock_path(database_path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd = file_fault_seam::before(file_fault_seam::Operation::create)
+                       ? -1
+                       : ::open(lock_path(database_path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return std::unexpected(StorageError::database_lock_unavailable());
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;

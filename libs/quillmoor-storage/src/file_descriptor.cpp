@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "quillmoor/storage/file_fault_seam.hpp"
+
 namespace quillmoor::storage {
 
 namespace {
@@ -25,6 +27,8 @@ FileDescriptor::~FileDescriptor() {
 }
 
 std::error_code FileDescriptor::write_all(std::string_view bytes) const noexcept {
+    if (bytes.empty()) return {};
+    if (auto error = file_fault_seam::before(file_fault_seam::Operation::write)) return error;
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
         if (written < 0) {
@@ -37,6 +41,7 @@ std::error_code FileDescriptor::write_all(std::string_view bytes) const noexcept
 }
 
 std::error_code FileDescriptor::sync() const noexcept {
+    if (auto error = file_fault_seam::before(file_fault_seam::Operation::sync)) return error;
     while (::fsync(fd_) != 0) {
         if (errno != EINTR) return last_error();
     }

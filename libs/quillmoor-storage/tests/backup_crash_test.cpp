@@ -63,7 +63,7 @@ void expect_only_complete_files(const fs::path& folder) {
         SCOPED_TRACE(path);
         if (ends_with(name, ".qmbackup") || ends_with(name, ".sqlite")) {
             EXPECT_TRUE(backup_repository::inspect_backup_file(path)) << "a half-written or unchecked copy";
-        } else if (name == "ready" || name == "swapping" || name == "complete") {
+        } else if (name == "ready" || name == "swapping" || name == "complete" || name == "rolling-back") {
             EXPECT_TRUE(backup_restore::is_marker(path.parent_path(), name));
         } else if (name == "recovery-snapshot") {
             EXPECT_TRUE(read_bytes(path).size() > 0) << "names the snapshot a start writes";

@@ -206,17 +206,38 @@ TEST_F(BackupRestoreTest, TheMarkersDecideWhatTheNextStartDoes) {
          },
          "RecoveryRequired", 3},
         {"ready and no data file", [](const fs::path&, const fs::path& d) { fs::remove(d); }, "RolledBack", 3},
-        {"swapping with the restored file in place",
+        // A start stopped or killed during the swap: the next one takes the swap up again.
+        {"swapping before the data file was moved aside",
+         [](const fs::path& j, const fs::path&) { ASSERT_TRUE(write_marker(j, "swapping")); }, "Restored", 5},
+        {"swapping with the data file aside and the chosen copy in place",
          [](const fs::path& j, const fs::path& d) {
              ASSERT_TRUE(write_marker(j, "swapping"));
-             fs::remove(d);
+             fs::rename(d, j / "displaced.sqlite");
              fs::copy_file(j / "selected.qmbackup", d);
          },
-         "RolledBack", 3},
-        {"swapping with a half-written file",
+         "Restored", 5},
+        {"swapping with the data file aside and no copy yet",
          [](const fs::path& j, const fs::path& d) {
              ASSERT_TRUE(write_marker(j, "swapping"));
+             fs::rename(d, j / "displaced.sqlite");
+         },
+         "Restored", 5},
+        // The copy in place fails its check: the swap is rolled back.
+        {"swapping with a damaged copy in place",
+         [](const fs::path& j, const fs::path& d) {
+             ASSERT_TRUE(write_marker(j, "swapping"));
+             fs::rename(d, j / "displaced.sqlite");
+             fs::copy_file(j / "selected.qmbackup", d);
              fs::resize_file(d, 1000);
+         },
+         "RolledBack", 3},
+        // A rollback that had begun is finished, whatever is in place.
+        {"rolling back with the chosen copy in place",
+         [](const fs::path& j, const fs::path& d) {
+             ASSERT_TRUE(write_marker(j, "swapping"));
+             ASSERT_TRUE(write_marker(j, "rolling-back"));
+             fs::rename(d, j / "displaced.sqlite");
+             fs::copy_file(j / "selected.qmbackup", d);
          },
          "RolledBack", 3},
         {"complete after the swap",

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -53,6 +54,10 @@ struct State {
     std::map<std::string, Tracked> tracked;
     // Files deleted since their folder's last sync, with the content the disk holds.
     std::map<std::string, std::vector<char>> ghosts;
+    // Run when the `action_at`-th call of `action_call` is counted.
+    Call action_call = Call::read;
+    std::uint64_t action_at = 0;
+    std::function<void()> action;
 };
 
 State& state() {
@@ -79,6 +84,7 @@ int count_call(Call call) {
     State& s = state();
     if (!s.armed) return SQLITE_OK;
     const std::uint64_t n = ++s.counts[static_cast<std::size_t>(call)];
+    if (s.action && s.action_call == call && n == s.action_at) s.action();
     if (s.fault && s.fault->call == call && s.fault->at != 0 &&
         (n == s.fault->at || (s.fault->lasting && n > s.fault->at))) {
         s.fired = true;
@@ -352,6 +358,8 @@ void reset_locked(State& s) {
     s.off = false;
     s.tracked.clear();
     s.ghosts.clear();
+    s.action_at = 0;
+    s.action = nullptr;
 }
 
 }  // namespace
@@ -408,6 +416,14 @@ std::uint64_t count(Call call) {
     State& s = state();
     std::lock_guard lock{s.mutex};
     return s.counts[static_cast<std::size_t>(call)];
+}
+
+void on_call(Call call, std::uint64_t at, std::function<void()> action) {
+    State& s = state();
+    std::lock_guard lock{s.mutex};
+    s.action_call = call;
+    s.action_at = at;
+    s.action = std::move(action);
 }
 
 bool fired() {

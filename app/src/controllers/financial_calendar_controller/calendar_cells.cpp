@@ -8,6 +8,7 @@
 #include <set>
 #include <tuple>
 
+#include "controllers/transactions_controller/shared_labels.hpp"
 #include "format.hpp"
 
 namespace quillmoor::app::controllers::financial_calendar_controller {
@@ -257,6 +258,23 @@ std::string long_date(CalendarDate date, DataLanguage language) {
     return std::string{pick_language(weekday_names[date.iso_weekday() - 1], language)} + " " +
            std::to_string(date.day()) + " " + std::string{pick_language(month_names[date.month() - 1], language)} +
            " " + std::to_string(date.year());
+}
+
+FilterChoices filter_choices(const std::vector<domain::Account>& accounts, DataLanguage language) {
+    static constexpr LanguageTable all_accounts{"Tous les comptes", "All accounts", "Todas las cuentas",
+                                                "Todas as contas", "Alle Konten"};
+    static constexpr LanguageTable all_currencies{"Toutes les devises", "All currencies", "Todas las monedas",
+                                                  "Todas as moedas", "Alle Währungen"};
+    FilterChoices choices;
+    choices.accounts.emplace_back(pick_language(all_accounts, language));
+    for (auto& label : transactions_controller::account_choice_label_strings(accounts)) {
+        choices.accounts.push_back(std::move(label));
+    }
+    std::set<std::string> codes;
+    for (const auto& account : accounts) codes.insert(account.currency().code());
+    choices.currencies.emplace_back(pick_language(all_currencies, language));
+    choices.currencies.insert(choices.currencies.end(), codes.begin(), codes.end());
+    return choices;
 }
 
 }  // namespace quillmoor::app::controllers::financial_calendar_controller

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "language_table.hpp"
+#include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/calendar_events.hpp"
 #include "quillmoor/domain/checked.hpp"
@@ -83,5 +84,16 @@ struct EventRow {
 // "Mars 2026"; "Mardi 10 Mars 2026".
 [[nodiscard]] std::string month_title(domain::CalendarDate month, DataLanguage language);
 [[nodiscard]] std::string long_date(domain::CalendarDate date, DataLanguage language);
+
+// The calendar's account and currency choices: "Tous les comptes" then "Courant (EUR)"
+// per account in the list's order; "Toutes les devises" then each account currency once,
+// by code. The first entry of each stands for no filter.
+struct FilterChoices {
+    std::vector<std::string> accounts;
+    std::vector<std::string> currencies;
+
+    friend bool operator==(const FilterChoices&, const FilterChoices&) = default;
+};
+[[nodiscard]] FilterChoices filter_choices(const std::vector<domain::Account>& accounts, DataLanguage language);
 
 }  // namespace quillmoor::app::controllers::financial_calendar_controller

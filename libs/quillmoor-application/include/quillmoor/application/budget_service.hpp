@@ -93,16 +93,21 @@ namespace budget_service {
 // BudgetCategoryNotInHousehold for a name that is no expense group of the household;
 // Domain NegativeBudgetAmount; ConflictingHistoricalBudget while the month still holds
 // per-category lines of the group; Repository (the schema refuses another currency
-// than the month's).
+// than the month's). With `edited_line`, only that stored line of the group changes:
+// BudgetLineNotFound when it is no longer in the month (deleted meanwhile), and nothing
+// is written, so an edit never brings a deleted line back.
 [[nodiscard]] Result<void> set_group_budget(storage::Executor executor, domain::BudgetMonth month,
-                                            std::string_view group_key, const domain::Money& planned);
+                                            std::string_view group_key, const domain::Money& planned,
+                                            const std::optional<domain::EntityId>& edited_line = std::nullopt);
 
 // Sets the planned amount of one expense category's line for `month`: the line is
 // checked and written alone, inside one transaction, so a concurrent save of another
 // line is never overwritten. Failures: HouseholdNotFound; BudgetCategoryNotInHousehold;
 // Domain BudgetCategoryNotExpense, NegativeBudgetAmount or CurrencyMismatch; Repository.
+// With `edited_line`, BudgetLineNotFound when that line of the category is gone.
 [[nodiscard]] Result<void> set_category_budget(storage::Executor executor, domain::BudgetMonth month,
-                                               const domain::EntityId& category_id, const domain::Money& planned);
+                                               const domain::EntityId& category_id, const domain::Money& planned,
+                                               const std::optional<domain::EntityId>& edited_line = std::nullopt);
 
 // Deletes one per-category line, respectively one group line, of `month`. Failures:
 // HouseholdNotFound; BudgetLineNotFound when the line is not in that household's month;

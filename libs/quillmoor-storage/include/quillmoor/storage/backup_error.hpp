@@ -40,6 +40,9 @@ enum class BackupErrorKind : std::uint8_t {
     RollbackJournalPresent,
     // Reading the open data file in full (the day's automatic backup) found it damaged.
     DataFileDamaged,
+    // The program is ending: a step was stopped before it could decide anything. Never
+    // shown; the next start does the step again.
+    Stopped,
 };
 
 // The French text shown to the user (the main window translates it).

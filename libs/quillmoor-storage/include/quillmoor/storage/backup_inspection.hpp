@@ -73,9 +73,11 @@ namespace backup_repository {
 // through `stop` ends the check early with a failure.
 [[nodiscard]] BackupResult<BackupInspection> inspect_backup_file(const std::filesystem::path& path,
                                                                  std::stop_token stop = {});
-// The lighter check of the data file at start: content only; its schema version.
+// The lighter check of the data file at start: content only; its schema version. A stop
+// asked through `stop` ends the check early with Stopped, which says nothing of the file.
 [[nodiscard]] BackupResult<std::int64_t> validate_backup_file(const std::filesystem::path& path,
-                                                              ContentCheck depth = ContentCheck::Full);
+                                                              ContentCheck depth = ContentCheck::Full,
+                                                              std::stop_token stop = {});
 // A connection with the program's settings (defensive, untrusted schema) on a
 // file that starts like an SQLite database.
 [[nodiscard]] BackupResult<std::unique_ptr<Connection>> open_backup(const std::filesystem::path& path);
@@ -88,7 +90,9 @@ namespace backup_repository {
 
 // While it lives, every statement of the connection ends (SQLITE_INTERRUPT) once a stop
 // is asked through the token: a check or a copy of a large file then ends within
-// milliseconds instead of running to its end.
+// milliseconds instead of running to its end. The progress handler sees a stop between
+// the statement's steps; the integrity check walks the whole file within one step, and
+// only an interrupt asked from the stopping thread ends it there.
 class InterruptOnStop {
 public:
     InterruptOnStop(Connection& connection, std::stop_token stop);
@@ -97,8 +101,13 @@ public:
     ~InterruptOnStop();
 
 private:
+    struct Interrupt {
+        sqlite3* handle;
+        void operator()() const noexcept;
+    };
     Connection& connection_;
     std::stop_token stop_;
+    std::optional<std::stop_callback<Interrupt>> interrupt_;
 };
 
 }  // namespace backup_repository

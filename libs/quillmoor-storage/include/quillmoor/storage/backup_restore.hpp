@@ -4,12 +4,15 @@
 // the data file while the program runs; apply_pending_restore, the first thing
 // every start does with the data file, carries it out, rolls it back or
 // abandons it. The data file changes only between the markers "swapping" and
-// "complete", and everything in between is rolled back from a verified copy.
+// "complete": a start stopped or killed in between takes the swap up again, and a swap
+// that fails is rolled back from a verified copy ("rolling-back" marks that the rollback
+// has begun).
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -65,7 +68,10 @@ void sweep_leftovers(const std::filesystem::path& canonical_data_file);
 // failure the lock is released and nothing is open.
 //
 // `announce` hears, on the calling thread, of the one long step that follows (if any),
-// before it begins, so the start can say what it waits for.
+// before it begins, so the start can say what it waits for. A stop asked through `stop`
+// (the program is ending) ends every long step early with Stopped: the data file and the
+// journal stay as the next start needs them (it checks the file again, or goes on with the
+// restore), and nothing is open.
 enum class LongStep : std::uint8_t {
     // The whole-file checks of a data file not known to be sound.
     FullCheck,
@@ -74,7 +80,8 @@ enum class LongStep : std::uint8_t {
 };
 [[nodiscard]] BackupResult<PendingRestoreOutcome> apply_pending_restore(
     const std::filesystem::path& data_file, const OpenOptions& options = {},
-    CheckedByCaller checked = CheckedByCaller::No, const std::function<void(LongStep)>& announce = {});
+    CheckedByCaller checked = CheckedByCaller::No, const std::function<void(LongStep)>& announce = {},
+    std::stop_token stop = {});
 
 }  // namespace backup_restore
 

@@ -30,7 +30,8 @@ private:
 [[nodiscard]] BackupResult<std::filesystem::path> temporary_sibling(const std::filesystem::path& destination);
 [[nodiscard]] BackupResult<void> sync_file(const std::filesystem::path& path);
 // Renames without replacing (DestinationExists when the name is taken) and
-// syncs the destination's folder, so the new name survives a power loss.
+// syncs the destination's folder, so the new name survives a power loss; when that
+// sync fails the name is given back (nothing left under it).
 [[nodiscard]] BackupResult<void> move_into_place(const std::filesystem::path& temporary,
                                                  const std::filesystem::path& destination);
 // Writes the bytes into an existing empty file and syncs it.
@@ -50,12 +51,14 @@ private:
                                                              const std::filesystem::path& destination,
                                                              std::stop_token stop = {});
 // A new snapshot of another file (never a byte copy), verified once, under a new name.
+// A stop asked through `stop` ends it early with a failure and leaves no file.
 [[nodiscard]] BackupResult<BackupInspection> copy_verified(const std::filesystem::path& source,
-                                                           const std::filesystem::path& destination);
+                                                           const std::filesystem::path& destination,
+                                                           std::stop_token stop = {});
 // "VACUUM INTO" the (empty or missing) target, neither synced nor inspected: the caller
 // does both once.
 [[nodiscard]] BackupResult<void> write_snapshot_to(const std::filesystem::path& source,
-                                                   const std::filesystem::path& target);
+                                                   const std::filesystem::path& target, std::stop_token stop = {});
 // A new data file from a backup; DestinationExists when the path is taken.
 [[nodiscard]] BackupResult<BackupInspection> restore_backup_to(const std::filesystem::path& backup,
                                                                const std::filesystem::path& destination);

@@ -12,6 +12,7 @@
 // never registered by the program.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace quillmoor::testing::fault_vfs {
@@ -39,6 +40,11 @@ void arm();
 void plan(const Fault& fault);
 // Stops every fault and forgets what was tracked: the files stay as they are.
 void disarm();
+
+// Runs `action` (on the calling thread, before the call goes on) when the `at`-th call
+// of `call` since arm() is counted: a test stops an operation in the middle of one of
+// SQLite's statements this way. arm() and disarm() forget it.
+void on_call(Call call, std::uint64_t at, std::function<void()> action);
 
 // How many calls of `call` were counted since arm().
 [[nodiscard]] std::uint64_t count(Call call);
