@@ -184,7 +184,7 @@ TEST(StatisticsChartSeries, APeriodIsPartialOnlyWhenItStartsBeforeTheHistory) {
 }
 
 TEST(StatisticsChartSeries, HistoryBarsOfNegativeBalancesHangFromTheZeroLine) {
-    // Values -50.00 and 200.00: axis -100..300 by 100, zero at 710 (31.203's figures).
+    // Values -50.00 and 200.00: axis -100..300 by 100, zero at 710.
     const auto points = months({-5000, 20000, 0, -1000});
     const auto chart = charts::chart_series(points, day(2025, 1, 1), day(2026, 4, 10), eur, fr);
     EXPECT_EQ(chart.zero_y, 710);
@@ -343,7 +343,7 @@ TEST(StatisticsBalanceChart, TheZeroLevelIsAlwaysSentAndNegativeBalancesLieBelow
         const char* top_label;
     };
     const std::vector<Case> cases{
-        // range 20000, pad 2500: top 17500, bottom -7500, span 25000 (31.109's figures).
+        // range 20000, pad 2500: top 17500, bottom -7500, span 25000.
         {"crossing zero", {-5000, 15000}, 700, {900, 100}, "175,00"},
         // all negative: top is zero, the bars hang from the top of the plot, the most
         // negative the longest. range 15000, pad 1875: bottom -21875.
