@@ -18,6 +18,13 @@
 // The memory figure is the growth of the resident set over the commit (its peak,
 // analysis included, less the set before it), told apart into the program's own
 // memory and the data file's mapped pages.
+//
+// Built with the program's library (the UI build), it also measures the preview: its
+// records built from the analysis (the task's share) and their install on the main
+// window shown offscreen on the Imports tab, up to the first frame drawn with them (the
+// UI thread's share); its floor is a frame drawn with nothing changed, in the same run.
+// It runs after the commits, so that the window's memory is not counted in theirs;
+// QUILLMOOR_BENCH_PREVIEW_ONLY=1 measures only the analysis and the preview.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -43,6 +50,17 @@
 #include "quillmoor/storage/household_repository.hpp"
 #include "quillmoor/storage/import_repository.hpp"
 #include "quillmoor/storage/transaction_history.hpp"
+
+#if QUILLMOOR_BENCH_IMPORT_SCREEN
+#include <QtCore/QCoreApplication>
+#include <QtGui/QGuiApplication>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+
+#include "controllers/import_controller.hpp"
+#include "main_window.hpp"
+#include "main_window_view.hpp"
+#endif
 
 namespace {
 
@@ -427,10 +445,93 @@ void measure_suggestions(const std::filesystem::path& base) {
     std::printf("  the full rebuild of the history: %.3f s (%.1fx the floor)\n", rebuild, rebuild / floor);
 }
 
+#if QUILLMOOR_BENCH_IMPORT_SCREEN
+namespace import_view = app::controllers::import_controller;
+
+// Events until `done`, or false after `seconds`.
+bool wait_until(const std::function<bool()>& done, double seconds = 20) {
+    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (Clock::now() > until) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// Seconds until the window has drawn a frame after this call.
+double next_frame(QQuickWindow& window) {
+    bool drawn = false;
+    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { drawn = true; });
+    const auto start = Clock::now();
+    window.update();
+    must(wait_until([&] { return drawn; }), "a frame");
+    QObject::disconnect(connection);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The preview of one analysis: its records built as the task builds them, then put on
+// the window shown on the Imports tab, up to the frame that shows them.
+void measure_preview(const import_csv::ImportAnalysis& analysis) {
+    const double build = median_of(5, [&] { (void)import_view::preview_texts(analysis, 0, 0); });
+    app::MainWindow window;
+    auto view = app::MainWindowView::create(window);
+    must(view.has_value(), "view");
+    must((*view)->show().has_value(), "shown");
+    QQuickWindow& shown = (*view)->window();
+    window.set_current_page(app::MainWindow::Page::settings);
+    window.set_settings_section(app::MainWindow::SettingsSection::imports);
+    window.set_import_file_name(QStringLiteral("releve.csv"));
+    must(wait_until([&] { return shown.findChild<QQuickItem*>(QStringLiteral("imports_section")) != nullptr; }),
+         "the Imports tab");
+    (void)next_frame(shown);
+    std::vector<double> installs, frames, floors, models;
+    for (int run = 0; run < 7; ++run) {
+        import_view::PreviewTexts texts = import_view::preview_texts(analysis, 0, 0);
+        const std::size_t count = texts.rows.size();
+        window.set_import_preview_rows(std::vector<app::ImportPreviewData>{});
+        window.set_import_preview_state(false);
+        (void)next_frame(shown);
+        floors.push_back(next_frame(shown));
+        auto* const list = shown.findChild<QQuickItem*>(QStringLiteral("preview_list"));
+        must(list != nullptr, "the preview list");
+        bool drawn = false;
+        const auto connection = QObject::connect(&shown, &QQuickWindow::frameSwapped, &shown, [&] { drawn = true; });
+        const auto start = Clock::now();
+        window.set_import_preview_rows(std::move(texts.rows));
+        window.set_import_summary_text(texts.summary);
+        window.set_import_has_matched_occurrences(static_cast<int>(texts.importable_rows));
+        window.set_import_error_text(texts.notice);
+        window.set_import_preview_state(texts.importable);
+        installs.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        must(wait_until([&] { return drawn && list->property("count").toInt() == static_cast<int>(count); }),
+             "the preview drawn");
+        frames.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        QObject::disconnect(connection);
+        // The model alone, on a window nothing shows.
+        app::MainWindow bare;
+        import_view::PreviewTexts again = import_view::preview_texts(analysis, 0, 0);
+        const auto model_start = Clock::now();
+        bare.set_import_preview_rows(std::move(again.rows));
+        models.push_back(std::chrono::duration<double>(Clock::now() - model_start).count());
+    }
+    const double frame = median(frames), floor = median(floors);
+    std::printf("preview of %zu rows: records built in the task %.1f ms; on the UI thread, the model installed "
+                "%.2f ms (%.2f ms without a view), drawn %.1f ms after the install began; floor (a frame with nothing "
+                "changed) "
+                "%.1f ms; ratio %.1fx; target < 50 ms %s\n",
+                analysis.rows.size(), build * 1000, median(installs) * 1000, median(models) * 1000, frame * 1000,
+                floor * 1000, frame / floor, frame < 0.05 ? "met" : "MISSED");
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+#if QUILLMOOR_BENCH_IMPORT_SCREEN
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+#endif
     const int transactions = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int csv_rows = argc > 2 ? std::atoi(argv[2]) : 100000;
     std::string pattern = (std::filesystem::temp_directory_path() / "quillmoor-import-bench-XXXXXX").string();
@@ -473,6 +574,9 @@ int main(int argc, char** argv) {
     mapping.category_column = 3;
     mapping.has_header = true;
     std::vector<PlainRow> rows;
+#if QUILLMOOR_BENCH_IMPORT_SCREEN
+    import_csv::ImportAnalysis preview;
+#endif
     {
         auto database = storage::Database::lock_and_open(base);
         must(database.has_value(), "open");
@@ -484,12 +588,22 @@ int main(int argc, char** argv) {
             if (!analysed) std::fprintf(stderr, "%s\n", analysed.error().debug().c_str());
             must(analysed.has_value(), "analyze_import");
             if (rows.empty()) rows = plain_rows(*analysed);
+#if QUILLMOOR_BENCH_IMPORT_SCREEN
+            if (preview.rows.empty()) preview = std::move(*analysed);
+#endif
         });
         std::move(*database).close();
         const double floor = analysis_floor(dir, bytes, rows);
         std::printf("analyze_import: %.3f s for %zu importable rows; floor (reading the file, SQLite stepping the "
                     "same rows of one plain table) %.3f s; ratio %.1fx\n",
                     analysis, rows.size(), floor, analysis / floor);
+#if QUILLMOOR_BENCH_IMPORT_SCREEN
+        if (std::getenv("QUILLMOOR_BENCH_PREVIEW_ONLY") != nullptr) {
+            measure_preview(preview);
+            std::filesystem::remove_all(dir);
+            return 0;
+        }
+#endif
     }
 
     std::vector<double> commits, writes, plain, schema, commits_cpu, writes_cpu, plain_cpu;
@@ -568,6 +682,10 @@ int main(int argc, char** argv) {
                 "it, the program's own memory %+.1f MiB, the data file's mapped pages %+.1f MiB\n",
                 static_cast<double>(grown[1]) / 1024.0, static_cast<double>(grown_own[1]) / 1024.0,
                 static_cast<double>(grown_mapped[1]) / 1024.0);
+#if QUILLMOOR_BENCH_IMPORT_SCREEN
+    // Last, so that the window's memory is not counted in the commit's.
+    measure_preview(preview);
+#endif
     std::filesystem::remove_all(dir);
     return 0;
 }

@@ -312,10 +312,11 @@ TEST_F(SettingsPageHostTest, TheAddButtonsOfTheCategoriesOpenTheEditorFilledByTh
     edited_subcategory();
     QMetaObject::invokeMethod(page(), "new_category");
     EXPECT_EQ(editor(), "no|no|||-1|||0|no||yes");
-    // A new subcategory keeps the parent, the group and the in-use flag last chosen.
+    // A new subcategory starts with no main category chosen and nothing of the last
+    // edited category: its group or its lock would show in the new editor.
     edited_subcategory();
     QMetaObject::invokeMethod(page(), "new_subcategory");
-    EXPECT_EQ(editor(), "yes|no|||3|Logement|Logement|0|yes||yes");
+    EXPECT_EQ(editor(), "yes|no|||-1|||0|no||yes");
 }
 
 TEST_F(MainWindowViewTest, PagesThemesAndLanguagesWithScreenshots) {

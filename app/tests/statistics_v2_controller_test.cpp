@@ -149,9 +149,9 @@ TEST_F(StatisticsControllerTest, OnlyTheNewestRequestOfEachKindIsShown) {
     // A forced load outdates the requests under way.
     window().load_mortgage_statistics();
     window().load_statistics(true);
-    ASSERT_TRUE(runner().jobs().run_next());  // the breakdown, finished after the load began
+    ASSERT_TRUE(runner().jobs().run_next());  // the breakdown, outdated before it ran: it stops
     window().set_statistics_mortgage_text_a("kept");
-    ASSERT_TRUE(runner().ui().run_next());
+    EXPECT_TRUE(runner().ui().empty());
     EXPECT_EQ(window().get_statistics_mortgage_text_a(), "kept");
     runner().run_until_idle();
 

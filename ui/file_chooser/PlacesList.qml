@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls as QQC
-import QtQuick.Layouts
 import Quillmoor
 
 // The places column: one row per place, the current folder's place highlighted. It neither
-// scrolls nor clips: every place keeps its 34 pixels.
-ColumnLayout {
+// scrolls nor clips: every place keeps its 34 pixels. The rows stand in a positioner, not
+// a layout: the list of places is replaced at each opening, and Qt 6.4's layouts can still
+// hold a row the replaced list has destroyed and crash on their next arrangement.
+Column {
     id: list
 
     property var places: null
@@ -20,16 +21,12 @@ ColumnLayout {
         model: list.places
         // qmllint disable unqualified
         PlaceRow {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 34
-            Layout.minimumHeight: 34
-            Layout.maximumHeight: 34
+            width: list.width
+            height: 34
             is_current: path === list.current_folder
             busy: list.busy
             onActivated: (path) => list.place_activated(path)
         }
         // qmllint enable unqualified
     }
-
-    Item { Layout.fillHeight: true }
 }

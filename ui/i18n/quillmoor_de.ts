@@ -2919,18 +2919,6 @@
         <translation>Monatsrate: </translation>
     </message>
     <message>
-        <source>Comptes : </source>
-        <translation>Konten: </translation>
-    </message>
-    <message>
-        <source>Compte crédité : </source>
-        <translation>Gutgeschriebenes Konto: </translation>
-    </message>
-    <message>
-        <source>Montant : </source>
-        <translation>Betrag: </translation>
-    </message>
-    <message>
         <source>Type : </source>
         <translation>Typ: </translation>
     </message>
@@ -2969,6 +2957,18 @@
     <message>
         <source>Comptabiliser</source>
         <translation>Buchen</translation>
+    </message>
+    <message>
+        <source>Comptes : </source>
+        <translation>Konten: </translation>
+    </message>
+    <message>
+        <source>Compte crédité : </source>
+        <translation>Gutgeschriebenes Konto: </translation>
+    </message>
+    <message>
+        <source>Montant : </source>
+        <translation>Betrag: </translation>
     </message>
 </context>
 <context>
@@ -3256,6 +3256,97 @@
     <message>
         <source>Variation</source>
         <translation>Änderung</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryBreakdownView</name>
+    <message>
+        <source>Répartition des dépenses</source>
+        <translation>Ausgabenverteilung</translation>
+    </message>
+    <message>
+        <source>Répartition des revenus</source>
+        <translation>Einnahmenverteilung</translation>
+    </message>
+</context>
+<context>
+    <name>BreakdownDonutFallback</name>
+    <message>
+        <source>Répartition circulaire indisponible : corrections négatives.</source>
+        <translation>Kreisdiagramm nicht verfügbar: negative Korrekturen.</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryFilterBar</name>
+    <message>
+        <source>3 derniers mois</source>
+        <translation>Letzte 3 Monate</translation>
+    </message>
+    <message>
+        <source>6 derniers mois</source>
+        <translation>Letzte 6 Monate</translation>
+    </message>
+    <message>
+        <source>12 derniers mois</source>
+        <translation>Letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>24 derniers mois</source>
+        <translation>Letzte 24 Monate</translation>
+    </message>
+    <message>
+        <source>5 dernières années</source>
+        <translation>Letzte 5 Jahre</translation>
+    </message>
+    <message>
+        <source>Année en cours</source>
+        <translation>Laufendes Jahr</translation>
+    </message>
+    <message>
+        <source>Année précédente</source>
+        <translation>Vorjahr</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Sous-catégorie</source>
+        <translation>Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Zeitraum</translation>
+    </message>
+</context>
+<context>
+    <name>TrendLegendRow</name>
+    <message>
+        <source>Période en cours.</source>
+        <translation>Laufender Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Historique partiel.</source>
+        <translation>Teilweiser Verlauf.</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryTrendsView</name>
+    <message>
+        <source>Évolution des dépenses</source>
+        <translation>Entwicklung der Ausgaben</translation>
+    </message>
+    <message>
+        <source>Évolution des revenus</source>
+        <translation>Entwicklung der Einnahmen</translation>
+    </message>
+    <message>
+        <source>Dépenses</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Revenus</source>
+        <translation>Einnahmen</translation>
     </message>
 </context>
 <context>

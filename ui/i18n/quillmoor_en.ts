@@ -2919,18 +2919,6 @@
         <translation>Monthly payment: </translation>
     </message>
     <message>
-        <source>Comptes : </source>
-        <translation>Accounts: </translation>
-    </message>
-    <message>
-        <source>Compte crédité : </source>
-        <translation>Credited account: </translation>
-    </message>
-    <message>
-        <source>Montant : </source>
-        <translation>Amount: </translation>
-    </message>
-    <message>
         <source>Type : </source>
         <translation>Type: </translation>
     </message>
@@ -2969,6 +2957,18 @@
     <message>
         <source>Comptabiliser</source>
         <translation>Post</translation>
+    </message>
+    <message>
+        <source>Comptes : </source>
+        <translation>Accounts: </translation>
+    </message>
+    <message>
+        <source>Compte crédité : </source>
+        <translation>Credited account: </translation>
+    </message>
+    <message>
+        <source>Montant : </source>
+        <translation>Amount: </translation>
     </message>
 </context>
 <context>
@@ -3256,6 +3256,97 @@
     <message>
         <source>Variation</source>
         <translation>Change</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryBreakdownView</name>
+    <message>
+        <source>Répartition des dépenses</source>
+        <translation>Expense breakdown</translation>
+    </message>
+    <message>
+        <source>Répartition des revenus</source>
+        <translation>Income breakdown</translation>
+    </message>
+</context>
+<context>
+    <name>BreakdownDonutFallback</name>
+    <message>
+        <source>Répartition circulaire indisponible : corrections négatives.</source>
+        <translation>Donut unavailable: negative corrections.</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryFilterBar</name>
+    <message>
+        <source>3 derniers mois</source>
+        <translation>Last 3 months</translation>
+    </message>
+    <message>
+        <source>6 derniers mois</source>
+        <translation>Last 6 months</translation>
+    </message>
+    <message>
+        <source>12 derniers mois</source>
+        <translation>Last 12 months</translation>
+    </message>
+    <message>
+        <source>24 derniers mois</source>
+        <translation>Last 24 months</translation>
+    </message>
+    <message>
+        <source>5 dernières années</source>
+        <translation>Last 5 years</translation>
+    </message>
+    <message>
+        <source>Année en cours</source>
+        <translation>Current year</translation>
+    </message>
+    <message>
+        <source>Année précédente</source>
+        <translation>Previous year</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Sous-catégorie</source>
+        <translation>Subcategory</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Period</translation>
+    </message>
+</context>
+<context>
+    <name>TrendLegendRow</name>
+    <message>
+        <source>Période en cours.</source>
+        <translation>Current period.</translation>
+    </message>
+    <message>
+        <source>Historique partiel.</source>
+        <translation>Partial history.</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryTrendsView</name>
+    <message>
+        <source>Évolution des dépenses</source>
+        <translation>Expense trends</translation>
+    </message>
+    <message>
+        <source>Évolution des revenus</source>
+        <translation>Income trends</translation>
+    </message>
+    <message>
+        <source>Dépenses</source>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <source>Revenus</source>
+        <translation>Income</translation>
     </message>
 </context>
 <context>

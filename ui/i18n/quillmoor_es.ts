@@ -2919,18 +2919,6 @@
         <translation>Cuota mensual: </translation>
     </message>
     <message>
-        <source>Comptes : </source>
-        <translation>Cuentas: </translation>
-    </message>
-    <message>
-        <source>Compte crédité : </source>
-        <translation>Cuenta abonada: </translation>
-    </message>
-    <message>
-        <source>Montant : </source>
-        <translation>Importe: </translation>
-    </message>
-    <message>
         <source>Type : </source>
         <translation>Tipo: </translation>
     </message>
@@ -2969,6 +2957,18 @@
     <message>
         <source>Comptabiliser</source>
         <translation>Contabilizar</translation>
+    </message>
+    <message>
+        <source>Comptes : </source>
+        <translation>Cuentas: </translation>
+    </message>
+    <message>
+        <source>Compte crédité : </source>
+        <translation>Cuenta abonada: </translation>
+    </message>
+    <message>
+        <source>Montant : </source>
+        <translation>Importe: </translation>
     </message>
 </context>
 <context>
@@ -3256,6 +3256,97 @@
     <message>
         <source>Variation</source>
         <translation>Variación</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryBreakdownView</name>
+    <message>
+        <source>Répartition des dépenses</source>
+        <translation>Distribución de gastos</translation>
+    </message>
+    <message>
+        <source>Répartition des revenus</source>
+        <translation>Distribución de ingresos</translation>
+    </message>
+</context>
+<context>
+    <name>BreakdownDonutFallback</name>
+    <message>
+        <source>Répartition circulaire indisponible : corrections négatives.</source>
+        <translation>Gráfico circular no disponible: correcciones negativas.</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryFilterBar</name>
+    <message>
+        <source>3 derniers mois</source>
+        <translation>Últimos 3 meses</translation>
+    </message>
+    <message>
+        <source>6 derniers mois</source>
+        <translation>Últimos 6 meses</translation>
+    </message>
+    <message>
+        <source>12 derniers mois</source>
+        <translation>Últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>24 derniers mois</source>
+        <translation>Últimos 24 meses</translation>
+    </message>
+    <message>
+        <source>5 dernières années</source>
+        <translation>Últimos 5 años</translation>
+    </message>
+    <message>
+        <source>Année en cours</source>
+        <translation>Año en curso</translation>
+    </message>
+    <message>
+        <source>Année précédente</source>
+        <translation>Año anterior</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Sous-catégorie</source>
+        <translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Período</translation>
+    </message>
+</context>
+<context>
+    <name>TrendLegendRow</name>
+    <message>
+        <source>Période en cours.</source>
+        <translation>Período en curso.</translation>
+    </message>
+    <message>
+        <source>Historique partiel.</source>
+        <translation>Historial parcial.</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryTrendsView</name>
+    <message>
+        <source>Évolution des dépenses</source>
+        <translation>Evolución de los gastos</translation>
+    </message>
+    <message>
+        <source>Évolution des revenus</source>
+        <translation>Evolución de los ingresos</translation>
+    </message>
+    <message>
+        <source>Dépenses</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Revenus</source>
+        <translation>Ingresos</translation>
     </message>
 </context>
 <context>

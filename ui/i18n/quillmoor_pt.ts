@@ -2919,18 +2919,6 @@
         <translation>Prestação mensal: </translation>
     </message>
     <message>
-        <source>Comptes : </source>
-        <translation>Contas: </translation>
-    </message>
-    <message>
-        <source>Compte crédité : </source>
-        <translation>Conta creditada: </translation>
-    </message>
-    <message>
-        <source>Montant : </source>
-        <translation>Montante: </translation>
-    </message>
-    <message>
         <source>Type : </source>
         <translation>Tipo: </translation>
     </message>
@@ -2969,6 +2957,18 @@
     <message>
         <source>Comptabiliser</source>
         <translation>Registar</translation>
+    </message>
+    <message>
+        <source>Comptes : </source>
+        <translation>Contas: </translation>
+    </message>
+    <message>
+        <source>Compte crédité : </source>
+        <translation>Conta creditada: </translation>
+    </message>
+    <message>
+        <source>Montant : </source>
+        <translation>Montante: </translation>
     </message>
 </context>
 <context>
@@ -3256,6 +3256,97 @@
     <message>
         <source>Variation</source>
         <translation>Variação</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryBreakdownView</name>
+    <message>
+        <source>Répartition des dépenses</source>
+        <translation>Distribuição das despesas</translation>
+    </message>
+    <message>
+        <source>Répartition des revenus</source>
+        <translation>Distribuição das receitas</translation>
+    </message>
+</context>
+<context>
+    <name>BreakdownDonutFallback</name>
+    <message>
+        <source>Répartition circulaire indisponible : corrections négatives.</source>
+        <translation>Gráfico circular indisponível: correções negativas.</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryFilterBar</name>
+    <message>
+        <source>3 derniers mois</source>
+        <translation>Últimos 3 meses</translation>
+    </message>
+    <message>
+        <source>6 derniers mois</source>
+        <translation>Últimos 6 meses</translation>
+    </message>
+    <message>
+        <source>12 derniers mois</source>
+        <translation>Últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>24 derniers mois</source>
+        <translation>Últimos 24 meses</translation>
+    </message>
+    <message>
+        <source>5 dernières années</source>
+        <translation>Últimos 5 anos</translation>
+    </message>
+    <message>
+        <source>Année en cours</source>
+        <translation>Ano atual</translation>
+    </message>
+    <message>
+        <source>Année précédente</source>
+        <translation>Ano anterior</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Sous-catégorie</source>
+        <translation>Subcategoria</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Período</translation>
+    </message>
+</context>
+<context>
+    <name>TrendLegendRow</name>
+    <message>
+        <source>Période en cours.</source>
+        <translation>Período atual.</translation>
+    </message>
+    <message>
+        <source>Historique partiel.</source>
+        <translation>Histórico parcial.</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryTrendsView</name>
+    <message>
+        <source>Évolution des dépenses</source>
+        <translation>Evolução das despesas</translation>
+    </message>
+    <message>
+        <source>Évolution des revenus</source>
+        <translation>Evolução das receitas</translation>
+    </message>
+    <message>
+        <source>Dépenses</source>
+        <translation>Despesas</translation>
+    </message>
+    <message>
+        <source>Revenus</source>
+        <translation>Rendimentos</translation>
     </message>
 </context>
 <context>

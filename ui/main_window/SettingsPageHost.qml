@@ -194,13 +194,17 @@ SettingsPage {
         page.mw.categories_status_text = ""
         page.mw.category_editor_open = true
     }
-    // A new subcategory keeps the parent, group and in-use state last chosen.
+    // A new subcategory: no main category chosen yet, no group, nothing locked.
     onNew_subcategory: {
         page.mw.category_editor_new_subcategory = true
         page.mw.category_editor_is_group_head = false
         page.mw.category_editor_id = ""
         page.mw.category_editor_name = ""
+        page.mw.category_editor_parent_index = -1
+        page.mw.category_editor_group_key = ""
+        page.mw.category_editor_group_label = ""
         page.mw.category_editor_kind_index = 0
+        page.mw.category_editor_in_use = false
         page.mw.categories_status_text = ""
         page.mw.category_editor_open = true
     }

@@ -35,6 +35,8 @@ Item {
     property bool category_editor_is_group_head: false
     property bool category_editor_in_use: false
     property string category_editor_group_label: ""
+    // The stored group of the edited category ("Personnalisées" when it has none).
+    property string category_editor_group_key: ""
     property var category_group_choices: null
     property var category_rules: null
     property var category_rule_choices: null
@@ -52,7 +54,17 @@ Item {
     signal new_category()
     signal new_subcategory()
 
-    readonly property bool wide: root.width >= 1100
+    // The settings page is 48 px wider than the section (24 px on each side).
+    readonly property bool wide: root.width + 48 >= 1100
+    // The categories table's columns: the name takes the free width, the kind badge a
+    // centred 112 px column, the actions 142 px.
+    readonly property var categories_table_columns: ({
+        centered: [false, false, false, false, true, false],
+        flex: [1, 0, 0, 0, 0, 0],
+        min_widths: [180, 0, 0, 0, 112, 0],
+        right_aligned: [false, false, false, false, false, false],
+        actions_width: 142
+    })
     readonly property real panels_width: (root.category_editor_open ? 356 : 0) + (root.category_delete_open ? 356 : 0)
     readonly property real column_width: Math.max(0, root.width - root.panels_width)
 
@@ -77,32 +89,71 @@ Item {
             Accessible.name: text
         }
 
-        // Side by side on a wide page, stacked below it.
-        Item {
-            objectName: "add_buttons"
+        // Side by side from a settings page of 1100 px (the section is 48 px narrower than
+        // the page), stacked below it; exactly one of the two exists.
+        // qmllint disable unqualified
+        Loader {
+            objectName: "add_buttons_row"
+            active: root.wide
+            visible: active
             width: main_column.width
-            height: root.wide ? 34 : 34 * 2 + 8
+            sourceComponent: Row {
+                spacing: 10
+                height: 34
 
-            Button {
-                id: add_category_button
-                objectName: "add_category_button"
-                height: 34
-                text: qsTr("Ajouter une catégorie")
-                icon: "qrc:/qt/qml/Quillmoor/icons/plus.svg"
-                show_icon: true
-                onClicked: root.new_category()
-            }
-            Button {
-                objectName: "add_subcategory_button"
-                x: root.wide ? add_category_button.width + 8 : 0
-                y: root.wide ? 0 : 42
-                height: 34
-                text: qsTr("Ajouter une sous-catégorie")
-                icon: "qrc:/qt/qml/Quillmoor/icons/plus.svg"
-                show_icon: true
-                onClicked: root.new_subcategory()
+                Button {
+                    objectName: "add_category_button"
+                    height: 34
+                    primary: true
+                    text: qsTr("Ajouter une catégorie")
+                    icon: "qrc:/qt/qml/Quillmoor/icons/plus.svg"
+                    show_icon: true
+                    onClicked: root.new_category()
+                }
+                Button {
+                    objectName: "add_subcategory_button"
+                    height: 34
+                    primary: true
+                    text: qsTr("Ajouter une sous-catégorie")
+                    icon: "qrc:/qt/qml/Quillmoor/icons/plus.svg"
+                    show_icon: true
+                    onClicked: root.new_subcategory()
+                }
             }
         }
+
+        Loader {
+            objectName: "add_buttons_column"
+            active: !root.wide
+            visible: active
+            width: main_column.width
+            sourceComponent: Column {
+                width: main_column.width
+                spacing: 8
+
+                Button {
+                    objectName: "add_category_button"
+                    width: main_column.width
+                    height: 34
+                    primary: true
+                    text: qsTr("Ajouter une catégorie")
+                    icon: "qrc:/qt/qml/Quillmoor/icons/plus.svg"
+                    show_icon: true
+                    onClicked: root.new_category()
+                }
+                Button {
+                    objectName: "add_subcategory_button"
+                    width: main_column.width
+                    height: 34
+                    primary: true
+                    text: qsTr("Ajouter une sous-catégorie")
+                    icon: "qrc:/qt/qml/Quillmoor/icons/plus.svg"
+                    show_icon: true
+                    onClicked: root.new_subcategory()
+                }
+            }
+        }
+        // qmllint enable unqualified
 
         Button {
             objectName: "sync_defaults_button"
@@ -179,6 +230,7 @@ Item {
         height: Math.max(52, root.height - y)
         sourceComponent: CategoryList {
             categories_rows: root.categories_rows
+            columns: root.categories_table_columns
             kind_filter: root.categories_tab_index
             onEdit_requested: (category_id) => root.check_category_in_use(category_id)
             onDelete_requested: (category_id, category_name, is_subcategory) => {
@@ -226,6 +278,7 @@ Item {
             category_editor_is_group_head: root.category_editor_is_group_head
             category_editor_in_use: root.category_editor_in_use
             category_editor_group_label: root.category_editor_group_label
+            category_editor_group_key: root.category_editor_group_key
             category_group_choices: root.category_group_choices
             categories_status_text: root.categories_status_text
             categories_busy: root.categories_busy

@@ -62,21 +62,19 @@ CategoryPanelFrame {
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
-    Item {
-        width: root.inner_width
-        height: 34
-
+    buttons: [
         Button {
+            id: cancel_button
             objectName: "cancel_button"
-            width: (root.inner_width - 8) / 2
+            width: implicitWidth + root.button_share
             height: 34
             text: qsTr("Annuler")
             onClicked: root.cancelled()
-        }
+        },
         Button {
             objectName: "delete_button"
-            x: (root.inner_width + 8) / 2
-            width: (root.inner_width - 8) / 2
+            x: cancel_button.width + 8
+            width: implicitWidth + root.button_share
             height: 34
             primary: true
             text: qsTr("Supprimer")
@@ -86,5 +84,5 @@ CategoryPanelFrame {
                 root.delete_category(root.category_delete_id)
             }
         }
-    }
+    ]
 }

@@ -25,16 +25,27 @@ CategoryPanelFrame {
     signal add_category(string name, int kind_index)
     signal cancelled()
 
+    // The stored group name of a category outside every group.
+    property string category_editor_group_key: ""
+
     readonly property bool is_new: root.category_editor_id === ""
-    // A subcategory: a new one, or an existing one that does not head its group.
-    readonly property bool is_subcategory: root.is_new ? root.category_editor_new_subcategory
-                                                       : !root.category_editor_is_group_head && root.category_editor_group_label !== ""
+    // The four modes: a new main category, an existing main category, an existing
+    // subcategory (any category that does not head a group), a new subcategory.
+    readonly property bool new_main: root.is_new && !root.category_editor_new_subcategory
+    readonly property bool edit_main: !root.is_new && root.category_editor_is_group_head
+    readonly property bool edit_subcategory: !root.is_new && !root.category_editor_is_group_head
+    readonly property bool new_subcategory: root.is_new && root.category_editor_new_subcategory
+    readonly property bool is_subcategory: root.edit_subcategory || root.new_subcategory
+    // A group holds one kind: only a category outside every group, not used yet, changes it.
+    readonly property bool kind_editable: !root.category_editor_in_use
+                                          && root.category_editor_group_key === "Personnalisées"
 
     Text {
         objectName: "title"
         width: root.inner_width
-        text: root.is_new ? (root.is_subcategory ? qsTr("Ajouter une sous-catégorie") : qsTr("Ajouter une catégorie"))
-                          : (root.is_subcategory ? qsTr("Modifier la sous-catégorie") : qsTr("Modifier la catégorie"))
+        text: root.new_main ? qsTr("Ajouter une catégorie")
+              : root.edit_main ? qsTr("Modifier la catégorie")
+              : root.edit_subcategory ? qsTr("Modifier la sous-catégorie") : qsTr("Ajouter une sous-catégorie")
         textFormat: Text.PlainText
         font.pixelSize: 17
         font.weight: 600
@@ -44,29 +55,9 @@ CategoryPanelFrame {
         Accessible.name: text
     }
 
-    Text {
-        id: name_label
-        objectName: "name_label"
-        width: root.inner_width
-        text: root.is_subcategory ? qsTr("Nom de la sous-catégorie") : qsTr("Nom de la catégorie")
-        textFormat: Text.PlainText
-        font.pixelSize: 12
-        font.weight: 600
-        color: Theme.text_muted
-    }
-
-    QQC.TextField {
-        id: name_field
-        objectName: "name_field"
-        width: root.inner_width
-        text: root.category_editor_name
-        onTextEdited: root.category_editor_name = name_field.text
-        Accessible.name: name_label.text
-    }
-
     ImportChoice {
         objectName: "parent_choice"
-        visible: root.is_new && root.is_subcategory
+        visible: root.new_subcategory
         width: root.inner_width
         caption: qsTr("Catégorie")
         choices: root.category_group_choices
@@ -74,36 +65,88 @@ CategoryPanelFrame {
         onPicked: (index) => root.category_editor_parent_index = index
     }
 
-    Text {
-        objectName: "parent_label"
-        visible: !root.is_new && root.is_subcategory
+    Column {
+        objectName: "parent_row"
+        visible: root.edit_subcategory
         width: root.inner_width
-        text: qsTr("Catégorie") + " : " + root.category_editor_group_label
-        textFormat: Text.PlainText
-        wrapMode: Text.WordWrap
-        color: Theme.text_muted
+        spacing: 4
+
+        Text {
+            objectName: "parent_caption"
+            width: root.inner_width
+            text: qsTr("Catégorie")
+            textFormat: Text.PlainText
+            font.pixelSize: 12
+            font.weight: 600
+            color: Theme.text_muted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Text {
+            objectName: "parent_label"
+            width: root.inner_width
+            text: root.category_editor_group_label
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Theme.text
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
     }
 
+    Column {
+        objectName: "name_row"
+        width: root.inner_width
+        spacing: 4
+
+        Text {
+            id: name_label
+            objectName: "name_label"
+            width: root.inner_width
+            text: root.is_subcategory ? qsTr("Nom de la sous-catégorie") : qsTr("Nom de la catégorie")
+            textFormat: Text.PlainText
+            font.pixelSize: 12
+            font.weight: 600
+            color: Theme.text_muted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        QQC.TextField {
+            id: name_field
+            objectName: "name_field"
+            width: root.inner_width
+            height: 38
+            text: root.category_editor_name
+            onTextEdited: root.category_editor_name = name_field.text
+            Accessible.name: name_label.text
+        }
+    }
+
+    // A new main category chooses its kind; an existing subcategory shows its own, which
+    // only a category outside every group and not used yet may change. A main category's
+    // kind is never changed here.
     ImportChoice {
         objectName: "kind_choice"
+        visible: root.new_main || root.edit_subcategory
         width: root.inner_width
         caption: qsTr("Type")
         choices: [qsTr("Dépense"), qsTr("Revenu")]
         chosen: root.category_editor_kind_index
-        // A subcategory takes its main category's kind; a used category keeps its own.
-        enabled: !root.category_editor_in_use && !(root.is_subcategory)
+        enabled: root.new_main || root.kind_editable
         onPicked: (index) => root.category_editor_kind_index = index
     }
 
     Text {
         objectName: "kind_note"
-        visible: root.category_editor_in_use
+        visible: root.category_editor_in_use && !root.category_editor_is_group_head
         width: root.inner_width
         text: qsTr("Le type ne peut plus être modifié après utilisation.")
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        font.pixelSize: 12
         color: Theme.text_muted
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
     Text {
@@ -118,33 +161,31 @@ CategoryPanelFrame {
         Accessible.name: text
     }
 
-    Item {
-        width: root.inner_width
-        height: 34
-
+    buttons: [
         Button {
+            id: cancel_button
             objectName: "cancel_button"
-            width: (root.inner_width - 8) / 2
+            width: implicitWidth + root.button_share
             height: 34
             text: qsTr("Annuler")
             onClicked: root.cancelled()
-        }
+        },
         Button {
             objectName: "save_button"
-            x: (root.inner_width + 8) / 2
-            width: (root.inner_width - 8) / 2
+            x: cancel_button.width + 8
+            width: implicitWidth + root.button_share
             height: 34
             primary: true
             text: qsTr("Enregistrer")
             // One save at a time: a second press cannot store the category twice.
             enabled: !root.categories_busy
             onClicked: {
-                if (root.is_new && !root.is_subcategory) {
+                if (root.new_main) {
                     root.add_category(root.category_editor_name, root.category_editor_kind_index)
                 } else {
                     root.save_category(root.category_editor_name, root.category_editor_kind_index)
                 }
             }
         }
-    }
+    ]
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/table_columns.js" as TableColumns
 
 // The household's categories in a card: the header, then per record its group header, its
 // note or its own row, filtered by the kind of the chosen tab. The rows come in display
@@ -15,15 +16,10 @@ Item {
     signal edit_requested(string category_id)
     signal delete_requested(string category_id, string category_name, bool is_subcategory)
 
-    readonly property var columns: ({
-        centered: [false, false, false, false, true, false],
-        flex: [3, 0, 0, 0, 1, 0],
-        min_widths: [0, 0, 0, 0, 120, 0],
-        right_aligned: [false, false, false, false, false, false],
-        // Room for the edit and the delete action side by side.
-        actions_width: 140
-    })
-    readonly property real row_width: Math.max(0, Math.max(root.width - 2, 50) - 18)
+    // The table's column-layout record, given by the section.
+    property var columns: null
+    readonly property real visible_width: Math.max(root.width - 2, 50)
+    readonly property real row_width: Math.max(0, root.visible_width - 18)
 
     CardShadow {
         anchors.fill: card
@@ -47,9 +43,11 @@ Item {
             objectName: "scroller"
             x: 1
             y: 1
-            width: Math.max(card.width - 2, 50)
+            width: root.visible_width
             height: Math.max(card.height - 2, 50)
-            contentWidth: root.row_width
+            // Columns that need more than the visible width scroll sideways; the rows keep
+            // the visible width.
+            contentWidth: Math.max(root.visible_width, TableColumns.table_columns_metric_total(root.columns) + 18)
             contentHeight: content.implicitHeight
 
             Column {

@@ -3,12 +3,21 @@ import QtQuick.Controls as QQC
 import Quillmoor
 
 // A 340 px side panel of the Categories tab: a rounded card with its shadow, as tall as
-// the section. Its children go into the column inside, 16 px from the edges.
+// the section. Its children go into the column inside, 16 px from the edges; its two
+// buttons sit at the bottom, 16 px above the card's lower edge, 8 px apart, each at its
+// own width plus half of what the row has left.
 Item {
     id: root
 
     default property alias content: column.data
+    // The two buttons of the bottom row; each places itself with `button_share`.
+    property alias buttons: button_row.data
     readonly property real inner_width: 308
+    // What each button gets beyond its own width, so that both and the gap fill the row.
+    readonly property real button_share: button_row.children.length === 2
+                                         ? Math.max(0, root.inner_width - 8 - button_row.children[0].implicitWidth
+                                                       - button_row.children[1].implicitWidth) / 2
+                                         : 0
 
     width: 340
 
@@ -38,5 +47,14 @@ Item {
         width: root.inner_width
         height: root.height - 32
         spacing: 12
+    }
+
+    Item {
+        id: button_row
+        objectName: "button_row"
+        x: 16
+        y: root.height - 16 - 34
+        width: root.inner_width
+        height: 34
     }
 }

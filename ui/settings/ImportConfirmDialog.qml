@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls as QQC
-import QtQuick.Layouts
 import Quillmoor
 
 // Asks before importing a preview that still has rows in error: only the valid rows go in.
@@ -44,16 +43,19 @@ Item {
         border.width: 1
         border.color: Theme.border
 
-        ColumnLayout {
+        // Placed by y and height (no layout engine): the title and the count on top, the
+        // notice taking what is left, the buttons at the bottom on the right.
+        Item {
+            id: content
             x: 18
             y: 18
             width: card.width - 36
             height: card.height - 36
-            spacing: 12
 
             Text {
+                id: title
                 objectName: "title"
-                Layout.fillWidth: true
+                width: content.width
                 text: qsTr("Importer uniquement les lignes valides ?")
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
@@ -64,8 +66,10 @@ Item {
                 Accessible.name: text
             }
             Text {
+                id: count_line
                 objectName: "count_line"
-                Layout.fillWidth: true
+                y: title.height + 12
+                width: content.width
                 text: root.import_has_matched_occurrences + qsTr(" transactions seront importées.")
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
@@ -75,8 +79,9 @@ Item {
             }
             Text {
                 objectName: "notice"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                y: count_line.y + count_line.height + 12
+                width: content.width
+                height: Math.max(0, button_row.y - 12 - y)
                 text: root.import_error_text
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
@@ -85,17 +90,25 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 8
-                Item { Layout.fillWidth: true }
+            Item {
+                id: button_row
+                y: content.height - height
+                width: content.width
+                height: Math.max(cancel_button.implicitHeight, confirm_button.implicitHeight)
+
                 QQC.Button {
+                    id: cancel_button
                     objectName: "cancel_button"
+                    x: confirm_button.x - 8 - width
+                    height: button_row.height
                     text: qsTr("Annuler")
                     onClicked: root.cancelled()
                 }
                 QQC.Button {
+                    id: confirm_button
                     objectName: "confirm_button"
+                    x: button_row.width - width
+                    height: button_row.height
                     text: qsTr("Importer les lignes valides")
                     // A second import must not start while the first runs.
                     enabled: !root.import_busy

@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Controls as QQC
-import QtQuick.Layouts
 import Quillmoor
+import "import_columns.js" as ImportColumns
 
 // How the columns of the chosen file are read: delimiter, header line, date format, the
 // date, label and amount columns, and the optional category and reference columns.
 // Every pick the user makes tells the window that the last analysis no longer holds.
+// Each row places its cells by x and width (no layout engine): the form stays alive
+// while the tab is shown and only its contents change.
 Column {
     id: root
 
@@ -29,16 +31,23 @@ Column {
 
     spacing: 12
 
-    RowLayout {
+    Item {
+        id: first_row
         objectName: "first_row"
+        readonly property var cells: ImportColumns.row_cells(root.width, [
+            { base: delimiter_choice.implicitWidth, fill: true, shown: true },
+            { base: header_box.implicitWidth, fill: false, shown: true },
+            { base: date_format_choice.implicitWidth, fill: true, shown: true },
+            { base: 0, fill: true, shown: true }], 12)
         width: root.width
-        spacing: 12
+        height: Math.max(delimiter_choice.implicitHeight, header_box.implicitHeight, date_format_choice.implicitHeight)
 
         ImportChoice {
+            id: delimiter_choice
             objectName: "delimiter_choice"
-            Layout.fillWidth: true
-            Layout.minimumWidth: 160
-            Layout.alignment: Qt.AlignTop
+            x: first_row.cells[0].x
+            width: first_row.cells[0].width
+            height: implicitHeight
             caption: qsTr("Délimiteur")
             choices: [qsTr("Point-virgule"), qsTr("Virgule"), qsTr("Tabulation")]
             chosen: root.import_delimiter_index
@@ -47,9 +56,9 @@ Column {
         QQC.CheckBox {
             id: header_box
             objectName: "header_check"
-            Layout.fillHeight: true
-            Layout.minimumHeight: 18
-            Layout.alignment: Qt.AlignTop
+            x: first_row.cells[1].x
+            width: first_row.cells[1].width
+            height: first_row.height
             text: qsTr("En-tête")
             checked: root.import_has_header
             onToggled: {
@@ -59,111 +68,143 @@ Column {
             }
         }
         ImportChoice {
+            id: date_format_choice
             objectName: "date_format_choice"
-            Layout.fillWidth: true
-            Layout.minimumWidth: 160
-            Layout.alignment: Qt.AlignTop
+            x: first_row.cells[2].x
+            width: first_row.cells[2].width
+            height: implicitHeight
             caption: qsTr("Format de date")
             choices: [qsTr("Auto"), qsTr("JJ/MM/AAAA"), qsTr("AAAA-MM-JJ"), qsTr("JJ-MM-AAAA")]
             chosen: root.import_date_format_index
             onPicked: (index) => { root.import_date_format_index = index; root.options_changed() }
         }
-        Item { Layout.fillWidth: true }
     }
 
-    RowLayout {
+    Item {
+        id: second_row
         objectName: "second_row"
+        readonly property bool signed: root.import_amount_type_index === 0
+        readonly property var cells: ImportColumns.row_cells(root.width, [
+            { base: date_column_choice.implicitWidth, fill: true, shown: true },
+            { base: label_column_choice.implicitWidth, fill: true, shown: true },
+            { base: amount_type_choice.implicitWidth, fill: true, shown: true },
+            { base: amount_column_choice.implicitWidth, fill: true, shown: second_row.signed },
+            { base: debit_column_choice.implicitWidth, fill: true, shown: !second_row.signed },
+            { base: credit_column_choice.implicitWidth, fill: true, shown: !second_row.signed },
+            { base: 0, fill: true, shown: true }], 12)
         width: root.width
-        spacing: 12
+        height: date_column_choice.implicitHeight
 
         ImportChoice {
+            id: date_column_choice
             objectName: "date_column_choice"
-            Layout.fillWidth: true
-            Layout.minimumWidth: 160
+            x: second_row.cells[0].x
+            width: second_row.cells[0].width
+            height: implicitHeight
             caption: qsTr("Date")
             choices: root.import_column_choices_a
             chosen: root.import_date_column
             onPicked: (index) => { root.import_date_column = index; root.options_changed() }
         }
         ImportChoice {
+            id: label_column_choice
             objectName: "label_column_choice"
-            Layout.fillWidth: true
-            Layout.minimumWidth: 160
+            x: second_row.cells[1].x
+            width: second_row.cells[1].width
+            height: implicitHeight
             caption: qsTr("Libellé")
             choices: root.import_column_choices_a
             chosen: root.import_label_column
             onPicked: (index) => { root.import_label_column = index; root.options_changed() }
         }
         ImportChoice {
+            id: amount_type_choice
             objectName: "amount_type_choice"
-            Layout.fillWidth: true
-            Layout.minimumWidth: 160
+            x: second_row.cells[2].x
+            width: second_row.cells[2].width
+            height: implicitHeight
             caption: qsTr("Type de montant")
             choices: [qsTr("Montant signé"), qsTr("Débit / Crédit")]
             chosen: root.import_amount_type_index
             onPicked: (index) => { root.import_amount_type_index = index; root.options_changed() }
         }
         ImportChoice {
+            id: amount_column_choice
             objectName: "amount_column_choice"
-            visible: root.import_amount_type_index === 0
-            Layout.fillWidth: true
-            Layout.minimumWidth: 160
+            x: second_row.cells[3].x
+            width: second_row.cells[3].width
+            height: implicitHeight
+            visible: second_row.signed
             caption: qsTr("Montant")
             choices: root.import_column_choices_a
             chosen: root.import_amount_column
             onPicked: (index) => { root.import_amount_column = index; root.options_changed() }
         }
         ImportChoice {
+            id: debit_column_choice
             objectName: "debit_column_choice"
-            visible: root.import_amount_type_index === 1
-            Layout.fillWidth: true
-            Layout.minimumWidth: 160
+            x: second_row.cells[4].x
+            width: second_row.cells[4].width
+            height: implicitHeight
+            visible: !second_row.signed
             caption: qsTr("Débit")
             choices: root.import_column_choices_a
             chosen: root.import_debit_column
             onPicked: (index) => { root.import_debit_column = index; root.options_changed() }
         }
         ImportChoice {
+            id: credit_column_choice
             objectName: "credit_column_choice"
-            visible: root.import_amount_type_index === 1
-            Layout.fillWidth: true
-            Layout.minimumWidth: 160
+            x: second_row.cells[5].x
+            width: second_row.cells[5].width
+            height: implicitHeight
+            visible: !second_row.signed
             caption: qsTr("Crédit")
             choices: root.import_column_choices_a
             chosen: root.import_credit_column
             onPicked: (index) => { root.import_credit_column = index; root.options_changed() }
         }
-        Item { Layout.fillWidth: true }
     }
 
-    RowLayout {
+    Item {
+        id: third_row
         objectName: "third_row"
+        readonly property var cells: ImportColumns.row_cells(root.width, [
+            { base: category_column_choice.implicitWidth, fill: true, shown: true },
+            { base: reference_column_choice.implicitWidth, fill: true, shown: true },
+            { base: 0, fill: true, shown: true },
+            { base: analyze_button.implicitWidth, fill: false, shown: true }], 12)
         width: root.width
-        spacing: 12
+        height: Math.max(category_column_choice.implicitHeight, analyze_button.height)
 
         ImportChoice {
+            id: category_column_choice
             objectName: "category_column_choice"
-            Layout.fillWidth: true
-            Layout.minimumWidth: 160
+            x: third_row.cells[0].x
+            width: third_row.cells[0].width
+            height: implicitHeight
             caption: qsTr("Catégorie (facultative)")
             choices: root.import_column_choices_b
             chosen: root.import_category_column
             onPicked: (index) => { root.import_category_column = index; root.options_changed() }
         }
         ImportChoice {
+            id: reference_column_choice
             objectName: "reference_column_choice"
-            Layout.fillWidth: true
-            Layout.minimumWidth: 160
+            x: third_row.cells[1].x
+            width: third_row.cells[1].width
+            height: implicitHeight
             caption: qsTr("Référence (facultative)")
             choices: root.import_column_choices_b
             chosen: root.import_reference_column
             onPicked: (index) => { root.import_reference_column = index; root.options_changed() }
         }
-        Item { Layout.fillWidth: true }
         Button {
+            id: analyze_button
             objectName: "analyze_button"
-            Layout.alignment: Qt.AlignTop
-            Layout.preferredHeight: 34
+            x: third_row.cells[3].x
+            width: third_row.cells[3].width
+            height: 34
             primary: true
             text: root.import_busy ? qsTr("Analyse…") : qsTr("Analyser le fichier")
             onClicked: root.analyze_csv()

@@ -151,45 +151,41 @@ Rectangle {
                     }
                 }
 
-                // Loaded sections read the enclosing ids (the bound-component pragma breaks Loader
-                // on Qt 6.4), which qmllint cannot see.
-                // qmllint disable unqualified
-                Loader {
-                    objectName: "mapping_loader"
-                    active: root.import_file_name !== ""
-                    visible: active
+                // The form, the preview and the confirmation stay built while the tab is shown
+                // and only show or hide: an import's result that clears the form must not tear
+                // down a tree the scene is still laying out.
+                ImportMappingForm {
+                    id: mapping
+                    objectName: "mapping_form"
+                    visible: root.import_file_name !== ""
                     width: import_card.inner_width
-                    sourceComponent: ImportMappingForm {
-                        id: mapping
-                        width: import_card.inner_width
-                        import_column_choices_a: root.import_column_choices_a
-                        import_column_choices_b: root.import_column_choices_b
-                        import_busy: root.import_busy
-                        Binding on import_amount_type_index { value: root.import_amount_type_index }
-                        onImport_amount_type_indexChanged: root.import_amount_type_index = mapping.import_amount_type_index
-                        Binding on import_amount_column { value: root.import_amount_column }
-                        onImport_amount_columnChanged: root.import_amount_column = mapping.import_amount_column
-                        Binding on import_debit_column { value: root.import_debit_column }
-                        onImport_debit_columnChanged: root.import_debit_column = mapping.import_debit_column
-                        Binding on import_credit_column { value: root.import_credit_column }
-                        onImport_credit_columnChanged: root.import_credit_column = mapping.import_credit_column
-                        Binding on import_date_column { value: root.import_date_column }
-                        onImport_date_columnChanged: root.import_date_column = mapping.import_date_column
-                        Binding on import_label_column { value: root.import_label_column }
-                        onImport_label_columnChanged: root.import_label_column = mapping.import_label_column
-                        Binding on import_category_column { value: root.import_category_column }
-                        onImport_category_columnChanged: root.import_category_column = mapping.import_category_column
-                        Binding on import_reference_column { value: root.import_reference_column }
-                        onImport_reference_columnChanged: root.import_reference_column = mapping.import_reference_column
-                        Binding on import_delimiter_index { value: root.import_delimiter_index }
-                        onImport_delimiter_indexChanged: root.import_delimiter_index = mapping.import_delimiter_index
-                        Binding on import_date_format_index { value: root.import_date_format_index }
-                        onImport_date_format_indexChanged: root.import_date_format_index = mapping.import_date_format_index
-                        Binding on import_has_header { value: root.import_has_header }
-                        onImport_has_headerChanged: root.import_has_header = mapping.import_has_header
-                        onAnalyze_csv: root.analyze_csv()
-                        onOptions_changed: root.confirm_import_valid_rows()
-                    }
+                    import_column_choices_a: root.import_column_choices_a
+                    import_column_choices_b: root.import_column_choices_b
+                    import_busy: root.import_busy
+                    Binding on import_amount_type_index { value: root.import_amount_type_index }
+                    onImport_amount_type_indexChanged: root.import_amount_type_index = mapping.import_amount_type_index
+                    Binding on import_amount_column { value: root.import_amount_column }
+                    onImport_amount_columnChanged: root.import_amount_column = mapping.import_amount_column
+                    Binding on import_debit_column { value: root.import_debit_column }
+                    onImport_debit_columnChanged: root.import_debit_column = mapping.import_debit_column
+                    Binding on import_credit_column { value: root.import_credit_column }
+                    onImport_credit_columnChanged: root.import_credit_column = mapping.import_credit_column
+                    Binding on import_date_column { value: root.import_date_column }
+                    onImport_date_columnChanged: root.import_date_column = mapping.import_date_column
+                    Binding on import_label_column { value: root.import_label_column }
+                    onImport_label_columnChanged: root.import_label_column = mapping.import_label_column
+                    Binding on import_category_column { value: root.import_category_column }
+                    onImport_category_columnChanged: root.import_category_column = mapping.import_category_column
+                    Binding on import_reference_column { value: root.import_reference_column }
+                    onImport_reference_columnChanged: root.import_reference_column = mapping.import_reference_column
+                    Binding on import_delimiter_index { value: root.import_delimiter_index }
+                    onImport_delimiter_indexChanged: root.import_delimiter_index = mapping.import_delimiter_index
+                    Binding on import_date_format_index { value: root.import_date_format_index }
+                    onImport_date_format_indexChanged: root.import_date_format_index = mapping.import_date_format_index
+                    Binding on import_has_header { value: root.import_has_header }
+                    onImport_has_headerChanged: root.import_has_header = mapping.import_has_header
+                    onAnalyze_csv: root.analyze_csv()
+                    onOptions_changed: root.confirm_import_valid_rows()
                 }
 
                 Text {
@@ -217,22 +213,18 @@ Rectangle {
                 }
             }
 
-            Loader {
-                objectName: "preview_loader"
-                active: root.has_preview
-                visible: active
+            ImportPreviewTable {
+                objectName: "preview_table"
+                visible: root.has_preview
                 width: root.content_width
-                sourceComponent: ImportPreviewTable {
-                    width: root.content_width
-                    import_preview_rows: root.import_preview_rows
-                    import_summary_text: root.import_summary_text
-                    import_error_text: root.import_error_text
-                    import_has_matched_occurrences: root.import_has_matched_occurrences
-                    import_preview_state: root.import_preview_state
-                    import_busy: root.import_busy
-                    onImport_csv: root.import_csv()
-                    onConfirmation_wanted: root.confirm_open = true
-                }
+                import_preview_rows: root.import_preview_rows
+                import_summary_text: root.import_summary_text
+                import_error_text: root.import_error_text
+                import_has_matched_occurrences: root.import_has_matched_occurrences
+                import_preview_state: root.import_preview_state
+                import_busy: root.import_busy
+                onImport_csv: root.import_csv()
+                onConfirmation_wanted: root.confirm_open = true
             }
 
             ImportCardFrame {
@@ -269,20 +261,17 @@ Rectangle {
         }
     }
 
-    // qmllint disable unqualified
-    Loader {
-        objectName: "confirm_loader"
+    ImportConfirmDialog {
+        objectName: "confirm_dialog"
         anchors.fill: parent
-        active: root.confirm_open
-        sourceComponent: ImportConfirmDialog {
-            import_has_matched_occurrences: root.import_has_matched_occurrences
-            import_error_text: root.import_error_text
-            import_busy: root.import_busy
-            onCancelled: root.confirm_open = false
-            onConfirmed: {
-                root.confirm_open = false
-                root.import_csv()
-            }
+        visible: root.confirm_open
+        import_has_matched_occurrences: root.import_has_matched_occurrences
+        import_error_text: root.import_error_text
+        import_busy: root.import_busy
+        onCancelled: root.confirm_open = false
+        onConfirmed: {
+            root.confirm_open = false
+            root.import_csv()
         }
     }
 }

@@ -327,6 +327,7 @@ Rectangle {
             category_editor_is_group_head: page.category_editor_is_group_head
             category_editor_in_use: page.category_editor_in_use
             category_editor_group_label: page.category_editor_group_label
+            category_editor_group_key: page.category_editor_group_key
             category_group_choices: page.category_group_choices
             category_rules: page.category_rules
             category_rule_choices: page.category_rule_choices

@@ -37,3 +37,33 @@ function field_widths(total) {
     const account = Math.min(share, Math.max(160, share / 3))
     return { account: account, file_x: account + 12, file: Math.max(0, share - account) }
 }
+
+// The cells of one row of the mapping form, left to right, `spacing` apart: each cell is
+// { base, fill, shown }; a hidden cell takes no room and no gap, a fixed cell keeps its
+// base width and the filling cells grow from their base widths by equal shares of what
+// the row has left.
+function row_cells(total, cells, spacing) {
+    let used = 0
+    let shown = 0
+    let fills = 0
+    for (const cell of cells) {
+        if (!cell.shown) continue
+        used += cell.base
+        shown += 1
+        if (cell.fill) fills += 1
+    }
+    used += Math.max(0, shown - 1) * spacing
+    const share = fills > 0 ? Math.max(0, total - used) / fills : 0
+    const placed = []
+    let x = 0
+    for (const cell of cells) {
+        if (!cell.shown) {
+            placed.push({ x: x, width: 0 })
+            continue
+        }
+        const width = cell.base + (cell.fill ? share : 0)
+        placed.push({ x: x, width: width })
+        x += width + spacing
+    }
+    return placed
+}

@@ -82,11 +82,12 @@ Item {
             UiLanguage.select("")
         }
 
+        // The section is the settings page less 48 px: the page's 1100 px is a 1052 px section.
         function test_counts_and_add_buttons_by_width_data() {
             return [
-                { tag: "1100", width: 1100, stacked: false },
-                { tag: "1099", width: 1099, stacked: true },
-                { tag: "900", width: 900, stacked: true },
+                { tag: "page 1100", width: 1052, stacked: false },
+                { tag: "page 1099", width: 1051, stacked: true },
+                { tag: "page 900", width: 852, stacked: true },
             ]
         }
 
@@ -95,18 +96,53 @@ Item {
                                    categories_expense_count: 30, categories_income_count: 10 })
             compare(findChild(section, "counts_line").text,
                     "12 catégories par défaut · 40 au total · 30 dépenses · 10 revenus")
-            const first = findChild(section, "add_category_button")
-            const second = findChild(section, "add_subcategory_button")
+            compare(findChild(section, "add_buttons_row").active, !data.stacked)
+            compare(findChild(section, "add_buttons_column").active, data.stacked)
+            const tree = findChild(section, data.stacked ? "add_buttons_column" : "add_buttons_row").item
+            const first = findChild(tree, "add_category_button")
+            const second = findChild(tree, "add_subcategory_button")
+            verify(first.primary && second.primary)
+            compare(first.height, 34)
             if (data.stacked) {
-                compare(second.x, 0)
-                verify(second.y >= first.height)
+                // Stacked, each as wide as the column, 8 apart.
+                compare([first.x, first.y, second.x, second.y], [0, 0, 0, 42])
+                compare([first.width, second.width], [data.width, data.width])
+                compare(findChild(section, "sync_defaults_button").y, 76 + 12 + findChild(section, "counts_line").height + 12)
             } else {
-                compare(second.y, 0)
-                verify(second.x >= first.width)
+                // Side by side at their own widths, 10 apart, the rest of the row empty.
+                compare([first.y, second.y], [0, 0])
+                compare(first.width, first.implicitWidth)
+                compare(second.x, first.width + 10)
+                verify(second.x + second.width < data.width)
             }
+            const opens = spy(section, "new_subcategory")
+            second.clicked()
+            compare(opens.count, 1)
             const tabs = ["tab_all", "tab_expenses", "tab_income", "tab_rules"].map(name => findChild(section, name))
             compare(tabs.map(tab => tab.x), [0, 130, 260, 390])
             compare(tabs[3].width, 200)
+        }
+
+        // The list scrolls sideways only once the table's columns (name 180, kind 112,
+        // actions 142 and both margins) no longer fit; the rows keep the visible width.
+        function test_list_width_follows_the_column_record_data() {
+            return [
+                { tag: "wide", width: 1400, content: 1400 - 2 },
+                { tag: "narrow", width: 400, content: 142 + 24 + 180 + 112 + 18 },
+            ]
+        }
+
+        function test_list_width_follows_the_column_record(data) {
+            const section = make({ width: data.width, categories_rows: categories })
+            waitForRendering(section)
+            const list = findChild(section, "list_loader").item
+            const scroller = findChild(list, "scroller")
+            compare(scroller.contentWidth, data.content)
+            const header = findChild(list, "table_header")
+            compare(header.width, data.width - 2 - 18)
+            compare(header.columns.actions_width, 142)
+            compare(header.columns.min_widths, [180, 0, 0, 0, 112, 0])
+            compare(findChild(groups(section)[1], "category_row").columns, header.columns)
         }
 
         function test_list_parts_follow_the_records_and_the_tab() {
@@ -168,10 +204,10 @@ Item {
 
         function test_editor_modes_data() {
             return [
-                { tag: "new main", id: "", sub: false, head: false, group: "", title: "Ajouter une catégorie", parent: false },
-                { tag: "new sub", id: "", sub: true, head: false, group: "", title: "Ajouter une sous-catégorie", parent: true },
-                { tag: "main", id: "food", sub: false, head: true, group: "Food", title: "Modifier la catégorie", parent: false },
-                { tag: "sub", id: "groceries", sub: false, head: false, group: "Food", title: "Modifier la sous-catégorie", parent: false },
+                { tag: "new main", id: "", sub: false, head: false, group: "", title: "Ajouter une catégorie", name: "Nom de la catégorie", parent: false, parent_row: false, kind: true },
+                { tag: "new sub", id: "", sub: true, head: false, group: "", title: "Ajouter une sous-catégorie", name: "Nom de la sous-catégorie", parent: true, parent_row: false, kind: false },
+                { tag: "main", id: "food", sub: false, head: true, group: "Food", title: "Modifier la catégorie", name: "Nom de la catégorie", parent: false, parent_row: false, kind: false },
+                { tag: "sub", id: "groceries", sub: false, head: false, group: "Food", title: "Modifier la sous-catégorie", name: "Nom de la sous-catégorie", parent: false, parent_row: true, kind: true },
             ]
         }
 
@@ -182,27 +218,95 @@ Item {
                                    category_editor_parent_index: 1, category_editor_name: "Boulangerie" })
             const editor = findChild(section, "editor_loader").item
             compare(findChild(editor, "title").text, data.title)
+            compare(findChild(editor, "name_label").text, data.name)
             compare(findChild(editor, "parent_choice").visible, data.parent)
+            compare(findChild(editor, "parent_row").visible, data.parent_row)
+            compare(findChild(editor, "kind_choice").visible, data.kind)
+            if (data.parent_row) compare(findChild(editor, "parent_label").text, data.group)
             compare(findChild(editor, "name_field").text, "Boulangerie")
+            compare(findChild(editor, "name_field").height, 38)
             compare(findChild(section, "editor_loader").x, 1400 - 340)
+            // Cancel and Save fill the bottom row, 8 apart, 16 px above the card's edge.
+            const cancel = findChild(editor, "cancel_button")
+            const save = findChild(editor, "save_button")
+            fuzzyCompare(cancel.width + 8 + save.width, 308, 0.5)
+            compare(save.x, cancel.width + 8)
+            compare(cancel.mapToItem(editor, 0, 0).y, editor.height - 16 - 34)
             const saves = spy(section, "save_category")
             const adds = spy(section, "add_category")
-            findChild(editor, "save_button").clicked()
+            save.clicked()
             // A new main category is added; anything else is saved from the editor.
             compare(adds.count, data.tag === "new main" ? 1 : 0)
             compare(saves.count, data.tag === "new main" ? 0 : 1)
             compare((data.tag === "new main" ? adds : saves).signalArguments[0][0], "Boulangerie")
             section.categories_busy = true
-            verify(!findChild(editor, "save_button").enabled)
+            verify(!save.enabled)
         }
 
-        function test_a_used_category_keeps_its_kind() {
+        // Only a category outside every group (stored group "Personnalisées", exactly) and not
+        // used yet may change its kind; a used one says why.
+        function test_the_kind_of_an_edited_subcategory_data() {
+            return [
+                { tag: "ungrouped", key: "Personnalisées", used: false, enabled: true, note: false },
+                { tag: "ungrouped and used", key: "Personnalisées", used: true, enabled: false, note: true },
+                { tag: "in a group", key: "Alimentation", used: false, enabled: false, note: false },
+                { tag: "no accent", key: "Personnalisees", used: false, enabled: false, note: false },
+                { tag: "decomposed accent", key: "Personnalise\u0301es", used: false, enabled: false, note: false },
+                { tag: "translated", key: "Custom", used: false, enabled: false, note: false },
+            ]
+        }
+
+        function test_the_kind_of_an_edited_subcategory(data) {
+            const section = make({ category_editor_open: true, category_editor_id: "misc",
+                                   category_editor_group_label: "Personnalisées", category_editor_group_key: data.key,
+                                   category_editor_in_use: data.used, category_editor_kind_index: 1 })
+            const editor = findChild(section, "editor_loader").item
+            const kind = findChild(editor, "kind_choice")
+            verify(kind.visible)
+            compare(kind.enabled, data.enabled)
+            compare(findChild(kind, "box").currentIndex, 1)
+            compare(findChild(editor, "kind_note").visible, data.note)
+        }
+
+        function test_a_used_main_category_shows_no_kind() {
             const section = make({ category_editor_open: true, category_editor_id: "food",
                                    category_editor_is_group_head: true, category_editor_group_label: "Food",
-                                   category_editor_in_use: true })
+                                   category_editor_group_key: "Personnalisées", category_editor_in_use: true })
             const editor = findChild(section, "editor_loader").item
-            verify(!findChild(editor, "kind_choice").enabled)
-            verify(findChild(editor, "kind_note").visible)
+            verify(!findChild(editor, "kind_choice").visible)
+            verify(!findChild(editor, "kind_note").visible)
+        }
+
+        // Every text of the two panels and of the list is read out as text, every button as
+        // a button named by its text.
+        function test_accessibility_of_the_panels() {
+            const section = make({ categories_rows: categories, category_editor_open: true, category_editor_id: "groceries",
+                                   category_editor_group_label: "Food", category_editor_in_use: true,
+                                   category_delete_open: true, category_delete_name: "Gifts",
+                                   categories_status_text: "Erreur" })
+            const editor = findChild(section, "editor_loader").item
+            for (const name of ["title", "parent_caption", "parent_label", "name_label", "kind_note", "status_line"]) {
+                const item = findChild(editor, name)
+                compare(item.Accessible.role, Accessible.StaticText, name)
+                compare(item.Accessible.name, item.text, name)
+            }
+            const panel = findChild(section, "delete_loader").item
+            for (const name of ["title", "name_text", "question"]) {
+                compare(findChild(panel, name).Accessible.role, Accessible.StaticText, name)
+            }
+            compare(findChild(panel, "name_text").Accessible.name, "Gifts")
+            for (const name of ["cancel_button", "delete_button"]) {
+                const button = findChild(panel, name)
+                compare(button.Accessible.role, Accessible.Button, name)
+                compare(button.Accessible.name, button.text, name)
+            }
+            const tree = findChild(section, "add_buttons_row").item
+            const add = findChild(tree, "add_category_button")
+            compare(add.Accessible.role, Accessible.Button)
+            compare(add.Accessible.name, "Ajouter une catégorie")
+            const note = findChild(groups(section)[3], "no_subcategories")
+            compare(note.Accessible.role, Accessible.StaticText)
+            compare(note.Accessible.name, "    Aucune sous-catégorie")
         }
 
         function test_rules_tab_loads_and_lists_the_rules() {
@@ -271,7 +375,7 @@ Item {
             const section = make({ width: 900 })
             compare(findChild(section, "tab_all").text, data.all)
             compare(findChild(section, "tab_rules").text, data.rules)
-            compare(findChild(section, "add_category_button").text, data.add)
+            compare(findChild(findChild(section, "add_buttons_column").item, "add_category_button").text, data.add)
             compare(findChild(section, "counts_line").text, data.counts)
             const sync = findChild(section, "sync_defaults_button")
             verify(sync.width <= 900, "sync button fits")

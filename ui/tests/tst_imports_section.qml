@@ -63,7 +63,7 @@ Item {
         }
 
         function mapping(section) {
-            return findChild(section, "mapping_loader").item
+            return findChild(section, "mapping_form")
         }
 
         function box(parent_item, name) {
@@ -103,8 +103,8 @@ Item {
             verify(file_name.width + 8 + choose.width <= inner - account.width - 12 + 0.5)
             compare(file_name.text, "Aucun fichier sélectionné")
             compare(findChild(section, "history_empty").visible, true)
-            compare(findChild(section, "preview_loader").active, false)
-            compare(findChild(section, "mapping_loader").active, false)
+            compare(findChild(section, "preview_table").visible, false)
+            compare(findChild(section, "mapping_form").visible, false)
         }
 
         function test_preview_columns_line_up_with_the_header_data() {
@@ -118,7 +118,7 @@ Item {
             const section = with_file({ width: data.width, import_preview_rows: preview_rows, import_preview_state: true,
                                         import_has_matched_occurrences: 2 })
             waitForRendering(section)
-            const table = findChild(section, "preview_loader").item
+            const table = findChild(section, "preview_table")
             verify(table)
             const list = findChild(table, "preview_list")
             compare(list.height, 420)
@@ -161,7 +161,7 @@ Item {
             const card = findChild(findChild(section, "import_card"), "card")
             same_colour(card.color, Theme.surface, "card")
             same_colour(card.border.color, Theme.border, "card border")
-            const table = findChild(section, "preview_loader").item
+            const table = findChild(section, "preview_table")
             const list = findChild(table, "preview_list")
             const colours = [Theme.success, Theme.error, Theme.error, Theme.text_muted]
             for (let i = 0; i < 4; ++i) {
@@ -196,31 +196,91 @@ Item {
                                         import_has_matched_occurrences: 2,
                                         import_error_text: "1 lignes contiennent encore des erreurs." })
             const imports = spy(section, "import_csv")
-            const table = findChild(section, "preview_loader").item
+            const table = findChild(section, "preview_table")
             findChild(table, "import_button").clicked()
             compare(imports.count, 0)
-            const dialog = findChild(section, "confirm_loader").item
-            verify(dialog)
+            const dialog = findChild(section, "confirm_dialog")
+            verify(dialog.visible)
             compare(findChild(dialog, "count_line").text, "2 transactions seront importées.")
             compare(findChild(dialog, "notice").text, "1 lignes contiennent encore des erreurs.")
             findChild(dialog, "cancel_button").clicked()
             compare(imports.count, 0)
-            verify(!findChild(section, "confirm_loader").active)
+            verify(!findChild(section, "confirm_dialog").visible)
 
             findChild(table, "import_button").clicked()
-            const again = findChild(section, "confirm_loader").item
+            const again = findChild(section, "confirm_dialog")
             section.import_busy = true
             verify(!findChild(again, "confirm_button").enabled)
             section.import_busy = false
             findChild(again, "confirm_button").clicked()
             compare(imports.count, 1)
-            verify(!findChild(section, "confirm_loader").active)
+            verify(!findChild(section, "confirm_dialog").visible)
 
             // Without a notice the button imports at once.
             section.import_error_text = ""
             findChild(table, "import_button").clicked()
             compare(imports.count, 2)
-            verify(!findChild(section, "confirm_loader").active)
+            verify(!findChild(section, "confirm_dialog").visible)
+        }
+
+        function test_mapping_rows_fill_the_card_data() {
+            return [
+                { tag: "1180 signed", width: 1180, type: 0, second: ["date_column_choice", "label_column_choice", "amount_type_choice", "amount_column_choice"] },
+                { tag: "900 debit and credit", width: 900, type: 1, second: ["date_column_choice", "label_column_choice", "amount_type_choice", "debit_column_choice", "credit_column_choice"] },
+            ]
+        }
+
+        // Each row's boxes stand 12 apart from the left edge, none narrower than 160 or
+        // past the card; the hidden amount columns take no room.
+        function test_mapping_rows_fill_the_card(data) {
+            const section = with_file({ width: data.width, import_amount_type_index: data.type })
+            waitForRendering(section)
+            const form = mapping(section)
+            const inner = data.width - 18 - 32
+            compare(form.width, inner)
+            const rows = [["delimiter_choice", "header_check", "date_format_choice"], data.second,
+                          ["category_column_choice", "reference_column_choice"]]
+            for (const names of rows) {
+                let x = 0
+                for (const name of names) {
+                    const item = findChild(form, name)
+                    verify(item.visible, name)
+                    compare(item.x, x, name)
+                    if (name !== "header_check") verify(item.width >= 160, name + " " + item.width)
+                    x = item.x + item.width + 12
+                }
+                verify(x - 12 <= inner + 0.5, names.join())
+            }
+            const analyze = findChild(form, "analyze_button")
+            fuzzyCompare(analyze.x + analyze.width, inner, 0.5)
+            const hidden = data.type === 0 ? "debit_column_choice" : "amount_column_choice"
+            verify(!findChild(form, hidden).visible)
+        }
+
+        // Clearing the form after an import only hides its parts; the next file shows the
+        // same form again, with the window's choices.
+        function test_a_cleared_form_hides_its_parts_and_comes_back() {
+            const section = with_file({ import_preview_rows: preview_rows, import_preview_state: true,
+                                        import_has_matched_occurrences: 2, import_error_text: "x" })
+            waitForRendering(section)
+            const form = mapping(section)
+            const table = findChild(section, "preview_table")
+            findChild(table, "import_button").clicked()
+            const dialog = findChild(section, "confirm_dialog")
+            verify(dialog.visible)
+            findChild(dialog, "confirm_button").clicked()
+            section.import_file_name = ""
+            section.import_preview_rows = null
+            waitForRendering(section)
+            verify(!form.visible)
+            verify(!table.visible)
+            verify(!dialog.visible)
+            section.import_date_column = 2
+            section.import_file_name = "autre.csv"
+            waitForRendering(section)
+            compare(mapping(section), form)
+            verify(form.visible)
+            compare(box(form, "date_column_choice").currentIndex, 2)
         }
 
         function test_choices_keep_the_windows_index_when_the_lists_change() {
@@ -321,11 +381,11 @@ Item {
             compare(choose.text, data.choose)
             const analyze = findChild(mapping(section), "analyze_button")
             compare(analyze.text, data.analyze)
-            const table = findChild(section, "preview_loader").item
+            const table = findChild(section, "preview_table")
             compare(findChild(table, "title").text, data.preview)
             compare(findChild(table, "import_button").text, data.button)
             findChild(table, "import_button").clicked()
-            compare(findChild(findChild(section, "confirm_loader").item, "title").text, data.question)
+            compare(findChild(findChild(section, "confirm_dialog"), "title").text, data.question)
             // Every caption of the mapping form fits its column at 900 px.
             for (const name of ["delimiter_choice", "date_format_choice", "date_column_choice", "label_column_choice",
                                 "amount_type_choice", "category_column_choice", "reference_column_choice"]) {
@@ -343,7 +403,7 @@ Item {
             waitForRendering(section)
             compare(findChild(section, "file_name").textFormat, Text.PlainText)
             compare(findChild(section, "file_name").text, "<b>relevé</b>.csv")
-            const table = findChild(section, "preview_loader").item
+            const table = findChild(section, "preview_table")
             const row = findChild(table, "preview_list").itemAtIndex(0)
             for (const name of ["label_cell", "category_cell", "status_cell"]) {
                 compare(findChild(row, name).textFormat, Text.PlainText, name)

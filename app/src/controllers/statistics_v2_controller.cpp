@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "controllers/statistics_breakdown.hpp"
+#include "controllers/statistics_trends.hpp"
+
 #include "format.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/category_service.hpp"
@@ -127,7 +130,7 @@ struct PanelResult {
 Result<PanelResult> load_panel(const storage::Database& database, const std::vector<domain::Category>& categories,
                                const domain::Currency& currency, const std::vector<std::string>& others,
                                const application::CategorySelection& filter, int period, domain::CalendarDate today,
-                               bool expenses) {
+                               bool expenses, const std::function<bool()>& outdated) {
     auto range = application::statistics_range(today, period);
     if (!range) return std::unexpected(range.error());
     auto totals = side_totals(database, categories, currency, filter, *range, today, expenses);
@@ -138,6 +141,8 @@ Result<PanelResult> load_panel(const storage::Database& database, const std::vec
     };
     if (any_positive(*totals)) return result;
     for (const auto& code : others) {
+        // Nobody waits for the fallback of a request already replaced.
+        if (outdated()) return result;
         auto other = domain::Currency::parse(code);
         if (!other) return std::unexpected(application::ApplicationError(other.error()));
         auto other_totals = side_totals(database, categories, *other, filter, *range, today, expenses);
@@ -153,7 +158,7 @@ Result<PanelResult> load_panel(const storage::Database& database, const std::vec
 struct DistributionResult {
     charts::Breakdown expenses;
     charts::Breakdown income;
-    domain::Money balance;
+    domain::Money income_total;
     application::StatisticsRange range;
 };
 
@@ -178,13 +183,11 @@ Result<DistributionResult> load_distribution(const storage::Database& database,
         if (!sum) return std::unexpected(sum.error());
         summary.income = *sum;
     }
-    auto net = domain::Money::checked_sub(summary.income, summary.expense);
-    if (!net) return std::unexpected(net.error());
     auto expense_rows = charts::breakdown_rows(summary, categories, true, language, locale);
     if (!expense_rows) return std::unexpected(expense_rows.error());
     auto income_rows = charts::breakdown_rows(summary, categories, false, language, locale);
     if (!income_rows) return std::unexpected(income_rows.error());
-    return DistributionResult{std::move(*expense_rows), std::move(*income_rows), *net, *range};
+    return DistributionResult{std::move(*expense_rows), std::move(*income_rows), summary.income, *range};
 }
 
 }  // namespace
@@ -277,9 +280,9 @@ void StatisticsV2Controller::load(bool force) const {
                 const std::size_t side = income ? 1 : 0;
                 const auto kind = income ? domain::CategoryKind::Income : domain::CategoryKind::Expense;
                 auto& categories = state.category_choices[side];
-                categories = charts::category_choices(state.categories, kind, language);
+                categories = statistics_trends::category_choices(state.categories, kind, language);
                 category_at[side] = index_of(categories, kept_category[side]);
-                state.subcategory_choices[side] = charts::subcategory_choices(
+                state.subcategory_choices[side] = statistics_trends::subcategory_choices(
                     state.categories, kind, categories[static_cast<std::size_t>(category_at[side])], language);
                 subcategory_at[side] = index_of(state.subcategory_choices[side], kept_subcategory[side]);
             }
@@ -395,7 +398,9 @@ void StatisticsV2Controller::request_panel(bool income) const {
     context_.runner->spawn([self = *this, number, side, income, categories = state_->categories, currency = *currency,
                             others = std::move(others), filter = subcategories[static_cast<std::size_t>(subcategory)].filter,
                             start = chosen->history_start, period, today, language, locale, has_kind] {
-        auto panel = load_panel(self.database_, categories, currency, others, filter, period, today, !income);
+        const auto outdated = [&self, side, number] { return self.counters_->panel[side] != number; };
+        if (outdated()) return;
+        auto panel = load_panel(self.database_, categories, currency, others, filter, period, today, !income, outdated);
         self.context_.post([self, number, side, income, panel = std::move(panel), currency, start, today, language,
                             locale, has_kind](MainWindow& target) {
             if (self.counters_->panel[side] != number) return;
@@ -403,30 +408,28 @@ void StatisticsV2Controller::request_panel(bool income) const {
                 set_panel_status(target, income, charts::note_text(Note::Unavailable, language));
                 return;
             }
-            auto chart = charts::chart_series(panel->points, start, today, currency, locale);
-            const QString note =
-                charts::trend_note(chart, {!income, has_kind, panel->other_currency}, language);
-            const int width = charts::axis_width(chart.ticks);
-            const bool legend = chart.partial || chart.current_period;
-            const bool in_progress = chart.current_period && !chart.partial;
+            auto view = statistics_trends::trend_view(charts::chart_series(panel->points, start, today, currency, locale),
+                                                      {!income, has_kind, panel->other_currency}, language);
             if (income) {
-                target.set_statistics_breakdown_b_bars(std::move(chart.line));
-                target.set_statistics_breakdown_b_ticks(std::move(chart.markers));
-                target.set_statistics_breakdown_b_labels(std::move(chart.ticks));
-                target.set_statistics_breakdown_b_label_width(width);
-                target.set_statistics_breakdown_b_values(std::move(chart.time_labels));
-                target.set_statistics_breakdown_b_flag(legend);
-                target.set_statistics_breakdown_b_current_period(in_progress);
+                target.set_statistics_breakdown_b_bars(std::move(view.line));
+                target.set_statistics_breakdown_b_ticks(std::move(view.bars));
+                target.set_statistics_breakdown_b_labels(std::move(view.value_ticks));
+                target.set_statistics_breakdown_b_label_width(view.label_width);
+                target.set_statistics_breakdown_b_extent(view.zero_line);
+                target.set_statistics_breakdown_b_values(std::move(view.period_labels));
+                target.set_statistics_breakdown_b_flag(view.note_shown);
+                target.set_statistics_breakdown_b_current_period(view.current_period);
             } else {
-                target.set_statistics_breakdown_a_bars(std::move(chart.line));
-                target.set_statistics_breakdown_a_ticks(std::move(chart.markers));
-                target.set_statistics_breakdown_a_labels(std::move(chart.ticks));
-                target.set_statistics_breakdown_a_label_width(width);
-                target.set_statistics_breakdown_a_values(std::move(chart.time_labels));
-                target.set_statistics_breakdown_a_flag(legend);
-                target.set_statistics_breakdown_a_current_period(in_progress);
+                target.set_statistics_breakdown_a_bars(std::move(view.line));
+                target.set_statistics_breakdown_a_ticks(std::move(view.bars));
+                target.set_statistics_breakdown_a_labels(std::move(view.value_ticks));
+                target.set_statistics_breakdown_a_label_width(view.label_width);
+                target.set_statistics_breakdown_a_extent(view.zero_line);
+                target.set_statistics_breakdown_a_values(std::move(view.period_labels));
+                target.set_statistics_breakdown_a_flag(view.note_shown);
+                target.set_statistics_breakdown_a_current_period(view.current_period);
             }
-            set_panel_status(target, income, note);
+            set_panel_status(target, income, view.status);
         });
     });
 }
@@ -443,7 +446,7 @@ void StatisticsV2Controller::rebuild_subcategory_choices(bool income) const {
         return;
     }
     const auto kind = income ? domain::CategoryKind::Income : domain::CategoryKind::Expense;
-    state_->subcategory_choices[side] = charts::subcategory_choices(
+    state_->subcategory_choices[side] = statistics_trends::subcategory_choices(
         state_->categories, kind, categories[static_cast<std::size_t>(category)], window->get_language_index());
     if (income) {
         window->set_statistics_choice_e_index(0);
@@ -474,28 +477,26 @@ void StatisticsV2Controller::request_distribution() const {
     const domain::CalendarDate today = today_();
     context_.runner->spawn([self = *this, number, categories = state_->categories, currency = *currency,
                             start = chosen->history_start, period, today, language, locale] {
+        if (self.counters_->distribution != number) return;
         auto found = load_distribution(self.database_, categories, currency, period, today, language, locale);
-        self.context_.post([self, number, found = std::move(found), start, today, language,
-                            locale](MainWindow& target) {
+        self.context_.post([self, number, found = std::move(found), start, language,
+                            locale](MainWindow& target) mutable {
             if (self.counters_->distribution != number) return;
             if (!found) {
                 target.set_statistics_mortgage_text_a(charts::note_text(Note::Unavailable, language));
                 target.set_statistics_mortgage_text_b(charts::note_text(Note::Unavailable, language));
                 return;
             }
-            // The badge says the period reaches back before the known history, nothing else.
-            target.set_statistics_mortgage_flag_b(!start || found->range.start < *start);
-            target.set_statistics_mortgage_flag_a(found->income.donut_unavailable);
-            target.set_statistics_mortgage_text_c(QString::fromStdString(
-                format::format_money(found->balance.amount_minor, found->balance.currency.code(), locale)));
-            const bool unknown = !start || found->range.end < *start;
-            const auto note = [&](bool empty, Note kind) {
-                return empty ? charts::note_text(unknown ? Note::NoHistory : kind, language) : QString();
-            };
-            target.set_statistics_mortgage_text_a(note(found->expenses.rows.empty(), Note::NoExpense));
-            target.set_statistics_mortgage_text_b(note(found->income.rows.empty(), Note::NoIncome));
-            target.set_statistics_mortgage_rows_a(found->expenses.rows);
-            target.set_statistics_mortgage_rows_b(found->income.rows);
+            auto view = statistics_breakdown::breakdown_view(
+                {std::move(found->expenses), std::move(found->income), found->income_total, found->range, start},
+                language, locale);
+            target.set_statistics_mortgage_flag_b(view.partial_history);
+            target.set_statistics_mortgage_flag_a(view.donut_unavailable);
+            target.set_statistics_mortgage_text_c(view.donut_centre);
+            target.set_statistics_mortgage_text_a(view.expense_note);
+            target.set_statistics_mortgage_text_b(view.income_note);
+            target.set_statistics_mortgage_rows_a(std::move(view.expense_rows));
+            target.set_statistics_mortgage_rows_b(std::move(view.income_rows));
         });
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -46,11 +47,12 @@ private:
         std::vector<std::string> currencies;
         std::map<std::string, std::optional<domain::CalendarDate>> history_starts;
     };
+    // Written on the UI thread; the jobs read them to stop early once outdated.
     struct Counters {
-        std::uint64_t panel[2] = {0, 0};
-        std::uint64_t history = 0;
-        std::uint64_t distribution = 0;
-        std::uint64_t load = 0;
+        std::atomic<std::uint64_t> panel[2] = {0, 0};
+        std::atomic<std::uint64_t> history = 0;
+        std::atomic<std::uint64_t> distribution = 0;
+        std::atomic<std::uint64_t> load = 0;
     };
     // The chosen currency and its history start, when the index names one.
     struct Chosen {
@@ -65,7 +67,7 @@ private:
     storage::Database database_;
     std::function<domain::CalendarDate()> today_;
     std::shared_ptr<State> state_ = std::make_shared<State>();        // UI thread only
-    std::shared_ptr<Counters> counters_ = std::make_shared<Counters>();  // UI thread only
+    std::shared_ptr<Counters> counters_ = std::make_shared<Counters>();
 };
 
 }  // namespace quillmoor::app::controllers

@@ -7,9 +7,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <initializer_list>
+#include <ranges>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -151,11 +153,11 @@ TEST_F(ImportScreenTest, AFrenchExportWithABadRowGoesInAsItsValidRowsOnceAndAUsE
         step({"choose", "account_choice/box", "Compte courant (EUR)"}) + step({"click", "analyze_button"}) +
         step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
         step({"report", "import_error_text"}) + step({"report", "import_summary_text"}) +
-        step({"shot", shot("import-preview-light")}) + step({"geometry", "preview_loader/card"}) +
+        step({"shot", shot("import-preview-light")}) + step({"geometry", "preview_table/card"}) +
         // Rows in error: the import asks first, then writes the valid rows only.
-        step({"click", "import_button"}) + step({"wait_item", "confirm_loader/card"}) +
-        step({"shot", shot("import-confirm-light")}) + step({"geometry", "confirm_loader/card"}) +
-        step({"click", "confirm_loader/confirm_button"}) + step({"wait", "import_busy", "false"}) +
+        step({"click", "import_button"}) + step({"wait_item", "confirm_dialog/card"}) +
+        step({"shot", shot("import-confirm-light")}) + step({"geometry", "confirm_dialog/card"}) +
+        step({"click", "confirm_dialog/confirm_button"}) + step({"wait", "import_busy", "false"}) +
         step({"wait", "import_history", "1"}) + step({"report", "import_file_message"}) +
         step({"shot", shot("import-done-light")}) +
         // The same file again is refused.
@@ -165,7 +167,10 @@ TEST_F(ImportScreenTest, AFrenchExportWithABadRowGoesInAsItsValidRowsOnceAndAUsE
         // The US export into the dollar account.
         choose_file("bank-us.csv") + step({"choose", "account_choice/box", "Checking (USD)"}) +
         step({"click", "analyze_button"}) + step({"wait", "import_preview_state", "true"}) +
-        step({"wait", "import_busy", "false"}) + step({"invoke", "import_csv"}) +
+        // Without rows in error the button imports at once. The picture is taken first,
+        // which also lets the page lay out the new preview before the button is pressed.
+        step({"wait", "import_busy", "false"}) + step({"shot", shot("import-us-preview-light")}) +
+        step({"geometry", "preview_table/card"}) + step({"click", "import_button"}) +
         step({"wait", "import_history", "2"}) + step({"report", "import_file_message"}) +
         step({"shot", shot("import-history-light")});
     environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + script);
@@ -199,12 +204,23 @@ TEST_F(ImportScreenTest, AFrenchExportWithABadRowGoesInAsItsValidRowsOnceAndAUsE
     EXPECT_TRUE(near_colour(empty.pixelColor(card.right() + 10, card.center().y()),
                             theme_colour(&ThemeTable::background, 0)));
     const QImage preview = picture(shot("import-preview-light"));
-    const QRect table = geometry_of(lines, "preview_loader/card");
+    const QRect table = geometry_of(lines, "preview_table/card");
     EXPECT_TRUE(area_has_colour(preview, QRect(table.x() + 16, table.y() + 120, table.width() - 32, 120),
                                 theme_colour(&ThemeTable::error, 0)))
         << "the refused row's state is red";
+    const QImage us_preview = picture(shot("import-us-preview-light"));
+    const auto tables = std::ranges::find_if(lines | std::views::reverse, [](const ReportLine& line) {
+        return line.fields.size() == 6 && line.fields[0] == "geometry" && line.fields[1] == "preview_table/card";
+    });
+    ASSERT_NE(tables, (lines | std::views::reverse).end());
+    const QRect us_table(std::stoi(tables->fields[2]), std::stoi(tables->fields[3]), std::stoi(tables->fields[4]),
+                         std::stoi(tables->fields[5]));
+    EXPECT_FALSE(area_has_colour(us_preview, QRect(us_table.x() + 16, us_table.y() + 120, us_table.width() - 32, 120)
+                                                 .intersected(us_preview.rect()),
+                                 theme_colour(&ThemeTable::error, 0)))
+        << "no row of the US export is in error";
     const QImage confirm = picture(shot("import-confirm-light"));
-    const QRect dialog = geometry_of(lines, "confirm_loader/card");
+    const QRect dialog = geometry_of(lines, "confirm_dialog/card");
     EXPECT_EQ(dialog.width(), 460);
     EXPECT_EQ(dialog.height(), 240);
     EXPECT_TRUE(near_colour(confirm.pixelColor(dialog.center().x(), dialog.y() + 6), theme_colour(&ThemeTable::surface, 0)));
@@ -217,20 +233,20 @@ TEST_F(ImportScreenTest, AFrenchExportWithABadRowGoesInAsItsValidRowsOnceAndAUsE
 }
 
 // A category added in the settings and a rule on it, which the next import then gives to
-// the row it matches.
+// the row it matches; then another category added, renamed and deleted through its row's
+// actions in the list of every category (the built-in ones included).
 TEST_F(ImportScreenTest, ACategoryAndARuleMadeInTheSettingsCategoriseTheNextImport) {
-    // Without the built-in categories the list is short enough to show every row.
-    sql("DELETE FROM categories");
     const std::string add_category = step({"click", "add_category_button"}) +
                                      step({"wait", "category_editor_open", "true"});
     const std::string save = step({"click", "editor_loader/save_button"}) +
                              step({"wait", "category_editor_open", "false"}) + step({"wait", "categories_busy", "false"});
+    const auto row = [](const std::string& name) { return "list_loader/*@name=" + name; };
     const std::string script =
         first_user_and_accounts() + step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
         step({"wait_item", "list_loader/card"}) +
         add_category + step({"type", "editor_loader/name_field", "Jardin partagé"}) +
         step({"shot", shot("category-editor-light")}) + step({"geometry", "editor_loader/card"}) + save +
-        step({"wait", "categories_rows", "2"}) + step({"shot", shot("categories-light")}) +
+        step({"wait_item", row("Jardin partagé")}) + step({"shot", shot("categories-light")}) +
         // The rule.
         step({"click", "tab_rules"}) + step({"wait_item", "rules_loader/card"}) +
         step({"type", "pattern_field", "boulangerie"}) +
@@ -241,14 +257,31 @@ TEST_F(ImportScreenTest, ACategoryAndARuleMadeInTheSettingsCategoriseTheNextImpo
         step({"click", "settings_tab_3"}) + step({"wait", "import_accounts", "2"}) + choose_file("banque.csv") +
         step({"choose", "account_choice/box", "Compte courant (EUR)"}) + step({"click", "analyze_button"}) +
         step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
-        step({"click", "import_button"}) + step({"wait_item", "confirm_loader/card"}) +
-        step({"click", "confirm_loader/confirm_button"}) + step({"wait", "import_history", "1"});
+        step({"click", "import_button"}) + step({"wait_item", "confirm_dialog/card"}) +
+        step({"click", "confirm_dialog/confirm_button"}) + step({"wait", "import_history", "1"}) +
+        // Another category, renamed and deleted from its row. Each picture also lets the page
+        // lay out the reloaded list before the row's action is pressed.
+        step({"click", "settings_tab_2"}) + step({"click", "tab_all"}) + step({"wait_item", "list_loader/card"}) +
+        add_category + step({"type", "editor_loader/name_field", "Atelier poterie"}) + save + step({"wait_item", row("Atelier poterie")}) +
+        step({"shot", shot("category-added-light")}) +
+        step({"click", row("Atelier poterie") + "/group_header/edit_action"}) +
+        step({"wait", "category_editor_open", "true"}) + step({"wait_item", "editor_loader/title"}) +
+        step({"report_item", "editor_loader/title", "text"}) +
+        step({"type", "editor_loader/name_field", "Atelier céramique"}) + save + step({"wait_item", row("Atelier céramique")}) +
+        step({"shot", shot("category-renamed-light")}) +
+        step({"click", row("Atelier céramique") + "/group_header/delete_action"}) +
+        step({"wait", "category_delete_open", "true"}) +
+        step({"wait_item", "delete_loader/card"}) + step({"shot", shot("category-delete-light")}) +
+        step({"geometry", "delete_loader/card"}) + step({"click", "delete_loader/delete_button"}) +
+        step({"wait", "category_delete_open", "false"}) + step({"wait", "categories_busy", "false"}) +
+        step({"gone", row("Atelier céramique")});
     environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + script);
     const int pid = start_driven();
     const auto lines = lines_of(pid);
     terminate(pid);
 
-    EXPECT_EQ(stored("SELECT name || ' ' || kind FROM categories WHERE name = 'Jardin partagé'"),
+    EXPECT_EQ(stored("SELECT name || ' ' || kind FROM categories WHERE name IN ('Jardin partagé', 'Atelier poterie', "
+                     "'Atelier céramique')"),
               std::vector<std::string>{"Jardin partagé expense"});
     EXPECT_EQ(stored("SELECT r.pattern || ' ' || c.name FROM category_rules r JOIN categories c ON c.id = r.category_id"),
               std::vector<std::string>{"BOULANGERIE Jardin partagé"});
@@ -256,6 +289,23 @@ TEST_F(ImportScreenTest, ACategoryAndARuleMadeInTheSettingsCategoriseTheNextImpo
                      "ON e.transaction_id = t.id LEFT JOIN transaction_splits s ON s.transaction_entry_id = e.id "
                      "LEFT JOIN categories c ON c.id = s.category_id ORDER BY t.label"),
               (std::vector<std::string>{"CB BOULANGERIE Jardin partagé", "VIREMENT SALAIRE -"}));
+    // Both are the light settings page: the list's card, or the panel beside it, ends
+    // 24 px from the window's right edge, on the page's background.
+    for (const char* picture_name : {"category-added-light", "category-renamed-light"}) {
+        const QImage shown = picture(shot(picture_name));
+        EXPECT_TRUE(near_colour(shown.pixelColor(shown.width() - 30, shown.height() - 200),
+                                theme_colour(&ThemeTable::surface, 0)))
+            << picture_name;
+        EXPECT_TRUE(near_colour(shown.pixelColor(shown.width() - 10, shown.height() - 200),
+                                theme_colour(&ThemeTable::background, 0)))
+            << picture_name;
+    }
+    // The row's edit action opened the main category it heads.
+    const auto titles = std::ranges::find_if(lines, [](const ReportLine& line) {
+        return line.fields.size() == 4 && line.fields[0] == "item" && line.fields[1] == "editor_loader/title";
+    });
+    ASSERT_NE(titles, lines.end());
+    EXPECT_EQ(titles->fields[3], "Modifier la catégorie");
 
     const QImage panel = picture(shot("category-editor-light"));
     const QRect card = geometry_of(lines, "editor_loader/card");
@@ -267,6 +317,17 @@ TEST_F(ImportScreenTest, ACategoryAndARuleMadeInTheSettingsCategoriseTheNextImpo
                             theme_colour(&ThemeTable::surface, 0)));
     EXPECT_TRUE(near_colour(rules.pixelColor(rules_card.right() + 8, rules_card.center().y()),
                             theme_colour(&ThemeTable::background, 0)));
+    // The delete question: a surface card with the primary Delete button at its bottom.
+    const QImage question = picture(shot("category-delete-light"));
+    const QRect delete_card = geometry_of(lines, "delete_loader/card");
+    EXPECT_EQ(delete_card.width(), 340);
+    EXPECT_TRUE(near_colour(question.pixelColor(delete_card.center().x(), delete_card.y() + 8),
+                            theme_colour(&ThemeTable::surface, 0)));
+    // The pointer may rest there since the editor's Save, in the same place.
+    const QRect delete_button(delete_card.center().x(), delete_card.bottom() - 50, 150, 34);
+    EXPECT_TRUE(area_has_colour(question, delete_button, theme_colour(&ThemeTable::button_primary, 0)) ||
+                area_has_colour(question, delete_button, theme_colour(&ThemeTable::button_primary_hovered, 0)))
+        << "the Delete button is the primary one, at the card's bottom";
 }
 
 }  // namespace

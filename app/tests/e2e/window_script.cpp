@@ -323,6 +323,17 @@ private:
             }
             return acted();
         }
+        if (verb == QLatin1String("hover")) {
+            // Brings the item into view and rests the pointer on it, at the fractions of its
+            // width and height given (its centre by default).
+            QQuickItem* const item = find_item(view, field.value(1));
+            if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
+            bring_into_view(*item);
+            const qreal fx = field.size() > 2 ? field.value(2).toDouble() : 0.5;
+            const qreal fy = field.size() > 3 ? field.value(3).toDouble() : 0.5;
+            QTest::mouseMove(&view, item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint());
+            return acted();
+        }
         if (verb == QLatin1String("quit")) {
             window.quit();
             return Outcome::done;

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <unordered_map>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/import_csv.hpp"
 #include "quillmoor/domain/checked.hpp"
+#include "quillmoor/domain/random.hpp"
 #include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/category_repository.hpp"
 #include "quillmoor/storage/import_repository.hpp"
@@ -24,6 +26,42 @@ constexpr std::string_view empty_row_note = "Ligne vide ignorée";
 constexpr std::string_view no_movement_note = "Ligne sans mouvement ignorée";
 constexpr std::string_view duplicate_note = "Possible doublon avec une échéance déjà comptabilisée.";
 constexpr std::string_view uncategorised = "Non catégorisé";
+
+// The ids of one file's new rows. Nine indexes are ordered by these ids (the three
+// tables' keys, the entries by transaction, the splits by entry, the batch's links):
+// random ids would send a batch's rows to random places all over each of them, a page
+// of every index touched, and kept in memory until the commit, for almost every row.
+// These rise through the batch, so its rows go into each index side by side, a few
+// pages for them all. They are version-7 UUIDs: the milliseconds of the analysis, a
+// counter that starts at a random value and rises by one per id, then random bits.
+class RisingIds {
+public:
+    RisingIds()
+        : milliseconds_(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                        std::chrono::system_clock::now().time_since_epoch())
+                                                        .count())) {
+        const auto start = domain::random_bytes<5>();
+        // 40 random bits below a 42-bit counter: room for far more ids than a file holds.
+        for (const std::uint8_t byte : start) counter_ = counter_ << 8 | byte;
+    }
+
+    EntityId next() {
+        auto bytes = domain::random_bytes<16>();
+        for (std::size_t i = 0; i < 6; ++i) bytes[i] = static_cast<std::uint8_t>(milliseconds_ >> (40 - 8 * i));
+        const std::uint64_t n = counter_++;
+        bytes[6] = static_cast<std::uint8_t>(0x70 | ((n >> 38) & 0x0F));
+        bytes[7] = static_cast<std::uint8_t>(n >> 30);
+        bytes[8] = static_cast<std::uint8_t>(0x80 | ((n >> 24) & 0x3F));
+        bytes[9] = static_cast<std::uint8_t>(n >> 16);
+        bytes[10] = static_cast<std::uint8_t>(n >> 8);
+        bytes[11] = static_cast<std::uint8_t>(n);
+        return EntityId::from_bytes(bytes);
+    }
+
+private:
+    std::uint64_t milliseconds_;
+    std::uint64_t counter_ = 0;
+};
 
 bool all_fields_blank(std::span<const std::string> fields) {
     for (const std::string& field : fields)
@@ -57,6 +95,7 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
 
     const domain::Currency& currency = account->currency();
     ImportAnalysis analysis;
+    RisingIds ids;
     analysis.account_id = account->id();
     analysis.account_name = account->name();
     analysis.currency = currency;
@@ -117,12 +156,12 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
             debits -= valid.amount.amount_minor;
         }
 
-        auto header = domain::Transaction::new_standard(EntityId::generate(), household->id(), valid.date,
+        auto header = domain::Transaction::new_standard(ids.next(), household->id(), valid.date,
                                                         domain::TransactionStatus::Posted, valid.label);
         if (!header) return fail(header.error());
-        domain::TransactionEntry entry{EntityId::generate(), header->id(), account->id(), valid.amount};
+        domain::TransactionEntry entry{ids.next(), header->id(), account->id(), valid.amount};
         std::vector<domain::TransactionSplit> splits;
-        if (category) splits.push_back({EntityId::generate(), entry.id, category->id(), valid.amount});
+        if (category) splits.push_back({ids.next(), entry.id, category->id(), valid.amount});
         auto transaction = domain::Transaction::check_standard(std::move(*header), std::move(entry), std::move(splits));
         if (!transaction) return fail(transaction.error());
         analysis.transactions.push_back(ImportCandidate{std::move(*transaction), record.line});

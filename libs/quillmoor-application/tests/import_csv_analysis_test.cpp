@@ -158,6 +158,42 @@ TEST_F(ImportCsvTest, AnalysesAFrenchBankExport) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM transactions"), "1");  // the analysis writes nothing
 }
 
+// The new rows' ids rise through the file in the order they are written (transaction,
+// entry, then split, row after row), so each index over them takes the batch side by
+// side; they are version-7 UUIDs of the RFC 4122 variant, and another analysis of the
+// same file starts elsewhere.
+TEST_F(ImportCsvTest, TheNewRowsIdsRiseThroughTheFile) {
+    std::string many = "Date;Libellé;Montant\n";
+    for (int day = 1; day <= 28; ++day) {
+        many += (day < 10 ? "0" : "") + std::to_string(day) + "/03/2024;CB ENSEIGNE " + std::to_string(day) +
+                ";-" + std::to_string(day) + ",50\n";
+    }
+    const auto first = analyze_import(*database, request("main", french));
+    const auto second = analyze_import(*database, request("main", many, "beaucoup.csv"));
+    const auto again = analyze_import(*database, request("main", many, "beaucoup.csv"));
+    ASSERT_TRUE(first && second && again);
+    for (const ImportAnalysis* analysis : {&*first, &*second}) {
+        std::vector<domain::EntityId> ids;
+        for (const ImportCandidate& candidate : analysis->transactions) {
+            ids.push_back(candidate.transaction.header().id());
+            ids.push_back(candidate.transaction.entry().id);
+            for (const auto& split : candidate.transaction.splits()) ids.push_back(split.id);
+        }
+        ASSERT_GE(ids.size(), 8u);
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            const auto& bytes = ids[i].bytes();
+            EXPECT_EQ(bytes[6] >> 4, 7) << ids[i].to_string();
+            EXPECT_EQ(bytes[8] >> 6, 2) << ids[i].to_string();
+            // The stored text sorts as the bytes do.
+            if (i > 0) {
+                EXPECT_LT(ids[i - 1].to_string(), ids[i].to_string()) << i;
+            }
+        }
+    }
+    EXPECT_NE(second->transactions.front().transaction.header().id(),
+              again->transactions.front().transaction.header().id());
+}
+
 TEST_F(ImportCsvTest, CommitsAFrenchAndAUsExportIntoTheirAccounts) {
     const auto french_batch = commit_import(*database, request("main", french));
     ASSERT_TRUE(french_batch) << french_batch.error().debug();

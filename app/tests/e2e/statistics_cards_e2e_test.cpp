@@ -1,0 +1,223 @@
+// The category breakdown and category trend cards of the analysis page in the real program,
+// on a data file made through its own screens: the first user, an account, two purchases
+// and two incomes in four categories; then "Analyse", read back from the report and from
+// screenshots, wide and light in French, then narrow in Dark and English.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <QtCore/QDate>
+#include <QtCore/QDir>
+#include <QtCore/QRect>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include "app_state.hpp"
+#include "e2e/end_to_end_support.hpp"
+#include "theme_colors.hpp"
+#include "window_test_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using namespace e2e;
+using testing::near_colour;
+
+constexpr double light = 0;
+constexpr double dark = 4;
+
+QColor colour(ThemeRow ThemeTable::*role, double theme) { return QColor::fromRgb(pick(theme_table.*role, theme)); }
+QColor category(int index, double theme) { return QColor::fromRgb(category_colour(index, theme)); }
+
+class StatisticsCardsScreenTest : public EndToEndTest {
+protected:
+    void SetUp() override {
+        EndToEndTest::SetUp();
+        screen(1);
+        data_file_ = make_data_file();
+        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
+        const QString shots = QStringLiteral(QUILLMOOR_TEST_OUTPUT_DIR);
+        ASSERT_TRUE(QDir().mkpath(shots));
+        shots_ = shots.toStdString();
+    }
+    // One monitor of 1920 × 1200 logical pixels, at `scale` device pixels to one.
+    void screen(int scale) {
+        std::ofstream(root() / "screens.json")
+            << R"({"screens": [{"name": "main", "x": 0, "y": 0, "width": )" << 1920 * scale << R"(, "height": )"
+            << 1200 * scale << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": )" << scale << "}]}";
+        platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
+    }
+    // The stored theme and window size (in device pixels).
+    void window(const std::string& theme, const std::string& size) {
+        std::ofstream(folder_ / "appearance.theme") << theme << "\nwindow-size=" << size << "\nwindow-maximized=false\n";
+    }
+    std::string shot(const std::string& name) const { return shots_ + "/statistics-cards-" + name + ".png"; }
+
+    // An operation typed in the transaction editor, in the category named `category`.
+    static std::string operation(const std::string& label, const std::string& amount, const std::string& category,
+                                 bool income) {
+        const std::string today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+        std::string steps = step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"});
+        if (income) steps += step({"choose", "editor_panel/type_field", "Revenu"});
+        return steps + step({"type", "editor_panel/date_field/line_edit", today}) +
+               step({"type", "editor_panel/amount_field", amount}) + step({"type", "editor_panel/label_field", label}) +
+               step({"click", "editor_panel/category_field/field_button"}) + step({"wait_item", "scroller"}) +
+               step({"click", "scroller/*@text=" + category}) + step({"gone", "scroller"}) +
+               step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+               step({"wait", "transactions_state", "false"});
+    }
+    // The first user, an account, and the four operations.
+    static std::string record() {
+        return step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
+               step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
+               step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
+               step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+               step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+               step({"type", "editor_panel/name_field", "Courant"}) + step({"click", "editor_panel/owner_0"}) +
+               step({"type", "editor_panel/opening_field", "250,00"}) + step({"click", "editor_panel/save_button"}) +
+               step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
+               step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+               operation("Courses", "45,50", "Épicerie", false) + operation("Essence", "60,00", "Carburant", false) +
+               operation("Dividende", "300,00", "Dividendes", true) + operation("Pension", "100,00", "Pensions", true);
+    }
+    // The analysis page, once its cards are loaded.
+    static std::string open_the_page() {
+        return step({"click", "nav_analysis"}) + step({"wait_item", "statistics_page/income_card"}) +
+               step({"wait", "statistics_mortgage_rows_a", "2"}) + step({"wait", "statistics_mortgage_rows_b", "2"}) +
+               step({"wait", "statistics_mortgage_text_a", ""}) + step({"wait", "statistics_breakdown_a_status_text", ""}) +
+               step({"wait", "statistics_breakdown_b_status_text", ""});
+    }
+
+    fs::path data_file_;
+    std::string shots_;
+};
+
+// The middle of a ring slice that starts at `start` degrees and sweeps `sweep`, in the donut
+// square `square` (the ring runs from 32 to 56 of its 120 units).
+QPoint ring_point(const QRect& square, double start, double sweep) {
+    const double angle = (start + sweep / 2) * M_PI / 180;
+    const double radius = 44.0 * square.width() / 120;
+    return {static_cast<int>(std::lround(square.x() + square.width() / 2.0 + radius * std::cos(angle))),
+            static_cast<int>(std::lround(square.y() + square.height() / 2.0 + radius * std::sin(angle)))};
+}
+
+TEST_F(StatisticsCardsScreenTest, WideInFrenchTheCardsDrawWhatTheScreensRecorded) {
+    window("blue", "1500x1150");
+    const std::string script =
+        record() + open_the_page() + step({"geometry", "statistics_page"}) +
+        // The expense rows and the income donut with the tooltip of its first slice.
+        step({"hover", "statistics_page/expense_card"}) + step({"geometry", "statistics_page/expense_card"}) +
+        step({"geometry", "statistics_page/income_card"}) +
+        step({"geometry", "statistics_page/expense_list/bar_row_0/fill"}) +
+        step({"geometry", "statistics_page/expense_list/bar_row_1/fill"}) +
+        step({"geometry", "statistics_page/income_donut/donut_square"}) +
+        step({"report_item", "statistics_page/income_donut/centre", "text"}) +
+        step({"shot", shot("breakdown")}) +
+        // 75 % of the income on the first slice, from 12 o'clock: its middle is at 45°.
+        step({"hover", "statistics_page/income_donut/donut_square", "0.7593", "0.7593"}) +
+        step({"wait_item", "statistics_page/income_donut/tooltip_0", "visible", "true"}) +
+        step({"geometry", "statistics_page/income_donut/tooltip_0/card"}) +
+        step({"report_item", "statistics_page/income_donut/tooltip_0/second_line", "text"}) +
+        step({"shot", shot("donut-tooltip")}) +
+        // The expense trend narrowed to one group.
+        step({"hover", "statistics_page/expense_trend_card"}) +
+        step({"choose", "statistics_page/expense_trend_card/filter_bar/category/chooser", "Alimentation"}) +
+        step({"wait", "statistics_choice_b_index", "2"}) + step({"wait", "statistics_breakdown_a_status_text", ""}) +
+        step({"report", "statistics_choices_c"}) + step({"report", "statistics_breakdown_a_ticks"}) +
+        step({"hover", "statistics_page/expense_trend_card/legend"}) +
+        step({"geometry", "statistics_page/expense_trend_card"}) +
+        step({"geometry", "statistics_page/income_trend_card"}) +
+        step({"geometry", "statistics_page/expense_trend_card/plot/chart_bar_0/chart_bar_fill"}) +
+        step({"geometry", "statistics_page/income_trend_card/plot/chart_bar_0/chart_bar_fill"}) +
+        step({"shot", shot("trends")}) +
+        // Away and back: the card keeps its category.
+        step({"click", "nav_dashboard"}) + step({"click", "nav_analysis"}) +
+        step({"wait_item", "statistics_page/expense_trend_card"}) + step({"wait", "statistics_breakdown_a_status_text", ""}) +
+        step({"report", "statistics_choice_b_index"});
+    const auto lines = run_script(script);
+
+    const QRect page = geometry_of(lines, "statistics_page");
+    ASSERT_GE(page.width(), 1000);  // both arrangements side by side
+    const QRect expense = geometry_of(lines, "statistics_page/expense_card");
+    const QRect income = geometry_of(lines, "statistics_page/income_card");
+    EXPECT_EQ(expense.y(), income.y());
+    EXPECT_NEAR(income.x(), expense.right() + 1 + 12, 1);
+
+    const QImage breakdown = picture(shot("breakdown"));
+    // Fuel (60,00) is the largest expense and fills its track; the groceries (45,50) three quarters.
+    const QRect first = geometry_of(lines, "statistics_page/expense_list/bar_row_0/fill");
+    const QRect second = geometry_of(lines, "statistics_page/expense_list/bar_row_1/fill");
+    EXPECT_NEAR(second.width(), first.width() * 4550 / 6000, 2);
+    EXPECT_PIXEL(breakdown, first.center(), category(0, light));
+    EXPECT_PIXEL(breakdown, second.center(), category(1, light));
+    EXPECT_PIXEL(breakdown, QPoint(expense.x() + 6, expense.center().y()), colour(&ThemeTable::breakdown_card, light));
+    // The donut: dividends 75 % from 12 o'clock, pensions the last quarter.
+    const QRect square = geometry_of(lines, "statistics_page/income_donut/donut_square");
+    EXPECT_PIXEL(breakdown, ring_point(square, -90, 270), category(0, light));
+    EXPECT_PIXEL(breakdown, ring_point(square, 180, 90), category(1, light));
+    EXPECT_NE(reported(lines, "statistics_page/income_donut/centre.text").find("400,00"), std::string::npos);
+
+    const QImage tooltip = picture(shot("donut-tooltip"));
+    const QRect card = geometry_of(lines, "statistics_page/income_donut/tooltip_0/card");
+    EXPECT_NE(reported(lines, "statistics_page/income_donut/tooltip_0/second_line.text").find("75,0 %"),
+              std::string::npos);
+    EXPECT_PIXEL(tooltip, QPoint(card.x() + 4, card.center().y()), colour(&ThemeTable::surface, light));
+
+    EXPECT_EQ(reported(lines, "statistics_choices_c"), "4");  // all, then the group's three categories
+    EXPECT_EQ(reported(lines, "statistics_breakdown_a_ticks"), "1");
+    const QImage trends = picture(shot("trends"));
+    const QRect expense_trend = geometry_of(lines, "statistics_page/expense_trend_card");
+    const QRect income_trend = geometry_of(lines, "statistics_page/income_trend_card");
+    EXPECT_EQ(expense_trend.y(), income_trend.y());
+    EXPECT_PIXEL(trends, geometry_of(lines, "statistics_page/expense_trend_card/plot/chart_bar_0/chart_bar_fill").center(),
+                 colour(&ThemeTable::expense_accent, light));
+    EXPECT_PIXEL(trends, geometry_of(lines, "statistics_page/income_trend_card/plot/chart_bar_0/chart_bar_fill").center(),
+                 colour(&ThemeTable::teal, light));
+    EXPECT_EQ(reported(lines, "statistics_choice_b_index"), "2");
+}
+
+// The window's least width leaves the page 1060 px at one device pixel to one: the narrow
+// arrangements are those of a window on a monitor that doubles its pixels.
+TEST_F(StatisticsCardsScreenTest, NarrowInDarkAndEnglishTheCardsStack) {
+    screen(2);
+    window("dark", "1800x2300");
+    const std::string script =
+        record() + step({"click", "nav_settings"}) + step({"click", "settings_tab_0"}) +
+        step({"wait_item", "general_section/language_row/box"}) +
+        step({"choose", "general_section/language_row/box", "English"}) + step({"wait", "language_index", "1"}) +
+        open_the_page() + step({"geometry", "statistics_page"}) +
+        step({"hover", "statistics_page/expense_card"}) + step({"geometry", "statistics_page/expense_card"}) +
+        step({"geometry", "statistics_page/income_card"}) +
+        step({"geometry", "statistics_page/expense_list/bar_row_0/fill"}) +
+        step({"report_item", "statistics_page/expense_card/header/title", "text"}) +
+        step({"shot", shot("narrow-dark")}) + step({"hover", "statistics_page/income_trend_card"}) +
+        step({"geometry", "statistics_page/expense_trend_card"}) +
+        step({"geometry", "statistics_page/income_trend_card"}) +
+        step({"report_item", "statistics_page/income_trend_card/header/title", "text"});
+    const auto lines = run_script(script);
+
+    ASSERT_LT(geometry_of(lines, "statistics_page").width(), 870);
+    const QRect expense = geometry_of(lines, "statistics_page/expense_card");
+    const QRect income = geometry_of(lines, "statistics_page/income_card");
+    EXPECT_EQ(expense.x(), income.x());
+    EXPECT_EQ(expense.width(), income.width());
+    EXPECT_NEAR(income.y(), expense.bottom() + 1 + 12, 1);
+    const QRect expense_trend = geometry_of(lines, "statistics_page/expense_trend_card");
+    const QRect income_trend = geometry_of(lines, "statistics_page/income_trend_card");
+    EXPECT_EQ(expense_trend.x(), income_trend.x());
+    EXPECT_NEAR(income_trend.y(), expense_trend.bottom() + 1 + 16, 1);
+    EXPECT_EQ(reported(lines, "statistics_page/expense_card/header/title.text"), "Expense breakdown");
+    EXPECT_EQ(reported(lines, "statistics_page/income_trend_card/header/title.text"), "Income trends");
+
+    const QImage shot_image = picture(shot("narrow-dark"));
+    EXPECT_PIXEL(shot_image, QPoint(expense.x() + 6, expense.center().y()), colour(&ThemeTable::breakdown_card, dark));
+    EXPECT_PIXEL(shot_image, geometry_of(lines, "statistics_page/expense_list/bar_row_0/fill").center(),
+                 category(0, dark));
+}
+
+}  // namespace
+}  // namespace quillmoor::app

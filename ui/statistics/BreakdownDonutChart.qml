@@ -1,0 +1,167 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Shapes
+import Quillmoor
+import "../widgets/box_layout.js" as BoxLayout
+import "../widgets/list_models.js" as ListModels
+
+// The income card's donut: one ring slice per category (outlines drawn in a 120-unit frame,
+// scaled to the square), the income total in the hole, a tooltip for the slice under the
+// pointer, and the legend beside the ring, centred in the height the card gives.
+// The delegates read this file's ids, which qmllint cannot see.
+// qmllint disable unqualified
+Item {
+    id: root
+
+    property var rows: null
+
+    // A field of row `index`, or `fallback` while the row is going away.
+    function field(index, name, fallback) {
+        const row = ListModels.row_at(root.rows, index)
+        return row && row[name] !== undefined ? row[name] : fallback
+    }
+    property string centre_text: ""
+
+
+    readonly property int row_count: repeater_legend.count
+    // What the legend asks for: its widest row, nothing cut.
+    readonly property real legend_preferred_width: measure.implicitWidth
+    // Chart column at least 140 px, the legend as wide as its widest row; both share the rest.
+    readonly property var columns: BoxLayout.solve([BoxLayout.cell(140, 0, undefined, 1),
+                                                    BoxLayout.cell(0, measure.implicitWidth, undefined, 1)],
+                                                   root.width, { spacing: 16 })
+    readonly property real chart_column_width: root.columns[0].size
+    readonly property real legend_x: root.columns[1].pos
+    readonly property real legend_width: root.columns[1].size
+    readonly property real donut_size: Math.max(0, Math.min(root.chart_column_width, root.height))
+    // Rows of 26 px, 4 apart, the block in the middle of the height; from the top when it
+    // does not fit.
+    readonly property var legend_cells: {
+        const cells = []
+        for (let i = 0; i < root.row_count; ++i) {
+            cells.push(BoxLayout.fixed(26))
+        }
+        return BoxLayout.solve(cells, root.height, { spacing: 4, align: 0.5 })
+    }
+    readonly property real legend_height: BoxLayout.summary(root.legend_cells.map(() => BoxLayout.fixed(26)),
+                                                            { spacing: 4 }).pref
+
+    // The pointer in the slices' frame, centred on the ring; 0° at three o'clock, clockwise.
+    readonly property real pointer_dx: Math.fround(pointer.mouseX / root.donut_size * 120 - 60)
+    readonly property real pointer_dy: Math.fround(pointer.mouseY / root.donut_size * 120 - 60)
+    readonly property real pointer_angle: Math.atan2(root.pointer_dy, root.pointer_dx) * 57.29577951308232
+    readonly property bool ring_hovered: {
+        const distance = root.pointer_dx * root.pointer_dx + root.pointer_dy * root.pointer_dy
+        return pointer.containsMouse && distance >= 900 && distance <= 3364
+    }
+
+    // The legend's widest row, measured apart from the rows (whose width the column sets).
+    Column {
+        id: measure
+        opacity: 0
+        Repeater {
+            model: ListModels.row_count(root.rows)
+            delegate: BreakdownLegendRow {
+                required property int index
+                width: preferred_width
+                label: root.field(index, "label", "")
+                amount_text: root.field(index, "amount_text", "")
+                share_text: root.field(index, "share_text", "")
+                color_index: root.field(index, "color_index", 0)
+            }
+        }
+    }
+
+    Item {
+        id: square
+        objectName: "donut_square"
+        x: (root.chart_column_width - root.donut_size) / 2
+        y: (root.height - root.donut_size) / 2
+        width: root.donut_size
+        height: root.donut_size
+
+        Repeater {
+            model: ListModels.row_count(root.rows)
+            delegate: Shape {
+                required property int index
+                objectName: "slice_" + index
+                width: 120
+                height: 120
+                visible: root.field(index, "slice_path", "") !== ""
+                transform: Scale {
+                    xScale: root.donut_size / 120
+                    yScale: root.donut_size / 120
+                }
+                // The default renderer smooths edges only with multisampling.
+                antialiasing: true
+
+                ShapePath {
+                    strokeWidth: -1
+                    strokeColor: "transparent"
+                    fillColor: Theme.category_color(root.field(index, "color_index", 0), Theme.theme_index)
+                    PathSvg {
+                        path: root.field(index, "slice_path", "") !== "" ? root.field(index, "slice_path", "") : "M 0 0"
+                    }
+                }
+            }
+        }
+        Text {
+            objectName: "centre"
+            x: 0.2 * root.donut_size
+            y: 0.36 * root.donut_size
+            width: 0.6 * root.donut_size
+            height: 0.28 * root.donut_size
+            text: root.centre_text
+            textFormat: Text.PlainText
+            font.pixelSize: Math.max(root.donut_size / 14, 15)
+            font.weight: Font.Bold
+            color: Theme.text
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            clip: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: root.centre_text
+        }
+        MouseArea {
+            id: pointer
+            objectName: "pointer"
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+        }
+        Repeater {
+            model: ListModels.row_count(root.rows)
+            delegate: BreakdownDonutTooltip {
+                required property int index
+                objectName: "tooltip_" + index
+                label: root.field(index, "label", "")
+                amount_text: root.field(index, "amount_text", "")
+                share_text: root.field(index, "share_text", "")
+                start_angle: root.field(index, "start_angle", 0)
+                sweep_angle: root.field(index, "sweep_angle", 0)
+                donut_size: root.donut_size
+                pointer_x: pointer.mouseX
+                pointer_y: pointer.mouseY
+                pointer_angle: root.pointer_angle
+                ring_hovered: root.ring_hovered
+            }
+        }
+    }
+
+    Repeater {
+        id: repeater_legend
+        model: ListModels.row_count(root.rows)
+        delegate: BreakdownLegendRow {
+            required property int index
+            objectName: "legend_row_" + index
+            x: root.legend_x
+            y: index < root.legend_cells.length ? root.legend_cells[index].pos : 0
+            width: root.legend_width
+            label: root.field(index, "label", "")
+            amount_text: root.field(index, "amount_text", "")
+            share_text: root.field(index, "share_text", "")
+            color_index: root.field(index, "color_index", 0)
+        }
+    }
+}

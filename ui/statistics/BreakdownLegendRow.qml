@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+import "../widgets/box_layout.js" as BoxLayout
+
+// One legend line beside the income donut: the slice's colour dot, the category's name (cut
+// with an ellipsis when long), its amount in the slice's colour and its share in a 56 px
+// column; 26 px high, 7 px between the parts.
+Item {
+    id: root
+
+    property string label: ""
+    property string amount_text: ""
+    property string share_text: ""
+    property int color_index: 0
+
+    readonly property color slice_color: Theme.category_color(root.color_index, Theme.theme_index)
+    readonly property real amount_width: Math.ceil(amount_metrics.advanceWidth)
+    // What the row asks for when nothing is cut.
+    readonly property real preferred_width: 10 + Math.ceil(name_metrics.advanceWidth) + root.amount_width + 56 + 3 * 7
+    readonly property var cells: BoxLayout.solve([BoxLayout.fixed(10),
+                                                  BoxLayout.cell(0, name_metrics.advanceWidth, undefined, 1),
+                                                  BoxLayout.fixed(root.amount_width), BoxLayout.fixed(56)],
+                                                 root.width, { spacing: 7 })
+
+    height: 26
+
+    TextMetrics {
+        id: name_metrics
+        font.pixelSize: 12
+        text: root.label
+    }
+    TextMetrics {
+        id: amount_metrics
+        font.pixelSize: 12
+        font.weight: Font.Bold
+        text: root.amount_text
+    }
+    Rectangle {
+        objectName: "dot"
+        x: root.cells[0].pos
+        y: 8
+        width: 10
+        height: 10
+        radius: 5
+        color: root.slice_color
+    }
+    Text {
+        objectName: "label"
+        x: root.cells[1].pos
+        width: root.cells[1].size
+        height: 26
+        text: root.label
+        textFormat: Text.PlainText
+        font.pixelSize: 12
+        color: Theme.text
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        verticalAlignment: Text.AlignVCenter
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.label
+    }
+    Text {
+        objectName: "amount"
+        x: root.cells[2].pos
+        width: root.cells[2].size
+        height: 26
+        text: root.amount_text
+        textFormat: Text.PlainText
+        font.pixelSize: 12
+        font.weight: Font.Bold
+        color: root.slice_color
+        verticalAlignment: Text.AlignVCenter
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.amount_text
+    }
+    Text {
+        objectName: "share"
+        x: root.cells[3].pos
+        width: 56
+        height: 26
+        text: root.share_text
+        textFormat: Text.PlainText
+        font.pixelSize: 12
+        font.weight: Font.Bold
+        color: Theme.text_muted
+        horizontalAlignment: Text.AlignRight
+        verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.share_text
+    }
+}

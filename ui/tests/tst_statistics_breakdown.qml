@@ -1,0 +1,378 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+Item {
+    id: scene
+    width: 1600
+    height: 1400
+
+    Component {
+        id: view_component
+        CategoryBreakdownView {}
+    }
+
+    TestCase {
+        name: "StatisticsBreakdown"
+        when: windowShown
+
+        function cleanup() {
+            Theme.theme_index = 0
+            UiLanguage.select("")
+        }
+        function make(properties) {
+            const defaults = { width: 804, card_height: 340 }
+            for (const key in properties) {
+                defaults[key] = properties[key]
+            }
+            const view = createTemporaryObject(view_component, scene, defaults)
+            verify(view)
+            return view
+        }
+        // Rows as the controller sends them: colour slot = position, first slice at -90°.
+        function rows(amounts, options) {
+            const o = options || {}
+            let total = 0
+            let largest = 1
+            for (const amount of amounts) {
+                total += amount
+                largest = Math.max(largest, Math.abs(amount))
+            }
+            const out = []
+            let start = -90
+            for (let i = 0; i < amounts.length; ++i) {
+                const sweep = total > 0 && !o.no_donut ? amounts[i] / total * 360 : 0
+                out.push({
+                    amount_text: (amounts[i] < 0 ? "\u2212" : "") + Math.abs(amounts[i]) + ",00 €",
+                    label: (o.labels || [])[i] || ("Catégorie " + i),
+                    slice_path: sweep > 0 ? slice_path(start, sweep) : "",
+                    share_text: total > 0 ? (Math.round(amounts[i] / total * 1000) / 10) + " %" : "\u2014",
+                    color_index: i,
+                    start_angle: start,
+                    sweep_angle: sweep,
+                    share_permille: Math.trunc(Math.abs(amounts[i]) * 1000 / largest),
+                    is_negative: amounts[i] < 0
+                })
+                start += sweep
+            }
+            return out
+        }
+        // A ring sector between the radii 32 and 56 around (60, 60), as the controller draws it.
+        function slice_path(start, sweep) {
+            const point = (radius, angle) => {
+                const a = angle * Math.PI / 180
+                return (60 + radius * Math.cos(a)).toFixed(3) + " " + (60 + radius * Math.sin(a)).toFixed(3)
+            }
+            const end = start + Math.min(sweep, 359.999)
+            const large = Math.min(sweep, 359.999) > 180 ? 1 : 0
+            return "M " + point(56, start) + " A 56 56 0 " + large + " 1 " + point(56, end) + " L " + point(32, end)
+                + " A 32 32 0 " + large + " 0 " + point(32, start) + " Z"
+        }
+        function same_colour(actual, expected, what) {
+            verify(Qt.colorEqual(actual, expected), what + ": " + actual + " is not " + expected)
+        }
+        function card(view, name) {
+            return findChild(view, name)
+        }
+        function part(view, card_name, part_name) {
+            return findChild(findChild(view, card_name), part_name)
+        }
+
+        function test_cards_side_by_side_and_stacked_data() {
+            // The view is the page's content less 18 and 48 px; equal wishes share equally.
+            const note = "Historique indisponible pour cette période, les comptes ouverts plus tard n'en disent rien."
+            return [
+                { tag: "870 px wide", wide: true, width: 804, note: note, xs: [0, 408], ys: [0, 0], widths: [396, 396],
+                  height: 340 },
+                { tag: "1200 px wide", wide: true, width: 1134, note: note, xs: [0, 573], ys: [0, 0],
+                  widths: [561, 561], height: 340 },
+                { tag: "869 px narrow", wide: false, width: 803, note: "", xs: [0, 0], ys: [0, 352],
+                  widths: [803, 803], height: 692 },
+            ]
+        }
+        function test_cards_side_by_side_and_stacked(data) {
+            const view = make({ wide: data.wide, width: data.width, expense_note: data.note || "Aucune dépense.",
+                                income_note: data.note || "Aucun revenu." })
+            compare(view.height, data.height)
+            const names = ["expense_card", "income_card"]
+            for (let i = 0; i < 2; ++i) {
+                const c = card(view, names[i])
+                compare(c.x, data.xs[i], names[i] + " x")
+                compare(c.y, data.ys[i], names[i] + " y")
+                compare(c.width, data.widths[i], names[i] + " width")
+                compare(c.height, 340, names[i] + " height")
+                // The heading at (12, 12), the part under it from y 44 to 12 px over the bottom.
+                const header = findChild(c, "header")
+                compare(header.x, 12)
+                compare(header.y, 12)
+                compare(header.width, data.widths[i] - 24)
+                const body = findChild(c, "body")
+                compare(body.y, 44)
+                compare(body.height, 340 - 44 - 12)
+                compare(body.width, data.widths[i] - 24)
+            }
+        }
+
+        function test_each_card_shows_one_part_data() {
+            return [
+                { tag: "both notes", expense_note: "Données indisponibles.", income_note: "Données indisponibles.",
+                  unavailable: false, parts: ["expense_message", "income_message"] },
+                { tag: "rows and the donut", expense_note: "", income_note: "", unavailable: false,
+                  parts: ["expense_list", "income_donut"] },
+                { tag: "rows and the donut's fallback", expense_note: "", income_note: "", unavailable: true,
+                  parts: ["expense_list", "income_fallback"] },
+                { tag: "the expense note only", expense_note: "Aucune dépense sur cette période.", income_note: "",
+                  unavailable: false, parts: ["expense_message", "income_donut"] },
+                { tag: "the income note wins over the fallback", expense_note: "", income_note: "Aucun revenu.",
+                  unavailable: true, parts: ["expense_list", "income_message"] },
+            ]
+        }
+        function test_each_card_shows_one_part(data) {
+            const view = make({ expense_note: data.expense_note, income_note: data.income_note,
+                                donut_unavailable: data.unavailable, expense_rows: rows([300, 100]),
+                                income_rows: rows([200, 50]) })
+            const all = ["expense_message", "expense_list", "income_message", "income_donut", "income_fallback"]
+            for (const name of all) {
+                const found = findChild(view, name)
+                compare(found !== null, data.parts.indexOf(name) >= 0, name)
+            }
+            const message = findChild(view, "expense_message")
+            if (message) {
+                compare(message.text, data.expense_note)
+                compare(message.width, card(view, "expense_card").width - 24)
+                compare(message.height, 340 - 56)
+            }
+        }
+
+        function test_share_rows_compare_with_the_largest_data() {
+            return [
+                { tag: "blue", theme: 0 },
+                { tag: "dark", theme: 4 },
+            ]
+        }
+        function test_share_rows_compare_with_the_largest(data) {
+            Theme.theme_index = data.theme
+            const view = make({ expense_rows: rows([400, 200, -100, 0]), income_note: "Aucun revenu." })
+            const list = findChild(view, "expense_list")
+            // The rows are 18 px narrower than the list; 34 px high and 4 apart; the largest
+            // fills its track.
+            const inner = card(view, "expense_card").width - 24
+            compare(list.width, inner)
+            compare(list.content_width, inner - 18)
+            const expected_fills = [1, 0.5, 0.25, 0].map(share => Math.fround((inner - 18) * share))
+            for (let i = 0; i < 4; ++i) {
+                const row = findChild(list, "bar_row_" + i)
+                verify(row, "row " + i)
+                compare(row.mapToItem(list.contentItem, 0, 0).y, 38 * i, "row y")
+                compare(row.width, inner - 18)
+                compare(row.height, 34)
+                const fill = findChild(row, "fill")
+                fuzzyCompare(fill.width, expected_fills[i], 0.01, "fill " + i)
+                const colour = i === 2 ? Theme.error : Theme.category_color(i, Theme.theme_index)
+                same_colour(findChild(row, "dot").color, colour, "dot " + i)
+                same_colour(fill.color, colour, "fill colour " + i)
+                same_colour(findChild(row, "amount").color, i === 2 ? Theme.error : Theme.text, "amount " + i)
+                same_colour(findChild(row, "label").color, Theme.text, "label " + i)
+                same_colour(findChild(row, "share").color, Theme.text_muted, "share " + i)
+                same_colour(findChild(row, "track").color, Theme.surface_muted, "track " + i)
+                // The share column is 60 px at the right edge; the amount stands whole before it.
+                compare(findChild(row, "share").x, inner - 18 - 60)
+                const amount = findChild(row, "amount")
+                verify(amount.implicitWidth <= amount.width + 0.5, "amount whole")
+            }
+            // The eight rows the controller sends never scroll: the card is sized for them.
+            verify(!findChild(list, "flick").interactive)
+            // What the screen shows: the card's warm background and the first bar's fill.
+            const frame = findChild(card(view, "expense_card"), "frame")
+            same_colour(frame.color, Theme.breakdown_card, "card")
+            same_colour(frame.border.color, Theme.separator, "card border")
+            waitForRendering(view)
+            const image = grabImage(view)
+            const fill = findChild(findChild(list, "bar_row_0"), "fill")
+            const middle = fill.mapToItem(view, fill.width / 2, 4)
+            same_colour(image.pixel(Math.round(middle.x), Math.round(middle.y)), Theme.category_color(0, data.theme),
+                        "fill pixel")
+            const empty = findChild(findChild(list, "bar_row_3"), "track").mapToItem(view, 300, 4)
+            same_colour(image.pixel(Math.round(empty.x), Math.round(empty.y)), Theme.surface_muted, "track pixel")
+            same_colour(image.pixel(6, 200), Theme.breakdown_card, "card pixel")
+        }
+
+        function test_a_long_name_is_cut_and_the_figures_stay_whole() {
+            const long_name = "Une catégorie au nom très long qui ne tient pas dans la ligne du tout, vraiment pas"
+            const view = make({ width: 500, expense_rows: rows([123456789], { labels: [long_name] }),
+                                income_note: "x" })
+            const row = findChild(findChild(view, "expense_list"), "bar_row_0")
+            const label = findChild(row, "label")
+            verify(label.truncated, "label cut")
+            const amount = findChild(row, "amount")
+            verify(amount.x >= label.x + label.width + 8 - 0.5)
+            verify(amount.implicitWidth <= amount.width + 0.5)
+        }
+
+        function test_donut_legend_and_ring() {
+            const view = make({ width: 1134, card_height: 356, expense_note: "x", income_note: "",
+                                income_rows: rows([50, 30, 10, 6, 4]), total_text: "1 234,56 €" })
+            const donut = findChild(view, "income_donut")
+            verify(donut)
+            compare(donut.height, 300)
+            // Five legend rows: a block of 146 px, centred in 300, so the first at 77.
+            compare(donut.legend_height, 146)
+            const first = findChild(donut, "legend_row_0")
+            compare(first.y, 77)
+            compare(findChild(donut, "legend_row_4").y, 77 + 4 * 30)
+            compare(first.height, 26)
+            // The square is the smaller of the chart column and the height, centred in the column.
+            compare(donut.donut_size, Math.min(donut.chart_column_width, 300))
+            verify(donut.chart_column_width >= 140)
+            compare(findChild(donut, "centre").text, "1 234,56 €")
+            same_colour(findChild(first, "amount").color, Theme.category_color(0, 0), "legend amount")
+            same_colour(findChild(first, "dot").color, Theme.category_color(0, 0), "legend dot")
+        }
+
+        function test_the_ring_is_hovered_from_30_to_58_units_data() {
+            return [
+                // The pointer lands on whole pixels: the edges are tried just inside and outside.
+                { tag: "in the hole", distance: 29.3, on_ring: false },
+                { tag: "just inside the inner edge", distance: 30.7, on_ring: true },
+                { tag: "the middle", distance: 44, on_ring: true },
+                { tag: "just inside the outer edge", distance: 57.3, on_ring: true },
+                { tag: "outside", distance: 58.7, on_ring: false },
+            ]
+        }
+        function test_the_ring_is_hovered_from_30_to_58_units(data) {
+            const view = make({ width: 1134, card_height: 356, expense_note: "x", income_rows: rows([60, 40]) })
+            const donut = findChild(view, "income_donut")
+            const square = findChild(donut, "donut_square")
+            const size = donut.donut_size
+            // Towards half past one, inside the first slice (-90° to 126°).
+            const along = data.distance * size / 120 * Math.SQRT1_2
+            mouseMove(square, size / 2 + along, size / 2 - along)
+            compare(donut.ring_hovered, data.on_ring)
+            compare(findChild(donut, "tooltip_0").visible, data.on_ring)
+            verify(!findChild(donut, "tooltip_1").visible)
+            mouseMove(view, 1, 1)
+            verify(!donut.ring_hovered)
+        }
+
+        function test_slices_are_found_across_the_half_turn_data() {
+            // 50 %, 30 %, 20 %: slices from -90° to 90°, 90° to 198°, 198° to 270°.
+            return [
+                { tag: "3 o'clock", angle: 0, hovered: 0 },
+                { tag: "just before 6 o'clock", angle: 89, hovered: 0 },
+                { tag: "9 o'clock, inside the second slice", angle: 180, hovered: 1 },
+                { tag: "past -180°, still the second slice", angle: -170, hovered: 1 },
+                { tag: "the third slice", angle: -120, hovered: 2 },
+                { tag: "just after 12 o'clock, the first again", angle: -89, hovered: 0 },
+            ]
+        }
+        function test_slices_are_found_across_the_half_turn(data) {
+            const view = make({ width: 1134, card_height: 356, expense_note: "x", income_rows: rows([50, 30, 20]) })
+            const donut = findChild(view, "income_donut")
+            const square = findChild(donut, "donut_square")
+            const size = donut.donut_size
+            const a = data.angle * Math.PI / 180
+            mouseMove(square, size / 2 + Math.cos(a) * 44 * size / 120, size / 2 + Math.sin(a) * 44 * size / 120)
+            for (let i = 0; i < 3; ++i) {
+                compare(findChild(donut, "tooltip_" + i).visible, i === data.hovered, "tooltip " + i)
+            }
+        }
+
+        function test_the_tooltip_stays_inside_the_square() {
+            const view = make({ width: 1134, card_height: 356, expense_note: "x",
+                                income_rows: rows([100], { labels: ["Salaire"] }) })
+            const donut = findChild(view, "income_donut")
+            const square = findChild(donut, "donut_square")
+            const size = donut.donut_size
+            const tooltip = findChild(donut, "tooltip_0")
+            // Centred on the pointer, 10 px above it.
+            mouseMove(square, size / 2, size / 2 + 44 * size / 120)
+            verify(tooltip.visible)
+            compare(tooltip.height, 42)
+            fuzzyCompare(tooltip.x, size / 2 - tooltip.width / 2, 1)
+            fuzzyCompare(tooltip.y, size / 2 + 44 * size / 120 - 42 - 10, 1)
+            // At the right edge its right side stays on the square's; at the top it stays at 0.
+            mouseMove(square, size / 2 + 44 * size / 120, size / 2)
+            fuzzyCompare(tooltip.x, size - tooltip.width, 1)
+            mouseMove(square, size / 2, size / 2 - 44 * size / 120)
+            compare(tooltip.y, 0)
+            same_colour(findChild(tooltip, "card").border.color, Theme.border, "tooltip border")
+            compare(findChild(tooltip, "second_line").text, "100,00 € \u00b7 100 %")
+        }
+
+        function test_the_fallback_lists_the_rows_under_its_warning_data() {
+            return [
+                { tag: "blue", theme: 0 },
+                { tag: "dark", theme: 4 },
+            ]
+        }
+        function test_the_fallback_lists_the_rows_under_its_warning(data) {
+            Theme.theme_index = data.theme
+            const view = make({ expense_note: "x", donut_unavailable: true,
+                                income_rows: rows([300, -100, 50], { no_donut: true }) })
+            const fallback = findChild(view, "income_fallback")
+            verify(fallback)
+            const note = findChild(fallback, "note")
+            same_colour(note.color, Theme.analysis_note, "warning")
+            compare(note.text, "Répartition circulaire indisponible : corrections négatives.")
+            // Rows 24 px high, 8 apart, under the warning: at 23, 55, 87 under a 15 px one.
+            const top = fallback.note_height + 8
+            for (let i = 0; i < 3; ++i) {
+                const row = findChild(fallback, "fallback_row_" + i)
+                compare(row.y, top + 32 * i, "row " + i)
+                compare(row.height, 24)
+                const colour = i === 1 ? Theme.error : Theme.category_color(i, data.theme)
+                same_colour(findChild(row, "dot").color, colour, "dot " + i)
+                same_colour(findChild(row, "amount").color, colour, "amount " + i)
+                same_colour(findChild(row, "label").color, Theme.text, "label " + i)
+                compare(findChild(row, "share").width, 60)
+            }
+            if (fallback.note_height === 15) {
+                compare(findChild(fallback, "fallback_row_2").y, 87)
+            }
+            compare(fallback.needed_height, fallback.note_height + 3 * 32 + 8)
+        }
+
+        function test_colour_slots_wrap_around_data() {
+            return [
+                { tag: "8 is slot 0", index: 8, slot: 0 },
+                { tag: "-1 is slot 7", index: -1, slot: 7 },
+                { tag: "9 is slot 1", index: 9, slot: 1 },
+            ]
+        }
+        function test_colour_slots_wrap_around(data) {
+            const list = rows([10])
+            list[0].color_index = data.index
+            const view = make({ expense_rows: list, income_note: "x" })
+            const row = findChild(findChild(view, "expense_list"), "bar_row_0")
+            same_colour(findChild(row, "dot").color, Theme.category_color(data.slot, 0), "dot")
+        }
+
+        function test_texts_fit_in_five_languages_data() {
+            return [
+                { tag: "fr", code: "", expenses: "Répartition des dépenses", warning: "Répartition circulaire" },
+                { tag: "de", code: "de", expenses: "Ausgabenverteilung", warning: "Kreisdiagramm" },
+                { tag: "en", code: "en", expenses: "Expense breakdown", warning: "Donut unavailable" },
+                { tag: "es", code: "es", expenses: "Distribución de gastos", warning: "Gráfico circular" },
+                { tag: "pt", code: "pt", expenses: "Distribuição das despesas", warning: "Gráfico circular" },
+            ]
+        }
+        function test_texts_fit_in_five_languages(data) {
+            verify(UiLanguage.select(data.code))
+            for (const wide of [true, false]) {
+                const view = make({ wide: wide, width: wide ? 804 : 803, expense_rows: rows([300, 100]),
+                                    donut_unavailable: true, income_rows: rows([300, -100], { no_donut: true }) })
+                const expense_title = findChild(findChild(card(view, "expense_card"), "header"), "title")
+                compare(expense_title.text, data.expenses)
+                for (const name of ["expense_card", "income_card"]) {
+                    const c = card(view, name)
+                    const header = findChild(c, "header")
+                    const title = findChild(header, "title")
+                    verify(title.x + title.implicitWidth <= header.width, name + " title fits")
+                }
+                const note = findChild(findChild(view, "income_fallback"), "note")
+                verify(note.text.indexOf(data.warning) === 0, note.text)
+                verify(note.implicitHeight <= 340 - 56, "warning fits")
+            }
+        }
+    }
+}
