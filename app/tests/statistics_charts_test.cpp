@@ -222,37 +222,6 @@ protected:
     EntityId household_ = EntityId::generate();
 };
 
-TEST_F(StatisticsCategories, ChoicesListGroupsByKeyThenUngroupedByName) {
-    const Category food = head("Zèbre", CategoryKind::Expense);
-    const Category market = make("marché", CategoryKind::Expense, food.id().to_string());
-    const Category bakery = make("Boulangerie", CategoryKind::Expense, food.id().to_string());
-    const Category travel = head("Avion", CategoryKind::Expense);
-    const std::vector<Category> categories{
-        food, market, bakery, travel, make("école", CategoryKind::Expense), make("Bus", CategoryKind::Expense),
-        make("Salaire", CategoryKind::Income),
-    };
-    const auto choices = charts::category_choices(categories, CategoryKind::Expense, 0);
-    std::vector<QString> expected{"Toutes les dépenses"};
-    // Groups follow their keys, not their names.
-    const bool food_first = food.id().to_string() < travel.id().to_string();
-    expected.push_back(food_first ? "Zèbre" : "Avion");
-    expected.push_back(food_first ? "Avion" : "Zèbre");
-    expected.insert(expected.end(), {"Bus", "école", "Non catégorisé"});
-    EXPECT_EQ(charts::labels_of(choices), expected);
-
-    const auto& food_choice = choices[food_first ? 1 : 2];
-    const auto subcategories = charts::subcategory_choices(categories, CategoryKind::Expense, food_choice, 0);
-    EXPECT_EQ(charts::labels_of(subcategories),
-              (std::vector<QString>{"Toutes les sous-catégories", "Boulangerie", "marché"}));
-    EXPECT_EQ(subcategories[0].filter, food_choice.filter);
-    for (const auto& single : {choices.front(), choices.back(), choices[3]}) {
-        const auto only = charts::subcategory_choices(categories, CategoryKind::Expense, single, 1);
-        ASSERT_EQ(only.size(), 1u);
-        EXPECT_EQ(only[0].label, "All subcategories");
-        EXPECT_EQ(only[0].filter, single.filter);
-    }
-}
-
 TEST_F(StatisticsCategories, BreakdownRowsRankMergeAndFoldTheTail) {
     std::vector<Category> categories;
     application::StatisticsPeriodSummary summary{eur, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {}, {}};

@@ -37,14 +37,6 @@ int128 floor_div(int128 value, int128 step) {
 
 bool fits_i64(int128 value) { return domain::narrow_to_i64(value).has_value(); }
 
-// Ungrouped categories by lower-cased display name, byte by byte; stable.
-void sort_by_name(std::vector<const domain::Category*>& categories, int language) {
-    std::stable_sort(categories.begin(), categories.end(), [language](const auto* left, const auto* right) {
-        return QString::fromStdString(display::category_display_name(*left, language)).toLower().toStdString() <
-               QString::fromStdString(display::category_display_name(*right, language)).toLower().toStdString();
-    });
-}
-
 }  // namespace
 
 QString note_text(Note note, int language) {
@@ -86,54 +78,6 @@ Currencies currencies_of(std::span<const AccountOpening> accounts) {
     }
     std::sort(out.codes.begin(), out.codes.end());
     out.codes.erase(std::unique(out.codes.begin(), out.codes.end()), out.codes.end());
-    return out;
-}
-
-std::vector<Choice> category_choices(std::span<const domain::Category> categories, domain::CategoryKind kind,
-                                     int language) {
-    const bool expenses = kind == domain::CategoryKind::Expense;
-    std::vector<Choice> out{{note_text(expenses ? Note::AllExpenses : Note::AllIncome, language),
-                             {application::CategorySelection::All{}}}};
-    std::map<std::string, const domain::Category*> groups;  // keys in byte order
-    std::vector<const domain::Category*> ungrouped;
-    for (const auto& category : categories) {
-        if (category.kind() != kind) continue;
-        if (category.group_name()) {
-            groups.try_emplace(*category.group_name(), &category);
-        } else {
-            ungrouped.push_back(&category);
-        }
-    }
-    const std::vector<domain::Category> all(categories.begin(), categories.end());
-    for (const auto& [key, first] : groups) {
-        out.push_back({QString::fromStdString(display::category_group_display_name(*first, all, language)),
-                       {application::CategorySelection::Group{key}}});
-    }
-    sort_by_name(ungrouped, language);
-    for (const auto* category : ungrouped) {
-        out.push_back({QString::fromStdString(display::category_display_name(*category, language)),
-                       {application::CategorySelection::Category{category->id()}}});
-    }
-    out.push_back({note_text(Note::Uncategorised, language), {application::CategorySelection::Uncategorised{}}});
-    return out;
-}
-
-std::vector<Choice> subcategory_choices(std::span<const domain::Category> categories, domain::CategoryKind kind,
-                                        const Choice& chosen, int language) {
-    std::vector<Choice> out{{note_text(Note::AllSubcategories, language), chosen.filter}};
-    const auto* group = std::get_if<application::CategorySelection::Group>(&chosen.filter.value);
-    if (group == nullptr) return out;
-    std::vector<const domain::Category*> members;
-    for (const auto& category : categories) {
-        if (category.kind() == kind && category.group_name() == group->group_key && !category.is_group_root()) {
-            members.push_back(&category);
-        }
-    }
-    sort_by_name(members, language);
-    for (const auto* category : members) {
-        out.push_back({QString::fromStdString(display::category_display_name(*category, language)),
-                       {application::CategorySelection::Category{category->id()}}});
-    }
     return out;
 }
 

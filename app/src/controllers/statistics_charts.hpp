@@ -59,14 +59,6 @@ struct Choice {
     QString label;
     application::CategorySelection filter;
 };
-// "Toutes les dépenses" / "Tous les revenus", the groups by key, the ungrouped
-// categories by lower-cased name, then "Non catégorisé".
-[[nodiscard]] std::vector<Choice> category_choices(std::span<const domain::Category> categories,
-                                                   domain::CategoryKind kind, int language);
-// "Toutes les sous-catégories" with the chosen filter; for a group, then its other
-// categories by lower-cased name.
-[[nodiscard]] std::vector<Choice> subcategory_choices(std::span<const domain::Category> categories,
-                                                      domain::CategoryKind kind, const Choice& chosen, int language);
 [[nodiscard]] std::vector<QString> labels_of(std::span<const Choice> choices);
 
 // One period of a chart: its amount (minor units), first and last day.
