@@ -36,19 +36,9 @@ protected:
     void SetUp() override {
         EndToEndTest::SetUp();
         use_screen(1920, 1080);
-        platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
         data_file_ = make_data_file();
         ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
-        const QString shots = QStringLiteral(QUILLMOOR_TEST_OUTPUT_DIR);
-        ASSERT_TRUE(QDir().mkpath(shots));
-        shots_ = shots.toStdString();
-    }
-
-    // The offscreen screen the program's window fills.
-    void use_screen(int width, int height) {
-        std::ofstream(root() / "screens.json")
-            << R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": )" << width << R"(, "height": )" << height
-            << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        shots_ = screenshot_folder();
     }
 
     std::string shot(const std::string& name) const { return shots_ + "/budgets-" + name + ".png"; }

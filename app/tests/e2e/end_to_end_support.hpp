@@ -4,6 +4,7 @@
 // offscreen platform, and the report its driven build writes (driven_program.cpp).
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QRect>
 #include <QtGui/QImage>
 
@@ -231,6 +232,21 @@ protected:
         }
     }
 
+    // The offscreen platform with one screen of this many device pixels, at 96 dpi and
+    // `dpr` device pixels to one.
+    void use_screen(int width, int height, int dpr = 1) {
+        std::ofstream(root() / "screens.json")
+            << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": )" << width << R"(, "height": )" << height
+            << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": )" << dpr << "}]}";
+        platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
+    }
+    // The folder the screenshots go to, below the build's test output, made if needed.
+    static std::string screenshot_folder(const std::string& below = {}) {
+        std::string folder = QUILLMOOR_TEST_OUTPUT_DIR;
+        if (!below.empty()) folder += "/" + below;
+        EXPECT_TRUE(QDir().mkpath(QString::fromStdString(folder))) << folder;
+        return folder;
+    }
     // Runs a driven script to its end (or its first failed step) and gives what it reported.
     std::vector<ReportLine> run_script(const std::string& script) {
         fs::remove(report_);

@@ -238,9 +238,7 @@ TEST_F(EndToEndTest, TerminationSignalClosesTheStartUpWindowQuietly) {
 TEST_F(EndToEndTest, TerminationSignalClosesTheMainWindowStoresItsGeometryAndReleasesTheFile) {
     // A monitor on which the first start's size, three quarters of it, is the default
     // 1920 by 1080, so the size stored does not depend on whether the placement has run.
-    std::ofstream(root() / "screens.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 2560, )"
-                                              R"("height": 1440, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-    platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
+    use_screen(2560, 1440);
     const fs::path data_file = make_data_file();
     ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file));
     const int pid = start(QUILLMOOR_PROGRAM);

@@ -52,9 +52,7 @@ class ImportScreenTest : public EndToEndTest {
 protected:
     void SetUp() override {
         EndToEndTest::SetUp();
-        std::ofstream(root() / "screens.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1600, )"
-                                                  R"("height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-        platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
+        use_screen(1600, 1200);
         // A new data file: the first user and the accounts are made through the program too.
         data_file_ = make_data_file();
         ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
@@ -64,9 +62,7 @@ protected:
         std::ofstream(exports_ / "banque.csv", std::ios::binary) << kFrench;
         std::ofstream(exports_ / "bank-us.csv", std::ios::binary) << kUs;
         environment_ = {"USERPROFILE=" + exports_.string()};
-        const QString shots = QStringLiteral(QUILLMOOR_TEST_OUTPUT_DIR);
-        ASSERT_TRUE(QDir().mkpath(shots));
-        shots_ = shots.toStdString();
+        shots_ = screenshot_folder();
     }
 
     void sql(const std::string& text) {

@@ -34,15 +34,11 @@ class NetWorthScreenTest : public EndToEndTest {
 protected:
     void SetUp() override {
         EndToEndTest::SetUp();
-        std::ofstream(root() / "screens.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, )"
-                                                  R"("height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-        platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
+        use_screen(1920, 1200);
         // What the program makes of a new file: a household and its categories, nobody yet.
         data_file_ = make_data_file();
         ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
-        const QString shots = QStringLiteral(QUILLMOOR_TEST_OUTPUT_DIR);
-        ASSERT_TRUE(QDir().mkpath(shots));
-        shots_ = shots.toStdString();
+        shots_ = screenshot_folder();
     }
 
     std::string shot(const std::string& name) const { return shots_ + "/net-worth-" + name + ".png"; }

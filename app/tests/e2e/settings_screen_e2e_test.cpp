@@ -39,12 +39,8 @@ class SettingsScreenTest : public EndToEndTest {
 protected:
     void SetUp() override {
         EndToEndTest::SetUp();
-        std::ofstream(root() / "screens.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, )"
-                                                  R"("height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-        platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
-        const QString shots = QStringLiteral(QUILLMOOR_TEST_OUTPUT_DIR) + QStringLiteral("/settings");
-        ASSERT_TRUE(QDir().mkpath(shots));
-        shots_ = shots.toStdString();
+        use_screen(1920, 1200);
+        shots_ = screenshot_folder("settings");
         data_file_ = root() / "Nos comptes.sqlite";
     }
 

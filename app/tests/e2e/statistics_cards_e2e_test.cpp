@@ -40,17 +40,10 @@ protected:
         screen(1);
         data_file_ = make_data_file();
         ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
-        const QString shots = QStringLiteral(QUILLMOOR_TEST_OUTPUT_DIR);
-        ASSERT_TRUE(QDir().mkpath(shots));
-        shots_ = shots.toStdString();
+        shots_ = screenshot_folder();
     }
     // One monitor of 1920 × 1200 logical pixels, at `scale` device pixels to one.
-    void screen(int scale) {
-        std::ofstream(root() / "screens.json")
-            << R"({"screens": [{"name": "main", "x": 0, "y": 0, "width": )" << 1920 * scale << R"(, "height": )"
-            << 1200 * scale << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": )" << scale << "}]}";
-        platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
-    }
+    void screen(int scale) { use_screen(1920 * scale, 1200 * scale, scale); }
     // The stored theme and window size (in device pixels).
     void window(const std::string& theme, const std::string& size) {
         std::ofstream(folder_ / "appearance.theme") << theme << "\nwindow-size=" << size << "\nwindow-maximized=false\n";

@@ -36,16 +36,12 @@ class StatisticsScreenTest : public EndToEndTest {
 protected:
     void SetUp() override {
         EndToEndTest::SetUp();
-        std::ofstream(root() / "screens.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, )"
-                                                  R"("height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-        platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
+        use_screen(1920, 1200);
         data_file_ = make_data_file();
         // A stored window size, which the program takes as it is when the monitor holds it.
         std::ofstream(folder_ / "appearance.theme") << "blue\nwindow-size=" << "1280x720" << "\nwindow-maximized=false\n";
         ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
-        const QString shots = QStringLiteral(QUILLMOOR_TEST_OUTPUT_DIR);
-        ASSERT_TRUE(QDir().mkpath(shots));
-        shots_ = shots.toStdString();
+        shots_ = screenshot_folder();
     }
 
     std::string shot(const std::string& name) const {
@@ -193,9 +189,7 @@ TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoic
 // The window cannot be narrower than 1280 physical pixels: at a display scale of 2 that is
 // 640 logical ones, where both sections stack.
 TEST_F(StatisticsScreenTest, TheNarrowLayoutInDarkAndEnglish) {
-    std::ofstream(root() / "screens.json", std::ios::trunc)
-        << R"({"screens": [{"name": "dense", "x": 0, "y": 0, "width": 3840, "height": 2400, )"
-           R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})";
+    use_screen(3840, 2400, 2);
     std::ofstream(folder_ / "appearance.theme", std::ios::trunc)
         << "blue\nwindow-size=" << "1700x1500" << "\nwindow-maximized=false\n";
     // The offscreen platform grabs the window at one pixel per logical pixel.

@@ -66,9 +66,7 @@ protected:
     void SetUp() override {
         EndToEndTest::SetUp();
         // A screen whose first window, three quarters of it, is 1440 by 900.
-        std::ofstream(root() / "screens.json") << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, )"
-                                                  R"("height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-        platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
+        use_screen(1920, 1200);
         data_file_ = make_data_file();
         ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
         home_ = column(data_file_, "SELECT id FROM households").at(0);
@@ -78,9 +76,7 @@ protected:
         sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES ('" + std::string{kPlants} +
             "', '" + home_ + "', 'Plantes', 'expense', 'Jardin'), ('" + kTools + "', '" + home_ +
             "', 'Outils', 'expense', 'Jardin')");
-        const QString shots = QStringLiteral(QUILLMOOR_TEST_OUTPUT_DIR);
-        ASSERT_TRUE(QDir().mkpath(shots));
-        shots_ = shots.toStdString();
+        shots_ = screenshot_folder();
     }
 
     void sql(const std::string& text) {
