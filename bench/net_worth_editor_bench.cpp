@@ -18,6 +18,7 @@
 #include "bench_support.hpp"
 #include "controllers/net_worth_controller.hpp"
 #include "ledger_history.hpp"
+#include "net_worth_fixture.hpp"
 #include "main_window.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/asset_service.hpp"
@@ -31,6 +32,9 @@ using bench::must;
 namespace lh = bench::ledger_history;
 
 namespace {
+
+using bench::net_worth_fixture::eur;
+using bench::net_worth_fixture::ok;
 
 constexpr int kRuns = 7;
 constexpr int kMovements = 5000;
@@ -64,40 +68,12 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-template <typename T>
-T ok(application::Result<T> result, const char* what) {
-    if (!result) std::fprintf(stderr, "%s: %s\n", what, result.error().debug().c_str());
-    must(result.has_value(), what);
-    return std::move(*result);
-}
-
-domain::Money eur(std::int64_t minor) { return domain::Money{*domain::Currency::parse("EUR"), minor}; }
-
 // The shared history with a fund of many movements added, kept beside it.
 std::filesystem::path with_fund(int transactions) {
-    namespace fs = std::filesystem;
-    const fs::path ledger = lh::generated_file(transactions);
-    const fs::path path = fs::temp_directory_path() /
-                          ("quillmoor-net-worth-editor-bench-" + std::to_string(transactions) + ".sqlite");
-    return bench::generate_once(path, [&](storage::Database& database) {
-        std::move(database).close();
-        fs::copy_file(ledger, path.string() + ".partial", fs::copy_options::overwrite_existing);
-        auto reopened = storage::Database::lock_and_open(path.string() + ".partial");
-        must(reopened.has_value(), "reopen");
-        const auto household = ok(application::household_service::current_household(*reopened), "household");
-        const auto persons = ok(application::household_service::list_persons(*reopened), "persons");
-        {
-            // The shared history's mortgage is stored without an owner; the page reads owners.
-            auto borrowed = reopened->acquire();
-            must(borrowed.has_value(), "acquire");
-            bench::run(borrowed->get(),
-                       "INSERT INTO liability_owners (liability_id, person_id, owner_position) SELECT id, ?1, 0 "
-                       "FROM liabilities WHERE id NOT IN (SELECT liability_id FROM liability_owners)",
-                       persons.front().id().to_string());
-        }
-        const auto accounts = ok(application::account_service::list_accounts(*reopened), "accounts");
+    const auto add = [](storage::Database& database, const auto& household, const auto& persons) {
+        const auto accounts = ok(application::account_service::list_accounts(database), "accounts");
         const auto fund = ok(application::asset_service::create_asset(
-                                 *reopened, {.name = "Fonds",
+                                 database, {.name = "Fonds",
                                              .kind = domain::AssetKind::FinancialAsset,
                                              .currency = *domain::Currency::parse("EUR"),
                                              .acquisition_date = std::nullopt,
@@ -107,7 +83,7 @@ std::filesystem::path with_fund(int transactions) {
                                              .owners = {persons.front().id()}}),
                              "fund");
         // One a day from January 2010.
-        const auto written = storage::Executor{*reopened}.write_atomically([&](storage::Connection& connection) {
+        const auto written = storage::Executor{database}.write_atomically([&](storage::Connection& connection) {
             for (int i = 0; i < kMovements; ++i) {
                 const auto date = *domain::CalendarDate::from_ymd(2010, 1, 5)->add_days(i);
                 auto recorded = application::financial_asset_service::record_movement(
@@ -124,8 +100,8 @@ std::filesystem::path with_fund(int transactions) {
             return application::Result<void>{};
         });
         must(written.has_value(), "movements");
-        std::move(*reopened).close();
-    });
+    };
+    return bench::net_worth_fixture::ledger_copy(transactions, "quillmoor-net-worth-editor-bench-", add);
 }
 
 void print(const char* what, std::size_t rows, double ms, double floor_ms) {

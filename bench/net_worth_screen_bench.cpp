@@ -16,6 +16,7 @@
 
 #include "bench_support.hpp"
 #include "ledger_history.hpp"
+#include "net_worth_fixture.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/asset_service.hpp"
 #include "quillmoor/application/financial_asset_service.hpp"
@@ -27,6 +28,9 @@ using bench::must;
 namespace lh = bench::ledger_history;
 
 namespace {
+
+using bench::net_worth_fixture::eur;
+using bench::net_worth_fixture::ok;
 
 constexpr int kRuns = 7;
 constexpr int kMovements = 500;
@@ -67,41 +71,13 @@ private:
     std::int64_t sink_ = 0;
 };
 
-template <typename T>
-T ok(application::Result<T> result, const char* what) {
-    if (!result) std::fprintf(stderr, "%s: %s\n", what, result.error().debug().c_str());
-    must(result.has_value(), what);
-    return std::move(*result);
-}
-
-domain::Money eur(std::int64_t minor) { return domain::Money{*domain::Currency::parse("EUR"), minor}; }
-
 // The shared history with the page's assets added, kept beside it.
 std::filesystem::path with_assets(int transactions) {
-    namespace fs = std::filesystem;
-    const fs::path ledger = lh::generated_file(transactions);
-    const fs::path path = fs::temp_directory_path() /
-                          ("quillmoor-net-worth-bench-" + std::to_string(transactions) + ".sqlite");
-    return bench::generate_once(path, [&](storage::Database& database) {
-        std::move(database).close();
-        fs::copy_file(ledger, path.string() + ".partial", fs::copy_options::overwrite_existing);
-        auto reopened = storage::Database::lock_and_open(path.string() + ".partial");
-        must(reopened.has_value(), "reopen");
-        const auto household = ok(application::household_service::current_household(*reopened), "household");
-        const auto persons = ok(application::household_service::list_persons(*reopened), "persons");
-        {
-            // The shared history's mortgage is stored without an owner; the page reads owners.
-            auto borrowed = reopened->acquire();
-            must(borrowed.has_value(), "acquire");
-            bench::run(borrowed->get(),
-                       "INSERT INTO liability_owners (liability_id, person_id, owner_position) SELECT id, ?1, 0 "
-                       "FROM liabilities WHERE id NOT IN (SELECT liability_id FROM liability_owners)",
-                       persons.front().id().to_string());
-        }
-        const auto accounts = ok(application::account_service::list_accounts(*reopened), "accounts");
+    const auto add = [](storage::Database& database, const auto& household, const auto& persons) {
+        const auto accounts = ok(application::account_service::list_accounts(database), "accounts");
         const auto asset = [&](const char* name, domain::AssetKind kind, std::int64_t value) {
             return ok(application::asset_service::create_asset(
-                          *reopened, {.name = name,
+                          database, {.name = name,
                                       .kind = kind,
                                       .currency = *domain::Currency::parse("EUR"),
                                       .acquisition_date = std::nullopt,
@@ -117,7 +93,7 @@ std::filesystem::path with_assets(int transactions) {
         for (int i = 0; i < kMovements; ++i) {
             const auto date = *domain::CalendarDate::from_ymd(2015, 1, 5)->add_days(std::int64_t{7} * i);
             ok(application::financial_asset_service::record_movement(
-                   *reopened, {.household_id = household.id(),
+                   database, {.household_id = household.id(),
                                .asset_id = fund.id(),
                                .account_id = accounts.front().id(),
                                .effective_date = date,
@@ -127,8 +103,8 @@ std::filesystem::path with_assets(int transactions) {
                                .correction_of = std::nullopt}),
                "movement");
         }
-        std::move(*reopened).close();
-    });
+    };
+    return bench::net_worth_fixture::ledger_copy(transactions, "quillmoor-net-worth-bench-", add);
 }
 
 void print(const char* what, double ms, double floor_ms) {
