@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QRect>
 #include <QtGui/QColor>
@@ -62,6 +63,10 @@ std::string new_account(const std::string& name) {
 }
 
 TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar) {
+    // Dates as the field writes them (the new file's region is France).
+    const auto field_text = [](const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
+    const QDate today = QDate::currentDate();
+    const std::string next_month = field_text(QDate(today.year(), today.month(), 1).addMonths(1));
     const std::string rent_row = "rules_list/*@cell_1=Loyer";
     const std::string saving_row = "rules_list/*@cell_1=Virement · Épargne";
     const std::string script =
@@ -70,10 +75,21 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         step({"wait", "persons_required", "false"}) + step({"click", "nav_accounts"}) +
         step({"wait", "accounts_state", "false"}) + new_account("Courant") + step({"wait", "accounts", "1"}) +
         new_account("Livret") + step({"wait", "accounts", "2"}) +
-        // A monthly rent starting today, so today's payment is due.
+        // A monthly rent starting today, so today's payment is due: a date typed for next
+        // month, then today picked in the calendar one month back; its category picked
+        // under its group.
         step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
         step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
         step({"type", "rule_editor/editor_label", "Loyer"}) + step({"type", "rule_editor/editor_amount", "800,00"}) +
+        step({"click", "rule_editor/editor_category/field_button"}) + step({"wait_item", "scroller"}) +
+        step({"click", "scroller/*@text=Loyer"}) + step({"gone", "scroller"}) +
+        step({"report_item", "rule_editor/editor_category", "full_label"}) +
+        step({"type", "rule_editor/editor_start/line_edit", next_month}) +
+        step({"wait", "rule_editor_start_date", next_month}) +
+        step({"click", "rule_editor/editor_start/calendar_button"}) + step({"wait_item", "month_title"}) +
+        step({"click", "previous_month"}) + step({"click", "*@day=" + std::to_string(today.day())}) +
+        step({"gone", "month_title"}) + step({"wait", "rule_editor_start_date", field_text(today)}) +
+        step({"report_item", "rule_editor/editor_start/line_edit", "text"}) +
         step({"shot", shot("editor")}) + step({"geometry", "rule_editor"}) +
         step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
         step({"wait", "recurring_rules", "1"}) +
@@ -127,6 +143,8 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
     EXPECT_EQ(reported(lines, "post_dialog_kind_text"), "Opération");
     EXPECT_EQ(reported(lines, "post_dialog_text_a"), "Courant → Livret");
     EXPECT_EQ(reported(lines, "post_dialog_direction"), "2");  // "Comptes : Courant → Livret"
+    EXPECT_EQ(reported(lines, "rule_editor/editor_category.full_label"), "Abonnement/factures › Loyer");
+    EXPECT_EQ(reported(lines, "rule_editor/editor_start/line_edit.text"), field_text(today));
     EXPECT_EQ(reported(lines, "rule_editor_label"), "Internet");
     EXPECT_EQ(reported(lines, "rule_editor_amount_text"), "45,90");
     EXPECT_FALSE(reported(lines, "calendar_month_title").empty());
@@ -139,6 +157,16 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
                      "JOIN transactions t ON t.id = p.transaction_id JOIN transaction_entries e "
                      "ON e.transaction_id = t.id ORDER BY t.label, e.amount_minor"),
               (std::vector<std::string>{"Loyer posted -85000", "Épargne posted -10000", "Épargne posted 10000"}));
+    // The rent as picked: its start date and category; posted on that day, in that category.
+    const std::string today_iso = today.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(stored("SELECT r.start_date || ' ' || c.name FROM recurring_rules r JOIN categories c "
+                     "ON c.id = r.category_id"),
+              std::vector<std::string>{today_iso + " Loyer"});
+    EXPECT_EQ(stored("SELECT t.transaction_date || ' ' || c.name FROM recurring_postings p JOIN transactions t "
+                     "ON t.id = p.transaction_id JOIN transaction_entries e ON e.transaction_id = t.id "
+                     "JOIN transaction_splits s ON s.transaction_entry_id = e.id JOIN categories c "
+                     "ON c.id = s.category_id"),
+              std::vector<std::string>{today_iso + " Loyer"});
 
     const QColor surface = light_colour(&ThemeTable::surface);
     const QImage editor = picture(shot("editor"));
