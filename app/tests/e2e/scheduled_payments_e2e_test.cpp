@@ -99,8 +99,10 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         step({"type", "rule_editor/editor_label", "Épargne"}) + step({"type", "rule_editor/editor_amount", "100"}) +
         step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
         step({"wait", "recurring_rules", "2"}) +
-        // The rent goes up.
+        // The rent goes up; opened again, it shows its stored category and start date.
         step({"click", rent_row + "/edit_action"}) + step({"wait", "rule_editor_label", "Loyer"}) +
+        step({"report_item", "rule_editor/editor_category", "full_label"}) +
+        step({"report_item", "rule_editor/editor_start/line_edit", "text"}) +
         step({"type", "rule_editor/editor_amount", "850,00"}) + step({"click", "rule_editor/editor_save"}) +
         step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_state", "false"}) +
         // Switched off and on again from its badge.
@@ -143,8 +145,10 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
     EXPECT_EQ(reported(lines, "post_dialog_kind_text"), "Opération");
     EXPECT_EQ(reported(lines, "post_dialog_text_a"), "Courant → Livret");
     EXPECT_EQ(reported(lines, "post_dialog_direction"), "2");  // "Comptes : Courant → Livret"
-    EXPECT_EQ(reported(lines, "rule_editor/editor_category.full_label"), "Abonnement/factures › Loyer");
-    EXPECT_EQ(reported(lines, "rule_editor/editor_start/line_edit.text"), field_text(today));
+    for (const std::size_t nth : {0, 1}) {
+        EXPECT_EQ(reported(lines, "rule_editor/editor_category.full_label", nth), "Abonnement/factures › Loyer");
+        EXPECT_EQ(reported(lines, "rule_editor/editor_start/line_edit.text", nth), field_text(today));
+    }
     EXPECT_EQ(reported(lines, "rule_editor_label"), "Internet");
     EXPECT_EQ(reported(lines, "rule_editor_amount_text"), "45,90");
     EXPECT_FALSE(reported(lines, "calendar_month_title").empty());
