@@ -7,9 +7,13 @@
 
 #include "backend_messages.hpp"
 #include "controllers/accounts_controller/account_requests.hpp"
+#include "controllers/budgets_controller.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/household_controller.hpp"
 #include "controllers/import_controller_texts.hpp"
+#include "controllers/net_worth_controller/loan_forms.hpp"
+#include "controllers/net_worth_controller/net_worth_rows.hpp"
+#include "controllers/recurring_controller.hpp"
 #include "controllers/settings/categories_controller.hpp"
 #include "controllers/transactions_controller/mortgage_correction.hpp"
 #include "controllers/transactions_controller/page_writes.hpp"
@@ -49,8 +53,12 @@ std::string category_change(const ApplicationError& error, DataLanguage) {
     return std::string{categories::category_change_error_text(change, error)};
 }
 
+// Every write's refusal line; the loads word their own failures.
 std::vector<std::pair<std::string, controllers::ErrorMessage*>> every_error_message() {
     namespace accounts = controllers::accounts_controller;
+    namespace budgets = controllers::budgets_controller;
+    namespace net_worth = controllers::net_worth_controller;
+    namespace recurring = controllers::recurring_controller;
     return {
         {"persons", french_only<controllers::household_controller::error_text>},
         {"transaction write", by_language<transactions::service_error_text>},
@@ -65,6 +73,15 @@ std::vector<std::pair<std::string, controllers::ErrorMessage*>> every_error_mess
         {"account deletion", french_only<accounts::delete_error_text>},
         {"reconciliation", french_only<accounts::reconciliation_error_text>},
         {"import", french_only<controllers::import_texts::import_error_message>},
+        {"scheduled payment", french_only<recurring::save_error_text>},
+        {"posting", french_only<recurring::posting_error_text>},
+        {"budget line", french_only<budgets::save_error_text>},
+        {"budget copy", french_only<budgets::copy_error_text>},
+        {"loan", french_only<net_worth::mortgage_error_message>},
+        {"asset movement reversal", french_only<net_worth::reversal_error_text>},
+        {"asset valuation", french_only<net_worth::asset_valuation_error_text>},
+        {"category creation", category_change<categories::CategoryChange::CreateMain>},
+        {"subcategory creation", category_change<categories::CategoryChange::CreateSubcategory>},
     };
 }
 
@@ -89,6 +106,23 @@ TEST(ControllerErrorMessages, EveryRefusalGivesALineTheWindowShowsInItsLanguage)
             }
         }
     }
+}
+
+// A full disk and an I/O error are the disk's, not the typed values': every write says so in
+// the same words, never with its own "check the fields".
+TEST(ControllerErrorMessages, TheDisksRefusalsReadTheSameOnEveryWrite) {
+    const std::vector<std::pair<ApplicationError, std::string_view>> refusals{
+        {Kind::DiskFull, controllers::disk_full_text}, {Kind::DiskFailure, controllers::disk_failure_text}};
+    for (const auto& [name, message] : every_error_message()) {
+        for (const auto& [error, line] : refusals) {
+            SCOPED_TRACE(name + " / " + std::string{ApplicationError::name(error.kind())});
+            for (const DataLanguage language : {DataLanguage::French, DataLanguage::German}) {
+                EXPECT_EQ(message(error, language), line);
+            }
+        }
+    }
+    EXPECT_EQ(controllers::save_failure_text(Kind::Repository, "own"), "own");
+    EXPECT_EQ(controllers::save_failure_text(Kind::DiskFull, "own"), controllers::disk_full_text);
 }
 
 }  // namespace

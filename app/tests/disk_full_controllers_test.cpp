@@ -17,9 +17,11 @@
 #include "app_state.hpp"
 #include "controller_support.hpp"
 #include "controllers/accounts_controller.hpp"
+#include "controllers/error_message.hpp"
 #include "controllers/international_preferences_controller.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/international_preferences.hpp"
+#include "quillmoor/storage/sqlite.hpp"
 #include "quillmoor/testing/fault_vfs.hpp"
 #include "quillmoor/testing/file_faults.hpp"
 #include "transactions_controller_editor_support.hpp"
@@ -29,11 +31,17 @@ namespace {
 
 namespace vfs = quillmoor::testing::fault_vfs;
 
+// What each fault makes a save say: the disk's own line, whatever the screen (the user can
+// free space, or look at the disk; nothing in the typed values is at fault).
 struct DiskFault {
     const char* name;
     int code;
+    const char* line;
 };
-const std::vector<DiskFault> kDiskFaults{{"a full disk", SQLITE_FULL}, {"an I/O error", SQLITE_IOERR_WRITE}};
+const std::vector<DiskFault> kDiskFaults{
+    {"a full disk", SQLITE_FULL, "Le disque est plein : rien n'a été enregistré. Libérez de la place puis réessayez."},
+    {"an I/O error", SQLITE_IOERR_WRITE,
+     "Erreur du disque : rien n'a été enregistré. Réessayez ; si l'erreur revient, vérifiez le disque."}};
 
 // Every write of SQLite fails from now on (a disk that stays full or broken).
 void break_the_disk(int code) {
@@ -70,7 +78,7 @@ TEST_F(DiskFullTransactionSaveTest, TheEditorStaysAsTypedWithItsMessageAndTheLis
         vfs::disarm();
         EXPECT_EQ(window().get_editor_mode(), 1) << "the editor stays open";
         EXPECT_EQ(window().get_category_picker_items()->count(), 2) << "with its lines";
-        EXPECT_EQ(status(), "Impossible d'enregistrer cette opération. Vérifiez les champs.");
+        EXPECT_EQ(status(), fault.line);
         EXPECT_FALSE(window().get_transactions_state());
         EXPECT_EQ(window().get_transactions()->count(), listed);
         const std::string stored = "SELECT CAST(count(*) AS TEXT) AS v FROM transactions WHERE label = '" +
@@ -128,6 +136,7 @@ TEST_F(DiskFullAccountSaveTest, TheEditorStaysOpenWithItsMessageAndTheListAsStor
         vfs::disarm();
         EXPECT_TRUE(window().get_account_editor_mode()) << "the editor stays open";
         EXPECT_FALSE(window().get_accounts_status_text().isEmpty()) << "and says it was not saved";
+        EXPECT_EQ(window().get_accounts_status_text().toStdString(), fault.line);
         EXPECT_FALSE(window().get_accounts_state());
         EXPECT_EQ(window().get_accounts()->count(), listed);
         const std::string stored =
@@ -210,6 +219,36 @@ TEST_F(DiskFullPreferencesSaveTest, AStateFileThatCannotBeRewrittenStaysWhole) {
     }
     for (const auto& entry : std::filesystem::directory_iterator{state_file_.parent_path()}) {
         EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path();
+    }
+}
+
+// How a refusal of SQLite reaches the screens: only the disk's own refusals get their line.
+TEST(DiskFullMapping, OnlyTheDisksRefusalsGetTheirOwnLine) {
+    using Kind = application::ApplicationError::Kind;
+    struct Case {
+        const char* name;
+        storage::SqlError error;
+        Kind kind;
+        std::optional<std::string_view> line;
+    };
+    const std::vector<Case> cases{
+        {"a full disk", {storage::SqlError::Kind::Sqlite, SQLITE_FULL, "database or disk is full"}, Kind::DiskFull,
+         controllers::disk_full_text},
+        {"an I/O error on write", {storage::SqlError::Kind::Sqlite, SQLITE_IOERR_WRITE, "disk I/O error"},
+         Kind::DiskFailure, controllers::disk_failure_text},
+        {"an I/O error on sync", {storage::SqlError::Kind::Sqlite, SQLITE_IOERR_FSYNC, "disk I/O error"},
+         Kind::DiskFailure, controllers::disk_failure_text},
+        {"a constraint", {storage::SqlError::Kind::Sqlite, SQLITE_CONSTRAINT_UNIQUE, "UNIQUE"}, Kind::Repository,
+         std::nullopt},
+        {"a busy file", {storage::SqlError::Kind::Sqlite, SQLITE_BUSY, "database is locked"}, Kind::Repository,
+         std::nullopt},
+        {"a closed pool", storage::SqlError::pool_closed(), Kind::Repository, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto error = storage::repository_error(c.error);
+        EXPECT_EQ(error.kind(), c.kind);
+        EXPECT_EQ(controllers::shared_save_failure_text(error), c.line);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "controllers/budgets_controller/budget_rows.hpp"
+#include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"
 #include "format.hpp"
 #include "quillmoor/application/budget_service.hpp"
@@ -20,10 +21,12 @@ using StatePtr = std::shared_ptr<State>;
 namespace budgets_controller {
 
 std::string_view save_error_text(const ApplicationError& error) {
+    if (const auto shared = shared_save_failure_text(error)) return *shared;
     return error.kind() == ApplicationError::Kind::ConflictingHistoricalBudget ? save_refused_text : save_failed_text;
 }
 
 std::string_view copy_error_text(const ApplicationError& error) {
+    if (const auto shared = shared_save_failure_text(error)) return *shared;
     switch (error.kind()) {
     case ApplicationError::Kind::EmptySourceBudget: return nothing_to_copy_text;
     case ApplicationError::Kind::TargetBudgetExists: return next_month_budgeted_text;
@@ -349,7 +352,7 @@ void BudgetsController::delete_line(const QString& line_id) const {
             state->deleting = false;
             show_busy(target, *state);
             if (!deleted) {
-                target.set_budgets_status_text(text_of(delete_failed_text));
+                target.set_budgets_status_text(text_of(save_failure_text(deleted.error(), delete_failed_text)));
                 return;
             }
             target.set_budget_month_title(QString());

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "language_table.hpp"
 #include "quillmoor/application/error.hpp"
@@ -23,5 +25,35 @@
 namespace quillmoor::app::controllers {
 
 using ErrorMessage = std::string(const application::ApplicationError& error, DataLanguage language);
+
+// The disk's own refusals, which every save can meet whatever the screen. Said the same way
+// everywhere, because what the user can do about them (free some space, look at the disk)
+// does not depend on the screen, and never as the screen's "check the fields" failure.
+inline constexpr std::string_view disk_full_text =
+    "Le disque est plein : rien n'a été enregistré. Libérez de la place puis réessayez.";
+inline constexpr std::string_view disk_failure_text =
+    "Erreur du disque : rien n'a été enregistré. Réessayez ; si l'erreur revient, vérifiez le disque.";
+
+// The line of a failure shared by every screen's save, or none when the screen words it.
+[[nodiscard]] inline std::optional<std::string_view> shared_save_failure_text(
+    const application::ApplicationError& error) noexcept {
+    using Kind = application::ApplicationError::Kind;
+    if (error.kind() == Kind::DiskFull) return disk_full_text;
+    if (error.kind() == Kind::DiskFailure) return disk_failure_text;
+    return std::nullopt;
+}
+
+// What a worker hands to the UI thread of a write's outcome: its failure, if any.
+template <typename T>
+[[nodiscard]] std::optional<application::ApplicationError> failure_of(const application::Result<T>& result) {
+    if (result) return std::nullopt;
+    return result.error();
+}
+
+// The line of a failed write: the shared one when the disk refused it, else the screen's own.
+[[nodiscard]] inline std::string_view save_failure_text(const application::ApplicationError& error,
+                                                        std::string_view screen_line) noexcept {
+    return shared_save_failure_text(error).value_or(screen_line);
+}
 
 }  // namespace quillmoor::app::controllers

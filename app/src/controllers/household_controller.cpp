@@ -1,5 +1,6 @@
 #include "controllers/household_controller.hpp"
 
+#include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"
 
 #include "quillmoor/application/household_service.hpp"
@@ -10,6 +11,7 @@ namespace quillmoor::app::controllers {
 namespace household_controller {
 
 std::string_view error_text(const application::ApplicationError& error) {
+    if (const auto shared = shared_save_failure_text(error)) return *shared;
     using Kind = application::ApplicationError::Kind;
     switch (error.kind()) {
     case Kind::Domain:

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "backend_messages.hpp"
+#include "controllers/error_message.hpp"
 
 namespace quillmoor::app::controllers::import_texts {
 
@@ -13,6 +14,7 @@ std::string number(std::size_t value) { return std::to_string(value); }
 }  // namespace
 
 std::string_view import_error_message(const application::ApplicationError& error) {
+    if (const auto shared = shared_save_failure_text(error)) return *shared;
     using Kind = application::ApplicationError::Kind;
     switch (error.kind()) {
     case Kind::AccountNotInHousehold: return "Compte invalide. Actualisez la liste.";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controllers/error_message.hpp"
 #include "controllers/net_worth_controller/controller_support.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
 #include "controllers/refresh.hpp"
@@ -279,11 +280,11 @@ void NetWorthController::create_asset(const QString& name, int kind_index, const
     const std::uint64_t session = state.editor_session;
     context_.runner->spawn([self = *this, request = std::move(request), session] {
         auto created = application::asset_service::create_asset(self.database_, request);
-        self.context_.post([self, ok = created.has_value(), session](MainWindow& window) {
+        self.context_.post([self, failure = failure_of(created), session](MainWindow& window) {
             State& state = *self.state_;
             state.creating_asset = false;
-            if (!ok) {
-                window.set_net_worth_status_text(text_of(create_asset_failed_text));
+            if (failure) {
+                window.set_net_worth_status_text(text_of(save_failure_text(*failure, create_asset_failed_text)));
                 return;
             }
             state.asset_owners.clear();
@@ -308,11 +309,11 @@ void NetWorthController::archive_asset(const QString& asset_id) const {
     const std::uint64_t session = state_->editor_session;
     context_.runner->spawn([self = *this, id = *id, session] {
         auto archived = application::asset_service::archive_asset(self.database_, id);
-        self.context_.post([self, ok = archived.has_value(), id, session](MainWindow& window) {
+        self.context_.post([self, failure = failure_of(archived), id, session](MainWindow& window) {
             State& state = *self.state_;
             state.archiving_asset = false;
-            if (!ok) {
-                window.set_net_worth_status_text(text_of(archive_asset_failed_text));
+            if (failure) {
+                window.set_net_worth_status_text(text_of(save_failure_text(*failure, archive_asset_failed_text)));
                 return;
             }
             // An archived asset takes no more valuations: its editor closes.
@@ -336,7 +337,7 @@ void NetWorthController::delete_asset(const QString& asset_id) const {
             if (error) {
                 window.set_net_worth_status_text(text_of(error->kind() == ApplicationError::Kind::AssetInUse
                                                              ? asset_in_use_text
-                                                             : delete_asset_failed_text));
+                                                             : save_failure_text(*error, delete_asset_failed_text)));
                 return;
             }
             // Whatever the editor shows now, it no longer shows this asset.
@@ -566,12 +567,12 @@ void NetWorthController::create_liability(const QString& name, int kind_index, c
         auto created = application::liability_service::create_liability(self.database_, request);
         std::optional<QString> id;
         if (created) id = id_text(created->id());
-        self.context_.post([self, id, session](MainWindow& window) {
+        self.context_.post([self, id, failure = failure_of(created), session](MainWindow& window) {
             State& state = *self.state_;
             state.liability_write = false;
             self.show_busy(window);
-            if (!id) {
-                window.set_net_worth_status_text(text_of(create_liability_failed_text));
+            if (failure) {
+                window.set_net_worth_status_text(text_of(save_failure_text(*failure, create_liability_failed_text)));
                 return;
             }
             state.liability_owners.clear();
@@ -604,11 +605,11 @@ void NetWorthController::add_liability_valuation(const QString& liability_id, co
     const std::uint64_t session = state.editor_session;
     context_.runner->spawn([self = *this, id = *id, day = *day, outstanding = *outstanding, session] {
         auto added = application::liability_service::add_valuation(self.database_, id, day, outstanding);
-        self.context_.post([self, ok = added.has_value(), id, session](MainWindow& window) {
+        self.context_.post([self, failure = failure_of(added), id, session](MainWindow& window) {
             State& state = *self.state_;
             state.valuing_liability = false;
-            if (!ok) {
-                window.set_net_worth_status_text(text_of(add_valuation_failed_text));
+            if (failure) {
+                window.set_net_worth_status_text(text_of(save_failure_text(*failure, add_valuation_failed_text)));
                 return;
             }
             refresh::after_change(window, refresh::Change::net_worth);
@@ -648,11 +649,12 @@ void NetWorthController::delete_liability(const QString& liability_id) const {
     show_busy(*window);
     context_.runner->spawn([self = *this, id = *id] {
         auto deleted = application::liability_service::delete_liability(self.database_, id, self.today_());
-        self.context_.post([self, ok = deleted.has_value(), mortgage = deleted.value_or(false), id](MainWindow& window) {
+        self.context_.post([self, failure = failure_of(deleted), mortgage = deleted.value_or(false),
+                            id](MainWindow& window) {
             self.state_->liability_write = false;
             self.show_busy(window);
-            if (!ok) {
-                window.set_net_worth_status_text(text_of(delete_liability_failed_text));
+            if (failure) {
+                window.set_net_worth_status_text(text_of(save_failure_text(*failure, delete_liability_failed_text)));
                 return;
             }
             close_editor_on(window, id_text(id), false);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controllers/error_message.hpp"
 #include "controllers/recurring_controller/recurring_rows.hpp"
 #include "controllers/recurring_controller/recurring_view.hpp"
 #include "controllers/recurring_controller/rule_editor_input.hpp"
@@ -23,6 +24,7 @@ namespace recurring_controller {
 using Kind = application::ApplicationError::Kind;
 
 std::string_view save_error_text(const application::ApplicationError& error) {
+    if (const auto shared = shared_save_failure_text(error)) return *shared;
     if (error.kind() == Kind::RecurringRuleManagedByMortgage) return mortgage_rule_text;
     if (error.kind() == Kind::Domain && error.domain_error() &&
         error.domain_error()->kind() == domain::DomainError::Kind::RecurringCategoryKindMismatch) {
@@ -32,6 +34,7 @@ std::string_view save_error_text(const application::ApplicationError& error) {
 }
 
 std::string_view posting_error_text(const application::ApplicationError& error) {
+    if (const auto shared = shared_save_failure_text(error)) return *shared;
     switch (error.kind()) {
     case Kind::DetailedMortgageConflict:
     case Kind::MortgagePaymentConflict:
@@ -469,7 +472,7 @@ void RecurringController::toggle_rule(const QString& rule_id, bool active) const
             self.state_->writing = false;
             window.set_recurring_state(false);
             if (!switched) {
-                window.set_recurring_status_text(qtext(toggle_failed_text));
+                window.set_recurring_status_text(qtext(save_failure_text(switched.error(), toggle_failed_text)));
                 return;
             }
             refresh::after_change(window, refresh::Change::schedules);
@@ -489,7 +492,7 @@ void RecurringController::delete_rule(const QString& rule_id) const {
             self.state_->writing = false;
             window.set_recurring_state(false);
             if (!removed) {
-                window.set_recurring_status_text(qtext(delete_failed_text));
+                window.set_recurring_status_text(qtext(save_failure_text(removed.error(), delete_failed_text)));
                 return;
             }
             if (self.state_->editor_openings == opening) {

@@ -1148,6 +1148,18 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      "History unavailable: enter each account's opening balance to show its evolution.",
      "Historial no disponible: indique el saldo inicial de cada cuenta para mostrar su evolución.",
      "Histórico indisponível: indique o saldo inicial de cada conta para mostrar a sua evolução."},
+    // Any write the disk itself refused: full, or an I/O error.
+    {"Le disque est plein : rien n'a été enregistré. Libérez de la place puis réessayez.",
+     "Der Datenträger ist voll: Es wurde nichts gespeichert. Geben Sie Speicherplatz frei und versuchen Sie es erneut.",
+     "The disk is full: nothing was saved. Free up some space, then try again.",
+     "El disco está lleno: no se ha guardado nada. Libere espacio y vuelva a intentarlo.",
+     "O disco está cheio: nada foi guardado. Liberte espaço e tente novamente."},
+    {"Erreur du disque : rien n'a été enregistré. Réessayez ; si l'erreur revient, vérifiez le disque.",
+     "Datenträgerfehler: Es wurde nichts gespeichert. Versuchen Sie es erneut; tritt der Fehler wieder auf, prüfen "
+     "Sie den Datenträger.",
+     "Disk error: nothing was saved. Try again; if the error comes back, check the disk.",
+     "Error del disco: no se ha guardado nada. Vuelva a intentarlo; si el error se repite, revise el disco.",
+     "Erro do disco: nada foi guardado. Tente novamente; se o erro voltar, verifique o disco."},
 });
 
 }  // namespace

@@ -197,9 +197,16 @@ void opening_stopped() {
     reads_released.store(true);
 }
 
+// With QUILLMOOR_E2E_DISK_FAULTS set, every connection goes through the test file layer, so
+// that a script's "disk" step can fill or break the disk under the open data file.
+void use_test_file_layer() {
+    if (std::getenv("QUILLMOOR_E2E_DISK_FAULTS") != nullptr) quillmoor::testing::fault_vfs::install();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    use_test_file_layer();
     hold_first_read();
     return run_program(argc, argv, WindowHooks{drive_startup, drive_unlock, drive_main, opening_stopped});
 }

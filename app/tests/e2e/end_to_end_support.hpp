@@ -26,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/files.hpp"
@@ -247,10 +248,12 @@ protected:
         EXPECT_TRUE(QDir().mkpath(QString::fromStdString(folder))) << folder;
         return folder;
     }
-    // Runs a driven script to its end (or its first failed step) and gives what it reported.
-    std::vector<ReportLine> run_script(const std::string& script) {
+    // Runs a driven script to its end (or its first failed step) and gives what it reported;
+    // `environment` adds "NAME=value" entries to the program's.
+    std::vector<ReportLine> run_script(const std::string& script, std::vector<std::string> environment = {}) {
         fs::remove(report_);
-        environment_ = {"QUILLMOOR_E2E_SCRIPT=" + script};
+        environment_ = std::move(environment);
+        environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + script);
         const int pid = start_driven();
         const auto deadline = std::chrono::steady_clock::now() + patience * 3;
         std::vector<ReportLine> lines;

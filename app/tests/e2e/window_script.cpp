@@ -1,7 +1,10 @@
 #include "window_script.hpp"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +19,7 @@
 #include <QtTest/QTest>
 
 #include "main_window.hpp"
+#include "quillmoor/testing/fault_vfs.hpp"
 #include "record_list_model.hpp"
 
 namespace quillmoor::app {
@@ -343,7 +347,25 @@ private:
                                                           Q_ARG(QString, field.value(2)));
             return called ? Outcome::done : failed(QStringLiteral("no such callback"));
         }
+        if (verb == QLatin1String("disk")) return set_disk(field.value(1));
         return failed(QStringLiteral("unknown step"));
+    }
+
+    // The disk under the data file, as the test file layer makes it.
+    Outcome set_disk(const QString& state) {
+        namespace vfs = quillmoor::testing::fault_vfs;
+        if (std::getenv("QUILLMOOR_E2E_DISK_FAULTS") == nullptr) return failed(QStringLiteral("no test file layer"));
+        if (state == QLatin1String("sound")) {
+            vfs::disarm();
+            return Outcome::done;
+        }
+        const int code = state == QLatin1String("full")     ? SQLITE_FULL
+                         : state == QLatin1String("broken") ? SQLITE_IOERR_WRITE
+                                                            : 0;
+        if (code == 0) return failed(QStringLiteral("unknown disk state"));
+        vfs::arm();
+        vfs::plan({vfs::Call::write, 1, code, true});
+        return Outcome::done;
     }
 
     // The toolkit's combo box: a click opens its list, the entry is scrolled to if the list

@@ -26,6 +26,10 @@
 //                                screen's button would where the screen is not drawn yet
 //   quit                         closes the main window
 //   call <callback> <text>       raises a callback of the main window that takes one text
+//   disk <full|broken|sound>     from now on SQLite's every write fails for want of space, or
+//                                with an I/O error; "sound" lets them through again (only
+//                                with QUILLMOOR_E2E_DISK_FAULTS set, which puts the test file
+//                                layer under every connection)
 // When every step is done it reports "script-done"; a step that cannot be done within
 // its patience reports "script-failed|<step>|<why>" and the script stops there.
 

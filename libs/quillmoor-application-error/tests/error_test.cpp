@@ -53,6 +53,8 @@ TEST(ErrorMessages, ApplicationErrorsWrapDomainErrorsUnchanged) {
         {ApplicationError::Kind::InvalidCsvEncoding, "Le fichier CSV n'est pas encod\xC3\xA9 en UTF-8.",
          "InvalidCsvEncoding"},
         {ApplicationError::Kind::Repository, "repository operation failed", "Repository"},
+        {ApplicationError::Kind::DiskFull, "the disk is full; nothing was saved", "DiskFull"},
+        {ApplicationError::Kind::DiskFailure, "the disk reported an I/O error; nothing was saved", "DiskFailure"},
         {ApplicationError::Kind::DetailedMortgageConflict,
          "detailed mortgage terms conflict with the current loan, valuation or schedule; refresh the loan",
          "DetailedMortgageConflict"},

@@ -194,7 +194,7 @@ Result<void> insert_one_by_one(Connection& connection, const std::string& batch_
         auto source_row = as_int64(item.source_row);
         if (!source_row) return fail(std::move(source_row.error()));
         auto linked = execute(connection, kInsertLink, batch_id, *source_row, item.transaction.header().id().to_string());
-        if (!linked) return fail(ApplicationError::Kind::Repository);
+        if (!linked) return fail(std::move(linked.error()));
     }
     return {};
 }
@@ -204,17 +204,17 @@ Result<void> stage(Connection& connection, const CsvImportTransaction& item) {
     const domain::TransactionEntry& entry = item.transaction.entry();
     auto source_row = as_int64(item.source_row);
     if (!source_row) return fail(std::move(source_row.error()));
-    if (!execute(connection, kStageTransaction, header.id().to_string(), header.household_id().to_string(),
-                 stored_date_text(header.transaction_date()), header.status().as_str(), header.label(),
-                 header.kind().as_str(), entry.id.to_string(), entry.transaction_id.to_string(),
-                 entry.account_id.to_string(), entry.amount.amount_minor, entry.amount.currency.code(), *source_row)) {
-        return fail(ApplicationError::Kind::Repository);
-    }
+    auto staged = execute(connection, kStageTransaction, header.id().to_string(), header.household_id().to_string(),
+                          stored_date_text(header.transaction_date()), header.status().as_str(), header.label(),
+                          header.kind().as_str(), entry.id.to_string(), entry.transaction_id.to_string(),
+                          entry.account_id.to_string(), entry.amount.amount_minor, entry.amount.currency.code(),
+                          *source_row);
+    if (!staged) return fail(std::move(staged.error()));
     for (const domain::TransactionSplit& split : item.transaction.splits()) {
-        if (!execute(connection, kStageSplit, split.id.to_string(), split.transaction_entry_id.to_string(),
-                     split.category_id.to_string(), split.amount.amount_minor, split.amount.currency.code())) {
-            return fail(ApplicationError::Kind::Repository);
-        }
+        auto split_staged = execute(connection, kStageSplit, split.id.to_string(), split.transaction_entry_id.to_string(),
+                                    split.category_id.to_string(), split.amount.amount_minor,
+                                    split.amount.currency.code());
+        if (!split_staged) return fail(std::move(split_staged.error()));
     }
     return {};
 }
@@ -285,28 +285,38 @@ bool all_posted_standard(std::span<const CsvImportTransaction> transactions) {
 // them away with the rest of it.
 Result<void> insert_set_wise(Connection& connection, const std::string& batch_id,
                              std::span<const CsvImportTransaction> transactions) {
-    if (!connection.execute_script(kCreateStaging)) return fail(ApplicationError::Kind::Repository);
+    // Each statement's failure passes on as storage maps it (a full disk stays a full disk).
+    const auto script = [&](std::string_view sql) -> Result<void> {
+        if (auto done = connection.execute_script(sql); !done) return fail(repository_error(done.error()));
+        return {};
+    };
+    const auto run = [&](std::string_view sql, const auto&... args) -> Result<void> {
+        if (auto done = execute(connection, sql, args...); !done) return fail(std::move(done.error()));
+        return {};
+    };
+    if (auto made = script(kCreateStaging); !made) return made;
     for (const CsvImportTransaction& item : transactions) {
         if (auto staged = stage(connection, item); !staged) return staged;
     }
-    if (!connection.execute_script(kIndexStaging)) return fail(ApplicationError::Kind::Repository);
+    if (auto indexed = script(kIndexStaging); !indexed) return indexed;
     for (auto found : {query_exists(connection, kEntryRefused), query_exists(connection, kSplitRefused),
                        query_exists(connection, kLinkRefused, batch_id)}) {
-        if (!found || *found) return fail(ApplicationError::Kind::Repository);
+        if (!found) return fail(std::move(found.error()));
+        if (*found) return fail(ApplicationError::Kind::Repository);
     }
     {
         SetWiseWriteMode mode(connection);
         if (!mode.on()) return fail(ApplicationError::Kind::Repository);
         for (std::string_view write : kWriteStaged) {
-            if (!execute(connection, write)) return fail(ApplicationError::Kind::Repository);
+            if (auto done = run(write); !done) return done;
         }
-        if (!execute(connection, kLinkStaged, batch_id)) return fail(ApplicationError::Kind::Repository);
+        if (auto linked = run(kLinkStaged, batch_id); !linked) return linked;
         if (!mode.leave()) return fail(ApplicationError::Kind::Repository);
     }
     for (std::string_view add : {kAddAccountDaySums, kAddCategoryMonthSums}) {
-        if (!execute(connection, add)) return fail(ApplicationError::Kind::Repository);
+        if (auto added = run(add); !added) return added;
     }
-    if (!connection.execute_script(kDropStaging)) return fail(ApplicationError::Kind::Repository);
+    if (auto dropped = script(kDropStaging); !dropped) return dropped;
     return {};
 }
 
@@ -348,7 +358,7 @@ Result<void> insert_import_batch(Executor executor, const ImportBatch& batch,
         auto inserted = execute(connection, kInsertBatch, batch_id, batch.household_id.to_string(),
                                 batch.account_id.to_string(), imported_at_text(batch.imported_at),
                                 batch.source_filename, batch.source_hash, *row_count);
-        if (!inserted) return fail(ApplicationError::Kind::Repository);
+        if (!inserted) return fail(std::move(inserted.error()));
         if (!set_wise) return insert_one_by_one(connection, batch_id, transactions);
         auto fits = set_wise_write_fits_schema(connection);
         if (!fits) return fail(std::move(fits.error()));

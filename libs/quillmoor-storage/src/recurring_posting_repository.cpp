@@ -101,7 +101,7 @@ struct Keys {
 };
 
 Result<void> written(const Result<std::int64_t>& result) {
-    if (!result) return fail(ApplicationError::Kind::Repository);
+    if (!result) return fail(result.error());
     return {};
 }
 
@@ -370,7 +370,7 @@ Result<void> write_mortgage(Connection& connection, const Keys& keys, const Enti
 
     auto updated = execute(connection, kUpdateOutstanding, valuation.outstanding().amount_minor, liability, keys.rule,
                            mortgage.opening_principal.amount_minor);
-    if (!updated) return fail(ApplicationError::Kind::Repository);
+    if (!updated) return fail(std::move(updated.error()));
     if (*updated != 1) return fail(Kind::MortgagePaymentConflict);
 
     if (auto done = written(execute(connection, kInsertValuation, valuation.id().to_string(), liability, keys.date,
@@ -433,7 +433,7 @@ Result<void> post_on(Connection& connection, const RecurringPostingPreview& prev
               header.household_id().to_string()};
 
     auto locked = execute(connection, kLockRule, keys.rule, keys.household);
-    if (!locked) return fail(ApplicationError::Kind::Repository);
+    if (!locked) return fail(std::move(locked.error()));
     if (*locked != 1) return fail(Kind::RecurringRuleNotFound);
 
     auto posted = query_exists(connection, kOccurrencePosted, keys.rule, keys.date);

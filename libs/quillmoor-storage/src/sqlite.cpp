@@ -38,6 +38,17 @@ SqlError SqlError::pool_timed_out() {
 SqlError SqlError::misuse(std::string message) { return SqlError{Kind::Misuse, 0, std::move(message)}; }
 
 bool SqlError::is_constraint() const noexcept { return kind == Kind::Sqlite && primary_code() == SQLITE_CONSTRAINT; }
+
+application::ApplicationError repository_error(const SqlError& error) noexcept {
+    using Kind = application::ApplicationError::Kind;
+    if (error.kind != SqlError::Kind::Sqlite) return Kind::Repository;
+    switch (error.primary_code()) {
+        case SQLITE_FULL: return Kind::DiskFull;
+        case SQLITE_IOERR: return Kind::DiskFailure;
+        default: return Kind::Repository;
+    }
+}
+
 bool SqlError::is_busy() const noexcept {
     return kind == Kind::Sqlite && (primary_code() == SQLITE_BUSY || primary_code() == SQLITE_LOCKED);
 }

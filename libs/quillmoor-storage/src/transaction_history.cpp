@@ -315,8 +315,11 @@ public:
     Result<bool> headers(Connection& connection, const domain::Household& household) {
         // The largest row number bounds the rows: room for them all at once spares
         // the tables their rehashing as they grow.
+        // A failed read is never passed over: after a disk error SQLite may have ended the
+        // read transaction, and what the scan read next would not be one state of the file.
         const auto rows = query_scalar<std::int64_t>(connection, kRowsAtMost);
-        if (rows && *rows > 0 && *rows < kRoomAtMost) {
+        if (!rows) return fail(rows.error());
+        if (*rows > 0 && *rows < kRoomAtMost) {
             slots_.reserve(static_cast<std::size_t>(*rows));
             transactions_.reserve(static_cast<std::size_t>(*rows));
         }

@@ -85,10 +85,10 @@ constexpr std::string_view kReconciledEntry =
     "JOIN account_reconciliations r ON r.account_id = e.account_id "
     "WHERE t.id = ? AND t.household_id = ? AND t.status = 'posted' AND r.statement_date >= t.transaction_date)";
 
-// The write statements report only that they failed: a refusal of the schema is
-// a storage failure like any other, and its text stays here.
+// A write statement's failure passes on as storage mapped it: a refusal of the schema is
+// a storage failure like any other, a full disk stays a full disk.
 Result<void> inserted(const Result<std::int64_t>& result) {
-    if (!result) return fail(ApplicationError::Kind::Repository);
+    if (!result) return fail(result.error());
     return {};
 }
 

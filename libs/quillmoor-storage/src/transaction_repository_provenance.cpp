@@ -43,11 +43,19 @@ constexpr std::string_view kInsertAudit =
     "INSERT INTO planned_provenance_audit "
     "(id,transaction_id,old_provenance,new_provenance,recurring_rule_id,occurrence_date) VALUES (?,?,?,?,?,?)";
 
+// A provenance row the schema refuses conflicts with another resolution; the disk's own
+// refusals stay what they are, so the screen can say so.
+ApplicationError provenance_refusal(const ApplicationError& error) {
+    using Kind = ApplicationError::Kind;
+    if (error.kind() == Kind::DiskFull || error.kind() == Kind::DiskFailure) return error;
+    return Kind::InvalidPlannedProvenance;
+}
+
 Result<void> insert_audit(Connection& connection, const std::string& transaction_id, std::string_view old_provenance,
                           const StoredProvenance& stored) {
     auto inserted = execute(connection, kInsertAudit, EntityId::generate().to_string(), transaction_id, old_provenance,
                             stored.provenance, stored.recurring_rule_id, stored.occurrence_date);
-    if (!inserted) return fail(ApplicationError::Kind::Repository);
+    if (!inserted) return fail(inserted.error());
     return {};
 }
 
@@ -85,10 +93,9 @@ Result<void> set_on(Connection& connection, const std::string& household, const 
     // An unchanged provenance leaves the row, its time and the audit as they are.
     if (*current && **current == wanted) return {};
 
-    if (!execute(connection, kUpsertProvenance, transaction, wanted.provenance, wanted.recurring_rule_id,
-                 wanted.occurrence_date)) {
-        return fail(ApplicationError::Kind::InvalidPlannedProvenance);
-    }
+    auto upserted = execute(connection, kUpsertProvenance, transaction, wanted.provenance, wanted.recurring_rule_id,
+                            wanted.occurrence_date);
+    if (!upserted) return fail(provenance_refusal(upserted.error()));
     return insert_audit(connection, transaction, *current ? std::string_view{(*current)->provenance} : "unknown",
                         wanted);
 }
@@ -108,10 +115,9 @@ Result<void> record_planned_provenance(Connection& transaction, const EntityId& 
     if (transaction.in_autocommit()) return fail(ApplicationError::Kind::Repository);
     const StoredProvenance stored = stored_form(provenance);
     const std::string id = transaction_id.to_string();
-    if (!execute(transaction, kInsertProvenance, id, stored.provenance, stored.recurring_rule_id,
-                 stored.occurrence_date)) {
-        return fail(ApplicationError::Kind::InvalidPlannedProvenance);
-    }
+    auto inserted = execute(transaction, kInsertProvenance, id, stored.provenance, stored.recurring_rule_id,
+                            stored.occurrence_date);
+    if (!inserted) return fail(provenance_refusal(inserted.error()));
     return insert_audit(transaction, id, "unknown", stored);
 }
 

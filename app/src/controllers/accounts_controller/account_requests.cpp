@@ -6,6 +6,7 @@
 #include <string>
 
 #include "controllers/controller_context.hpp"
+#include "controllers/error_message.hpp"
 #include "format.hpp"
 #include "quillmoor/application/import_csv.hpp"
 #include "quillmoor/storage/decoding.hpp"
@@ -47,6 +48,7 @@ std::string owner_names_text(const domain::Account& account, const std::vector<d
 }
 
 std::string_view save_error_text(const ApplicationError& error) {
+    if (const auto shared = shared_save_failure_text(error)) return *shared;
     if (const auto* domain_error = error.domain_error()) {
         return domain_error->kind() == domain::DomainError::Kind::InvalidIban ? invalid_iban_text
                                                                                 : invalid_fields_text;
@@ -63,6 +65,7 @@ std::string_view save_error_text(const ApplicationError& error) {
 }
 
 std::string_view delete_error_text(const ApplicationError& error) {
+    if (const auto shared = shared_save_failure_text(error)) return *shared;
     if (error.kind() == Kind::AccountInUse) {
         const application::AccountUsage usage =
             error.account_usage() != nullptr ? *error.account_usage() : application::AccountUsage{};
@@ -76,6 +79,7 @@ std::string_view delete_error_text(const ApplicationError& error) {
 }
 
 std::string_view reconciliation_error_text(const ApplicationError& error) {
+    if (const auto shared = shared_save_failure_text(error)) return *shared;
     if (error.domain_error() != nullptr) return check_input_text;
     switch (error.kind()) {
     case Kind::InvalidDecimalAmount:

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "controllers/controller_context.hpp"
+#include "controllers/error_message.hpp"
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
 #include "format.hpp"
 #include "quillmoor/application/decimal_amount.hpp"
@@ -59,6 +60,7 @@ constexpr std::size_t max_schedule_pieces = domain::max_mortgage_duration_months
 }  // namespace
 
 std::string_view mortgage_error_message(const ApplicationError& error) {
+    if (const auto shared = shared_save_failure_text(error)) return *shared;
     switch (error.kind()) {
         case Kind::DetailedMortgageConflict:
         case Kind::MortgageChanged: return mortgage_changed_text;

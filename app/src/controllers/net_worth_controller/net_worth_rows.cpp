@@ -10,6 +10,7 @@
 
 #include "controllers/controller_context.hpp"
 #include "controllers/dashboard_controller/dashboard_rows.hpp"
+#include "controllers/error_message.hpp"
 #include "format.hpp"
 #include "quillmoor/application/decimal_amount.hpp"
 #include "quillmoor/application/net_worth_dashboard.hpp"
@@ -120,6 +121,7 @@ std::optional<CalendarDate> loan_end(const application::mortgage_service::Mortga
 }  // namespace
 
 std::string_view reversal_error_text(const ApplicationError& error) {
+    if (const auto shared = shared_save_failure_text(error)) return *shared;
     if (const auto domain = domain_kind(error)) {
         switch (*domain) {
             case DomainKind::InvalidCurrency:
@@ -145,6 +147,7 @@ std::string_view load_error_text(const ApplicationError& error) {
 }
 
 std::string_view asset_valuation_error_text(const ApplicationError& error) {
+    if (const auto shared = shared_save_failure_text(error)) return *shared;
     return domain_kind(error) == DomainKind::NegativeFinancialAssetValue ? overdrawn_text : add_valuation_failed_text;
 }
 

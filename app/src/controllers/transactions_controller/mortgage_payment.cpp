@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controllers/error_message.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "format.hpp"
 #include "quillmoor/application/category_service.hpp"
@@ -29,6 +30,7 @@ std::optional<MortgageSplit> parse_mortgage_split(std::string_view principal, st
 }
 
 std::string mortgage_payment_error_text(const application::ApplicationError& error, int /*language*/) {
+    if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     using Kind = application::ApplicationError::Kind;
     switch (error.kind()) {
     case Kind::RecurringTransactionReconciled:

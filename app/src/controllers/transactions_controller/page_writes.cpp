@@ -1,6 +1,7 @@
 #include <array>
 #include <utility>
 
+#include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "quillmoor/application/transaction_service.hpp"
@@ -16,6 +17,7 @@ std::string service_error_text(const application::ApplicationError& error, int l
     using Kind = application::ApplicationError::Kind;
     using Words = std::array<std::string_view, 5>;  // fr, en, es, pt, de
     const auto pick = [&](const Words& words) { return std::string{pick_language(words, data_language(language))}; };
+    if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     switch (error.kind()) {
     case Kind::CategoryAmountMismatch: return "La catégorie ne correspond pas au type d'opération.";
     case Kind::RecurringTransactionLocked:

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "controllers/transactions_controller/transactions_view.hpp"
@@ -37,6 +38,7 @@ TransferChoices transfer_choices(const std::vector<domain::Account>& accounts, c
 }
 
 std::string transfer_error_text(const application::ApplicationError& error, int language) {
+    if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     using Kind = application::ApplicationError::Kind;
     // A schedule's posting, and what a confirmed reconciliation vouches for, say why
     // they stay as they are.
@@ -47,6 +49,7 @@ std::string transfer_error_text(const application::ApplicationError& error, int 
 }
 
 std::string_view asset_transfer_error_text(const application::ApplicationError& error) {
+    if (const auto shared = shared_save_failure_text(error)) return *shared;
     using Kind = application::ApplicationError::Kind;
     switch (error.kind()) {
     case Kind::Domain: {

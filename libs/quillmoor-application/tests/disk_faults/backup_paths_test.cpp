@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -203,6 +204,16 @@ protected:
         }
         EXPECT_GT(fired, 0);
         RecordProperty("faults", fired);
+        // What the sweep by hand prints beside the write paths' figures.
+        const auto operations = [&](Operation operation) {
+            return static_cast<unsigned long long>(counts.operations[static_cast<std::size_t>(operation)]);
+        };
+        std::printf("%s: %d faults over %llu file creations, %llu file writes, %llu file syncs, %llu renames, "
+                    "%llu SQLite writes, %llu SQLite syncs (%zu planned)\n",
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name(), fired,
+                    operations(Operation::create), operations(Operation::write), operations(Operation::sync),
+                    operations(Operation::rename), static_cast<unsigned long long>(counts.sqlite_writes),
+                    static_cast<unsigned long long>(counts.sqlite_syncs), faults.size());
     }
 
     void expect_data_file_holds(std::int64_t transactions) {

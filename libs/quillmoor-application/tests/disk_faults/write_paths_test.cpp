@@ -8,6 +8,8 @@
 // - the kept sums equal their fresh computation;
 // - the stored state is wholly the one before the write or wholly the one after,
 //   and it is the one after exactly when the write reported success;
+// - a write that failed says the disk refused it (full, or an I/O error), so the screen
+//   can say so instead of asking to check the typed values;
 // - the same kind of write succeeds again once the disk is sound.
 
 #include <gtest/gtest.h>
@@ -76,10 +78,17 @@ transaction_service::StandardTransactionRequest groceries(std::string_view name,
             .date = date(day)};
 }
 
-bool record(Database& database, std::string_view name, int attempt, std::int64_t cents, std::string_view day) {
-    return transaction_service::record_transaction(database, groceries(name, attempt, cents, day),
-                                                   Provenance::unknown())
-        .has_value();
+// What a write reported: nothing, or its refusal.
+template <typename T>
+Result<void> outcome_of(const Result<T>& result) {
+    if (!result) return fail(result.error());
+    return {};
+}
+
+Result<void> record(Database& database, std::string_view name, int attempt, std::int64_t cents,
+                    std::string_view day) {
+    return outcome_of(transaction_service::record_transaction(database, groceries(name, attempt, cents, day),
+                                                              Provenance::unknown()));
 }
 
 std::string csv_export(int attempt) {
@@ -87,17 +96,17 @@ std::string csv_export(int attempt) {
            ";-12,50\n06/03/2024;VIREMENT SALAIRE;2345,67\n07/03/2024;PRLV LOYER;-800,00\n";
 }
 
-bool import_file(Database& database, int attempt) {
+Result<void> import_file(Database& database, int attempt) {
     auto suggestions = category_suggestion::load_suggestions(database);
-    if (!suggestions) return false;
+    if (!suggestions) return fail(suggestions.error());
     const std::string bytes = csv_export(attempt);
     const std::string path = "/imports/bank-" + std::to_string(attempt) + ".csv";
     import_csv::CsvImportMapping mapping;
     mapping.label_column = 1;
     mapping.amount_column = 2;
     mapping.has_header = true;
-    return import_csv::commit_import(database, import_csv::ImportRequest{id("main"), path, bytes, mapping, *suggestions})
-        .has_value();
+    return outcome_of(
+        import_csv::commit_import(database, import_csv::ImportRequest{id("main"), path, bytes, mapping, *suggestions}));
 }
 
 // One write a user makes, done for the `attempt`-th time (each attempt writes
@@ -105,7 +114,7 @@ bool import_file(Database& database, int attempt) {
 struct WritePath {
     const char* name;
     std::function<void(Database&)> seed;
-    std::function<bool(Database&, int attempt)> write;
+    std::function<Result<void>(Database&, int attempt)> write;
 };
 
 const std::vector<WritePath>& write_paths() {
@@ -123,13 +132,13 @@ const std::vector<WritePath>& write_paths() {
                                                              .date = date("2024-05-03")};
              const transfer_service::TransferIds ids{id(tag("transfer", attempt)), id(tag("from", attempt)),
                                                      id(tag("to", attempt))};
-             return transfer_service::record_transfer(db, request, ids, Provenance::unknown()).has_value();
+             return outcome_of(transfer_service::record_transfer(db, request, ids, Provenance::unknown()));
          }},
         {"an edit of a transaction's splits",
          [](Database& db) { ASSERT_TRUE(record(db, "edited", 0, 6000, "2024-04-10")); },
          [](Database& db, int attempt) {
              auto changed = groceries("edited", 0, 7000 + attempt, "2024-04-11");
-             return transaction_service::update_transaction(db, {std::nullopt, changed}).has_value();
+             return outcome_of(transaction_service::update_transaction(db, {std::nullopt, changed}));
          }},
         {"a deletion",
          [](Database& db) {
@@ -137,15 +146,13 @@ const std::vector<WritePath>& write_paths() {
              ASSERT_TRUE(record(db, "deleted", 2, 3100, "2024-04-13"));
          },
          [](Database& db, int attempt) {
-             return transaction_service::delete_transaction(db, id(tag("deleted", attempt))).has_value();
+             return outcome_of(transaction_service::delete_transaction(db, id(tag("deleted", attempt))));
          }},
         {"a reconciliation",
          [](Database& db) { ASSERT_TRUE(record(db, "reconciled", 0, 5000, "2024-03-01")); },
          [](Database& db, int attempt) {
-             return reconciliation_service::add_reconciliation(db, id("main"),
-                                                               date(attempt == 1 ? "2024-03-31" : "2024-04-30"),
-                                                               eur(-5000), date("2024-06-01"))
-                 .has_value();
+             return outcome_of(reconciliation_service::add_reconciliation(
+                 db, id("main"), date(attempt == 1 ? "2024-03-31" : "2024-04-30"), eur(-5000), date("2024-06-01")));
          }},
         {"an import of a bank's export", [](Database&) {}, import_file},
         {"a scheduled payment posted",
@@ -162,11 +169,12 @@ const std::vector<WritePath>& write_paths() {
                  "active, schedule_start_date) VALUES (@gym_revision, @gym, '2024-01-15', 'Gym', -3500, @food, "
                  "'standard', NULL, @main, 'EUR', 'monthly', NULL, 1, '2024-01-15');")));
          },
-         [](Database& db, int attempt) {
+         [](Database& db, int attempt) -> Result<void> {
              const auto today = date("2024-06-30");
              auto preview = recurring_posting_service::preview_occurrence(
                  db, {id("gym"), date(attempt == 1 ? "2024-02-15" : "2024-03-15"), today});
-             return preview && recurring_posting_service::confirm_posting(db, {*preview, today}).has_value();
+             if (!preview) return fail(preview.error());
+             return outcome_of(recurring_posting_service::confirm_posting(db, {*preview, today}));
          }},
     };
     return paths;
@@ -350,6 +358,9 @@ struct Injection {
     std::function<void()> plan;
     bool power_cut = false;
     std::uint32_t seed = 0;
+    // What a write it fails reports: a full disk, or the disk's I/O error (a machine
+    // switched off answers every call with one).
+    ApplicationError::Kind refusal = ApplicationError::Kind::DiskFailure;
 };
 
 std::vector<Injection> injections(const std::map<vfs::Call, std::uint64_t>& counts) {
@@ -372,7 +383,8 @@ std::vector<Injection> injections(const std::map<vfs::Call, std::uint64_t>& coun
     }
     for (std::uint64_t at = 1; at <= counts.at(vfs::Call::write); ++at) {
         out.push_back({"disk full from write " + std::to_string(at),
-                       [=] { vfs::plan({vfs::Call::write, at, SQLITE_FULL, true}); }});
+                       [=] { vfs::plan({vfs::Call::write, at, SQLITE_FULL, true}); }, false, 0,
+                       ApplicationError::Kind::DiskFull});
     }
     // Power lost at each sync (before it reaches the disk) and after the write
     // returned, every unsynced write lost, or a random part of them.
@@ -401,6 +413,8 @@ Database open_data_file(const std::filesystem::path& path) {
 struct Outcome {
     bool success = false;
     std::optional<Database> database;
+    // The refusal a failed write reported (a start that fails reports none).
+    std::optional<ApplicationError::Kind> refusal = std::nullopt;
 };
 // Opens the file and makes the write, calling `start_faults` where faults begin.
 using Act = std::function<Outcome(const std::filesystem::path& file, const std::function<void()>& start_faults)>;
@@ -469,6 +483,10 @@ void run_fault_matrix(const std::string& name, const TempDir& dir, const std::fi
         if (is_before || is_after || is_step) {
             EXPECT_EQ(outcome.success, is_after) << (outcome.success ? "reported success, the write is lost"
                                                                      : "reported failure, the write is stored");
+            if (!outcome.success && outcome.refusal) {
+                EXPECT_EQ(ApplicationError::name(*outcome.refusal), ApplicationError::name(injection.refusal))
+                    << "the refusal a screen words";
+            }
         }
         // The disk is sound again: the next write succeeds.
         {
@@ -514,10 +532,12 @@ TEST_P(WritePathFaultsTest, EveryFaultLeavesTheFileWhollyBeforeOrAfterAndSound) 
         [&](const std::filesystem::path& file, const std::function<void()>& start_faults) {
             Outcome outcome{false, open_data_file(file)};
             start_faults();
-            outcome.success = path.write(*outcome.database, 1);
+            const auto written = path.write(*outcome.database, 1);
+            outcome.success = written.has_value();
+            if (!written) outcome.refusal = written.error().kind();
             return outcome;
         },
-        [&](Database& database) { return path.write(database, 2); });
+        [&](Database& database) { return path.write(database, 2).has_value(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(WritePaths, WritePathFaultsTest, ::testing::Range<std::size_t>(0, write_paths().size()),
@@ -564,7 +584,7 @@ INSERT INTO transaction_entries VALUES (@e1, @t1, @main, -80000, 'EUR'), (@e2, @
             if (opened) outcome.database.emplace(std::move(*opened));
             return outcome;
         },
-        [](Database& database) { return record(database, "after", 1, 1500, "2024-05-06"); }, between);
+        [](Database& database) { return record(database, "after", 1, 1500, "2024-05-06").has_value(); }, between);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/settings/categories_controller.hpp"
 #include "quillmoor/application/category_service.hpp"
@@ -25,6 +26,7 @@ application::Result<void> outcome_of(application::Result<T> result) {
 }  // namespace
 
 std::string_view category_change_error_text(CategoryChange change, const application::ApplicationError& error) {
+    if (const auto shared = shared_save_failure_text(error)) return *shared;
     using Kind = application::ApplicationError::Kind;
     const Kind kind = error.kind();
     switch (change) {
@@ -93,7 +95,7 @@ void CategoriesController::sync_default_categories() const {
         self.context_.post([self, merged = std::move(merged)](MainWindow& window) {
             window.set_categories_busy(false);
             if (!merged) {
-                window.set_categories_status_text(text_of(defaults_failed_text));
+                window.set_categories_status_text(text_of(save_failure_text(merged.error(), defaults_failed_text)));
                 return;
             }
             window.set_categories_total_text(QString::number(merged->size()));

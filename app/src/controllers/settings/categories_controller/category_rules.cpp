@@ -2,6 +2,7 @@
 #include <array>
 #include <utility>
 
+#include "controllers/error_message.hpp"
 #include "controllers/settings/categories_controller.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/application/category_service.hpp"
@@ -13,6 +14,7 @@ namespace quillmoor::app::controllers {
 namespace categories_controller {
 
 std::string_view rule_error_text(const application::ApplicationError& error) {
+    if (const auto shared = shared_save_failure_text(error)) return *shared;
     using Kind = application::ApplicationError::Kind;
     switch (error.kind()) {
     case Kind::Domain:

@@ -102,7 +102,9 @@ namespace quillmoor::application {
     X(InvalidCsvImport, "Le fichier CSV contient des erreurs bloquantes.")                               \
     X(InvalidCsvEncoding, "Le fichier CSV n'est pas encodé en UTF-8.")                                   \
     X(InvalidBudgetSplitSign, "a posted expense split has an invalid sign")                              \
-    X(Repository, "repository operation failed")
+    X(Repository, "repository operation failed")                                                         \
+    X(DiskFull, "the disk is full; nothing was saved")                                                 \
+    X(DiskFailure, "the disk reported an I/O error; nothing was saved")
 
 // What still names an account whose deletion was refused; the accounts screen
 // words its refusal after the first count that is not zero, in this order.
@@ -132,7 +134,9 @@ struct UnresolvedPlannedTransaction {
 
 // The one error kind of the application services. Domain and Amortization wrap
 // the domain's errors unchanged, AccountInUse carries the usage that refused the
-// deletion; every storage failure is Repository.
+// deletion; every storage failure is Repository, but for the disk's own refusals: a full
+// disk (DiskFull), which the user can mend by freeing space, and an I/O error of the disk
+// (DiskFailure), which no change of the typed values can mend.
 class ApplicationError {
 public:
     enum class Kind : std::uint8_t {

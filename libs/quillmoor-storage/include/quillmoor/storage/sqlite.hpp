@@ -62,10 +62,10 @@ struct DecodeError {
     friend bool operator==(const DecodeError&, const DecodeError&) = default;
 };
 
-// The one way a failure of the SQL layer leaves storage: as Repository.
-[[nodiscard]] inline application::ApplicationError repository_error(const SqlError&) noexcept {
-    return application::ApplicationError::Kind::Repository;
-}
+// The one way a failure of the SQL layer leaves storage: as Repository, or as the disk's
+// own refusal (DiskFull when SQLite could not write for want of space, DiskFailure on an
+// I/O error), which every screen words the same way.
+[[nodiscard]] application::ApplicationError repository_error(const SqlError& error) noexcept;
 [[nodiscard]] inline application::ApplicationError repository_error(const DecodeError&) noexcept {
     return application::ApplicationError::Kind::Repository;
 }
