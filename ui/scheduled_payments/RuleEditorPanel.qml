@@ -180,9 +180,7 @@ Rectangle {
                     objectName: "editor_start"
                     Layout.preferredWidth: 310
                     Layout.preferredHeight: 38
-                    // A picked day replaces the text outright: the page's value must
-                    // still reach the field afterwards (another rule opened meanwhile).
-                    Binding on text { value: root.screen.rule_editor_start_date }
+                    text: root.screen.rule_editor_start_date
                     onEdited: root.screen.rule_editor_start_date = text
                 }
             }
@@ -192,9 +190,7 @@ Rectangle {
                     objectName: "editor_end"
                     Layout.preferredWidth: 310
                     Layout.preferredHeight: 38
-                    // A picked day replaces the text outright: the page's value must
-                    // still reach the field afterwards (another rule opened meanwhile).
-                    Binding on text { value: root.screen.rule_editor_end_date }
+                    text: root.screen.rule_editor_end_date
                     onEdited: root.screen.rule_editor_end_date = text
                 }
             }
