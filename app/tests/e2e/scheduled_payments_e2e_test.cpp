@@ -43,8 +43,7 @@ protected:
     void SetUp() override {
         EndToEndTest::SetUp();
         use_screen(1920, 1200);
-        data_file_ = make_data_file();
-        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
+        data_file_ = make_known_data_file();
         shots_ = screenshot_folder();
     }
 
@@ -70,9 +69,7 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
     const std::string rent_row = "rules_list/*@cell_1=Loyer";
     const std::string saving_row = "rules_list/*@cell_1=Virement · Épargne";
     const std::string script =
-        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
-        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
-        step({"wait", "persons_required", "false"}) + step({"click", "nav_accounts"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) +
         step({"wait", "accounts_state", "false"}) + new_account("Courant") + step({"wait", "accounts", "1"}) +
         new_account("Livret") + step({"wait", "accounts", "2"}) +
         // A monthly rent starting today, so today's payment is due: a date typed for next
@@ -219,9 +216,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
     const std::string label = application::mortgage_service::scheduled_payment_label("Maison");
     const std::string post = "payments_list/*@cell_2=" + label + "/post_action";
     const std::string script =
-        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
-        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
-        step({"wait", "persons_required", "false"}) + step({"click", "nav_accounts"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) +
         step({"wait", "accounts_state", "false"}) + new_account("Courant") + step({"wait", "accounts", "1"}) +
         // The mortgage in the detailed loan form, owned by Ann, paid from the account.
         step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
