@@ -409,7 +409,13 @@ void plan(const Fault& fault) {
 void disarm() {
     State& s = state();
     std::lock_guard lock{s.mutex};
+    // What was counted, and whether the fault fired, stay readable until the next arm():
+    // an act that disarms before it closes its files is still judged by them.
+    const auto counts = s.counts;
+    const bool fired = s.fired;
     reset_locked(s);
+    s.counts = counts;
+    s.fired = fired;
 }
 
 std::uint64_t count(Call call) {

@@ -38,7 +38,8 @@ void install();
 void arm();
 // Plans one fault (replacing an earlier one) for the calls from now on.
 void plan(const Fault& fault);
-// Stops every fault and forgets what was tracked: the files stay as they are.
+// Stops every fault and forgets what was tracked: the files stay as they are. The
+// counts and whether the fault fired stay readable until the next arm().
 void disarm();
 
 // Runs `action` (on the calling thread, before the call goes on) when the `at`-th call
@@ -46,7 +47,7 @@ void disarm();
 // SQLite's statements this way. arm() and disarm() forget it.
 void on_call(Call call, std::uint64_t at, std::function<void()> action);
 
-// How many calls of `call` were counted since arm().
+// How many calls of `call` were counted between arm() and disarm() (or now).
 [[nodiscard]] std::uint64_t count(Call call);
 // Whether the planned fault fired.
 [[nodiscard]] bool fired();
