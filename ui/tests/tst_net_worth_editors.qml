@@ -139,6 +139,30 @@ Item {
             compare(previews.count, 1)
         }
 
+        // Both hosts of the detailed loan form ask for the schedule of the terms as they
+        // stand; the controller opens it once they are projected, so the page does not.
+        function test_schedule_button_asks_the_controller_for_the_schedule_data() {
+            return [
+                { tag: "new mortgage", form: "liability_loan_parameters",
+                  properties: { editor_mode: 3, liability_kind_index: 0 } },
+                { tag: "stored mortgage", form: "mortgage_loan_parameters",
+                  properties: { editor_mode: 4, loan_terms_loaded: true, loan_terms_detailed: true } },
+            ]
+        }
+        function test_schedule_button_asks_the_controller_for_the_schedule(data) {
+            const properties = Object.assign({ loan_summary_available: true }, data.properties)
+            const page = make(properties)
+            const asked = spy(page, "preview_amortization_schedule")
+            const previews = spy(page, "preview_mortgage_plan")
+            const button = findChild(findChild(page, data.form), "schedule_button")
+            verify(button.enabled)
+            // The button may lie below the editor's visible part: clicked as the toolkit would.
+            button.clicked()
+            compare(asked.count, 1)
+            compare(previews.count, 0)
+            compare(page.amortization_schedule_open, false)
+        }
+
         function test_create_raises_the_mortgage_route_for_kind_0_and_create_liability_otherwise() {
             const page = make({ editor_mode: 3, liability_kind_index: 0 })
             const detailed = spy(page, "create_detailed_mortgage")
