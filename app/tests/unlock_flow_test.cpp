@@ -25,6 +25,13 @@ protected:
         ASSERT_TRUE(hash.has_value());
         hash_ = *hash;
     }
+    // As the program does before it lets the runtime go: a check still running (its answer
+    // is held back to a fixed time) holds the runtime through its capture, and would
+    // otherwise be the last owner, destroying the runtime from its own thread.
+    void TearDown() override {
+        runtime_->shutdown();
+        TempAppData::TearDown();
+    }
     std::expected<unlock::UnlockOutcome, QString> run(std::function<void(UnlockWindow&)> drive) {
         WindowHooks hooks;
         hooks.unlock_window = [this, drive](UnlockWindow& window) {

@@ -57,6 +57,7 @@ ScheduledPaymentsPage {
     account_labels: page.mw.recurring_labels
     destination_labels: page.mw.rule_destination_accounts
     category_labels: page.mw.rule_category_labels
+    category_items: page.mw.rule_category_items
     forecast_busy: page.mw.forecast_state
     forecast_current: page.mw.forecast_total_a
     forecast_inflows: page.mw.forecast_total_b

@@ -141,12 +141,17 @@ Rectangle {
             RuleField {
                 visible: !root.transfer
                 label: qsTr("Catégorie (facultative)")
-                EditorChoice {
+                SelectDropdown {
                     objectName: "editor_category"
                     Layout.preferredWidth: 310
-                    model: root.screen.category_labels
-                    chosen: root.screen.rule_editor_category_index
-                    onPicked: (index) => root.screen.rule_editor_category_index = index
+                    Layout.preferredHeight: 38
+                    labels: root.screen.category_labels
+                    items: root.screen.category_items
+                    open_upwards: true
+                    // Within the form's body, below the title row and its close button.
+                    bounds: scroll
+                    Binding on current_index { value: root.screen.rule_editor_category_index }
+                    onSelected: (index) => root.screen.rule_editor_category_index = index
                 }
             }
             RuleField {
@@ -171,20 +176,22 @@ Rectangle {
             }
             RuleField {
                 label: qsTr("Date de début")
-                EditorLineEdit {
+                DateField {
                     objectName: "editor_start"
                     Layout.preferredWidth: 310
-                    value: root.screen.rule_editor_start_date
-                    onTyped: (text) => root.screen.rule_editor_start_date = text
+                    Layout.preferredHeight: 38
+                    text: root.screen.rule_editor_start_date
+                    onEdited: root.screen.rule_editor_start_date = text
                 }
             }
             RuleField {
                 label: qsTr("Date de fin (facultative)")
-                EditorLineEdit {
+                DateField {
                     objectName: "editor_end"
                     Layout.preferredWidth: 310
-                    value: root.screen.rule_editor_end_date
-                    onTyped: (text) => root.screen.rule_editor_end_date = text
+                    Layout.preferredHeight: 38
+                    text: root.screen.rule_editor_end_date
+                    onEdited: root.screen.rule_editor_end_date = text
                 }
             }
             QQC.CheckBox {

@@ -36,6 +36,7 @@ Item {
     property var account_labels: null
     property var destination_labels: null
     property var category_labels: null
+    property var category_items: null
     property bool forecast_busy: false
     property string forecast_current: "—"
     property string forecast_inflows: "—"

@@ -257,6 +257,37 @@ Item {
             tryVerify(() => !popup || !popup.opened)
         }
 
+        function test_a_picked_day_keeps_the_forms_binding_data() {
+            // whether the form writes the edit back to the value it binds the field to
+            return [
+                { tag: "the form writes it back", writes_back: true },
+                { tag: "the form does not", writes_back: false },
+            ]
+        }
+
+        function test_a_picked_day_keeps_the_forms_binding(data) {
+            scene.bound_date = "01/03/2025"
+            const made = make({ text: Qt.binding(() => scene.bound_date) })
+            if (data.writes_back) {
+                made.field.edited.connect(() => scene.bound_date = made.field.text)
+            }
+            const popup = open(made.field)
+            let fifteenth = null
+            for (let i = 0; i < 42; ++i) {
+                if (cell(popup, i).day === 15) {
+                    fifteenth = cell(popup, i)
+                }
+            }
+            mouseClick(fifteenth)
+            compare(made.spy.count, 1)
+            compare(made.field.text, "15/03/2025")
+            compare(scene.bound_date, data.writes_back ? "15/03/2025" : "01/03/2025")
+            // Another record opened: its value reaches the field.
+            scene.bound_date = "24/12/2026"
+            compare(made.field.text, "24/12/2026")
+            compare(made.spy.count, 1, "a value the form sets raises nothing")
+        }
+
         function test_a_day_below_one_changes_nothing() {
             const made = make({ text: "x" })
             const popup = open(made.field)

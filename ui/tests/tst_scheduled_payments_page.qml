@@ -29,6 +29,24 @@ Item {
         }
     }
 
+    // The category rows as the window gives them: a group header (value -1) before each
+    // group's categories, each category with its entry number in the labels below.
+    ListModel {
+        id: category_rows
+        ListElement { text: "ABONNEMENT/FACTURES"; value: -1; is_header: true }
+        ListElement { text: "Internet"; value: 1; is_header: false }
+        ListElement { text: "Loyer"; value: 2; is_header: false }
+        ListElement { text: "ALIMENTATION"; value: -1; is_header: true }
+        ListElement { text: "Épicerie"; value: 3; is_header: false }
+    }
+    ListModel {
+        id: category_names
+        ListElement { display: "Aucune catégorie" }
+        ListElement { display: "Internet" }
+        ListElement { display: "Loyer" }
+        ListElement { display: "Épicerie" }
+    }
+
     Component {
         id: page_component
         ScheduledPaymentsPage {
@@ -37,6 +55,8 @@ Item {
             rules: rule_rows
             payments: payment_rows
             account_labels: ["Courant (EUR)", "Livret (EUR)", "Joint (EUR)"]
+            category_labels: category_names
+            category_items: category_rows
         }
     }
 
@@ -280,13 +300,22 @@ Item {
             // The form column is 310 wide, every label and field too.
             const form = findChild(editor, "editor_form")
             compare(form.width, 310)
-            for (const name of ["editor_kind", "editor_label", "editor_account", "editor_amount", "editor_frequency",
-                                "editor_start", "editor_end"]) {
+            for (const name of ["editor_kind", "editor_label", "editor_account", "editor_amount", "editor_category",
+                                "editor_frequency", "editor_start", "editor_end"]) {
                 const field = findChild(editor, name)
                 compare(field.width, 310, name)
                 compare(findChild(field.parent, "field_label").width, 310, name + " label")
             }
-            compare(findChild(editor, "editor_label").height, 38)
+            for (const name of ["editor_label", "editor_category", "editor_start", "editor_end"]) {
+                compare(findChild(editor, name).height, 38, name)
+            }
+            // The calendar buttons end inside their fields, within the form column.
+            for (const name of ["editor_start", "editor_end"]) {
+                const field = findChild(editor, name)
+                const button = findChild(field, "calendar_button")
+                verify(button.x + button.width <= field.width, name + " calendar button ends at " + (button.x + button.width))
+                compare(field.mapToItem(editor, 0, 0).x, 16, name)
+            }
             verify(findChild(editor, "editor_kind").height >= 32)
             // Consecutive fields 10 apart, a label 4 above its field.
             const kind = findChild(editor, "editor_kind").parent
@@ -309,6 +338,99 @@ Item {
             verify(!findChild(editor, "editor_delete").visible || data.stored)
         }
 
+        function cell_of_day(popup, day) {
+            for (let i = 0; i < 42; ++i) {
+                const cell = findChild(popup.contentItem, "day_" + i)
+                if (cell.day === day) {
+                    return cell
+                }
+            }
+            return null
+        }
+
+        function test_a_date_picked_in_the_calendar_reaches_the_page_data() {
+            // the field, its page value, the text when the calendar opens, the day picked
+            return [
+                { tag: "start date", field: "editor_start", property: "rule_editor_start_date", text: "01/03/2026",
+                  day: 15, picked: "15/03/2026" },
+                { tag: "end date", field: "editor_end", property: "rule_editor_end_date", text: "10/12/2026",
+                  day: 31, picked: "31/12/2026" },
+            ]
+        }
+
+        function test_a_date_picked_in_the_calendar_reaches_the_page(data) {
+            const properties = { rule_editor_mode: true }
+            properties[data.property] = data.text
+            const page = make(properties)
+            waitForRendering(page)
+            const editor = findChild(page, "rule_editor").item
+            const field = findChild(editor, data.field)
+            compare(field.text, data.text)
+            mouseClick(findChild(field, "calendar_button"))
+            tryVerify(() => field.popup_handle !== null && field.popup_handle.opened)
+            const popup = field.popup_handle
+            // The month of the field's date, inside the editor's width.
+            compare(field.displayed_month.month, Number(data.text.substring(3, 5)))
+            const left = popup.contentItem.mapToItem(editor, 0, 0).x
+            verify(left >= 16 && left + popup.width <= 16 + 328, "calendar from " + left + ", " + popup.width + " wide")
+            mouseClick(cell_of_day(popup, data.day))
+            compare(page[data.property], data.picked)
+            compare(field.text, data.picked)
+            compare(field.popup_handle, null)
+            // The controller's value still shows after a pick (another rule opened).
+            page[data.property] = "05/07/2027"
+            compare(field.text, "05/07/2027")
+            page[data.property] = ""
+            compare(field.text, "")
+            // A typed date reaches the page as it is typed.
+            const line_edit = findChild(field, "line_edit")
+            mouseClick(line_edit)
+            for (const key of "2/1/2028") {
+                keyClick(key)
+            }
+            compare(page[data.property], "2/1/2028")
+        }
+
+        function test_the_category_list_offers_the_categories_under_their_groups() {
+            const page = make({ rule_editor_mode: true, rule_editor_category_index: 2 })
+            waitForRendering(page)
+            const editor = findChild(page, "rule_editor").item
+            const dropdown = findChild(editor, "editor_category")
+            compare(dropdown.full_label, "Loyer")
+            mouseClick(findChild(dropdown, "field_button"))
+            tryVerify(() => dropdown.popup_id !== null && dropdown.popup_id.opened)
+            const popup = dropdown.popup_id
+            compare(findChild(popup.contentItem, "first_entry").text, "Aucune catégorie")
+            const list = findChild(popup.contentItem, "list")
+            const rows = []
+            for (let i = 0; i < list.children.length; ++i) {
+                if (list.children[i].is_header !== undefined) {
+                    rows.push(list.children[i])
+                }
+            }
+            compare(rows.map((row) => (row.is_header ? "# " : "") + row.text),
+                    ["# ABONNEMENT/FACTURES", "Internet", "Loyer", "# ALIMENTATION", "Épicerie"])
+            // The list stays within the editor's width and within the form's body, clear
+            // of the title row and the footer.
+            const body = findChild(editor, "editor_scroll")
+            const top_left = popup.contentItem.mapToItem(editor, 0, 0)
+            verify(top_left.x >= 16 && top_left.x + popup.width <= 16 + 328, "list from x " + top_left.x)
+            verify(top_left.y >= body.y && top_left.y + popup.height <= body.y + body.height,
+                   "list from y " + top_left.y + ", " + popup.height + " high")
+            // With room above, it opens upwards, over the fields already filled in.
+            verify(top_left.y + popup.height <= dropdown.mapToItem(editor, 0, 0).y, "the list opens above the field")
+            // A pick gives the category's entry number, not its place in the list.
+            mouseClick(findChild(rows[4], "option_button").item)
+            compare(page.rule_editor_category_index, 3)
+            compare(dropdown.full_label, "Épicerie")
+            compare(dropdown.popup_id, null)
+            // The controller's value still shows after a pick (a new direction, another rule).
+            page.rule_editor_category_index = 0
+            compare(dropdown.full_label, "Aucune catégorie")
+            page.rule_editor_kind = 1
+            verify(!dropdown.parent.visible, "a transfer has no category")
+        }
+
         function test_colours_follow_the_theme_data() {
             return [
                 { tag: "blue", theme: 0 },
@@ -327,7 +449,15 @@ Item {
             same_colour(findChild(page, "rules_card").border.color, Theme.border, "rules card border")
             same_colour(findChild(page, "payments_card").color, Theme.surface, "payments card")
             same_colour(findChild(page, "forecast_table").border.color, Theme.separator, "forecast card border")
-            same_colour(findChild(page, "rule_editor").item.border.color, Theme.border_subtle, "editor border")
+            const editor = findChild(page, "rule_editor").item
+            same_colour(editor.border.color, Theme.border_subtle, "editor border")
+            for (const name of ["editor_start", "editor_end"]) {
+                same_colour(findChild(editor, name).color, Theme.surface, name)
+                same_colour(findChild(editor, name).border.color, Theme.border_subtle, name + " border")
+            }
+            const category = findChild(editor, "editor_category")
+            same_colour(findChild(category, "frame").color, Theme.surface, "category field")
+            same_colour(findChild(category.parent, "field_label").color, Theme.text_muted, "category label")
         }
 
         function test_texts_in_five_languages_data() {

@@ -18,6 +18,8 @@ Rectangle {
     readonly property string separator: RegionalFormat.locale_index === 4 ? "." : "/"
     property var displayed_month: ({ title: "", days: [], month: 0, year: 0 })
     property QQC.Popup popup_handle: null
+    // True while a picked day is written, which raises `edited` once, not per edit step.
+    property bool writing_picked_day: false
 
     signal edited()
 
@@ -52,11 +54,16 @@ Rectangle {
         }
         const month = root.displayed_month.month
         const year = root.displayed_month.year
-        if (RegionalFormat.locale_index === 1) {
-            root.text = root.two_digits(month) + "/" + root.two_digits(day) + "/" + year
-        } else {
-            root.text = root.two_digits(day) + root.separator + root.two_digits(month) + root.separator + year
-        }
+        const picked = RegionalFormat.locale_index === 1
+            ? root.two_digits(month) + "/" + root.two_digits(day) + "/" + year
+            : root.two_digits(day) + root.separator + root.two_digits(month) + root.separator + year
+        // Written as an edit of the line edit, not assigned: an assignment would drop the
+        // binding a form puts on `text`, and a value the form sets later (another record
+        // opened) would no longer reach the field.
+        root.writing_picked_day = true
+        line_edit.remove(0, line_edit.length)
+        line_edit.insert(0, picked)
+        root.writing_picked_day = false
         root.close_calendar()
         root.edited()
     }
@@ -78,7 +85,11 @@ Rectangle {
         placeholderText: root.pattern_hint
         background: Item {}
         enabled: root.enabled
-        onTextEdited: root.edited()
+        onTextEdited: {
+            if (!root.writing_picked_day) {
+                root.edited()
+            }
+        }
     }
 
     IconButton {

@@ -36,8 +36,7 @@ protected:
         EndToEndTest::SetUp();
         use_screen(1920, 1200);
         // What the program makes of a new file: a household and its categories, nobody yet.
-        data_file_ = make_data_file();
-        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
+        data_file_ = make_known_data_file();
         shots_ = screenshot_folder();
     }
 
@@ -53,9 +52,7 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
     const std::string refused = "Ce compte ne peut pas être supprimé car il contient des transactions.";
     const std::string script =
         // The first user, on Settings › Users where a file without one opens.
-        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
-        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
-        step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
+        first_user_steps() +
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         step({"wait_item", "accounts_page/empty_state"}) + step({"shot", shot("empty")}) +
         // A first account with an opening balance.
@@ -158,9 +155,7 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
 TEST_F(AccountsScreenTest, TheBalanceChartDrawsWhatTheProgramRecordedInDark) {
     const std::string last_bar = "accounts_page/chart_panel/balance_chart/chart_canvas/chart_bar_11/chart_bar_layer";
     const std::string script =
-        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
-        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
-        step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
+        first_user_steps() +
         step({"click", "nav_settings"}) + step({"click", "settings_tab_5"}) +
         step({"wait_item", "appearance_section/theme_tile_4"}) + step({"click", "appearance_section/theme_tile_4"}) +
         step({"wait", "theme_index", "4"}) +

@@ -46,8 +46,7 @@ protected:
 
     // A data file with its first user and an account, recorded as the one to open.
     void make_fixture() {
-        data_file_ = make_data_file();
-        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
+        data_file_ = make_known_data_file();
         const std::string home = column(data_file_, "SELECT id FROM households").at(0);
         sql("INSERT INTO persons VALUES ('" + std::string{kAnn} + "', '" + home + "', 'Ann')");
         sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" +
@@ -102,9 +101,7 @@ TEST_F(BackupsTest, ABackupRestoredRestartsTheProgramWithoutWhatCameAfterIt) {
     // a backup, a transaction, and the restore of that backup, all through the screens.
     const fs::path created = root() / "Nos comptes.sqlite";
     const std::string first =
-        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
-        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
-        step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
+        first_user_steps() +
         step({"click", "nav_accounts"}) + step({"click", "new_account_button"}) +
         step({"wait_item", "editor_panel/name_field"}) + step({"type", "editor_panel/name_field", "Compte courant"}) +
         step({"click", "editor_panel/owner_0"}) + step({"click", "editor_panel/save_button"}) +

@@ -62,9 +62,7 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
     const std::string today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
     const std::string script =
         // The first user.
-        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
-        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
-        step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
+        first_user_steps() +
         // Two accounts: one with an opening balance, one in Swiss francs.
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +

@@ -32,8 +32,7 @@ protected:
     void SetUp() override {
         EndToEndTest::SetUp();
         use_screen(1280, 800);
-        data_file_ = make_data_file();
-        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
+        data_file_ = make_known_data_file();
         shots_ = screenshot_folder();
     }
 
@@ -48,9 +47,7 @@ protected:
 };
 
 std::string first_user_and_account() {
-    return step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
-           step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
-           step({"wait", "persons_required", "false"}) + step({"click", "nav_accounts"}) +
+    return first_user_steps() + step({"click", "nav_accounts"}) +
            step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
            step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Courant"}) +
            step({"click", "editor_panel/owner_0"}) + step({"click", "editor_panel/save_button"}) +

@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "app_state.hpp"
 #include "platform/files.hpp"
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/open_password.hpp"
@@ -63,6 +64,13 @@ inline std::string step(std::initializer_list<std::string> fields) {
     std::string line;
     for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
     return line + "\n";
+}
+
+// The first user of a new data file, added on Settings › Users, where such a file opens.
+inline std::string first_user_steps(const std::string& name = "Ann") {
+    return step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
+           step({"type", "first_user_form/name_field", name}) + step({"click", "first_user_form/add_button"}) +
+           step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"});
 }
 
 inline QRect geometry_of(const std::vector<ReportLine>& lines, const std::string& path) {
@@ -305,6 +313,12 @@ protected:
             EXPECT_TRUE(storage::open_password::store_password_hash(*database, *hash).has_value());
         }
         std::move(*database).close();
+        return path;
+    }
+    // A seeded data file recorded as the last one opened, so the program opens it at start.
+    fs::path make_known_data_file() {
+        const fs::path path = make_data_file();
+        EXPECT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", path));
         return path;
     }
     bool platform_folder() const {

@@ -153,8 +153,7 @@ TEST_F(EndToEndTest, ADataFileThatCanOnlyBeReadIsRefusedWithItsReason) {
 }
 
 TEST_F(EndToEndTest, ARestorePreparedForTheDataFileIsAppliedAtTheNextStart) {
-    const fs::path data_file = make_data_file();
-    ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file));
+    const fs::path data_file = make_known_data_file();
     const fs::path backup = root() / "sauvegarde.qmbackup";
     {
         auto database = storage::Database::lock_and_open(data_file);
@@ -239,8 +238,7 @@ TEST_F(EndToEndTest, TerminationSignalClosesTheMainWindowStoresItsGeometryAndRel
     // A monitor on which the first start's size, three quarters of it, is the default
     // 1920 by 1080, so the size stored does not depend on whether the placement has run.
     use_screen(2560, 1440);
-    const fs::path data_file = make_data_file();
-    ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file));
+    const fs::path data_file = make_known_data_file();
     const int pid = start(QUILLMOOR_PROGRAM);
 
     // The data file is open once its lock is held.

@@ -54,8 +54,7 @@ protected:
         EndToEndTest::SetUp();
         use_screen(1600, 1200);
         // A new data file: the first user and the accounts are made through the program too.
-        data_file_ = make_data_file();
-        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
+        data_file_ = make_known_data_file();
         // The chooser opens on the user's folder, where the exports are.
         exports_ = root() / "exports";
         fs::create_directories(exports_);
@@ -79,11 +78,7 @@ protected:
     // The first user on Settings › Users, where a file without one opens, then a euro
     // and a dollar account of hers on the Accounts page.
     static std::string first_user_and_accounts() {
-        std::string script = step({"wait", "persons_required", "true"}) +
-                             step({"wait_item", "first_user_form/name_field"}) +
-                             step({"type", "first_user_form/name_field", "Ann"}) +
-                             step({"click", "first_user_form/add_button"}) +
-                             step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
+        std::string script = first_user_steps() +
                              step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"});
         int made = 0;
         for (const auto& [name, currency] : {std::pair{"Compte courant", ""}, std::pair{"Checking", "USD"}}) {

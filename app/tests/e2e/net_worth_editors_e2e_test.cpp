@@ -37,16 +37,13 @@ protected:
     void SetUp() override {
         EndToEndTest::SetUp();
         use_screen(1920, 1200);
-        data_file_ = make_data_file();
-        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
+        data_file_ = make_known_data_file();
         shots_ = screenshot_folder();
     }
 
     // The first user, then the management tab of the net-worth page.
     static std::string first_user_on_management() {
-        return step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
-               step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
-               step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
+        return first_user_steps() +
                step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
                step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"});
     }
@@ -153,9 +150,7 @@ TEST_F(NetWorthEditorsTest, AnAssetsValueHistoryOpensOverThePageInBlueAndDarkAnd
 
 TEST_F(NetWorthEditorsTest, AMovementToAFundIsReversedAfterItsConfirmation) {
     const std::string script =
-        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
-        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
-        step({"wait", "persons_required", "false"}) + step({"click", "nav_accounts"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) +
         step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
         step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Courant"}) +
         step({"click", "editor_panel/owner_0"}) + step({"click", "editor_panel/save_button"}) +
@@ -221,9 +216,7 @@ TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenI
     const std::string form = "net_worth_editor/liability_loan_parameters/";
     const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
     const std::string script =
-        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
-        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
-        step({"wait", "persons_required", "false"}) + step({"click", "nav_accounts"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) +
         step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
         step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Courant"}) +
         step({"click", "editor_panel/owner_0"}) + step({"click", "editor_panel/save_button"}) +

@@ -36,8 +36,7 @@ protected:
         EndToEndTest::SetUp();
         use_screen(1920, 1200);
         // What the program makes of a new file: a household and its categories, nobody yet.
-        data_file_ = make_data_file();
-        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
+        data_file_ = make_known_data_file();
         shots_ = screenshot_folder();
     }
 
@@ -51,9 +50,7 @@ protected:
 
 TEST_F(NetWorthScreenTest, AssetsAreCreatedValuedArchivedAndDeleted) {
     const std::string script =
-        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
-        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
-        step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
+        first_user_steps() +
         step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
         step({"wait_item", "net_worth_page/overview_empty"}) + step({"shot", shot("overview-empty")}) +
         // A house with its first valuation.
@@ -111,9 +108,7 @@ TEST_F(NetWorthScreenTest, AFundsMovementIsReversedAndTheOverviewShowsTheFigures
                step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_state", "false"});
     };
     const std::string script =
-        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
-        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
-        step({"wait", "persons_required", "false"}) + step({"click", "nav_accounts"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) +
         step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
         step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Courant"}) +
         step({"click", "editor_panel/owner_0"}) + step({"click", "editor_panel/save_button"}) +

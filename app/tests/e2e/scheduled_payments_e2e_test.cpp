@@ -1,9 +1,11 @@
 // The Scheduled payments screen of the real program, from a new data file: the first
-// user on Settings › Users, two accounts on the Accounts page, then a rule and a recurring
-// transfer made in the rule editor, an edit, a switch off and on, the posting of both due
+// user on Settings › Users, two accounts on the Accounts page, then a rule (its category
+// from the grouped dropdown, its start date from the calendar) and a recurring transfer
+// made in the rule editor, an edit, a switch off and on, the posting of both due
 // occurrences, the forecast, two calendar months, a rule opened from a transaction of
-// the Transactions editor and a deletion, all as a person does them on the offscreen
-// window, read back from the report, the screenshots and the data file.
+// the Transactions editor and a deletion; and a mortgage made in the net-worth page's
+// loan form whose monthly payment is posted with its split. All as a person does them on
+// the offscreen window, read back from the report, the screenshots and the data file.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QRect>
 #include <QtGui/QColor>
@@ -24,8 +27,6 @@
 #include "platform/local_time.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
 #include "quillmoor/domain/mortgage_amortization.hpp"
-#include "quillmoor/storage/database.hpp"
-#include "quillmoor/storage/decoding.hpp"
 #include "theme_colors.hpp"
 #include "window_test_support.hpp"
 
@@ -42,8 +43,7 @@ protected:
     void SetUp() override {
         EndToEndTest::SetUp();
         use_screen(1920, 1200);
-        data_file_ = make_data_file();
-        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
+        data_file_ = make_known_data_file();
         shots_ = screenshot_folder();
     }
 
@@ -62,18 +62,31 @@ std::string new_account(const std::string& name) {
 }
 
 TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar) {
+    // Dates as the field writes them (the new file's region is France).
+    const auto field_text = [](const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
+    const QDate today = QDate::currentDate();
+    const std::string next_month = field_text(QDate(today.year(), today.month(), 1).addMonths(1));
     const std::string rent_row = "rules_list/*@cell_1=Loyer";
     const std::string saving_row = "rules_list/*@cell_1=Virement · Épargne";
     const std::string script =
-        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
-        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
-        step({"wait", "persons_required", "false"}) + step({"click", "nav_accounts"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) +
         step({"wait", "accounts_state", "false"}) + new_account("Courant") + step({"wait", "accounts", "1"}) +
         new_account("Livret") + step({"wait", "accounts", "2"}) +
-        // A monthly rent starting today, so today's payment is due.
+        // A monthly rent starting today, so today's payment is due: a date typed for next
+        // month, then today picked in the calendar one month back; its category picked
+        // under its group.
         step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
         step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
         step({"type", "rule_editor/editor_label", "Loyer"}) + step({"type", "rule_editor/editor_amount", "800,00"}) +
+        step({"click", "rule_editor/editor_category/field_button"}) + step({"wait_item", "scroller"}) +
+        step({"click", "scroller/*@text=Loyer"}) + step({"gone", "scroller"}) +
+        step({"report_item", "rule_editor/editor_category", "full_label"}) +
+        step({"type", "rule_editor/editor_start/line_edit", next_month}) +
+        step({"wait", "rule_editor_start_date", next_month}) +
+        step({"click", "rule_editor/editor_start/calendar_button"}) + step({"wait_item", "month_title"}) +
+        step({"click", "previous_month"}) + step({"click", "*@day=" + std::to_string(today.day())}) +
+        step({"gone", "month_title"}) + step({"wait", "rule_editor_start_date", field_text(today)}) +
+        step({"report_item", "rule_editor/editor_start/line_edit", "text"}) +
         step({"shot", shot("editor")}) + step({"geometry", "rule_editor"}) +
         step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
         step({"wait", "recurring_rules", "1"}) +
@@ -83,8 +96,10 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         step({"type", "rule_editor/editor_label", "Épargne"}) + step({"type", "rule_editor/editor_amount", "100"}) +
         step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
         step({"wait", "recurring_rules", "2"}) +
-        // The rent goes up.
+        // The rent goes up; opened again, it shows its stored category and start date.
         step({"click", rent_row + "/edit_action"}) + step({"wait", "rule_editor_label", "Loyer"}) +
+        step({"report_item", "rule_editor/editor_category", "full_label"}) +
+        step({"report_item", "rule_editor/editor_start/line_edit", "text"}) +
         step({"type", "rule_editor/editor_amount", "850,00"}) + step({"click", "rule_editor/editor_save"}) +
         step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_state", "false"}) +
         // Switched off and on again from its badge.
@@ -127,6 +142,10 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
     EXPECT_EQ(reported(lines, "post_dialog_kind_text"), "Opération");
     EXPECT_EQ(reported(lines, "post_dialog_text_a"), "Courant → Livret");
     EXPECT_EQ(reported(lines, "post_dialog_direction"), "2");  // "Comptes : Courant → Livret"
+    for (const std::size_t nth : {0, 1}) {
+        EXPECT_EQ(reported(lines, "rule_editor/editor_category.full_label", nth), "Abonnement/factures › Loyer");
+        EXPECT_EQ(reported(lines, "rule_editor/editor_start/line_edit.text", nth), field_text(today));
+    }
     EXPECT_EQ(reported(lines, "rule_editor_label"), "Internet");
     EXPECT_EQ(reported(lines, "rule_editor_amount_text"), "45,90");
     EXPECT_FALSE(reported(lines, "calendar_month_title").empty());
@@ -139,6 +158,16 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
                      "JOIN transactions t ON t.id = p.transaction_id JOIN transaction_entries e "
                      "ON e.transaction_id = t.id ORDER BY t.label, e.amount_minor"),
               (std::vector<std::string>{"Loyer posted -85000", "Épargne posted -10000", "Épargne posted 10000"}));
+    // The rent as picked: its start date and category; posted on that day, in that category.
+    const std::string today_iso = today.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(stored("SELECT r.start_date || ' ' || c.name FROM recurring_rules r JOIN categories c "
+                     "ON c.id = r.category_id"),
+              std::vector<std::string>{today_iso + " Loyer"});
+    EXPECT_EQ(stored("SELECT t.transaction_date || ' ' || c.name FROM recurring_postings p JOIN transactions t "
+                     "ON t.id = p.transaction_id JOIN transaction_entries e ON e.transaction_id = t.id "
+                     "JOIN transaction_splits s ON s.transaction_entry_id = e.id JOIN categories c "
+                     "ON c.id = s.category_id"),
+              std::vector<std::string>{today_iso + " Loyer"});
 
     const QColor surface = light_colour(&ThemeTable::surface);
     const QImage editor = picture(shot("editor"));
@@ -157,22 +186,15 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
     EXPECT_PIXEL(calendar, QPoint(grid.x() + 4, grid.y() + 4), light_colour(&ThemeTable::background));
 }
 
-// A loan's monthly payment posted from this screen, its split read back from the file. The
-// program's own screens make the user and the account; the loan, with its payment plan
-// and linked payment, is made through the application's mortgage service while the
-// program is closed, as the net-worth screen's loan form will do.
+// A loan's monthly payment posted from this screen, its split read back from the file.
+// The program's own screens make the user, the account and the loan: a new mortgage in
+// the net-worth page's detailed loan form, which makes its linked scheduled payment too.
 TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
-    const std::string first_run =
-        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
-        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
-        step({"wait", "persons_required", "false"}) + step({"click", "nav_accounts"}) +
-        step({"wait", "accounts_state", "false"}) + new_account("Courant") + step({"wait", "accounts", "1"});
-    run_script(first_run);
-
-    // 120 000,00 at 3,6 % over 20 years with 25,00 of insurance a month, paid on the 1st
-    // from this month on: this month's payment is due.
+    // 120 000,00 at 3,6 % over 240 months with 25,00 of insurance a month, taken out a month
+    // ago and paid on the 1st from this month on: this month's payment is due.
     const domain::CalendarDate today = platform::local_today();
     const domain::CalendarDate first_payment = *domain::CalendarDate::from_ymd(today.year(), today.month(), 1);
+    const domain::CalendarDate start = *first_payment.add_months(-1);
     const domain::Currency eur = *domain::Currency::parse("EUR");
     const domain::AmortizationTerms terms{.principal = domain::Money{eur, 12000000},
                                           .annual_rate_bps = 360,
@@ -184,35 +206,41 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
     const auto plan = domain::amortization_schedule(terms);
     ASSERT_TRUE(plan);
     const domain::AmortizationRow& due = plan->rows.front();
-    {
-        const auto id_of = [&](const char* sql) { return *storage::parse_uuid_text(stored(sql).at(0)); };
-        const domain::CalendarDate start = *first_payment.add_months(-1);
-        const application::mortgage_service::NewMortgage loan{
-            .name = "Maison",
-            .owners = {id_of("SELECT id FROM persons")},
-            .linked_asset_id = std::nullopt,
-            .original_principal = terms.principal,
-            .outstanding_principal = terms.principal,
-            .monthly_payment = plan->monthly_payment,
-            .valuation_date = start,
-            .start_date = start,
-            .duration_months = terms.duration_months,
-            .payment_day = terms.payment_day,
-            .payment_account_id = id_of("SELECT id FROM accounts"),
-            .annual_interest_rate_bps = terms.annual_rate_bps,
-            .lender = std::nullopt,
-            .create_scheduled_payment = true,
-            .terms = terms};
-        auto database = storage::Database::lock_and_open(data_file_);
-        ASSERT_TRUE(database);
-        auto made = application::mortgage_service::create_mortgage(*database, loan);
-        ASSERT_TRUE(made) << made.error().debug();
-        std::move(*database).close();
-    }
+    const auto field_text = [](domain::CalendarDate date) {
+        return QDate(date.year(), static_cast<int>(date.month()), static_cast<int>(date.day()))
+            .toString(QStringLiteral("dd/MM/yyyy"))
+            .toStdString();
+    };
 
+    const std::string form = "net_worth_editor/liability_loan_parameters/";
     const std::string label = application::mortgage_service::scheduled_payment_label("Maison");
     const std::string post = "payments_list/*@cell_2=" + label + "/post_action";
-    const std::string second_run =
+    const std::string script =
+        first_user_steps() + step({"click", "nav_accounts"}) +
+        step({"wait", "accounts_state", "false"}) + new_account("Courant") + step({"wait", "accounts", "1"}) +
+        // The mortgage in the detailed loan form, owned by Ann, paid from the account.
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+        step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
+        step({"wait", "liability_form_kind_index", "0"}) +
+        step({"type", form + "loan_name_row/field", "Maison"}) +
+        step({"type", form + "borrowed_principal_row/field", "120000"}) +
+        step({"type", form + "start_date_row/field/line_edit", field_text(start)}) +
+        step({"type", form + "duration_row/field", "240"}) + step({"type", form + "rate_row/field", "3,6"}) +
+        step({"scroll", "net_worth_editor/editor_body", "450"}) +
+        step({"type", form + "first_installment_row/field/line_edit", field_text(first_payment)}) +
+        step({"choose", form + "insurance_mode_row/field", "Montant mensuel fixe"}) +
+        step({"type", form + "insurance_value_row/field", "25,00"}) +
+        step({"choose", form + "payment_account_row/field", "#0"}) +
+        step({"type", form + "payment_day_row/field", "1"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) +
+        step({"scroll", "net_worth_editor/editor_body", "1100"}) +
+        step({"click", "net_worth_editor/liability_owner_0"}) +
+        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"report", "net_worth_status_text"}) +
+        // This month's payment, posted from the scheduled payments list after its preview.
         step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
         step({"wait_item", post}) + step({"click", post}) + step({"wait", "post_dialog_flag_a", "true"}) +
         step({"wait", "post_dialog_state", "false"}) + step({"report", "post_dialog_kind_text"}) +
@@ -223,8 +251,16 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
         step({"geometry", "post_dialog/post_card"}) + step({"click", "post_dialog/post_confirm"}) +
         step({"wait", "post_dialog_flag_a", "false"}) + step({"wait", "recurring_state", "false"}) +
         step({"report", "recurring_status_text"});
-    const auto lines = run_script(second_run);
+    const auto lines = run_script(script);
 
+    EXPECT_EQ(reported(lines, "net_worth_status_text"), "");
+    // Stored as typed: the terms, and the linked payment on the 1st from the account.
+    EXPECT_EQ(stored("SELECT duration_months || ' ' || annual_rate_bps || ' ' || first_payment_date || ' ' || "
+                     "payment_day || ' ' || anchor_principal_minor FROM mortgage_amortization_terms"),
+              std::vector<std::string>{"240 360 " + first_payment.to_iso() + " 1 12000000"});
+    EXPECT_EQ(stored("SELECT r.label || ' ' || r.frequency || ' ' || r.start_date || ' ' || a.name "
+                     "FROM recurring_rules r JOIN accounts a ON a.id = r.account_id"),
+              std::vector<std::string>{label + " monthly " + first_payment.to_iso() + " Courant"});
     const auto money = [](const domain::Money& amount) {
         return format::format_money(amount.amount_minor, amount.currency.code(), format::current_locale());
     };

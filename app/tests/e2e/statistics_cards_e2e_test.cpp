@@ -38,8 +38,7 @@ protected:
     void SetUp() override {
         EndToEndTest::SetUp();
         screen(1);
-        data_file_ = make_data_file();
-        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
+        data_file_ = make_known_data_file();
         shots_ = screenshot_folder();
     }
     // One monitor of 1920 × 1200 logical pixels, at `scale` device pixels to one.
@@ -65,9 +64,7 @@ protected:
     }
     // The first user, an account, and the four operations.
     static std::string record() {
-        return step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
-               step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
-               step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
+        return first_user_steps() +
                step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
                step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
                step({"type", "editor_panel/name_field", "Courant"}) + step({"click", "editor_panel/owner_0"}) +

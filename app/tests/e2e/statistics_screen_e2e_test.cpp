@@ -49,9 +49,7 @@ protected:
     }
     // The first user, as the first-run form asks for one.
     static std::string new_user() {
-        return step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
-               step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
-               step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"});
+        return first_user_steps();
     }
     // An account without opening balance, made on the Accounts screen.
     static std::string new_account(const std::string& name) {
@@ -87,9 +85,7 @@ protected:
 TEST_F(StatisticsScreenTest, OpensOnANewFileWithWhatTheScreensRecorded) {
     const std::string today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
     const std::string script =
-        step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
-        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
-        step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
+        first_user_steps() +
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
         step({"type", "editor_panel/name_field", "Courant"}) + step({"click", "editor_panel/owner_0"}) +

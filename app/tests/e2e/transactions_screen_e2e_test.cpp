@@ -67,8 +67,7 @@ protected:
         EndToEndTest::SetUp();
         // A screen whose first window, three quarters of it, is 1440 by 900.
         use_screen(1920, 1200);
-        data_file_ = make_data_file();
-        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
+        data_file_ = make_known_data_file();
         home_ = column(data_file_, "SELECT id FROM households").at(0);
         sql("INSERT INTO persons VALUES ('" + std::string{kAnn} + "', '" + home_ + "', 'Ann')");
         add_account(kJoint, "Compte joint", "checking");
