@@ -419,6 +419,99 @@ TEST_F(NetWorthMortgageTest, OnlyTheNewestProjectionIsShown) {
     EXPECT_TRUE(runner().jobs().empty());
 }
 
+TEST_F(NetWorthMortgageTest, TheScheduleOpensOnTheProjectionOfTheTermsAsTheyStand) {
+    load();
+    fill_new_mortgage(new_loan());
+    window().preview_amortization_schedule();
+    // The forms wait for the projection; a second press asks for nothing more.
+    EXPECT_TRUE(window().get_mortgage_form_state());
+    window().preview_amortization_schedule();
+    ASSERT_EQ(runner().jobs().size(), 1U);
+    EXPECT_FALSE(window().get_amortization_schedule_open());
+    settle();
+    EXPECT_TRUE(window().get_amortization_schedule_open());
+    EXPECT_FALSE(window().get_mortgage_form_state());
+    EXPECT_TRUE(window().get_loan_projection_valid());
+    EXPECT_EQ(window().get_amortization_rows()->count(), 240);
+    EXPECT_EQ(window().get_loan_projection_amount_b().toStdString(), "1159,92");
+
+    // Closed, then asked again on other terms: the schedule shows those.
+    window().set_amortization_schedule_open(false);
+    window().set_loan_form_duration_text(QStringLiteral("10"));
+    window().preview_amortization_schedule();
+    settle();
+    EXPECT_TRUE(window().get_amortization_schedule_open());
+    EXPECT_EQ(window().get_amortization_rows()->count(), 120);
+}
+
+TEST_F(NetWorthMortgageTest, TermsThatCannotBeProjectedOpenNoSchedule) {
+    struct Case {
+        const char* name;
+        void (*spoil)(MainWindow&);
+        bool notice;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"unreadable rate", [](MainWindow& w) { w.set_loan_form_rate_text(QStringLiteral("x")); }, true, ""},
+        {"no duration", [](MainWindow& w) { w.set_loan_form_duration_text(QString()); }, true, ""},
+        {"start on the first payment",
+         [](MainWindow& w) { w.set_loan_form_date_b(QStringLiteral("05/08/2024")); }, false,
+         std::string{texts::reference_date_order_text}},
+        // Read, but no schedule amortizes it: the refusal comes back from the job.
+        {"rate beyond every payment", [](MainWindow& w) { w.set_loan_form_rate_text(QStringLiteral("900")); }, true,
+         ""},
+    };
+    load();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill_new_mortgage(new_loan());
+        c.spoil(window());
+        window().preview_amortization_schedule();
+        settle();
+        EXPECT_FALSE(window().get_amortization_schedule_open());
+        EXPECT_FALSE(window().get_mortgage_form_state());
+        EXPECT_FALSE(window().get_loan_projection_valid());
+        EXPECT_EQ(window().get_mortgage_form_mode(), c.notice);
+        EXPECT_EQ(window().get_amortization_rows()->count(), 0);
+        EXPECT_EQ(status(), c.message);
+    }
+}
+
+TEST_F(NetWorthMortgageTest, TheNewestProjectionAnswersTheScheduleInTheEditorItWasAskedIn) {
+    load();
+    fill_new_mortgage(new_loan());
+    window().preview_amortization_schedule();
+    // A preview asked meanwhile (a stored mortgage's load asks one) answers in its place.
+    window().set_loan_form_duration_text(QStringLiteral("10"));
+    window().preview_mortgage_plan();
+    ASSERT_EQ(runner().jobs().size(), 2U);
+    runner().jobs().run_last();
+    runner().ui().run_all();
+    EXPECT_TRUE(window().get_amortization_schedule_open());
+    EXPECT_FALSE(window().get_mortgage_form_state());
+    EXPECT_EQ(window().get_amortization_rows()->count(), 120);
+    runner().jobs().run_next();
+    runner().ui().run_all();
+    EXPECT_EQ(window().get_amortization_rows()->count(), 120);
+
+    // Asked, then the editor opened on something else: nothing opens over the new editor.
+    window().set_amortization_schedule_open(false);
+    window().preview_amortization_schedule();
+    window().open_net_worth_editor();
+    settle();
+    EXPECT_FALSE(window().get_amortization_schedule_open());
+    EXPECT_FALSE(window().get_mortgage_form_state());
+
+    // A newer preview of a form that cannot be read ends the wait too.
+    fill_new_mortgage(new_loan());
+    window().preview_amortization_schedule();
+    window().set_loan_form_rate_text(QStringLiteral("x"));
+    window().preview_mortgage_plan();
+    EXPECT_FALSE(window().get_mortgage_form_state());
+    settle();
+    EXPECT_FALSE(window().get_amortization_schedule_open());
+}
+
 TEST_F(NetWorthMortgageTest, ADetailedPlanTakesANewRevisionOfItsTerms) {
     load();
     fill_new_mortgage(new_loan());

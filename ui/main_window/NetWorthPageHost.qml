@@ -195,6 +195,7 @@ NetWorthPage {
     onCreate_detailed_mortgage: page.mw.create_detailed_mortgage()
     onLoad_mortgage: (liability_id) => page.mw.load_mortgage(liability_id)
     onPreview_mortgage_plan: page.mw.preview_mortgage_plan()
+    onPreview_amortization_schedule: page.mw.preview_amortization_schedule()
     onMortgage_form_changed: (start_date, duration) => page.mw.mortgage_form_changed(start_date, duration)
     onSave_simple_mortgage: page.mw.save_simple_mortgage()
     onSave_detailed_mortgage: page.mw.save_detailed_mortgage()

@@ -5,7 +5,8 @@ import Quillmoor
 // The detailed loan form as the liability form and the mortgage editor host it: every value
 // linked both ways to the page (the page's value wins when the form is created), the
 // computed figures following the page, an edit asking for a new preview and the schedule
-// button opening the schedule. The host fixes `revision_mode` and the enabled rule.
+// button asking for the schedule of the terms as they stand (the controller opens it once
+// they are projected). The host fixes `revision_mode` and the enabled rule.
 LoanParametersForm {
     id: form
 
@@ -70,5 +71,5 @@ LoanParametersForm {
     terms_history_text: form.revision_mode ? form.page.loan_terms_history : ""
 
     onChanged: form.page.preview_mortgage_plan()
-    onShow_amortization_schedule: form.page.amortization_schedule_open = true
+    onShow_amortization_schedule: form.page.preview_amortization_schedule()
 }

@@ -326,11 +326,19 @@ Rectangle {
                     visible: root.page.asset_is_financial
                     width: parent.width
                     spacing: 4
-                    // Every row's own height with the spacing between them, up to 252 px.
-                    height: Math.min(movement_list.contentHeight, 252)
+                    // 84 px a movement whatever its row's own height, at most 252 px: the list
+                    // keeps its height while a movement loses its reversal button.
+                    height: Math.min(84 * root.movement_count, 252)
                     clip: true
                     model: root.page.movements
                     boundsBehavior: Flickable.StopAtBounds
+                    // The bar shows while the rows are taller than the list (their 322 px leave
+                    // 18 px for it); the list never scrolls sideways.
+                    QQC.ScrollBar.vertical: QQC.ScrollBar {
+                        objectName: "movement_scroll_bar"
+                        policy: movement_list.contentHeight > movement_list.height ? QQC.ScrollBar.AlwaysOn
+                                                                                   : QQC.ScrollBar.AlwaysOff
+                    }
                     // qmllint disable unqualified
                     delegate: Rectangle {
                         id: movement

@@ -154,6 +154,7 @@ Item {
     signal create_detailed_mortgage()
     signal load_mortgage(string liability_id)
     signal preview_mortgage_plan()
+    signal preview_amortization_schedule()
     signal mortgage_form_changed(string start_date, string duration)
     signal save_simple_mortgage()
     signal save_detailed_mortgage()

@@ -67,6 +67,12 @@ Item {
     })
     readonly property real panels_width: (root.category_editor_open ? 356 : 0) + (root.category_delete_open ? 356 : 0)
     readonly property real column_width: Math.max(0, root.width - root.panels_width)
+    // The least height of the section, which the settings page gives it at the least: the
+    // column's rows 12 px apart above a list (or rules panel) of at least 52 px, and the
+    // least height of each open side panel.
+    readonly property real minimum_height: Math.max(main_column.implicitHeight + 12 + 52,
+                                                    (editor_loader.item as CategoryPanelFrame)?.minimum_height ?? 0,
+                                                    (delete_loader.item as CategoryPanelFrame)?.minimum_height ?? 0)
 
     objectName: "categories_section"
 
@@ -265,6 +271,7 @@ Item {
     }
 
     Loader {
+        id: editor_loader
         objectName: "editor_loader"
         active: root.category_editor_open
         x: root.column_width + 16
@@ -295,6 +302,7 @@ Item {
     }
 
     Loader {
+        id: delete_loader
         objectName: "delete_loader"
         active: root.category_delete_open
         x: root.column_width + (root.category_editor_open ? 356 : 0) + 16

@@ -19,6 +19,11 @@ Item {
                                                        - button_row.children[1].implicitWidth) / 2
                                          : 0
 
+    // The least height that shows every row and the buttons under them: 16 px of padding
+    // above and below, the rows 12 px apart, the spacer between rows and buttons with a gap
+    // on each side, and the 34 px buttons. The section is never made shorter than this.
+    readonly property real minimum_height: 16 + column.implicitHeight + 12 + 12 + 34 + 16
+
     width: 340
 
     CardShadow {

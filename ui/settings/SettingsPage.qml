@@ -309,12 +309,14 @@ Rectangle {
         }
     }
     Loader {
+        id: categories_slot
         objectName: "categories_slot"
         active: page.settings_section === SettingsSections.categories
         x: 24
         y: page.section_top
         width: page.content_width
-        height: page.section_height
+        // Never shorter than the section's own least height (a long message in a side panel).
+        height: Math.max(page.section_height, (categories_slot.item as CategoriesSection)?.minimum_height ?? 0)
         sourceComponent: CategoriesSection {
             objectName: "categories_section"
             categories_rows: page.categories_rows

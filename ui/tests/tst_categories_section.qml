@@ -49,6 +49,13 @@ Item {
         SignalSpy {}
     }
 
+    Component {
+        id: settings_component
+        SettingsPage {
+            width: 1400
+        }
+    }
+
     TestCase {
         name: "CategoriesSection"
         when: windowShown
@@ -121,6 +128,98 @@ Item {
             const tabs = ["tab_all", "tab_expenses", "tab_income", "tab_rules"].map(name => findChild(section, name))
             compare(tabs.map(tab => tab.x), [0, 130, 260, 390])
             compare(tabs[3].width, 200)
+        }
+
+        readonly property string long_message: "Impossible d’enregistrer cette catégorie : une catégorie de ce nom "
+                                                + "existe déjà dans ce groupe, ou le fichier de données est en lecture "
+                                                + "seule. Choisissez un autre nom, puis enregistrez de nouveau."
+
+        // At its least height the column keeps its rows 12 px apart over a 52 px list.
+        function test_least_height_of_the_column_data() {
+            return [
+                { tag: "wide", width: 1052, status: "" },
+                { tag: "stacked add buttons", width: 1051, status: "" },
+                { tag: "status line", width: 1052, status: "Nom invalide." },
+                { tag: "long status line", width: 400, status: long_message },
+            ]
+        }
+
+        function test_least_height_of_the_column(data) {
+            const section = make({ width: data.width, height: 40, categories_status_text: data.status })
+            section.height = section.minimum_height
+            const column = findChild(section, "main_column")
+            const list = findChild(section, "list_loader")
+            compare(list.height, 52)
+            compare(list.y, column.height + 12)
+            compare(list.y + list.height, section.height)
+            const status = findChild(section, "status_row")
+            compare(status.visible, data.status !== "")
+            if (data.status !== "") compare(status.y + status.height + 12, list.y)
+        }
+
+        // An open side panel is never cut: at the section's least height its last row, the
+        // spacer's two gaps and its buttons fill the card exactly; a longer message makes both
+        // the panel and the section taller.
+        function test_least_height_of_the_side_panels_data() {
+            return [
+                { tag: "new main category", loader: "editor_loader", open: { category_editor_open: true }, status: "" },
+                { tag: "used subcategory", loader: "editor_loader", status: "",
+                  open: { category_editor_open: true, category_editor_id: "groceries", category_editor_in_use: true,
+                          category_editor_group_label: "Food" } },
+                { tag: "editor with a long message", loader: "editor_loader", open: { category_editor_open: true },
+                  status: long_message },
+                // The refusal of a delete asked for.
+                { tag: "delete with a long message", loader: "delete_loader", status: long_message,
+                  open: { category_delete_open: true, category_delete_id: "misc", category_delete_name: "Misc" } },
+            ]
+        }
+
+        function test_least_height_of_the_side_panels(data) {
+            const section = make(Object.assign({ height: 40 }, data.open))
+            const panel = findChild(section, data.loader).item
+            if (data.loader === "delete_loader") findChild(panel, "delete_button").clicked()
+            section.categories_status_text = data.status
+            const column = findChild(panel, "column")
+            // The column places its rows when it is next polished.
+            waitForItemPolished(column)
+            const cancel = findChild(panel, "cancel_button")
+            section.height = section.minimum_height
+            compare(section.minimum_height, Math.max(panel.minimum_height, findChild(section, "main_column").height + 64))
+            compare(panel.height, section.height)
+            const rows = Array.from(column.children).filter(row => row.visible)
+            const last = rows[rows.length - 1]
+            if (panel.minimum_height >= section.minimum_height) {
+                compare(column.mapFromItem(cancel, 0, 0).y, last.y + last.height + 24)
+            } else {
+                verify(column.mapFromItem(cancel, 0, 0).y > last.y + last.height + 24)
+            }
+            compare(cancel.mapToItem(panel, 0, 0).y + 34 + 16, panel.height)
+            if (data.status !== "") {
+                const status = findChild(panel, data.loader === "editor_loader" ? "status_line" : "status_note")
+                verify(status.visible && status.lineCount > 2, "the message wraps over " + status.lineCount + " lines")
+                verify(panel.minimum_height > findChild(section, "main_column").height + 64)
+            }
+        }
+
+        // The settings page gives the section its least height when the page is too short.
+        function test_settings_page_keeps_the_least_height_data() {
+            return [
+                { tag: "tall page", height: 800, editor: false, slot: 800 - 191 },
+                { tag: "short page", height: 320, editor: false, slot: -1 },
+                { tag: "short page, open editor", height: 320, editor: true, slot: -1 },
+            ]
+        }
+
+        function test_settings_page_keeps_the_least_height(data) {
+            const page = createTemporaryObject(settings_component, scene, {
+                height: data.height, settings_section: SettingsSections.categories,
+                category_editor_open: data.editor, categories_status_text: long_message })
+            verify(page)
+            const slot = findChild(page, "categories_slot")
+            const section = slot.item
+            compare(slot.height, data.slot >= 0 ? data.slot : section.minimum_height)
+            compare(section.height, slot.height)
+            verify(section.height > data.height - 191 || data.slot >= 0)
         }
 
         // The list scrolls sideways only once the table's columns (name 180, kind 112,

@@ -139,6 +139,30 @@ Item {
             compare(previews.count, 1)
         }
 
+        // Both hosts of the detailed loan form ask for the schedule of the terms as they
+        // stand; the controller opens it once they are projected, so the page does not.
+        function test_schedule_button_asks_the_controller_for_the_schedule_data() {
+            return [
+                { tag: "new mortgage", form: "liability_loan_parameters",
+                  properties: { editor_mode: 3, liability_kind_index: 0 } },
+                { tag: "stored mortgage", form: "mortgage_loan_parameters",
+                  properties: { editor_mode: 4, loan_terms_loaded: true, loan_terms_detailed: true } },
+            ]
+        }
+        function test_schedule_button_asks_the_controller_for_the_schedule(data) {
+            const properties = Object.assign({ loan_summary_available: true }, data.properties)
+            const page = make(properties)
+            const asked = spy(page, "preview_amortization_schedule")
+            const previews = spy(page, "preview_mortgage_plan")
+            const button = findChild(findChild(page, data.form), "schedule_button")
+            verify(button.enabled)
+            // The button may lie below the editor's visible part: clicked as the toolkit would.
+            button.clicked()
+            compare(asked.count, 1)
+            compare(previews.count, 0)
+            compare(page.amortization_schedule_open, false)
+        }
+
         function test_create_raises_the_mortgage_route_for_kind_0_and_create_liability_otherwise() {
             const page = make({ editor_mode: 3, liability_kind_index: 0 })
             const detailed = spy(page, "create_detailed_mortgage")
@@ -294,6 +318,56 @@ Item {
             compare(page.editor_mode, 4)
             compare(loads.count, 1)
             compare(loads.signalArguments[0][0], "l-9")
+        }
+
+        Component {
+            id: movements_component
+            ListModel {}
+        }
+        // `flags` holds one reversible flag per movement.
+        function movements(flags) {
+            const model = createTemporaryObject(movements_component, scene)
+            for (let i = 0; i < flags.length; ++i) {
+                model.append({ id: "m-" + i, date_text: "11/06/2025", kind_label: "Versement", amount_text: "10,00",
+                               account_name: "Courant", reversible: flags[i] })
+            }
+            return model
+        }
+
+        // 84 px a movement, at most 252, whatever the rows need; the bar only while they need more.
+        function test_movement_list_height_data() {
+            return [
+                { tag: "none", flags: [], height: 0, rows: 0, bar: false },
+                { tag: "one fixed", flags: [false], height: 84, rows: 42, bar: false },
+                { tag: "two fixed", flags: [false, false], height: 168, rows: 88, bar: false },
+                { tag: "three reversible", flags: [true, true, true], height: 252, rows: 260, bar: true },
+                { tag: "five fixed", flags: [false, false, false, false, false], height: 252, rows: 226, bar: false },
+                { tag: "six fixed", flags: [false, false, false, false, false, false], height: 252, rows: 272, bar: true },
+            ]
+        }
+        function test_movement_list_height(data) {
+            const page = make({ editor_mode: 2, asset_is_financial: true, movements: movements(data.flags) })
+            const list = findChild(page, "movement_list")
+            compare(list.height, data.height)
+            tryCompare(list, "contentHeight", data.rows)
+            compare(findChild(list, "movement_scroll_bar").visible, data.bar)
+            if (data.flags.length > 0) {
+                compare(list.itemAtIndex(0).y, 0)
+            }
+        }
+
+        function test_movement_list_keeps_its_height_when_a_reversal_goes() {
+            const model = movements([true, false])
+            const page = make({ editor_mode: 2, asset_is_financial: true, movements: model })
+            const list = findChild(page, "movement_list")
+            compare(list.height, 168)
+            tryCompare(list.itemAtIndex(1), "y", 88)
+            model.setProperty(0, "reversible", false)
+            compare(list.height, 168)
+            tryCompare(list.itemAtIndex(1), "y", 46)
+            model.append({ id: "m-2", date_text: "12/06/2025", kind_label: "Retrait", amount_text: "5,00",
+                           account_name: "Courant", reversible: true })
+            compare(list.height, 252)
         }
 
         function test_valuation_and_movement_rows_keep_their_columns() {

@@ -83,10 +83,10 @@ Item {
             verify(!findChild(page, "asset_name_field").visible)
         }
 
-        function test_the_movement_list_is_as_tall_as_its_rows_up_to_252_px() {
+        function test_the_movement_list_is_84_px_a_movement_up_to_252_px() {
             const page = make({ tab_index: 1, editor_mode: 2, asset_is_financial: true, movements: two_movements })
             const list = findChild(page, "movement_list")
-            tryCompare(list, "height", 84 + 4 + 84)
+            tryCompare(list, "height", 2 * 84)
         }
 
         function test_the_reverse_confirmation_takes_input_and_escape_keeps_the_movement() {

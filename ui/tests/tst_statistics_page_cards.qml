@@ -87,6 +87,40 @@ Item {
             compare(page.trend_height, trends.implicitHeight)
         }
 
+        // The controller sends at most eight rows a card (seven and "Autres"); the card's
+        // height takes the income rows without a cap of its own, so every income row, in the
+        // donut's legend or under the fallback's warning, lies inside its card at any count
+        // up to that, side by side and stacked; a longer list makes the card taller still.
+        function test_the_income_card_holds_every_row_data() {
+            const cases = []
+            for (const width of [1200, 860]) {
+                for (const fallback of [false, true]) {
+                    for (const count of [1, 8]) {
+                        cases.push({ tag: width + (fallback ? " fallback " : " donut ") + count, width: width,
+                                     fallback: fallback, count: count })
+                    }
+                }
+                cases.push({ tag: width + " donut 20", width: width, fallback: false, count: 20 })
+            }
+            return cases
+        }
+        function test_the_income_card_holds_every_row(data) {
+            const page = make({ width: data.width, expense_breakdown_rows: breakdown_rows(2),
+                                income_breakdown_rows: breakdown_rows(data.count), breakdown_flag: data.fallback })
+            const income = findChild(page, "income_card")
+            const part = findChild(income, data.fallback ? "income_fallback" : "income_donut")
+            verify(part)
+            compare(income.height, page.breakdown_card_height)
+            const row_name = data.fallback ? "fallback_row_" : "legend_row_"
+            for (let i = 0; i < data.count; ++i) {
+                const row = findChild(part, row_name + i)
+                verify(row, row_name + i)
+                const top = row.mapToItem(income, 0, 0).y
+                verify(top >= 44, row_name + i + " at " + top)
+                verify(top + row.height <= income.height - 12, row_name + i + " ends at " + (top + row.height))
+            }
+        }
+
         function test_the_cards_show_the_page_properties() {
             const page = make({ expense_breakdown_rows: breakdown_rows(3), income_breakdown_rows: breakdown_rows(2),
                                 breakdown_flag: true, trend_a_message: "Aucune dépense sur cette période.",

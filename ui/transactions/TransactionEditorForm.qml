@@ -189,17 +189,26 @@ Flickable {
         }
 
         // One row per split line. A line being typed is updated in its slot, so its row
-        // and the field that has the focus stay.
-        Repeater {
-            objectName: "split_rows"
-            model: root.page.editor_split_lines
+        // and the field that has the focus stay. The rows stand in a positioner, not in the
+        // form's layout: every new list of lines rebuilds them, and Qt 6.4's layouts can
+        // still hold a row the old list destroyed and crash on their next arrangement.
+        Column {
+            objectName: "split_rows_column"
+            visible: root.has_splits
+            Layout.preferredWidth: 340
+            spacing: 12
 
-            // qmllint disable unqualified
-            delegate: SplitRow {
-                page: root.page
-                Layout.preferredWidth: 340
+            Repeater {
+                objectName: "split_rows"
+                model: root.page.editor_split_lines
+
+                // qmllint disable unqualified
+                delegate: SplitRow {
+                    page: root.page
+                    width: 340
+                }
+                // qmllint enable unqualified
             }
-            // qmllint enable unqualified
         }
 
         PlainTextButton {

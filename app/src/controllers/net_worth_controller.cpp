@@ -80,6 +80,7 @@ void NetWorthController::register_callbacks() const {
     window->on_save_simple_mortgage([self] { self.save_simple_mortgage(); });
     window->on_save_detailed_mortgage([self] { self.save_detailed_mortgage(); });
     window->on_preview_mortgage_plan([self] { self.preview_mortgage_plan(); });
+    window->on_preview_amortization_schedule([self] { self.preview_amortization_schedule(); });
     window->on_create_detailed_mortgage([self] { self.create_detailed_mortgage(); });
     const QString today = QString::fromStdString(format::format_date(today_()));
     window->set_loan_form_date_a(today);
@@ -215,8 +216,10 @@ void NetWorthController::open_editor() const {
     window->set_loan_projection_valid(false);
     window->set_mortgage_form_mode(false);
     window->set_amortization_rows(std::vector<AmortizationData>{});
-    // A preview still running belongs to the editor that was open.
+    // A preview still running belongs to the editor that was open, and so does a schedule
+    // waiting for it: the forms stop waiting.
     ++state_->latest_projection;
+    finish_schedule(*window, false);
     window->set_outstanding_principal_date(today);
     window->set_outstanding_principal_amount(QString());
     update_loan_end_date(today, QStringLiteral("240"));

@@ -63,6 +63,9 @@ public:
     void save_detailed_mortgage() const;
     // The summary and schedule of the detailed loan form's terms; the newest request wins.
     void preview_mortgage_plan() const;
+    // The same projection, then the amortization schedule opened on it. The loan forms wait
+    // meanwhile; a form that cannot be read opens nothing.
+    void preview_amortization_schedule() const;
     // A mortgage with the detailed loan form's terms, the ones its preview showed.
     void create_detailed_mortgage() const;
 
@@ -100,13 +103,21 @@ private:
         std::uint64_t latest_mortgage_load = 0;
         bool mortgage_loading = false;
         std::uint64_t latest_projection = 0;
+        // The editor session a schedule was asked in, until a projection answers it.
+        std::optional<std::uint64_t> schedule_session;
         std::vector<domain::EntityId> reversing;
     };
 
     void start_load() const;
+    // The projection of the detailed loan form, opening the schedule once it lands when asked.
+    void project_loan_form(bool open_schedule) const;
+    // Ends the wait of a schedule asked for: opened when its projection landed in the editor
+    // session it was asked in.
+    void finish_schedule(MainWindow& window, bool projected) const;
     // The account and linked-asset choices, each kept on the item it named before.
     void publish_choices(MainWindow& window, std::vector<domain::Account> accounts) const;
-    // The forms' busy flag: a mortgage load or a liability write is running.
+    // The forms' busy flag: a mortgage load, a liability write or a schedule's projection is
+    // running.
     void show_busy(MainWindow& window) const;
     // The end of a mortgage write: the message, or the reload and, in the same editor
     // session, the editor closed and the saved mortgage loaded again.

@@ -4,7 +4,8 @@
 // `deselect_owner` toggle a person in the owner choice of the open form;
 // `save_mortgage(id)` archives the liability; `create_detailed_mortgage` creates
 // a mortgage from the detailed loan form ("Créer le passif" for a mortgage);
-// `preview_amortization_schedule` has no handler yet.
+// `preview_amortization_schedule` projects the detailed loan form and opens the
+// amortization schedule on it ("Voir le tableau d’amortissement").
 // CALLBACK(result, name, (parameters), (arguments)).
 #define QUILLMOOR_MW_CALLBACKS_NET_WORTH(CALLBACK) \
     CALLBACK(void, load_net_worth, (), ()) \

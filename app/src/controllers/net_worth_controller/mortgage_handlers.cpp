@@ -73,7 +73,8 @@ std::vector<EntityId> account_ids(std::span<const domain::Account> accounts) {
 }  // namespace
 
 void NetWorthController::show_busy(MainWindow& window) const {
-    window.set_mortgage_form_state(state_->mortgage_loading || state_->liability_write);
+    window.set_mortgage_form_state(state_->mortgage_loading || state_->liability_write ||
+                                   state_->schedule_session.has_value());
 }
 
 void NetWorthController::publish_choices(MainWindow& window, std::vector<domain::Account> accounts) const {
@@ -304,15 +305,38 @@ void NetWorthController::save_detailed_mortgage() const {
     });
 }
 
-void NetWorthController::preview_mortgage_plan() const {
+void NetWorthController::preview_mortgage_plan() const { project_loan_form(false); }
+
+void NetWorthController::preview_amortization_schedule() const {
+    const State& state = *state_;
+    // The forms are disabled while one of these runs; a second press waits for the first.
+    if (state.liability_write || state.mortgage_loading || state.schedule_session) return;
+    project_loan_form(true);
+}
+
+void NetWorthController::finish_schedule(MainWindow& window, bool projected) const {
+    State& state = *state_;
+    if (!state.schedule_session) return;
+    const bool open = projected && *state.schedule_session == state.editor_session;
+    state.schedule_session.reset();
+    show_busy(window);
+    if (open) window.set_amortization_schedule_open(true);
+}
+
+void NetWorthController::project_loan_form(bool open_schedule) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     State& state = *state_;
     const std::uint64_t generation = ++state.latest_projection;
+    if (open_schedule) {
+        state.schedule_session = state.editor_session;
+        show_busy(*window);
+    }
     const auto invalid = [&] {
         window->set_loan_projection_valid(false);
         window->set_mortgage_form_mode(true);
         window->set_amortization_rows(std::vector<AmortizationData>{});
+        finish_schedule(*window, false);
     };
     const LoanFormFields form = loan_form_fields(*window);
     auto terms = read_detailed_loan_form(form);
@@ -326,6 +350,7 @@ void NetWorthController::preview_mortgage_plan() const {
             window->set_mortgage_form_mode(false);
             window->set_amortization_rows(std::vector<AmortizationData>{});
             window->set_net_worth_status_text(text_of(reference_date_order_text));
+            finish_schedule(*window, false);
             return;
         }
         window->set_net_worth_status_text(QString());
@@ -335,6 +360,7 @@ void NetWorthController::preview_mortgage_plan() const {
     if (change && (!id || !account)) {
         window->set_loan_projection_valid(false);
         window->set_mortgage_form_mode(true);
+        finish_schedule(*window, false);
         return;
     }
     window->set_mortgage_form_mode(false);
@@ -355,11 +381,13 @@ void NetWorthController::preview_mortgage_plan() const {
             return projection_texts(projected, *schedule);
         }();
         self.context_.post([self, texts = std::move(texts), generation](MainWindow& window) mutable {
+            // A newer projection answers a schedule asked for meanwhile.
             if (generation != self.state_->latest_projection) return;
             if (!texts) {
                 window.set_loan_projection_valid(false);
                 window.set_mortgage_form_mode(true);
                 window.set_amortization_rows(std::vector<AmortizationData>{});
+                self.finish_schedule(window, false);
                 return;
             }
             window.set_loan_projection_amount_a(texts->reference_principal);
@@ -374,6 +402,7 @@ void NetWorthController::preview_mortgage_plan() const {
             window.set_amortization_rows(std::move(texts->rows));
             window.set_loan_projection_valid(true);
             window.set_mortgage_form_mode(false);
+            self.finish_schedule(window, true);
         });
     });
 }
