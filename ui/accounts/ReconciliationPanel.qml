@@ -63,7 +63,7 @@ Rectangle {
             spacing: 10
 
             Text { text: qsTr("Compte"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
-            QQC.ComboBox {
+            ChoiceBox {
                 id: account_choice
                 objectName: "account_choice"
                 width: parent.width
@@ -76,11 +76,6 @@ Rectangle {
                 }
                 Accessible.name: qsTr("Compte")
                 // Account names as stored: never shown as markup.
-                // qmllint disable unqualified
-                delegate: PlainTextChoiceEntry {
-                    combo: account_choice
-                }
-                // qmllint enable unqualified
                 contentItem: Text {
                     leftPadding: 10
                     rightPadding: account_choice.indicator.width + 10

@@ -59,7 +59,7 @@ Rectangle {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            QQC.ComboBox {
+            ChoiceBox {
                 id: choice_box
                 objectName: "category_choice"
                 width: Math.max(328, implicitWidth)
@@ -71,11 +71,6 @@ Rectangle {
                 onModelChanged: choice_box.currentIndex = Qt.binding(() => root.choice_index)
                 onActivated: (index) => root.choice_picked(index)
                 Accessible.name: choice_box.displayText
-                // qmllint disable unqualified
-                delegate: PlainTextChoiceEntry {
-                    combo: choice_box
-                }
-                // qmllint enable unqualified
             }
         }
         Column {

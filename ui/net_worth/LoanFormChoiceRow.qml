@@ -27,7 +27,7 @@ Column {
         font.weight: 600
         color: Theme.text_muted
     }
-    QQC.ComboBox {
+    ChoiceBox {
         id: choice_box
         objectName: "field"
         width: Math.max(row.width, 160)
@@ -42,10 +42,5 @@ Column {
         palette.disabled.buttonText: Theme.disabled_text
 
         // Entries may be stored names (accounts, assets): never shown as markup.
-        // qmllint disable unqualified
-        delegate: PlainTextChoiceEntry {
-            combo: choice_box
-        }
-        // qmllint enable unqualified
     }
 }

@@ -101,7 +101,7 @@ Rectangle {
                     Accessible.name: qsTr("Nom")
                 }
                 Text { text: qsTr("Type"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
-                QQC.ComboBox {
+                ChoiceBox {
                     id: kind_choice
                     objectName: "asset_kind_choice"
                     width: parent.width

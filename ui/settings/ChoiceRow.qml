@@ -28,7 +28,7 @@ Item {
         maximumLineCount: 1
         elide: Text.ElideRight
     }
-    QQC.ComboBox {
+    ChoiceBox {
         id: box
         objectName: "box"
         y: caption.implicitHeight + 4
@@ -37,11 +37,6 @@ Item {
         model: root.choices
         currentIndex: root.chosen
         Accessible.name: root.label
-        // qmllint disable unqualified
-        delegate: PlainTextChoiceEntry {
-            combo: box
-        }
-        // qmllint enable unqualified
         onActivated: (index) => {
             root.picked(index)
             box.currentIndex = Qt.binding(() => root.chosen)

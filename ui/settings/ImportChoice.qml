@@ -32,7 +32,7 @@ Item {
         Accessible.name: root.caption
     }
 
-    QQC.ComboBox {
+    ChoiceBox {
         id: box
         objectName: "box"
         y: caption_text.height + 4
@@ -45,10 +45,5 @@ Item {
         onActivated: (index) => root.picked(index)
         Accessible.name: root.caption
         // Entries are column names of a file and account names: never shown as markup.
-        // qmllint disable unqualified
-        delegate: PlainTextChoiceEntry {
-            combo: box
-        }
-        // qmllint enable unqualified
     }
 }

@@ -58,7 +58,7 @@ Item {
                 onTextEdited: root.category_rule_pattern = pattern_field.text
                 Accessible.name: placeholderText
             }
-            QQC.ComboBox {
+            ChoiceBox {
                 id: picker
                 objectName: "category_picker"
                 x: pattern_field.width + 12
@@ -69,11 +69,6 @@ Item {
                 onModelChanged: picker.currentIndex = Qt.binding(() => root.category_rule_choice_index)
                 onActivated: (index) => root.category_rule_choice_index = index
                 Accessible.name: picker.displayText
-                // qmllint disable unqualified
-                delegate: PlainTextChoiceEntry {
-                    combo: picker
-                }
-                // qmllint enable unqualified
             }
             Button {
                 id: add_button

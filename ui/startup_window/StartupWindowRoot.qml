@@ -71,7 +71,7 @@ Window {
                 Layout.minimumHeight: 32
                 spacing: 0
                 Item { Layout.fillWidth: true }
-                QQC.ComboBox {
+                ChoiceBox {
                     id: language_choice
                     objectName: "language_choice"
                     Layout.preferredWidth: 150
@@ -81,14 +81,6 @@ Window {
                     // The names of the languages, in their own language.
                     model: ["Français", "English", "Español", "Português", "Deutsch"]
                     currentIndex: root.sw.language_index
-                    // Below the field, not over it, so that the pointer does not highlight an entry.
-                    popup.y: language_choice.height
-                    // Its entries highlight in the theme's selection colours.
-                    // qmllint disable unqualified
-                    delegate: PlainTextChoiceEntry {
-                        combo: language_choice
-                    }
-                    // qmllint enable unqualified
                     onActivated: (index) => {
                         root.sw.language_index = index
                         root.sw.select_language(index)

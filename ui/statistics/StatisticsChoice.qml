@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// A chooser of the analysis page: the toolkit's combo box over a list of names, its index
-// following the page's. Only a pick by the user raises `picked`; a new list re-applies the
-// page's index, which the toolkit would otherwise reset.
-QQC.ComboBox {
+// A chooser of the analysis page: the program's combo box over a list of names (shown as
+// plain text, as stored), its index following the page's. Only a pick by the user raises
+// `picked`; a new list re-applies the page's index, which the toolkit would otherwise reset.
+ChoiceBox {
     id: root
 
     property int chosen: 0
@@ -17,11 +17,4 @@ QQC.ComboBox {
     onModelChanged: root.currentIndex = Qt.binding(() => root.chosen)
     onActivated: (index) => root.picked(index)
     Accessible.name: root.displayText
-
-    // Entries name accounts and categories as stored: never shown as markup.
-    // qmllint disable unqualified
-    delegate: PlainTextChoiceEntry {
-        combo: root
-    }
-    // qmllint enable unqualified
 }

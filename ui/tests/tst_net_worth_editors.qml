@@ -96,6 +96,30 @@ Item {
             return rows
         }
 
+        // The asset form's kind choice is the program's combo box: its list opens below the
+        // field on the kind shown, in the theme's colours, not the toolkit's blue.
+        function test_the_asset_kind_list_opens_below_in_the_themes_colours_data() {
+            return [{ tag: "blue", theme: 0 }, { tag: "dark", theme: 4 }]
+        }
+        function test_the_asset_kind_list_opens_below_in_the_themes_colours(data) {
+            Theme.theme_index = data.theme
+            const page = make({ editor_mode: 1, asset_kind_index: 2 })
+            const choice = findChild(page, "asset_kind_choice")
+            verify(choice)
+            mouseClick(choice)
+            tryCompare(choice.popup, "opened", true)
+            verify(choice.popup.y >= choice.height, "list at " + choice.popup.y)
+            compare(choice.highlightedIndex, 2)
+            const list = choice.popup.contentItem
+            tryVerify(() => list.itemAtIndex(2) !== null)
+            const highlighted = findChild(list.itemAtIndex(2), "entry_background")
+            verify(highlighted, "the theme's entry")
+            same_colour(highlighted.color, Theme.accent_soft, "highlighted entry")
+            same_colour(findChild(list.itemAtIndex(0), "entry_background").color, Theme.surface, "other entry")
+            mouseClick(list.itemAtIndex(4))
+            compare(page.asset_kind_index, 4)
+        }
+
         function test_new_liability_form_by_kind_data() {
             return [
                 { tag: "mortgage", kind: 0, loan: true, name: false },
