@@ -64,30 +64,7 @@ void fill(storage::Database& database, int transactions) {
 }
 
 // SQLite alone, on a connection of its own.
-class Floor {
-public:
-    explicit Floor(const std::filesystem::path& file) {
-        must(sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "floor open");
-    }
-    Floor(const Floor&) = delete;
-    Floor& operator=(const Floor&) = delete;
-    ~Floor() { sqlite3_close(db_); }
-
-    // Runs `sql` with text parameters and steps through every row.
-    void run(const char* sql, const std::vector<std::string>& texts = {}) {
-        sqlite3_stmt* statement = nullptr;
-        must(sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK, sqlite3_errmsg(db_));
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            sqlite3_bind_text(statement, static_cast<int>(i + 1), texts[i].c_str(), -1, SQLITE_TRANSIENT);
-        }
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-        }
-        sqlite3_finalize(statement);
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
+using Floor = bench::SqliteFloor;
 
 // Every posted entry summed per account, and the same sums up to the statements:
 // the plain statements the page's figures stand for.
@@ -151,21 +128,21 @@ int main() {
     std::vector<double> five_years, two_years, chart_floor, chart_sums;
     for (int run = 0; run < kRuns; ++run) {
         page.push_back(bench::time_of([&] { must(application::accounts_overview::load(database).has_value(), "load"); }));
-        page_floor.push_back(bench::time_of([&] { floor.run(kPageFloor, {kStatementDay}); }));
+        page_floor.push_back(bench::time_of([&] { floor.rows(kPageFloor, {kStatementDay}); }));
         check.push_back(bench::time_of([&] {
             auto checked = application::reconciliation_service::reconciliation_check(
                 application::BalanceQuery{database}, account, statement_day, checked_line.balance);
             must(checked.has_value(), "check");
         }));
-        check_floor.push_back(bench::time_of([&] { floor.run(kCheckFloor, {account_text, kStatementDay}); }));
-        page_sums.push_back(bench::time_of([&] { floor.run(kPageDaySumsFloor, {household}); }));
+        check_floor.push_back(bench::time_of([&] { floor.rows(kCheckFloor, {account_text, kStatementDay}); }));
+        page_sums.push_back(bench::time_of([&] { floor.rows(kPageDaySumsFloor, {household}); }));
         check_sums.push_back(
-            bench::time_of([&] { floor.run(kAccountDaySumsFloor, {household, account_text, kStatementDay}); }));
+            bench::time_of([&] { floor.rows(kAccountDaySumsFloor, {household, account_text, kStatementDay}); }));
         history.push_back(bench::time_of([&] {
             must(application::account_service::balance_history(database, account, today).has_value(), "history");
         }));
         history_sums.push_back(
-            bench::time_of([&] { floor.run(kAccountDaySumsFloor, {household, account_text, "2024-12-31"}); }));
+            bench::time_of([&] { floor.rows(kAccountDaySumsFloor, {household, account_text, "2024-12-31"}); }));
         five_years.push_back(bench::time_of([&] {
             auto chart = application::balance_chart::load(database, "EUR", std::nullopt, 4, today);
             must(chart.has_value() && chart->series && chart->series->points.size() == 20, "chart");
@@ -173,8 +150,8 @@ int main() {
         two_years.push_back(bench::time_of([&] {
             must(application::balance_chart::load(database, "EUR", std::nullopt, 3, today).has_value(), "chart");
         }));
-        chart_floor.push_back(bench::time_of([&] { floor.run(kChartFloor, {"2024-12-31"}); }));
-        chart_sums.push_back(bench::time_of([&] { floor.run(kChartDaySumsFloor, {household, "2024-12-31"}); }));
+        chart_floor.push_back(bench::time_of([&] { floor.rows(kChartFloor, {"2024-12-31"}); }));
+        chart_sums.push_back(bench::time_of([&] { floor.rows(kChartDaySumsFloor, {household, "2024-12-31"}); }));
     }
     std::printf("%d transactions over %d accounts, each reconciled on %s\n", count, kAccounts, kStatementDay);
     std::printf("floors: the entries summed by a plain statement, then the kept day sums read by their key\n");

@@ -4,8 +4,11 @@
 // statements that must succeed (a failure ends the run, since the figures would
 // mean nothing), data files written once and kept, and the timing of runs.
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -112,6 +115,53 @@ struct TemporaryDataFile {
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);
     }
+};
+
+// SQLite alone on a data file, through a read-only connection of its own: the floor a
+// benchmark measures beside its figure in the same run.
+class SqliteFloor {
+public:
+    explicit SqliteFloor(const std::filesystem::path& file) {
+        must(sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "floor open");
+    }
+    SqliteFloor(const SqliteFloor&) = delete;
+    SqliteFloor& operator=(const SqliteFloor&) = delete;
+    ~SqliteFloor() { sqlite3_close(db_); }
+
+    // Steps through every row of `sql`, its text parameters bound in order, reading each
+    // column as its stored type (the least a reader of the rows does); gives the rows.
+    std::size_t rows(const char* sql, const std::vector<std::string>& texts = {}) const {
+        sqlite3_stmt* statement = nullptr;
+        must(sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK, sqlite3_errmsg(db_));
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            sqlite3_bind_text(statement, static_cast<int>(i + 1), texts[i].c_str(), -1, SQLITE_TRANSIENT);
+        }
+        std::size_t count = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            ++count;
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) read(statement, column);
+        }
+        sqlite3_finalize(statement);
+        return count;
+    }
+
+private:
+    void read(sqlite3_stmt* statement, int column) const {
+        switch (sqlite3_column_type(statement, column)) {
+            case SQLITE_INTEGER: sink_ += sqlite3_column_int64(statement, column); break;
+            case SQLITE_FLOAT: sink_ += static_cast<std::int64_t>(sqlite3_column_double(statement, column)); break;
+            case SQLITE_TEXT:
+                sink_ += sqlite3_column_text(statement, column)[0];
+                sink_ += sqlite3_column_bytes(statement, column);
+                break;
+            case SQLITE_BLOB: sink_ += sqlite3_column_bytes(statement, column); break;
+            default: break;
+        }
+    }
+
+    sqlite3* db_ = nullptr;
+    // What was read, kept so that no read is left out.
+    mutable std::int64_t sink_ = 0;
 };
 
 }  // namespace quillmoor::bench

@@ -61,18 +61,10 @@ constexpr const char* kFloor =
     "AND t.status = 'posted' AND t.transaction_kind = 'standard' GROUP BY s.category_id, s.currency_code";
 
 double floor_ms(const fs::path& file, const std::string& home) {
-    sqlite3* db = nullptr;
-    must(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "floor open");
+    const bench::SqliteFloor floor{file};
     const auto start = Clock::now();
-    sqlite3_stmt* statement = nullptr;
-    must(sqlite3_prepare_v2(db, kFloor, -1, &statement, nullptr) == SQLITE_OK, sqlite3_errmsg(db));
-    sqlite3_bind_text(statement, 1, home.c_str(), -1, SQLITE_TRANSIENT);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-    }
-    sqlite3_finalize(statement);
-    const double ms = ms_since(start);
-    sqlite3_close(db);
-    return ms;
+    floor.rows(kFloor, {home});
+    return ms_since(start);
 }
 
 void add_budget(storage::Database& database, const std::string& home) {

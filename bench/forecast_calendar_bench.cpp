@@ -252,47 +252,24 @@ std::filesystem::path cached_file(int transactions) {
 }
 
 // SQLite alone: each statement stepped to its end, every column read.
-struct Floor {
-    sqlite3* handle = nullptr;
-    explicit Floor(const std::filesystem::path& path) {
-        must(sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "floor open");
-    }
-    ~Floor() { sqlite3_close(handle); }
-    Floor(const Floor&) = delete;
-    Floor& operator=(const Floor&) = delete;
-
-    std::size_t step(const char* sql, std::initializer_list<std::string> args) const {
-        sqlite3_stmt* statement = nullptr;
-        must(sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) == SQLITE_OK, sql);
-        int i = 1;
-        for (const std::string& arg : args) sqlite3_bind_text(statement, i++, arg.c_str(), -1, SQLITE_TRANSIENT);
-        std::size_t bytes = 0;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-                bytes += static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
-            }
-        }
-        sqlite3_finalize(statement);
-        return bytes;
-    }
-};
+using Floor = bench::SqliteFloor;
 
 // What every read of both services also reads: the rules with their
 // revisions, the provenance rows, the linked transactions with their entries
 // and the detailed mortgages' terms and plan revisions.
 std::size_t shared_floor(const Floor& floor, const std::string& home) {
-    return floor.step("SELECT r.*, v.* FROM recurring_rules r JOIN recurring_rule_revisions v "
+    return floor.rows("SELECT r.*, v.* FROM recurring_rules r JOIN recurring_rule_revisions v "
                       "ON v.recurring_rule_id = r.id WHERE r.household_id = ?1 ORDER BY r.id, v.effective_from",
                       {home}) +
-           floor.step("SELECT p.* FROM planned_provenance p CROSS JOIN effective_transactions t ON t.id = p.transaction_id "
+           floor.rows("SELECT p.* FROM planned_provenance p CROSS JOIN effective_transactions t ON t.id = p.transaction_id "
                       "WHERE t.household_id = ?1",
                       {home}) +
-           floor.step("SELECT t.*, e.*, s.* FROM planned_provenance p CROSS JOIN effective_transactions t "
+           floor.rows("SELECT t.*, e.*, s.* FROM planned_provenance p CROSS JOIN effective_transactions t "
                       "ON t.id = p.transaction_id JOIN transaction_entries e ON e.transaction_id = t.id "
                       "LEFT JOIN transaction_splits s ON s.transaction_entry_id = e.id "
                       "WHERE t.household_id = ?1 AND p.provenance = 'linked' ORDER BY t.transaction_date, t.id",
                       {home}) +
-           floor.step("SELECT d.*, m.*, r.* FROM mortgage_amortization_terms d JOIN mortgage_details m "
+           floor.rows("SELECT d.*, m.*, r.* FROM mortgage_amortization_terms d JOIN mortgage_details m "
                       "ON m.liability_id = d.liability_id JOIN liabilities l ON l.id = d.liability_id "
                       "LEFT JOIN mortgage_plan_revisions r ON r.liability_id = d.liability_id WHERE l.household_id = ?1",
                       {home});
@@ -304,7 +281,7 @@ std::size_t opening_floor(const Floor& floor, const std::string& home, const std
                           const std::string& as_of) {
     (void)home;
     (void)as_of;
-    return floor.step("SELECT e.amount_minor, e.currency_code FROM transaction_entries e "
+    return floor.rows("SELECT e.amount_minor, e.currency_code FROM transaction_entries e "
                       "INDEXED BY transaction_entries_account_cover_index WHERE e.account_id = ?1",
                       {account});
 }
@@ -314,25 +291,25 @@ std::size_t opening_floor(const Floor& floor, const std::string& home, const std
 std::size_t forecast_window_floor(const Floor& floor, const std::string& home, const std::string& account,
                                   const std::string& as_of, const std::string& end) {
     return shared_floor(floor, home) +
-           floor.step("SELECT t.*, e.*, s.* FROM transactions t INDEXED BY transactions_household_date_index "
+           floor.rows("SELECT t.*, e.*, s.* FROM transactions t INDEXED BY transactions_household_date_index "
                       "CROSS JOIN transaction_entries e ON e.transaction_id = t.id LEFT JOIN transaction_splits s ON s.transaction_entry_id = e.id "
                       "WHERE t.household_id = ?1 AND t.transaction_date BETWEEN ?2 AND ?3 AND e.account_id = ?4",
                       {home, as_of, end, account}) +
-           floor.step("SELECT id, transaction_date FROM transactions WHERE status = 'planned'", {}) +
-           floor.step("SELECT * FROM recurring_postings WHERE occurrence_date BETWEEN ?1 AND ?2", {as_of, end});
+           floor.rows("SELECT id, transaction_date FROM transactions WHERE status = 'planned'", {}) +
+           floor.rows("SELECT * FROM recurring_postings WHERE occurrence_date BETWEEN ?1 AND ?2", {as_of, end});
 }
 
 std::size_t calendar_floor(const Floor& floor, const std::string& home, const std::string& first,
                            const std::string& last) {
     return shared_floor(floor, home) +
-           floor.step("SELECT t.*, e.*, p.* FROM transactions t INDEXED BY transactions_household_date_index "
+           floor.rows("SELECT t.*, e.*, p.* FROM transactions t INDEXED BY transactions_household_date_index "
                       "CROSS JOIN transaction_entries e ON e.transaction_id = t.id "
                       "LEFT JOIN recurring_postings p ON p.transaction_id = t.id "
                       "LEFT JOIN mortgage_payment_details d ON d.transaction_id = t.id "
                       "WHERE t.household_id = ?1 AND t.transaction_date BETWEEN ?2 AND ?3 "
                       "ORDER BY t.transaction_date, t.id, e.id",
                       {home, first, last}) +
-           floor.step("SELECT * FROM recurring_postings WHERE occurrence_date BETWEEN ?1 AND ?2", {first, last});
+           floor.rows("SELECT * FROM recurring_postings WHERE occurrence_date BETWEEN ?1 AND ?2", {first, last});
 }
 
 // 185 more monthly rules on the household's accounts, from this year on, without history.
@@ -362,12 +339,12 @@ void add_rules(const storage::Database& db, const std::string& home, const std::
 // mortgages' plans, and the window's postings.
 std::size_t rules_floor(const Floor& floor, const std::string& home, const std::string& first,
                         const std::string& last) {
-    return floor.step("SELECT * FROM accounts WHERE household_id = ?1 ORDER BY name, id", {home}) +
-           floor.step("SELECT * FROM categories WHERE household_id = ?1", {home}) +
-           floor.step("SELECT * FROM recurring_rules WHERE household_id = ?1 AND archived = 0 "
+    return floor.rows("SELECT * FROM accounts WHERE household_id = ?1 ORDER BY name, id", {home}) +
+           floor.rows("SELECT * FROM categories WHERE household_id = ?1", {home}) +
+           floor.rows("SELECT * FROM recurring_rules WHERE household_id = ?1 AND archived = 0 "
                       "ORDER BY start_date, id", {home}) +
            shared_floor(floor, home) +
-           floor.step("SELECT * FROM recurring_postings WHERE occurrence_date BETWEEN ?1 AND ?2", {first, last});
+           floor.rows("SELECT * FROM recurring_postings WHERE occurrence_date BETWEEN ?1 AND ?2", {first, last});
 }
 
 // The scheduled-payments screen's controllers on a bare window, their jobs and results

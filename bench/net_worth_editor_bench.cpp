@@ -45,28 +45,8 @@ constexpr const char* kFundFloor =
     "WHERE m.asset_id = ?1 ORDER BY e.effective_date DESC, e.event_order DESC";
 constexpr const char* kEventsFloor = "SELECT * FROM asset_events WHERE asset_id = ?1 ORDER BY effective_date, event_order";
 
-class Floor {
-public:
-    explicit Floor(const std::filesystem::path& file) {
-        must(sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "floor open");
-    }
-    Floor(const Floor&) = delete;
-    Floor& operator=(const Floor&) = delete;
-    ~Floor() { sqlite3_close(db_); }
-
-    std::size_t run(const char* sql, const std::string& text) {
-        sqlite3_stmt* statement = nullptr;
-        must(sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK, sqlite3_errmsg(db_));
-        sqlite3_bind_text(statement, 1, text.c_str(), -1, SQLITE_TRANSIENT);
-        std::size_t rows = 0;
-        while (sqlite3_step(statement) == SQLITE_ROW) ++rows;
-        sqlite3_finalize(statement);
-        return rows;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
+// SQLite alone, on a connection of its own.
+using Floor = bench::SqliteFloor;
 
 // The shared history with a fund of many movements added, kept beside it.
 std::filesystem::path with_fund(int transactions) {
@@ -151,7 +131,7 @@ int main() {
             runner->ui().run_all();
         }));
         must(window.get_financial_asset_movements()->count() == kMovements, "movements shown");
-        detail_floor.push_back(bench::time_of([&] { (void)floor.run(kFundFloor, fund->id().to_string()); }));
+        detail_floor.push_back(bench::time_of([&] { (void)floor.rows(kFundFloor, {fund->id().to_string()}); }));
         // A valuation recorded on the open panel: the replayed write, then the page and the
         // panel shown again.
         const auto on = *domain::CalendarDate::from_ymd(2024, 1, 1)->add_days(run);
@@ -170,7 +150,7 @@ int main() {
             runner->ui().run_all();
         }));
         must(window.get_asset_history_point_count() > 0, "history shown");
-        history_floor.push_back(bench::time_of([&] { (void)floor.run(kEventsFloor, fund->id().to_string()); }));
+        history_floor.push_back(bench::time_of([&] { (void)floor.rows(kEventsFloor, {fund->id().to_string()}); }));
 
         window.open_net_worth_editor();
         window.set_net_worth_editor_mode(3);

@@ -45,31 +45,8 @@ constexpr const char* kFundFloor =
     "SELECT m.*, e.event_order FROM financial_asset_movements m JOIN asset_events e ON e.movement_id = m.id "
     "WHERE m.asset_id = ?1 ORDER BY e.effective_date DESC, e.event_order DESC";
 
-class Floor {
-public:
-    explicit Floor(const std::filesystem::path& file) {
-        must(sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "floor open");
-    }
-    Floor(const Floor&) = delete;
-    Floor& operator=(const Floor&) = delete;
-    ~Floor() { sqlite3_close(db_); }
-
-    void run(const char* sql, const std::vector<std::string>& texts) {
-        sqlite3_stmt* statement = nullptr;
-        must(sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK, sqlite3_errmsg(db_));
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            sqlite3_bind_text(statement, static_cast<int>(i + 1), texts[i].c_str(), -1, SQLITE_TRANSIENT);
-        }
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            sink_ += sqlite3_column_int64(statement, 2);
-        }
-        sqlite3_finalize(statement);
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-    std::int64_t sink_ = 0;
-};
+// SQLite alone, on a connection of its own.
+using Floor = bench::SqliteFloor;
 
 // The shared history with the page's assets added, kept beside it.
 std::filesystem::path with_assets(int transactions) {
@@ -130,15 +107,15 @@ int main() {
     std::size_t movements = 0;
     for (int run = 0; run < kRuns; ++run) {
         screen.push_back(bench::time_of([&] { ok(application::net_worth_service::screen(database, kToday), "screen"); }));
-        screen_floor.push_back(bench::time_of([&] { floor.run(kLedgerFloor, {today}); }));
-        screen_sums.push_back(bench::time_of([&] { floor.run(kDaySumsFloor, {today}); }));
+        screen_floor.push_back(bench::time_of([&] { floor.rows(kLedgerFloor, {today}); }));
+        screen_sums.push_back(bench::time_of([&] { floor.rows(kDaySumsFloor, {today}); }));
         detail.push_back(bench::time_of([&] {
             movements = ok(application::financial_asset_service::movement_detail(database, household.id(), fund->id(),
                                                                                   kToday),
                            "detail")
                             .movements.size();
         }));
-        detail_floor.push_back(bench::time_of([&] { floor.run(kFundFloor, {fund->id().to_string()}); }));
+        detail_floor.push_back(bench::time_of([&] { floor.rows(kFundFloor, {fund->id().to_string()}); }));
     }
     std::printf("%d transactions, a mortgage paid monthly, a fund with %zu movements\n", count, movements);
     std::printf("floors: the entries summed by a plain statement, the kept day sums read, the fund's rows read\n");

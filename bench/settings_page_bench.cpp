@@ -59,37 +59,38 @@ void settle(int ms) {
     while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// Runs events until the window has drawn a frame after this call.
+// Runs events until the window has drawn a frame after this call. The window is asked
+// to render one: a mere update request draws nothing when nothing changed since the last
+// frame, and the wait would never end.
 void wait_for_frame(QQuickWindow& window) {
     bool drawn = false;
     const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { drawn = true; });
-    window.requestUpdate();
+    window.update();
     wait_until([&] { return drawn; });
     QObject::disconnect(connection);
 }
 
-bool shown(QQuickWindow& window, const char* name) {
-    auto* const item = window.findChild<QQuickItem*>(QLatin1String(name));
-    return item != nullptr && item->isVisible();
+// Whether an item of that name is shown, looked for through the items' own tree: the
+// sections are made by Loaders, whose items are not the window's QObject children.
+bool shown_below(const QQuickItem& item, QLatin1String name) {
+    for (const QQuickItem* child : item.childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->objectName() == name || shown_below(*child, name)) return true;
+    }
+    return false;
 }
+
+bool shown(QQuickWindow& window, const char* name) { return shown_below(*window.contentItem(), QLatin1String(name)); }
 
 // SQLite alone: the rows the settings page's sections show, on a connection of its own.
 double floor_ms(const fs::path& file) {
-    sqlite3* db = nullptr;
-    must(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "floor open");
+    const bench::SqliteFloor floor{file};
     const auto start = Clock::now();
     for (const char* sql : {"SELECT * FROM persons ORDER BY display_name, id", "SELECT * FROM open_password",
                             "SELECT * FROM international_preferences"}) {
-        sqlite3_stmt* statement = nullptr;
-        must(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK, sql);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(statement); ++c) (void)sqlite3_column_text(statement, c);
-        }
-        sqlite3_finalize(statement);
+        floor.rows(sql);
     }
-    const double ms = ms_since(start);
-    sqlite3_close(db);
-    return ms;
+    return ms_since(start);
 }
 
 void report(const char* what, double ms, double floor, double target_ms) {
