@@ -12,8 +12,10 @@
 
 namespace quillmoor::domain {
 
-// The identifier of every stored record: a random version-4 UUID. Stored, bound
-// and compared as its 36-character lower-case hyphenated text.
+// The identifier of every stored record: a UUID, random (version 4) from generate(), or
+// time-ordered (version 7) for the rows of an import, which go into the indexes side by
+// side. Nothing reads the version. Stored, bound and compared as its 36-character
+// lower-case hyphenated text.
 class EntityId {
 public:
     using Bytes = std::array<std::uint8_t, 16>;
