@@ -30,7 +30,10 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>
 
+#include <memory>
+
 #include "controllers/controller_context.hpp"
+#include "main_window_view.hpp"
 #include "controllers/statistics_analysis_controller.hpp"
 #include "controllers/statistics_v2_controller.hpp"
 #include "main_window.hpp"
@@ -262,8 +265,9 @@ void BM_FloorCashDataset(benchmark::State& state) {
 #if QUILLMOOR_BENCH_STATISTICS_PAGE
 // The page entered, as the program's root asks for it (a forced load), on the main
 // window's interface object with the page's controllers and the real task runtime: until
-// the history, both breakdowns, both trends and the cash card hold their results (no view
-// draws them; the sections only place what they are given).
+// the history, both breakdowns, both trends and the cash card hold their results.
+// Argument 0: no view (what the controllers alone cost the UI thread); 1: the program's
+// window shown on the page, which then lays out and draws every result as it lands.
 void BM_PageEnteredToResults(benchmark::State& state) {
     Fixture& f = fixture();
     auto runtime = std::make_shared<app::task_runtime::TaskRuntime>();
@@ -271,6 +275,13 @@ void BM_PageEnteredToResults(benchmark::State& state) {
         app::MainWindow window;
         window.set_main_currency("EUR");
         window.set_current_page(app::MainWindow::Page::analysis);
+        std::unique_ptr<app::MainWindowView> view;
+        if (state.range(0) == 1) {
+            auto made = app::MainWindowView::create(window);
+            must(made.has_value(), "view");
+            view = std::move(*made);
+            must(view->show().has_value(), "shown");
+        }
         const auto context = app::controllers::program_context(window, runtime);
         // The page's two controllers as the program installs them, on the benchmark's day.
         const auto today = [] { return kToday; };
@@ -319,7 +330,7 @@ BENCHMARK(BM_HistoryDataset)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorCashDataset)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CashDataset)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 #if QUILLMOOR_BENCH_STATISTICS_PAGE
-BENCHMARK(BM_PageEnteredToResults)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PageEnteredToResults)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 
 // Argument 0: the year 2024; 1: 2010 to 2024.
