@@ -43,6 +43,17 @@ void run(storage::Connection& connection, const char* sql, const Args&... args) 
     must(done.has_value(), sql);
 }
 
+// Steps a prepared statement to its end; the number of rows it gave.
+inline std::int64_t count_rows(storage::Statement& statement) {
+    std::int64_t count = 0;
+    while (true) {
+        auto step = statement.step();
+        must(step.has_value(), "step");
+        if (!*step) return count;
+        ++count;
+    }
+}
+
 // `work()` in one write transaction, committed.
 template <typename Work>
 void in_one_transaction(storage::Connection& connection, Work&& work) {

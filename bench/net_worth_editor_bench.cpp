@@ -34,15 +34,13 @@ namespace lh = bench::ledger_history;
 namespace {
 
 using bench::net_worth_fixture::eur;
+using bench::net_worth_fixture::kFundFloor;
 using bench::net_worth_fixture::ok;
 
 constexpr int kRuns = 7;
 constexpr int kMovements = 5000;
 const domain::CalendarDate kToday = *domain::CalendarDate::from_ymd(2024, 12, 31);
 
-constexpr const char* kFundFloor =
-    "SELECT m.*, e.event_order FROM financial_asset_movements m JOIN asset_events e ON e.movement_id = m.id "
-    "WHERE m.asset_id = ?1 ORDER BY e.effective_date DESC, e.event_order DESC";
 constexpr const char* kEventsFloor = "SELECT * FROM asset_events WHERE asset_id = ?1 ORDER BY effective_date, event_order";
 
 // SQLite alone, on a connection of its own.

@@ -24,6 +24,12 @@ T ok(application::Result<T> result, const char* what) {
 
 inline domain::Money eur(std::int64_t minor) { return domain::Money{*domain::Currency::parse("EUR"), minor}; }
 
+// SQLite alone reading what a fund's detail shows: its movements with their event order,
+// newest first.
+inline constexpr const char* kFundFloor =
+    "SELECT m.*, e.event_order FROM financial_asset_movements m JOIN asset_events e ON e.movement_id = m.id "
+    "WHERE m.asset_id = ?1 ORDER BY e.effective_date DESC, e.event_order DESC";
+
 // The copy named `prefix` + the size, made once: `add(database, household, persons)` runs on it
 // before it takes its final name.
 template <typename Add>

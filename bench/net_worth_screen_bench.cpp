@@ -30,6 +30,7 @@ namespace lh = bench::ledger_history;
 namespace {
 
 using bench::net_worth_fixture::eur;
+using bench::net_worth_fixture::kFundFloor;
 using bench::net_worth_fixture::ok;
 
 constexpr int kRuns = 7;
@@ -41,9 +42,6 @@ constexpr const char* kLedgerFloor =
     "JOIN transactions t ON t.id = e.transaction_id WHERE t.status = 'posted' AND t.transaction_date <= ?1 "
     "GROUP BY e.account_id, e.currency_code";
 constexpr const char* kDaySumsFloor = "SELECT account_id, day, low_sum FROM account_day_sums WHERE day <= ?1";
-constexpr const char* kFundFloor =
-    "SELECT m.*, e.event_order FROM financial_asset_movements m JOIN asset_events e ON e.movement_id = m.id "
-    "WHERE m.asset_id = ?1 ORDER BY e.effective_date DESC, e.event_order DESC";
 
 // SQLite alone, on a connection of its own.
 using Floor = bench::SqliteFloor;

@@ -82,14 +82,7 @@ void floor_of(benchmark::State& state, std::string_view sql, bool bounded) {
         } else {
             statement->bind_all(f.household.to_string(), range.to.to_iso());
         }
-        std::int64_t count = 0;
-        while (true) {
-            auto step = statement->step();
-            must(step.has_value(), "step");
-            if (!*step) break;
-            ++count;
-        }
-        benchmark::DoNotOptimize(count);
+        benchmark::DoNotOptimize(bench::count_rows(*statement));
     }
 }
 
@@ -214,14 +207,7 @@ void BM_FloorHistoryDataset(benchmark::State& state) {
         auto statement = rows->get().prepare(kFloorKeptMonthSums);
         must(statement.has_value(), "prepare");
         statement->bind_all(f.household.to_string(), range.start.to_iso(), range.end.to_iso());
-        std::int64_t count = 0;
-        while (true) {
-            auto step = statement->step();
-            must(step.has_value(), "step");
-            if (!*step) break;
-            ++count;
-        }
-        benchmark::DoNotOptimize(count);
+        benchmark::DoNotOptimize(bench::count_rows(*statement));
     }
 }
 
@@ -251,14 +237,7 @@ void BM_FloorCashDataset(benchmark::State& state) {
             "currency_code = 'EUR' AND day <= ?2 AND row_count > 0");
         must(statement.has_value(), "prepare");
         statement->bind_all(f.household.to_string(), range.end.to_iso());
-        std::int64_t count = 0;
-        while (true) {
-            auto step = statement->step();
-            must(step.has_value(), "step");
-            if (!*step) break;
-            ++count;
-        }
-        benchmark::DoNotOptimize(count);
+        benchmark::DoNotOptimize(bench::count_rows(*statement));
     }
 }
 

@@ -58,14 +58,7 @@ void BM_FloorKeptMonthSums(benchmark::State& state) {
             "AND month BETWEEN substr(?2, 1, 7) AND substr(?3, 1, 7)");
         must(statement.has_value(), "prepare");
         statement->bind_all(f.household.to_string(), range.start.to_iso(), range.end.to_iso());
-        std::int64_t count = 0;
-        while (true) {
-            auto step = statement->step();
-            must(step.has_value(), "step");
-            if (!*step) break;
-            ++count;
-        }
-        benchmark::DoNotOptimize(count);
+        benchmark::DoNotOptimize(bench::count_rows(*statement));
     }
 }
 
