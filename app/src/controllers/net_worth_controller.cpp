@@ -332,8 +332,7 @@ void NetWorthController::delete_asset(const QString& asset_id) const {
     state_->deleting_asset = true;
     context_.runner->spawn([self = *this, id = *id] {
         auto deleted = application::asset_service::delete_asset(self.database_, id);
-        std::optional<ApplicationError> error;
-        if (!deleted) error = deleted.error();
+        const std::optional<ApplicationError> error = failure_of(deleted);
         self.context_.post([self, error, id](MainWindow& window) {
             State& state = *self.state_;
             state.deleting_asset = false;
@@ -363,8 +362,7 @@ void NetWorthController::add_asset_valuation(const QString& asset_id, const QStr
     state.valuing_asset = true;
     context_.runner->spawn([self = *this, id = *id, day = *day, amount = *amount] {
         auto added = application::asset_service::add_valuation(self.database_, id, day, amount);
-        std::optional<ApplicationError> error;
-        if (!added) error = added.error();
+        const std::optional<ApplicationError> error = failure_of(added);
         self.context_.post([self, error](MainWindow& window) {
             self.state_->valuing_asset = false;
             if (error) {
@@ -516,8 +514,7 @@ void NetWorthController::reverse_movement(const QString& movement_id) const {
                             key] {
         auto reversed =
             application::financial_asset_service::reverse_movement(self.database_, household, asset, movement, key);
-        std::optional<ApplicationError> error;
-        if (!reversed) error = reversed.error();
+        const std::optional<ApplicationError> error = failure_of(reversed);
         self.context_.post([self, error, movement](MainWindow& window) {
             State& state = *self.state_;
             std::erase(state.reversing, movement);
@@ -634,8 +631,7 @@ void NetWorthController::archive_liability(const QString& liability_id) const {
     const std::uint64_t session = state_->editor_session;
     context_.runner->spawn([self = *this, id = *id, session] {
         auto archived = application::liability_service::archive_liability(self.database_, id, self.today_());
-        std::optional<ApplicationError> error;
-        if (!archived) error = archived.error();
+        const std::optional<ApplicationError> error = failure_of(archived);
         self.context_.post([self, error, id, session](MainWindow& window) {
             if (!error && session == self.state_->editor_session) close_editor_on(window, id_text(id), false);
             // An archived mortgage's monthly payment ends with it: the reload covers the schedules.

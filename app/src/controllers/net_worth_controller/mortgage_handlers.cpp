@@ -8,6 +8,7 @@
 #include <utility>
 #include <variant>
 
+#include "controllers/error_message.hpp"
 #include "controllers/net_worth_controller.hpp"
 #include "controllers/net_worth_controller/controller_support.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
@@ -271,8 +272,7 @@ void NetWorthController::save_simple_mortgage() const {
     const std::uint64_t session = state.editor_session;
     context_.runner->spawn([self = *this, update = std::move(update), session] {
         auto saved = mortgage_service::update_mortgage(self.database_, update, self.today_(), false);
-        std::optional<ApplicationError> error;
-        if (!saved) error = saved.error();
+        const std::optional<ApplicationError> error = failure_of(saved);
         self.context_.post([self, error, id = id_text(update.liability_id), session](MainWindow& window) {
             self.finish_mortgage_write(window, error, id, session);
         });
@@ -297,8 +297,7 @@ void NetWorthController::save_detailed_mortgage() const {
     context_.runner->spawn([self = *this, id = *id, account = *account, terms = std::move(*terms), session] {
         auto saved = mortgage_service::save_plan_revision(
             self.database_, {.liability_id = id, .payment_account_id = account, .terms = terms, .today = self.today_()});
-        std::optional<ApplicationError> error;
-        if (!saved) error = saved.error();
+        const std::optional<ApplicationError> error = failure_of(saved);
         self.context_.post([self, error, id = id_text(id), session](MainWindow& window) {
             self.finish_mortgage_write(window, error, id, session);
         });
