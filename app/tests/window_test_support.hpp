@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "text_fit.hpp"
+
 namespace quillmoor::app::testing {
 
 inline QStringList& captured_warnings() {
@@ -118,28 +120,8 @@ inline void for_each_item(QQuickItem* root, const std::function<void(QQuickItem&
     }
 }
 
-// The texts of `root` that are drawn on one line in a box of their own size but need more:
-// "name: natural width > box width". A text that wraps is not counted, nor one that shrinks
-// to fit (its natural width is its full size's) and is drawn whole within its box.
-inline QStringList texts_wider_than_their_box(QQuickWindow& window) {
-    QStringList overflowing;
-    for_each_item(window.contentItem(), [&](QQuickItem& item) {
-        if (!item.inherits("QQuickText") || item.property("wrapMode").toInt() != 0) {
-            return;
-        }
-        if (item.property("fontSizeMode").toInt() != 0 && !item.property("truncated").toBool() &&
-            item.property("paintedWidth").toReal() <= item.width() + 0.5) {
-            return;
-        }
-        const qreal natural = item.implicitWidth();
-        if (natural > item.width() + 0.5 && item.width() > 0) {
-            overflowing.append(QStringLiteral("%1 \"%2\": %3 > %4")
-                                   .arg(item.objectName(), item.property("text").toString())
-                                   .arg(natural)
-                                   .arg(item.width()));
-        }
-    });
-    return overflowing;
-}
+// The texts of `window` that are not shown whole (text_fit.hpp): what every window test
+// and the every-screen test judge by.
+inline QStringList texts_wider_than_their_box(QQuickWindow& window) { return texts_not_shown_whole(window); }
 
 }  // namespace quillmoor::app::testing

@@ -17,7 +17,7 @@ Rectangle {
     readonly property int row_count: ListModels.row_count(root.page.accounts)
     readonly property int total_count: ListModels.row_count(root.page.account_totals)
 
-    height: 38 + 42 * root.row_count + (root.total_count > 0 ? 1 + 58 * root.total_count : 0)
+    height: 38 + table_rows.height
             + (sideways.contentWidth > sideways.width ? 12 : 0)
     radius: 12
     color: Theme.surface
@@ -54,6 +54,7 @@ Rectangle {
         }
 
         Column {
+            id: table_rows
             y: 38
             width: root.table_width
 

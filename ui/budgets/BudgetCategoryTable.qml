@@ -19,12 +19,12 @@ Item {
     readonly property real visible_width: Math.max(root.width - 32, 50)
     readonly property real columns_total: TableColumns.table_columns_metric_total(root.columns)
     readonly property real rows_width: Math.max(root.visible_width - 18, root.columns_total)
-    readonly property real content_height: 38 + 42 * root.line_count
+    readonly property real content_height: table_column.height
 
     signal edit_line(string line_id)
     signal delete_line(string line_id)
 
-    height: Math.min(132 + 42 * root.line_count, Math.max(root.available_height, 174))
+    height: Math.min(94 + root.content_height, Math.max(root.available_height, 174))
 
     CardShadow {
         anchors.fill: parent
@@ -71,6 +71,7 @@ Item {
         }
 
         Column {
+            id: table_column
             TableHeader {
                 objectName: "table_header"
                 width: root.rows_width

@@ -30,9 +30,12 @@ DashboardCard {
         y: 18
         width: Math.max(0, root.inner_width - (action.visible ? action.width : 0) - 8)
         text: root.title
-        // A long title beside the button goes on a second line rather than losing its end.
+        // A long title beside the button goes on a second line rather than losing its end,
+        // and a word longer than the room shrinks.
         wrapMode: Text.WordWrap
         maximumLineCount: 2
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 11
     }
     Button {
         id: action

@@ -65,7 +65,7 @@ Item {
         Rectangle {
             objectName: "asset_table"
             width: parent.width
-            height: root.asset_count === 0 ? 64 : 38 + root.asset_count * 42
+            height: root.asset_count === 0 ? 64 : 38 + asset_rows.height
             radius: 10
             color: Theme.surface
             border.color: Theme.border_subtle
@@ -91,6 +91,7 @@ Item {
                 sixth_title: qsTr("Valeur")
             }
             Column {
+                id: asset_rows
                 y: 38
                 width: parent.width
                 Repeater {
@@ -146,7 +147,7 @@ Item {
         Rectangle {
             objectName: "liability_table"
             width: parent.width
-            height: root.liability_count === 0 ? 64 : 38 + root.liability_count * 42
+            height: root.liability_count === 0 ? 64 : 38 + liability_rows.height
             radius: 10
             color: Theme.surface
             border.color: Theme.border_subtle
@@ -172,6 +173,7 @@ Item {
                 sixth_title: qsTr("Restant dû")
             }
             Column {
+                id: liability_rows
                 y: 38
                 width: parent.width
                 Repeater {

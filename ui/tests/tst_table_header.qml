@@ -148,11 +148,13 @@ Item {
             compare(findChild(header, "actions_title").text, "")
         }
 
-        function test_long_title_is_cut_and_empty_title_kept() {
-            const header = make({ first_title: "Une date d'opération beaucoup trop longue", second_title: "" })
+        function test_long_title_shrinks_and_empty_title_kept() {
+            const header = make({ first_title: "Rapprochement", second_title: "" })
+            header.columns = { min_widths: [86, 0, 0, 0, 0, 0], flex: [0, 1, 1, 1, 1, 1] }
             const first = title(header, 0)
-            verify(first.truncated)
+            verify(!first.truncated)
             compare(first.lineCount, 1)
+            verify(first.paintedWidth <= first.width + 0.5, first.paintedWidth + " > " + first.width)
             compare(title(header, 1).text, "")
             header.second_title = "Libellé"
             compare(title(header, 1).text, "Libellé")

@@ -199,12 +199,24 @@ Item {
             }
         }
 
-        function test_long_text_is_cut_on_one_line() {
-            const row = make({ columns: scene.transactions_layout,
-                               cell_2: "Un libellé d'opération bancaire beaucoup trop long pour sa colonne" })
-            const text = cell_text(row, 1)
-            verify(text.truncated)
-            compare(text.lineCount, 1)
+        // Nothing is cut: a long label wraps within the row, a long figure shrinks.
+        function test_long_texts_are_shown_whole_data() {
+            return [
+                { tag: "label", index: 1, text: "Un libellé d'opération bancaire beaucoup trop long pour sa colonne" },
+                { tag: "one long word", index: 2, text: "Alimentation-Restauration" },
+                { tag: "amount", index: 5, text: "−1 234 567 890,12 €" },
+            ]
+        }
+
+        function test_long_texts_are_shown_whole(data) {
+            const properties = { columns: scene.transactions_layout }
+            properties["cell_" + (data.index + 1)] = data.text
+            const row = make(properties)
+            const text = cell_text(row, data.index)
+            verify(!text.truncated)
+            verify(text.paintedWidth <= text.width + 0.5, text.paintedWidth + " > " + text.width)
+            verify(text.paintedHeight <= text.height + 1, text.paintedHeight + " > " + text.height)
+            compare(row.height, 42)
         }
 
         function test_stored_texts_are_plain() {
@@ -312,7 +324,7 @@ Item {
             compare(edit.Accessible.name, data.edit)
             compare(edit.text, data.edit_text)
             compare(edit.Accessible.role, Accessible.Button)
-            // The label keeps its natural width centred between 4 px paddings, or is cut at 80.
+            // The label keeps its natural width centred between 4 px paddings, or shrinks to 80.
             const label = findChild(edit, "label")
             const natural = Math.ceil(label.implicitWidth)
             if (natural <= 80) {
@@ -322,7 +334,8 @@ Item {
             } else {
                 compare(label.width, 80)
                 compare(label.x, 4)
-                verify(label.truncated)
+                verify(!label.truncated)
+                verify(label.paintedWidth <= 80.5, label.paintedWidth + " > 80")
             }
             const history = action(row, "history_action").item
             compare(history.Accessible.name, data.history)

@@ -50,8 +50,9 @@ Rectangle {
             color: Theme.text_muted
             horizontalAlignment: TableColumns.alignment(root.columns, cell.index)
             verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-            maximumLineCount: 1
+            // A title longer than its column in some language shrinks rather than lose letters.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
             Accessible.role: Accessible.StaticText
             Accessible.name: cell.modelData
         }

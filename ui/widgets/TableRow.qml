@@ -97,6 +97,7 @@ Rectangle {
     }
 
     Repeater {
+        id: cells
         objectName: "cells"
         model: [root.cell_1, root.cell_2, root.cell_3, root.cell_4, root.cell_5, root.cell_6]
 
@@ -143,8 +144,8 @@ Rectangle {
                              : badge.tone === "danger" ? Theme.error : Theme.warning
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 8
                         Accessible.role: Accessible.StaticText
                         Accessible.name: cell.modelData
                     }
@@ -191,6 +192,7 @@ Rectangle {
             }
 
             Loader {
+                id: cell_text
                 objectName: "cell_text"
                 active: !cell.shows_status_badge
                 width: cell.width
@@ -200,6 +202,9 @@ Rectangle {
                     readonly property real padding: Math.min(cell.width / 2, 6)
                     readonly property bool has_icon: (cell.index === 0 && root.show_cell_1_icon)
                                                      || (cell.index === 1 && root.show_cell_2_icon)
+                    // Nothing is cut: a figure (right-aligned) shrinks to fit its column; words wrap
+                    // onto further lines within the row, in a smaller size when they need it.
+                    readonly property bool figure: TableColumns.alignment(root.columns, cell.index) === Qt.AlignRight
 
                     Loader {
                         objectName: "cell_icon"
@@ -220,6 +225,7 @@ Rectangle {
                     }
 
                     Text {
+                        id: cell_label
                         objectName: "text"
                         x: content.padding + (content.has_icon ? 20 : 0)
                         width: Math.max(0, cell.width - 2 * content.padding - (content.has_icon ? 20 : 0))
@@ -231,8 +237,9 @@ Rectangle {
                         color: root.text_colour(cell.index)
                         horizontalAlignment: TableColumns.alignment(root.columns, cell.index)
                         verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
+                        wrapMode: content.figure ? Text.NoWrap : Text.WordWrap
+                        fontSizeMode: content.figure ? Text.HorizontalFit : Text.Fit
+                        minimumPixelSize: 9
                         Accessible.role: Accessible.StaticText
                         Accessible.name: cell.modelData
                     }

@@ -45,8 +45,9 @@ Rectangle {
         font.weight: 600
         color: Theme.text
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
-        maximumLineCount: 1
+        // A translation longer than the room shrinks rather than lose its end.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
         Accessible.role: Accessible.StaticText
         Accessible.name: root.text
     }

@@ -263,7 +263,7 @@ protected:
         environment_ = std::move(environment);
         environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + script);
         const int pid = start_driven();
-        const auto deadline = std::chrono::steady_clock::now() + patience * 3;
+        const auto deadline = std::chrono::steady_clock::now() + script_patience_;
         std::vector<ReportLine> lines;
         bool ended = false;
         while (!ended && std::chrono::steady_clock::now() < deadline) {
@@ -330,6 +330,8 @@ protected:
     fs::path folder_;
     fs::path report_;
     std::string platform_ = "offscreen";
+    // How long a whole script may run: a case that walks every screen many times sets more.
+    std::chrono::seconds script_patience_ = patience * 3;
     // Further "NAME=value" entries of the started program's environment.
     std::vector<std::string> environment_;
     std::set<int> own_;

@@ -21,6 +21,8 @@
 #include "main_window.hpp"
 #include "quillmoor/testing/fault_vfs.hpp"
 #include "record_list_model.hpp"
+#include "text_fit.hpp"
+#include "ui_language.hpp"
 
 namespace quillmoor::app {
 
@@ -348,6 +350,25 @@ private:
             return called ? Outcome::done : failed(QStringLiteral("no such callback"));
         }
         if (verb == QLatin1String("disk")) return set_disk(field.value(1));
+        if (verb == QLatin1String("fit")) {
+            // Reports each text not shown whole, then how many there were.
+            const QStringList cut = testing::texts_not_shown_whole(view);
+            for (const QString& line : cut) report_(QStringLiteral("cut|%1|%2").arg(field.value(1), line));
+            report_(QStringLiteral("fit|%1|%2").arg(field.value(1)).arg(cut.size()));
+            return Outcome::done;
+        }
+        if (verb == QLatin1String("language")) {
+            if (!select_ui_language(field.value(1))) return failed(QStringLiteral("no such language"));
+            return acted();
+        }
+        if (verb == QLatin1String("resize")) {
+            view.resize(field.value(1).toInt(), field.value(2).toInt());
+            if (phase_++ < 2) return waiting(QStringLiteral("the window did not take its size"));
+            if (view.width() != field.value(1).toInt() || view.height() != field.value(2).toInt()) {
+                return waiting(QStringLiteral("the window is %1 x %2").arg(view.width()).arg(view.height()));
+            }
+            return acted();
+        }
         return failed(QStringLiteral("unknown step"));
     }
 

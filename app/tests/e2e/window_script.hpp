@@ -26,6 +26,10 @@
 //                                screen's button would where the screen is not drawn yet
 //   quit                         closes the main window
 //   call <callback> <text>       raises a callback of the main window that takes one text
+//   fit <label>                  "cut|<label>|<path> "<text>": <why>" for each text not shown
+//                                whole (text_fit.hpp), then "fit|<label>|<count>"
+//   language <code>              switches the interface to fr, de, en, es or pt
+//   resize <width> <height>      gives the window this size
 //   disk <full|broken|sound>     from now on SQLite's every write fails for want of space, or
 //                                with an I/O error; "sound" lets them through again (only
 //                                with QUILLMOOR_E2E_DISK_FAULTS set, which puts the test file
