@@ -7,8 +7,8 @@
 // read lock. A thin file layer over SQLite's default one sees every write this process
 // makes to a database file (the data file is this process's alone: its lock file keeps
 // other instances away) and hands the written ranges to the recorders listening on that
-// file. A write to a database file costs one uncontended lock more; SQLite writes the
-// data file's pages only when a transaction commits.
+// file. A write to a database file costs one uncontended lock more (SQLite writes the
+// data file's pages when a transaction commits, or when a large one spills its cache).
 
 #include <cstdint>
 #include <filesystem>
