@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "backup_fixture.hpp"
 #include "bench_support.hpp"
 #include "quillmoor/storage/backup_inspection.hpp"
 #include "quillmoor/storage/backup_restore.hpp"
@@ -34,52 +35,8 @@ namespace {
 #define QUILLMOOR_BENCH_TRANSACTIONS 1000000
 #endif
 constexpr int kTransactions = QUILLMOOR_BENCH_TRANSACTIONS;
-constexpr int kAccounts = 5;
-constexpr int kCategories = 20;
 // Each step reads or writes gigabytes: one timing each.
 constexpr int kRepeats = 1;
-
-void fill(Connection& c) {
-    // Random identifiers land all over the indexes: without a large cache the
-    // generation would spend its time re-reading pages.
-    must(c.execute_script("PRAGMA cache_size = -1000000").has_value(), "cache size");
-    auto transaction = TransactionGuard::immediate(c);
-    must(transaction.has_value(), "begin");
-    const std::string home = new_id();
-    bench::run(c, "INSERT INTO households (id, name) VALUES (?, 'Home')", home);
-    std::vector<std::string> accounts;
-    std::vector<std::string> categories;
-    for (int i = 0; i < kAccounts; ++i) {
-        accounts.push_back(new_id());
-        bench::run(c, "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, ?, "
-                      "'checking', 'EUR')",
-                   accounts.back(), home, "Account " + std::to_string(i));
-    }
-    for (int i = 0; i < kCategories; ++i) {
-        categories.push_back(new_id());
-        bench::run(c, "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, ?, 'expense', "
-                      "?)",
-                   categories.back(), home, "Category " + std::to_string(i), "Group " + std::to_string(i / 5));
-    }
-    std::mt19937 random{20240301};
-    for (int n = 0; n < kTransactions; ++n) {
-        const std::string id = new_id();
-        const std::string entry = new_id();
-        const int day_index = static_cast<int>(static_cast<std::int64_t>(n) * 3650 / kTransactions);
-        char day[11];
-        std::snprintf(day, sizeof day, "%04d-%02d-%02d", 2015 + day_index / 365, 1 + (day_index % 365) / 31 % 12,
-                      1 + day_index % 28);
-        const std::int64_t amount = 100 + random() % 20000;
-        bench::run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', ?, 'standard')", id, home,
-                   std::string{day}, "Shop " + std::to_string(random() % 500));
-        bench::run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", entry, id,
-                   accounts[random() % kAccounts], -amount);
-        bench::run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, ?, 'EUR')", new_id(), entry,
-                   categories[random() % kCategories], -amount);
-        if ((n + 1) % 100000 == 0) std::fprintf(stderr, "  %d transactions written\n", n + 1);
-    }
-    must(transaction->commit().has_value(), "commit");
-}
 
 // The best of a few runs, in seconds; `reset` runs before each, untimed.
 double best_of(const std::function<void()>& reset, const std::function<void()>& work) {
@@ -99,44 +56,6 @@ void remove_backup(const fs::path& path) {
     fs::remove(path, ignored);
 }
 
-void sqlite_vacuum_into(const fs::path& source, const fs::path& target) {
-    sqlite3* db = nullptr;
-    must(sqlite3_open_v2(source.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK, "open");
-    sqlite3_stmt* stmt = nullptr;
-    must(sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &stmt, nullptr) == SQLITE_OK, "prepare");
-    sqlite3_bind_text(stmt, 1, target.c_str(), -1, SQLITE_TRANSIENT);
-    must(sqlite3_step(stmt) == SQLITE_DONE, "vacuum into");
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-}
-
-void sqlite_online_backup(const fs::path& source, const fs::path& target) {
-    sqlite3* from = nullptr;
-    sqlite3* to = nullptr;
-    must(sqlite3_open_v2(source.c_str(), &from, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "open source");
-    must(sqlite3_open_v2(target.c_str(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK,
-         "open target");
-    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
-    must(backup != nullptr, "backup init");
-    must(sqlite3_backup_step(backup, -1) == SQLITE_DONE, "backup step");
-    sqlite3_backup_finish(backup);
-    sqlite3_close(to);
-    sqlite3_close(from);
-}
-
-void sqlite_checks(const fs::path& path) {
-    sqlite3* db = nullptr;
-    must(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK, "open");
-    for (const char* sql : {"PRAGMA integrity_check", "PRAGMA foreign_key_check"}) {
-        sqlite3_stmt* stmt = nullptr;
-        must(sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK, sql);
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-        }
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-}
-
 void report(const char* what, double seconds, const char* floor_name, double floor) {
     std::printf("%-44s %8.3f s   %6.2f x %s (%.3f s)\n", what, seconds, seconds / floor, floor_name, floor);
 }
@@ -153,7 +72,7 @@ int main() {
             auto connection = opened.acquire();
             must(connection.has_value(), "acquire");
             const auto start = std::chrono::steady_clock::now();
-            fill(connection->get());
+            bench::fill_ledger(connection->get(), kTransactions);
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
             std::printf("generated %d transactions in %.1f s\n", kTransactions, took.count());
         }
@@ -165,9 +84,9 @@ int main() {
     const fs::path backup = dir / "backup.qmbackup";
     const auto no_reset = [] {};
     const double plain_copy = best_of([&] { remove_backup(copy); }, [&] { fs::copy_file(data_file, copy); });
-    const double vacuum = best_of([&] { remove_backup(copy); }, [&] { sqlite_vacuum_into(data_file, copy); });
-    const double online = best_of([&] { remove_backup(copy); }, [&] { sqlite_online_backup(data_file, copy); });
-    const double checks = best_of(no_reset, [&] { sqlite_checks(data_file); });
+    const double vacuum = best_of([&] { remove_backup(copy); }, [&] { bench::sqlite_vacuum_into(data_file, copy); });
+    const double online = best_of([&] { remove_backup(copy); }, [&] { bench::sqlite_online_backup(data_file, copy); });
+    const double checks = best_of(no_reset, [&] { bench::sqlite_checks(data_file); });
     remove_backup(copy);
 
     double snapshot = 0;

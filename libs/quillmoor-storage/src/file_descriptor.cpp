@@ -40,6 +40,21 @@ std::error_code FileDescriptor::write_all(std::string_view bytes) const noexcept
     return {};
 }
 
+std::error_code FileDescriptor::write_all_at(std::string_view bytes, std::uint64_t offset) const noexcept {
+    if (bytes.empty()) return {};
+    if (auto error = file_fault_seam::before(file_fault_seam::Operation::write)) return error;
+    while (!bytes.empty()) {
+        const ssize_t written = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return last_error();
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+        offset += static_cast<std::uint64_t>(written);
+    }
+    return {};
+}
+
 std::error_code FileDescriptor::sync() const noexcept {
     if (auto error = file_fault_seam::before(file_fault_seam::Operation::sync)) return error;
     while (::fsync(fd_) != 0) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "quillmoor/domain/text.hpp"
+#include "quillmoor/storage/write_tracking.hpp"
 
 namespace quillmoor::storage {
 
@@ -330,6 +331,8 @@ SqlResult<std::unique_ptr<Connection>> Connection::open(const std::filesystem::p
     // decodes a million rows takes and releases it for every column.
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX;
     if (settings.create_if_missing) flags |= SQLITE_OPEN_CREATE;
+    // The copy of the data file learns through this layer which pages saves wrote meanwhile.
+    write_tracking::install();
     const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         SqlError error = error_of(db, rc);

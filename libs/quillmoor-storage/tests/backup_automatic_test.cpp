@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <optional>
+#include <thread>
 #include <stop_token>
 
 #include "backup_test_support.hpp"
@@ -241,7 +243,9 @@ TEST_F(AutomaticBackupTest, AQuitDuringTheDaysBackupLeavesNoFileUnderAFinalNameA
         bool kept;         // the backup was whole, with its receipt, when the quit came
     };
     const Case cases[] = {{"", false},
-                          {"snapshot.vacuumed", false},
+                          {"snapshot.pages_read", false},
+                          {"snapshot.held", false},
+                          {"snapshot.copied", false},
                           {"snapshot.synced", false},
                           {"snapshot.inspected", false},
                           {"snapshot.moved", false},
@@ -276,36 +280,118 @@ TEST_F(AutomaticBackupTest, AQuitDuringTheDaysBackupLeavesNoFileUnderAFinalNameA
 }
 
 // After a clean close the start reads no more than the file's structure; damage inside
-// a table is found by the day's backup, which reads every page, and reported as such.
+// a table, or inside an index alone (which a rebuilt copy would never read), is found by
+// the day's backup, which checks a copy of every page, and reported as such.
 TEST_F(AutomaticBackupTest, ADataFileDamagedAfterACleanCloseOpensAndIsFoundByTheDaysBackup) {
-    std::int64_t root = 0;
-    std::int64_t page_size = 0;
-    {
-        auto connection = database->acquire();
-        ASSERT_TRUE(connection);
-        auto statement = connection->get().prepare("SELECT rootpage AS n FROM sqlite_schema WHERE name = 'transactions'");
-        ASSERT_TRUE(statement && statement->step().value_or(false));
-        root = statement->row().int64("n").value();
-        auto size = connection->get().prepare("PRAGMA page_size");
-        ASSERT_TRUE(size && size->step().value_or(false));
-        page_size = size->row().int64("page_size").value();
+    for (const std::string damaged : {"transactions", "transactions_household_date_index"}) {
+        SCOPED_TRACE(damaged);
+        if (database) std::move(*database).close();
+        data_file = fs::canonical(make_data_file(dir.file(damaged + ".sqlite"), 2));
+        database.emplace(open_database(data_file));
+        std::int64_t root = 0;
+        std::int64_t page_size = 0;
+        {
+            auto connection = database->acquire();
+            ASSERT_TRUE(connection);
+            auto statement = connection->get().prepare("SELECT rootpage AS n FROM sqlite_schema WHERE name = ?1");
+            ASSERT_TRUE(statement);
+            statement->bind(1, damaged);
+            ASSERT_TRUE(statement->step().value_or(false));
+            root = statement->row().int64("n").value();
+            auto size = connection->get().prepare("PRAGMA page_size");
+            ASSERT_TRUE(size && size->step().value_or(false));
+            page_size = size->row().int64("page_size").value();
+        }
+        // The disk damages a page while the program runs; its close then leaves the mark.
+        const int fd = ::open(data_file.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        const char not_a_page = 0x11;
+        ASSERT_EQ(::pwrite(fd, &not_a_page, 1, (root - 1) * page_size), 1);
+        ::close(fd);
+        std::move(*database).close();
+        database.reset();
+
+        auto opened = backup_restore::apply_pending_restore(data_file);
+        ASSERT_TRUE(opened) << outcome_text(opened);
+        database.emplace(std::move(opened->database));
+        AutomaticBackupService service{*database};
+        EXPECT_EQ(outcome_text(run_once(service, at(2025, 3, 4, 9))), "DataFileDamaged");
+        EXPECT_TRUE(backup_names().empty());
+        for (const auto& name : names_in(dir.path())) EXPECT_FALSE(name.ends_with(".part")) << name;
     }
-    // The disk damages a page while the program runs; its close then leaves the mark.
-    const int fd = ::open(data_file.c_str(), O_WRONLY);
-    ASSERT_GE(fd, 0);
-    const char not_a_page = 0x11;
-    ASSERT_EQ(::pwrite(fd, &not_a_page, 1, (root - 1) * page_size), 1);
-    ::close(fd);
+    EXPECT_EQ(message(BackupErrorKind::DataFileDamaged), "Le fichier de données est endommagé. Restaurez une sauvegarde.");
+}
+
+// A save as the program makes one: its own write transaction on a connection of the pool,
+// which waits (the busy timeout) for a reader holding the file.
+bool save_one_transaction(const Database& database) {
+    auto connection = database.acquire();
+    if (!connection) return false;
+    const std::string id = fresh_uuid();
+    const std::string entry = fresh_uuid();
+    const auto saved = connection->get().execute_script(
+        "BEGIN IMMEDIATE;"
+        "INSERT INTO transactions SELECT '" + id + "', id, '2024-03-02', 'posted', 'Saved', 'standard' FROM households;"
+        "INSERT INTO transaction_entries SELECT '" + entry + "', '" + id + "', id, -500, 'EUR' FROM accounts;"
+        "INSERT INTO transaction_splits SELECT '" + fresh_uuid() + "', '" + entry + "', id, -500, 'EUR' FROM categories;"
+        "COMMIT;");
+    if (!saved) ADD_FAILURE() << saved.error().debug();
+    return saved.has_value();
+}
+
+// What the backup's steps do while it runs: a save after its pages were read, and one
+// issued while it holds the file, which waits for it.
+struct SavesDuringTheBackup {
+    const Database* database = nullptr;
+    bool saved_after_reading = false;
+    std::optional<std::jthread> saving_while_held;
+    std::atomic<bool> saved_while_held{false};
+};
+SavesDuringTheBackup* saves = nullptr;
+
+void save_at(std::string_view step) {
+    if (saves == nullptr) return;
+    if (step == "snapshot.pages_read" && !saves->saved_after_reading) {
+        saves->saved_after_reading = save_one_transaction(*saves->database);
+    } else if (step == "snapshot.held" && !saves->saving_while_held) {
+        saves->saving_while_held.emplace([database = saves->database, saved = &saves->saved_while_held] {
+            *saved = save_one_transaction(*database);
+        });
+        // Long enough for the save to reach its commit and wait on the lock; the
+        // outcome does not depend on it.
+        std::this_thread::sleep_for(milliseconds{200});
+    }
+}
+
+TEST_F(AutomaticBackupTest, ASaveDuringTheDaysBackupSucceedsAndTheCopyIsTheFileAsTheHoldFoundIt) {
+    std::move(*database).close();
+    fs::remove(data_file);
+    make_data_file(data_file, 2000);
+    database.emplace(open_database(data_file));
+    SavesDuringTheBackup during;
+    during.database = &*database;
+    saves = &during;
+    backup_fault::set_hook(save_at);
+    AutomaticBackupService service{*database};
+    auto made = run_once(service, at(2025, 3, 4, 9));
+    backup_fault::set_hook(nullptr);
+    saves = nullptr;
+    ASSERT_TRUE(during.saving_while_held);
+    during.saving_while_held.reset();
+    ASSERT_TRUE(made) << outcome_text(made);
+    EXPECT_TRUE(during.saved_after_reading);
+    EXPECT_TRUE(during.saved_while_held) << "a save never fails for a backup";
+
+    // The pages the first save wrote after they were read were read again: the copy has
+    // it, and not the second, which committed once the hold was over.
+    const fs::path backup = automatic_backup::file_name(listed().back()).value();
+    EXPECT_EQ(transaction_count(backup), 2001);
     std::move(*database).close();
     database.reset();
-
-    auto opened = backup_restore::apply_pending_restore(data_file);
-    ASSERT_TRUE(opened) << outcome_text(opened);
-    database.emplace(std::move(opened->database));
-    AutomaticBackupService service{*database};
-    EXPECT_EQ(outcome_text(run_once(service, at(2025, 3, 4, 9))), "DataFileDamaged");
-    EXPECT_TRUE(backup_names().empty());
-    EXPECT_EQ(message(BackupErrorKind::DataFileDamaged), "Le fichier de données est endommagé. Restaurez une sauvegarde.");
+    EXPECT_EQ(transaction_count(data_file), 2002);
+    EXPECT_TRUE(backup_repository::validate_backup_file(backup)) << "integrity and foreign keys";
+    // What a restore accepts.
+    EXPECT_TRUE(backup_repository::inspect_backup_file(backup));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 
-// Writing backup files: complete SQLite snapshots ("VACUUM INTO"), each written
-// under a temporary name in the destination's folder, synced, fully inspected,
-// and only then renamed to its name without ever replacing a file.
+// Writing backup files: complete SQLite snapshots, each written under a temporary name
+// in the destination's folder, synced, fully inspected, and only then renamed to its
+// name without ever replacing a file. The open data file is copied page for page while
+// saves go on; other files are rebuilt ("VACUUM INTO").
 
 #include <filesystem>
 #include <stop_token>
@@ -37,9 +38,16 @@ private:
 // Writes the bytes into an existing empty file and syncs it.
 [[nodiscard]] std::error_code write_whole_file(const std::filesystem::path& path, std::string_view bytes);
 
-// A snapshot of the open data file, through its pool. DataFileDamaged when SQLite finds
-// the data file malformed while copying it. A stop asked through `stop` ends it early
-// with a failure and leaves no file.
+// A snapshot of the open data file: its pages copied byte for byte while saves go on,
+// the file held (a read lock, which a commit waits for) only for the pages written
+// meanwhile, then the copy checked in full (integrity, indexes included, and foreign
+// keys) off the data file. Since the copy is every page of the data file,
+// DataFileDamaged when that check finds it damaged. A stop asked through `stop` ends it
+// early with a failure and leaves no file.
+//
+// Its steps, for the tests' hook: "snapshot.pages_read" after each block read without
+// the lock, "snapshot.held" once the lock is taken, "snapshot.released" once it is
+// given back, "snapshot.copied" when the copy is whole.
 [[nodiscard]] BackupResult<BackupInspection> write_snapshot(const Database& database,
                                                             const std::filesystem::path& destination,
                                                             std::stop_token stop = {});

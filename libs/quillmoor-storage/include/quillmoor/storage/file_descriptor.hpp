@@ -4,6 +4,7 @@
 // layer that touches files, so that the backup file layer and the program's own platform
 // layer close, write and flush descriptors the same way.
 
+#include <cstdint>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -26,6 +27,8 @@ public:
 
     // Writes every byte, going on after a short write or an interrupted call.
     [[nodiscard]] std::error_code write_all(std::string_view bytes) const noexcept;
+    // Writes every byte at `offset`, the file's position left as it is.
+    [[nodiscard]] std::error_code write_all_at(std::string_view bytes, std::uint64_t offset) const noexcept;
     // Flushes the file's data and metadata (or a folder's entries) to the disk.
     [[nodiscard]] std::error_code sync() const noexcept;
     // Closes now and reports a failed close, which can carry a deferred write error: a
