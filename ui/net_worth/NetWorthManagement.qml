@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "../widgets/table_columns.js" as TableColumns
 
 // The management tab: "Gestion du patrimoine", then the assets with "+ Actif" and the
 // liabilities, each as a table whose rows open the editor on their item.
@@ -14,18 +15,18 @@ Item {
     readonly property int liability_count: ListModels.row_count(root.page.liabilities)
     readonly property var asset_columns: ({
         centered: [false, false, false, false, false, false],
-        flex: [3, 2, 2, 1, 2, 2],
-        // A date and its title are never cut, even beside the docked editor.
-        min_widths: [0, 0, 0, 48, 100, 110],
+        flex: [3, 2, 3, 0, 0, 0],
+        // Narrower than these, the table scrolls sideways beside the docked editor.
+        min_widths: [140, 100, 140, 76, 110, 144],
         right_aligned: [false, false, false, false, false, true],
         // Room for the value-history button beside "Modifier".
         actions_width: 132
     })
     readonly property var liability_columns: ({
         centered: [false, false, false, false, false, false],
-        flex: [3, 2, 2, 2, 2, 2],
+        flex: [3, 2, 1, 1, 1, 1],
         // "Verknüpfter Wert" and "Activo vinculado" need more than their share on a narrow page.
-        min_widths: [0, 0, 132, 0, 0, 110],
+        min_widths: [140, 125, 140, 120, 105, 145],
         right_aligned: [false, false, false, false, false, true],
         actions_width: 88
     })
@@ -66,6 +67,7 @@ Item {
             objectName: "asset_table"
             width: parent.width
             height: root.asset_count === 0 ? 64 : 38 + asset_rows.height
+                    + (asset_sideways.contentWidth > asset_sideways.width ? 12 : 0)
             radius: 10
             color: Theme.surface
             border.color: Theme.border_subtle
@@ -79,47 +81,63 @@ Item {
                 font.pixelSize: 13
                 color: Theme.text_muted
             }
-            TableHeader {
+            Flickable {
+                objectName: "asset_sideways"
+                id: asset_sideways
+                // Narrower than its columns need, the table scrolls sideways rather than cut them.
+                readonly property real table_width: TableColumns.table_width(root.asset_columns, width)
+                anchors.fill: parent
                 visible: root.asset_count > 0
-                width: parent.width
-                columns: root.asset_columns
-                first_title: qsTr("Nom")
-                second_title: qsTr("Type")
-                third_title: qsTr("Titulaires")
-                fourth_title: qsTr("Devise")
-                fifth_title: qsTr("Valorisé le")
-                sixth_title: qsTr("Valeur")
-            }
-            Column {
-                id: asset_rows
-                y: 38
-                width: parent.width
-                Repeater {
-                    model: root.page.assets
-                    // qmllint disable unqualified
-                    delegate: TableRow {
-                        id: asset_row
-                        required property int index
-                        required property var model
-                        objectName: "asset_row_" + asset_row.index
-                        width: parent.width
-                        columns: root.asset_columns
-                        emphasis_column: 0
-                        cell_1: asset_row.model.name + (asset_row.model.archived ? qsTr(" (archivé)") : "")
-                        cell_2: asset_row.model.kind
-                        cell_3: asset_row.model.owners
-                        cell_4: asset_row.model.currency
-                        cell_5: asset_row.model.valuation_date
-                        cell_6: asset_row.model.value
-                        show_edit: true
-                        show_history: true
-                        onEdit: {
-                            root.page.tab_index = 1
-                            root.page.open_asset(asset_row.model.id)
+                contentWidth: asset_sideways.table_width
+                contentHeight: height
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                QQC.ScrollBar.horizontal: QQC.ScrollBar {
+                    policy: asset_sideways.contentWidth > asset_sideways.width ? QQC.ScrollBar.AlwaysOn
+                                                                                  : QQC.ScrollBar.AlwaysOff
+                }
+                TableHeader {
+                    width: asset_sideways.table_width
+                    columns: root.asset_columns
+                    first_title: qsTr("Nom")
+                    second_title: qsTr("Type")
+                    third_title: qsTr("Titulaires")
+                    fourth_title: qsTr("Devise")
+                    fifth_title: qsTr("Valorisé le")
+                    sixth_title: qsTr("Valeur")
+                }
+                Column {
+                    id: asset_rows
+                    y: 38
+                    width: asset_sideways.table_width
+                    Repeater {
+                        model: root.page.assets
+                        // qmllint disable unqualified
+                        delegate: TableRow {
+                            id: asset_row
+                            required property int index
+                            required property var model
+                            objectName: "asset_row_" + asset_row.index
+                            width: asset_sideways.table_width
+                            columns: root.asset_columns
+                            emphasis_column: 0
+                            cell_1: asset_row.model.name + (asset_row.model.archived ? qsTr(" (archivé)") : "")
+                            cell_2: asset_row.model.kind
+                            cell_3: asset_row.model.owners
+                            cell_4: asset_row.model.currency
+                            cell_5: asset_row.model.valuation_date
+                            cell_6: asset_row.model.value
+                            show_edit: true
+                            show_history: true
+                            onEdit: {
+                                root.page.tab_index = 1
+                                root.page.open_asset(asset_row.model.id)
+                            }
+                            onHistory: root.page.open_asset_history(asset_row.model.id)
                         }
-                        onHistory: root.page.open_asset_history(asset_row.model.id)
+                        // qmllint enable unqualified
                     }
-                    // qmllint enable unqualified
                 }
             }
         }
@@ -148,6 +166,7 @@ Item {
             objectName: "liability_table"
             width: parent.width
             height: root.liability_count === 0 ? 64 : 38 + liability_rows.height
+                    + (liability_sideways.contentWidth > liability_sideways.width ? 12 : 0)
             radius: 10
             color: Theme.surface
             border.color: Theme.border_subtle
@@ -161,43 +180,59 @@ Item {
                 font.pixelSize: 13
                 color: Theme.text_muted
             }
-            TableHeader {
+            Flickable {
+                objectName: "liability_sideways"
+                id: liability_sideways
+                // Narrower than its columns need, the table scrolls sideways rather than cut them.
+                readonly property real table_width: TableColumns.table_width(root.liability_columns, width)
+                anchors.fill: parent
                 visible: root.liability_count > 0
-                width: parent.width
-                columns: root.liability_columns
-                first_title: qsTr("Nom")
-                second_title: qsTr("Type")
-                third_title: qsTr("Actif lié")
-                fourth_title: qsTr("Échéance")
-                fifth_title: qsTr("Fin")
-                sixth_title: qsTr("Restant dû")
-            }
-            Column {
-                id: liability_rows
-                y: 38
-                width: parent.width
-                Repeater {
-                    model: root.page.liabilities
-                    // qmllint disable unqualified
-                    delegate: TableRow {
-                        id: liability_row
-                        required property int index
-                        required property var model
-                        objectName: "liability_row_" + liability_row.index
-                        width: parent.width
-                        columns: root.liability_columns
-                        emphasis_column: 0
-                        cell_1: liability_row.model.name + (liability_row.model.archived ? qsTr(" (archivé)") : "")
-                        cell_2: liability_row.model.kind
-                        cell_3: liability_row.model.linked_asset
-                        cell_4: liability_row.model.monthly_payment
-                        cell_5: liability_row.model.end_date
-                        cell_6: liability_row.model.outstanding
-                        show_edit: true
-                        onEdit: root.page.open_liability(liability_row.model.id, liability_row.model.name,
-                                                         liability_row.model.is_mortgage)
+                contentWidth: liability_sideways.table_width
+                contentHeight: height
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                QQC.ScrollBar.horizontal: QQC.ScrollBar {
+                    policy: liability_sideways.contentWidth > liability_sideways.width ? QQC.ScrollBar.AlwaysOn
+                                                                                  : QQC.ScrollBar.AlwaysOff
+                }
+                TableHeader {
+                    width: liability_sideways.table_width
+                    columns: root.liability_columns
+                    first_title: qsTr("Nom")
+                    second_title: qsTr("Type")
+                    third_title: qsTr("Actif lié")
+                    fourth_title: qsTr("Échéance")
+                    fifth_title: qsTr("Fin")
+                    sixth_title: qsTr("Restant dû")
+                }
+                Column {
+                    id: liability_rows
+                    y: 38
+                    width: liability_sideways.table_width
+                    Repeater {
+                        model: root.page.liabilities
+                        // qmllint disable unqualified
+                        delegate: TableRow {
+                            id: liability_row
+                            required property int index
+                            required property var model
+                            objectName: "liability_row_" + liability_row.index
+                            width: liability_sideways.table_width
+                            columns: root.liability_columns
+                            emphasis_column: 0
+                            cell_1: liability_row.model.name + (liability_row.model.archived ? qsTr(" (archivé)") : "")
+                            cell_2: liability_row.model.kind
+                            cell_3: liability_row.model.linked_asset
+                            cell_4: liability_row.model.monthly_payment
+                            cell_5: liability_row.model.end_date
+                            cell_6: liability_row.model.outstanding
+                            show_edit: true
+                            onEdit: root.page.open_liability(liability_row.model.id, liability_row.model.name,
+                                                             liability_row.model.is_mortgage)
+                        }
+                        // qmllint enable unqualified
                     }
-                    // qmllint enable unqualified
                 }
             }
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/table_columns.js" as TableColumns
 import "list_position.js" as ListPosition
 
 // The cash-flow forecast of one account: the heading, the account and horizon choices
@@ -123,13 +124,19 @@ Item {
             height: Math.max(parent.height - 2, 0)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            // Narrower than its columns need, the table scrolls sideways rather than cut them.
+            contentWidth: TableColumns.table_width(root.columns, list.width)
+            flickableDirection: Flickable.AutoFlickDirection
+            QQC.ScrollBar.horizontal: QQC.ScrollBar {
+                policy: list.contentWidth > list.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+            }
             Component.onCompleted: ListPosition.replace_model(list, root.entries)
             QQC.ScrollBar.vertical: QQC.ScrollBar {
                 policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
             }
             // qmllint disable unqualified
             header: TableHeader {
-                width: list.width
+                width: list.contentWidth
                 height: 38
                 columns: root.columns
                 trailing_inset: 18
@@ -144,7 +151,7 @@ Item {
                 required property int index
                 required property var model
                 objectName: "forecast_row_" + row.index
-                width: list.width
+                width: list.contentWidth
                 columns: root.columns
                 cell_1: row.model.date
                 cell_2: row.model.label

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/table_columns.js" as TableColumns
 import "list_position.js" as ListPosition
 
 // The card of the recurring rules: its heading, the column header that scrolls away with
@@ -16,8 +17,8 @@ Rectangle {
 
     readonly property var columns: ({
         centered: [false, false, false, false, true, false],
-        flex: [3, 2, 1, 1, 1, 0],
-        min_widths: [0, 0, 0, 0, 84, 0],
+        flex: [2, 1, 1, 0, 0, 0],
+        min_widths: [90, 75, 75, 95, 112, 0],
         right_aligned: [false, false, false, true, false, false],
         // The 88 px "✎ Modifier" button and its margins.
         actions_width: 100
@@ -49,13 +50,19 @@ Rectangle {
         height: Math.max(root.height - 49, 0)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // Narrower than its columns need, the table scrolls sideways rather than cut them.
+        contentWidth: TableColumns.table_width(root.columns, list.width)
+        flickableDirection: Flickable.AutoFlickDirection
+        QQC.ScrollBar.horizontal: QQC.ScrollBar {
+            policy: list.contentWidth > list.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+        }
         Component.onCompleted: ListPosition.replace_model(list, root.rules)
         QQC.ScrollBar.vertical: QQC.ScrollBar {
             policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
         }
         // qmllint disable unqualified
         header: TableHeader {
-            width: list.width
+            width: list.contentWidth
             height: 38
             columns: root.columns
             first_title: qsTr("Libellé")
@@ -72,7 +79,7 @@ Rectangle {
             required property int index
             required property var model
             objectName: "rule_row_" + row.index
-            width: list.width
+            width: list.contentWidth
             columns: root.columns
             cell_1: row.model.label
             cell_2: row.model.account

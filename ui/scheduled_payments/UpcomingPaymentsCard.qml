@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/table_columns.js" as TableColumns
 import "list_position.js" as ListPosition
 
 // The card of the past and coming payments over 90 days on each side of today: one row
@@ -15,8 +16,8 @@ Rectangle {
 
     readonly property var columns: ({
         centered: [false, false, false, false, true, false],
-        flex: [1, 3, 2, 1, 1, 0],
-        min_widths: [84, 0, 0, 0, 84, 0],
+        flex: [0, 3, 2, 0, 0, 0],
+        min_widths: [96, 130, 100, 110, 112, 0],
         right_aligned: [false, false, false, true, false, false],
         // The post button, and room for "Aktionen" over it.
         actions_width: 72
@@ -47,13 +48,19 @@ Rectangle {
         height: Math.max(root.height - 49, 0)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // Narrower than its columns need, the table scrolls sideways rather than cut them.
+        contentWidth: TableColumns.table_width(root.columns, list.width)
+        flickableDirection: Flickable.AutoFlickDirection
+        QQC.ScrollBar.horizontal: QQC.ScrollBar {
+            policy: list.contentWidth > list.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+        }
         Component.onCompleted: ListPosition.replace_model(list, root.payments)
         QQC.ScrollBar.vertical: QQC.ScrollBar {
             policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
         }
         // qmllint disable unqualified
         header: TableHeader {
-            width: list.width
+            width: list.contentWidth
             height: 38
             columns: root.columns
             first_title: qsTr("Date")
@@ -70,7 +77,7 @@ Rectangle {
             required property int index
             required property var model
             objectName: "payment_row_" + row.index
-            width: list.width
+            width: list.contentWidth
             columns: root.columns
             cell_1: row.model.date
             cell_2: row.model.label

@@ -40,6 +40,12 @@ function table_columns_metric_total(layout) {
     return sum
 }
 
+// The width of a table's content in a view `visible` px wide: the view's, or the columns'
+// least when that is more (the view then scrolls sideways).
+function table_width(layout, visible) {
+    return Math.max(visible, table_columns_metric_total(layout))
+}
+
 // The width of column `index` in `available` px: its base width and its share of the rest.
 function table_column_metric_b(layout, available, index) {
     let flex_sum = 0

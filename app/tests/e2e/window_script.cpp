@@ -78,7 +78,8 @@ QQuickItem* find_item(QQuickWindow& view, const QString& path) {
 
 QRectF scene_rect(const QQuickItem& item) { return item.mapRectToScene(QRectF(0, 0, item.width(), item.height())); }
 
-// Scrolls every list around `item` until the item lies inside it, as the user's wheel would.
+// Scrolls every list around `item` until the item lies inside it, as the user's wheel or
+// scroll bar would.
 void bring_into_view(QQuickItem& item) {
     for (QQuickItem* parent = item.parentItem(); parent != nullptr; parent = parent->parentItem()) {
         if (!parent->inherits("QQuickFlickable")) continue;
@@ -91,6 +92,15 @@ void bring_into_view(QQuickItem& item) {
         if (inside.bottom() > parent->height()) wanted = content_y + inside.bottom() - parent->height();
         wanted = std::clamp(wanted, top, std::max(top, bottom));
         if (wanted != content_y) parent->setProperty("contentY", wanted);
+        // A table wider than its card is scrolled sideways until the item's centre shows.
+        const qreal content_x = parent->property("contentX").toReal();
+        const qreal left = parent->property("originX").toReal();
+        const qreal right = left + std::max<qreal>(0, parent->property("contentWidth").toReal() - parent->width());
+        const qreal centre = (inside.left() + inside.right()) / 2;
+        qreal wanted_x = content_x;
+        if (centre < 0 || centre > parent->width()) wanted_x = content_x + centre - parent->width() / 2;
+        wanted_x = std::clamp(wanted_x, left, std::max(left, right));
+        if (wanted_x != content_x) parent->setProperty("contentX", wanted_x);
     }
 }
 
