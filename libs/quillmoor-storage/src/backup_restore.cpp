@@ -657,7 +657,10 @@ BackupResult<PendingRestoreOutcome> apply_pending_restore(const fs::path& data_f
             !valid) {
             return std::unexpected(valid.error());
         }
-        if (auto kept = keep_previous_data(context); !kept) return std::unexpected(kept.error());
+        // A finished rollback put the previous data back under the data file's name.
+        if (!rolling_back) {
+            if (auto kept = keep_previous_data(context); !kept) return std::unexpected(kept.error());
+        }
         (void)remove_journal(*journal);
         return opened(context, Outcome::Kind::Opened);
     }
