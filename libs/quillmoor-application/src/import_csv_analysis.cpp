@@ -126,7 +126,9 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
             analysis.rows.push_back(std::move(row));
             continue;
         }
-        if (outcome.kind == CsvRowOutcome::Kind::NoMovement) {
+        // A row that moves no money is no transaction, whatever category its cell names or
+        // its label would be given (a split of zero has no sign): it is ignored, not refused.
+        if (outcome.kind == CsvRowOutcome::Kind::NoMovement || outcome.row->amount.amount_minor == 0) {
             row.label = raw_label(record, mapping.label_column);
             row.note = std::string{no_movement_note};
             row.ignored = true;

@@ -387,6 +387,47 @@ TEST_F(ImportCsvTest, SkipsTheHeaderAndBlankRowsAndPrefersASuggestionToAWarning)
     EXPECT_EQ(analysis->ignored_count(), 1u);
 }
 
+// A zero amount moves nothing: the row is ignored with its note whether its cell names a
+// category, its label would be given one, or neither, and the rest of the file imports.
+TEST_F(ImportCsvTest, RowsWithoutMovementAreIgnoredWhateverTheirCategory) {
+    // Columns: date, label, amount, category.
+    const std::string bytes =
+        "05/03/2024;CB BOULANGERIE;-12,50;Alimentation\n"
+        "06/03/2024;Frais offerts;0,00;Alimentation\n"
+        "07/03/2024;Grocery store;0,00;\n"
+        "08/03/2024;Geste commercial;-0,00;Salaire\n"
+        "09/03/2024;Sans catégorie;0;\n";
+    ImportRequest wanted = request("main", bytes, "zéros.csv");
+    wanted.mapping = signed_mapping(false);
+    wanted.mapping.category_column = 3;
+    const auto analysis = analyze_import(*database, wanted);
+    ASSERT_TRUE(analysis) << analysis.error().debug();
+    ASSERT_EQ(analysis->rows.size(), 5u);
+    EXPECT_EQ(analysis->rows[0].category_name, "Alimentation");
+    EXPECT_FALSE(analysis->rows[0].ignored);
+    for (std::size_t i = 1; i < analysis->rows.size(); ++i) {
+        const ImportPreviewRow& row = analysis->rows[i];
+        EXPECT_EQ(row.note, "Ligne sans mouvement ignorée") << row.label;
+        EXPECT_TRUE(row.ignored) << row.label;
+        EXPECT_EQ(row.error, std::nullopt) << row.label;
+        EXPECT_EQ(row.amount, std::nullopt) << row.label;
+        EXPECT_EQ(row.category_name, "") << row.label;
+        EXPECT_FALSE(row.category_suggested) << row.label;
+    }
+    EXPECT_EQ(analysis->rows[2].label, "Grocery store");
+    EXPECT_EQ(analysis->transactions.size(), 1u);
+    EXPECT_EQ(analysis->ignored_count(), 4u);
+    EXPECT_EQ(analysis->warning_count, 0u);
+    EXPECT_EQ(analysis->total_debits, eur(1250));
+
+    const auto batch = commit_import(*database, wanted);
+    ASSERT_TRUE(batch) << batch.error().debug();
+    EXPECT_EQ(batch->row_count, 1u);
+    EXPECT_EQ(rows("SELECT t.label, e.amount_minor FROM import_batch_transactions l "
+                   "JOIN transactions t ON t.id = l.transaction_id JOIN transaction_entries e ON e.transaction_id = t.id"),
+              (Table{{"CB BOULANGERIE", "-1250"}}));
+}
+
 TEST_F(ImportCsvTest, ALabelTheDomainRefusesFailsTheWholeAnalysis) {
     const std::string bytes = "05/03/2024;" + std::string(201, 'a') + ";-1,00\n";
     ImportRequest wanted = request("main", bytes);

@@ -185,15 +185,28 @@ bool is_uuid(std::string_view text) {
 }
 
 // Our temporary names: ".qmbackup-<uuid>.part" and ".pending-<uuid>" (a restore's
-// staging folder, or a finished journal renamed away to be removed).
+// staging folder, or a finished journal renamed away to be removed), and the names that
+// begin with one of them and go on with "-": what SQLite writes beside a database it
+// writes (a copy stopped half-way leaves its "-journal").
 bool temporary_name(std::string_view name) {
     constexpr std::string_view part_prefix = ".qmbackup-";
     constexpr std::string_view part_suffix = ".part";
     constexpr std::string_view pending_prefix = ".pending-";
-    if (name.starts_with(part_prefix) && name.ends_with(part_suffix)) {
-        return is_uuid(name.substr(part_prefix.size(), name.size() - part_prefix.size() - part_suffix.size()));
+    constexpr std::size_t uuid_size = 36;
+    const auto rest_is_side = [&](std::size_t length) { return name.size() == length || name[length] == '-'; };
+    if (name.starts_with(part_prefix) && name.size() >= part_prefix.size() + uuid_size + part_suffix.size()) {
+        return is_uuid(name.substr(part_prefix.size(), uuid_size)) &&
+               name.substr(part_prefix.size() + uuid_size, part_suffix.size()) == part_suffix &&
+               rest_is_side(part_prefix.size() + uuid_size + part_suffix.size());
     }
-    return name.starts_with(pending_prefix) && is_uuid(name.substr(pending_prefix.size()));
+    return name.starts_with(pending_prefix) && name.size() >= pending_prefix.size() + uuid_size &&
+           is_uuid(name.substr(pending_prefix.size(), uuid_size)) && rest_is_side(pending_prefix.size() + uuid_size);
+}
+
+// The data file and what SQLite keeps beside it: never swept, whatever its name.
+bool live_data_file_name(std::string_view name, std::string_view data_file_name) {
+    return name.starts_with(data_file_name) &&
+           (name.size() == data_file_name.size() || name[data_file_name.size()] == '-');
 }
 
 // True when a process holds the lock file (the lock of a data file, or of a backup
@@ -217,9 +230,11 @@ void sweep_leftovers(const fs::path& canonical_data_file) {
         if (!name.ends_with(".lock") || folder / name == own_lock) continue;
         if (held_by_someone(folder / name)) return;
     }
+    const std::string data_file_name = canonical_data_file.filename().string();
     for (const fs::path& place : {folder, folder / "recovery"}) {
         if (place != folder && bfs::entry_type(place) != bfs::EntryType::Directory) continue;
         for (const auto& name : place == folder ? names : entry_names(place)) {
+            if (place == folder && live_data_file_name(name, data_file_name)) continue;
             if (temporary_name(name)) (void)bfs::remove_tree(place / name);
         }
     }
@@ -368,6 +383,66 @@ BackupResult<Outcome> abandon(Context& context, Kind removal_failure) {
     return opened(context, Outcome::Kind::Abandoned);
 }
 
+// The recovery snapshot's name as the journal records it: a plain "pre-restore-…" name
+// inside "recovery", or none.
+std::optional<std::string> recorded_name(const Context& context) {
+    auto recorded = bfs::read_file_no_follow(context.journal / recovery_record_name);
+    if (!recorded || recorded->empty() || recorded->find('/') != std::string::npos ||
+        !recorded->starts_with("pre-restore-")) {
+        return std::nullopt;
+    }
+    return recorded;
+}
+
+// The recorded name, or a new one recorded first: a start killed after it wrote under
+// that name leaves it to the next one, which never writes a second copy.
+BackupResult<std::string> record_snapshot_name(const Context& context) {
+    if (auto recorded = recorded_name(context)) return std::move(*recorded);
+    auto name = recovery_snapshot_name(timestamped_name("pre-restore"));
+    if (!name) return std::unexpected(name.error());
+    if (bfs::remove_file(context.journal / recovery_record_name)) return backup_fail(Kind::FileInaccessible);
+    if (bfs::write_new_file(context.journal, recovery_record_name, *name)) return backup_fail(Kind::FileInaccessible);
+    return name;
+}
+
+// The recovery snapshot the interrupted start wrote, as its journal names it.
+std::optional<fs::path> recorded_snapshot(const Context& context) {
+    const auto recorded = recorded_name(context);
+    if (!recorded) return std::nullopt;
+    const fs::path snapshot = context.data_folder / "recovery" / *recorded;
+    if (bfs::entry_type(snapshot) != bfs::EntryType::Regular) return std::nullopt;
+    return snapshot;
+}
+
+// Before a journal past "swapping" goes, the previous data must be in "recovery". Its
+// snapshot there may be gone (the folder emptied after a start was killed, or a journal
+// that names none): the journal's "previous.qmbackup" (or, without it, the displaced
+// data file) is then the only copy left, and it is moved into "recovery" under the
+// recorded name, so a start killed after the move finds it there. None when the journal
+// holds no previous data either.
+BackupResult<std::optional<fs::path>> keep_previous_data(const Context& context) {
+    if (auto kept = recorded_snapshot(context)) return kept;
+    const fs::path previous = context.journal / "previous.qmbackup";
+    const fs::path displaced = context.journal / "displaced.sqlite";
+    const bool from_previous = bfs::entry_type(previous) == bfs::EntryType::Regular;
+    if (!from_previous && bfs::entry_type(displaced) != bfs::EntryType::Regular) return std::nullopt;
+    auto folder = recovery_folder(context.data_folder);
+    if (!folder) return std::unexpected(folder.error());
+    auto name = record_snapshot_name(context);
+    if (!name) return std::unexpected(name.error());
+    const fs::path snapshot = *folder / *name;
+    const fs::path& source = from_previous ? previous : displaced;
+    // The displaced file's own journal, if it had one, belongs to it.
+    for (const auto suffix : side_suffixes) {
+        const fs::path side = with_suffix(source, suffix);
+        if (from_previous || !bfs::entry_exists(side).value_or(false)) continue;
+        if (move_durably(side, with_suffix(snapshot, suffix), false)) return backup_fail(Kind::FileInaccessible);
+    }
+    if (move_durably(source, snapshot, false)) return backup_fail(Kind::FileInaccessible);
+    backup_fault::step("finish.previous_kept");
+    return snapshot;
+}
+
 // Everything before "swapping": the data file is only read.
 BackupResult<fs::path> restore_first_part(Context& context) {
     if (auto destination = read_destination(context.data_file, context.journal); !destination) {
@@ -379,17 +454,8 @@ BackupResult<fs::path> restore_first_part(Context& context) {
     // that was killed here leaves the next one that name to finish or reuse, never a
     // second full copy. The data file is only read before "swapping": a snapshot that
     // reached its name is still its copy.
-    const fs::path record = context.journal / recovery_record_name;
-    std::optional<std::string> recorded = bfs::read_file_no_follow(record);
-    const bool usable_record = recorded && !recorded->empty() && recorded->find('/') == std::string::npos &&
-                               *recorded != "." && *recorded != ".." && recorded->starts_with("pre-restore-");
-    if (!usable_record) {
-        auto name = recovery_snapshot_name(timestamped_name("pre-restore"));
-        if (!name) return std::unexpected(name.error());
-        if (bfs::remove_file(record)) return backup_fail(Kind::FileInaccessible);
-        if (bfs::write_new_file(context.journal, recovery_record_name, *name)) return backup_fail(Kind::FileInaccessible);
-        recorded = std::move(*name);
-    }
+    auto recorded = record_snapshot_name(context);
+    if (!recorded) return std::unexpected(recorded.error());
     const fs::path snapshot = *folder / *recorded;
     if (bfs::entry_type(snapshot) != bfs::EntryType::Regular) {
         if (auto copied = backup_repository::copy_verified(context.data_file, snapshot, context.stop); !copied) {
@@ -466,27 +532,23 @@ BackupResult<Database> restore_second_part(Context& context) {
     return database;
 }
 
-BackupResult<Outcome> finish_restore(Context& context, std::optional<fs::path> snapshot) {
+// Finishes the swap, or rolls it back; a finished one names the recovery snapshot.
+BackupResult<Outcome> finish_restore(Context& context) {
     auto database = restore_second_part(context);
     if (!database) {
         // Stopped: the journal stays as it is, and the next start goes on from it.
         if (database.error() == Kind::Stopped || context.stopped()) return backup_fail(Kind::Stopped);
         return finish_swap(context);
     }
+    auto kept = keep_previous_data(context);
+    if (!kept) {
+        // The journal stays, with the previous data in it: the next start tries again.
+        close_keeping_lock(*database);
+        return std::unexpected(kept.error());
+    }
     (void)remove_journal(context.journal);
     context.lock.hand_over();
-    return Outcome{Outcome::Kind::Restored, std::move(*database), std::move(snapshot)};
-}
-
-// The recovery snapshot the interrupted start wrote, as its journal names it.
-std::optional<fs::path> recorded_snapshot(const Context& context) {
-    const auto recorded = bfs::read_file_no_follow(context.journal / recovery_record_name);
-    if (!recorded || recorded->empty() || recorded->find('/') != std::string::npos || !recorded->starts_with("pre-restore-")) {
-        return std::nullopt;
-    }
-    const fs::path snapshot = context.data_folder / "recovery" / *recorded;
-    if (bfs::entry_type(snapshot) != bfs::EntryType::Regular) return std::nullopt;
-    return snapshot;
+    return Outcome{Outcome::Kind::Restored, std::move(*database), std::move(*kept)};
 }
 
 BackupResult<Outcome> perform_restore(Context& context) {
@@ -506,7 +568,7 @@ BackupResult<Outcome> perform_restore(Context& context) {
         if (snapshot.error() == Kind::Stopped || context.stopped()) return backup_fail(Kind::Stopped);
         return abandon(context, Kind::RecoveryRequired);
     }
-    return finish_restore(context, std::move(*snapshot));
+    return finish_restore(context);
 }
 
 BackupResult<Outcome> open_without_journal(Context& context) {
@@ -595,6 +657,10 @@ BackupResult<PendingRestoreOutcome> apply_pending_restore(const fs::path& data_f
             !valid) {
             return std::unexpected(valid.error());
         }
+        // A finished rollback put the previous data back under the data file's name.
+        if (!rolling_back) {
+            if (auto kept = keep_previous_data(context); !kept) return std::unexpected(kept.error());
+        }
         (void)remove_journal(*journal);
         return opened(context, Outcome::Kind::Opened);
     }
@@ -602,7 +668,7 @@ BackupResult<PendingRestoreOutcome> apply_pending_restore(const fs::path& data_f
     context.announce_step(LongStep::Restore);
     if (rolling_back) return finish_swap(context);
     // A start stopped or killed during the swap: the restore goes on from where it was.
-    if (swapping) return finish_restore(context, recorded_snapshot(context));
+    if (swapping) return finish_restore(context);
     if (!data_file_exists) return finish_swap(context);
     return perform_restore(context);
 }

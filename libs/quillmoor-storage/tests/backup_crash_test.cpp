@@ -194,6 +194,63 @@ TEST_F(BackupCrashTest, ApplyingAPendingRestore) {
     EXPECT_EQ(transaction_count(data_file), 5);
 }
 
+// A start killed once the swap had begun, then "recovery" emptied (and, the second time
+// round, the journal's record of its snapshot gone too): the next start carries the
+// restore on and the previous data ends in "recovery", named as the recovery snapshot
+// when the start says "Restored"; it never goes with the journal.
+TEST_F(BackupCrashTest, ARestoreCarriedOnWithoutItsRecoverySnapshotKeepsThePreviousData) {
+    make_data_file(data_file, 3);
+    make_data_file(chosen, 5);
+    ASSERT_TRUE(prepare_here());
+    keep_as_template();
+    const fs::path journal = backup_restore::pending_restore_dir(data_file).value();
+    const fs::path killed_state = dir.file("killed");
+    int carried_on = 0;
+    bool swap_seen = false;
+    for (int n = 1; n <= 200; ++n) {
+        reset_work();
+        fs::remove(step_log);
+        const bool killed = run_child_killed_at(n, [&] {
+            auto outcome = backup_restore::apply_pending_restore(data_file);
+            if (outcome) std::move(outcome->database).close();
+        });
+        if (!killed) break;
+        // Past the swap the journal goes away: the later steps leave nothing to carry on.
+        if (!backup_restore::is_marker(journal, "swapping")) {
+            if (swap_seen) break;
+            continue;
+        }
+        swap_seen = true;
+        const std::string step(read_bytes(step_log).data(), read_bytes(step_log).size());
+        fs::remove_all(killed_state);
+        fs::copy(work, killed_state, fs::copy_options::recursive);
+        for (const bool record_lost : {false, true}) {
+            SCOPED_TRACE("killed at " + step + (record_lost ? ", its record lost" : ""));
+            ++carried_on;
+            fs::remove_all(work);
+            fs::copy(killed_state, work, fs::copy_options::recursive);
+            for (const auto& entry : fs::directory_iterator{work / "recovery"}) fs::remove(entry.path());
+            if (record_lost) fs::remove(journal / "recovery-snapshot");
+
+            auto outcome = backup_restore::apply_pending_restore(data_file);
+            ASSERT_TRUE(outcome) << outcome_text(outcome);
+            const bool restored = outcome->kind == backup_restore::PendingRestoreOutcome::Kind::Restored;
+            const std::optional<fs::path> named = outcome->recovery_snapshot;
+            std::move(outcome->database).close();
+            EXPECT_EQ(transaction_count(data_file), 5);
+            EXPECT_FALSE(fs::exists(journal));
+            std::vector<fs::path> kept;
+            for (const auto& entry : fs::directory_iterator{work / "recovery"}) kept.push_back(entry.path());
+            ASSERT_EQ(kept.size(), 1U) << "the previous data, once";
+            EXPECT_TRUE(kept[0].filename().string().starts_with("pre-restore-")) << kept[0];
+            EXPECT_EQ(transaction_count(kept[0]), 3);
+            if (restored) EXPECT_EQ(named, kept[0]);
+            expect_only_complete_files(work);
+        }
+    }
+    EXPECT_GE(carried_on, 10) << "kills between the swap's first step and its end";
+}
+
 TEST_F(BackupCrashTest, WritingASnapshot) {
     make_data_file(data_file, 3);
     keep_as_template();
@@ -253,14 +310,20 @@ TEST_F(BackupCrashTest, MakingAnAutomaticBackupThatPrunesTheOldest) {
 TEST_F(BackupCrashTest, TheSweepKeepsWhatIsNotOurOwnLeftoverAndWaitsForOtherInstancesOfTheFolder) {
     make_data_file(data_file, 3);
     const std::string id = fresh_uuid();
-    const fs::path leftovers[] = {work / (".qmbackup-" + id + ".part"), work / (".pending-" + fresh_uuid())};
+    // A copy stopped half-way leaves what SQLite wrote beside it too.
+    const fs::path leftovers[] = {work / (".qmbackup-" + id + ".part"), work / (".pending-" + fresh_uuid()),
+                                  work / (".qmbackup-" + id + ".part-journal"),
+                                  work / "recovery" / (".qmbackup-" + fresh_uuid() + ".part-wal")};
     const fs::path kept[] = {work / "notes.part", work / ".qmbackup-mine.part", work / ".pending-notes",
+                             work / (".qmbackup-" + id + ".partial"), work / (".qmbackup-" + id + "-journal"),
                              work / "recovery" / "pre-restore-2025-01-01-000000.qmbackup"};
     const auto arrange = [&] {
         fs::create_directories(work / "recovery");
         write_bytes(leftovers[0], "half a copy");
         fs::create_directory(leftovers[1]);
         write_bytes(leftovers[1] / "selected.qmbackup", "half a copy");
+        write_bytes(leftovers[2], std::string(512, '\0'));
+        write_bytes(leftovers[3], "frames");
         for (const fs::path& file : kept) write_bytes(file, "the user's");
     };
     arrange();
@@ -275,6 +338,18 @@ TEST_F(BackupCrashTest, TheSweepKeepsWhatIsNotOurOwnLeftoverAndWaitsForOtherInst
     recover_at_start();
     for (const fs::path& file : leftovers) EXPECT_FALSE(fs::exists(file)) << file;
     for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+}
+
+// A data file whose name looks like one of our temporary files is the user's all the same,
+// and so is its journal.
+TEST_F(BackupCrashTest, TheSweepNeverTakesTheDataFileOrItsJournal) {
+    const fs::path live = work / (".qmbackup-" + fresh_uuid() + ".part");
+    const fs::path leftover = work / (".qmbackup-" + fresh_uuid() + ".part-journal");
+    for (const fs::path& file : {live, fs::path{live.string() + "-journal"}, leftover}) write_bytes(file, "pages");
+    backup_restore::sweep_leftovers(live);
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(live.string() + "-journal"));
+    EXPECT_FALSE(fs::exists(leftover));
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ struct PendingRestoreOutcome {
     Kind kind;
     // Open, migrated, holding the data file's lock.
     Database database;
-    // Restored: the recovery snapshot taken just before the swap.
+    // Restored: the recovery snapshot taken just before the swap (or, when that snapshot
+    // was gone, the previous data the journal held, moved into "recovery" under its name).
     std::optional<std::filesystem::path> recovery_snapshot;
 };
 
@@ -57,10 +58,11 @@ enum class CheckedByCaller : std::uint8_t { No, InFull };
 
 // With the data file's lock held: removes what this program's own interrupted backups
 // and restores left in the data folder and its "recovery" folder under their temporary
-// names (".qmbackup-<uuid>.part" files, ".pending-<uuid>" staging and trash folders)
-// and the locks left by an interrupted pruning of the automatic backups. Nothing is
-// removed while another instance holds the lock of another data file of the folder
-// (its own work may be under way there). Every other file stays.
+// names (".qmbackup-<uuid>.part" files, ".pending-<uuid>" staging and trash folders, and
+// what SQLite wrote beside them, such as ".qmbackup-<uuid>.part-journal"; never the data
+// file or its own side files) and the locks left by an interrupted pruning of the
+// automatic backups. Nothing is removed while another instance holds the lock of another
+// data file of the folder (its own work may be under way there). Every other file stays.
 void sweep_leftovers(const std::filesystem::path& canonical_data_file);
 
 // Locks the data file, sweeps the leftovers, finishes, rolls back or abandons a pending restore,
