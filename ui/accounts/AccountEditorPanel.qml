@@ -239,7 +239,7 @@ Rectangle {
             Repeater {
                 model: root.page.account_owner_choices
                 // qmllint disable unqualified
-                delegate: QQC.CheckBox {
+                delegate: OwnerCheckBox {
                     id: owner
                     required property int index
                     required property var model
@@ -249,15 +249,6 @@ Rectangle {
                     // The row is updated in place: a Binding keeps following it after a click.
                     Binding on checked { value: owner.model.selected }
                     onToggled: root.page.toggle_owner(owner.model.id)
-                    contentItem: Text {
-                        leftPadding: owner.indicator.width + owner.spacing
-                        text: owner.text
-                        textFormat: Text.PlainText
-                        font.pixelSize: 13
-                        color: Theme.text
-                        verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
-                    }
                     Accessible.name: owner.model.name
                 }
                 // qmllint enable unqualified

@@ -75,7 +75,8 @@ Rectangle {
                     root.check()
                 }
                 Accessible.name: qsTr("Compte")
-                // Account names as stored: never shown as markup.
+                // Account names as stored: never shown as markup, and a long one wraps and
+                // shrinks within the field rather than lose its end.
                 contentItem: Text {
                     leftPadding: 10
                     rightPadding: account_choice.indicator.width + 10
@@ -84,7 +85,9 @@ Rectangle {
                     font.pixelSize: 13
                     color: Theme.text
                     verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 9
                 }
             }
 

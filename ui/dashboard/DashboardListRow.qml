@@ -42,7 +42,9 @@ Item {
         font.pixelSize: 13
         font.weight: Font.DemiBold
         color: Theme.text
-        elide: Text.ElideRight
+        // A long name shrinks to its line rather than lose its end.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -72,7 +74,8 @@ Item {
         textFormat: Text.PlainText
         font.pixelSize: 12
         color: Theme.text_muted
-        elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

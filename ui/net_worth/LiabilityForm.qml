@@ -88,7 +88,7 @@ Column {
         objectName: "liability_owners"
         model: root.page.liability_owner_choices
         // qmllint disable unqualified
-        delegate: QQC.CheckBox {
+        delegate: OwnerCheckBox {
             id: owner
             required property int index
             required property var model
@@ -98,15 +98,6 @@ Column {
             // The row is updated in place: a Binding keeps following it after a click.
             Binding on checked { value: owner.model.selected }
             onToggled: root.page.toggle_liability_owner(owner.model.id)
-            contentItem: Text {
-                leftPadding: owner.indicator.width + owner.spacing
-                text: owner.text
-                textFormat: Text.PlainText
-                font.pixelSize: 13
-                color: Theme.text
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-            }
             Accessible.name: owner.model.name
         }
         // qmllint enable unqualified

@@ -35,8 +35,10 @@ Rectangle {
         textFormat: Text.PlainText
         font.pixelSize: 14
         font.weight: 600
+        // A long label takes a second line, then a smaller size, rather than lose its end.
         wrapMode: Text.Wrap
-        elide: Text.ElideRight
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 9
         color: root.cancelled ? Theme.button_disabled : Theme.text
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -71,8 +73,8 @@ Rectangle {
         text: root.field("accounts_text") + " · " + root.field("kind_text") + " · " + root.field("status_label")
         textFormat: Text.PlainText
         font.pixelSize: 13
-        elide: Text.ElideRight
-        maximumLineCount: 1
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
         color: Theme.text_muted
         Accessible.role: Accessible.StaticText
         Accessible.name: text
