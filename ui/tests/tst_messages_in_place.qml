@@ -174,6 +174,9 @@ Item {
                   rows: "net_worth_scroll", status: "status_text", busy: "loading" },
                 { tag: "transactions", component: transactions_component, width: 1040, height: 720,
                   rows: "table_loader", status: "transactions_status_text", busy: "transactions_state" },
+                // Its only status line is the notice of a reload.
+                { tag: "accounts", component: accounts_component, width: 1280, height: 720,
+                  rows: "accounts_table", status: "", busy: "accounts_state" },
             ]
         }
 
@@ -184,7 +187,7 @@ Item {
             const before = top_in(rows, page)
             for (const [status, busy] of [["Impossible de charger.", false], [scene.long_message, false],
                                           ["", true], [scene.long_message, true], ["", false]]) {
-                page[data.status] = status
+                if (data.status !== "") page[data.status] = status
                 page[data.busy] = busy
                 waitForRendering(page)
                 compare(top_in(rows, page), before, "message \"" + status + "\", busy " + busy)
