@@ -313,7 +313,8 @@ Item {
             // The closing quotation mark and question mark read the same in every language.
             title: qsTr("Supprimer le compte") + " \"" + screen.delete_target_name + "\" ?"
             message: qsTr("Le compte sera supprimé définitivement.")
-            status_text: screen.accounts_status_text
+            // The card closes on "Supprimer": the deletion's answer shows in the editor behind
+            // it, and the editor's earlier refusal is no text of this card.
             onConfirm: {
                 screen.delete_account(screen.delete_target_id)
                 screen.delete_target_id = ""
