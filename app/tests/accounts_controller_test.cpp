@@ -194,6 +194,23 @@ TEST_F(AccountsControllerTest, SavesShowTheMessageOfTheirRefusal) {
     EXPECT_EQ(row_names(), (std::vector<std::string>{"Used"}));
 }
 
+TEST_F(AccountsControllerTest, ClosingTheEditorTakesItsRefusalAway) {
+    load();
+    for (const bool written : {false, true}) {
+        SCOPED_TRACE(written);
+        window().new_account();
+        tick(ann_);
+        // Refused before the write (no name), or by the write itself (an account gone).
+        if (written) window().set_account_editor_id(QStringLiteral("aaaaaaaa-1111-4111-8111-111111111111"));
+        window().save_account(written ? "A" : "  ", "EUR", "0", 0, "");
+        runner().run_until_idle();
+        ASSERT_NE(status(), "");
+        // "Annuler": the page shows no error card for it.
+        window().set_account_editor_mode(false);
+        EXPECT_EQ(status(), "");
+    }
+}
+
 TEST_F(AccountsControllerTest, ASavedAccountClosesItsEditorAndShowsInTheList) {
     load();
     window().new_account();
@@ -387,6 +404,28 @@ TEST_F(ReconciliationControllerTest, OnlyTheNewestCheckIsShownAndNotOnceThePanel
     window().set_reconciliation_dialog_mode(false);
     runner().run_until_idle();
     EXPECT_FALSE(window().get_reconciliation_state());
+}
+
+TEST_F(ReconciliationControllerTest, ANewStatementBalanceTakesTheLastCheckAway) {
+    for (const bool with_answer_running : {false, true}) {
+        SCOPED_TRACE(with_answer_running);
+        check("28/02/2026", "-45,00");
+        ASSERT_TRUE(window().get_reconciliation_state());
+        if (with_answer_running) window().reconciliation_date_changed("28/02/2026", 0, "-45,00");
+        // The balance typed again: "Confirmer" and the green difference go until the next check.
+        window().set_reconciliation_input_text(with_answer_running ? QStringLiteral("-46,00") : QStringLiteral("-40,00"));
+        runner().run_until_idle();
+        EXPECT_FALSE(window().get_reconciliation_state());
+        EXPECT_EQ(window().get_reconciliation_amount_a(), QStringLiteral("—"));
+        EXPECT_EQ(window().get_reconciliation_amount_b(), QStringLiteral("—"));
+    }
+    check("28/02/2026", "-40,00");
+    EXPECT_EQ(window().get_reconciliation_amount_b().toStdString(), money(500));
+    // A refusal goes with the panel.
+    check("31/02/2026", "1");
+    ASSERT_EQ(error(), texts::check_input_text);
+    window().set_reconciliation_dialog_mode(false);
+    EXPECT_EQ(error(), "");
 }
 
 TEST_F(ReconciliationControllerTest, RecordingsAreRefusedWithTheirMessageAndBalancedOnesClose) {

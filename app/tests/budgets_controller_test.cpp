@@ -359,8 +359,10 @@ TEST_F(BudgetsControllerTest, SaveRefusalsKeepTheDialogOpen) {
     EXPECT_EQ(status(), budgets::save_refused_text);
     EXPECT_TRUE(window().get_budget_line_dialog_open());
 
-    // The per-category line is edited in place.
+    // "Annuler" takes the refusal away: it does not come back as the page's message.
     window().set_budget_line_dialog_open(false);
+    EXPECT_EQ(status(), "");
+    // The per-category line is edited in place.
     window().edit_budget_line(row_id(0));
     EXPECT_EQ(choices(), (std::vector<std::string>{"Choisir une catégorie", "Alimentation › Courses"}));
     window().save_budget_line(1, "350");

@@ -218,6 +218,34 @@ TEST_F(CategoryChangesControllerTest, DeletingTellsItsRefusalsApartAndClosesTheC
     EXPECT_EQ(names(), std::vector<std::string>{"Crédit immobilier"});
 }
 
+TEST_F(CategoryChangesControllerTest, APanelsRefusalGoesWithThePanel) {
+    make_household();
+    const std::string maison = make_main("Maison");
+    const std::string auto_ = make_main("Auto");
+    ASSERT_TRUE(cs::create_subcategory(database(), "Jardin", maison));
+    const auto refused = [&] {
+        window().set_category_delete_open(true);
+        window().set_category_delete_id(QString::fromStdString(maison));
+        window().delete_category(QString::fromStdString(maison));
+        run();
+        ASSERT_EQ(status(), texts::category_has_children_text);
+    };
+    // Another category's delete panel opened over this one starts without its answer.
+    refused();
+    window().set_category_delete_id(QString::fromStdString(auto_));
+    EXPECT_EQ(status(), "");
+    // "Annuler" takes it away: it does not come back as the section's line.
+    refused();
+    window().set_category_delete_open(false);
+    EXPECT_EQ(status(), "");
+    window().set_category_editor_open(true);
+    window().add_category(QStringLiteral("  "), 0);
+    run();
+    ASSERT_NE(status(), "");
+    window().set_category_editor_open(false);
+    EXPECT_EQ(status(), "");
+}
+
 TEST_F(CategoryChangesControllerTest, OneWriteAtATimeAndEachResultOnlyForTheItemItConcerns) {
     make_household();
     const std::string maison = make_main("Maison");

@@ -86,6 +86,16 @@ TEST_F(HouseholdControllerTest, AddedNamesAreValidatedAndTrimmed) {
     }
 }
 
+TEST_F(HouseholdControllerTest, ClosingTheAddFormTakesItsRefusalAway) {
+    add_stored_person(ann_id, "Ann");
+    window().set_add_person_form_open(true);
+    window().add_person(QStringLiteral("   "));
+    runner().run_until_idle();
+    ASSERT_EQ(status(), texts::invalid_name_text);
+    window().set_add_person_form_open(false);
+    EXPECT_EQ(status(), "");
+}
+
 TEST_F(HouseholdControllerTest, EachFailureShowsItsFrenchText) {
     using Kind = ApplicationError::Kind;
     const std::vector<std::pair<ApplicationError, std::string_view>> cases{

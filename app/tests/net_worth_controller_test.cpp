@@ -97,6 +97,19 @@ TEST_F(NetWorthControllerTest, AssetCreationChecksInOrderAndWritesOnce) {
     EXPECT_EQ(asset_names(), std::vector<std::string>{"Maison"});
 }
 
+TEST_F(NetWorthControllerTest, ClosingTheEditorTakesItsRefusalAway) {
+    load();
+    // The asset form, an asset's panel, the debt form.
+    for (const int mode : {1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        window().set_net_worth_editor_mode(mode);
+        create("EURO", "", "", "", "");
+        ASSERT_EQ(status(), texts::invalid_currency_text);
+        window().set_net_worth_editor_mode(0);
+        EXPECT_EQ(status(), "");
+    }
+}
+
 TEST_F(NetWorthControllerTest, ACreationFinishingAfterTheEditorMovedOnLeavesItOpen) {
     const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100);
     load();

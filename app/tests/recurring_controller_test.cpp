@@ -393,6 +393,24 @@ TEST_F(RecurringControllerTest, EditingFillsTheEditorAndARefusalShowsItsLine) {
     EXPECT_EQ(rule_row(0).amount.toStdString(), money(-85000));
 }
 
+TEST_F(RecurringControllerTest, ClosingTheEditorTakesItsRefusalAway) {
+    const auto rent = rule("Loyer", "2026-01-05", -80000);
+    load();
+    for (const bool stored_rule : {false, true}) {
+        SCOPED_TRACE(stored_rule);
+        if (stored_rule) {
+            window().edit_recurring_rule(q(rent));
+        } else {
+            window().new_recurring_rule();
+        }
+        save("Loyer", "0", "05/01/2026");
+        ASSERT_EQ(status(), rc::valid_amount_text);
+        // "Annuler" or the close button: the page's line above the tables stays empty.
+        window().set_rule_editor_mode(false);
+        EXPECT_EQ(status(), "");
+    }
+}
+
 TEST_F(RecurringControllerTest, AReloadKeepsTheEditorsAccountAndActiveBoxByIdentity) {
     const auto rent = rule("Loyer", "2026-01-05");
     load();

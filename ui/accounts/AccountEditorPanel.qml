@@ -5,7 +5,7 @@ import "../widgets/list_models.js" as ListModels
 
 // The account editor beside the table: name, stored IBAN with its copy button, IBAN field,
 // type, currency (or a code of another currency), opening balance with its notices, owners,
-// status line and footer. It reads and writes the page's editor values.
+// and the footer with the status line above it. It reads and writes the page's editor values.
 Rectangle {
     id: root
 
@@ -48,7 +48,7 @@ Rectangle {
         x: 0
         y: 56
         width: root.width
-        height: Math.max(0, root.height - 56 - footer.height)
+        height: Math.max(0, root.height - 56 - status.height - footer.height)
         contentWidth: width
         contentHeight: form.height + 20
         clip: true
@@ -254,17 +254,6 @@ Rectangle {
                 // qmllint enable unqualified
             }
 
-            Text {
-                objectName: "editor_status"
-                visible: text !== ""
-                width: parent.width
-                text: root.page.accounts_status_text
-                textFormat: Text.PlainText
-                font.pixelSize: 13
-                color: Theme.error
-                wrapMode: Text.Wrap
-            }
-
             Button {
                 objectName: "delete_account_button"
                 visible: root.editing
@@ -274,6 +263,15 @@ Rectangle {
                 onClicked: root.page.ask_delete(root.page.account_editor_id, root.page.account_editor_name)
             }
         }
+    }
+
+    // A refusal stays in view above the footer's buttons, however far the form is scrolled.
+    EditorFooterMessage {
+        id: status
+        objectName: "editor_status"
+        y: footer.y - status.height
+        width: root.width
+        text: root.page.accounts_status_text
     }
 
     Item {

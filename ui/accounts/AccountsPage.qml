@@ -137,6 +137,22 @@ Item {
         width: Math.max(0, screen.width - 48 - buttons.width - 16)
         title: qsTr("Comptes")
         subtitle: qsTr("Comptes financiers et soldes du foyer.")
+
+        // The notice has its place at the header's right: appearing and going with every
+        // reload, it never moves the table under the pointer.
+        Text {
+            objectName: "refreshing_text"
+            visible: screen.accounts_state
+            x: header.text_width + 24
+            width: Math.max(header.width - x, 0)
+            height: header.height
+            text: qsTr("Actualisation…")
+            textFormat: Text.PlainText
+            font.pixelSize: 13
+            color: Theme.text_muted
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
     }
 
     Row {
@@ -185,16 +201,6 @@ Item {
             id: column
             width: body.width
             spacing: 16
-
-            Text {
-                objectName: "refreshing_text"
-                visible: screen.accounts_state
-                width: parent.width
-                text: qsTr("Actualisation…")
-                textFormat: Text.PlainText
-                font.pixelSize: 13
-                color: Theme.text_muted
-            }
 
             // qmllint disable unqualified
             Loader {
@@ -307,7 +313,8 @@ Item {
             // The closing quotation mark and question mark read the same in every language.
             title: qsTr("Supprimer le compte") + " \"" + screen.delete_target_name + "\" ?"
             message: qsTr("Le compte sera supprimé définitivement.")
-            status_text: screen.accounts_status_text
+            // The card closes on "Supprimer": the deletion's answer shows in the editor behind
+            // it, and the editor's earlier refusal is no text of this card.
             onConfirm: {
                 screen.delete_account(screen.delete_target_id)
                 screen.delete_target_id = ""

@@ -50,7 +50,7 @@ Rectangle {
         id: body
         y: 56
         width: root.width
-        height: Math.max(0, root.height - 56 - footer.height)
+        height: Math.max(0, root.height - 56 - error_line.height - footer.height)
         contentWidth: width
         contentHeight: form.height + 20
         clip: true
@@ -164,17 +164,16 @@ Rectangle {
                 color: Theme.warning
                 wrapMode: Text.Wrap
             }
-            Text {
-                objectName: "reconciliation_error"
-                visible: text !== ""
-                width: parent.width
-                text: root.page.reconciliation_error
-                textFormat: Text.PlainText
-                font.pixelSize: 13
-                color: Theme.error
-                wrapMode: Text.Wrap
-            }
         }
+    }
+
+    // A refusal stays in view above "Confirmer", however far the form is scrolled.
+    EditorFooterMessage {
+        id: error_line
+        objectName: "reconciliation_error"
+        y: footer.y - error_line.height
+        width: root.width
+        text: root.page.reconciliation_error
     }
 
     Item {

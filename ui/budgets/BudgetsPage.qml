@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// The budgets page: the month navigation and its actions, the messages, four summary
-// cards, then the status legend and the table of the month's lines, or an empty state;
-// the line editor as a 360-px panel along the right edge and the delete confirmation over
+// The budgets page: the header with the messages at its right, the month navigation and
+// its actions, four summary cards, then the status legend and the table of the month's
+// lines, or an empty state; the line editor as a 360-px panel along the right edge and the delete confirmation over
 // the page. The page holds no data: its host binds every property to the window.
 Item {
     id: root
@@ -68,11 +68,34 @@ Item {
         width: root.cards_row_width
         spacing: 12
 
+        // The messages have their place at the header's right: appearing or going, they
+        // never move the cards and the table under the pointer.
         PageHeader {
+            id: header
             width: parent.width
             height: 60
             title: qsTr("Budgets")
             subtitle: qsTr("Suivez vos dépenses par catégorie.")
+            status_room: status_message.visible || success_message.visible ? 280 : 0
+
+            StatusSlot {
+                id: status_message
+                objectName: "status_message"
+                x: header.text_width + 24
+                width: Math.max(header.width - x, 0)
+                height: header.height
+                text: root.status_text
+            }
+            StatusSlot {
+                id: success_message
+                objectName: "success_message"
+                visible: root.success_text !== "" && root.status_text === ""
+                x: header.text_width + 24
+                width: Math.max(header.width - x, 0)
+                height: header.height
+                text: root.success_text
+                color: Theme.success
+            }
         }
 
         // The navigation and the copy at the left, the indicator and "+ Catégorie" at the
@@ -153,28 +176,6 @@ Item {
                     onClicked: root.add_budget_line()
                 }
             }
-        }
-
-        Text {
-            objectName: "status_message"
-            visible: root.status_text !== ""
-            width: parent.width
-            text: root.status_text
-            textFormat: Text.PlainText
-            color: Theme.error
-            wrapMode: Text.WordWrap
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
-        Text {
-            objectName: "success_message"
-            visible: root.success_text !== ""
-            width: parent.width
-            text: root.success_text
-            textFormat: Text.PlainText
-            color: Theme.success
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
 
         Row {

@@ -201,42 +201,52 @@ Item {
             title: qsTr("Patrimoine")
         }
 
-        Row {
-            spacing: 8
-            TabButton {
-                objectName: "overview_tab"
-                width: 180
-                text: qsTr("Vue d’ensemble")
-                selected: screen.tab_index === 0
-                onClicked: screen.tab_index = 0
-            }
-            TabButton {
-                objectName: "management_tab"
-                width: 180
-                text: qsTr("Gestion")
-                selected: screen.tab_index === 1
-                onClicked: screen.tab_index = 1
-            }
-        }
-
-        Text {
-            objectName: "net_worth_refreshing"
-            visible: screen.loading
-            text: qsTr("Actualisation…")
-            textFormat: Text.PlainText
-            font.pixelSize: 12
-            color: Theme.text_muted
-        }
-
-        Text {
-            objectName: "net_worth_status"
-            visible: screen.status_text !== "" && !screen.editor_open
+        // The tabs, then the notice and the error line in the room the tabs leave: a
+        // message appearing or going never moves the tables under the pointer.
+        Item {
             width: parent.width
-            text: screen.status_text
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font.pixelSize: 13
-            color: Theme.error
+            height: tabs.height
+
+            Row {
+                id: tabs
+                spacing: 8
+                TabButton {
+                    objectName: "overview_tab"
+                    width: 180
+                    text: qsTr("Vue d’ensemble")
+                    selected: screen.tab_index === 0
+                    onClicked: screen.tab_index = 0
+                }
+                TabButton {
+                    objectName: "management_tab"
+                    width: 180
+                    text: qsTr("Gestion")
+                    selected: screen.tab_index === 1
+                    onClicked: screen.tab_index = 1
+                }
+            }
+
+            Text {
+                objectName: "net_worth_refreshing"
+                visible: screen.loading
+                x: tabs.width + 16
+                width: Math.max(parent.width - x, 0)
+                height: parent.height
+                text: qsTr("Actualisation…")
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Theme.text_muted
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            StatusSlot {
+                objectName: "net_worth_status"
+                visible: screen.status_text !== "" && !screen.editor_open && !screen.loading
+                x: tabs.width + 16
+                width: Math.max(parent.width - x, 0)
+                height: parent.height
+                text: screen.status_text
+            }
         }
     }
 

@@ -25,7 +25,8 @@ Rectangle {
     readonly property real body_y: 16 + root.title_row_height + 12
     readonly property real footer_y: root.height - 16 - 34
     readonly property real separator_y: root.footer_y - 12 - 1
-    readonly property real body_height: Math.max(50, root.separator_y - 12 - root.body_y)
+    // A refusal stands between the body and the separator, in view above "Enregistrer".
+    readonly property real body_height: Math.max(50, root.separator_y - 12 - status.height - root.body_y)
     // The footer's buttons start at their own widths and share what is left equally.
     readonly property var footer_buttons: root.editing ? [delete_button, cancel_button, save_button]
                                                        : [cancel_button, save_button]
@@ -209,17 +210,17 @@ Rectangle {
                 color: Theme.text_muted
                 wrapMode: Text.Wrap
             }
-            Text {
-                objectName: "editor_status"
-                visible: text !== ""
-                Layout.preferredWidth: 310
-                text: root.screen.status_text
-                textFormat: Text.PlainText
-                font.pixelSize: 12
-                color: Theme.error
-                wrapMode: Text.Wrap
-            }
         }
+    }
+
+    EditorFooterMessage {
+        id: status
+        objectName: "editor_status"
+        x: 16
+        y: root.separator_y - 12 - status.height
+        width: 328
+        padding: 0
+        text: root.screen.status_text
     }
 
     Rectangle {

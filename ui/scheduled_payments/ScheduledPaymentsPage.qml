@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// The scheduled-payments page: its header, the two tabs with "+ Nouvelle échéance", the
-// list tab (status line, the rules and payments cards side by side from 1400 px, the
+// The scheduled-payments page: its header, the two tabs with the status line and
+// "+ Nouvelle échéance", the list tab (the rules and payments cards side by side from 1400 px, the
 // forecast panel), the rule editor as a side panel, the posting dialog, the question
 // before a rule is deleted, and the calendar tab. The page holds what its host links to
 // the window and raises what the user does; it decides nothing.
@@ -145,6 +145,18 @@ Item {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }
+        // The page's status line shares the notice's slot of the tab strip: a message
+        // appearing or going never moves the tables under the pointer.
+        StatusSlot {
+            objectName: "status_line"
+            visible: text !== "" && !page.rule_editor_mode && !page.busy && !page.calendar_shown
+            x: 350
+            width: Math.max(parent.width - 350 - new_rule_button.width - 12, 0)
+            height: 36
+            text: page.status_text
+            font.weight: 600
+            color: Theme.status_notice
+        }
         Button {
             id: new_rule_button
             objectName: "new_rule_button"
@@ -179,18 +191,6 @@ Item {
             id: column
             width: list_tab.width
             spacing: 12
-
-            Text {
-                objectName: "status_line"
-                visible: text !== "" && !page.rule_editor_mode
-                width: parent.width
-                text: page.status_text
-                textFormat: Text.PlainText
-                font.pixelSize: 13
-                font.weight: 600
-                color: Theme.status_notice
-                wrapMode: Text.Wrap
-            }
 
             Item {
                 objectName: "tables"

@@ -2,13 +2,16 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// The side panel that adds one more user: the name, Cancel and Add (both disabled while a
-// users operation runs), and a close button that only hides the panel.
+// The side panel that adds one more user: the name, the refusal of its Add above the
+// buttons, Cancel and Add (both disabled while a users operation runs), and a close
+// button that only hides the panel.
 Rectangle {
     id: root
 
     property string name: ""
     property bool busy: false
+    // The refusal of this form's "Ajouter", shown above its buttons.
+    property string message: ""
 
     signal add(string name)
     signal close()
@@ -72,6 +75,15 @@ Rectangle {
         }
     }
 
+    EditorFooterMessage {
+        id: message
+        objectName: "form_message"
+        x: 16
+        y: root.height - 16 - 34 - 10 - 1 - 10 - message.height
+        width: root.inner_width
+        padding: 0
+        text: root.message
+    }
     Rectangle {
         objectName: "divider"
         x: 16

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The Backups tab: the automatic backup's state, a manual backup, and the restore of a
 // chosen, checked backup after a confirmation; then the running operation's progress and
@@ -30,6 +31,9 @@ Item {
     signal restore_backup()
 
     readonly property real content_width: Math.max(0, root.width - 18)
+    // A form or message that appeared below the fold, scrolled into view once the column
+    // has placed it.
+    property Item shown_after_arranging: null
     readonly property bool automatic_backup_failing: root.auto_backup_status_text !== ""
     readonly property real card_width: Math.max(0, (root.content_width - 16) / 2)
 
@@ -50,6 +54,7 @@ Item {
 
         Column {
             id: content
+            onPositioningComplete: ScrollIntoView.show_marked(root, scroller)
             objectName: "content_column"
             width: root.content_width
             spacing: 16
@@ -301,7 +306,10 @@ Item {
                 }
             }
             Loader {
+                id: backup_error_line
                 objectName: "backup_error_line"
+                // Below the cards' buttons: scrolled into view when it appears.
+                onLoaded: root.shown_after_arranging = backup_error_line
                 active: root.backup_status_text !== ""
                 visible: active
                 width: content.width
@@ -315,7 +323,10 @@ Item {
                 }
             }
             Loader {
+                id: backup_success_line
                 objectName: "backup_success_line"
+                // Below the cards' buttons: scrolled into view when it appears.
+                onLoaded: root.shown_after_arranging = backup_success_line
                 active: root.backup_success_text !== ""
                 visible: active
                 width: content.width

@@ -16,8 +16,10 @@ CategoryPanelFrame {
     signal delete_category(string category_id)
     signal cancelled()
 
-    // The panel is built anew at each opening, so this starts false every time.
+    // The panel is built anew at each opening, so this starts false every time; asked for
+    // another category while it is open, it starts again too.
     property bool asked: false
+    onCategory_delete_idChanged: root.asked = false
 
     Text {
         objectName: "title"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The General tab: the product line, the language, regional format and main currency,
 // the data file with "Ouvrir un autre fichier", and the opening password. A bag of the
@@ -36,6 +37,9 @@ Item {
 
     // The column keeps 18 px free at the right for the scroll bar.
     readonly property real content_width: Math.max(Math.max(section.width, 50) - 18, 0)
+    // A form or message that appeared below the fold, scrolled into view once the column
+    // has placed it.
+    property Item shown_after_arranging: null
     readonly property bool writes_running: section.open_password_busy || section.import_busy || section.backup_state
     readonly property var currency_names: [qsTr("EUR — Euro"), qsTr("USD — Dollar américain"),
         qsTr("GBP — Livre sterling"), qsTr("CHF — Franc suisse"), qsTr("CAD — Dollar canadien"),
@@ -78,6 +82,7 @@ Item {
 
         Column {
             id: column
+            onPositioningComplete: ScrollIntoView.show_marked(section, scroll.contentItem as Flickable)
             width: section.content_width
             spacing: 12
 
@@ -231,10 +236,16 @@ Item {
                 }
             }
             Loader {
+                id: password_panel
                 objectName: "password_panel"
                 active: section.open_password_mode !== 0
                 visible: active
                 width: column.width
+                // The form opens at the end of the section: it is scrolled into view when
+                // it opens and whenever its message changes its height, so its fields,
+                // message and buttons are where the user is looking.
+                onLoaded: section.shown_after_arranging = password_panel
+                onHeightChanged: if (password_panel.status === Loader.Ready) section.shown_after_arranging = password_panel
                 // qmllint disable unqualified
                 sourceComponent: OpeningPasswordPanel {
                     host: section
@@ -243,6 +254,7 @@ Item {
             }
         }
     }
+
 
     function open_form(mode) {
         section.open_password_notice = 0

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "import_columns.js" as ImportColumns
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The Imports tab: the import card (target account, file, column mapping, status and
 // result lines), the preview of the analysed file, the history of earlier imports and,
@@ -55,6 +56,9 @@ Rectangle {
     signal import_csv()
 
     readonly property real content_width: Math.max(0, root.width - 18)
+    // A form or message that appeared below the fold, scrolled into view once the column
+    // has placed it.
+    property Item shown_after_arranging: null
     readonly property bool has_preview: root.import_preview_rows !== null && root.import_preview_rows.count > 0
     readonly property bool has_history: root.import_history !== null && root.import_history.count > 0
 
@@ -71,6 +75,7 @@ Rectangle {
 
         Column {
             id: column
+            onPositioningComplete: ScrollIntoView.show_marked(root, scroller.contentItem as Flickable)
             width: root.content_width
             spacing: 22
 
@@ -189,7 +194,10 @@ Rectangle {
                 }
 
                 Text {
+                    id: status_line
                     objectName: "status_line"
+                    // Below the mapping's buttons: scrolled into view when it appears or changes.
+                    onTextChanged: root.shown_after_arranging = status_line
                     visible: root.import_status_text !== ""
                     width: import_card.inner_width
                     text: root.import_status_text
@@ -201,7 +209,10 @@ Rectangle {
                 }
 
                 Text {
+                    id: result_line
                     objectName: "result_line"
+                    // Below the mapping's buttons: scrolled into view when it appears or changes.
+                    onTextChanged: root.shown_after_arranging = result_line
                     visible: root.import_file_message !== ""
                     width: import_card.inner_width
                     text: root.import_file_message

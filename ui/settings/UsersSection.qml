@@ -64,7 +64,8 @@ Item {
         }
         UsersStatusBanner {
             objectName: "status_banner"
-            visible: section.persons_status_text !== ""
+            // While the add form shows, its refusals are the form's own.
+            visible: section.persons_status_text !== "" && !section.panel_shown
             width: column.width
             text: section.persons_status_text
             onRetry: section.load_household_persons()
@@ -108,6 +109,7 @@ Item {
         // qmllint disable unqualified
         sourceComponent: AddUserForm {
             busy: section.persons_state
+            message: section.persons_status_text
             Binding on name { value: section.new_person_name }
             onNameChanged: section.new_person_name = name
             onAdd: (name) => section.add_person(name)

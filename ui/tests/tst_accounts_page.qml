@@ -248,12 +248,15 @@ Item {
         }
 
         function test_delete_card_names_and_deletes_the_account_it_opened_for() {
-            const page = make({ account_editor_open: true, account_editor_id: "a-1", account_editor_name: "Joint" })
+            const page = make({ account_editor_open: true, account_editor_id: "a-1", account_editor_name: "Joint",
+                                accounts_status_text: "IBAN invalide." })
             const deletions = spy(page, "delete_account")
             mouseClick(findChild(page, "delete_account_button"))
             const dialog = findChild(page, "delete_dialog")
             verify(dialog)
             verify(dialog.title.indexOf("Joint") >= 0)
+            // The editor's last refusal is not the card's text.
+            verify(!findChild(dialog, "status_line").active)
             // Another account loaded behind the card does not change what it deletes.
             page.account_editor_id = "a-2"
             dialog.confirm()

@@ -127,12 +127,26 @@ Item {
             const table = findChild(page, "budget_table")
             compare(table.y, 72 + 34 + 12 + 96 + 12 + 48 + 12)
             compare(table.height, 132 + 42 * 4)
-            // A message pushes the cards down; the table keeps within the page.
-            page.status_text = "Impossible de charger les budgets. Réessayez."
-            tryVerify(() => findChild(page, "cards_row").y > 72 + 34 + 12)
-            page.height = 640
+            // A message has its place in the header: the cards and the table stay where
+            // they are, under the pointer.
+            const long_message = "Le disque est plein : rien n’a été enregistré. Libérez de la place, puis réessayez. "
+                                 + "Le disque est plein : rien n’a été enregistré."
+            for (const message of ["Impossible de charger les budgets. Réessayez.", long_message]) {
+                page.status_text = message
+                waitForRendering(page)
+                verify(findChild(page, "status_message").visible)
+                compare(findChild(page, "cards_row").y, 72 + 34 + 12)
+                compare(table.y, 72 + 34 + 12 + 96 + 12 + 48 + 12)
+            }
+            page.status_text = ""
+            page.success_text = "Budget copié vers avril 2026."
+            waitForRendering(page)
+            verify(findChild(page, "success_message").visible)
+            compare(table.y, 72 + 34 + 12 + 96 + 12 + 48 + 12)
+            // The table keeps within a shorter page.
+            page.height = 560
             tryVerify(() => table.height < 132 + 42 * 4)
-            verify(column.y + table.y + table.height <= 640 - 24 + 0.5)
+            verify(column.y + table.y + table.height <= 560 - 24 + 0.5)
         }
 
         function test_month_row_buttons_are_as_wide_as_their_labels() {

@@ -294,9 +294,12 @@ Item {
             verify(findChild(panel, "status_note").visible)
             section.categories_busy = true
             verify(!findChild(panel, "delete_button").enabled)
+            section.categories_busy = false
+            // Another delete asked for while this one is open: only the new panel's text.
             findChild(rows[3], "group_header").remove()
             verify(!section.category_delete_is_subcategory)
             compare(findChild(panel, "title").text, "Supprimer la catégorie")
+            verify(!findChild(panel, "status_note").visible, "the previous deletion's answer stays")
             findChild(panel, "cancel_button").clicked()
             verify(!section.category_delete_open)
         }

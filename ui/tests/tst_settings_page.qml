@@ -201,6 +201,36 @@ Item {
             }
         }
 
+        // The form opens below the fold of a window 800 or 810 px high: its message and its
+        // buttons are scrolled into view, on opening and when a refusal shows.
+        function test_password_panel_is_scrolled_into_view_data() {
+            return [
+                { tag: "800 px, first password", height: 800, set: false },
+                { tag: "810 px, change", height: 810, set: true },
+                { tag: "720 px, change", height: 720, set: true },
+            ]
+        }
+        function test_password_panel_is_scrolled_into_view(data) {
+            const page = make({ height: data.height, settings_section: 0, open_password_state_known: true,
+                                open_password_enabled: data.set })
+            const general = section(page, "general")
+            const scroll = findChild(general, "general_scroll")
+            mouseClick(findChild(general, data.set ? "change_password_button" : "set_password_button"))
+            const panel = findChild(general, "password_panel").item
+            verify(panel)
+            const in_view = (name) => {
+                const item = findChild(panel, name)
+                const top = item.mapToItem(scroll, 0, 0).y
+                return item.visible && top >= 0 && top + item.height <= scroll.height
+            }
+            // Checked once the section is arranged and drawn, as the user sees it.
+            waitForRendering(general)
+            verify(in_view("save_button") && in_view("cancel_button"), "the buttons are in view")
+            page.open_password_error = 3
+            waitForRendering(general)
+            verify(in_view("error_row") && in_view("save_button"), "the refusal is in view")
+        }
+
         function test_password_panel_fields_and_actions_data() {
             return [
                 { tag: "first password", set: false, mode: 1, fields: [false, true, true], save: true, remove: false },
@@ -514,6 +544,13 @@ Item {
             const adds = spy(page, "add_person")
             mouseClick(findChild(form, "confirm_button"))
             compare(adds.signalArguments[0][0], "Cleo")
+            // Its refusal shows in the form, above its buttons, not in the list's banner.
+            page.persons_status_text = "Nom invalide."
+            const message = findChild(form, "form_message")
+            verify(message.visible)
+            verify(message.mapToItem(form, 0, 0).y + message.height
+                   <= findChild(form, "divider").mapToItem(form, 0, 0).y)
+            verify(!findChild(users, "status_banner").visible)
             mouseClick(findChild(form, "close_button"))
             compare(page.add_person_form_open, false)
             verify(!loader.active)

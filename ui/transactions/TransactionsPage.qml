@@ -203,6 +203,7 @@ Item {
             spacing: 14
 
             PageHeader {
+                id: page_header
                 objectName: "page_header"
                 Layout.fillWidth: true
                 Layout.minimumHeight: 60
@@ -211,6 +212,20 @@ Item {
                                                        : qsTr("Transactions — ") + screen.account_filter_name
                 subtitle: screen.account_filter_index === 0 ? qsTr("Toutes les opérations du foyer.")
                                                           : qsTr("Opérations de ce compte.")
+                status_room: status_message.visible ? 280 : 0
+
+                // The page's status line has its place at the header's right: appearing or
+                // going, it never moves the table under the pointer.
+                StatusSlot {
+                    id: status_message
+                    objectName: "status_message"
+                    visible: screen.transactions_status_text !== "" && screen.editor_mode === 0
+                    x: page_header.text_width + 24
+                    width: Math.max(page_header.width - x, 0)
+                    height: page_header.height
+                    text: screen.transactions_status_text
+                    font.pixelSize: 14
+                }
             }
 
             RowLayout {
@@ -331,20 +346,6 @@ Item {
                         screen.refresh_transactions()
                     }
                 }
-            }
-
-            Text {
-                objectName: "status_message"
-                visible: screen.transactions_status_text !== "" && screen.editor_mode === 0
-                Layout.fillWidth: true
-                text: screen.transactions_status_text
-                textFormat: Text.PlainText
-                font.pixelSize: 14
-                color: Theme.error
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
 
             RowLayout {

@@ -9,13 +9,20 @@ Item {
     property string title: ""
     property string subtitle: ""
 
+    // The room a page's status line keeps at the header's right while it shows; the title
+    // and subtitle take the rest. The line there never moves what lies below the header.
+    property real status_room: 0
+    readonly property real text_width: Math.min(root.width - root.status_room,
+                                                Math.max(title.implicitWidth, subtitle.implicitWidth))
+
     implicitHeight: 60
 
     Column {
-        width: root.width
+        width: root.width - root.status_room
         spacing: 4
 
         Text {
+            id: title
             objectName: "title"
             width: parent.width
             text: root.title
@@ -29,6 +36,7 @@ Item {
             Accessible.name: text
         }
         Text {
+            id: subtitle
             objectName: "subtitle"
             width: parent.width
             text: root.subtitle

@@ -95,6 +95,23 @@ void AccountsController::register_callbacks() const {
     if (window == nullptr) return;
     window->set_reconciliation_date_text(text_of(format::format_date(today_())));
     const AccountsController self = *this;
+    // A panel's messages belong to it: closing the editor leaves only the page's own
+    // failure, and closing the reconciliation panel forgets its check.
+    QObject::connect(window, &MainWindow::account_editor_mode_changed, window, [window, state = state_] {
+        if (window->get_account_editor_mode()) return;
+        window->set_accounts_status_text(state->load_failure ? text_of(*state->load_failure) : QString());
+    });
+    QObject::connect(window, &MainWindow::reconciliation_dialog_mode_changed, window, [window, state = state_] {
+        if (window->get_reconciliation_dialog_mode()) return;
+        ++state->checks;
+        reset_check(*window);
+    });
+    // A check answers for the statement it was given: a new balance typed takes the
+    // comparison and "Confirmer" away until the next check.
+    QObject::connect(window, &MainWindow::reconciliation_input_text_changed, window, [window, state = state_] {
+        ++state->checks;
+        reset_check(*window);
+    });
     window->on_load_accounts([self] { self.load_accounts(); });
     window->on_new_account([self] { self.new_account(); });
     window->on_edit_account([self](const QString& id) { self.edit_account(id); });
@@ -126,9 +143,11 @@ void AccountsController::load_accounts() const {
             state->list_loading = false;
             show_busy(target, *state);
             if (overview) {
+                state->load_failure.reset();
                 apply_overview(target, *state, *overview);
             } else {
-                target.set_accounts_status_text(text_of(save_error_text(overview.error())));
+                state->load_failure = std::string{save_error_text(overview.error())};
+                target.set_accounts_status_text(text_of(*state->load_failure));
             }
         });
     });

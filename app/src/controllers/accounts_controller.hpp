@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "controllers/controller_context.hpp"
@@ -44,6 +45,9 @@ struct State {
     std::optional<domain::EntityId> panel_account;  // the account the panel checks and records
     std::uint64_t history_requests = 0;             // the newest opening of the history view
     std::uint64_t chart_requests = 0;               // the newest balance chart load
+    // The last load's failure, the page's own message: closing the editor shows it again,
+    // while an editor's refusal goes with the editor.
+    std::optional<std::string> load_failure;
 };
 
 // Puts a text on the system clipboard.

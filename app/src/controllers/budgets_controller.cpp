@@ -159,6 +159,12 @@ void BudgetsController::register_callbacks() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const BudgetsController self = *this;
+    // The line dialog's refusals belong to it: closing it takes them away, so they never
+    // come back as the page's message. A message the closing itself brings (the line was
+    // deleted meanwhile) is written after the dialog closed and stays.
+    QObject::connect(window, &MainWindow::budget_line_dialog_open_changed, window, [window] {
+        if (!window->get_budget_line_dialog_open()) window->set_budgets_status_text(QString());
+    });
     window->on_load_budget_month([self] { self.load_month(); });
     window->on_previous_budget_month([self] { self.step_month(-1); });
     window->on_next_budget_month([self] { self.step_month(1); });

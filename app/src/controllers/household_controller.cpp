@@ -89,6 +89,10 @@ void HouseholdController::register_callbacks() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const HouseholdController self = *this;
+    // The add form's refusal belongs to it: closing the form takes it away.
+    QObject::connect(window, &MainWindow::add_person_form_open_changed, window, [window] {
+        if (!window->get_add_person_form_open()) window->set_persons_status_text(QString());
+    });
     window->on_load_household_persons([self] { self.load_persons(); });
     window->on_add_person([self](const QString& name) { self.add_person(name); });
     window->on_delete_person([self](const QString& id) { self.delete_person(id); });

@@ -48,6 +48,11 @@ void NetWorthController::register_callbacks() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const NetWorthController self = *this;
+    // The editor's refusals belong to it: closing it takes them away, so they never come
+    // back as the page's line above the tables.
+    QObject::connect(window, &MainWindow::net_worth_editor_mode_changed, window, [window] {
+        if (window->get_net_worth_editor_mode() == 0) window->set_net_worth_status_text(QString());
+    });
     window->on_load_net_worth([self] { self.load(); });
     window->on_open_net_worth_editor([self] { self.open_editor(); });
     window->on_select_owner([self](const QString& id) { self.toggle_owner(id, true); });

@@ -134,6 +134,11 @@ void RecurringController::register_callbacks() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const RecurringController self = *this;
+    // The editor's refusals belong to it: closing it, by any button, takes them away, so
+    // they never come back as the page's line above the tables.
+    QObject::connect(window, &MainWindow::rule_editor_mode_changed, window, [window] {
+        if (!view(*window).editor_open()) window->set_recurring_status_text(QString());
+    });
     window->on_recurring_account_selected([self](int index) { self.rebuild_destination_choices(index); });
     window->on_load_recurring_rules([self] { self.load_rules(); });
     window->on_open_rule_from_transaction([self](const QString& account, int direction, const QString& amount,

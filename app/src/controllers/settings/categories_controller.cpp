@@ -11,6 +11,17 @@ void CategoriesController::register_callbacks() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const CategoriesController self = *this;
+    // A side panel's messages belong to it: closing the editor or the delete panel takes
+    // them away, and the delete panel opened for another category starts without the
+    // previous one's answer.
+    const auto forget_message = [window] { window->set_categories_status_text(QString()); };
+    QObject::connect(window, &MainWindow::category_editor_open_changed, window, [window, forget_message] {
+        if (!window->get_category_editor_open()) forget_message();
+    });
+    QObject::connect(window, &MainWindow::category_delete_open_changed, window, [window, forget_message] {
+        if (!window->get_category_delete_open()) forget_message();
+    });
+    QObject::connect(window, &MainWindow::category_delete_id_changed, window, forget_message);
     window->on_load_categories([self] { self.load_categories(); });
     window->on_check_category_in_use([self](const QString& id) { self.check_category_in_use(id); });
     window->on_sync_default_categories([self] { self.sync_default_categories(); });

@@ -1,0 +1,32 @@
+.pragma library
+
+// Scrolls a flickable the least that brings an item of its content wholly into view (its
+// top first when it is taller than the view): a message or a form that appears below the
+// fold is shown where the user is looking.
+function show(flickable, item) {
+    if (!flickable || !item || !item.visible) {
+        return
+    }
+    const top = item.mapToItem(flickable.contentItem, 0, 0).y
+    const bottom = top + item.height
+    const most = Math.max(flickable.contentHeight - flickable.height, 0)
+    let y = flickable.contentY
+    if (bottom > y + flickable.height) {
+        y = bottom - flickable.height
+    }
+    if (top < y) {
+        y = top
+    }
+    flickable.contentY = Math.min(Math.max(y, 0), most)
+}
+
+// Shows the item a section marked (its `shown_after_arranging`) once the section's column
+// has been arranged, the only moment its place is known, and forgets it.
+function show_marked(section, flickable) {
+    const item = section.shown_after_arranging
+    if (!item) {
+        return
+    }
+    section.shown_after_arranging = null
+    show(flickable, item)
+}
