@@ -211,9 +211,9 @@ TEST(RecurringRoutes, PostingOutcomesRouteTheDialog) {
         SCOPED_TRACE(ApplicationError::name(kind));
         EXPECT_EQ(rc::posting_route(application::Result<void>{std::unexpect, ApplicationError{kind}}), route);
     }
-    EXPECT_EQ(rc::posting_error_text(ApplicationError{Kind::RecurringTransactionReconciled}),
+    EXPECT_EQ(rc::posting_error_text(ApplicationError{Kind::RecurringTransactionReconciled}, DataLanguage::French),
               rc::posting_reconciled_text);
-    EXPECT_EQ(rc::posting_error_text(ApplicationError{Kind::Repository}), rc::posting_failed_text);
+    EXPECT_EQ(rc::posting_error_text(ApplicationError{Kind::Repository}, DataLanguage::French), rc::posting_failed_text);
     EXPECT_EQ(rc::save_error_text(ApplicationError{Kind::RecurringRuleManagedByMortgage}), rc::mortgage_rule_text);
     EXPECT_EQ(rc::save_error_text(ApplicationError{domain::DomainError{
                   domain::DomainError::Kind::RecurringCategoryKindMismatch}}),
