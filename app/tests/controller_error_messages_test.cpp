@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -104,6 +105,37 @@ TEST(ControllerErrorMessages, EveryRefusalGivesALineTheWindowShowsInItsLanguage)
                 // Worded by the controller: neither form is then looked up again.
                 EXPECT_FALSE(window_translates(english)) << english;
             }
+        }
+    }
+}
+
+// A refusal bounded by a date (a confirmed statement, a confirmed opening, a statement typed
+// after today) names that date, in the regional format, in each of the five languages, on
+// every write that can meet it.
+TEST(ControllerErrorMessages, ADatedRefusalNamesItsDateInEveryLanguage) {
+    const auto limit = application::DateLimit{domain::EntityId::generate(), *domain::CalendarDate::parse_iso("2026-10-31")};
+    const std::pair<const char*, Kind> refusals[] = {{"transaction write", Kind::EntryInReconciledPeriod},
+                                                     {"transfer", Kind::EntryInReconciledPeriod},
+                                                     {"import", Kind::EntryInReconciledPeriod},
+                                                     {"posting", Kind::EntryInReconciledPeriod},
+                                                     {"transaction write", Kind::EntryBeforeReconciledOpening},
+                                                     {"transfer", Kind::EntryBeforeReconciledOpening},
+                                                     {"import", Kind::EntryBeforeReconciledOpening},
+                                                     {"posting", Kind::EntryBeforeReconciledOpening},
+                                                     {"reconciliation", Kind::StatementDateInFuture}};
+    for (const auto& [name, message] : every_error_message()) {
+        for (const auto& [write, kind] : refusals) {
+            if (name != write) continue;
+            SCOPED_TRACE(name + " / " + std::string{ApplicationError::name(kind)});
+            std::vector<std::string> lines;
+            for (const DataLanguage language : {DataLanguage::French, DataLanguage::English, DataLanguage::Spanish,
+                                                DataLanguage::Portuguese, DataLanguage::German}) {
+                lines.push_back(message(ApplicationError{kind, limit}, language));
+                EXPECT_NE(lines.back().find("31/10/2026"), std::string::npos) << lines.back();
+                EXPECT_FALSE(window_translates(lines.back())) << lines.back();
+            }
+            std::sort(lines.begin(), lines.end());
+            EXPECT_EQ(std::unique(lines.begin(), lines.end()), lines.end()) << "one line per language";
         }
     }
 }

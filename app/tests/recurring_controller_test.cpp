@@ -518,7 +518,9 @@ TEST_F(RecurringControllerTest, AChangedPreviewIsShownAgainAndAReconciledDateClo
     window().post_occurrence(q(rent), "2026-03-05");
     runner().run_until_idle();
     EXPECT_FALSE(window().get_post_dialog_flag_a());
-    EXPECT_EQ(status(), rc::posting_reconciled_text);
+    // The line names the statement that closes the due date.
+    EXPECT_EQ(status(), "Le relevé du 06/03/2026 est confirmé : aucune opération ne peut plus être ajoutée à cette "
+                        "date ni avant.");
     EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM transactions"), "0");
 }
 
