@@ -131,7 +131,7 @@ int main() {
         page_floor.push_back(bench::time_of([&] { floor.rows(kPageFloor, {kStatementDay}); }));
         check.push_back(bench::time_of([&] {
             auto checked = application::reconciliation_service::reconciliation_check(
-                application::BalanceQuery{database}, account, statement_day, checked_line.balance);
+                application::BalanceQuery{database}, account, statement_day, checked_line.balance, today);
             must(checked.has_value(), "check");
         }));
         check_floor.push_back(bench::time_of([&] { floor.rows(kCheckFloor, {account_text, kStatementDay}); }));

@@ -379,6 +379,10 @@ TEST_F(ReconciliationControllerTest, ChecksShowTheComputedBalanceAndTheDifferenc
         {"28/02/2026", "-40,00", false, -4500, 500, ""},
         {"31/02/2026", "1", false, -4500, 500, texts::check_input_text},
         {"28/02/2026", "abc", false, -4500, 500, texts::check_input_text},
+        // The day after today balances (no entry after the 10th), yet no statement of it exists.
+        {"01/04/2026", "-45,00", false, -4500, 500,
+         "La date du relevé (01/04/2026) est dans le futur : saisissez une date jusqu'à aujourd'hui."},
+        {"31/03/2026", "-45,00", true, -4500, 0, ""},
     };
     for (const auto& [day, statement, balanced, computed, difference, message] : cases) {
         SCOPED_TRACE(day.toStdString() + " " + statement.toStdString());
@@ -432,7 +436,9 @@ TEST_F(ReconciliationControllerTest, RecordingsAreRefusedWithTheirMessageAndBala
     // date, statement, message
     const std::vector<std::tuple<QString, QString, std::string_view>> refused{
         {"28/02/2026", "-40,00", texts::statement_differs_text},
-        {"01/04/2026", "-45,00", texts::check_input_text},
+        // A statement after today names its date.
+        {"01/04/2026", "-45,00", "La date du relevé (01/04/2026) est dans le futur : saisissez une date jusqu'à "
+                                 "aujourd'hui."},
         {"28/02/2026", "", texts::check_input_text},
     };
     for (const auto& [day, statement, message] : refused) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -71,10 +72,10 @@ std::vector<std::pair<std::string, controllers::ErrorMessage*>> every_error_mess
         {"category deletion", category_change<categories::CategoryChange::Delete>},
         {"account save", french_only<accounts::save_error_text>},
         {"account deletion", french_only<accounts::delete_error_text>},
-        {"reconciliation", french_only<accounts::reconciliation_error_text>},
-        {"import", french_only<controllers::import_texts::import_error_message>},
+        {"reconciliation", accounts::reconciliation_error_text},
+        {"import", controllers::import_texts::import_error_message},
         {"scheduled payment", french_only<recurring::save_error_text>},
-        {"posting", french_only<recurring::posting_error_text>},
+        {"posting", recurring::posting_error_text},
         {"budget line", french_only<budgets::save_error_text>},
         {"budget copy", french_only<budgets::copy_error_text>},
         {"loan", french_only<net_worth::mortgage_error_message>},
@@ -104,6 +105,37 @@ TEST(ControllerErrorMessages, EveryRefusalGivesALineTheWindowShowsInItsLanguage)
                 // Worded by the controller: neither form is then looked up again.
                 EXPECT_FALSE(window_translates(english)) << english;
             }
+        }
+    }
+}
+
+// A refusal bounded by a date (a confirmed statement, a confirmed opening, a statement typed
+// after today) names that date, in the regional format, in each of the five languages, on
+// every write that can meet it.
+TEST(ControllerErrorMessages, ADatedRefusalNamesItsDateInEveryLanguage) {
+    const auto limit = application::DateLimit{domain::EntityId::generate(), *domain::CalendarDate::parse_iso("2026-10-31")};
+    const std::pair<const char*, Kind> refusals[] = {{"transaction write", Kind::EntryInReconciledPeriod},
+                                                     {"transfer", Kind::EntryInReconciledPeriod},
+                                                     {"import", Kind::EntryInReconciledPeriod},
+                                                     {"posting", Kind::EntryInReconciledPeriod},
+                                                     {"transaction write", Kind::EntryBeforeReconciledOpening},
+                                                     {"transfer", Kind::EntryBeforeReconciledOpening},
+                                                     {"import", Kind::EntryBeforeReconciledOpening},
+                                                     {"posting", Kind::EntryBeforeReconciledOpening},
+                                                     {"reconciliation", Kind::StatementDateInFuture}};
+    for (const auto& [name, message] : every_error_message()) {
+        for (const auto& [write, kind] : refusals) {
+            if (name != write) continue;
+            SCOPED_TRACE(name + " / " + std::string{ApplicationError::name(kind)});
+            std::vector<std::string> lines;
+            for (const DataLanguage language : {DataLanguage::French, DataLanguage::English, DataLanguage::Spanish,
+                                                DataLanguage::Portuguese, DataLanguage::German}) {
+                lines.push_back(message(ApplicationError{kind, limit}, language));
+                EXPECT_NE(lines.back().find("31/10/2026"), std::string::npos) << lines.back();
+                EXPECT_FALSE(window_translates(lines.back())) << lines.back();
+            }
+            std::sort(lines.begin(), lines.end());
+            EXPECT_EQ(std::unique(lines.begin(), lines.end()), lines.end()) << "one line per language";
         }
     }
 }

@@ -222,7 +222,7 @@ TEST(ImportTexts, EveryLineInEveryLanguage) {
         {Kind::Repository, "Impossible d’analyser ou d’importer ce fichier CSV."},
         {Kind::HouseholdNotFound, "Impossible d’analyser ou d’importer ce fichier CSV."},
     };
-    for (const auto& [kind, text] : errors) EXPECT_EQ(texts::import_error_message(ApplicationError{kind}), text);
+    for (const auto& [kind, text] : errors) EXPECT_EQ(texts::import_error_message(ApplicationError{kind}, DataLanguage::French), text);
 }
 
 TEST(ImportShownCells, LongTextIsCutOnACharacterWithAMark) {

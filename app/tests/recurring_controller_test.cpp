@@ -211,9 +211,9 @@ TEST(RecurringRoutes, PostingOutcomesRouteTheDialog) {
         SCOPED_TRACE(ApplicationError::name(kind));
         EXPECT_EQ(rc::posting_route(application::Result<void>{std::unexpect, ApplicationError{kind}}), route);
     }
-    EXPECT_EQ(rc::posting_error_text(ApplicationError{Kind::RecurringTransactionReconciled}),
+    EXPECT_EQ(rc::posting_error_text(ApplicationError{Kind::RecurringTransactionReconciled}, DataLanguage::French),
               rc::posting_reconciled_text);
-    EXPECT_EQ(rc::posting_error_text(ApplicationError{Kind::Repository}), rc::posting_failed_text);
+    EXPECT_EQ(rc::posting_error_text(ApplicationError{Kind::Repository}, DataLanguage::French), rc::posting_failed_text);
     EXPECT_EQ(rc::save_error_text(ApplicationError{Kind::RecurringRuleManagedByMortgage}), rc::mortgage_rule_text);
     EXPECT_EQ(rc::save_error_text(ApplicationError{domain::DomainError{
                   domain::DomainError::Kind::RecurringCategoryKindMismatch}}),
@@ -536,7 +536,9 @@ TEST_F(RecurringControllerTest, AChangedPreviewIsShownAgainAndAReconciledDateClo
     window().post_occurrence(q(rent), "2026-03-05");
     runner().run_until_idle();
     EXPECT_FALSE(window().get_post_dialog_flag_a());
-    EXPECT_EQ(status(), rc::posting_reconciled_text);
+    // The line names the statement that closes the due date.
+    EXPECT_EQ(status(), "Le relevé du 06/03/2026 est confirmé : aucune opération ne peut plus être ajoutée à cette "
+                        "date ni avant.");
     EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM transactions"), "0");
 }
 

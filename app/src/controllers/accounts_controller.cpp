@@ -365,14 +365,15 @@ void AccountsController::check_statement(const QString& statement_date, int acco
         return;
     }
     context_.runner->spawn([context = context_, database = database_, state = state_, id = account->id,
-                            statement = std::move(*statement), number] {
+                            statement = std::move(*statement), number, today = today_()] {
         auto check = application::reconciliation_service::reconciliation_check(
-            application::BalanceQuery{database}, id, statement.date, statement.balance);
+            application::BalanceQuery{database}, id, statement.date, statement.balance, today);
         context.post([check = std::move(check), state, number](MainWindow& target) {
             if (state->checks != number || !target.get_reconciliation_dialog_mode()) return;
             if (!check) {
                 target.set_reconciliation_state(false);
-                target.set_reconciliation_error(text_of(reconciliation_error_text(check.error())));
+                target.set_reconciliation_error(
+                    text_of(reconciliation_error_text(check.error(), data_language(target.get_language_index()))));
                 return;
             }
             const std::uint8_t locale = format::current_locale();
@@ -415,7 +416,8 @@ void AccountsController::add_reconciliation(const QString& statement_date, int a
             show_busy(target, *state);
             if (!recorded) {
                 target.set_reconciliation_state(false);
-                target.set_reconciliation_error(text_of(reconciliation_error_text(recorded.error())));
+                target.set_reconciliation_error(
+                    text_of(reconciliation_error_text(recorded.error(), data_language(target.get_language_index()))));
                 return;
             }
             target.set_reconciliation_dialog_mode(false);

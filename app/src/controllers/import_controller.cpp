@@ -386,12 +386,13 @@ void ImportController::choose_file(const QString& path, bool is_folder) const {
         browse(file_browser::BrowseAction::Open, path);
         return;
     }
-    context_.runner->spawn_blocking([context = context_, state = state_, path = path.toStdString()] {
+    context_.runner->spawn_blocking([context = context_, state = state_, path = path.toStdString(),
+                                     language = data_language(context_.window_here()->get_language_index())] {
         const auto read = [&]() -> std::expected<ReadFile, std::string> {
             auto bytes = csv::read_import_file(path);
             if (!bytes) return std::unexpected(std::string(csv::message(bytes.error())));
             auto layout = csv::read_csv_file(*bytes);
-            if (!layout) return std::unexpected(std::string(texts::import_error_message(layout.error())));
+            if (!layout) return std::unexpected(texts::import_error_message(layout.error(), language));
             return ReadFile{shown_file_name(path), std::make_shared<const std::string>(std::move(*bytes)),
                             std::move(*layout)};
         }();
@@ -452,7 +453,8 @@ void ImportController::analyze() const {
             const auto now = import_options(read_form(window), state->targets);
             if (!now || *now != options) return;
             if (!shown) {
-                window.set_import_status_text(text_of(texts::import_error_message(shown.error())));
+                window.set_import_status_text(
+                    text_of(texts::import_error_message(shown.error(), data_language(window.get_language_index()))));
                 window.set_import_preview_state(false);
                 return;
             }
@@ -497,7 +499,7 @@ void ImportController::import_file() const {
                       batch = std::move(batch)](MainWindow& window) {
             if (number == state->work_requests) window.set_import_busy(false);
             if (!batch) {
-                window.set_import_status_text(text_of(texts::import_error_message(batch.error())));
+                window.set_import_status_text(text_of(texts::import_error_message(batch.error(), data_language(language))));
                 return;
             }
             // The form is cleared only while it still shows the imported file.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "backend_messages.hpp"
+#include "controllers/date_limit_text.hpp"
 #include "controllers/error_message.hpp"
 
 namespace quillmoor::app::controllers::import_texts {
@@ -11,9 +12,7 @@ namespace {
 
 std::string number(std::size_t value) { return std::to_string(value); }
 
-}  // namespace
-
-std::string_view import_error_message(const application::ApplicationError& error) {
+std::string_view fixed_import_error_message(const application::ApplicationError& error) {
     if (const auto shared = shared_save_failure_text(error)) return *shared;
     using Kind = application::ApplicationError::Kind;
     switch (error.kind()) {
@@ -23,6 +22,13 @@ std::string_view import_error_message(const application::ApplicationError& error
     case Kind::InvalidCsvEncoding: return "Le fichier CSV n'est pas encodé en UTF-8.";
     default: return "Impossible d’analyser ou d’importer ce fichier CSV.";
     }
+}
+
+}  // namespace
+
+std::string import_error_message(const application::ApplicationError& error, DataLanguage language) {
+    if (auto dated = date_limit_text(error, language)) return std::move(*dated);
+    return std::string{fixed_import_error_message(error)};
 }
 
 std::string import_result_message(std::size_t count, std::string_view account, int language) {

@@ -23,8 +23,9 @@ inline constexpr std::string_view posted_matches_text =
     "fichier CSV puis réanalysez-le ; aucun rapprochement automatique n'est effectué.";
 inline constexpr std::string_view unknown_file_name = "fichier.csv";
 
-// The French text of an error met while reading, analysing or importing a file.
-[[nodiscard]] std::string_view import_error_message(const application::ApplicationError& error);
+// The line of an error met while reading, analysing or importing a file: a fixed French
+// text, or the dated refusal of an entry a confirmed reconciliation closes, in `language`.
+[[nodiscard]] std::string import_error_message(const application::ApplicationError& error, DataLanguage language);
 
 // "12 transactions importées dans Compte joint."
 [[nodiscard]] std::string import_result_message(std::size_t count, std::string_view account, int language);

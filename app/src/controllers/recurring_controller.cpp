@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controllers/date_limit_text.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/recurring_controller/recurring_rows.hpp"
 #include "controllers/recurring_controller/recurring_view.hpp"
@@ -33,7 +34,9 @@ std::string_view save_error_text(const application::ApplicationError& error) {
     return save_failed_text;
 }
 
-std::string_view posting_error_text(const application::ApplicationError& error) {
+namespace {
+
+std::string_view fixed_posting_error_text(const application::ApplicationError& error) {
     if (const auto shared = shared_save_failure_text(error)) return *shared;
     switch (error.kind()) {
     case Kind::DetailedMortgageConflict:
@@ -57,6 +60,13 @@ std::string_view posting_error_text(const application::ApplicationError& error) 
     }
 }
 
+}  // namespace
+
+std::string posting_error_text(const application::ApplicationError& error, DataLanguage language) {
+    if (auto dated = date_limit_text(error, language)) return std::move(*dated);
+    return std::string{fixed_posting_error_text(error)};
+}
+
 PostingRoute posting_route(const application::Result<void>& outcome) {
     if (outcome) return PostingRoute::done;
     switch (outcome.error().kind()) {
@@ -67,6 +77,8 @@ PostingRoute posting_route(const application::Result<void>& outcome) {
     case Kind::MortgageOutstandingMismatch:
     case Kind::MortgageScheduleMismatch:
     case Kind::MortgageMonthAlreadyPosted:
+    case Kind::EntryInReconciledPeriod:
+    case Kind::EntryBeforeReconciledOpening:
     case Kind::RecurringTransactionReconciled: return PostingRoute::close_with;
     case Kind::DetailedMortgageConflict:
     case Kind::MortgagePaymentConflict:
@@ -541,7 +553,7 @@ void RecurringController::apply_preview(MainWindow& window, const Result<Preview
     if (!outcome) {
         view(window).set_post_dialog_open(false);
         state_->pending_preview.reset();
-        window.set_recurring_status_text(qtext(posting_error_text(outcome.error())));
+        window.set_recurring_status_text(qtext(posting_error_text(outcome.error(), data_language(window.get_language_index()))));
         return;
     }
     const domain::RecurringOccurrence& occurrence = outcome->occurrence;
@@ -615,7 +627,7 @@ void RecurringController::apply_posting(MainWindow& window, const Result<void>& 
     case PostingRoute::close_with:
         view(window).set_post_dialog_open(false);
         state_->pending_preview.reset();
-        window.set_recurring_status_text(qtext(posting_error_text(outcome.error())));
+        window.set_recurring_status_text(qtext(posting_error_text(outcome.error(), data_language(window.get_language_index()))));
         return;
     case PostingRoute::show_again: open_preview(rule_id, date, true); return;
     case PostingRoute::stay_with: window.set_post_dialog_error(qtext(posting_failed_text)); return;

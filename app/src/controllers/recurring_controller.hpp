@@ -58,8 +58,8 @@ inline constexpr LanguageTable mortgage_notice_texts{
 
 // The page's line for a refused save.
 [[nodiscard]] std::string_view save_error_text(const application::ApplicationError& error);
-// The line for a refused preview or posting.
-[[nodiscard]] std::string_view posting_error_text(const application::ApplicationError& error);
+// The line for a refused preview or posting (the dated refusal of a reconciled period in `language`).
+[[nodiscard]] std::string posting_error_text(const application::ApplicationError& error, DataLanguage language);
 
 // What a refused posting does to the dialog.
 enum class PostingRoute : std::uint8_t {

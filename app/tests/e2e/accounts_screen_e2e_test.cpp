@@ -82,11 +82,12 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
         step({"type", "editor_panel/amount_field", "45,50"}) + step({"type", "editor_panel/label_field", "Courses"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
         step({"wait", "transactions_state", "false"}) +
-        // A balanced statement is recorded, on today's date as the panel proposes: the opening
-        // is dated today, so only today's balance holds it.
+        // The bank's statement of the purchase's day balances to the cent: the opening, typed
+        // today with the account, now stands on the account's first operation.
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         step({"click", "reconcile_button"}) + step({"wait", "reconciliation_dialog_mode", "true"}) +
         step({"report_item", "reconciliation_panel/statement_date/line_edit", "text"}) +
+        step({"type", "reconciliation_panel/statement_date/line_edit", "10/01/2026"}) +
         step({"type", "reconciliation_panel/statement_balance", "204,50"}) +
         step({"click", "reconciliation_panel/compute_button"}) + step({"wait", "reconciliation_state", "true"}) +
         step({"report", "reconciliation_amount_a"}) + step({"shot", shot("reconciliation")}) +
@@ -124,15 +125,14 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
     EXPECT_EQ(stored("SELECT a.name || ' ' || a.currency_code || ' ' || p.display_name FROM accounts a "
                      "JOIN account_owners o ON o.account_id = a.id JOIN persons p ON p.id = o.person_id"),
               std::vector<std::string>{"Courant joint EUR Ann"});
-    EXPECT_EQ(stored("SELECT t.label || ' ' || e.amount_minor FROM transactions t JOIN transaction_entries e "
-                     "ON e.transaction_id = t.id ORDER BY t.transaction_date"),
-              (std::vector<std::string>{"Courses -4550", "Solde initial 25000"}));
-    const std::string today = reported(lines, "reconciliation_panel/statement_date/line_edit.text");
-    ASSERT_EQ(today.size(), 10U);
-    const std::string iso = today.substr(6, 4) + "-" + today.substr(3, 2) + "-" + today.substr(0, 2);
+    EXPECT_EQ(stored("SELECT t.transaction_date || ' ' || t.label || ' ' || e.amount_minor FROM transactions t "
+                     "JOIN transaction_entries e ON e.transaction_id = t.id ORDER BY t.transaction_date, t.label"),
+              (std::vector<std::string>{"2026-01-10 Courses -4550", "2026-01-10 Solde initial 25000"}));
+    // The panel proposed today's date, which the statement's own date replaced.
+    EXPECT_EQ(reported(lines, "reconciliation_panel/statement_date/line_edit.text").size(), 10U);
     EXPECT_EQ(stored("SELECT statement_date || ' ' || statement_balance_minor || ' ' || currency "
                      "FROM account_reconciliations"),
-              std::vector<std::string>{iso + " 20450 EUR"});
+              std::vector<std::string>{"2026-01-10 20450 EUR"});
 
     const QImage editor = picture(shot("editor"));
     const QRect panel = geometry_of(lines, "editor_panel");

@@ -39,6 +39,15 @@ ApplicationError::ApplicationError(AccountUsage usage) noexcept : kind_(Kind::Ac
 ApplicationError::ApplicationError(UnresolvedPlannedTransaction unresolved) noexcept
     : kind_(Kind::AmbiguousForecast), payload_(unresolved) {}
 
+ApplicationError::ApplicationError(Kind kind, DateLimit limit) noexcept : kind_(kind), payload_(std::move(limit)) {
+    assert(kind == Kind::EntryInReconciledPeriod || kind == Kind::EntryBeforeReconciledOpening ||
+           kind == Kind::StatementDateInFuture);
+}
+
+std::string DateLimit::debug() const {
+    return "DateLimit { account_id: \"" + account_id.to_string() + "\", date: " + date.to_iso() + " }";
+}
+
 std::string UnresolvedPlannedTransaction::debug() const {
     return "UnresolvedPlannedTransaction { account_id: \"" + account_id.to_string() + "\", transaction_id: \"" +
            transaction_id.to_string() + "\" }";
@@ -66,6 +75,7 @@ std::string ApplicationError::debug() const {
     if (const auto* a = amortization_error()) return "Amortization(" + a->debug() + ")";
     if (const auto* u = account_usage()) return "AccountInUse(" + u->debug() + ")";
     if (const auto* p = unresolved_planned()) return "AmbiguousForecast(" + p->debug() + ")";
+    if (const auto* l = date_limit()) return std::string{name(kind_)} + "(" + l->debug() + ")";
     return std::string{name(kind_)};
 }
 

@@ -1,6 +1,8 @@
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/category_repository.hpp"
 #include "quillmoor/storage/import_repository.hpp"
+#include "ledger_bounds.hpp"
 
 namespace quillmoor::application::import_csv {
 namespace {
@@ -208,6 +211,24 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
     return analysis;
 }
 
+// The file's earliest posted row, then its earliest planned one, stand for all its rows
+// against the account's confirmed statements and its opening.
+Result<void> admit_rows(storage::Connection& connection, std::span<const import_repository::CsvImportTransaction> rows) {
+    std::array<const domain::StandardTransaction*, 2> earliest{};  // posted, planned
+    for (const auto& row : rows) {
+        const auto& header = row.transaction.header();
+        auto& slot = earliest[header.status() == domain::TransactionStatus::Posted ? 0 : 1];
+        if (slot == nullptr || header.transaction_date() < slot->header().transaction_date()) slot = &row.transaction;
+    }
+    for (const domain::StandardTransaction* first : earliest) {
+        if (first == nullptr) continue;
+        auto admitted = ledger_bounds::admit_new_booking(
+            connection, reconciliation_guard::position_of(first->header(), {first->entry()}));
+        if (!admitted) return admitted;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::size_t ImportAnalysis::error_count() const noexcept {
@@ -253,6 +274,9 @@ Result<ImportBatch> commit_import(storage::Executor executor, const ImportReques
             .source_hash = std::move(analysis->source_hash),
             .row_count = analysis->transactions.size(),
         };
+        if (auto admitted = admit_rows(connection, analysis->transactions); !admitted) {
+            return fail(std::move(admitted.error()));
+        }
         if (auto written = import_repository::insert_import_batch(connection, batch, analysis->transactions);
             !written) {
             return fail(std::move(written.error()));

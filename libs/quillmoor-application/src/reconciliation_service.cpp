@@ -11,7 +11,11 @@ namespace quillmoor::application::reconciliation_service {
 Result<ReconciliationCheck> reconciliation_check(const AccountBalanceSource& balances,
                                                  const domain::EntityId& account_id,
                                                  domain::CalendarDate statement_date,
-                                                 const domain::Money& statement_balance) {
+                                                 const domain::Money& statement_balance,
+                                                 domain::CalendarDate today) {
+    if (statement_date > today) {
+        return fail(ApplicationError{ApplicationError::Kind::StatementDateInFuture, DateLimit{account_id, statement_date}});
+    }
     auto account = balances.household_account(account_id);
     if (!account) return fail(std::move(account.error()));
     if (account->currency() != statement_balance.currency) {
@@ -44,10 +48,9 @@ Result<domain::AccountReconciliation> add_reconciliation(storage::Executor execu
                                                          domain::CalendarDate statement_date,
                                                          const domain::Money& statement_balance,
                                                          domain::CalendarDate today) {
-    if (statement_date > today) return fail(Kind::InvalidTransactionDate);
     return executor.write_atomically([&](storage::Connection& connection) -> Result<domain::AccountReconciliation> {
         const BalanceQuery balances(connection);
-        auto check = reconciliation_check(balances, account_id, statement_date, statement_balance);
+        auto check = reconciliation_check(balances, account_id, statement_date, statement_balance, today);
         if (!check) return fail(std::move(check.error()));
         if (!check->balanced) return fail(Kind::ReconciliationDifference);
         auto latest = storage::reconciliation_repository::latest_reconciliation(connection, account_id);

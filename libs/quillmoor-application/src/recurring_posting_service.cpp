@@ -16,6 +16,7 @@
 #include "quillmoor/storage/mortgage_repository.hpp"
 #include "quillmoor/storage/reconciliation_repository.hpp"
 #include "quillmoor/storage/recurring_rule_repository.hpp"
+#include "ledger_bounds.hpp"
 
 namespace quillmoor::application::recurring_posting_service {
 
@@ -130,11 +131,8 @@ Result<void> check_not_reconciled(storage::Connection& connection, const Recurri
     std::vector<EntityId> accounts{occurrence.account_id};
     if (const auto& destination = occurrence.rule_kind.destination_account_id()) accounts.push_back(*destination);
     for (const auto& account : accounts) {
-        auto latest = storage::reconciliation_repository::latest_reconciliation(connection, account);
-        if (!latest) return fail(std::move(latest.error()));
-        if (*latest && (*latest)->statement_date >= occurrence.occurrence_date) {
-            return fail(Kind::RecurringTransactionReconciled);
-        }
+        auto open = ledger_bounds::refuse_reconciled_date(connection, account, occurrence.occurrence_date);
+        if (!open) return open;
     }
     return {};
 }
@@ -222,6 +220,15 @@ Result<posting::RecurringPostingTransaction> build_transaction(storage::Connecti
     return posting::RecurringPostingTransaction{std::move(*standard)};
 }
 
+reconciliation_guard::BookedPosition booked_position(const posting::RecurringPostingTransaction& transaction) {
+    if (const auto* transfer = std::get_if<domain::Transfer>(&transaction)) {
+        return reconciliation_guard::position_of(transfer->header(),
+                                                 {transfer->source_entry(), transfer->destination_entry()});
+    }
+    const auto& standard = std::get<domain::StandardTransaction>(transaction);
+    return reconciliation_guard::position_of(standard.header(), {standard.entry()});
+}
+
 }  // namespace
 
 Result<RecurringPostingPreview> preview_occurrence(storage::Executor executor, const PreviewRequest& request) {
@@ -252,6 +259,8 @@ Result<void> confirm_posting(storage::Executor executor, const ConfirmRequest& r
         if (!household) return fail(std::move(household.error()));
         auto transaction = build_transaction(connection, *household, now->occurrence);
         if (!transaction) return fail(std::move(transaction.error()));
+        auto first = ledger_bounds::keep_openings_first(connection, booked_position(*transaction));
+        if (!first) return fail(std::move(first.error()));
         return posting::post_occurrence(connection, *now, *transaction, mortgage);
     });
 }

@@ -7,6 +7,7 @@
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/planned_provenance.hpp"
+#include "ledger_bounds.hpp"
 #include "reconciliation_guard.hpp"
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/storage/account_repository.hpp"
@@ -59,6 +60,9 @@ Result<StandardTransaction> update_recurring(storage::Connection& connection, co
     if (!mapped) return fail(std::move(mapped.error()));
     auto corrected = domain::Transaction::check_standard(built->header(), built->entry(), std::move(*mapped));
     if (!corrected) return fail(corrected.error());
+    auto first = ledger_bounds::keep_openings_first(
+        connection, reconciliation_guard::position_of(corrected->header(), {corrected->entry()}));
+    if (!first) return fail(std::move(first.error()));
 
     auto written = repo::correct_recurring_standard(connection, version, stored, *corrected);
     if (!written) return fail(std::move(written.error()));
@@ -133,6 +137,9 @@ Result<StandardTransaction> record_transaction(storage::Executor executor, const
                                                              link->recurring_rule_id, link->occurrence_date);
             if (!free) return fail(std::move(free.error()));
         }
+        auto admitted = ledger_bounds::admit_new_booking(
+            connection, reconciliation_guard::position_of(built->header(), {built->entry()}));
+        if (!admitted) return fail(std::move(admitted.error()));
         auto inserted = repo::insert_transaction(connection, provenance, *built);
         if (!inserted) return fail(std::move(inserted.error()));
         return built;
@@ -178,6 +185,9 @@ Result<StandardTransaction> update_transaction(storage::Executor executor, const
             connection, reconciliation_guard::position_of(before.header(), {before.entry()}),
             reconciliation_guard::position_of(updated->header(), {updated->entry()}));
         if (!unreconciled) return fail(std::move(unreconciled.error()));
+        auto first = ledger_bounds::keep_openings_first(
+            connection, reconciliation_guard::position_of(updated->header(), {updated->entry()}));
+        if (!first) return fail(std::move(first.error()));
 
         auto written = repo::rewrite_standard(connection, *household, *updated);
         if (!written) return fail(std::move(written.error()));

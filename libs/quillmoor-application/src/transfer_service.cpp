@@ -7,6 +7,7 @@
 #include "quillmoor/application/planned_provenance.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
 #include "quillmoor/storage/transaction_repository_recurring.hpp"
+#include "ledger_bounds.hpp"
 #include "reconciliation_guard.hpp"
 
 namespace quillmoor::application::transfer_service {
@@ -69,6 +70,10 @@ Result<domain::Transfer> record_transfer(storage::Executor executor, const Trans
                 if (!free) return fail(std::move(free.error()));
             }
         }
+        auto admitted = ledger_bounds::admit_new_booking(
+            connection, reconciliation_guard::position_of(transfer->header(),
+                                                          {transfer->source_entry(), transfer->destination_entry()}));
+        if (!admitted) return fail(std::move(admitted.error()));
         auto inserted = repo::insert_transaction_without_splits(connection, provenance, *transfer);
         if (!inserted) return fail(std::move(inserted.error()));
         return transfer;
@@ -104,6 +109,10 @@ Result<domain::Transfer> update_transfer(storage::Executor executor, const domai
             reconciliation_guard::position_of(updated->header(),
                                               {updated->source_entry(), updated->destination_entry()}));
         if (!unreconciled) return fail(std::move(unreconciled.error()));
+        auto first = ledger_bounds::keep_openings_first(
+            connection, reconciliation_guard::position_of(updated->header(),
+                                                          {updated->source_entry(), updated->destination_entry()}));
+        if (!first) return fail(std::move(first.error()));
 
         if (auto written = repo::update_transfer(connection, *household, *updated); !written) {
             return fail(std::move(written.error()));

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "quillmoor/storage/account_repository.hpp"
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/import_repository.hpp"
 #include "quillmoor/storage/net_worth_history.hpp"
@@ -162,8 +163,19 @@ protected:
         const int n = kFirst + pick(next - kFirst);
         const std::string t = q(n);
         const std::string e = q(10000 + n);
-        switch (pick(22)) {
+        switch (pick(23)) {
             case 0: new_standard(next++); break;
+            case 22: {  // an account's opening, made when it has none, taken back to an earlier day
+                const int account = pick(2) == 0 ? kMain : kDollars;
+                attempt("INSERT INTO transactions VALUES (" + q(70000 + account) + ", " + q(kHome) + ", '" +
+                        day(100 + pick(300)) + "', 'posted', 'Solde initial', 'account_opening');"
+                        "INSERT INTO transaction_entries VALUES (" + q(71000 + account) + ", " + q(70000 + account) +
+                        ", " + q(account) + ", " + std::to_string(1 + pick(900000)) + ", '" +
+                        (account == kDollars ? "USD" : "EUR") + "');");
+                auto moved = account_repository::keep_opening_first(*database, id(account), date(day(pick(400))));
+                ASSERT_TRUE(moved) << moved.error().debug();
+                break;
+            }
             case 1: transfer(next, day(pick(400)), -(1 + pick(5000)), pick(5) == 0 ? "planned" : "posted"); ++next; break;
             case 2: new_mortgage_payment(next++); break;
             case 3: new_cancelled_occurrence(next++); break;

@@ -360,14 +360,14 @@ TEST_F(RecurringPostingServiceTest, AConfirmedStatementOnOrAfterTheDueDateRefuse
         const char* outcome;
     };
     const Case cases[] = {
-        {"statement on the day", "main", "2024-02-15", "gym", "2024-02-15", "RecurringTransactionReconciled"},
-        {"statement after the day", "main", "2024-03-31", "gym", "2024-02-15", "RecurringTransactionReconciled"},
+        {"statement on the day", "main", "2024-02-15", "gym", "2024-02-15", "EntryInReconciledPeriod"},
+        {"statement after the day", "main", "2024-03-31", "gym", "2024-02-15", "EntryInReconciledPeriod"},
         {"statement the day before", "main", "2024-02-14", "gym", "2024-02-15", "ok"},
         {"statement of another account", "savings", "2024-03-31", "gym", "2024-02-15", "ok"},
         {"statement of a transfer's destination", "savings", "2024-02-01", "save", "2024-02-01",
-         "RecurringTransactionReconciled"},
+         "EntryInReconciledPeriod"},
         {"statement of a loan's payment account", "main", "2024-02-05", "loan", "2024-02-05",
-         "RecurringTransactionReconciled"},
+         "EntryInReconciledPeriod"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -379,9 +379,54 @@ TEST_F(RecurringPostingServiceTest, AConfirmedStatementOnOrAfterTheDueDateRefuse
                     c.statement + "', 0, 'EUR');");
         EXPECT_EQ(outcome_of(preview(c.rule, c.day)), c.outcome);
         const std::string before = state();
-        EXPECT_EQ(outcome_of(confirm(shown)), c.outcome);
+        const auto confirmed = confirm(shown);
+        EXPECT_EQ(outcome_of(confirmed), c.outcome);
         if (std::string_view{c.outcome} != "ok") {
             EXPECT_EQ(state(), before);
+            // The refusal names the statement that closes the account.
+            ASSERT_FALSE(confirmed);
+            ASSERT_NE(confirmed.error().date_limit(), nullptr);
+            EXPECT_EQ(*confirmed.error().date_limit(), (DateLimit{id(c.account), date(c.statement)}));
+        }
+    }
+}
+
+// Main's opening stands after each due date: posting a standard payment, a transfer or a
+// loan's payment moves it back to the due date while no reconciliation confirms it, and
+// is refused, naming the opening, once one does.
+TEST_F(RecurringPostingServiceTest, APostingBeforeTheOpeningMovesItOrIsRefusedOnceItIsConfirmed) {
+    for (const auto& [rule, day] : {std::pair{"gym", "2024-02-15"}, std::pair{"save", "2024-02-01"},
+                                    std::pair{"loan", "2024-02-05"}}) {
+        for (const bool confirmed : {false, true}) {
+            SCOPED_TRACE(std::string{rule} + (confirmed ? " confirmed" : " unconfirmed"));
+            TearDown();
+            SetUp();
+            arrange_ids("INSERT INTO transactions (id, household_id, transaction_date, status, label, "
+                        "transaction_kind) VALUES (@opening, @home, '2024-03-01', 'posted', 'Solde initial', "
+                        "'account_opening');"
+                        "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
+                        "VALUES (@opening_entry, @opening, @main, 250000, 'EUR');");
+            if (confirmed) {
+                arrange_ids("INSERT INTO account_reconciliations VALUES (@statement, @main, '2024-01-31', 0, 'EUR');");
+            }
+            const RecurringPostingPreview shown = previewed(rule, day);
+            const std::string before = state();
+            const auto posted = confirm(shown);
+            const std::string opening = value("SELECT transaction_date FROM transactions WHERE id = @opening");
+            if (confirmed) {
+                ASSERT_FALSE(posted);
+                EXPECT_EQ(posted.error(), (ApplicationError{ApplicationError::Kind::EntryBeforeReconciledOpening,
+                                                            DateLimit{id("main"), date("2024-03-01")}}));
+                EXPECT_EQ(state(), before);
+                EXPECT_EQ(opening, "2024-03-01");
+            } else {
+                ASSERT_TRUE(posted) << posted.error().debug();
+                EXPECT_EQ(opening, day);
+                EXPECT_EQ(raw->rows("SELECT account_id, day, high_sum, low_sum, row_count FROM account_day_sums "
+                                    "WHERE row_count <> 0 ORDER BY 1, 2"),
+                          raw->rows("SELECT account_id, day, sum(high), sum(low), count(*) FROM "
+                                    "account_day_contributions GROUP BY 1, 2 ORDER BY 1, 2"));
+            }
         }
     }
 }

@@ -105,6 +105,36 @@ Result<void> remove_opening(Connection& connection, const OpeningRow& opening) {
                        opening.transaction_id);
 }
 
+// The opening header and entry again, under their own identifiers, on another date.
+Result<void> redate_opening(Connection& connection, const OpeningRow& opening, const std::string& account,
+                            domain::CalendarDate date) {
+    auto header = query_optional(
+        connection, "SELECT household_id, label FROM transactions WHERE id = ?1",
+        [](const Row& row) -> Result<std::pair<std::string, std::string>> {
+            auto household = row.text("household_id");
+            if (!household) return fail(repository_error(household.error()));
+            auto label = row.text("label");
+            if (!label) return fail(repository_error(label.error()));
+            return std::pair{std::move(*household), std::move(*label)};
+        },
+        opening.transaction_id);
+    if (!header) return fail(std::move(header.error()));
+    auto currency = query_scalar<std::string>(
+        connection, "SELECT currency_code FROM transaction_entries WHERE id = ?1", opening.entry_id);
+    if (!currency) return fail(std::move(currency.error()));
+    if (!*header) return fail(Kind::Repository);
+    if (auto removed = remove_opening(connection, opening); !removed) return removed;
+    auto inserted = execute_all(connection,
+                                "INSERT INTO transactions (id, household_id, transaction_date, status, label, "
+                                "transaction_kind) VALUES (?1, ?2, ?3, 'posted', ?4, 'account_opening')",
+                                opening.transaction_id, (*header)->first, date.to_iso(), (*header)->second);
+    if (!inserted) return inserted;
+    return execute_all(connection,
+                       "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
+                       "VALUES (?1, ?2, ?3, ?4, ?5)",
+                       opening.entry_id, opening.transaction_id, account, opening.amount_minor, *currency);
+}
+
 Result<AccountUsageCounts> read_blockers(Connection& connection, const EntityId& account_id,
                                          std::optional<OpeningRow>* deletable_opening) {
     auto counts = usage_counts(connection, account_id);
@@ -139,6 +169,25 @@ Result<bool> has_posted_entries_after(Executor executor, const domain::Account& 
                             "currency_code = ?2 AND account_id = ?3 AND day > ?4) AS later",
                             account.household_id().to_string(), account.currency().code(),
                             account.id().to_string(), day.to_iso());
+    });
+}
+
+Result<std::optional<domain::CalendarDate>> keep_opening_first(Executor executor, const EntityId& account_id,
+                                                               domain::CalendarDate date) {
+    using Outcome = std::optional<domain::CalendarDate>;
+    const std::string account = account_id.to_string();
+    return executor.write_atomically([&](Connection& connection) -> Result<Outcome> {
+        auto state = read_opening_state(connection, account);
+        if (!state) return fail(std::move(state.error()));
+        if (!state->opening) return Outcome{};
+        const auto opened = domain::CalendarDate::parse_iso(state->opening->date);
+        if (!opened) return fail(Kind::Repository);
+        if (*opened <= date) return Outcome{};
+        if (state->reconciled) return Outcome{*opened};
+        if (auto moved = redate_opening(connection, *state->opening, account, date); !moved) {
+            return fail(std::move(moved.error()));
+        }
+        return Outcome{};
     });
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "controllers/controller_context.hpp"
+#include "controllers/date_limit_text.hpp"
 #include "controllers/error_message.hpp"
 #include "format.hpp"
 #include "quillmoor/application/import_csv.hpp"
@@ -78,7 +79,9 @@ std::string_view delete_error_text(const ApplicationError& error) {
     return update_failed_text;
 }
 
-std::string_view reconciliation_error_text(const ApplicationError& error) {
+namespace {
+
+std::string_view fixed_reconciliation_error_text(const ApplicationError& error) {
     if (const auto shared = shared_save_failure_text(error)) return *shared;
     if (error.domain_error() != nullptr) return check_input_text;
     switch (error.kind()) {
@@ -89,6 +92,13 @@ std::string_view reconciliation_error_text(const ApplicationError& error) {
     case Kind::ReconciliationDateOutOfOrder: return date_order_text;
     default: return check_failed_text;
     }
+}
+
+}  // namespace
+
+std::string reconciliation_error_text(const ApplicationError& error, DataLanguage language) {
+    if (auto dated = date_limit_text(error, language)) return std::move(*dated);
+    return std::string{fixed_reconciliation_error_text(error)};
 }
 
 std::expected<SaveRequest, std::string_view> save_request(const SaveInput& input) {

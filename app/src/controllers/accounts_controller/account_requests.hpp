@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "language_table.hpp"
 #include "main_window_records.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/accounts_overview.hpp"
@@ -61,8 +62,8 @@ inline constexpr std::string_view check_failed_text = "Impossible de vérifier l
 [[nodiscard]] std::string_view save_error_text(const application::ApplicationError& error);
 // The status line of a refused or failed deletion: the usage refusal names its first use.
 [[nodiscard]] std::string_view delete_error_text(const application::ApplicationError& error);
-// The reconciliation panel's error line.
-[[nodiscard]] std::string_view reconciliation_error_text(const application::ApplicationError& error);
+// The reconciliation panel's error line; a statement dated after today is named, in `language`.
+[[nodiscard]] std::string reconciliation_error_text(const application::ApplicationError& error, DataLanguage language);
 
 // What the save handler reads from the window.
 struct SaveInput {

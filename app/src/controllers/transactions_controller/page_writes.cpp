@@ -1,6 +1,7 @@
 #include <array>
 #include <utility>
 
+#include "controllers/date_limit_text.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
@@ -18,6 +19,7 @@ std::string service_error_text(const application::ApplicationError& error, int l
     using Words = std::array<std::string_view, 5>;  // fr, en, es, pt, de
     const auto pick = [&](const Words& words) { return std::string{pick_language(words, data_language(language))}; };
     if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
+    if (auto dated = date_limit_text(error, data_language(language))) return std::move(*dated);
     switch (error.kind()) {
     case Kind::CategoryAmountMismatch: return "La catégorie ne correspond pas au type d'opération.";
     case Kind::RecurringTransactionLocked:

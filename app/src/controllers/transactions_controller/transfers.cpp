@@ -42,7 +42,8 @@ std::string transfer_error_text(const application::ApplicationError& error, int 
     using Kind = application::ApplicationError::Kind;
     // A schedule's posting, and what a confirmed reconciliation vouches for, say why
     // they stay as they are.
-    if (error.kind() == Kind::RecurringTransactionLocked || error.kind() == Kind::RecurringTransactionReconciled) {
+    if (error.kind() == Kind::RecurringTransactionLocked || error.kind() == Kind::RecurringTransactionReconciled ||
+        error.date_limit() != nullptr) {
         return service_error_text(error, language);
     }
     return std::string{transfer_failed_text};

@@ -8,6 +8,7 @@
 #include <utility>
 #include <variant>
 
+#include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/error.hpp"
 #include "quillmoor/domain/money.hpp"
 
@@ -51,6 +52,9 @@ namespace quillmoor::application {
     X(ReconciliationDateOutOfOrder, "reconciliation date is earlier than the latest checkpoint")         \
     X(ReconciliationNotFound, "reconciliation does not exist")                                           \
     X(OpeningBalanceReconciled, "opening balance is confirmed by a reconciliation")                      \
+    X(EntryInReconciledPeriod, "a confirmed statement covers this date; an entry cannot be added on or before it") \
+    X(EntryBeforeReconciledOpening, "a reconciliation confirms the opening balance; an entry cannot be dated before it") \
+    X(StatementDateInFuture, "a statement cannot be dated after today")                                  \
     X(RecurringRuleNotFound, "recurring rule does not exist in current household")                       \
     X(RecurringOccurrenceNotDue, "recurring occurrence is not due or no longer exists")                  \
     X(RecurringOccurrenceAlreadyPosted, "recurring occurrence is already posted")                        \
@@ -132,6 +136,20 @@ struct UnresolvedPlannedTransaction {
     friend bool operator==(const UnresolvedPlannedTransaction&, const UnresolvedPlannedTransaction&) = default;
 };
 
+// The date that bounds what an account accepts: the latest confirmed statement a new
+// entry must come after (EntryInReconciledPeriod), the confirmed opening no entry may
+// precede (EntryBeforeReconciledOpening), or the statement typed after today
+// (StatementDateInFuture). The screens name the date in their line.
+struct DateLimit {
+    domain::EntityId account_id;
+    domain::CalendarDate date;
+
+    // `DateLimit { account_id: "...", date: 2025-10-31 }`
+    [[nodiscard]] std::string debug() const;
+
+    friend bool operator==(const DateLimit&, const DateLimit&) = default;
+};
+
 // The one error kind of the application services. Domain and Amortization wrap
 // the domain's errors unchanged, AccountInUse carries the usage that refused the
 // deletion; every storage failure is Repository, but for the disk's own refusals: a full
@@ -153,6 +171,8 @@ public:
     ApplicationError(domain::AmortizationError error) noexcept;  // NOLINT
     ApplicationError(AccountUsage usage) noexcept;  // NOLINT: the refusal of a used account's deletion
     ApplicationError(UnresolvedPlannedTransaction unresolved) noexcept;  // NOLINT: an AmbiguousForecast naming it
+    // One of the kinds DateLimit names, with its date.
+    ApplicationError(Kind kind, DateLimit limit) noexcept;
 
     [[nodiscard]] Kind kind() const noexcept { return kind_; }
     [[nodiscard]] const domain::DomainError* domain_error() const noexcept {
@@ -167,6 +187,9 @@ public:
         return std::get_if<UnresolvedPlannedTransaction>(&payload_);
     }
 
+    // Present on the kinds DateLimit names.
+    [[nodiscard]] const DateLimit* date_limit() const noexcept { return std::get_if<DateLimit>(&payload_); }
+
     [[nodiscard]] std::string message() const;
     // `Domain(InvalidCurrency { code: "eu" })`, `AccountInUse(AccountUsage { ... })`, `Repository`, ...
     [[nodiscard]] std::string debug() const;
@@ -177,7 +200,7 @@ public:
 private:
     Kind kind_;
     std::variant<std::monostate, domain::DomainError, domain::AmortizationError, AccountUsage,
-                 UnresolvedPlannedTransaction>
+                 UnresolvedPlannedTransaction, DateLimit>
         payload_;
 };
 

@@ -44,17 +44,20 @@ struct ReconciliationGap {
 namespace reconciliation_service {
 
 // Compares without recording anything: a difference other than 0 is no error,
-// only `balanced` false. A statement in another currency than the account is
-// CurrencyMismatch (account's code left), refused before any balance is read.
+// only `balanced` false. Refused before any balance is read: a statement dated after
+// `today`, StatementDateInFuture (naming the statement's date: no bank has printed it
+// yet, so no balance can vouch for it), then one in another currency than the account,
+// CurrencyMismatch (account's code left).
 [[nodiscard]] Result<ReconciliationCheck> reconciliation_check(const AccountBalanceSource& balances,
                                                                const domain::EntityId& account_id,
                                                                domain::CalendarDate statement_date,
-                                                               const domain::Money& statement_balance);
+                                                               const domain::Money& statement_balance,
+                                                               domain::CalendarDate today);
 
 // Records a balanced statement of an account of the current household as its
 // new checkpoint. The check, the order test and the insert run in one write
-// transaction, so two recordings cannot both pass. A statement dated after
-// `today` is InvalidTransactionDate; a difference ReconciliationDifference; a
+// transaction, so two recordings cannot both pass. The refusals of the check, then
+// a difference ReconciliationDifference; a
 // date equal to the latest checkpoint's ReconciliationDateConflict, an earlier
 // one ReconciliationDateOutOfOrder. Zero and negative statements are valid.
 [[nodiscard]] Result<domain::AccountReconciliation> add_reconciliation(storage::Executor executor,

@@ -102,6 +102,16 @@ struct NewOpening {
 
 [[nodiscard]] Result<OpeningState> opening_state(Executor executor, const domain::EntityId& account_id);
 
+// Keeps the account's opening dated no later than an entry of `date` about to be stored:
+// an unreconciled opening dated after it is deleted and inserted again on `date` (same
+// identifiers, same amount: the schema updates no opening row), in one transaction, so
+// the kept day sums follow. A reconciled opening never moves: its date is returned when
+// it comes after `date`; nothing otherwise (no opening, one dated on or before `date`,
+// or one just moved).
+[[nodiscard]] Result<std::optional<domain::CalendarDate>> keep_opening_first(Executor executor,
+                                                                            const domain::EntityId& account_id,
+                                                                            domain::CalendarDate date);
+
 // The statement that reads an account's opening (parameter ?1, the account id), for
 // query-plan checks.
 [[nodiscard]] std::string_view opening_row_sql() noexcept;
