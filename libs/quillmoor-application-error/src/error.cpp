@@ -39,6 +39,11 @@ ApplicationError::ApplicationError(AccountUsage usage) noexcept : kind_(Kind::Ac
 ApplicationError::ApplicationError(UnresolvedPlannedTransaction unresolved) noexcept
     : kind_(Kind::AmbiguousForecast), payload_(unresolved) {}
 
+ApplicationError::ApplicationError(MalformedCsvLine malformed) noexcept
+    : kind_(Kind::InvalidCsvImport), payload_(malformed) {}
+
+std::string MalformedCsvLine::debug() const { return "MalformedCsvLine { line: " + std::to_string(line) + " }"; }
+
 std::string UnresolvedPlannedTransaction::debug() const {
     return "UnresolvedPlannedTransaction { account_id: \"" + account_id.to_string() + "\", transaction_id: \"" +
            transaction_id.to_string() + "\" }";
@@ -66,6 +71,7 @@ std::string ApplicationError::debug() const {
     if (const auto* a = amortization_error()) return "Amortization(" + a->debug() + ")";
     if (const auto* u = account_usage()) return "AccountInUse(" + u->debug() + ")";
     if (const auto* p = unresolved_planned()) return "AmbiguousForecast(" + p->debug() + ")";
+    if (const auto* m = malformed_csv_line()) return "InvalidCsvImport(" + m->debug() + ")";
     return std::string{name(kind_)};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <optional>
@@ -132,6 +133,18 @@ struct UnresolvedPlannedTransaction {
     friend bool operator==(const UnresolvedPlannedTransaction&, const UnresolvedPlannedTransaction&) = default;
 };
 
+// The line of a CSV file whose quoting cannot be read (a quote inside an unquoted
+// field, text after a closing quote, a quote never closed): an InvalidCsvImport
+// that names where the file went wrong.
+struct MalformedCsvLine {
+    std::size_t line = 0;
+
+    // `MalformedCsvLine { line: 7 }`
+    [[nodiscard]] std::string debug() const;
+
+    friend bool operator==(const MalformedCsvLine&, const MalformedCsvLine&) = default;
+};
+
 // The one error kind of the application services. Domain and Amortization wrap
 // the domain's errors unchanged, AccountInUse carries the usage that refused the
 // deletion; every storage failure is Repository, but for the disk's own refusals: a full
@@ -153,6 +166,7 @@ public:
     ApplicationError(domain::AmortizationError error) noexcept;  // NOLINT
     ApplicationError(AccountUsage usage) noexcept;  // NOLINT: the refusal of a used account's deletion
     ApplicationError(UnresolvedPlannedTransaction unresolved) noexcept;  // NOLINT: an AmbiguousForecast naming it
+    ApplicationError(MalformedCsvLine malformed) noexcept;  // NOLINT: an InvalidCsvImport naming its line
 
     [[nodiscard]] Kind kind() const noexcept { return kind_; }
     [[nodiscard]] const domain::DomainError* domain_error() const noexcept {
@@ -166,6 +180,10 @@ public:
     [[nodiscard]] const UnresolvedPlannedTransaction* unresolved_planned() const noexcept {
         return std::get_if<UnresolvedPlannedTransaction>(&payload_);
     }
+    // Present on an InvalidCsvImport caused by the quoting of one line.
+    [[nodiscard]] const MalformedCsvLine* malformed_csv_line() const noexcept {
+        return std::get_if<MalformedCsvLine>(&payload_);
+    }
 
     [[nodiscard]] std::string message() const;
     // `Domain(InvalidCurrency { code: "eu" })`, `AccountInUse(AccountUsage { ... })`, `Repository`, ...
@@ -177,7 +195,7 @@ public:
 private:
     Kind kind_;
     std::variant<std::monostate, domain::DomainError, domain::AmortizationError, AccountUsage,
-                 UnresolvedPlannedTransaction>
+                 UnresolvedPlannedTransaction, MalformedCsvLine>
         payload_;
 };
 
