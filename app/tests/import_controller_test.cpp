@@ -8,6 +8,7 @@
 #include "controller_support.hpp"
 #include "controllers/import_controller.hpp"
 #include "controllers/import_controller_texts.hpp"
+#include "format.hpp"
 #include "quillmoor/application/household_service.hpp"
 
 namespace quillmoor::app {
@@ -43,6 +44,8 @@ class ImportControllerTest : public testing::ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();
+        // Dates read and shown in the French regional format unless a case says otherwise.
+        format::set_current_locale(0);
         auto household = application::household_service::create_household(database(), "Foyer");
         ASSERT_TRUE(household.has_value());
         household_id_ = household->id().to_string();
@@ -51,6 +54,10 @@ protected:
         add_account(courant_id, "Courant", "EUR");
         controller_.emplace(context(), database());
         controller_->register_callbacks();
+    }
+    void TearDown() override {
+        format::set_current_locale(0);
+        ControllerTest::TearDown();
     }
 
     void add_account(const std::string& id, const std::string& name, const std::string& currency) {
@@ -468,6 +475,22 @@ TEST_F(ImportControllerTest, ThePreviewShowsTheDatesAsUnderstood) {
                              {"4", 2, "Line 4: description too long (200 characters at most)"},
                          }));
     EXPECT_TRUE(window().get_import_preview_state());
+
+    // Under the United States regional format a column that fits both orders reads month
+    // first, and shows as that format writes dates.
+    format::set_current_locale(1);
+    choose(file("us-ambiguous.csv", "Date,Description,Amount\n11/10/2026,GAS,-40.00\n12/04/2026,PAY,2500.00\n"));
+    window().set_import_account_index(0);
+    analyze();
+    dates.clear();
+    model = window().get_import_preview_rows();
+    ASSERT_NE(model, nullptr);
+    for (int i = 0; i < model->count(); ++i) dates.push_back(model->row<ImportPreviewData>(i).date_text.toStdString());
+    EXPECT_EQ(dates, (std::vector<std::string>{"11/10/2026", "12/04/2026"}));
+    import();
+    EXPECT_EQ(column("SELECT group_concat(transaction_date, ' ') AS v FROM (SELECT transaction_date FROM transactions "
+                     "ORDER BY transaction_date)")[0],
+              "2026-11-10 2026-12-04");
 }
 
 TEST_F(ImportControllerTest, AnAnalysisForAFormChangedMeanwhileIsNotShown) {

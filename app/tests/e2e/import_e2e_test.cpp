@@ -242,11 +242,13 @@ TEST_F(ImportScreenTest, AFrenchExportWithABadRowGoesInAsItsValidRowsOnceAndAUsE
 // writes dates, the other as its own values tell; none is read day first.
 TEST_F(ImportScreenTest, UsExportsAreStoredWithTheDatesTheyMean) {
     sql("UPDATE international_preferences SET locale = 'en-US'");
-    const auto import_into_checking = [](const std::string& file, int imports) {
+    const auto import_into_checking = [this](const std::string& file, int imports) {
+        // The picture before the press lets the page lay out the new preview first.
         return choose_file(file) + step({"wait", "import_file_name", file}) +
                step({"choose", "account_choice/box", "Checking (USD)"}) + step({"click", "analyze_button"}) +
                step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
-               step({"report", "import_error_text"}) + step({"click", "import_button"}) +
+               step({"report", "import_error_text"}) + step({"shot", shot("import-" + file + "-light")}) +
+               step({"click", "import_button"}) +
                step({"wait", "import_history", std::to_string(imports)}) + step({"report", "import_file_message"});
     };
     const std::string script = first_user_and_accounts() + step({"click", "nav_settings"}) +
