@@ -8,6 +8,7 @@
 #include "controller_support.hpp"
 #include "controllers/import_controller.hpp"
 #include "controllers/import_controller_texts.hpp"
+#include "format.hpp"
 #include "quillmoor/application/household_service.hpp"
 
 namespace quillmoor::app {
@@ -43,6 +44,8 @@ class ImportControllerTest : public testing::ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();
+        // Dates read and shown in the French regional format unless a case says otherwise.
+        format::set_current_locale(0);
         auto household = application::household_service::create_household(database(), "Foyer");
         ASSERT_TRUE(household.has_value());
         household_id_ = household->id().to_string();
@@ -51,6 +54,10 @@ protected:
         add_account(courant_id, "Courant", "EUR");
         controller_.emplace(context(), database());
         controller_->register_callbacks();
+    }
+    void TearDown() override {
+        format::set_current_locale(0);
+        ControllerTest::TearDown();
     }
 
     void add_account(const std::string& id, const std::string& name, const std::string& currency) {
@@ -176,6 +183,8 @@ TEST(ImportOptions, TheFormReadsAsTheMappingOfTheAnalysis) {
         {"date format 4", with([](auto& f) { f.date_format_index = 4; }), mapping([](auto&) {})},
         {"date format -1", with([](auto& f) { f.date_format_index = -1; }), mapping([](auto&) {})},
         {"no header", with([](auto& f) { f.has_header = false; }), mapping([](auto& m) { m.has_header = false; })},
+        {"month-first region", with([](auto& f) { f.month_first_region = true; }),
+         mapping([](auto& m) { m.ambiguous_order = csv::AmbiguousDateOrder::MonthFirst; })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,6 +232,30 @@ TEST(ImportTexts, EveryLineInEveryLanguage) {
         {Kind::HouseholdNotFound, "Impossible d’analyser ou d’importer ce fichier CSV."},
     };
     for (const auto& [kind, text] : errors) EXPECT_EQ(texts::import_error_message(ApplicationError{kind}, DataLanguage::French), text);
+
+    // A refused row's error and a quoting fault, in each language.
+    const std::vector<std::tuple<int, std::string, std::string>> lines{
+        {0, "Ligne 4 : libellé trop long (200 caractères au plus)",
+         "Ligne 7 : guillemet mal placé, le fichier ne peut pas être lu."},
+        {1, "Line 4: description too long (200 characters at most)", "Line 7: misplaced quote, the file cannot be read."},
+        {2, "Fila 4: concepto demasiado largo (200 caracteres como máximo)",
+         "Fila 7: comilla mal colocada, no se puede leer el archivo."},
+        {3, "Linha 4: descrição demasiado longa (200 caracteres no máximo)",
+         "Linha 7: aspas mal colocadas, o ficheiro não pode ser lido."},
+        {4, "Zeile 4: Bezeichnung zu lang (höchstens 200 Zeichen)",
+         "Zeile 7: Anführungszeichen an falscher Stelle, die Datei kann nicht gelesen werden."},
+    };
+    for (const auto& [language, row, quote] : lines) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(texts::row_error_text("Ligne 4 : libellé trop long (200 caractères au plus)", 4, language), row);
+        EXPECT_EQ(texts::import_failure_text(application::MalformedCsvLine{7}, language), quote);
+    }
+    EXPECT_EQ(texts::row_error_text("Ligne 4 : date invalide", 4, 1), "Line 4: invalid date");
+    // A note the table does not know, or of another line, stays as the analysis wrote it.
+    EXPECT_EQ(texts::row_error_text("Ligne 4 : autre chose", 4, 1), "Ligne 4 : autre chose");
+    EXPECT_EQ(texts::row_error_text("Ligne 5 : date invalide", 4, 1), "Ligne 5 : date invalide");
+    EXPECT_EQ(texts::import_failure_text(ApplicationError{Kind::InvalidCsvImport}, 1),
+              "Le fichier CSV contient des erreurs bloquantes.");
 }
 
 TEST(ImportShownCells, LongTextIsCutOnACharacterWithAMark) {
@@ -353,7 +386,8 @@ TEST_F(ImportControllerTest, TheChecksBeforeWorkStartsAndWhatEachShows) {
     window().set_import_has_header(true);
     window().confirm_import_valid_rows();
     EXPECT_FALSE(window().get_import_preview_state());
-    EXPECT_EQ(notice(), std::string(texts::options_changed_text));
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(status(), std::string(texts::options_changed_text));
     window().import_csv();
     EXPECT_EQ(status(), std::string(texts::options_changed_text));
     EXPECT_TRUE(runner().jobs().empty());
@@ -371,6 +405,92 @@ TEST_F(ImportControllerTest, TheChecksBeforeWorkStartsAndWhatEachShows) {
     runner().run_until_idle();
     EXPECT_EQ(stored_count(), "2");
     EXPECT_EQ(status(), "");
+}
+
+// The preview belongs to the account and mapping it was analysed with: a change of
+// either takes the rows, the totals and the notice away until the next analysis.
+TEST_F(ImportControllerTest, ChangingTheAccountOrTheMappingClearsThePreview) {
+    add_account(livret_id, "Livret", "EUR");
+    load_history();
+    choose(file("relevé.csv", french_export));
+    const std::vector<std::pair<const char*, std::function<void(MainWindow&)>>> changes{
+        {"account", [](MainWindow& w) { w.set_import_account_index(1); }},
+        {"date format", [](MainWindow& w) { w.set_import_date_format_index(1); }},
+        {"label column", [](MainWindow& w) { w.set_import_label_column(0); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        window().set_import_account_index(0);
+        window().set_import_date_format_index(0);
+        window().set_import_label_column(1);
+        analyze();
+        ASSERT_EQ(preview().size(), 4u);
+        ASSERT_FALSE(window().get_import_summary_text().isEmpty());
+        ASSERT_FALSE(notice().empty());
+        change(window());
+        window().confirm_import_valid_rows();
+        EXPECT_TRUE(preview().empty());
+        EXPECT_EQ(window().get_import_summary_text().toStdString(), "");
+        EXPECT_EQ(notice(), "");
+        EXPECT_EQ(window().get_import_has_matched_occurrences(), 0);
+        EXPECT_FALSE(window().get_import_preview_state());
+        EXPECT_EQ(status(), std::string(texts::options_changed_text));
+    }
+
+    // The refusal of a file already imported on one account does not stay under another.
+    window().set_import_account_index(0);
+    window().set_import_date_format_index(0);
+    window().set_import_label_column(1);
+    analyze();
+    import();
+    choose(file("copie.csv", french_export));
+    analyze();
+    ASSERT_EQ(status(), "Ce fichier a déjà été importé sur ce compte.");
+    window().set_import_account_index(1);
+    window().confirm_import_valid_rows();
+    EXPECT_EQ(status(), std::string(texts::options_changed_text));
+    analyze();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(preview().size(), 4u);
+}
+
+// The preview shows each date as the program understood it, in the interface's format:
+// a US export read month first shows its 10 November as the French interface writes it.
+TEST_F(ImportControllerTest, ThePreviewShowsTheDatesAsUnderstood) {
+    add_account(livret_id, "Checking", "USD");
+    load_history();
+    window().set_import_account_index(0);
+    choose(file("us.csv", "Date,Description,Amount\n11/10/2026,GAS,-40.00\n12/25/2026,GIFTS,-80.00\n"
+                          "12/26/2026," + std::string(201, 'x') + ",-1.00\n"));
+    window().set_language_index(1);
+    analyze();
+    std::vector<std::string> dates;
+    const RecordListModel* model = window().get_import_preview_rows();
+    ASSERT_NE(model, nullptr);
+    for (int i = 0; i < model->count(); ++i) dates.push_back(model->row<ImportPreviewData>(i).date_text.toStdString());
+    EXPECT_EQ(dates, (std::vector<std::string>{"10/11/2026", "25/12/2026", ""}));
+    EXPECT_EQ(preview(), (std::vector<std::tuple<std::string, int, std::string>>{
+                             {"2", 0, "Valid"},
+                             {"3", 0, "Valid"},
+                             {"4", 2, "Line 4: description too long (200 characters at most)"},
+                         }));
+    EXPECT_TRUE(window().get_import_preview_state());
+
+    // Under the United States regional format a column that fits both orders reads month
+    // first, and shows as that format writes dates.
+    format::set_current_locale(1);
+    choose(file("us-ambiguous.csv", "Date,Description,Amount\n11/10/2026,GAS,-40.00\n12/04/2026,PAY,2500.00\n"));
+    window().set_import_account_index(0);
+    analyze();
+    dates.clear();
+    model = window().get_import_preview_rows();
+    ASSERT_NE(model, nullptr);
+    for (int i = 0; i < model->count(); ++i) dates.push_back(model->row<ImportPreviewData>(i).date_text.toStdString());
+    EXPECT_EQ(dates, (std::vector<std::string>{"11/10/2026", "12/04/2026"}));
+    import();
+    EXPECT_EQ(column("SELECT group_concat(transaction_date, ' ') AS v FROM (SELECT transaction_date FROM transactions "
+                     "ORDER BY transaction_date)")[0],
+              "2026-11-10 2026-12-04");
 }
 
 TEST_F(ImportControllerTest, AnAnalysisForAFormChangedMeanwhileIsNotShown) {
@@ -505,6 +625,8 @@ TEST_F(ImportControllerTest, ReadRefusalsAreShownInTheChooser) {
         {file("latin1.csv", "Date;Libell\xE9;Montant\n05/03/2024;Caf\xE9;-1,00\n"),
          "Le fichier CSV n'est pas encodé en UTF-8."},
         {file("vide.csv", ""), "Le fichier CSV contient des erreurs bloquantes."},
+        {file("guillemet.csv", "Date;Libellé;Montant\n05/03/2024;Café;-1,00\n06/03/2024;Écran 5\";-2,00\n"),
+         "Ligne 3 : guillemet mal placé, le fichier ne peut pas être lu."},
     };
     for (const auto& [path, message] : cases) {
         SCOPED_TRACE(path.string());

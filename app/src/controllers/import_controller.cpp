@@ -40,6 +40,7 @@ FormChoices read_form(const MainWindow& window) {
     form.delimiter_index = window.get_import_delimiter_index();
     form.date_format_index = window.get_import_date_format_index();
     form.has_header = window.get_import_has_header();
+    form.month_first_region = format::current_locale() == 1;
     return form;
 }
 
@@ -79,6 +80,8 @@ std::optional<ImportOptions> import_options(const FormChoices& form, std::span<c
     mapping.date_format = form.date_format_index >= 0 && form.date_format_index <= 3
                               ? static_cast<csv::CsvDateFormat>(form.date_format_index)
                               : csv::CsvDateFormat::Auto;
+    mapping.ambiguous_order =
+        form.month_first_region ? csv::AmbiguousDateOrder::MonthFirst : csv::AmbiguousDateOrder::DayFirst;
     return ImportOptions{targets[static_cast<std::size_t>(form.account_index)], std::move(mapping)};
 }
 
@@ -129,7 +132,7 @@ ImportPreviewData preview_record(const csv::ImportPreviewRow& row, int language,
         record.amount_text = text_of(format::format_money(row.amount->amount_minor, row.amount->currency.code(), locale));
     }
     if (row.error) {
-        record.status_text = shown_cell(*row.error);
+        record.status_text = shown_cell(texts::row_error_text(*row.error, row.line, language));
     } else if (row.ignored) {
         record.status_text = text_of(pick_language(texts::skipped_word, slot));
     } else if (!row.note) {
@@ -387,12 +390,12 @@ void ImportController::choose_file(const QString& path, bool is_folder) const {
         return;
     }
     context_.runner->spawn_blocking([context = context_, state = state_, path = path.toStdString(),
-                                     language = data_language(context_.window_here()->get_language_index())] {
+                                     language = context_.window_here()->get_language_index()] {
         const auto read = [&]() -> std::expected<ReadFile, std::string> {
             auto bytes = csv::read_import_file(path);
             if (!bytes) return std::unexpected(std::string(csv::message(bytes.error())));
             auto layout = csv::read_csv_file(*bytes);
-            if (!layout) return std::unexpected(texts::import_error_message(layout.error(), language));
+            if (!layout) return std::unexpected(texts::import_failure_text(layout.error(), language));
             return ReadFile{shown_file_name(path), std::make_shared<const std::string>(std::move(*bytes)),
                             std::move(*layout)};
         }();
@@ -445,7 +448,7 @@ void ImportController::analyze() const {
             analysis ? std::expected<PreviewTexts, ApplicationError>(preview_texts(*analysis, language, locale))
                      : std::unexpected(std::move(analysis.error()));
         context.post([state, number, options = std::move(options), contents, suggestions = std::move(suggestions),
-                      shown = std::move(shown)](MainWindow& window) mutable {
+                      shown = std::move(shown), language](MainWindow& window) mutable {
             state->suggestions = std::move(suggestions);
             if (number == state->work_requests) window.set_import_busy(false);
             // A result for another file, or for a form changed meanwhile, is not shown.
@@ -453,8 +456,7 @@ void ImportController::analyze() const {
             const auto now = import_options(read_form(window), state->targets);
             if (!now || *now != options) return;
             if (!shown) {
-                window.set_import_status_text(
-                    text_of(texts::import_error_message(shown.error(), data_language(window.get_language_index()))));
+                window.set_import_status_text(text_of(texts::import_failure_text(shown.error(), language)));
                 window.set_import_preview_state(false);
                 return;
             }
@@ -499,7 +501,7 @@ void ImportController::import_file() const {
                       batch = std::move(batch)](MainWindow& window) {
             if (number == state->work_requests) window.set_import_busy(false);
             if (!batch) {
-                window.set_import_status_text(text_of(texts::import_error_message(batch.error(), data_language(language))));
+                window.set_import_status_text(text_of(texts::import_failure_text(batch.error(), language)));
                 return;
             }
             // The form is cleared only while it still shows the imported file.
@@ -524,8 +526,14 @@ void ImportController::invalidate() const {
     if (state_->loaded) state_->loaded->analysed.reset();
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    window->set_import_preview_state(false);
-    window->set_import_error_text(text_of(texts::options_changed_text));
+    // The rows and totals belong to the account and mapping they were analysed with: they
+    // go, and the line under the form says why, until the next analysis.
+    const RecordListModel* rows = window->get_import_preview_rows();
+    const bool had_result = (rows != nullptr && rows->count() > 0) || !window->get_import_status_text().isEmpty();
+    clear_preview(*window);
+    window->set_import_has_matched_occurrences(0);
+    window->set_import_error_text(QString());
+    if (state_->loaded && had_result) window->set_import_status_text(text_of(texts::options_changed_text));
 }
 
 }  // namespace quillmoor::app::controllers

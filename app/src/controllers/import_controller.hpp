@@ -40,8 +40,12 @@ struct FormChoices {
     int delimiter_index = 0;
     int date_format_index = 0;
     bool has_header = true;
+    // The regional format reads dates month first (en-US): how Auto reads a date
+    // column whose values fit both orders.
+    bool month_first_region = false;
 };
 
+// The window's choices, with the regional format in force.
 [[nodiscard]] FormChoices read_form(const MainWindow& window);
 
 // What an analysis and an import work on: the target account and the mapping.

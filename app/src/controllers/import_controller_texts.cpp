@@ -5,12 +5,50 @@
 #include "backend_messages.hpp"
 #include "controllers/date_limit_text.hpp"
 #include "controllers/error_message.hpp"
+#include "quillmoor/application/import_csv.hpp"
 
 namespace quillmoor::app::controllers::import_texts {
 
 namespace {
 
 std::string number(std::size_t value) { return std::to_string(value); }
+
+// "Ligne 4 : ", "Line 4: ", ...: French sets its colon apart.
+std::string line_prefix(std::size_t line, DataLanguage language) {
+    static constexpr LanguageTable word{"Ligne ", "Line ", "Fila ", "Linha ", "Zeile "};
+    static constexpr LanguageTable colon{" : ", ": ", ": ", ": ", ": "};
+    return std::string(pick_language(word, language)) + number(line) + std::string(pick_language(colon, language));
+}
+
+namespace notes = application::import_csv::row_notes;
+
+struct RowNote {
+    std::string_view french;
+    LanguageTable shown;
+};
+
+constexpr std::array<RowNote, 8> known_notes{{
+    {notes::missing_date, {notes::missing_date, "missing date", "falta la fecha", "data em falta", "Datum fehlt"}},
+    {notes::invalid_date,
+     {notes::invalid_date, "invalid date", "fecha no válida", "data inválida", "ungültiges Datum"}},
+    {notes::inconsistent_dates,
+     {notes::inconsistent_dates, "inconsistent date formats", "formatos de fecha incoherentes",
+      "formatos de data incoerentes", "uneinheitliche Datumsformate"}},
+    {notes::missing_label,
+     {notes::missing_label, "missing description", "falta el concepto", "descrição em falta", "Bezeichnung fehlt"}},
+    {notes::label_too_long,
+     {notes::label_too_long, "description too long (200 characters at most)",
+      "concepto demasiado largo (200 caracteres como máximo)", "descrição demasiado longa (200 caracteres no máximo)",
+      "Bezeichnung zu lang (höchstens 200 Zeichen)"}},
+    {notes::invalid_amount,
+     {notes::invalid_amount, "invalid amount", "importe no válido", "montante inválido", "ungültiger Betrag"}},
+    {notes::incomplete_mapping,
+     {notes::incomplete_mapping, "incomplete amount mapping", "asignación de importe incompleta",
+      "correspondência de montante incompleta", "unvollständige Betragszuordnung"}},
+    {notes::debit_and_credit,
+     {notes::debit_and_credit, "Both debit and credit are filled in.", "Débito y crédito están ambos informados.",
+      "Débito e crédito estão ambos preenchidos.", "Soll und Haben sind beide ausgefüllt."}},
+}};
 
 std::string_view fixed_import_error_message(const application::ApplicationError& error) {
     if (const auto shared = shared_save_failure_text(error)) return *shared;
@@ -29,6 +67,29 @@ std::string_view fixed_import_error_message(const application::ApplicationError&
 std::string import_error_message(const application::ApplicationError& error, DataLanguage language) {
     if (auto dated = date_limit_text(error, language)) return std::move(*dated);
     return std::string{fixed_import_error_message(error)};
+}
+
+std::string import_failure_text(const application::ApplicationError& error, int language) {
+    if (const auto* malformed = error.malformed_csv_line()) {
+        static constexpr LanguageTable why{
+            "guillemet mal placé, le fichier ne peut pas être lu.", "misplaced quote, the file cannot be read.",
+            "comilla mal colocada, no se puede leer el archivo.", "aspas mal colocadas, o ficheiro não pode ser lido.",
+            "Anführungszeichen an falscher Stelle, die Datei kann nicht gelesen werden."};
+        const DataLanguage slot = data_language(language);
+        return line_prefix(malformed->line, slot) + std::string(pick_language(why, slot));
+    }
+    return import_error_message(error, data_language(language));
+}
+
+std::string row_error_text(std::string_view error, std::size_t line, int language) {
+    const DataLanguage slot = data_language(language);
+    const std::string french = line_prefix(line, DataLanguage::French);
+    if (!error.starts_with(french)) return std::string(error);
+    const std::string_view note = error.substr(french.size());
+    for (const RowNote& known : known_notes) {
+        if (known.french == note) return line_prefix(line, slot) + std::string(pick_language(known.shown, slot));
+    }
+    return std::string(error);
 }
 
 std::string import_result_message(std::size_t count, std::string_view account, int language) {

@@ -27,6 +27,15 @@ inline constexpr std::string_view unknown_file_name = "fichier.csv";
 // text, or the dated refusal of an entry a confirmed reconciliation closes, in `language`.
 [[nodiscard]] std::string import_error_message(const application::ApplicationError& error, DataLanguage language);
 
+// The line shown for a failure to read, analyse or import a file: a quoting fault names
+// its line in the language ("Ligne 7 : guillemet mal placé…"); any other failure is
+// import_error_message's line.
+[[nodiscard]] std::string import_failure_text(const application::ApplicationError& error, int language);
+
+// A refused row's error in the language: "Line 4: invalid date" for the analysis's
+// "Ligne 4 : date invalide". An error the table does not know stays as written.
+[[nodiscard]] std::string row_error_text(std::string_view error, std::size_t line, int language);
+
 // "12 transactions importées dans Compte joint."
 [[nodiscard]] std::string import_result_message(std::size_t count, std::string_view account, int language);
 

@@ -46,6 +46,18 @@ constexpr const char* kUs =
     "2024-03-05,GROCERY STORE,-45.10\n"
     "2024-03-06,PAYROLL DEPOSIT,1500.00\n";
 
+// Two US exports, month first: one whose every date also reads day first, and one
+// whose later rows tell the order (a second field over 12).
+constexpr const char* kUsAmbiguous =
+    "Date,Description,Amount\n"
+    "11/10/2026,GAS STATION,-40.00\n"
+    "12/04/2026,PAYROLL,2500.00\n";
+constexpr const char* kUsTelling =
+    "Date,Description,Amount\n"
+    "11/09/2026,BOOKSHOP,-12.00\n"
+    "12/01/2026,PHARMACY,-8.50\n"
+    "12/25/2026,GIFT SHOP,-80.00\n";
+
 QColor theme_colour(ThemeRow ThemeTable::*role, int theme) { return QColor::fromRgb(pick(theme_table.*role, theme)); }
 
 class ImportScreenTest : public EndToEndTest {
@@ -60,6 +72,8 @@ protected:
         fs::create_directories(exports_);
         std::ofstream(exports_ / "banque.csv", std::ios::binary) << kFrench;
         std::ofstream(exports_ / "bank-us.csv", std::ios::binary) << kUs;
+        std::ofstream(exports_ / "us-ambiguous.csv", std::ios::binary) << kUsAmbiguous;
+        std::ofstream(exports_ / "us-telling.csv", std::ios::binary) << kUsTelling;
         environment_ = {"USERPROFILE=" + exports_.string()};
         shots_ = screenshot_folder();
     }
@@ -221,6 +235,37 @@ TEST_F(ImportScreenTest, AFrenchExportWithABadRowGoesInAsItsValidRowsOnceAndAUsE
     EXPECT_FALSE(near_colour(confirm.pixelColor(card.right() + 10, card.center().y()),
                              theme_colour(&ThemeTable::background, 0), 12))
         << "the page is dimmed around the question";
+}
+
+// Two US exports under the United States regional format go in with the dates they
+// mean: the one whose dates all fit both orders is read month first as the region
+// writes dates, the other as its own values tell; none is read day first.
+TEST_F(ImportScreenTest, UsExportsAreStoredWithTheDatesTheyMean) {
+    sql("UPDATE international_preferences SET locale = 'en-US'");
+    const auto import_into_checking = [this](const std::string& file, int imports) {
+        // The picture before the press lets the page lay out the new preview first.
+        return choose_file(file) + step({"wait", "import_file_name", file}) +
+               step({"choose", "account_choice/box", "Checking (USD)"}) + step({"click", "analyze_button"}) +
+               step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
+               step({"report", "import_error_text"}) + step({"shot", shot("import-" + file + "-light")}) +
+               step({"click", "import_button"}) +
+               step({"wait", "import_history", std::to_string(imports)}) + step({"report", "import_file_message"});
+    };
+    const std::string script = first_user_and_accounts() + step({"click", "nav_settings"}) +
+                               step({"click", "settings_tab_3"}) + step({"wait", "import_accounts", "2"}) +
+                               import_into_checking("us-ambiguous.csv", 1) + import_into_checking("us-telling.csv", 2);
+    environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + script);
+    const int pid = start_driven();
+    const auto lines = lines_of(pid);
+    terminate(pid);
+
+    EXPECT_EQ(reported(lines, "import_error_text"), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(reported(lines, "import_file_message"),
+              (std::vector<std::string>{"2 transactions importées dans Checking.",
+                                        "3 transactions importées dans Checking."}));
+    EXPECT_EQ(stored("SELECT t.transaction_date || ' ' || t.label FROM transactions t ORDER BY t.transaction_date"),
+              (std::vector<std::string>{"2026-11-09 BOOKSHOP", "2026-11-10 GAS STATION", "2026-12-01 PHARMACY",
+                                        "2026-12-04 PAYROLL", "2026-12-25 GIFT SHOP"}));
 }
 
 // A category added in the settings and a rule on it, which the next import then gives to

@@ -48,6 +48,11 @@ std::string DateLimit::debug() const {
     return "DateLimit { account_id: \"" + account_id.to_string() + "\", date: " + date.to_iso() + " }";
 }
 
+ApplicationError::ApplicationError(MalformedCsvLine malformed) noexcept
+    : kind_(Kind::InvalidCsvImport), payload_(malformed) {}
+
+std::string MalformedCsvLine::debug() const { return "MalformedCsvLine { line: " + std::to_string(line) + " }"; }
+
 std::string UnresolvedPlannedTransaction::debug() const {
     return "UnresolvedPlannedTransaction { account_id: \"" + account_id.to_string() + "\", transaction_id: \"" +
            transaction_id.to_string() + "\" }";
@@ -76,6 +81,7 @@ std::string ApplicationError::debug() const {
     if (const auto* u = account_usage()) return "AccountInUse(" + u->debug() + ")";
     if (const auto* p = unresolved_planned()) return "AmbiguousForecast(" + p->debug() + ")";
     if (const auto* l = date_limit()) return std::string{name(kind_)} + "(" + l->debug() + ")";
+    if (const auto* m = malformed_csv_line()) return "InvalidCsvImport(" + m->debug() + ")";
     return std::string{name(kind_)};
 }
 

@@ -47,6 +47,8 @@ Result<std::vector<CsvRow>> split_rows(std::string_view bytes, CsvDelimiter deli
     CsvRow record{line, {}};
     std::string field;
     State state = State::Unquoted;
+    // Where the quoted field being read began: a quote never closed is reported there.
+    std::size_t quote_line = line;
 
     const auto end_field = [&] {
         record.fields.push_back(std::move(field));
@@ -64,8 +66,9 @@ Result<std::vector<CsvRow>> split_rows(std::string_view bytes, CsvDelimiter deli
         switch (state) {
             case State::Unquoted:
                 if (c == '"') {
-                    if (!field.empty()) return fail(ApplicationError::Kind::InvalidCsvImport);
+                    if (!field.empty()) return fail(MalformedCsvLine{line});
                     state = State::InQuoted;
+                    quote_line = line;
                 } else if (c == separator) {
                     end_field();
                 } else if (c == '\n') {
@@ -98,13 +101,13 @@ Result<std::vector<CsvRow>> split_rows(std::string_view bytes, CsvDelimiter deli
                     end_record();
                     state = State::Unquoted;
                 } else if (c != ' ' && c != '\t' && c != '\r') {
-                    return fail(ApplicationError::Kind::InvalidCsvImport);
+                    return fail(MalformedCsvLine{line});
                 }
                 break;
         }
     }
 
-    if (state == State::InQuoted) return fail(ApplicationError::Kind::InvalidCsvImport);
+    if (state == State::InQuoted) return fail(MalformedCsvLine{quote_line});
     if (!field.empty() || !record.fields.empty() || state == State::AfterQuote) end_record();
     return rows;
 }

@@ -104,7 +104,11 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
     analysis.currency = currency;
     analysis.source_filename = source_filename(request.path);
     analysis.source_hash = std::move(hash);
-    DetectedDateFormat detected;
+    // The whole column decides how its dates read, so a month-first export is never
+    // read day first because its first rows happen to fit both orders.
+    DetectedDateFormat detected =
+        request.mapping.date_format == CsvDateFormat::Auto ? detect_date_format(*records, request.mapping)
+                                                           : DetectedDateFormat{};
     domain::int128 credits = 0;
     domain::int128 debits = 0;
     const CsvImportMapping& mapping = request.mapping;

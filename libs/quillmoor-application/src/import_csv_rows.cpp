@@ -4,6 +4,7 @@
 #include "quillmoor/application/decimal_amount.hpp"
 #include "quillmoor/application/import_csv.hpp"
 #include "quillmoor/domain/text.hpp"
+#include "quillmoor/domain/transaction.hpp"
 
 namespace quillmoor::application::import_csv {
 namespace {
@@ -11,13 +12,8 @@ namespace {
 using domain::CalendarDate;
 using domain::Money;
 
-constexpr std::string_view missing_date = "date manquante";
-constexpr std::string_view invalid_date = "date invalide";
-constexpr std::string_view inconsistent_dates = "formats de date incohérents";
-constexpr std::string_view missing_label = "libellé manquant";
-constexpr std::string_view invalid_amount = "montant invalide";
-constexpr std::string_view incomplete_mapping = "mapping de montant incomplet";
-constexpr std::string_view debit_and_credit = "Débit et crédit sont tous les deux renseignés.";
+using namespace row_notes;
+static_assert(domain::max_label_chars == 200, "the note of a long label names the limit");
 
 bool is_ascii_digit(char c) noexcept { return c >= '0' && c <= '9'; }
 
@@ -39,25 +35,45 @@ std::string replace_all(std::string text, std::string_view from, std::string_vie
     return text;
 }
 
-// Exactly two digits of day and month and four of the year, in the order of `format`.
-std::optional<CalendarDate> parse_date(std::string_view text, CsvDateFormat format) {
-    if (format == CsvDateFormat::YearMonthDay) return CalendarDate::parse_iso(text);
-    const char separator = format == CsvDateFormat::DayMonthYearSlash ? '/' : '-';
+bool is_month_first(CsvDateFormat format) noexcept {
+    return format == CsvDateFormat::MonthDayYearSlash || format == CsvDateFormat::MonthDayYearDash;
+}
+
+char separator_of(CsvDateFormat format) noexcept {
+    return format == CsvDateFormat::DayMonthYearSlash || format == CsvDateFormat::MonthDayYearSlash ? '/' : '-';
+}
+
+// The two leading fields of a day-month cell ("11/10/2026" gives 11 and 10); none
+// unless the cell is two digits, the separator, two digits, the separator, four digits.
+struct LeadingFields {
+    unsigned first = 0;
+    unsigned second = 0;
+    int year = 0;
+};
+std::optional<LeadingFields> leading_fields(std::string_view text, char separator) {
     if (text.size() != 10 || text[2] != separator || text[5] != separator) return std::nullopt;
-    const std::string_view day = text.substr(0, 2);
-    const std::string_view month = text.substr(3, 2);
+    const std::string_view first = text.substr(0, 2);
+    const std::string_view second = text.substr(3, 2);
     const std::string_view year = text.substr(6, 4);
-    if (!all_ascii_digits(day) || !all_ascii_digits(month) || !all_ascii_digits(year)) return std::nullopt;
+    if (!all_ascii_digits(first) || !all_ascii_digits(second) || !all_ascii_digits(year)) return std::nullopt;
     const auto number = [](std::string_view digits) {
         int value = 0;
         for (const char c : digits) value = value * 10 + (c - '0');
         return value;
     };
-    return CalendarDate::from_ymd(number(year), static_cast<unsigned>(number(month)),
-                                  static_cast<unsigned>(number(day)));
+    return LeadingFields{static_cast<unsigned>(number(first)), static_cast<unsigned>(number(second)), number(year)};
 }
 
-// The shape of a 10-byte date cell in Auto mode, none when it has no known shape.
+// Exactly two digits of day and month and four of the year, in the order of `format`.
+std::optional<CalendarDate> parse_date(std::string_view text, CsvDateFormat format) {
+    if (format == CsvDateFormat::YearMonthDay) return CalendarDate::parse_iso(text);
+    const auto fields = leading_fields(text, separator_of(format));
+    if (!fields) return std::nullopt;
+    return is_month_first(format) ? CalendarDate::from_ymd(fields->year, fields->first, fields->second)
+                                  : CalendarDate::from_ymd(fields->year, fields->second, fields->first);
+}
+
+// The shape of a 10-byte date cell in Auto mode, read day first; none when it has no known shape.
 std::optional<CsvDateFormat> date_shape(std::string_view text) {
     if (text.size() != 10) return std::nullopt;
     if (text[2] == '/') return CsvDateFormat::DayMonthYearSlash;
@@ -65,6 +81,44 @@ std::optional<CsvDateFormat> date_shape(std::string_view text) {
     if (text[2] == '-') return CsvDateFormat::DayMonthYearDash;
     return std::nullopt;
 }
+
+// The day-first shape of a reading: the two readings of one shape share it.
+CsvDateFormat shape_of(CsvDateFormat format) noexcept {
+    switch (format) {
+        case CsvDateFormat::MonthDayYearSlash: return CsvDateFormat::DayMonthYearSlash;
+        case CsvDateFormat::MonthDayYearDash: return CsvDateFormat::DayMonthYearDash;
+        default: return format;
+    }
+}
+
+CsvDateFormat month_first_of(CsvDateFormat shape) noexcept {
+    return shape == CsvDateFormat::DayMonthYearSlash ? CsvDateFormat::MonthDayYearSlash
+                                                     : CsvDateFormat::MonthDayYearDash;
+}
+
+// What the values of a day-month column say of its order.
+class OrderEvidence {
+public:
+    // A first field over 12 with a second of 12 or less reads only day first, and the
+    // reverse only month first; a cell with both over 12 reads neither way and tells nothing.
+    void add(std::string_view text, CsvDateFormat shape) {
+        const auto fields = leading_fields(text, separator_of(shape));
+        if (!fields) return;
+        if (fields->first > 12 && fields->second <= 12) day_first_ = true;
+        if (fields->second > 12 && fields->first <= 12) month_first_ = true;
+    }
+
+    [[nodiscard]] DetectedDateFormat reading(CsvDateFormat shape, AmbiguousDateOrder ambiguous) const {
+        if (shape == CsvDateFormat::YearMonthDay) return {shape, false};
+        if (day_first_ && month_first_) return {shape, true};
+        const bool month_first = month_first_ || (!day_first_ && ambiguous == AmbiguousDateOrder::MonthFirst);
+        return {month_first ? month_first_of(shape) : shape, false};
+    }
+
+private:
+    bool day_first_ = false;
+    bool month_first_ = false;
+};
 
 // Zero written as digits with at most two decimals ("0", "000", "0,00").
 bool is_written_zero(std::string text) {
@@ -161,6 +215,22 @@ CategoryCellResolution resolve_category_cell(std::span<const std::string> fields
     return {std::nullopt, "Ligne " + std::to_string(line) + " : catégorie non reconnue"};
 }
 
+DetectedDateFormat detect_date_format(std::span<const CsvRow> records, const CsvImportMapping& mapping) {
+    const std::size_t first = mapping.has_header && !records.empty() ? 1 : 0;
+    std::optional<CsvDateFormat> shape;
+    OrderEvidence evidence;
+    for (std::size_t r = first; r < records.size(); ++r) {
+        const std::string_view text = cell(records[r].fields, mapping.date_column);
+        const auto own = date_shape(text);
+        if (!own) continue;
+        if (!shape) shape = *own;
+        // Cells of another shape are refused on their own and say nothing of this one's order.
+        if (*own == *shape) evidence.add(text, *shape);
+    }
+    if (!shape) return {};
+    return evidence.reading(*shape, mapping.ambiguous_order);
+}
+
 CsvRowOutcome validate_row(std::size_t line, std::span<const std::string> fields, const CsvImportMapping& mapping,
                            domain::Currency currency, const CategoryCellIndex& categories,
                            DetectedDateFormat& detected) {
@@ -172,18 +242,22 @@ CsvRowOutcome validate_row(std::size_t line, std::span<const std::string> fields
         if (!shape) return CsvRowOutcome::invalid(invalid_date);
         // The first recognisable shape fixes the file's format, even if that date
         // then turns out not to exist.
-        if (!detected) {
-            detected = *shape;
-        } else if (*detected != *shape) {
+        if (!detected.format) {
+            OrderEvidence evidence;
+            evidence.add(date_text, *shape);
+            detected = evidence.reading(*shape, mapping.ambiguous_order);
+        } else if (shape_of(*detected.format) != *shape) {
             return CsvRowOutcome::invalid(inconsistent_dates);
         }
-        format = *shape;
+        if (detected.conflicting_order) return CsvRowOutcome::invalid(inconsistent_dates);
+        format = *detected.format;
     }
     const auto date = parse_date(date_text, format);
     if (!date) return CsvRowOutcome::invalid(invalid_date);
 
     const std::string_view label = cell(fields, mapping.label_column);
     if (label.empty()) return CsvRowOutcome::invalid(missing_label);
+    if (domain::count_code_points(label) > domain::max_label_chars) return CsvRowOutcome::invalid(label_too_long);
 
     std::optional<Money> amount;
     if (mapping.amount_column) {

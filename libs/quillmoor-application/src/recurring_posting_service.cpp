@@ -52,6 +52,12 @@ Result<void> check_not_posted(storage::Connection& connection, const EntityId& h
     if (posted->contains(rules::PostedOccurrence{occurrence.recurring_rule_id, day})) {
         return fail(Kind::RecurringOccurrenceAlreadyPosted);
     }
+    // Paid by a posted transaction linked to it: a posting would pay it twice.
+    auto linked_paid = rules::linked_paid_occurrences_between(connection, household_id, day, day);
+    if (!linked_paid) return fail(std::move(linked_paid.error()));
+    if (linked_paid->contains(rules::PostedOccurrence{occurrence.recurring_rule_id, day})) {
+        return fail(Kind::RecurringOccurrenceAlreadyPosted);
+    }
     auto months = rules::posted_mortgage_occurrences_between(connection, household_id, day, day);
     if (!months) return fail(std::move(months.error()));
     if (months->contains(rules::PostedMortgageMonth{occurrence.recurring_rule_id, static_cast<std::int32_t>(day.year()),

@@ -90,12 +90,17 @@ Result<std::vector<RecurringOccurrence>> schedule_overview(storage::Executor exe
 
         auto posted = rules::posted_occurrences_between(connection, household_id, first, last);
         if (!posted) return fail(posted.error());
+        // A planned transaction linked to the occurrence and then posted has paid it as a
+        // posting would: it is not due any more.
+        auto linked_paid = rules::linked_paid_occurrences_between(connection, household_id, first, last);
+        if (!linked_paid) return fail(linked_paid.error());
         auto mortgage_months = rules::posted_mortgage_occurrences_between(connection, household_id, first, last);
         if (!mortgage_months) return fail(mortgage_months.error());
 
         std::erase_if(occurrences, [&](const RecurringOccurrence& occurrence) {
             const auto& day = occurrence.occurrence_date;
-            if (posted->contains(rules::PostedOccurrence{occurrence.recurring_rule_id, day})) return true;
+            const rules::PostedOccurrence key{occurrence.recurring_rule_id, day};
+            if (posted->contains(key) || linked_paid->contains(key)) return true;
             return mortgage_months->contains(rules::PostedMortgageMonth{occurrence.recurring_rule_id,
                                                                         static_cast<std::int32_t>(day.year()),
                                                                         static_cast<std::uint8_t>(day.month())});

@@ -214,6 +214,20 @@ TEST_F(ForecastServiceTest, PostedAndLinkedOccurrencesGiveNoRecurringEntry) {
     EXPECT_EQ(forecast->entries[2].reference_id, id("loan_rule"));
 }
 
+// Linked to its occurrence and then posted, a transaction is the payment: the forecast
+// counts it once, as posted, and expects nothing more of that occurrence.
+TEST_F(ForecastServiceTest, AnOccurrencePaidByALinkedPostedTransactionIsNoLongerDue) {
+    add_rule("rent", "2024-01-10", -80000);
+    add_transaction("rent_mar", "2024-03-09", -79000);
+    link("rent_mar", "rent", "2024-03-10");
+    arrange_ids("UPDATE transactions SET status = 'posted' WHERE id = @rent_mar");
+
+    EXPECT_EQ(rows("2024-03-01", "2024-04-30"), (std::vector<Row>{
+                                                    {"Paid", -79000, "2024-03-09", S::PostedLinked, -79000},
+                                                    {"rent", -80000, "2024-04-10", S::Recurring, -159000},
+                                                }));
+}
+
 TEST_F(ForecastServiceTest, APlannedTransactionWithoutProvenanceBlocksTheAccountOnceARuleTouchesIt) {
     add_transaction("unsure", "2024-02-20", -300);  // overdue: no entry, but it counts
     add_transaction("later", "2024-06-01", -300);

@@ -331,13 +331,15 @@ TEST_F(ImportCsvTest, RefusesWhatCannotBeImported) {
         std::string_view name;
         std::string account;
         std::string bytes;
-        Kind kind;
+        ApplicationError error;
     };
     const Case cases[] = {
         {"account of another household", "foreign", french, Kind::AccountNotInHousehold},
         {"unknown account", "nobody", french, Kind::AccountNotInHousehold},
         {"not UTF-8", "main", "Date;Libell\xe9;Montant\n05/03/2024;Caf\xe9;-1,00\n", Kind::InvalidCsvEncoding},
-        {"open quote", "main", "Date;Libellé;Montant\n05/03/2024;\"Café;-1,00\n", Kind::InvalidCsvImport},
+        {"open quote", "main", "Date;Libellé;Montant\n05/03/2024;\"Café;-1,00\n", MalformedCsvLine{2}},
+        {"stray quote", "main", "Date;Libellé;Montant\n05/03/2024;Café;-1,00\n06/03/2024;5\" écran;-2,00\n",
+         MalformedCsvLine{3}},
         {"nothing to import", "main", "Date;Libellé;Montant\n05/03/2024;;-1,00\n", Kind::InvalidCsvImport},
         {"empty file", "main", "", Kind::InvalidCsvImport},
     };
@@ -345,7 +347,7 @@ TEST_F(ImportCsvTest, RefusesWhatCannotBeImported) {
     for (const auto& c : cases) {
         ImportRequest wanted = request(c.account, c.bytes);
         wanted.mapping = signed_mapping(true);
-        EXPECT_EQ(error_of(commit_import(*database, wanted)), ApplicationError{c.kind}) << c.name;
+        EXPECT_EQ(error_of(commit_import(*database, wanted)), c.error) << c.name;
     }
     EXPECT_EQ(raw->rows(kWrittenRows), before);
 }
@@ -428,13 +430,86 @@ TEST_F(ImportCsvTest, RowsWithoutMovementAreIgnoredWhateverTheirCategory) {
               (Table{{"CB BOULANGERIE", "-1250"}}));
 }
 
-TEST_F(ImportCsvTest, ALabelTheDomainRefusesFailsTheWholeAnalysis) {
-    const std::string bytes = "05/03/2024;" + std::string(201, 'a') + ";-1,00\n";
+TEST_F(ImportCsvTest, ALabelOverTwoHundredCharactersIsAnErrorOfItsOwnRow) {
+    std::string accented;
+    for (int i = 0; i < 200; ++i) accented += "é";  // 200 characters, 400 bytes
+    const std::string bytes = "05/03/2024;Boulangerie;-1,00\n06/03/2024;" + std::string(201, 'a') +
+                              ";-2,00\n07/03/2024;" + accented + ";-3,00\n08/03/2024;" +
+                              std::string(1024 * 1024, 'b') + ";-4,00\n";
     ImportRequest wanted = request("main", bytes);
     wanted.mapping = signed_mapping(false);
     const auto analysis = analyze_import(*database, wanted);
-    ASSERT_FALSE(analysis);
-    EXPECT_EQ(analysis.error().kind(), Kind::Domain);
+    ASSERT_TRUE(analysis) << analysis.error().debug();
+    ASSERT_EQ(analysis->rows.size(), 4u);
+    EXPECT_EQ(analysis->rows[0].error, std::nullopt);
+    EXPECT_EQ(analysis->rows[1].error, "Ligne 2 : libellé trop long (200 caractères au plus)");
+    EXPECT_EQ(analysis->rows[2].error, std::nullopt);
+    EXPECT_EQ(analysis->rows[3].error, "Ligne 4 : libellé trop long (200 caractères au plus)");
+    EXPECT_EQ(analysis->transactions.size(), 2u);
+
+    const auto batch = commit_import(*database, wanted);
+    ASSERT_TRUE(batch) << batch.error().debug();
+    EXPECT_EQ(rows("SELECT t.label = 'Boulangerie', length(t.label) FROM import_batch_transactions l "
+                   "JOIN transactions t ON t.id = l.transaction_id ORDER BY l.source_row"),
+              (Table{{"1", "11"}, {"0", "200"}}));
+}
+
+TEST_F(ImportCsvTest, AutoReadsTheDateColumnInTheOrderAllItsValuesTell) {
+    using Order = AmbiguousDateOrder;
+    const std::string mixed = "formats de date incohérents";
+    struct Case {
+        std::string_view name;
+        std::vector<std::string> dates;
+        Order region;
+        // Per row: the date understood (ISO), or the row's note.
+        std::vector<std::string> read;
+    };
+    const Case cases[] = {
+        {"all ambiguous, day-first region", {"11/10/2026", "04/12/2026", "01/02/2026"}, Order::DayFirst,
+         {"2026-10-11", "2026-12-04", "2026-02-01"}},
+        {"all ambiguous, month-first region", {"11/10/2026", "04/12/2026", "01/02/2026"}, Order::MonthFirst,
+         {"2026-11-10", "2026-04-12", "2026-01-02"}},
+        {"day-first, told by a late row", {"11/10/2026", "04/12/2026", "25/12/2026"}, Order::MonthFirst,
+         {"2026-10-11", "2026-12-04", "2026-12-25"}},
+        {"month-first, told by a late row", {"11/10/2026", "04/12/2026", "12/25/2026"}, Order::DayFirst,
+         {"2026-11-10", "2026-04-12", "2026-12-25"}},
+        {"month-first with dashes", {"11-10-2026", "12-31-2026"}, Order::DayFirst, {"2026-11-10", "2026-12-31"}},
+        {"day-first with dashes", {"11-10-2026", "31-12-2026"}, Order::MonthFirst, {"2026-10-11", "2026-12-31"}},
+        {"both orders in one column", {"25/10/2026", "10/25/2026", "01/02/2026"}, Order::DayFirst,
+         {mixed, mixed, mixed}},
+        {"a date of neither order tells nothing", {"32/13/2026", "10/25/2026"}, Order::DayFirst,
+         {"date invalide", "2026-10-25"}},
+        {"year first whatever the region", {"2026-10-11", "2026-12-04"}, Order::MonthFirst,
+         {"2026-10-11", "2026-12-04"}},
+        {"another shape among day-month dates", {"2026-10-11", "12/25/2026"}, Order::DayFirst,
+         {"2026-10-11", mixed}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = "Date;Libellé;Montant\n";
+        for (std::size_t i = 0; i < c.dates.size(); ++i) bytes += c.dates[i] + ";Ligne " + std::to_string(i) + ";-1,00\n";
+        ImportRequest wanted = request("main", bytes);
+        wanted.mapping = signed_mapping(true);
+        wanted.mapping.ambiguous_order = c.region;
+        const auto analysis = analyze_import(*database, wanted);
+        ASSERT_TRUE(analysis) << analysis.error().debug();
+        std::vector<std::string> read;
+        for (const ImportPreviewRow& row : analysis->rows) {
+            const std::string line = "Ligne " + std::to_string(row.line) + " : ";
+            read.push_back(row.date ? row.date->to_iso() : row.error.value_or("?").substr(line.size()));
+        }
+        EXPECT_EQ(read, c.read);
+    }
+
+    // What is stored is what the preview understood: a US export read month first.
+    ImportRequest us_export = request("checking", "Date,Description,Amount\n11/10/2026,GAS,-40.00\n"
+                                                  "12/04/2026,PAYROLL,2500.00\n12/18/2026,RENT,-950.00\n");
+    us_export.mapping.ambiguous_order = Order::DayFirst;
+    const auto batch = commit_import(*database, us_export);
+    ASSERT_TRUE(batch) << batch.error().debug();
+    EXPECT_EQ(rows("SELECT t.transaction_date FROM import_batch_transactions l JOIN transactions t "
+                   "ON t.id = l.transaction_id ORDER BY l.source_row"),
+              (Table{{"2026-11-10"}, {"2026-12-04"}, {"2026-12-18"}}));
 }
 
 TEST_F(ImportCsvTest, TotalsBeyondSixtyFourBitsAreRefused) {

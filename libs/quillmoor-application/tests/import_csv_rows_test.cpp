@@ -102,7 +102,7 @@ TEST_F(ValidateRowTest, BuildsTheValidRow) {
     const auto outcome = check({" 05/03/2024 ", "  Boulangerie ", " -12,50 ", "", "", " courses "}, signed_mapping());
     EXPECT_EQ(outcome, CsvRowOutcome::valid(ValidatedCsvRow{"Boulangerie", Money{eur(), -1250}, categories[0],
                                                             date("2024-03-05"), std::nullopt}));
-    EXPECT_EQ(detected, CsvDateFormat::DayMonthYearSlash);
+    EXPECT_EQ(detected.format, CsvDateFormat::DayMonthYearSlash);
 }
 
 TEST_F(ValidateRowTest, ReportsTheFirstProblemOfTheRow) {
@@ -126,6 +126,8 @@ TEST_F(ValidateRowTest, ReportsTheFirstProblemOfTheRow) {
         {"explicit format refuses another shape", {"2024-03-05", "x", "1"},
          dashed, "date invalide"},
         {"label missing", {"2024-03-05", " "}, iso, "libellé manquant"},
+        {"label over 200 characters", {"2024-03-05", std::string(201, 'x'), "1"}, iso,
+         "libellé trop long (200 caractères au plus)"},
         {"amount refused", {"05-03-2024", "x", "12 €"}, dashed,
          "montant invalide"},
         {"amount column beyond the record", {"05-03-2024", "x"}, dashed,
@@ -137,7 +139,7 @@ TEST_F(ValidateRowTest, ReportsTheFirstProblemOfTheRow) {
          "Débit et crédit sont tous les deux renseignés."},
     };
     for (const auto& c : cases) {
-        detected.reset();
+        detected = {};
         EXPECT_EQ(check(c.fields, c.mapping), CsvRowOutcome::invalid(c.message)) << c.name;
     }
 }
@@ -145,18 +147,47 @@ TEST_F(ValidateRowTest, ReportsTheFirstProblemOfTheRow) {
 TEST_F(ValidateRowTest, FirstRecognisableDateShapeFixesTheFile) {
     EXPECT_EQ(check({"05/03/2024", "a", "1"}, signed_mapping()).kind, CsvRowOutcome::Kind::Valid);
     EXPECT_EQ(check({"2024-03-06", "b", "1"}, signed_mapping()), CsvRowOutcome::invalid("formats de date incohérents"));
-    EXPECT_EQ(detected, CsvDateFormat::DayMonthYearSlash);
+    EXPECT_EQ(detected.format, CsvDateFormat::DayMonthYearSlash);
     EXPECT_EQ(check({"07/03/2024", "c", "1"}, signed_mapping()).kind, CsvRowOutcome::Kind::Valid);
 
     // An explicit format neither reads nor changes the file's shape.
     EXPECT_EQ(check({"2024-03-08", "d", "1"}, signed_mapping(CsvDateFormat::YearMonthDay)).kind,
               CsvRowOutcome::Kind::Valid);
-    EXPECT_EQ(detected, CsvDateFormat::DayMonthYearSlash);
+    EXPECT_EQ(detected.format, CsvDateFormat::DayMonthYearSlash);
 
-    detected.reset();
+    detected = {};
     EXPECT_EQ(check({"32/13/2024", "e", "1"}, signed_mapping()), CsvRowOutcome::invalid("date invalide"));
-    EXPECT_EQ(detected, CsvDateFormat::DayMonthYearSlash);
+    EXPECT_EQ(detected.format, CsvDateFormat::DayMonthYearSlash);
     EXPECT_EQ(check({"2024-03-09", "f", "1"}, signed_mapping()), CsvRowOutcome::invalid("formats de date incohérents"));
+}
+
+TEST_F(ValidateRowTest, ARowAloneReadsItsDayMonthDateAsItsOwnFieldsTell) {
+    CsvImportMapping month_first_region = signed_mapping();
+    month_first_region.ambiguous_order = AmbiguousDateOrder::MonthFirst;
+    struct Case {
+        std::string_view date;
+        const CsvImportMapping& mapping;
+        CsvDateFormat fixed;
+        std::string_view read;
+    };
+    const Case cases[] = {
+        {"11/10/2026", signed_mapping(), CsvDateFormat::DayMonthYearSlash, "2026-10-11"},
+        {"11/10/2026", month_first_region, CsvDateFormat::MonthDayYearSlash, "2026-11-10"},
+        {"25/10/2026", month_first_region, CsvDateFormat::DayMonthYearSlash, "2026-10-25"},
+        {"10/25/2026", signed_mapping(), CsvDateFormat::MonthDayYearSlash, "2026-10-25"},
+        {"10-25-2026", signed_mapping(), CsvDateFormat::MonthDayYearDash, "2026-10-25"},
+    };
+    for (const Case& c : cases) {
+        detected = {};
+        const auto outcome = check({std::string{c.date}, "x", "1"}, c.mapping);
+        ASSERT_EQ(outcome.kind, CsvRowOutcome::Kind::Valid) << c.date;
+        EXPECT_EQ(outcome.row->date.to_iso(), c.read) << c.date;
+        EXPECT_EQ(detected.format, c.fixed) << c.date;
+    }
+    // A later row of the fixed shape that only reads the other way is not read swapped.
+    detected = {};
+    ASSERT_EQ(check({"10/25/2026", "x", "1"}, signed_mapping()).kind, CsvRowOutcome::Kind::Valid);
+    EXPECT_EQ(check({"25/10/2026", "y", "1"}, signed_mapping()), CsvRowOutcome::invalid("date invalide"));
 }
 
 TEST_F(ValidateRowTest, DebitAndCreditCellsSetTheSign) {

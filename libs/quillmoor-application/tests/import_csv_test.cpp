@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,21 +61,26 @@ TEST(SplitRows, RefusesMalformedFiles) {
         std::string_view name;
         std::string_view bytes;
         Kind error;
+        // The line a quoting fault names.
+        std::optional<std::size_t> line;
     };
     const Case cases[] = {
-        {"Latin-1 accent", "Libell\xE9;Montant\n", Kind::InvalidCsvEncoding},
-        {"Latin-1 after a mark", "\xEF\xBB\xBF" "caf\xE9", Kind::InvalidCsvEncoding},
-        {"truncated sequence at the end", "a;\xC3", Kind::InvalidCsvEncoding},
-        {"quote inside an unquoted field", "ab\"c\";d", Kind::InvalidCsvImport},
-        {"space before the opening quote", "x, \"y\",z", Kind::InvalidCsvImport},
-        {"text after the closing quote", "\"a\"b;c", Kind::InvalidCsvImport},
-        {"quote left open", "a;\"b\nc", Kind::InvalidCsvImport},
+        {"Latin-1 accent", "Libell\xE9;Montant\n", Kind::InvalidCsvEncoding, std::nullopt},
+        {"Latin-1 after a mark", "\xEF\xBB\xBF" "caf\xE9", Kind::InvalidCsvEncoding, std::nullopt},
+        {"truncated sequence at the end", "a;\xC3", Kind::InvalidCsvEncoding, std::nullopt},
+        {"quote inside an unquoted field", "a;b\nab\"c\";d", Kind::InvalidCsvImport, 2},
+        {"space before the opening quote", "x\ny\nx, \"y\",z", Kind::InvalidCsvImport, 3},
+        {"text after the closing quote", "\"a\"b;c", Kind::InvalidCsvImport, 1},
+        {"text after a quoted field over two lines", "a\n\"b\nc\"d\n", Kind::InvalidCsvImport, 3},
+        {"quote left open", "a;b\nc;d\na;\"b\nc\nd", Kind::InvalidCsvImport, 3},
     };
     for (const auto& c : cases) {
         for (const CsvDelimiter delimiter : {CsvDelimiter::Semicolon, CsvDelimiter::Comma}) {
             const auto rows = split_rows(c.bytes, delimiter);
             ASSERT_FALSE(rows.has_value()) << c.name;
             EXPECT_EQ(rows.error().kind(), c.error) << c.name;
+            const MalformedCsvLine* malformed = rows.error().malformed_csv_line();
+            EXPECT_EQ(malformed ? std::optional<std::size_t>(malformed->line) : std::nullopt, c.line) << c.name;
         }
     }
 }

@@ -214,6 +214,13 @@ TEST_F(RecurringPostingServiceTest, PreviewRefusalsComeInOrder) {
                    "INSERT INTO transaction_entries VALUES (@paid_e, @paid, @main, -3000, 'EUR');"
                    "INSERT INTO recurring_postings VALUES (@gym, '2024-02-15', @paid, NULL);",
          "gym", "2024-02-15", "RecurringOccurrenceAlreadyPosted"},
+        {"paid by a linked transaction",
+         "INSERT INTO transactions VALUES (@paid, @home, '2024-02-14', 'planned', 'Gym', 'standard');"
+         "INSERT INTO transaction_entries VALUES (@paid_e, @paid, @main, -3000, 'EUR');"
+         "INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date) "
+         "VALUES (@paid, 'linked', @gym, '2024-02-15');"
+         "UPDATE transactions SET status = 'posted' WHERE id = @paid;",
+         "gym", "2024-02-15", "RecurringOccurrenceAlreadyPosted"},
         {"month paid", "INSERT INTO transactions VALUES (@paid, @home, '2024-02-03', 'posted', 'Loan', 'standard');"
                        "INSERT INTO transaction_entries VALUES (@paid_e, @paid, @main, -100000, 'EUR');"
                        "INSERT INTO recurring_postings VALUES (@loan, '2024-02-03', @paid, NULL);",

@@ -189,6 +189,21 @@ TEST_F(RecurringServiceTest, AMortgagePaymentHidesTheOccurrenceOfItsMonthWhateve
     EXPECT_EQ(keys(overview("2024-02-01", "2024-03-09")), expected);
 }
 
+// A planned transaction linked to an occurrence and then posted has paid it: the
+// occurrence is no longer due. Linked but still planned, or cancelled, it stays due.
+TEST_F(RecurringServiceTest, AnOccurrencePaidByALinkedPostedTransactionIsNotDue) {
+    add_rule("rent", "2024-01-10", -80000);
+    add_transaction("rent_feb", "2024-02-09", -80000);
+    link("rent_feb", "rent", "2024-02-10");
+    arrange_ids("UPDATE transactions SET status = 'posted' WHERE id = @rent_feb");
+    add_transaction("rent_mar", "2024-03-08", -80000);
+    link("rent_mar", "rent", "2024-03-10");
+
+    const std::vector<std::pair<EntityId, std::string>> expected = {
+        {id("rent"), "2024-01-10"}, {id("rent"), "2024-03-10"}, {id("rent"), "2024-04-10"}};
+    EXPECT_EQ(keys(overview("2024-01-01", "2024-04-30")), expected);
+}
+
 TEST_F(RecurringServiceTest, OverviewWindowAndHousehold) {
     add_rule("rent", "2024-01-10", -80000);
     EXPECT_TRUE(overview("2024-03-10", "2024-03-09").empty());

@@ -35,12 +35,29 @@ constexpr std::string_view kPostedOccurrences =
     "SELECT p.recurring_rule_id, p.occurrence_date FROM recurring_postings p "
     "JOIN recurring_rules r ON r.id = p.recurring_rule_id "
     "WHERE r.household_id = ? AND p.occurrence_date BETWEEN ? AND ?";
+// The provenance rows first (one per transaction ever planned), each transaction looked up by id.
+constexpr std::string_view kLinkedPaidOccurrences =
+    "SELECT p.recurring_rule_id, p.occurrence_date FROM planned_provenance p "
+    "CROSS JOIN effective_transactions t ON t.id = p.transaction_id "
+    "WHERE p.provenance = 'linked' AND t.household_id = ? AND t.status = 'posted' "
+    "AND p.occurrence_date BETWEEN ? AND ?";
 constexpr std::string_view kPostedMortgageOccurrences =
     "SELECT p.recurring_rule_id, p.occurrence_date FROM recurring_postings p "
     "JOIN recurring_rules r ON r.id = p.recurring_rule_id "
     "JOIN mortgage_details m ON m.recurring_rule_id = r.id "
     "WHERE r.household_id = ? AND substr(p.occurrence_date, 1, 7) BETWEEN substr(?, 1, 7) AND substr(?, 1, 7)";
 constexpr std::string_view kArchivedRuleIds = "SELECT id FROM recurring_rules WHERE household_id = ? AND archived = 1";
+
+// The (rule, date) pairs a statement binding the household and the window's two days reads.
+Result<PostedOccurrences> occurrences_in_window(Executor executor, std::string_view sql, const EntityId& household_id,
+                                                CalendarDate first, CalendarDate last) {
+    auto rows = executor.run([&](Connection& connection) {
+        return query_all(connection, sql, posted_occurrence_from_row, household_id.to_string(),
+                         stored_date_text(first), stored_date_text(last));
+    });
+    if (!rows) return fail(rows.error());
+    return PostedOccurrences(rows->begin(), rows->end());
+}
 
 Result<std::vector<RecurringRule>> read_rules(Executor executor, std::string_view sql, const EntityId& household_id) {
     return executor.run([&](Connection& connection) {
@@ -148,12 +165,12 @@ Result<std::vector<EffectiveRule>> effective_rules(Executor executor, const Enti
 
 Result<PostedOccurrences> posted_occurrences_between(Executor executor, const EntityId& household_id,
                                                      CalendarDate first, CalendarDate last) {
-    auto rows = executor.run([&](Connection& connection) {
-        return query_all(connection, kPostedOccurrences, posted_occurrence_from_row, household_id.to_string(),
-                         stored_date_text(first), stored_date_text(last));
-    });
-    if (!rows) return fail(rows.error());
-    return PostedOccurrences(rows->begin(), rows->end());
+    return occurrences_in_window(executor, kPostedOccurrences, household_id, first, last);
+}
+
+Result<PostedOccurrences> linked_paid_occurrences_between(Executor executor, const EntityId& household_id,
+                                                          CalendarDate first, CalendarDate last) {
+    return occurrences_in_window(executor, kLinkedPaidOccurrences, household_id, first, last);
 }
 
 Result<PostedMortgageMonths> posted_mortgage_occurrences_between(Executor executor, const EntityId& household_id,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <optional>
@@ -150,6 +151,18 @@ struct DateLimit {
     friend bool operator==(const DateLimit&, const DateLimit&) = default;
 };
 
+// The line of a CSV file whose quoting cannot be read (a quote inside an unquoted
+// field, text after a closing quote, a quote never closed): an InvalidCsvImport
+// that names where the file went wrong.
+struct MalformedCsvLine {
+    std::size_t line = 0;
+
+    // `MalformedCsvLine { line: 7 }`
+    [[nodiscard]] std::string debug() const;
+
+    friend bool operator==(const MalformedCsvLine&, const MalformedCsvLine&) = default;
+};
+
 // The one error kind of the application services. Domain and Amortization wrap
 // the domain's errors unchanged, AccountInUse carries the usage that refused the
 // deletion; every storage failure is Repository, but for the disk's own refusals: a full
@@ -173,6 +186,7 @@ public:
     ApplicationError(UnresolvedPlannedTransaction unresolved) noexcept;  // NOLINT: an AmbiguousForecast naming it
     // One of the kinds DateLimit names, with its date.
     ApplicationError(Kind kind, DateLimit limit) noexcept;
+    ApplicationError(MalformedCsvLine malformed) noexcept;  // NOLINT: an InvalidCsvImport naming its line
 
     [[nodiscard]] Kind kind() const noexcept { return kind_; }
     [[nodiscard]] const domain::DomainError* domain_error() const noexcept {
@@ -185,6 +199,10 @@ public:
     // Present on an AmbiguousForecast caused by a planned transaction without provenance.
     [[nodiscard]] const UnresolvedPlannedTransaction* unresolved_planned() const noexcept {
         return std::get_if<UnresolvedPlannedTransaction>(&payload_);
+    }
+    // Present on an InvalidCsvImport caused by the quoting of one line.
+    [[nodiscard]] const MalformedCsvLine* malformed_csv_line() const noexcept {
+        return std::get_if<MalformedCsvLine>(&payload_);
     }
 
     // Present on the kinds DateLimit names.
@@ -200,7 +218,7 @@ public:
 private:
     Kind kind_;
     std::variant<std::monostate, domain::DomainError, domain::AmortizationError, AccountUsage,
-                 UnresolvedPlannedTransaction, DateLimit>
+                 UnresolvedPlannedTransaction, DateLimit, MalformedCsvLine>
         payload_;
 };
 

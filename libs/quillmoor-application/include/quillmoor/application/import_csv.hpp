@@ -46,12 +46,20 @@ struct CsvRow {
     friend bool operator==(const CsvRow&, const CsvRow&) = default;
 };
 
+// The first four are the form's choices, in its order; the month-first readings are
+// found by Auto only, from the values of the date column.
 enum class CsvDateFormat : std::uint8_t {
     Auto,
     DayMonthYearSlash,  // "%d/%m/%Y"
     YearMonthDay,       // "%Y-%m-%d"
     DayMonthYearDash,   // "%d-%m-%Y"
+    MonthDayYearSlash,  // "%m/%d/%Y"
+    MonthDayYearDash,   // "%m-%d-%Y"
 };
+
+// How Auto reads a column of day-month dates whose values never tell (every first and
+// second field 12 or less): the order of the user's regional format.
+enum class AmbiguousDateOrder : std::uint8_t { DayFirst, MonthFirst };
 
 struct CsvImportMapping {
     std::size_t date_column = 0;
@@ -65,6 +73,7 @@ struct CsvImportMapping {
     bool has_header = false;
     CsvDelimiter delimiter = CsvDelimiter::Semicolon;
     CsvDateFormat date_format = CsvDateFormat::Auto;
+    AmbiguousDateOrder ambiguous_order = AmbiguousDateOrder::DayFirst;
 
     friend bool operator==(const CsvImportMapping&, const CsvImportMapping&) = default;
 };
@@ -141,6 +150,18 @@ struct ValidatedCsvRow {
     friend bool operator==(const ValidatedCsvRow&, const ValidatedCsvRow&) = default;
 };
 
+// The notes of refused rows (CsvRowOutcome::message), French, in the order the checks run.
+namespace row_notes {
+inline constexpr std::string_view missing_date = "date manquante";
+inline constexpr std::string_view invalid_date = "date invalide";
+inline constexpr std::string_view inconsistent_dates = "formats de date incohérents";
+inline constexpr std::string_view missing_label = "libellé manquant";
+inline constexpr std::string_view label_too_long = "libellé trop long (200 caractères au plus)";
+inline constexpr std::string_view invalid_amount = "montant invalide";
+inline constexpr std::string_view incomplete_mapping = "mapping de montant incomplet";
+inline constexpr std::string_view debit_and_credit = "Débit et crédit sont tous les deux renseignés.";
+}  // namespace row_notes
+
 struct CsvRowOutcome {
     enum class Kind : std::uint8_t { Valid, NoMovement, Invalid };
 
@@ -164,12 +185,31 @@ struct CategoryCellResolution {
     friend bool operator==(const CategoryCellResolution&, const CategoryCellResolution&) = default;
 };
 
-// The date shape fixed for one file by its first row with a recognisable date in
-// Auto mode: one of DayMonthYearSlash, YearMonthDay, DayMonthYearDash, or none yet.
-using DetectedDateFormat = std::optional<CsvDateFormat>;
+// The reading of one file's dates in Auto mode. The shape (slashes, year first, dashes)
+// is that of the first row with a recognisable date; a day-month shape is read day
+// first or month first as the whole column tells (detect_date_format).
+struct DetectedDateFormat {
+    // None until a row or the column fixes it; never Auto.
+    std::optional<CsvDateFormat> format;
+    // The column holds dates that only read day first and others that only read month
+    // first: none of its day-month dates can be trusted.
+    bool conflicting_order = false;
+
+    friend bool operator==(const DetectedDateFormat&, const DetectedDateFormat&) = default;
+};
+
+// The reading of the date column of `records` (those after the header, when the
+// mapping has one) in Auto mode: the shape of the first recognisable date; for a
+// day-month shape, day first when some first field exceeds 12 and no second field
+// does, month first for the reverse, the mapping's ambiguous order when neither
+// exceeds 12, conflicting when both happen. Nothing is fixed without a recognisable
+// date. Every date of the column is read, never only the first rows.
+[[nodiscard]] DetectedDateFormat detect_date_format(std::span<const CsvRow> records, const CsvImportMapping& mapping);
 
 // Checks one record: date, label, amount, category, in that order; the first
-// problem is the row's note. `detected` is shared by the rows of one file.
+// problem is the row's note. `detected` is shared by the rows of one file: the
+// analysis fixes it from the whole column first; left empty, the first row with a
+// recognisable date fixes it from its own value.
 [[nodiscard]] CsvRowOutcome validate_row(std::size_t line, std::span<const std::string> fields,
                                          const CsvImportMapping& mapping, domain::Currency currency,
                                          const CategoryCellIndex& categories, DetectedDateFormat& detected);

@@ -145,6 +145,15 @@ namespace quillmoor::storage::recurring_rule_repository {
                                                                    domain::CalendarDate first,
                                                                    domain::CalendarDate last);
 
+// The household's occurrences dated from `first` to `last` that a posted transaction
+// linked to them through its planned provenance has paid, without a posting row: a
+// planned transaction linked to an occurrence and then posted from the Transactions page.
+// A cancelled transaction pays nothing.
+[[nodiscard]] Result<PostedOccurrences> linked_paid_occurrences_between(Executor executor,
+                                                                        const domain::EntityId& household_id,
+                                                                        domain::CalendarDate first,
+                                                                        domain::CalendarDate last);
+
 // The months of the household's mortgage-rule postings in the months of `first`
 // to `last` (whole months, both included); postings of other rules never count.
 [[nodiscard]] Result<PostedMortgageMonths> posted_mortgage_occurrences_between(Executor executor,
