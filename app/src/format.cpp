@@ -53,9 +53,9 @@ std::string_view separator_at(std::string_view text, char own_separator) noexcep
 
 bool is_ascii_digit(char c) noexcept { return c >= '0' && c <= '9'; }
 
-// The integer part's digits without their group separators, none when the groups are
-// malformed: the first of one to three digits, each further one of exactly three, all
-// separated by the same separator. Text without any separator is returned as it is.
+// The integer part's digits without their group separators, none when it holds anything
+// else or its groups are malformed: the first of one to three digits, each further one of
+// exactly three, all separated by the same separator. Plain digits are returned as they are.
 std::optional<std::string> ungrouped_digits(std::string_view integer, char own_separator) {
     std::string digits;
     std::string_view separator;
@@ -68,8 +68,7 @@ std::optional<std::string> ungrouped_digits(std::string_view integer, char own_s
             continue;
         }
         const std::string_view found = separator_at(integer.substr(at), own_separator);
-        if (found.empty()) return digits.append(integer.substr(at));  // the digit reader refuses it
-        if (!separator.empty() && found != separator) return std::nullopt;
+        if (found.empty() || (!separator.empty() && found != separator)) return std::nullopt;
         if (group == 0 || group > 3 || (!first && group != 3)) return std::nullopt;
         separator = found;
         first = false;
