@@ -1,8 +1,10 @@
 #include "format.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
+#include "quillmoor/application/decimal_amount.hpp"
 #include "quillmoor/domain/text.hpp"
 
 namespace quillmoor::app::format {
@@ -36,6 +38,46 @@ const RegionalFormat& regional_format(std::uint8_t index) noexcept {
 }
 
 bool is_yen(std::string_view currency_code) noexcept { return currency_code == "JPY"; }
+
+constexpr std::string_view no_break_space = "\xC2\xA0";         // U+00A0
+constexpr std::string_view narrow_no_break_space = "\xE2\x80\xAF";  // U+202F
+
+// The group separator that starts `text` (in its UTF-8 bytes), or an empty view.
+std::string_view separator_at(std::string_view text, char own_separator) noexcept {
+    if (text.empty()) return {};
+    if (text[0] == ' ' || text[0] == own_separator) return text.substr(0, 1);
+    for (const std::string_view wide : {no_break_space, narrow_no_break_space})
+        if (text.starts_with(wide)) return wide;
+    return {};
+}
+
+bool is_ascii_digit(char c) noexcept { return c >= '0' && c <= '9'; }
+
+// The integer part's digits without their group separators, none when it holds anything
+// else or its groups are malformed: the first of one to three digits, each further one of
+// exactly three, all separated by the same separator. Plain digits are returned as they are.
+std::optional<std::string> ungrouped_digits(std::string_view integer, char own_separator) {
+    std::string digits;
+    std::string_view separator;
+    std::size_t group = 0;
+    bool first = true;
+    for (std::size_t at = 0; at < integer.size();) {
+        if (is_ascii_digit(integer[at])) {
+            digits.push_back(integer[at++]);
+            ++group;
+            continue;
+        }
+        const std::string_view found = separator_at(integer.substr(at), own_separator);
+        if (found.empty() || (!separator.empty() && found != separator)) return std::nullopt;
+        if (group == 0 || group > 3 || (!first && group != 3)) return std::nullopt;
+        separator = found;
+        first = false;
+        group = 0;
+        at += found.size();
+    }
+    if (!separator.empty() && group != 3) return std::nullopt;
+    return digits;
+}
 
 // Reads up to `max_digits` ASCII digits (at least one); a year of many digits
 // only needs to be known as too large.
@@ -127,6 +169,46 @@ std::optional<CalendarDate> parse_user_date_opt(std::string_view text) {
     return *date;
 }
 
+application::Result<domain::Money> parse_user_amount(std::string_view text, const domain::Currency& currency,
+                                                     AmountSign sign) {
+    const auto refused = application::fail(application::ApplicationError::Kind::InvalidDecimalAmount);
+    const RegionalFormat& format = regional_format(current_locale());
+    std::string_view rest = domain::trim_whitespace(text);
+
+    bool negative = false;
+    for (const std::string_view minus : {std::string_view{"-"}, minus_sign}) {
+        if (rest.starts_with(minus)) {
+            rest.remove_prefix(minus.size());
+            negative = true;
+            break;
+        }
+    }
+    if (negative && sign != AmountSign::any) return refused;
+    // Nothing may stand between the sign and the digits.
+    if (rest.empty() || !is_ascii_digit(rest[0])) return refused;
+
+    // The point is a decimal mark wherever it does not group thousands.
+    const std::string marks = format.group_separator == '.' ? std::string(1, format.decimal_separator)
+                                                            : std::string{format.decimal_separator, '.'};
+    const std::size_t mark = rest.find_first_of(marks);
+    auto digits = ungrouped_digits(rest.substr(0, mark), format.group_separator);
+    if (!digits) return refused;
+    // The decimals must be digits only, so a second mark or a group separator there is refused.
+    if (mark != std::string_view::npos) {
+        const std::string_view decimals = rest.substr(mark + 1);
+        if (!std::ranges::all_of(decimals, is_ascii_digit)) return refused;
+        digits->push_back('.');
+        digits->append(decimals);
+    }
+
+    auto amount = application::parse_decimal_amount(*digits, currency, true);
+    if (!amount) return amount;
+    if (amount->amount_minor == 0 && sign == AmountSign::positive) return refused;
+    // The magnitude is at most the largest 64-bit amount, so its negation fits.
+    if (negative) amount->amount_minor = -amount->amount_minor;
+    return amount;
+}
+
 std::string format_date(CalendarDate date) {
     return format_with(date, regional_format(current_locale()).date_pattern);
 }
@@ -145,7 +227,7 @@ std::string format_amount_plain(std::int64_t amount_minor, std::string_view curr
         return out;
     }
     append_digits(out, magnitude / 100, '\0');
-    out.push_back(current_locale() == 1 ? '.' : ',');
+    out.push_back(regional_format(current_locale()).decimal_separator);
     append_two_digits(out, static_cast<unsigned>(magnitude % 100));
     return out;
 }

@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/checked.hpp"
+#include "quillmoor/domain/money.hpp"
 
 // Amounts and dates as every screen shows them, and dates as the user types them,
 // in one of the five regional formats: 0 fr-FR, 1 en-US, 2 es-ES, 3 pt-PT, 4 de-DE.
@@ -36,6 +38,24 @@ struct DateParseError {
 // year of one or more), else in "%Y-%m-%d"; the whole text must be a real date.
 [[nodiscard]] std::expected<domain::CalendarDate, DateParseError> parse_user_date(std::string_view text);
 [[nodiscard]] std::optional<domain::CalendarDate> parse_user_date_opt(std::string_view text);
+
+// Which typed amounts a field takes: more than zero, zero or more, or any signed amount.
+enum class AmountSign : std::uint8_t { positive, zero_or_more, any };
+
+// The one reader of every amount the user types, so that what a screen shows can be typed
+// back: trimmed text in the regional format of CURRENT_LOCALE, in minor units of `currency`.
+// - digits, plain ("1234") or in groups of three after a first of one to three, every
+//   group separated by the same one of: a space, U+00A0, U+202F, or the format's own
+//   separator ("," in en-US, "." in es-ES and de-DE);
+// - then optionally the format's decimal mark and at most two decimals (none for "JPY");
+//   where the point groups nothing (fr-FR, pt-PT) it is a decimal mark too, as typed on a
+//   numeric keypad;
+// - a leading "-" or U+2212 for a negative amount, only where `sign` is `any`.
+// Anything else (a malformed group, a second decimal mark, a letter or currency symbol,
+// a third decimal, an amount beyond 64 bits, or one outside `sign`) is InvalidDecimalAmount,
+// which each field shows with its own message.
+[[nodiscard]] application::Result<domain::Money> parse_user_amount(std::string_view text,
+                                                                   const domain::Currency& currency, AmountSign sign);
 
 // "05/03/2025", "03/05/2025" (en-US), "05.03.2025" (de-DE).
 [[nodiscard]] std::string format_date(domain::CalendarDate date);

@@ -251,12 +251,13 @@ TEST_F(BudgetsControllerTest, AMonthsFirstLineTakesTheMainCurrency) {
     EXPECT_EQ(stored_group_lines(), std::vector<std::string>{"2025-3 Logement 25000 CHF"});
 }
 
-TEST_F(BudgetsControllerTest, AmountsAreReadUnsignedWithTwoDecimalsAtMost) {
+TEST_F(BudgetsControllerTest, AmountsAreReadUnsignedAsShownWithTwoDecimalsAtMost) {
     load();
     // typed, stored minor units (none: refused)
     const std::vector<std::pair<const char*, std::optional<std::int64_t>>> cases{
         {"500", 50000}, {"500,00", 50000}, {" 12,5 ", 1250}, {"0", 0},
-        {"1 500", std::nullopt}, {"-5", std::nullopt}, {"5,123", std::nullopt}, {",50", std::nullopt},
+        {"1 500", 150000}, {"1\u00A0500,50", 150050}, {"15 00", std::nullopt}, {"1.500,00", std::nullopt},
+        {"-5", std::nullopt}, {"5,123", std::nullopt}, {",50", std::nullopt},
     };
     for (const auto& [typed, stored] : cases) {
         SCOPED_TRACE(typed);

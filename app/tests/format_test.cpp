@@ -14,10 +14,13 @@ using quillmoor::app::format::format_day_month;
 using quillmoor::app::format::format_grouped_amount;
 using quillmoor::app::format::format_money;
 using quillmoor::app::format::parse_user_date;
+using quillmoor::app::format::parse_user_amount;
 using quillmoor::app::format::parse_user_date_opt;
+using quillmoor::app::format::AmountSign;
 using quillmoor::app::format::set_current_locale;
 using quillmoor::domain::CalendarDate;
 using quillmoor::domain::int128;
+using quillmoor::domain::Currency;
 
 namespace {
 
@@ -27,6 +30,8 @@ constexpr std::uint8_t fr = 0, en = 1, es = 2, pt = 3, de = 4;
 #define MINUS "\xE2\x88\x92"
 #define EURO "\xE2\x82\xAC"
 #define YEN "\xC2\xA5"
+#define NBSP "\xC2\xA0"
+#define NNBSP "\xE2\x80\xAF"
 
 // Every test sets the regional format it needs and leaves the process at fr-FR.
 class FormatTest : public ::testing::Test {
@@ -130,6 +135,152 @@ TEST_F(FormatTest, PlainAmountHasNoSignGroupingOrCurrency) {
     for (const auto& c : cases) {
         set_current_locale(c.locale);
         EXPECT_EQ(format_amount_plain(c.amount, c.code), c.expected) << c.amount << " " << int{c.locale};
+    }
+}
+
+// The minor units `text` reads to in `locale`, none when refused (always as InvalidDecimalAmount).
+std::optional<std::int64_t> typed(std::uint8_t locale, std::string_view text, std::string_view code, AmountSign sign) {
+    set_current_locale(locale);
+    const Currency currency = *Currency::parse(code);
+    const auto read = parse_user_amount(text, currency, sign);
+    if (!read) {
+        EXPECT_EQ(read.error().kind(), quillmoor::application::ApplicationError::Kind::InvalidDecimalAmount);
+        return std::nullopt;
+    }
+    EXPECT_EQ(read->currency, currency);
+    return read->amount_minor;
+}
+
+TEST_F(FormatTest, WhatEveryFormatShowsReadsBackAsTyped) {
+    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t amounts[] = {0, 5, 99900, 100000, 210000, 800000, 123456789, max, -5, -210000, -max};
+    for (std::uint8_t locale = 0; locale < 5; ++locale) {
+        for (const char* code : {"EUR", "JPY"}) {
+            for (const std::int64_t amount : amounts) {
+                const std::string grouped = format_grouped_amount(amount, code, locale);
+                SCOPED_TRACE(grouped + " " + code + " " + std::to_string(locale));
+                EXPECT_EQ(typed(locale, grouped, code, AmountSign::any), amount);
+                // The same digits grouped by the spaces a keyboard or another program types.
+                for (const char* space : {" ", NBSP, NNBSP}) {
+                    std::string respaced;
+                    const char own = locale == en ? ',' : locale == es || locale == de ? '.' : ' ';
+                    for (const char c : grouped) c == own ? respaced.append(space) : respaced.append(1, c);
+                    EXPECT_EQ(typed(locale, respaced, code, AmountSign::any), amount) << respaced;
+                }
+                set_current_locale(locale);
+                const std::string plain = format_amount_plain(amount, code);
+                EXPECT_EQ(typed(locale, plain, code, AmountSign::zero_or_more), amount < 0 ? -amount : amount);
+            }
+        }
+    }
+}
+
+TEST_F(FormatTest, TypedAmountsReadInTheCurrentFormatOnly) {
+    constexpr auto any = AmountSign::any;
+    constexpr auto positive = AmountSign::positive;
+    constexpr auto zero_or_more = AmountSign::zero_or_more;
+    constexpr std::nullopt_t refused = std::nullopt;
+    struct Case {
+        std::uint8_t locale;
+        const char* text;
+        std::optional<std::int64_t> expected;
+        AmountSign sign = positive;
+        const char* code = "EUR";
+    };
+    const Case cases[] = {
+        // fr-FR (pt-PT reads the same): spaces group, the comma marks the decimals.
+        {fr, "2 100,00", 210000},
+        {fr, "8" NBSP "000,00", 800000},
+        {fr, "8" NNBSP "000,00", 800000},
+        {fr, "1 234 567,89", 123456789},
+        {fr, " 2 100,00\t", 210000},
+        {fr, "2100", 210000},
+        {fr, "12,5", 1250},
+        {fr, "12,", 1200},
+        {fr, "0012,05", 1205},
+        {fr, "12.50", 1250},  // the point groups nothing here: a keypad's decimal mark
+        {fr, "1 234.56", 123456},
+        {fr, "1.234,56", refused},  // two decimal marks
+        {fr, "1,234.56", refused},
+        {fr, "12,5,0", refused},
+        {fr, "12 34,00", refused},  // a group of two
+        {fr, "1 2345", refused},
+        {fr, "1234 567", refused},  // a first group of four
+        {fr, "1  234", refused},
+        {fr, " 234", 23400},        // the leading space is trimmed
+        {fr, "1 234 ,56", refused},
+        {fr, "1 234" NBSP "567", refused},  // two kinds of separator
+        {fr, "2 100,0 0", refused},
+        {fr, "12,345", refused},  // three decimals
+        {fr, ",5", refused},
+        {fr, "", refused},
+        {fr, "   ", refused},
+        {fr, "12a", refused},
+        {fr, "1e3", refused},
+        {fr, "12,50 " EURO, refused},
+        {fr, EURO "12", refused},
+        {fr, "\xEF\xBC\x91", refused},  // a full-width digit one
+        {fr, "+5", refused, any},
+        {fr, "--5", refused, any},
+        {fr, "- 5", refused, any},
+        {fr, "5-", refused, any},
+        {fr, "(5)", refused, any},
+        {fr, MINUS "1 234,56", -123456, any},
+        {fr, "-120,50", -12050, any},
+        {fr, "-0", 0, any},
+        {fr, "-5", refused, zero_or_more},
+        {fr, MINUS "5", refused, positive},
+        {fr, "0,00", refused, positive},
+        {fr, "0,00", 0, zero_or_more},
+        {fr, "0", 0, any},
+        {fr, "92 233 720 368 547 758,07", std::numeric_limits<std::int64_t>::max()},
+        {fr, "92 233 720 368 547 758,08", refused},
+        {fr, "99 999 999 999 999 999 999", refused},
+        {pt, "2 100,00", 210000},
+        {pt, "12.50", 1250},
+        {pt, "1.234,56", refused},
+        // en-US: the comma groups, the point marks the decimals.
+        {en, "2,100.00", 210000},
+        {en, "2 100.00", 210000},
+        {en, "1,234", 123400},
+        {en, "12.5", 1250},
+        {en, "12,50", refused},  // a group of two, not decimals
+        {en, "1,23", refused},
+        {en, "1,,234", refused},
+        {en, "1.234,56", refused},
+        {en, "1 234,567.00", refused},
+        {en, "1.2.3", refused},
+        {en, "12.345", refused},
+        // es-ES and de-DE: the point groups, the comma marks the decimals.
+        {es, "2.100,00", 210000},
+        {de, "8.000,00", 800000},
+        {de, "1.234.567,89", 123456789},
+        {de, "1.234", 123400},
+        {de, "2 100,00", 210000},
+        {de, "12.5", refused},  // a group of one, not decimals
+        {de, "1,234.56", refused},
+        {de, "1.23,00", refused},
+        {es, "12,50", 1250},
+        {es, "12.50", refused},
+        {de, MINUS "1.234,56", -123456, any},
+        // Whole yen: no decimals, whatever the format.
+        {fr, "1 500", 1500, positive, "JPY"},
+        {fr, "1500,", 1500, positive, "JPY"},
+        {fr, "1500,5", refused, positive, "JPY"},
+        {fr, "1.500", refused, positive, "JPY"},
+        {en, "1,500", 1500, positive, "JPY"},
+        {de, "1.500", 1500, positive, "JPY"},
+        {de, "1.500,0", refused, positive, "JPY"},
+        {fr, "9 223 372 036 854 775 807", std::numeric_limits<std::int64_t>::max(), positive, "JPY"},
+        {fr, "9 223 372 036 854 775 808", refused, any, "JPY"},
+        // A format past the five reads as fr-FR.
+        {9, "2 100,00", 210000},
+        {9, "2,100.00", refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string{"["} + c.text + "] " + c.code + " locale " + std::to_string(c.locale) + " sign " +
+                     std::to_string(static_cast<int>(c.sign)));
+        EXPECT_EQ(typed(c.locale, c.text, c.code, c.sign), c.expected);
     }
 }
 

@@ -363,6 +363,8 @@ TEST(NetWorthRows, TypedAmountsAndRates) {
         {"  ", {true, std::nullopt}},
         {"0", {true, domain::Money{eur, 0}}},
         {"12,5", {true, domain::Money{eur, 1250}}},
+        {" 2 100,00 ", {true, domain::Money{eur, 210000}}},
+        {"21 00,00", {false, std::nullopt}},
         {"-5", {false, std::nullopt}},
         {"12,345", {false, std::nullopt}},
         {"douze", {false, std::nullopt}},

@@ -575,6 +575,32 @@ TEST_F(NetWorthMortgageTest, AnotherAssetsMovementIsNeverReversedAndAHistoryOpen
     EXPECT_FALSE(window().get_asset_history_flag());
 }
 
+// Every screen shows amounts grouped: typed back as shown, they are saved on the simple
+// debt form and on the detailed loan form.
+TEST_F(NetWorthMortgageTest, LoanAmountsTypedAsTheFormsShowThemAreSaved) {
+    load();
+    LoanFormFields form = new_loan();
+    form.borrowed_principal = "200 000,00";
+    form.insurance_value = "1 030,00";
+    fill_new_mortgage(form);
+    window().create_detailed_mortgage();
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(column("SELECT original_principal_minor || ' ' || outstanding_principal_minor AS v FROM mortgage_details"),
+              std::vector<std::string>{"20000000 20000000"});
+    EXPECT_EQ(column("SELECT CAST(insurance_fixed_minor AS TEXT) AS v FROM mortgage_amortization_terms"),
+              std::vector<std::string>{"103000"});
+
+    window().deselect_owner(QString::fromStdString(ann_));
+    window().set_net_worth_editor_mode(3);
+    window().create_liability(QStringLiteral("Prêt auto"), 1, QStringLiteral("EUR"), QStringLiteral("8 000,00"),
+                              QStringLiteral("01/02/2024"), 0, {}, {}, {}, {}, {}, {}, {}, -1, false);
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(column("SELECT CAST(original_amount_minor AS TEXT) AS v FROM liabilities WHERE name = 'Prêt auto'"),
+              std::vector<std::string>{"800000"});
+}
+
 TEST(LoanForms, TheDetailedFormReadsItsTermsOrTheFirstFailure) {
     struct Case {
         const char* name;
@@ -608,6 +634,11 @@ TEST(LoanForms, TheDetailedFormReadsItsTermsOrTheFirstFailure) {
          },
          true, 240, 20000000},
         {"zero principal", [](LoanFormFields& f) { f.borrowed_principal = "0"; }, false},
+        {"a principal grouped as shown", [](LoanFormFields& f) { f.borrowed_principal = "200 000,00"; }, true, 240,
+         20000000},
+        {"a running balance grouped as shown",
+         [](LoanFormFields& f) { f.status_index = 1; f.confirmed_outstanding = "8\u202F000,00"; }, true, 240, 800000},
+        {"a malformed group", [](LoanFormFields& f) { f.borrowed_principal = "2000 00,00"; }, false},
         {"no rate", [](LoanFormFields& f) { f.rate = ""; }, false},
         {"day 0", [](LoanFormFields& f) { f.payment_day = "0"; }, true, 240, 20000000},
         {"day 256", [](LoanFormFields& f) { f.payment_day = "256"; }, false},

@@ -64,7 +64,8 @@ TEST(MortgageSplitParse, ThreeAmountsWithoutSignAndTheirSum) {
         {"600", "-1", "12", false, std::nullopt},
         {"600", "200", "+1", false, std::nullopt},
         {"600", "200", "1,234", false, std::nullopt},
-        {"1 000", "0", "0", false, std::nullopt},
+        {"1 000", "0", "0", false, 100000},
+        {"10 00", "0", "0", false, std::nullopt},
         {"abc", "0", "0", false, std::nullopt},
         {"1,5", "0", "0", true, std::nullopt},
         // The largest amount parses; one cent more overflows the sum.

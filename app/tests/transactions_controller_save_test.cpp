@@ -114,7 +114,8 @@ TEST_F(SaveTransactionTest, TheFirstFailedCheckRefusesBeforeAnythingRuns) {
          "Sélectionnez un compte."},
         {"zero", "", Editor{.amount = "0", .category = -1}, {}, 0, "Montant invalide."},
         {"a sign", "", Editor{.amount = "-5"}, {}, 0, "Montant invalide."},
-        {"grouped digits", "", Editor{.amount = "1 234,50"}, {}, 0, "Montant invalide."},
+        {"a malformed group", "", Editor{.amount = "12 34,50"}, {}, 0, "Montant invalide."},
+        {"two decimal marks", "", Editor{.amount = "1.234,50"}, {}, 0, "Montant invalide."},
         {"three decimals", "", Editor{.amount = "12,345"}, {}, 0, "Montant invalide."},
         {"no units", "", Editor{.amount = ",5"}, {}, 0, "Montant invalide."},
         {"nothing typed", "", Editor{.amount = ""}, {}, 0, "Montant invalide."},
@@ -175,6 +176,10 @@ TEST_F(SaveTransactionTest, ANewTransactionIsStoredSignedByItsDirectionAndTheScr
         {"yen", Editor{.account = 1, .amount = "100"}, {}, {"-100 JPY posted"}, {}},
         {"split", Editor{.amount = "100,00", .category = 1}, {{"60,00", 2}, {"40", 1}}, {"-10000 EUR posted"},
          {"Home -6000", "Food -4000"}},
+        // Grouped as every screen shows amounts, with a no-break space too.
+        {"grouped", Editor{.direction = 1, .amount = "2 100,00"}, {}, {"210000 EUR posted"}, {}},
+        {"grouped split", Editor{.amount = "8 000,00", .category = 1}, {{"7\u00A0900,00", 2}, {"100", 1}},
+         {"-800000 EUR posted"}, {"Home -790000", "Food -10000"}},
         {"planned", Editor{.amount = "5", .status = 1, .provenance = 1}, {}, {"-500 EUR planned"}, {}},
     };
     int listed = 0;

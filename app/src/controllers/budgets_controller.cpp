@@ -9,7 +9,6 @@
 #include "format.hpp"
 #include "quillmoor/application/budget_service.hpp"
 #include "quillmoor/application/category_display.hpp"
-#include "quillmoor/application/decimal_amount.hpp"
 #include "quillmoor/storage/decoding.hpp"
 
 namespace quillmoor::app::controllers {
@@ -293,7 +292,7 @@ void BudgetsController::save_line(int choice, const QString& amount) const {
         window->set_budgets_status_text(text_of(no_choice_text));
         return;
     }
-    auto planned = application::parse_amount_allow_zero(amount.toStdString(), dialog.currency);
+    auto planned = format::parse_user_amount(amount.toStdString(), dialog.currency, format::AmountSign::zero_or_more);
     if (!planned) {
         window->set_budgets_status_text(text_of(amount_text));
         return;

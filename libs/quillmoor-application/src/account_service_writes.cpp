@@ -3,9 +3,7 @@
 
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
-#include "quillmoor/application/import_csv.hpp"
 #include "quillmoor/storage/net_worth_history.hpp"
-#include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/account_repository.hpp"
 
 namespace quillmoor::application::account_service {
@@ -53,11 +51,6 @@ Result<void> same_currency(const domain::Currency& account, const domain::Money&
 }
 
 }  // namespace
-
-Result<domain::Money> parse_opening_balance(std::string_view text, const domain::Currency& currency) {
-    if (domain::trim_whitespace(text).empty()) return domain::Money{currency, 0};
-    return import_csv::parse_csv_amount(text, currency);
-}
 
 Result<domain::Account> create_account(storage::Executor executor, const AccountFields& fields,
                                        const domain::Money& opening, domain::CalendarDate today) {

@@ -72,20 +72,7 @@ TEST_F(AccountWritesTest, CreatesTheAccountWithOwnersInPersonsOrderAndItsOpening
     EXPECT_EQ(opening_rows(created->id()), (Rows{{"2026-06-15", "posted", "Solde initial", "25000", "EUR"}}));
 }
 
-TEST_F(AccountWritesTest, ZeroOrBlankOpeningsStoreNoOpeningAndNegativeOnesAreKept) {
-    const struct {
-        const char* text;
-        std::int64_t minor;
-    } cases[] = {{"", 0}, {"   ", 0}, {"0,00", 0}, {"-120,50", -12050}, {"\u2212" "7", -700}, {"1 234,56", 123456}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        auto opening = account_service::parse_opening_balance(c.text, *domain::Currency::parse("EUR"));
-        ASSERT_TRUE(opening) << opening.error().debug();
-        EXPECT_EQ(*opening, eur(c.minor));
-    }
-    EXPECT_EQ(error_of(account_service::parse_opening_balance("abc", *domain::Currency::parse("EUR"))),
-              ApplicationError{Kind::InvalidDecimalAmount});
-
+TEST_F(AccountWritesTest, ZeroOpeningsStoreNoOpeningAndNegativeOnesAreKept) {
     auto card = account_service::create_account(*database, fields("Card", {id("ann")}), eur(-12050), today);
     ASSERT_TRUE(card) << card.error().debug();
     EXPECT_EQ(opening_rows(card->id()), (Rows{{"2026-06-15", "posted", "Solde initial", "-12050", "EUR"}}));

@@ -100,12 +100,5 @@ TEST(DecimalAmount, ReadsWholeYen) {
     for (const auto& c : cases) expect_case(c, "JPY");
 }
 
-TEST(DecimalAmount, WrappersFixZeroHandling) {
-    EXPECT_FALSE(parse_amount("0,00", currency("EUR")).has_value());
-    EXPECT_EQ(parse_amount_allow_zero("0,00", currency("EUR"))->amount_minor, 0);
-    EXPECT_EQ(parse_amount("3,10", currency("EUR"))->amount_minor, 310);
-    EXPECT_EQ(parse_amount_allow_zero("3", currency("JPY"))->amount_minor, 3);
-}
-
 }  // namespace
 }  // namespace quillmoor::application

@@ -9,7 +9,7 @@
 #include "controllers/date_limit_text.hpp"
 #include "controllers/error_message.hpp"
 #include "format.hpp"
-#include "quillmoor/application/import_csv.hpp"
+#include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/decoding.hpp"
 
 namespace quillmoor::app::controllers::accounts_controller {
@@ -113,9 +113,15 @@ std::expected<SaveRequest, std::string_view> save_request(const SaveInput& input
     if (!currency) return std::unexpected(invalid_fields_text);
     std::optional<domain::Money> opening;
     if (!account_id || !input.opening_locked) {
-        auto parsed = application::account_service::parse_opening_balance(input.opening_balance.toStdString(), *currency);
-        if (!parsed) return std::unexpected(invalid_opening_text);
-        opening = std::move(*parsed);
+        // A blank opening balance is none.
+        const std::string typed = input.opening_balance.toStdString();
+        if (domain::trim_whitespace(typed).empty()) {
+            opening = domain::Money{*currency, 0};
+        } else {
+            auto parsed = format::parse_user_amount(typed, *currency, format::AmountSign::any);
+            if (!parsed) return std::unexpected(invalid_opening_text);
+            opening = std::move(*parsed);
+        }
     }
     return SaveRequest{account_id,
                        application::account_service::AccountFields{
@@ -129,7 +135,7 @@ std::expected<StatementRequest, std::string_view> statement_request(const QStrin
                                                                     const domain::Currency& currency) {
     const auto date = format::parse_user_date(date_text.toStdString());
     if (!date) return std::unexpected(check_input_text);
-    auto balance = application::import_csv::parse_csv_amount(balance_text.trimmed().toStdString(), currency);
+    auto balance = format::parse_user_amount(balance_text.toStdString(), currency, format::AmountSign::any);
     if (!balance) return std::unexpected(check_input_text);
     return StatementRequest{*date, std::move(*balance)};
 }

@@ -10,7 +10,6 @@
 #include "controllers/error_message.hpp"
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
 #include "format.hpp"
-#include "quillmoor/application/decimal_amount.hpp"
 
 namespace quillmoor::app::controllers::net_worth_controller {
 
@@ -91,8 +90,8 @@ Result<domain::AmortizationTerms> read_detailed_loan_form(const LoanFormFields& 
     if (form.change_of_terms()) {
         principal = Money{*currency, 0};
     } else {
-        auto parsed = application::parse_amount(
-            trimmed(form.status_index == 1 ? form.confirmed_outstanding : form.borrowed_principal), *currency);
+        auto parsed = format::parse_user_amount(form.status_index == 1 ? form.confirmed_outstanding : form.borrowed_principal,
+                                                *currency, format::AmountSign::positive);
         if (!parsed) return application::fail(std::move(parsed.error()));
         principal = *parsed;
     }
@@ -110,7 +109,7 @@ Result<domain::AmortizationTerms> read_detailed_loan_form(const LoanFormFields& 
     switch (form.insurance_kind) {
         case 0: break;
         case 1: {
-            auto amount = application::parse_amount_allow_zero(trimmed(form.insurance_value), *currency);
+            auto amount = format::parse_user_amount(form.insurance_value, *currency, format::AmountSign::zero_or_more);
             if (!amount) return application::fail(std::move(amount.error()));
             insurance = domain::FixedInsurance{*amount};
             break;
@@ -134,7 +133,7 @@ Result<domain::AmortizationTerms> read_detailed_loan_form(const LoanFormFields& 
             domain::ScheduleInsurance schedule;
             schedule.amounts.reserve(static_cast<std::size_t>(pieces.size()));
             for (const QString& piece : pieces) {
-                auto amount = application::parse_amount_allow_zero(piece.trimmed().toStdString(), *currency);
+                auto amount = format::parse_user_amount(piece.toStdString(), *currency, format::AmountSign::zero_or_more);
                 if (!amount) return application::fail(std::move(amount.error()));
                 schedule.amounts.push_back(*amount);
             }
@@ -153,7 +152,7 @@ Result<domain::AmortizationTerms> read_detailed_loan_form(const LoanFormFields& 
             break;
         }
         case 2: {
-            auto interest = application::parse_amount_allow_zero(trimmed(form.first_period_amount), *currency);
+            auto interest = format::parse_user_amount(form.first_period_amount, *currency, format::AmountSign::zero_or_more);
             if (!interest) return application::fail(std::move(interest.error()));
             first_period = domain::ExplicitFirstPeriod{*interest};
             break;

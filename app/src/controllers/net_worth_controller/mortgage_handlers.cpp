@@ -15,7 +15,6 @@
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller/shared_labels.hpp"
 #include "format.hpp"
-#include "quillmoor/application/decimal_amount.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
 
 namespace quillmoor::app::controllers {
@@ -240,15 +239,16 @@ void NetWorthController::save_simple_mortgage() const {
     const auto account = account_at(state.accounts, window->get_loan_preview_choice_a());
     if (!account) return refuse(Kind::AccountNotInHousehold);
     const domain::Currency currency = liability->currency();
-    auto outstanding =
-        application::parse_amount_allow_zero(window->get_loan_form_amount_a().trimmed().toStdString(), currency);
+    auto outstanding = format::parse_user_amount(window->get_loan_form_amount_a().toStdString(), currency,
+                                                 format::AmountSign::zero_or_more);
     if (!outstanding) return refuse(outstanding.error());
     const auto valued = date_of(window->get_loan_form_date_a());
     const auto start = date_of(window->get_loan_form_date_b());
     if (!valued || !start) return refuse(invalid);
     const auto duration = parse_count(window->get_loan_form_duration_text().toStdString(), 65535);
     if (!duration) return refuse(invalid);
-    auto payment = application::parse_amount(window->get_loan_form_amount_b().trimmed().toStdString(), currency);
+    auto payment =
+        format::parse_user_amount(window->get_loan_form_amount_b().toStdString(), currency, format::AmountSign::positive);
     if (!payment) return refuse(payment.error());
     const auto day = parse_count(window->get_loan_form_payment_day_text().toStdString(), 255);
     if (!day) return refuse(invalid);
@@ -424,7 +424,8 @@ void NetWorthController::create_detailed_mortgage() const {
     domain::Money initial = terms->principal;
     const QString borrowed = window->get_loan_preview_amount_text().trimmed();
     if (form.status_index != 1 || !borrowed.isEmpty()) {
-        auto parsed = application::parse_amount(borrowed.toStdString(), terms->principal.currency);
+        auto parsed =
+            format::parse_user_amount(borrowed.toStdString(), terms->principal.currency, format::AmountSign::positive);
         if (!parsed) return refuse(parsed.error());
         initial = *parsed;
     }

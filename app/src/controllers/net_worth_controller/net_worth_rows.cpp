@@ -12,9 +12,9 @@
 #include "controllers/dashboard_controller/dashboard_rows.hpp"
 #include "controllers/error_message.hpp"
 #include "format.hpp"
-#include "quillmoor/application/decimal_amount.hpp"
 #include "quillmoor/application/net_worth_dashboard.hpp"
 #include "quillmoor/domain/checked.hpp"
+#include "quillmoor/domain/text.hpp"
 
 namespace quillmoor::app::controllers::net_worth_controller {
 
@@ -230,9 +230,8 @@ std::string_view no_linked_asset_label(int language) noexcept {
 }
 
 OptionalAmount parse_optional_amount(std::string_view text, const domain::Currency& currency) {
-    const QString trimmed = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
-    if (trimmed.isEmpty()) return OptionalAmount{true, std::nullopt};
-    auto amount = application::parse_amount_allow_zero(trimmed.toStdString(), currency);
+    if (domain::trim_whitespace(text).empty()) return OptionalAmount{true, std::nullopt};
+    auto amount = format::parse_user_amount(text, currency, format::AmountSign::zero_or_more);
     if (!amount) return OptionalAmount{false, std::nullopt};
     return OptionalAmount{true, std::move(*amount)};
 }

@@ -85,9 +85,10 @@ struct OptionalAmount {
     friend bool operator==(const OptionalAmount&, const OptionalAmount&) = default;
 };
 
-// Blank text is no amount; otherwise an amount of 0 or more in `currency`, two decimals
-// at most (none for JPY). A sign, too many decimals or anything else is invalid. Zero
-// is a value: a new financial asset awaits its first deposit, a debt may be repaid.
+// Blank text is no amount; otherwise an amount of 0 or more in `currency`, as the regional
+// format writes it (format::parse_user_amount). A sign, too many decimals or anything else
+// is invalid. Zero is a value: a new financial asset awaits its first deposit, a debt may
+// be repaid.
 [[nodiscard]] OptionalAmount parse_optional_amount(std::string_view text, const domain::Currency& currency);
 
 // A typed required amount of 0 or more; none when blank or invalid.

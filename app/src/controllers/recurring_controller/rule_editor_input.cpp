@@ -1,9 +1,6 @@
 #include "controllers/recurring_controller/rule_editor_input.hpp"
 
-#include <limits>
-
 #include "format.hpp"
-#include "quillmoor/application/decimal_amount.hpp"
 #include "quillmoor/storage/decoding.hpp"
 
 namespace quillmoor::app::controllers::recurring_controller {
@@ -54,16 +51,8 @@ std::expected<RuleEditorInput, std::string> check_rule_editor(const RuleEditorVa
 
     // The typed sign is ignored (the kind and direction give it), and the amount is read in
     // the account's currency, so "850,50" is no amount of a currency without cents.
-    std::string_view typed = trimmed(values.amount);
-    if (typed.starts_with("-") || typed.starts_with("+")) {
-        typed.remove_prefix(1);
-    } else if (typed.starts_with("\u2212")) {
-        typed.remove_prefix(std::string_view{"\u2212"}.size());
-    }
-    auto amount = application::parse_amount(typed, account.currency());
-    if (!amount || amount->amount_minor == std::numeric_limits<std::int64_t>::min()) {
-        return refuse(valid_amount_text);
-    }
+    auto amount = format::parse_user_amount(values.amount, account.currency(), format::AmountSign::any);
+    if (!amount || amount->amount_minor == 0) return refuse(valid_amount_text);
     const std::int64_t magnitude = amount->amount_minor < 0 ? -amount->amount_minor : amount->amount_minor;
     input.amount = domain::Money{account.currency(), transfer || values.direction != 0 ? magnitude : -magnitude};
 

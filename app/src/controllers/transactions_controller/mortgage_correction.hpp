@@ -31,8 +31,8 @@ struct MortgageSplit {
     domain::Money insurance;
     domain::Money total;
 };
-// None when a text is not an amount without sign (zero allowed, at most the currency's
-// decimals) or the sum overflows.
+// None when a text is not an amount of zero or more in the regional format (at most the
+// currency's decimals) or the sum overflows.
 [[nodiscard]] std::optional<MortgageSplit> parse_mortgage_split(std::string_view principal, std::string_view interest,
                                                                 std::string_view insurance,
                                                                 const domain::Currency& currency);

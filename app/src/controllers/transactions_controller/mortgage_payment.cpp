@@ -5,7 +5,6 @@
 #include "controllers/transactions_controller.hpp"
 #include "format.hpp"
 #include "quillmoor/application/category_service.hpp"
-#include "quillmoor/application/decimal_amount.hpp"
 #include "quillmoor/application/mortgage_payment_service.hpp"
 
 namespace quillmoor::app::controllers {
@@ -14,11 +13,11 @@ namespace transactions_controller {
 
 std::optional<MortgageSplit> parse_mortgage_split(std::string_view principal, std::string_view interest,
                                                   std::string_view insurance, const domain::Currency& currency) {
-    auto parsed_principal = application::parse_amount_allow_zero(principal, currency);
+    auto parsed_principal = format::parse_user_amount(principal, currency, format::AmountSign::zero_or_more);
     if (!parsed_principal) return std::nullopt;
-    auto parsed_interest = application::parse_amount_allow_zero(interest, currency);
+    auto parsed_interest = format::parse_user_amount(interest, currency, format::AmountSign::zero_or_more);
     if (!parsed_interest) return std::nullopt;
-    auto parsed_insurance = application::parse_amount_allow_zero(insurance, currency);
+    auto parsed_insurance = format::parse_user_amount(insurance, currency, format::AmountSign::zero_or_more);
     if (!parsed_insurance) return std::nullopt;
     auto total = domain::Money::checked_add(*parsed_principal, *parsed_interest);
     if (total) total = domain::Money::checked_add(*total, *parsed_insurance);

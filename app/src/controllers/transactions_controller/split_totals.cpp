@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "format.hpp"
-#include "quillmoor/application/decimal_amount.hpp"
 #include "quillmoor/domain/text.hpp"
 
 namespace quillmoor::app::controllers::transactions_controller {
@@ -15,7 +14,7 @@ std::expected<domain::Money, domain::DomainError> add_to_total(const domain::Mon
 
 std::expected<std::int64_t, std::string_view> parse_split_amount(std::string_view text,
                                                                  const domain::Currency& currency) {
-    auto parsed = application::parse_amount(text, currency);
+    auto parsed = format::parse_user_amount(text, currency, format::AmountSign::positive);
     if (!parsed) return std::unexpected(amount_invalid_text);
     return parsed->amount_minor;
 }
@@ -66,7 +65,7 @@ std::expected<std::vector<application::transaction_service::SplitRequest>, std::
         if (line.category < 0 || static_cast<std::size_t>(line.category) > category_ids.size()) {
             return std::unexpected(category_choice_invalid_text);
         }
-        auto amount = application::parse_amount(line.amount.toStdString(), currency);
+        auto amount = format::parse_user_amount(line.amount.toStdString(), currency, format::AmountSign::positive);
         if (!amount) return std::unexpected(split_amount_invalid_text);
         // A parsed amount is positive, so its negation always fits.
         if (direction == 0) amount->amount_minor = -amount->amount_minor;

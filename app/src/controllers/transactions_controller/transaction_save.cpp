@@ -7,7 +7,6 @@
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "format.hpp"
-#include "quillmoor/application/decimal_amount.hpp"
 #include "quillmoor/application/transaction_service.hpp"
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/transaction_repository_provenance.hpp"
@@ -63,7 +62,7 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
     if (!account) return refuse(*window, select_account_text);
     const domain::Currency& currency = account->currency();
 
-    auto signed_amount = application::parse_amount(amount.toStdString(), currency);
+    auto signed_amount = format::parse_user_amount(amount.toStdString(), currency, format::AmountSign::positive);
     if (!signed_amount) return refuse(*window, amount_invalid_text);
     // A parsed amount is positive, so its negation always fits.
     if (direction == 0) signed_amount->amount_minor = -signed_amount->amount_minor;

@@ -7,7 +7,6 @@
 #include "controllers/transactions_controller/transactions_view.hpp"
 #include "format.hpp"
 #include "platform/local_time.hpp"
-#include "quillmoor/application/decimal_amount.hpp"
 #include "quillmoor/application/financial_asset_service.hpp"
 #include "quillmoor/application/transfer_service.hpp"
 #include "quillmoor/domain/text.hpp"
@@ -228,8 +227,8 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
     if (source->currency().code() != destination->currency().code()) {
         return show_error(*window, transfer_currencies_text);
     }
-    const auto money = application::parse_amount(amount.toStdString(), source->currency());
-    if (!money || money->amount_minor <= 0) return show_error(*window, transfer_amount_text);
+    const auto money = format::parse_user_amount(amount.toStdString(), source->currency(), format::AmountSign::positive);
+    if (!money) return show_error(*window, transfer_amount_text);
     const auto day = format::parse_user_date(date.toStdString());
     if (!day) {
         return show_error(*window, service_error_text(application::ApplicationError::Kind::InvalidTransactionDate,
@@ -308,8 +307,8 @@ void TransferEditor::record_asset_transfer(int kind, int account_index, int asse
     const auto account = entry_at(page_->accounts, account_index);
     const auto asset_id = entry_at(page_->transfer_asset_ids, asset_index);
     if (!account || !asset_id) return show_error(*window, asset_transfer_choice_text);
-    auto money = application::parse_amount(amount.toStdString(), account->currency());
-    if (!money || money->amount_minor <= 0) return show_error(*window, transfer_amount_text);
+    auto money = format::parse_user_amount(amount.toStdString(), account->currency(), format::AmountSign::positive);
+    if (!money) return show_error(*window, transfer_amount_text);
     const auto day = format::parse_user_date(date.toStdString());
     if (!day) return show_error(*window, asset_transfer_date_text);
     // The signed change of the asset: a positive amount always negates.

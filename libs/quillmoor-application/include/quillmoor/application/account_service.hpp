@@ -51,11 +51,6 @@ struct AccountEditorState {
     bool opening_locked = false;
 };
 
-// The opening balance as typed: blank is zero; otherwise the signed reader of
-// amounts (sign, U+2212, grouping, zero allowed), InvalidDecimalAmount when it is
-// no amount of that currency.
-[[nodiscard]] Result<domain::Money> parse_opening_balance(std::string_view text, const domain::Currency& currency);
-
 // A new account of the current household with its owners and, when not zero, its
 // opening dated `today`, in one transaction. HouseholdNotFound, Domain (name,
 // owners, IBAN), AccountOwnerNotInHousehold.

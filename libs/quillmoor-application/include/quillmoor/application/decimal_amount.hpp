@@ -2,7 +2,6 @@
 
 #include <expected>
 #include <string_view>
-#include <utility>
 
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/money.hpp"
@@ -12,16 +11,10 @@ namespace quillmoor::application {
 // Reads unsigned decimal text ("12", "12,5", "12.50") into minor units of
 // `currency`: two decimals at most, none for "JPY". The caller decides the sign.
 // Anything malformed, too precise, too large or (unless allowed) zero is
-// InvalidDecimalAmount. Integers only: no locale, no floating point.
+// InvalidDecimalAmount. Integers only: no locale, no floating point. It reads the
+// digits under the import's amount cells and under the typed amounts, whose signs and
+// group separators their readers take off first.
 [[nodiscard]] Result<domain::Money> parse_decimal_amount(std::string_view text, domain::Currency currency,
                                                          bool allow_zero);
-
-[[nodiscard]] inline Result<domain::Money> parse_amount(std::string_view text, domain::Currency currency) {
-    return parse_decimal_amount(text, std::move(currency), false);
-}
-
-[[nodiscard]] inline Result<domain::Money> parse_amount_allow_zero(std::string_view text, domain::Currency currency) {
-    return parse_decimal_amount(text, std::move(currency), true);
-}
 
 }  // namespace quillmoor::application
