@@ -477,6 +477,7 @@ TEST_F(TransfersTest, AnAssetTransferIsRefusedAtTheFirstFailedCheck) {
         {"day first in en-US", 1, 0, 0, "5", "15/03/2024", 1, date},
     };
     window().refresh_split_lines(0);
+    window().set_editor_mode(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         format::set_current_locale(c.locale);
