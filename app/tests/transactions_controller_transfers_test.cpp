@@ -537,6 +537,7 @@ TEST_F(TransfersTest, AnAssetTransferResultLeavesAnEditorOpenedSince) {
 }
 
 TEST_F(TransfersTest, OpeningAnAssetTransferShowsItsAssetOnTheNetWorthPage) {
+    window().set_editor_mode(2);
     window().record_asset_transfer(1, 0, 0, "2024-03-10", "10", "");
     runner().run_until_idle();
     asked_.clear();
