@@ -445,6 +445,12 @@ TEST_F(BudgetsControllerTest, DeleteAndCopyWithTheirMessages) {
                                                                "2025-3 Logement 70000 EUR",
                                                                "2025-4 Alimentation 40000 EUR",
                                                                "2025-4 Logement 70000 EUR"}));
+    // A press right after the copy repeats nothing (see the double-press table); a copy
+    // asked again once the month is shown anew is refused.
+    window().next_budget_month();
+    runner().run_until_idle();
+    window().previous_budget_month();
+    runner().run_until_idle();
     window().copy_budget_month();
     runner().run_until_idle();
     EXPECT_EQ(status(), budgets::next_month_budgeted_text);

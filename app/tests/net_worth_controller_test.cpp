@@ -209,6 +209,13 @@ TEST_F(NetWorthControllerTest, AMovementIsReversedOnceForADoubleConfirmation) {
     ASSERT_EQ(window().get_financial_asset_movements()->count(), 2);
     EXPECT_FALSE(window().get_financial_asset_movements()->row<MovementData>(0).reversible);
     EXPECT_EQ(window().get_financial_asset_movements()->row<MovementData>(0).kind_label.toStdString(), "Annulation");
+    // A press landing after the result repeats nothing and keeps the success.
+    window().record_financial_asset_operation(movement);
+    EXPECT_TRUE(runner().jobs().empty());
+    EXPECT_EQ(status(), "");
+    // The panel opened anew: a reversal asked again is refused by the data file.
+    window().open_financial_asset(QString::fromStdString(fund.id().to_string()));
+    settle();
     window().record_financial_asset_operation(movement);
     settle();
     EXPECT_EQ(status(), "Ce mouvement a déjà été annulé.");

@@ -372,16 +372,16 @@ TEST_F(NetWorthMortgageTest, ChoicesAndTickedOwnersFollowTheirItemsAcrossAReload
     ASSERT_EQ(window().get_liability_owner_choices()->count(), 1);
     EXPECT_TRUE(window().get_liability_owner_choices()->row<OwnerChoiceData>(0).selected);
 
-    window().create_liability(QStringLiteral("Prêt"), 1, QStringLiteral("EUR"), {}, {}, 2, {}, {}, {}, {}, {}, {}, {},
-                              -1, false);
-    settle();
-    EXPECT_EQ(column("SELECT linked_asset_id AS v FROM liabilities")[0], car.id().to_string());
-    EXPECT_EQ(count("liability_owners"), "1");
     // An entry the list does not have is refused.
     window().create_liability(QStringLiteral("Prêt 2"), 1, QStringLiteral("EUR"), {}, {}, 9, {}, {}, {}, {}, {}, {},
                               {}, -1, false);
     EXPECT_TRUE(runner().jobs().empty());
     EXPECT_EQ(status(), texts::create_liability_failed_text);
+    window().create_liability(QStringLiteral("Prêt"), 1, QStringLiteral("EUR"), {}, {}, 2, {}, {}, {}, {}, {}, {}, {},
+                              -1, false);
+    settle();
+    EXPECT_EQ(column("SELECT linked_asset_id AS v FROM liabilities")[0], car.id().to_string());
+    EXPECT_EQ(count("liability_owners"), "1");
 
     // The chosen account gone: no account is chosen rather than another one.
     run_sql("DELETE FROM account_owners WHERE account_id = 'a0000000-0000-4000-8000-000000000002'");

@@ -148,6 +148,7 @@ TEST_F(OpenPasswordControllerTest, RemovingNeedsTheCurrentPasswordOnlyWhenOneIsS
 
 TEST_F(OpenPasswordControllerTest, ASecondPressWhileBusyStartsNothing) {
     fill("", "abcd", "abcd");
+    window().set_open_password_mode(1);
     window().set_open_password();
     window().set_open_password();
     window().remove_open_password();
@@ -191,6 +192,7 @@ TEST_F(OpenPasswordControllerTest, TheStateIsReadAtRegistrationAndAFailedReadIsN
 
 TEST_F(OpenPasswordControllerTest, AResultForAClosedWindowIsDropped) {
     fill("", "abcd", "abcd");
+    window().set_open_password_mode(1);
     window().set_open_password();
     runner().jobs().run_all();
     close_window();

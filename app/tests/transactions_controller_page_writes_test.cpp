@@ -173,7 +173,9 @@ TEST_F(PageWritesTest, CancellingAPostedOccurrenceKeepsItForTheAuditAndRefreshes
         std::string status;
     };
     const std::vector<Case> refused{
-        {kRent, "Cette opération récurrente a déjà été annulée. Actualisez la liste."},
+        // Cancelled by the press above: a press landing after its result repeats nothing
+        // and keeps its success.
+        {kRent, ""},
         {kGroceries, "Cette échéance comptabilisée est liée à une règle ou un crédit et ne peut pas être modifiée ni "
                      "supprimée directement."},
         {"not an id", std::string{texts::operation_invalid_text}},

@@ -310,7 +310,13 @@ TEST_F(SaveTransactionTest, TheSameOpeningIsStoredOnceAndOneSaveRunsAtATime) {
     EXPECT_EQ(count("transactions"), "1");
     EXPECT_EQ(window().get_editor_mode(), 0);
 
-    // The same opening saved again (a repeated press): the key refuses the second insert.
+    // A press landing after the result finds the editor closed: nothing more is saved and
+    // the success stays.
+    save(Editor{});
+    EXPECT_TRUE(runner().jobs().empty());
+    EXPECT_EQ(status(), "");
+    // The same opening saved again while it shows: the key refuses the second insert.
+    window().set_editor_mode(1);
     save(Editor{});
     runner().run_until_idle();
     EXPECT_EQ(status(), kNotSaved);

@@ -477,6 +477,7 @@ TEST_F(TransfersTest, AnAssetTransferIsRefusedAtTheFirstFailedCheck) {
         {"day first in en-US", 1, 0, 0, "5", "15/03/2024", 1, date},
     };
     window().refresh_split_lines(0);
+    window().set_editor_mode(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         format::set_current_locale(c.locale);
@@ -536,6 +537,7 @@ TEST_F(TransfersTest, AnAssetTransferResultLeavesAnEditorOpenedSince) {
 }
 
 TEST_F(TransfersTest, OpeningAnAssetTransferShowsItsAssetOnTheNetWorthPage) {
+    window().set_editor_mode(2);
     window().record_asset_transfer(1, 0, 0, "2024-03-10", "10", "");
     runner().run_until_idle();
     asked_.clear();

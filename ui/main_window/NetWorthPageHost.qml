@@ -63,6 +63,7 @@ NetWorthPage {
     loading: page.mw.net_worth_state
     status_text: BackendMessages.translate_backend_message(page.mw.net_worth_status_text, UiLanguage.index)
     liability_busy: page.mw.mortgage_form_state
+    asset_busy: page.mw.asset_form_state
     asset_owner_choices: page.mw.asset_owner_choices
     valuations: page.mw.asset_valuations
     asset_is_financial: page.mw.financial_asset_flag

@@ -428,8 +428,9 @@ Rectangle {
                 objectName: "archive_item"
                 text: qsTr("Archiver")
                 subtle: true
-                // A liability is archived once at a time, and not while its terms are locked.
-                enabled: root.mode === 2 || !(root.page.liability_busy || root.page.loan_archived)
+                // One archiving at a time, and a liability not while its terms are locked.
+                enabled: root.mode === 2 ? !root.page.asset_busy
+                                         : !(root.page.liability_busy || root.page.loan_archived)
                 onClicked: root.mode === 2 ? root.page.archive_asset(root.page.editor_asset_id)
                                            : root.page.archive_liability(root.page.editor_liability_id)
             }
@@ -437,7 +438,7 @@ Rectangle {
                 objectName: "delete_item"
                 text: qsTr("Supprimer")
                 danger: true
-                enabled: !root.page.liability_busy && !root.page.loading
+                enabled: !root.page.liability_busy && !root.page.asset_busy && !root.page.loading
                 onClicked: root.page.ask_delete(root.mode === 2 ? 1 : 2)
             }
         }
@@ -447,7 +448,7 @@ Rectangle {
             // An archived mortgage's terms are shown only: nothing to save.
             visible: root.mode === 1 || root.mode === 2 || root.mode === 3
                      || (root.mode === 4 && !(root.page.loan_terms_loaded && root.page.loan_archived))
-            enabled: !((root.mode === 3 || root.mode === 4) && root.page.liability_busy)
+            enabled: !((root.mode === 3 || root.mode === 4) ? root.page.liability_busy : root.page.asset_busy)
             primary: true
             text: root.mode === 1 ? qsTr("Créer l’actif")
                   : root.mode === 2 ? qsTr("Ajouter une valorisation")

@@ -31,6 +31,8 @@ Item {
     property bool editor_item_is_mortgage: false
     property int delete_kind: 0
     property bool liability_busy: false
+    // An asset write runs: the asset editor's buttons wait for its result.
+    property bool asset_busy: false
 
     // The asset form.
     property string asset_name: ""

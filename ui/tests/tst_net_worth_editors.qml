@@ -304,6 +304,8 @@ Item {
                 { tag: "asset, idle", mode: 2, busy: false, loading: false, locked: false, archive: true, remove: true },
                 { tag: "asset, liability busy", mode: 2, busy: true, loading: false, locked: false, archive: true,
                   remove: false },
+                { tag: "asset, asset write running", mode: 2, busy: false, asset_busy: true, loading: false,
+                  locked: false, archive: false, remove: false },
                 { tag: "liability, idle", mode: 4, busy: false, loading: false, locked: false, archive: true,
                   remove: true },
                 { tag: "liability, busy", mode: 4, busy: true, loading: false, locked: false, archive: false,
@@ -316,9 +318,11 @@ Item {
         }
         function test_delete_and_archive_rules(data) {
             const page = make({ editor_mode: data.mode, liability_busy: data.busy, loading: data.loading,
-                                loan_archived: data.locked })
+                                loan_archived: data.locked, asset_busy: data.asset_busy === true })
             compare(findChild(page, "archive_item").enabled, data.archive)
             compare(findChild(page, "delete_item").enabled, data.remove)
+            // The action button waits for the write of its own kind only.
+            compare(findChild(page, "editor_action").enabled, data.mode === 2 ? data.asset_busy !== true : !data.busy)
             if (data.remove) {
                 mouseClick(findChild(page, "delete_item"))
                 compare(page.delete_kind, data.mode === 2 ? 1 : 2)

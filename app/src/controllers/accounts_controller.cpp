@@ -237,7 +237,9 @@ void AccountsController::edit_account(const QString& account_id) const {
 void AccountsController::save_account(const QString& name, const QString& currency_code,
                                       const QString& opening_balance, int type_index, const QString& iban) const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || state_->writing) return;
+    // A closed editor saves nothing: the second click of a double click may land after the
+    // first click's result closed it.
+    if (window == nullptr || state_->writing || !window->get_account_editor_mode()) return;
     auto request = save_request(SaveInput{window->get_account_editor_id(), window->get_account_editor_flag_b(), name,
                                           currency_code, opening_balance, type_index, iban, state_->selected_owners});
     if (!request) {
@@ -279,19 +281,22 @@ void AccountsController::delete_account(const QString& account_id) const {
         window->set_accounts_status_text(text_of(invalid_account_text));
         return;
     }
+    // Already deleted by an earlier press: nothing to refuse, the success stays.
+    if (state_->deleted_account == *id) return;
     state_->writing = true;
     show_busy(*window, *state_);
     window->set_accounts_status_text(QString());
     const std::uint64_t opening = state_->editor_openings;
     context_.runner->spawn([context = context_, database = database_, state = state_, id = *id, opening] {
         auto deleted = application::account_service::delete_account(database, id);
-        context.post([deleted = std::move(deleted), state, opening](MainWindow& target) {
+        context.post([deleted = std::move(deleted), state, opening, id](MainWindow& target) {
             state->writing = false;
             show_busy(target, *state);
             if (!deleted) {
                 target.set_accounts_status_text(text_of(delete_error_text(deleted.error())));
                 return;
             }
+            state->deleted_account = id;
             if (state->editor_openings == opening) {
                 target.set_account_editor_mode(false);
                 target.set_account_editor_id(QString());
@@ -390,7 +395,7 @@ void AccountsController::check_statement(const QString& statement_date, int acco
 void AccountsController::add_reconciliation(const QString& statement_date, int account_row,
                                             const QString& statement_balance) const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || state_->writing) return;
+    if (window == nullptr || state_->writing || !window->get_reconciliation_dialog_mode()) return;
     const ShownAccount* const account = shown_account(*state_, account_row);
     // The index must still name the account the panel checked: a reload may have moved it.
     if (account == nullptr || (state_->panel_account && account->id != *state_->panel_account)) {

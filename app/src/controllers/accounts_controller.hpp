@@ -40,6 +40,9 @@ struct State {
     std::uint64_t list_requests = 0;                // the newest load's number
     bool list_loading = false;
     bool writing = false;                  // a save, deletion or recording is running
+    // The last account deleted: a second click landing after the first one's result finds
+    // it gone, and must not be refused over the first click's success.
+    std::optional<domain::EntityId> deleted_account;
     std::uint64_t editor_openings = 0;     // every opening of the editor (new or loaded)
     std::uint64_t checks = 0;              // the newest statement check's number
     std::optional<domain::EntityId> panel_account;  // the account the panel checks and records

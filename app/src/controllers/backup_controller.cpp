@@ -32,6 +32,9 @@ struct BackupController::Shared {
     fs::path shown_folder;
     // The number of the latest inspection, creation or restore.
     std::atomic<std::uint64_t> operation{0};
+    // A restore is being prepared, or was prepared and the program is ending to carry it
+    // out: one restore per confirmation, whatever presses arrive meanwhile.
+    bool restoring = false;
     RestartAfterRestore restart;
 };
 
@@ -235,9 +238,12 @@ void BackupController::create(const QString& file_name) const {
 
 void BackupController::restore() const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || window->get_backup_state() || !window->get_restore_confirm_open()) return;
+    if (window == nullptr || shared_->restoring || window->get_backup_state() || !window->get_restore_confirm_open()) {
+        return;
+    }
     std::optional<storage::BackupInspection> confirmed = shared_->selected;
     if (!confirmed) return;
+    shared_->restoring = true;
     window->set_backup_state(true);
     window->set_restore_in_progress(true);
     window->set_restore_confirm_open(false);
@@ -251,6 +257,7 @@ void BackupController::restore() const {
         context.post([shared, number, prepared = std::move(prepared)](MainWindow& window) {
             if (shared->operation.load() != number) return;
             if (!prepared) {
+                shared->restoring = false;
                 window.set_backup_state(false);
                 window.set_restore_in_progress(false);
                 window.set_backup_status_text(error_text(prepared.error()));

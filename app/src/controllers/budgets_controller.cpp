@@ -147,7 +147,7 @@ const ShownMonth* actionable(const State& state) {
 BudgetsController::BudgetsController(ControllerContext context, storage::Database database,
                                      std::function<domain::CalendarDate()> today)
     : context_(std::move(context)), database_(std::move(database)), today_(std::move(today)),
-      state_(std::make_shared<State>(State{current_month(), {}, {}, 0, 0, false, false, false, false, {}})) {}
+      state_(std::make_shared<State>(State{.displayed = current_month()})) {}
 
 domain::BudgetMonth BudgetsController::current_month() const {
     const domain::CalendarDate today = today_();
@@ -217,12 +217,15 @@ void BudgetsController::load_month() const {
 
 void BudgetsController::step_month(int delta) const {
     if (MainWindow* const window = context_.window_here()) window->set_budget_month_title(QString());
+    // Coming back to a copied month, a press on its copy is the user's own again.
+    state_->copied_month.reset();
     state_->displayed = stepped(state_->displayed, delta);
     load_month();
 }
 
 void BudgetsController::show_current_month() const {
     if (MainWindow* const window = context_.window_here()) window->set_budget_month_title(QString());
+    state_->copied_month.reset();
     state_->displayed = current_month();
     load_month();
 }
@@ -339,6 +342,7 @@ void BudgetsController::delete_line(const QString& line_id) const {
     const ShownMonth* const shown = actionable(*state_);
     if (shown == nullptr) return;
     const auto id = parse_id(line_id);
+    if (id && state_->deleted_line == *id) return;
     const bool legacy = id && std::ranges::any_of(shown->legacy_lines, [&](const auto& l) { return l.id == *id; });
     const bool group = id && std::ranges::any_of(shown->group_lines, [&](const auto& l) { return l.id == *id; });
     if (!legacy && !group) {
@@ -353,12 +357,19 @@ void BudgetsController::delete_line(const QString& line_id) const {
                             line = *id, legacy] {
         auto deleted = legacy ? application::budget_service::delete_line(database, month, line)
                               : application::budget_service::delete_group_line(database, month, line);
-        context.post([deleted = std::move(deleted), state](MainWindow& target) {
+        context.post([deleted = std::move(deleted), state, line](MainWindow& target) {
             state->deleting = false;
             show_busy(target, *state);
             if (!deleted) {
                 target.set_budgets_status_text(text_of(save_failure_text(deleted.error(), delete_failed_text)));
                 return;
+            }
+            state->deleted_line = line;
+            // The user's own deletion closes the dialog on that line; the reload must not
+            // report the line as deleted by somebody else.
+            if (state->dialog && state->dialog->line_id == line) {
+                state->dialog.reset();
+                target.set_budget_line_dialog_open(false);
             }
             target.set_budget_month_title(QString());
             refresh::after_change(target, refresh::Change::budgets);
@@ -370,20 +381,21 @@ void BudgetsController::copy_month() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || state_->copying) return;
     const ShownMonth* const shown = actionable(*state_);
-    if (shown == nullptr) return;
+    if (shown == nullptr || state_->copied_month == shown->month) return;
     state_->copying = true;
     show_busy(*window, *state_);
     window->set_budgets_status_text(QString());
     window->set_budget_month_title(QString());
     context_.runner->spawn([context = context_, database = database_, state = state_, month = shown->month] {
         auto copied = application::budget_service::duplicate_to_next_month(database, month);
-        context.post([copied = std::move(copied), state](MainWindow& target) {
+        context.post([copied = std::move(copied), state, month](MainWindow& target) {
             state->copying = false;
             show_busy(target, *state);
             if (!copied) {
                 target.set_budgets_status_text(text_of(copy_error_text(copied.error())));
                 return;
             }
+            state->copied_month = month;
             target.set_budget_month_title(text_of(copy_notice(*copied, language_of(target))));
             refresh::after_change(target, refresh::Change::budgets);
         });

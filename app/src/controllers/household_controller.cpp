@@ -128,7 +128,13 @@ void HouseholdController::load_persons() const {
 }
 
 void HouseholdController::add_person(const QString& display_name) const {
+    // The form the last addition closed and emptied, not opened again: nothing to add.
+    if (sequence_->name_emptied && display_name.trimmed().isEmpty()) {
+        const MainWindow* const window = context_.window_here();
+        if (window == nullptr || !window->get_add_person_form_open()) return;
+    }
     if (!begin_write()) return;
+    sequence_->name_emptied = false;
     context_.runner->spawn([context = context_, database = database_, sequence = sequence_,
                             name = display_name.toStdString()] {
         auto added = application::household_service::add_person(database, name);
@@ -138,6 +144,7 @@ void HouseholdController::add_person(const QString& display_name) const {
         context.post([outcome = std::move(outcome), sequence](MainWindow& window) {
             sequence->writing = false;
             ++sequence->write_epoch;
+            sequence->name_emptied = outcome.has_value();
             apply_added_person(window, outcome);
         });
     });
@@ -150,14 +157,15 @@ void HouseholdController::delete_person(const QString& person_id) const {
         if (MainWindow* const window = context_.window_here()) window->set_persons_status_text(text_of(not_found_text));
         return;
     }
-    if (!begin_write()) return;
+    if (sequence_->deleted == *id || !begin_write()) return;
     context_.runner->spawn([context = context_, database = database_, sequence = sequence_, id = *id] {
         auto deleted = application::household_service::delete_person(database, id);
         PersonsOutcome outcome = deleted ? application::household_service::list_persons(database)
                                          : PersonsOutcome{std::unexpect, std::move(deleted.error())};
-        context.post([outcome = std::move(outcome), sequence](MainWindow& window) {
+        context.post([outcome = std::move(outcome), sequence, id](MainWindow& window) {
             sequence->writing = false;
             ++sequence->write_epoch;
+            if (outcome) sequence->deleted = id;
             apply_deleted_person(window, outcome);
         });
     });

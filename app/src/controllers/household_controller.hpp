@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,11 @@ private:
         // value was read before that write's list and is dropped.
         std::uint64_t write_epoch = 0;
         bool writing = false;
+        // What the last successes left: the name field an addition emptied (its form closed)
+        // and the person deleted. The second click of a double click can land after
+        // the first click's result; it then adds or deletes nothing and is not refused.
+        bool name_emptied = false;
+        std::optional<domain::EntityId> deleted;
     };
 
     // Marks the section busy, when the window is here.

@@ -65,7 +65,11 @@ void NetWorthController::register_callbacks() const {
     window->on_delete_asset([self](const QString& id) { self.delete_asset(id); });
     window->on_add_asset_valuation(
         [self](const QString& id, const QString& date, const QString& value) { self.add_asset_valuation(id, date, value); });
-    window->on_open_financial_asset([self](const QString& id) { self.open_financial_asset(id); });
+    window->on_open_financial_asset([self](const QString& id) {
+        // Opened by the user (not reopened by a reload): a reversal pressed there is a new one.
+        self.state_->reversed_movement.reset();
+        self.open_financial_asset(id);
+    });
     window->on_open_asset_history([self](const QString& id) { self.open_asset_history(id); });
     window->on_record_financial_asset_operation([self](const QString& id) { self.reverse_movement(id); });
     window->on_create_liability([self](const QString& name, int kind, const QString& currency, const QString& amount,
@@ -90,6 +94,10 @@ void NetWorthController::register_callbacks() const {
     const QString today = QString::fromStdString(format::format_date(today_()));
     window->set_loan_form_date_a(today);
     window->set_loan_form_date_b(today);
+}
+
+void NetWorthController::show_busy_here() const {
+    if (MainWindow* const window = context_.window_here()) show_busy(*window);
 }
 
 void NetWorthController::show_status(std::string_view message) const {
@@ -258,7 +266,7 @@ void NetWorthController::create_asset(const QString& name, int kind_index, const
                                       const QString& acquisition_date, const QString& acquisition_cost,
                                       const QString& valuation_date, const QString& initial_value) const {
     State& state = *state_;
-    if (state.creating_asset) return;
+    if (state.creating_asset || state.created_in_session == state.editor_session) return;
     auto currency = domain::Currency::parse(currency_code.trimmed().toStdString());
     if (!currency) return show_status(invalid_currency_text);
     std::optional<CalendarDate> acquired;
@@ -285,16 +293,19 @@ void NetWorthController::create_asset(const QString& name, int kind_index, const
                                                  .initial_value = value,
                                                  .owners = state.asset_owners};
     state.creating_asset = true;
+    show_busy_here();
     const std::uint64_t session = state.editor_session;
     context_.runner->spawn([self = *this, request = std::move(request), session] {
         auto created = application::asset_service::create_asset(self.database_, request);
         self.context_.post([self, failure = failure_of(created), session](MainWindow& window) {
             State& state = *self.state_;
             state.creating_asset = false;
+            self.show_busy(window);
             if (failure) {
                 window.set_net_worth_status_text(text_of(save_failure_text(*failure, create_asset_failed_text)));
                 return;
             }
+            state.created_in_session = session;
             state.asset_owners.clear();
             window.set_asset_owner_choices(owner_choices(state.persons, state.asset_owners));
             window.set_asset_form_name(QString());
@@ -312,18 +323,21 @@ void NetWorthController::create_asset(const QString& name, int kind_index, const
 
 void NetWorthController::archive_asset(const QString& asset_id) const {
     const auto id = id_of(asset_id);
-    if (!id || state_->archiving_asset) return;
+    if (!id || state_->archiving_asset || state_->archived_asset == *id) return;
     state_->archiving_asset = true;
+    show_busy_here();
     const std::uint64_t session = state_->editor_session;
     context_.runner->spawn([self = *this, id = *id, session] {
         auto archived = application::asset_service::archive_asset(self.database_, id);
         self.context_.post([self, failure = failure_of(archived), id, session](MainWindow& window) {
             State& state = *self.state_;
             state.archiving_asset = false;
+            self.show_busy(window);
             if (failure) {
                 window.set_net_worth_status_text(text_of(save_failure_text(*failure, archive_asset_failed_text)));
                 return;
             }
+            state.archived_asset = id;
             // An archived asset takes no more valuations: its editor closes.
             if (session == state.editor_session) close_editor_on(window, id_text(id), true);
             refresh::after_change(window, refresh::Change::net_worth);
@@ -333,20 +347,23 @@ void NetWorthController::archive_asset(const QString& asset_id) const {
 
 void NetWorthController::delete_asset(const QString& asset_id) const {
     const auto id = id_of(asset_id);
-    if (!id || state_->deleting_asset) return;
+    if (!id || state_->deleting_asset || state_->deleted_asset == *id) return;
     state_->deleting_asset = true;
+    show_busy_here();
     context_.runner->spawn([self = *this, id = *id] {
         auto deleted = application::asset_service::delete_asset(self.database_, id);
         const std::optional<ApplicationError> error = failure_of(deleted);
         self.context_.post([self, error, id](MainWindow& window) {
             State& state = *self.state_;
             state.deleting_asset = false;
+            self.show_busy(window);
             if (error) {
                 window.set_net_worth_status_text(text_of(error->kind() == ApplicationError::Kind::AssetInUse
                                                              ? asset_in_use_text
                                                              : save_failure_text(*error, delete_asset_failed_text)));
                 return;
             }
+            state.deleted_asset = id;
             // Whatever the editor shows now, it no longer shows this asset.
             close_editor_on(window, id_text(id), true);
             refresh::after_change(window, refresh::Change::net_worth);
@@ -357,6 +374,8 @@ void NetWorthController::delete_asset(const QString& asset_id) const {
 void NetWorthController::add_asset_valuation(const QString& asset_id, const QString& date, const QString& value) const {
     State& state = *state_;
     if (state.valuing_asset) return;
+    // The value the last valuation emptied, not typed again: the same press once more.
+    if (state.asset_valued_in_session == state.editor_session && value.trimmed().isEmpty()) return;
     const auto id = id_of(asset_id);
     const auto day = date_of(date);
     if (!id || !day) return show_status(asset_valuation_input_text);
@@ -365,15 +384,20 @@ void NetWorthController::add_asset_valuation(const QString& asset_id, const QStr
     const auto amount = parse_required_amount(value.toStdString(), asset->currency());
     if (!amount) return show_status(invalid_valuation_value_text);
     state.valuing_asset = true;
-    context_.runner->spawn([self = *this, id = *id, day = *day, amount = *amount] {
+    state.asset_valued_in_session.reset();
+    show_busy_here();
+    const std::uint64_t session = state.editor_session;
+    context_.runner->spawn([self = *this, id = *id, day = *day, amount = *amount, session] {
         auto added = application::asset_service::add_valuation(self.database_, id, day, amount);
         const std::optional<ApplicationError> error = failure_of(added);
-        self.context_.post([self, error](MainWindow& window) {
+        self.context_.post([self, error, session](MainWindow& window) {
             self.state_->valuing_asset = false;
+            self.show_busy(window);
             if (error) {
                 window.set_net_worth_status_text(text_of(asset_valuation_error_text(*error)));
                 return;
             }
+            self.state_->asset_valued_in_session = session;
             window.set_asset_valuation_amount(QString());
             refresh::after_change(window, refresh::Change::net_worth);
         });
@@ -513,6 +537,7 @@ void NetWorthController::reverse_movement(const QString& movement_id) const {
     }
     // The same key would answer a second request with the first one's movement; one at a time is enough.
     if (std::ranges::find(state.reversing, *movement) != state.reversing.end()) return;
+    if (state.reversed_movement == *movement) return;
     state.reversing.push_back(*movement);
     const EntityId key = reversal_operation_key(state.reversal_keys, *movement);
     context_.runner->spawn([self = *this, household = asset->household_id(), asset = *asset_id, movement = *movement,
@@ -528,6 +553,7 @@ void NetWorthController::reverse_movement(const QString& movement_id) const {
                 return;
             }
             state.reversal_keys.erase(movement);
+            state.reversed_movement = movement;
             // A reversal is a posted transfer on an account: every ledger figure moves, the asset's included.
             refresh::after_change(window, refresh::Change::ledger);
         });
@@ -540,6 +566,7 @@ void NetWorthController::create_liability(const QString& name, int kind_index, c
     State& state = *state_;
     MainWindow* const window = context_.window_here();
     if (window == nullptr || state.liability_write || state.mortgage_loading) return;
+    if (state.created_in_session == state.editor_session) return;
     // A mortgage is stored with the terms of the detailed loan form, the ones its preview
     // showed; the simple fields this callback also carries would drop the unit of the
     // duration, the insurance and the first period.
@@ -580,6 +607,7 @@ void NetWorthController::create_liability(const QString& name, int kind_index, c
                 window.set_net_worth_status_text(text_of(save_failure_text(*failure, create_liability_failed_text)));
                 return;
             }
+            state.created_in_session = session;
             state.liability_owners.clear();
             window.set_liability_owner_choices(owner_choices(state.persons, state.liability_owners));
             window.set_loan_form_text_b(QString());
@@ -599,6 +627,7 @@ void NetWorthController::add_liability_valuation(const QString& liability_id, co
                                                  const QString& amount) const {
     State& state = *state_;
     if (state.valuing_liability) return;
+    if (state.liability_valued_in_session == state.editor_session && amount.trimmed().isEmpty()) return;
     const auto id = id_of(liability_id);
     const auto day = date_of(date);
     if (!id || !day) return show_status(liability_valuation_input_text);
@@ -607,16 +636,20 @@ void NetWorthController::add_liability_valuation(const QString& liability_id, co
     const auto outstanding = parse_required_amount(amount.toStdString(), liability->currency());
     if (!outstanding) return show_status(invalid_outstanding_text);
     state.valuing_liability = true;
+    state.liability_valued_in_session.reset();
+    show_busy_here();
     const std::uint64_t session = state.editor_session;
     context_.runner->spawn([self = *this, id = *id, day = *day, outstanding = *outstanding, session] {
         auto added = application::liability_service::add_valuation(self.database_, id, day, outstanding);
         self.context_.post([self, failure = failure_of(added), id, session](MainWindow& window) {
             State& state = *self.state_;
             state.valuing_liability = false;
+            self.show_busy(window);
             if (failure) {
                 window.set_net_worth_status_text(text_of(save_failure_text(*failure, add_valuation_failed_text)));
                 return;
             }
+            state.liability_valued_in_session = session;
             refresh::after_change(window, refresh::Change::net_worth);
             // The editor shows the new valuation only while it still shows this liability.
             if (session == state.editor_session && window.get_net_worth_delete_liability_id() == id_text(id)) {
@@ -631,6 +664,7 @@ void NetWorthController::archive_liability(const QString& liability_id) const {
     const auto id = id_of(liability_id);
     MainWindow* const window = context_.window_here();
     if (!id || window == nullptr || state_->liability_write || state_->mortgage_loading) return;
+    if (state_->archived_liability == *id) return;
     state_->liability_write = true;
     show_busy(*window);
     const std::uint64_t session = state_->editor_session;
@@ -638,6 +672,7 @@ void NetWorthController::archive_liability(const QString& liability_id) const {
         auto archived = application::liability_service::archive_liability(self.database_, id, self.today_());
         const std::optional<ApplicationError> error = failure_of(archived);
         self.context_.post([self, error, id, session](MainWindow& window) {
+            if (!error) self.state_->archived_liability = id;
             if (!error && session == self.state_->editor_session) close_editor_on(window, id_text(id), false);
             // An archived mortgage's monthly payment ends with it: the reload covers the schedules.
             self.finish_mortgage_write(window, error, std::nullopt, session);
@@ -649,6 +684,7 @@ void NetWorthController::delete_liability(const QString& liability_id) const {
     const auto id = id_of(liability_id);
     MainWindow* const window = context_.window_here();
     if (!id || window == nullptr || state_->liability_write || state_->mortgage_loading) return;
+    if (state_->deleted_liability == *id) return;
     state_->liability_write = true;
     show_busy(*window);
     context_.runner->spawn([self = *this, id = *id] {
@@ -661,6 +697,7 @@ void NetWorthController::delete_liability(const QString& liability_id) const {
                 window.set_net_worth_status_text(text_of(save_failure_text(*failure, delete_liability_failed_text)));
                 return;
             }
+            self.state_->deleted_liability = id;
             close_editor_on(window, id_text(id), false);
             if (mortgage) refresh::after_change(window, refresh::Change::schedules);
             refresh::after_change(window, refresh::Change::net_worth);

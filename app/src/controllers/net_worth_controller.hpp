@@ -98,6 +98,18 @@ private:
         bool valuing_liability = false;
         // A liability or mortgage is being created, saved, archived or deleted.
         bool liability_write = false;
+        // What the last successes wrote. The second click of a double click can land after
+        // the first click's result; a form already saved in this editor session (its fields
+        // emptied), or a row already archived or deleted, is then left alone instead of
+        // being refused, or stored twice, over the first click's success.
+        std::optional<std::uint64_t> created_in_session;
+        std::optional<std::uint64_t> asset_valued_in_session;
+        std::optional<std::uint64_t> liability_valued_in_session;
+        std::optional<domain::EntityId> archived_asset;
+        std::optional<domain::EntityId> deleted_asset;
+        std::optional<domain::EntityId> archived_liability;
+        std::optional<domain::EntityId> deleted_liability;
+        std::optional<domain::EntityId> reversed_movement;
         // The ids behind the linked-asset choices last published (none first).
         std::vector<std::optional<domain::EntityId>> linked_choices;
         std::uint64_t latest_mortgage_load = 0;
@@ -116,9 +128,10 @@ private:
     void finish_schedule(MainWindow& window, bool projected) const;
     // The account and linked-asset choices, each kept on the item it named before.
     void publish_choices(MainWindow& window, std::vector<domain::Account> accounts) const;
-    // The forms' busy flag: a mortgage load, a liability write or a schedule's projection is
-    // running.
+    // The forms' busy flags: a mortgage load, a liability write or valuation or a schedule's
+    // projection is running; an asset write is running.
     void show_busy(MainWindow& window) const;
+    void show_busy_here() const;
     // The end of a mortgage write: the message, or the reload and, in the same editor
     // session, the editor closed and the saved mortgage loaded again.
     void finish_mortgage_write(MainWindow& window, const std::optional<application::ApplicationError>& error,

@@ -143,7 +143,9 @@ void OpenPasswordController::load_state() const {
 
 void OpenPasswordController::submit(Mode mode) const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || window->get_open_password_busy()) return;
+    // The panel a success closed takes no more presses: the second click of a double click
+    // landing after the first one's result would be refused over its success.
+    if (window == nullptr || window->get_open_password_busy() || window->get_open_password_mode() == 0) return;
     Secret current = secret_of(window->get_open_password_current_text());
     Secret fresh = secret_of(window->get_open_password_new_text());
     Secret confirmation = secret_of(window->get_open_password_confirm_text());

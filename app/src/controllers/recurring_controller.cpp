@@ -427,7 +427,8 @@ void RecurringController::save_rule(const QString& label, int account_index, int
                                     int category_index, int frequency_index, const QString& start_date,
                                     const QString& end_date) const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || state_->writing) return;
+    // A closed editor saves nothing: the first click's result may have closed it.
+    if (window == nullptr || state_->writing || !view(*window).editor_open()) return;
     const RuleEditorValues values{label.toStdString(),
                                   account_index,
                                   direction,
@@ -501,17 +502,18 @@ void RecurringController::delete_rule(const QString& rule_id) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const auto id = storage::parse_uuid_text(rule_id.toStdString());
-    if (!id || !begin_write(*window)) return;
+    if (!id || state_->deleted_rule == *id || !begin_write(*window)) return;
     const std::uint64_t opening = state_->editor_openings;
     context_.runner->spawn([self = *this, id = *id, today = today_(), opening] {
         auto removed = application::recurring_service::delete_rule(self.database_, id, today);
-        self.context_.post([self, removed = std::move(removed), opening](MainWindow& window) {
+        self.context_.post([self, removed = std::move(removed), opening, id](MainWindow& window) {
             self.state_->writing = false;
             window.set_recurring_state(false);
             if (!removed) {
                 window.set_recurring_status_text(qtext(save_failure_text(removed.error(), delete_failed_text)));
                 return;
             }
+            self.state_->deleted_rule = id;
             if (self.state_->editor_openings == opening) {
                 view(window).set_editor_open(false);
                 window.set_rule_editor_id(QString());

@@ -100,6 +100,9 @@ struct State {
     std::uint64_t forecasts = 0;
     std::uint64_t editor_openings = 0;
     bool writing = false;  // a save, switch or deletion runs
+    // The last rule deleted: the second click of a double click landing after the first
+    // click's result finds it gone, and must not be refused over the first click's success.
+    std::optional<domain::EntityId> deleted_rule;
     std::optional<Prefill> prefill;
     std::optional<std::string> pending_notice;  // in the language of its moment
     // The line the forecast itself wrote, so that its next success clears only that.

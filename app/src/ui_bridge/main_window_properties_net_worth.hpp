@@ -55,6 +55,7 @@
     VALUE(bool, loan_form_flag_b, false) /* the detailed loan form shows its advanced options; cleared when the editor opens; edited on the net-worth page */ \
     VALUE(bool, mortgage_flag, false) /* the loan loaded in the editor is archived */ \
     VALUE(bool, mortgage_form_state, false) /* the loan forms are busy: a mortgage load or a liability write is running */ \
+    VALUE(bool, asset_form_state, false) /* an asset write runs (creation, valuation, archiving, deletion): the editor's buttons wait for its result */ \
     VALUE(bool, loan_form_flag, true) /* monthly-payment check box of the simple loan form (set true when the editor opens); edited on the net-worth page */ \
     VALUE(bool, detailed_loan_flag_b, false) /* the mortgage in the loan forms has a detailed plan; with `detailed_loan_flag_a` the detailed form enters a change of its terms, effective on `detailed_loan_date_text_b` */ \
     VALUE(QString, loan_form_duration_text, QStringLiteral("240")) /* duration field of the loan form in months ("240" when the editor opens); edited on the net-worth page */ \

@@ -73,8 +73,11 @@ std::vector<EntityId> account_ids(std::span<const domain::Account> accounts) {
 }  // namespace
 
 void NetWorthController::show_busy(MainWindow& window) const {
-    window.set_mortgage_form_state(state_->mortgage_loading || state_->liability_write ||
-                                   state_->schedule_session.has_value());
+    const State& state = *state_;
+    window.set_mortgage_form_state(state.mortgage_loading || state.liability_write || state.valuing_liability ||
+                                   state.schedule_session.has_value());
+    window.set_asset_form_state(state.creating_asset || state.archiving_asset || state.deleting_asset ||
+                                state.valuing_asset);
 }
 
 void NetWorthController::publish_choices(MainWindow& window, std::vector<domain::Account> accounts) const {
@@ -230,6 +233,8 @@ void NetWorthController::save_simple_mortgage() const {
     MainWindow* const window = context_.window_here();
     State& state = *state_;
     if (window == nullptr || state.liability_write || state.mortgage_loading) return;
+    // The editor this save closed: a second click landing after its result saves nothing.
+    if (window->get_net_worth_editor_mode() == 0) return;
     const auto refuse = [&](const ApplicationError& error) { show_status(mortgage_error_message(error)); };
     const ApplicationError invalid = domain::DomainError{domain::DomainError::Kind::InvalidMortgageDetails};
     const auto id = id_of(window->get_net_worth_delete_liability_id());
@@ -283,6 +288,7 @@ void NetWorthController::save_detailed_mortgage() const {
     MainWindow* const window = context_.window_here();
     State& state = *state_;
     if (window == nullptr || state.liability_write || state.mortgage_loading) return;
+    if (window->get_net_worth_editor_mode() == 0) return;
     const auto id = id_of(window->get_net_worth_delete_liability_id());
     auto terms = read_detailed_loan_form(loan_form_fields(*window));
     const auto account = account_at(state.accounts, window->get_loan_preview_choice_a());

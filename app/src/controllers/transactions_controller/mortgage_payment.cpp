@@ -150,6 +150,8 @@ void MortgagePaymentCorrection::save_mortgage_payment_correction(const QString& 
                                                               const QString& interest, const QString& insurance,
                                                               int category_choice) const {
     MainWindow* const window = context_.window_here();
+    // A closed editor saves nothing: the first click's result may have closed it.
+    if (window != nullptr && window->get_editor_mode() == 0) return;
     const auto payment = mortgage_payment_named(transaction_id);
     if (!payment) {
         refuse(window, payment_not_found_text);
@@ -196,7 +198,7 @@ void MortgagePaymentCorrection::save_mortgage_payment_correction(const QString& 
             if (!corrected) return std::unexpected(std::move(corrected.error()));
             return {};
         },
-        mortgage_payment_error_text);
+        mortgage_payment_error_text, false);
 }
 
 void MortgagePaymentCorrection::cancel_mortgage_payment(const QString& transaction_id) const {
@@ -210,7 +212,7 @@ void MortgagePaymentCorrection::cancel_mortgage_payment(const QString& transacti
         [version = payment->version](const storage::Database& database, const domain::EntityId& id) {
             return application::mortgage_payment_service::cancel_payment(database, id, version);
         },
-        mortgage_payment_error_text);
+        mortgage_payment_error_text, true);
 }
 
 }  // namespace transactions_controller

@@ -50,6 +50,8 @@ struct PageState {
     // list is being loaded. The page shows itself busy while either runs.
     bool writing = false;
     bool list_loading = false;
+    // The transaction the last deletion or cancellation of the list removed.
+    std::optional<domain::EntityId> removed_from_list;
 
     // The editor: its openings are counted, so that a result closes it only while it
     // still shows the opening its action started from; the id a save of the new

@@ -83,7 +83,8 @@ void PageWrites::end_page_write(MainWindow& window) const {
 }
 
 void PageWrites::run_page_write(const QString& transaction_id, PageWrite work,
-                                            std::string (*error_text)(const application::ApplicationError&, int)) const {
+                                            std::string (*error_text)(const application::ApplicationError&, int),
+                                            bool removes) const {
     MainWindow* const window = context_.window_here();
     const auto id = storage::parse_uuid_text(transaction_id.toStdString());
     if (!id) {
@@ -91,16 +92,20 @@ void PageWrites::run_page_write(const QString& transaction_id, PageWrite work,
         if (window != nullptr) window->set_transactions_status_text(QString::fromUtf8(operation_invalid_text.data()));
         return;
     }
+    // Deleted or cancelled by an earlier press: the second click of a double click landing
+    // after the first one's result finds nothing to do, and must not be refused over it.
+    if (removes && page_->removed_from_list == *id) return;
     const auto started = begin_page_write(window);
     if (!started) return;
-    context_.runner->spawn([self = *this, id = *id, work = std::move(work), error_text, opening = *started] {
+    context_.runner->spawn([self = *this, id = *id, work = std::move(work), error_text, opening = *started, removes] {
         application::Result<void> outcome = work(self.database_, id);
-        self.context_.post([self, id, outcome = std::move(outcome), error_text, opening](MainWindow& target) {
+        self.context_.post([self, id, outcome = std::move(outcome), error_text, opening, removes](MainWindow& target) {
             self.end_page_write(target);
             if (!outcome) {
                 show_error(target, error_text(outcome.error(), target.get_language_index()));
                 return;
             }
+            if (removes) self.page_->removed_from_list = id;
             // The editor closes when it showed what changed and was not opened again since.
             const QString changed = QString::fromStdString(id.to_string());
             if (self.page_->editor_opening == opening &&
@@ -121,7 +126,7 @@ void PageWrites::delete_transaction(const QString& transaction_id) const {
         [](const storage::Database& database, const domain::EntityId& id) {
             return application::transaction_service::delete_transaction(database, id);
         },
-        service_error_text);
+        service_error_text, true);
 }
 
 void PageWrites::cancel_recurring_occurrence(const QString& transaction_id) const {
@@ -130,7 +135,7 @@ void PageWrites::cancel_recurring_occurrence(const QString& transaction_id) cons
         [](const storage::Database& database, const domain::EntityId& id) {
             return application::transaction_service::cancel_recurring_occurrence(database, id);
         },
-        cancellation_error_text);
+        cancellation_error_text, true);
 }
 
 }  // namespace transactions_controller

@@ -57,8 +57,11 @@ public:
     using PageWrite = std::function<application::Result<void>(const storage::Database&, const domain::EntityId&)>;
     // A write of the page on one transaction: busy until its result; on success the
     // editor closes if it showed that transaction and the screens showing the ledger reload.
+    // A write that `removes` the transaction from the list is not started again on a
+    // transaction it already removed: the second click of a double click landing after the
+    // first one's result would only be refused over that success.
     void run_page_write(const QString& transaction_id, PageWrite work,
-                        std::string (*error_text)(const application::ApplicationError&, int)) const;
+                        std::string (*error_text)(const application::ApplicationError&, int), bool removes) const;
 
     // Deletes a transaction or transfer of the list.
     void delete_transaction(const QString& transaction_id) const;

@@ -46,7 +46,8 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
                                               const QString& amount, const QString& description, int category_choice,
                                               int status, int provenance_choice, int occurrence_index) const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr) return;
+    // A closed editor saves nothing: the first click's result may have closed it.
+    if (window == nullptr || window->get_editor_mode() == 0) return;
     std::optional<domain::EntityId> stored_id;
     if (const QString id_text = window->get_editor_transaction_id(); !id_text.isEmpty()) {
         stored_id = storage::parse_uuid_text(id_text.toStdString());

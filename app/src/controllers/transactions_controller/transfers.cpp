@@ -204,8 +204,9 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
                                            int provenance_choice, int occurrence_index) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    // A save or deletion runs: its result ends the busy state, a second save waits for it.
-    if (page_->writing) return;
+    // A save or deletion runs: its result ends the busy state, a second save waits for it;
+    // a closed editor (the first click's result closed it) saves nothing.
+    if (page_->writing || window->get_editor_mode() == 0) return;
     std::optional<domain::EntityId> transfer_id;
     if (const QString stored = window->get_transfer_id(); !stored.isEmpty()) {
         transfer_id = storage::parse_uuid_text(stored.toStdString());
@@ -303,7 +304,7 @@ void TransferEditor::record_asset_transfer(int kind, int account_index, int asse
     if (kind != 1 && kind != 2) return;
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    if (page_->writing) return;
+    if (page_->writing || window->get_editor_mode() == 0) return;
     const auto account = entry_at(page_->accounts, account_index);
     const auto asset_id = entry_at(page_->transfer_asset_ids, asset_index);
     if (!account || !asset_id) return show_error(*window, asset_transfer_choice_text);
