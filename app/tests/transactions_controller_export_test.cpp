@@ -16,6 +16,7 @@
 
 #include "controllers/transactions_controller/export_file.hpp"
 #include "platform/local_time.hpp"
+#include "quillmoor/storage/transaction_page.hpp"
 #include "transactions_controller_support.hpp"
 
 namespace quillmoor::app {
@@ -337,9 +338,10 @@ TEST_F(TransactionsExportTest, FailuresKeepTheDialogOpenOnTheirMessage) {
 
 TEST_F(TransactionsExportTest, AListOfSeveralChunksIsWrittenWholeInListOrder) {
     make_ledger();
-    // 4,500 older expenses on two days, their ids in another order than their labels, so
-    // the chunks part within a day by id.
-    run_sql("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 4500) "
+    // 11,000 older expenses on two days (three chunks), their ids in another order than
+    // their labels, so the chunks part within a day by id.
+    static_assert(2 * storage::transaction_page::TRANSACTION_CHUNK_MAX < 11000);
+    run_sql("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 11000) "
             "INSERT INTO transactions SELECT printf('a1000000-0000-4000-8000-%012d', k * 7919 % 100000), "
             "(SELECT id FROM households), '2024-01-1' || (k % 2), 'posted', 'L' || k, 'standard' FROM n");
     run_sql("INSERT INTO transaction_entries SELECT 'e1' || substr(id, 3), id, '" + std::string{kMain} +
@@ -359,7 +361,7 @@ TEST_F(TransactionsExportTest, AListOfSeveralChunksIsWrittenWholeInListOrder) {
     open_dialog();
     window().export_transactions("long");
     runner().run_until_idle();
-    EXPECT_EQ(message(), "4503 transactions exportées dans long.csv.");
+    EXPECT_EQ(message(), "11003 transactions exportées dans long.csv.");
     EXPECT_EQ(read(documents() / "long.csv"), expected);
     EXPECT_EQ(names_in(documents()), std::vector<std::string>{"long.csv"});
 }

@@ -26,7 +26,7 @@ inline constexpr std::uint16_t TRANSACTION_PAGE_MAX_POSTED = 500;
 inline constexpr std::uint16_t TRANSACTION_PAGE_MAX = 200;
 // Rows per chunk of a read of the whole list (the export): some tens of milliseconds
 // of reading, so a chunk's read transaction never holds up a save for long.
-inline constexpr std::uint16_t TRANSACTION_CHUNK_MAX = 10000;
+inline constexpr std::uint16_t TRANSACTION_CHUNK_MAX = 5000;
 // The preset of the household's category that books a mortgage payment without
 // a category of its own.
 inline constexpr std::string_view MORTGAGE_CATEGORY_PRESET_KEY = "credits_et_emprunts.credit_immobilier";
