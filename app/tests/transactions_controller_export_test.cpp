@@ -16,6 +16,7 @@
 
 #include "controllers/transactions_controller/export_file.hpp"
 #include "platform/local_time.hpp"
+#include "quillmoor/storage/transaction_page.hpp"
 #include "transactions_controller_support.hpp"
 
 namespace quillmoor::app {
@@ -326,12 +327,43 @@ TEST_F(TransactionsExportTest, FailuresKeepTheDialogOpenOnTheirMessage) {
     EXPECT_TRUE(window().get_export_dialog_open());
     EXPECT_FALSE(fs::exists(home_ / "usb"));
 
-    // A window gone before the result drops it.
+    // A window gone before the export ran (the program quitting) stops it: nothing is left
+    // in the folder, under the file's name or any other.
     fs::create_directories(home_ / "usb");
     window().export_transactions("a");
     close_window();
     runner().run_until_idle();
-    EXPECT_TRUE(fs::exists(home_ / "usb" / "a.csv"));
+    EXPECT_EQ(names_in(home_ / "usb"), std::vector<std::string>{});
+}
+
+TEST_F(TransactionsExportTest, AListOfSeveralChunksIsWrittenWholeInListOrder) {
+    make_ledger();
+    // 11,000 older expenses on two days (three chunks), their ids in another order than
+    // their labels, so the chunks part within a day by id.
+    static_assert(2 * storage::transaction_page::TRANSACTION_CHUNK_MAX < 11000);
+    run_sql("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 11000) "
+            "INSERT INTO transactions SELECT printf('a1000000-0000-4000-8000-%012d', k * 7919 % 100000), "
+            "(SELECT id FROM households), '2024-01-1' || (k % 2), 'posted', 'L' || k, 'standard' FROM n");
+    run_sql("INSERT INTO transaction_entries SELECT 'e1' || substr(id, 3), id, '" + std::string{kMain} +
+            "', -100, 'EUR' FROM transactions WHERE id LIKE 'a1%'");
+    run_sql("INSERT INTO transaction_splits SELECT 'd1' || substr(id, 3), id, '" + std::string{kGroceries} +
+            "', -100, 'EUR' FROM transaction_entries WHERE id LIKE 'e1%'");
+    std::string expected =
+        "\xEF\xBB\xBF"
+        "Date;Libellé;Compte;Catégorie;Montant;Devise;Statut\r\n"
+        "2024-03-02;\"Marché; \"\"bio\"\"\nsamedi\";Main;2 catégories;-45,50;EUR;Comptabilisée\r\n"
+        "2024-03-01;Main \xE2\x86\x92 Savings;;Virement;100,00;EUR;Comptabilisée\r\n"
+        "2024-02-28;'=SUM(A1);Savings;Salaire;2500,00;EUR;Prévue ?\r\n";
+    for (const auto& line : column("SELECT transaction_date || ';' || label || ';Main;Courses;-1,00;EUR;Comptabilisée' "
+                                   "AS v FROM transactions WHERE id LIKE 'a1%' ORDER BY transaction_date DESC, id DESC")) {
+        expected += line + "\r\n";
+    }
+    open_dialog();
+    window().export_transactions("long");
+    runner().run_until_idle();
+    EXPECT_EQ(message(), "11003 transactions exportées dans long.csv.");
+    EXPECT_EQ(read(documents() / "long.csv"), expected);
+    EXPECT_EQ(names_in(documents()), std::vector<std::string>{"long.csv"});
 }
 
 TEST_F(TransactionsExportTest, TheWriteNeverTouchesWhatIsThereNorLeavesTheFolder) {

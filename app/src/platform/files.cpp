@@ -100,14 +100,4 @@ IoResult<void> write_whole_file(const std::filesystem::path& path, std::string_v
     return {};
 }
 
-IoResult<void> write_new_file(const std::filesystem::path& folder, std::string_view name, std::string_view bytes) {
-    const std::error_code error = storage::backup_file_system::write_new_file(folder, name, bytes);
-    if (!error) return {};
-    std::string context = "cannot write ";
-    context += name;
-    context += " in ";
-    context += folder.string();
-    return std::unexpected(IoError::from_errno(error.value(), context));
-}
-
 }  // namespace quillmoor::app::platform

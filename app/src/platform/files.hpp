@@ -41,12 +41,4 @@ using storage::FileDescriptor;
 [[nodiscard]] IoResult<void> write_whole_file(const std::filesystem::path& path, std::string_view bytes,
                                               bool flush_to_disk);
 
-// Writes `bytes` as the new file `name` of `folder`, whole or not at all, and never over
-// anything already there (AlreadyExists, also for a folder or a link of that name). The
-// bytes reach the disk in a hidden temporary of the same folder before they take the
-// name, so a crash leaves the whole file or none. A `name` that is not one plain file
-// name is InvalidInput. The file is readable by its owner only (0600). Blocks.
-[[nodiscard]] IoResult<void> write_new_file(const std::filesystem::path& folder, std::string_view name,
-                                            std::string_view bytes);
-
 }  // namespace quillmoor::app::platform

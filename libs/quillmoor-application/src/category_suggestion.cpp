@@ -158,26 +158,38 @@ std::optional<SuggestedCategory> suggestion_index_lookup(std::unique_lock<std::m
 
 Result<CategorySuggestionIndex> load_suggestions(storage::Executor executor, std::stop_token stop) {
     if (stop.stop_requested()) return fail(ApplicationError::Kind::Repository);
-    return executor.read_consistently([&](storage::Connection& connection) -> Result<CategorySuggestionIndex> {
+    return executor.run([&](storage::Connection& connection) -> Result<CategorySuggestionIndex> {
         const StopWhenAsked stopping{connection, stop};
-        auto household = household_service::current_household(connection);
-        if (!household) return fail(std::move(household.error()));
-        auto categories = storage::category_repository::list_categories(connection, *household);
-        if (!categories) return fail(std::move(categories.error()));
-        auto rules = storage::category_rule_repository::list_rules(connection, household->id());
-        if (!rules) return fail(std::move(rules.error()));
-        auto uses = storage::transaction_history::posted_label_uses(connection, *household);
+        struct Names {
+            domain::Household household;
+            std::vector<domain::Category> categories;
+            std::vector<domain::CategoryRule> rules;
+        };
+        // The categories and rules as one state has them. The history is read after, in
+        // chunks of its own (transaction_history): suggestions can bear a save made
+        // meanwhile, which a category unknown here at worst leaves unlearnt.
+        auto names = storage::read_consistently(connection, [&](storage::Connection& c) -> Result<Names> {
+            auto household = household_service::current_household(c);
+            if (!household) return fail(std::move(household.error()));
+            auto categories = storage::category_repository::list_categories(c, *household);
+            if (!categories) return fail(std::move(categories.error()));
+            auto rules = storage::category_rule_repository::list_rules(c, household->id());
+            if (!rules) return fail(std::move(rules.error()));
+            return Names{std::move(*household), std::move(*categories), std::move(*rules)};
+        });
+        if (!names) return fail(std::move(names.error()));
+        auto uses = storage::transaction_history::posted_label_uses(connection, names->household);
         if (!uses) return fail(std::move(uses.error()));
         if (*uses) {
-            CategorySuggestionBuilder builder{*categories, std::move(*rules)};
+            CategorySuggestionBuilder builder{names->categories, std::move(names->rules)};
             for (const auto& use : **uses)
                 builder.learn_uses(use.label, use.category_id, use.positive, use.count, use.last_date);
             return std::move(builder).finish();
         }
         // Some transaction would not load: the full reading finds it and says why.
-        auto history = storage::transaction_history::standard_transactions_newest_first(connection, *household);
+        auto history = storage::transaction_history::standard_transactions_newest_first(connection, names->household);
         if (!history) return fail(std::move(history.error()));
-        return rank_category_suggestions(*categories, std::move(*rules), *history);
+        return rank_category_suggestions(names->categories, std::move(names->rules), *history);
     });
 }
 

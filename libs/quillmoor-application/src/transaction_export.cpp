@@ -56,34 +56,38 @@ std::string escape_cell(std::string_view text) {
     return quoted;
 }
 
-std::string export_csv(const std::array<std::string, 7>& header,
-                       std::span<const TransactionExportRow> rows) {
+std::string csv_start(const std::array<std::string, 7>& header) {
     std::string out{"\xEF\xBB\xBF"};
     for (std::size_t i = 0; i < header.size(); ++i) {
         if (i != 0) out.push_back(';');
         out += escape_cell(header[i]);
     }
     out += "\r\n";
+    return out;
+}
 
-    std::string line;
+void append_csv_lines(std::string& out, std::span<const TransactionExportRow> rows) {
     for (const auto& row : rows) {
-        line.clear();
-        line += row.date.to_iso();
-        line.push_back(';');
-        line += escape_cell(row.label);
-        line.push_back(';');
-        line += escape_cell(row.account);
-        line.push_back(';');
-        line += escape_cell(row.category);
-        line.push_back(';');
-        append_amount(line, row.amount_minor, row.currency);
-        line.push_back(';');
-        line += row.currency;
-        line.push_back(';');
-        line += escape_cell(row.status);
-        line += "\r\n";
-        out += line;
+        out += row.date.to_iso();
+        out.push_back(';');
+        out += escape_cell(row.label);
+        out.push_back(';');
+        out += escape_cell(row.account);
+        out.push_back(';');
+        out += escape_cell(row.category);
+        out.push_back(';');
+        append_amount(out, row.amount_minor, row.currency);
+        out.push_back(';');
+        out += row.currency;
+        out.push_back(';');
+        out += escape_cell(row.status);
+        out += "\r\n";
     }
+}
+
+std::string export_csv(const std::array<std::string, 7>& header, std::span<const TransactionExportRow> rows) {
+    std::string out = csv_start(header);
+    append_csv_lines(out, rows);
     return out;
 }
 

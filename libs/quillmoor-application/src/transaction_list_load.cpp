@@ -32,7 +32,8 @@ Result<ListLoad> load(storage::Executor executor, const Request& request) {
         transaction_service::TransactionListRequest page_request{request.cursor};
         if (loaded.account) page_request.account_id = loaded.accounts[*loaded.account].id();
         page_request.category = request.category;
-        auto page = transaction_service::list_page(connection, page_request);
+        auto page = request.chunk ? transaction_service::list_chunk(connection, page_request)
+                                  : transaction_service::list_page(connection, page_request);
         if (!page) return fail(std::move(page.error()));
         loaded.page = std::move(*page);
 

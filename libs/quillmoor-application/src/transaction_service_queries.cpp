@@ -5,8 +5,12 @@
 #include "quillmoor/application/household_service.hpp"
 
 namespace quillmoor::application::transaction_service {
-Result<storage::transaction_page::TransactionPage> list_page(storage::Executor executor,
-                                                             const TransactionListRequest& request) {
+namespace {
+
+// The household and the page read from one state of the file.
+template <typename Load>
+Result<storage::transaction_page::TransactionPage> list_with(storage::Executor executor,
+                                                             const TransactionListRequest& request, Load load) {
     return executor.read_consistently(
         [&](storage::Connection& connection) -> Result<storage::transaction_page::TransactionPage> {
             auto household = household_service::current_household(connection);
@@ -20,8 +24,24 @@ Result<storage::transaction_page::TransactionPage> list_page(storage::Executor e
                 .period = std::nullopt,
                 .probe_more = true,
             };
-            return storage::transaction_page::load_page(connection, query);
+            return load(connection, query);
         });
+}
+
+}  // namespace
+
+Result<storage::transaction_page::TransactionPage> list_page(storage::Executor executor,
+                                                             const TransactionListRequest& request) {
+    return list_with(executor, request, [](storage::Connection& connection, const auto& query) {
+        return storage::transaction_page::load_page(connection, query);
+    });
+}
+
+Result<storage::transaction_page::TransactionPage> list_chunk(storage::Executor executor,
+                                                              const TransactionListRequest& request) {
+    return list_with(executor, request, [](storage::Connection& connection, const auto& query) {
+        return storage::transaction_page::load_chunk(connection, query);
+    });
 }
 
 Result<AccountBalances> account_balances(storage::Executor executor) {

@@ -48,6 +48,11 @@ char32_t next_code_point(std::string_view text, std::size_t& pos) noexcept {
 bool is_valid_utf8(std::string_view text) noexcept {
     std::size_t pos = 0;
     while (pos < text.size()) {
+        // ASCII, most of every stored text (all of an id), is valid byte by byte.
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
         const std::size_t start = pos;
         const char32_t cp = next_code_point(text, pos);
         // A genuine U+FFFD is three bytes; a replacement for a bad byte advances one.

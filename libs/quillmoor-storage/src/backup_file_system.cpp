@@ -12,6 +12,7 @@
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/storage/file_descriptor.hpp"
 #include "quillmoor/storage/file_fault_seam.hpp"
+#include "quillmoor/storage/new_file.hpp"
 
 namespace quillmoor::storage::backup_file_system {
 
@@ -174,57 +175,10 @@ std::error_code create_with_content(const fs::path& path, std::string_view bytes
 }
 
 std::error_code write_new_file(const fs::path& folder, std::string_view name, std::string_view bytes) noexcept {
-    // One name inside the folder: nothing that leads elsewhere.
-    if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string_view{"/\0", 2}) != name.npos ||
-        folder.native().find('\0') != std::string::npos) {
-        return std::make_error_code(std::errc::invalid_argument);
-    }
-    try {
-        const std::string final_name{name};
-        // Both names are taken relative to this one folder, whatever happens to its path meanwhile.
-        FileDescriptor directory{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-        if (!directory.valid()) return last_error();
-        struct stat existing {};
-        if (::fstatat(directory.get(), final_name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
-            return std::make_error_code(std::errc::file_exists);
-        }
-
-        if (auto error = injected(Operation::create)) return error;
-        std::string temporary;
-        FileDescriptor file;
-        for (int attempt = 0; attempt < 8 && !file.valid(); ++attempt) {
-            temporary = ".quillmoor-" + domain::EntityId::generate().to_string() + ".tmp";
-            file = FileDescriptor{::openat(directory.get(), temporary.c_str(),
-                                       O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600)};
-            if (!file.valid() && errno != EEXIST) return last_error();
-        }
-        if (!file.valid()) return std::make_error_code(std::errc::file_exists);
-        std::error_code error = file.write_all(bytes);
-        if (!error) error = file.sync();
-        const std::error_code closed = file.close();
-        if (!error) error = closed;
-        if (!error) error = injected(Operation::rename);
-        if (!error && ::renameat2(directory.get(), temporary.c_str(), directory.get(), final_name.c_str(),
-                                  RENAME_NOREPLACE) != 0) {
-            error = last_error();
-            if (error == std::errc::invalid_argument || error == std::errc::function_not_supported) {
-                // A file system without the no-replace rename: a new hard link refuses a taken name too.
-                error = ::linkat(directory.get(), temporary.c_str(), directory.get(), final_name.c_str(), 0) == 0
-                            ? std::error_code{}
-                            : last_error();
-                if (!error) ::unlinkat(directory.get(), temporary.c_str(), 0);
-            }
-        }
-        if (error) {
-            ::unlinkat(directory.get(), temporary.c_str(), 0);
-            return error;
-        }
-        // The new name itself reaches the disk; the file is complete either way.
-        (void)directory.sync();
-        return {};
-    } catch (const std::bad_alloc&) {
-        return std::make_error_code(std::errc::not_enough_memory);
-    }
+    auto file = new_file::NewFile::create(folder, name);
+    if (!file) return file.error();
+    if (auto error = file->append(bytes)) return error;
+    return std::move(*file).finish();
 }
 
 std::error_code create_folder(const fs::path& path) noexcept {

@@ -97,11 +97,11 @@ constexpr std::string_view kPaymentQuery =
 constexpr std::string_view kIsCancelled =
     "SELECT EXISTS(SELECT 1 FROM mortgage_payment_cancellations c JOIN transactions t ON t.id=c.transaction_id "
     "WHERE t.household_id=? AND c.transaction_id=?)";
-constexpr std::string_view kCategoriesHead =
+constexpr std::string_view kCategories =
     "SELECT p.transaction_id,mc.category_id FROM effective_mortgage_payments p "
     "JOIN transactions t ON t.id=p.transaction_id "
-    "LEFT JOIN mortgage_payment_categories mc ON mc.transaction_id=p.transaction_id WHERE t.household_id=";
-constexpr std::size_t kCategoryChunk = 500;
+    "LEFT JOIN mortgage_payment_categories mc ON mc.transaction_id=p.transaction_id WHERE t.household_id=? "
+    "AND p.transaction_id IN (SELECT value FROM json_each(?))";
 
 constexpr std::string_view kLockRule =
     "UPDATE recurring_rules SET active=active WHERE id=(SELECT recurring_rule_id FROM recurring_postings "
@@ -280,29 +280,29 @@ Result<std::unordered_map<EntityId, std::optional<EntityId>>> payment_categories
     return executor.run([&](Connection& connection) -> Result<Map> {
         Map out;
         const std::string household = household_id.to_string();
-        for (std::size_t start = 0; start < transaction_ids.size(); start += kCategoryChunk) {
-            const auto chunk = transaction_ids.subspan(start, std::min(kCategoryChunk, transaction_ids.size() - start));
-            std::string sql{kCategoriesHead};
-            sql += "? AND p.transaction_id IN (";
-            for (std::size_t i = 0; i < chunk.size(); ++i) sql += i == 0 ? "?" : ",?";
-            sql += ")";
-
-            auto statement = connection.prepare(sql);
-            if (!statement) return fail(repository_error(statement.error()));
-            statement->bind(1, household);
-            int index = 1;
-            for (const EntityId& id : chunk) statement->bind(++index, id.to_string());
-            while (true) {
-                auto has_row = statement->step();
-                if (!has_row) return fail(repository_error(has_row.error()));
-                if (!*has_row) break;
-                const Row row = statement->row();
-                auto transaction = decode_id_column(row, "transaction_id");
-                if (!transaction) return fail(std::move(transaction.error()));
-                auto category = decode_optional_id_column(row, "category_id");
-                if (!category) return fail(std::move(category.error()));
-                out.insert_or_assign(*transaction, *category);
-            }
+        // The ids as one JSON array: each statement works out every payment of the
+        // household (the view's chain), so one statement serves the whole list.
+        std::string ids{"["};
+        for (const EntityId& id : transaction_ids) {
+            if (ids.size() > 1) ids.push_back(',');
+            ids.push_back('"');
+            ids += id.to_string();
+            ids.push_back('"');
+        }
+        ids.push_back(']');
+        auto statement = connection.prepare(kCategories);
+        if (!statement) return fail(repository_error(statement.error()));
+        statement->bind_all(household, ids);
+        while (true) {
+            auto has_row = statement->step();
+            if (!has_row) return fail(repository_error(has_row.error()));
+            if (!*has_row) break;
+            const Row row = statement->row();
+            auto transaction = decode_id_column(row, "transaction_id");
+            if (!transaction) return fail(std::move(transaction.error()));
+            auto category = decode_optional_id_column(row, "category_id");
+            if (!category) return fail(std::move(category.error()));
+            out.insert_or_assign(*transaction, *category);
         }
         return out;
     });

@@ -85,7 +85,9 @@ DecodeResult<int> Row::index_of(std::string_view column) const {
     const int count = sqlite3_column_count(stmt);
     for (int i = 0; i < count; ++i) {
         const char* name = sqlite3_column_name(stmt, i);
-        if (name != nullptr && column == name) return i;
+        // The first byte settles most columns without measuring the name: every row
+        // read by name looks up each of its columns here.
+        if (name != nullptr && (column.empty() ? *name == '\0' : *name == column.front()) && column == name) return i;
     }
     return std::unexpected(DecodeError{DecodeError::Kind::MissingColumn, std::string(column), {}});
 }

@@ -24,35 +24,89 @@ using domain::TransactionSplit;
 
 namespace {
 
+// Both reads go over the household's transactions in chunks of consecutive ids, each
+// chunk in a read transaction of its own (or all in the caller's): with the rollback
+// journal a reader holds up every save, and a whole history of a million transactions
+// takes seconds to read. A chunk sees one state of the file, so each transaction is
+// read whole, with its entries and splits; the chunks together are not one state, which
+// the category suggestions built on them can bear: a save made meanwhile counts or not.
+// A chunk's entries are those whose transaction id text lies in its range, and its
+// splits those of these entries: every row is matched to its transaction by the text
+// the program wrote.
+constexpr std::int64_t kChunkTransactions = 20000;
+
+// The ids after `after` up to and including `last`; none for no upper end.
+struct IdRange {
+    std::string after;
+    std::optional<std::string> last;
+};
+
+// The range of the next chunk after `after`: up to the id kChunkTransactions further on.
+Result<IdRange> next_range(Connection& connection, std::string after) {
+    auto last = query_optional(
+        connection, "SELECT id FROM transactions WHERE id > ?1 ORDER BY id LIMIT 1 OFFSET ?2",
+        [](const Row& row) { return single_column<std::string>(row); }, after, kChunkTransactions - 1);
+    if (!last) return fail(std::move(last.error()));
+    return IdRange{std::move(after), std::move(*last)};
+}
+
+// `sql` restricted to the range on `column`, and the range's bounds to bind after its
+// other values.
+std::string in_range(std::string_view sql, std::string_view column, const IdRange& range) {
+    std::string out{sql};
+    out += out.find(" WHERE ") == std::string::npos ? " WHERE " : " AND ";
+    out += column;
+    out += " > ?";
+    if (range.last) {
+        out += " AND ";
+        out += column;
+        out += " <= ?";
+    }
+    return out;
+}
+
+template <typename... Args>
+void bind_range(Statement& statement, const IdRange& range, const Args&... args) {
+    statement.bind_all(args..., range.after);
+    if (range.last) statement.bind(static_cast<int>(sizeof...(Args)) + 2, *range.last);
+}
+
+// Runs `chunk(connection, range)` (returning Result<bool>: false ends the walk early) for
+// each chunk of the household's transactions in id order, each in one read.
+template <typename Chunk>
+Result<bool> for_each_chunk(Connection& connection, Chunk&& chunk) {
+    std::string after;
+    while (true) {
+        auto done = read_consistently(connection, [&](Connection& c) -> Result<std::optional<bool>> {
+            auto range = next_range(c, after);
+            if (!range) return fail(std::move(range.error()));
+            auto going = chunk(c, *range);
+            if (!going) return fail(std::move(going.error()));
+            if (!*going) return std::optional{false};
+            if (!range->last) return std::optional{true};
+            after = *range->last;
+            return std::optional<bool>{};
+        });
+        if (!done) return fail(std::move(done.error()));
+        if (*done) return **done;
+    }
+}
+
 constexpr std::string_view kHeaders =
     "SELECT id, household_id, transaction_date, status, label FROM effective_transactions "
-    "WHERE household_id = ? AND transaction_kind = 'standard' ORDER BY transaction_date DESC, id DESC";
-// Whole-table scans, matched to the headers by id: cheaper than a look-up per
-// transaction, and the rows of transfers and other kinds are simply skipped.
+    "WHERE +household_id = ? AND transaction_kind = 'standard'";
+// The chunk's entries by the covering index in transaction id order, and their splits.
 constexpr std::string_view kEntries =
     "SELECT id, transaction_id, account_id, amount_minor, currency_code FROM transaction_entries";
 constexpr std::string_view kSplits =
-    "SELECT id, transaction_entry_id, category_id, amount_minor, currency_code FROM transaction_splits";
+    "SELECT s.id, s.transaction_entry_id, s.category_id, s.amount_minor, s.currency_code "
+    "FROM transaction_entries e CROSS JOIN transaction_splits s ON s.transaction_entry_id = e.id";
 
 struct Pending {
     Transaction header;
     std::vector<TransactionEntry> entries;
     std::vector<TransactionSplit> splits;
 };
-
-// Steps through every row of `sql`, handing each to `each(const Row&)` (which returns Result<void>).
-template <typename Each, typename... Args>
-Result<void> for_each_row(Connection& connection, std::string_view sql, Each&& each, const Args&... args) {
-    auto statement = connection.prepare(sql);
-    if (!statement) return fail(repository_error(statement.error()));
-    statement->bind_all(args...);
-    while (true) {
-        auto has_row = statement->step();
-        if (!has_row) return fail(repository_error(has_row.error()));
-        if (!*has_row) return {};
-        if (auto handled = each(statement->row()); !handled) return handled;
-    }
-}
 
 // The transaction (or entry) a row belongs to. A reference that does not decode
 // cannot name a listed row, whose ids all decoded: such a row is not ours to judge.
@@ -61,11 +115,28 @@ std::optional<domain::EntityId> owner_id(const Row& row, std::string_view column
     return id ? std::optional{*id} : std::nullopt;
 }
 
-Result<std::vector<StandardTransaction>> load(Connection& connection, const domain::Household& household) {
+// Steps through every row of `sql` restricted to the chunk's range on `column`.
+template <typename Each, typename... Args>
+Result<void> for_each_row_in(Connection& connection, std::string_view sql, std::string_view column,
+                             const IdRange& range, Each&& each, const Args&... args) {
+    auto statement = connection.prepare(in_range(sql, column, range));
+    if (!statement) return fail(repository_error(statement.error()));
+    bind_range(*statement, range, args...);
+    while (true) {
+        auto has_row = statement->step();
+        if (!has_row) return fail(repository_error(has_row.error()));
+        if (!*has_row) return {};
+        if (auto handled = each(statement->row()); !handled) return handled;
+    }
+}
+
+// The chunk's standard transactions rebuilt, appended to `out`.
+Result<void> load_chunk(Connection& connection, const domain::Household& household, const IdRange& range,
+                        std::vector<StandardTransaction>& out) {
     std::vector<Pending> pending;
     std::unordered_map<domain::EntityId, std::size_t> by_transaction;
-    auto headers = for_each_row(
-        connection, kHeaders,
+    auto headers = for_each_row_in(
+        connection, kHeaders, "id", range,
         [&](const Row& row) -> Result<void> {
             auto header_row = transaction_repository::read_transaction_header_row(row, false);
             if (!header_row) return fail(std::move(header_row.error()));
@@ -84,7 +155,7 @@ Result<std::vector<StandardTransaction>> load(Connection& connection, const doma
     // Entry id -> position of its transaction, for the splits.
     std::unordered_map<domain::EntityId, std::size_t> by_entry;
     by_entry.reserve(pending.size());
-    auto entries = for_each_row(connection, kEntries, [&](const Row& row) -> Result<void> {
+    auto entries = for_each_row_in(connection, kEntries, "transaction_id", range, [&](const Row& row) -> Result<void> {
         const auto transaction_id = owner_id(row, "transaction_id");
         if (!transaction_id) return {};
         const auto found = by_transaction.find(*transaction_id);
@@ -99,7 +170,7 @@ Result<std::vector<StandardTransaction>> load(Connection& connection, const doma
     if (!entries) return fail(std::move(entries.error()));
     by_transaction = {};
 
-    auto splits = for_each_row(connection, kSplits, [&](const Row& row) -> Result<void> {
+    auto splits = for_each_row_in(connection, kSplits, "e.transaction_id", range, [&](const Row& row) -> Result<void> {
         const auto entry_id = owner_id(row, "transaction_entry_id");
         if (!entry_id) return {};
         const auto found = by_entry.find(*entry_id);
@@ -113,8 +184,6 @@ Result<std::vector<StandardTransaction>> load(Connection& connection, const doma
     if (!splits) return fail(std::move(splits.error()));
     by_entry = {};
 
-    std::vector<StandardTransaction> out;
-    out.reserve(pending.size());
     for (Pending& item : pending) {
         // A standard transaction has exactly one entry; rebuilding it from one of
         // several would misstate the account balances.
@@ -125,6 +194,24 @@ Result<std::vector<StandardTransaction>> load(Connection& connection, const doma
         if (!checked) return fail(checked.error());
         out.push_back(std::move(*checked));
     }
+    return {};
+}
+
+Result<std::vector<StandardTransaction>> load(Connection& connection, const domain::Household& household) {
+    std::vector<StandardTransaction> out;
+    auto walked = for_each_chunk(connection, [&](Connection& c, const IdRange& range) -> Result<bool> {
+        auto loaded = load_chunk(c, household, range, out);
+        if (!loaded) return fail(std::move(loaded.error()));
+        return true;
+    });
+    if (!walked) return fail(std::move(walked.error()));
+    // Newest first, then id descending (the ids' bytes sort as their stored texts).
+    std::ranges::sort(out, [](const StandardTransaction& a, const StandardTransaction& b) {
+        const auto& x = a.header();
+        const auto& y = b.header();
+        if (x.transaction_date() != y.transaction_date()) return x.transaction_date() > y.transaction_date();
+        return x.id() > y.id();
+    });
     return out;
 }
 
@@ -137,14 +224,16 @@ Result<std::vector<StandardTransaction>> load(Connection& connection, const doma
 // rebuild is made on every row; the first doubt gives up, and the caller falls
 // back to the rebuild, whose error is the one reported.
 
-// Table order: the date index would make SQLite visit the rows in random order.
+// The chunk's headers by id (the household's date index would visit them in another
+// order), its entries by the covering index, and their splits.
 constexpr std::string_view kScanHeaders =
     "SELECT id, transaction_date, status, label FROM effective_transactions "
     "WHERE +household_id = ? AND transaction_kind = 'standard'";
 constexpr std::string_view kScanEntries =
     "SELECT transaction_id, id, account_id, amount_minor, currency_code FROM transaction_entries";
 constexpr std::string_view kScanSplits =
-    "SELECT transaction_entry_id, id, category_id, amount_minor, currency_code FROM transaction_splits";
+    "SELECT s.transaction_entry_id, s.id, s.category_id, s.amount_minor, s.currency_code "
+    "FROM transaction_entries e CROSS JOIN transaction_splits s ON s.transaction_entry_id = e.id";
 
 constexpr std::string_view kRowsAtMost = "SELECT coalesce(max(rowid), 0) FROM transactions";
 constexpr std::int64_t kRoomAtMost = std::int64_t{1} << 26;
@@ -312,20 +401,23 @@ struct Slot {
 // Gives up on the first row the rebuild would refuse.
 class Summary {
 public:
-    Result<bool> headers(Connection& connection, const domain::Household& household) {
-        // The largest row number bounds the rows: room for them all at once spares
-        // the tables their rehashing as they grow.
-        // A failed read is never passed over: after a disk error SQLite may have ended the
-        // read transaction, and what the scan read next would not be one state of the file.
-        const auto rows = query_scalar<std::int64_t>(connection, kRowsAtMost);
-        if (!rows) return fail(rows.error());
-        if (*rows > 0 && *rows < kRoomAtMost) {
-            slots_.reserve(static_cast<std::size_t>(*rows));
-            transactions_.reserve(static_cast<std::size_t>(*rows));
+    Result<bool> headers(Connection& connection, const domain::Household& household, const IdRange& range) {
+        if (range.after.empty()) {
+            // The largest row number bounds the rows: room for them all at once spares
+            // the tables their rehashing as they grow.
+            // A failed read is never passed over: after a disk error SQLite may have ended the
+            // read transaction, and what the scan read next would not be one state of the file.
+            const auto rows = query_scalar<std::int64_t>(connection, kRowsAtMost);
+            if (!rows) return fail(rows.error());
+            if (*rows > 0 && *rows < kRoomAtMost) {
+                slots_.reserve(static_cast<std::size_t>(*rows));
+                transactions_.reserve(static_cast<std::size_t>(*rows));
+                entries_.reserve(static_cast<std::size_t>(*rows));
+            }
         }
-        auto statement = connection.prepare(kScanHeaders);
+        auto statement = connection.prepare(in_range(kScanHeaders, "id", range));
         if (!statement) return fail(repository_error(statement.error()));
-        statement->bind_all(household.id().to_string());
+        bind_range(*statement, range, household.id().to_string());
         sqlite3_stmt* const s = statement->handle();
         const HeldMutex held{s};
         std::optional<domain::CalendarDate> last_date;
@@ -353,9 +445,8 @@ public:
         }
     }
 
-    Result<bool> entries(Connection& connection) {
-        entries_.reserve(slots_.size());
-        return scan(connection, kScanEntries, [&](sqlite3_stmt* s) {
+    Result<bool> entries(Connection& connection, const IdRange& range) {
+        return scan(connection, kScanEntries, "transaction_id", range, [&](sqlite3_stmt* s) {
             const auto owner = id_at(s, 0);
             if (!owner) return true;  // cannot name a listed transaction
             const auto found = near_or_found(*owner, &Slot::id, transactions_);
@@ -375,8 +466,8 @@ public:
         });
     }
 
-    Result<bool> splits(Connection& connection) {
-        return scan(connection, kScanSplits, [&](sqlite3_stmt* s) {
+    Result<bool> splits(Connection& connection, const IdRange& range) {
+        return scan(connection, kScanSplits, "e.transaction_id", range, [&](sqlite3_stmt* s) {
             const auto owner = id_at(s, 0);
             if (!owner) return true;
             const auto found = near_or_found(*owner, &Slot::entry_id, entries_);
@@ -477,9 +568,11 @@ private:
     }
 
     template <typename Each>
-    Result<bool> scan(Connection& connection, std::string_view sql, Each&& each) {
-        auto statement = connection.prepare(sql);
+    Result<bool> scan(Connection& connection, std::string_view sql, std::string_view column, const IdRange& range,
+                      Each&& each) {
+        auto statement = connection.prepare(in_range(sql, column, range));
         if (!statement) return fail(repository_error(statement.error()));
+        bind_range(*statement, range);
         sqlite3_stmt* const s = statement->handle();
         const HeldMutex held{s};
         while (true) {
@@ -507,15 +600,15 @@ private:
 Result<std::optional<std::vector<LabelUse>>> summarise(Connection& connection, const domain::Household& household) {
     using Out = std::optional<std::vector<LabelUse>>;
     Summary summary;
-    auto headers = summary.headers(connection, household);
-    if (!headers) return fail(std::move(headers.error()));
-    if (!*headers) return Out{};
-    auto entries = summary.entries(connection);
-    if (!entries) return fail(std::move(entries.error()));
-    if (!*entries) return Out{};
-    auto splits = summary.splits(connection);
-    if (!splits) return fail(std::move(splits.error()));
-    if (!*splits) return Out{};
+    auto walked = for_each_chunk(connection, [&](Connection& c, const IdRange& range) -> Result<bool> {
+        auto headers = summary.headers(c, household, range);
+        if (!headers || !*headers) return headers;
+        auto entries = summary.entries(c, range);
+        if (!entries || !*entries) return entries;
+        return summary.splits(c, range);
+    });
+    if (!walked) return fail(std::move(walked.error()));
+    if (!*walked) return Out{};
     return std::move(summary).uses();
 }
 
@@ -523,16 +616,12 @@ Result<std::optional<std::vector<LabelUse>>> summarise(Connection& connection, c
 
 Result<std::vector<StandardTransaction>> standard_transactions_newest_first(Executor executor,
                                                                            const domain::Household& household) {
-    return executor.run([&](Connection& connection) {
-        return read_consistently(connection, [&](Connection& c) { return load(c, household); });
-    });
+    return executor.run([&](Connection& connection) { return load(connection, household); });
 }
 
 Result<std::optional<std::vector<LabelUse>>> posted_label_uses(Executor executor,
                                                              const domain::Household& household) {
-    return executor.run([&](Connection& connection) {
-        return read_consistently(connection, [&](Connection& c) { return summarise(c, household); });
-    });
+    return executor.run([&](Connection& connection) { return summarise(connection, household); });
 }
 
 }  // namespace quillmoor::storage::transaction_history

@@ -92,7 +92,9 @@ std::string placeholders(std::size_t n) {
 }
 
 // The rows of a page statement (at most `limit` kept; one more tells has_more) with
-// their entries, splits and movement links.
+// their entries, splits and movement links. The follow-up statements take the page's
+// ids as one JSON array, walked in order with one index look-up each: an IN list would
+// be sorted into a temporary index first, and its rows sorted again for an ORDER BY.
 Result<FetchedPage> fetch_rows(Connection& connection, const PageStatement& statement, std::int64_t limit) {
     auto rows = query_bound(connection, statement.sql, statement.parameters, read_page_row);
     if (!rows) return fail(std::move(rows.error()));
@@ -102,37 +104,48 @@ Result<FetchedPage> fetch_rows(Connection& connection, const PageStatement& stat
     fetched.rows = std::move(*rows);
     if (fetched.rows.empty()) return fetched;
 
-    std::vector<Parameter> ids;
-    ids.reserve(fetched.rows.size());
-    for (const auto& row : fetched.rows) ids.emplace_back(row.id);
-    const std::string in_list = placeholders(ids.size());
+    // The stored ids are checked 36-character texts: nothing in them needs escaping.
+    std::string ids;
+    ids.reserve(fetched.rows.size() * 39 + 2);
+    ids.push_back('[');
+    for (const auto& row : fetched.rows) {
+        if (ids.size() > 1) ids.push_back(',');
+        ids.push_back('"');
+        ids += row.id;
+        ids.push_back('"');
+    }
+    ids.push_back(']');
+    const std::vector<Parameter> parameters{std::move(ids)};
 
     auto entries = query_bound(
-        connection, "SELECT * FROM transaction_entries WHERE transaction_id IN (" + in_list + ") ORDER BY id", ids,
+        connection,
+        "SELECT e.* FROM json_each(?) j CROSS JOIN transaction_entries e ON e.transaction_id = j.value", parameters,
         [](const Row& row) { return transaction_repository::transaction_entry_from_row(row); });
     if (!entries) return fail(std::move(entries.error()));
     fetched.entries = std::move(*entries);
 
-    auto splits =
-        query_bound(connection,
-                    "SELECT s.* FROM transaction_splits s JOIN transaction_entries e "
-                    "ON e.id = s.transaction_entry_id WHERE e.transaction_id IN (" +
-                        in_list + ") ORDER BY s.id",
-                    ids, [](const Row& row) { return transaction_repository::transaction_split_from_row(row); });
+    auto splits = query_bound(connection,
+                              "SELECT s.* FROM json_each(?) j CROSS JOIN transaction_entries e "
+                              "ON e.transaction_id = j.value CROSS JOIN transaction_splits s "
+                              "ON s.transaction_entry_id = e.id",
+                              parameters,
+                              [](const Row& row) { return transaction_repository::transaction_split_from_row(row); });
     if (!splits) return fail(std::move(splits.error()));
     fetched.splits = std::move(*splits);
 
-    auto movements = query_bound(
-        connection,
-        "SELECT id, transaction_id, asset_id FROM financial_asset_movements WHERE transaction_id IN (" + in_list + ")",
-        ids, read_movement_row);
+    auto movements = query_bound(connection,
+                                 "SELECT m.id, m.transaction_id, m.asset_id FROM json_each(?) j CROSS JOIN "
+                                 "financial_asset_movements m ON m.transaction_id = j.value",
+                                 parameters, read_movement_row);
     if (!movements) return fail(std::move(movements.error()));
     fetched.movements = std::move(*movements);
     return fetched;
 }
 
+PageStatement page_statement_of(const TransactionPageQuery& query, std::int64_t limit);
+
 Result<FetchedPage> fetch_page(Connection& connection, const TransactionPageQuery& query, std::int64_t limit) {
-    return fetch_rows(connection, page_statement(query), limit);
+    return fetch_rows(connection, page_statement_of(query, limit), limit);
 }
 
 // The fetched rows joined in memory, one hash look-up per transaction and entry.
@@ -142,6 +155,9 @@ public:
         for (auto& entry : fetched.entries) entries_[entry.transaction_id].push_back(std::move(entry));
         for (auto& split : fetched.splits) splits_[split.transaction_entry_id].push_back(std::move(split));
         for (auto& movement : fetched.movements) movements_.emplace(movement.transaction_id, std::move(movement));
+        // A transaction's entries and an entry's splits in id order, as the aggregates hold them.
+        for (auto& [id, entries] : entries_) std::ranges::sort(entries, {}, &TransactionEntry::id);
+        for (auto& [id, splits] : splits_) std::ranges::sort(splits, {}, &TransactionSplit::id);
     }
 
     Result<PagedTransaction> build(const PageRow& row) const {
@@ -239,7 +255,11 @@ std::int64_t effective_limit(const TransactionPageQuery& query) noexcept {
     return std::min<std::int64_t>(query.page_size, posted ? TRANSACTION_PAGE_MAX_POSTED : TRANSACTION_PAGE_MAX);
 }
 
-PageStatement page_statement(const TransactionPageQuery& query) {
+PageStatement page_statement(const TransactionPageQuery& query) { return page_statement_of(query, effective_limit(query)); }
+
+namespace {
+
+PageStatement page_statement_of(const TransactionPageQuery& query, std::int64_t limit) {
     PageStatement out;
     std::string& sql = out.sql;
     auto& parameters = out.parameters;
@@ -309,14 +329,12 @@ PageStatement page_statement(const TransactionPageQuery& query) {
         parameters.emplace_back(query.cursor->id.to_string());
     }
 
-    const std::int64_t limit = effective_limit(query);
     sql += " ORDER BY t.transaction_date DESC, t.id DESC LIMIT ?";
     parameters.emplace_back(query.probe_more ? limit + 1 : limit);
     return out;
 }
 
-Result<TransactionPage> load_page(Executor executor, const TransactionPageQuery& query) {
-    const std::int64_t limit = effective_limit(query);
+Result<TransactionPage> load_up_to(Executor executor, const TransactionPageQuery& query, std::int64_t limit) {
     // Only reading happens inside the transaction; building the aggregates waits
     // until the connection has gone back.
     auto fetched = executor.read_consistently(
@@ -338,6 +356,16 @@ Result<TransactionPage> load_page(Executor executor, const TransactionPageQuery&
         page.next_cursor = TransactionPageCursor{last.transaction_date(), last.id()};
     }
     return page;
+}
+
+}  // namespace
+
+Result<TransactionPage> load_page(Executor executor, const TransactionPageQuery& query) {
+    return load_up_to(executor, query, effective_limit(query));
+}
+
+Result<TransactionPage> load_chunk(Executor executor, const TransactionPageQuery& query) {
+    return load_up_to(executor, query, TRANSACTION_CHUNK_MAX);
 }
 
 PageStatement planned_count_statement(const EntityId& household_id, domain::CalendarDate from,

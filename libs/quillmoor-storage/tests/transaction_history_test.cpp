@@ -1,6 +1,7 @@
 #include "quillmoor/storage/transaction_history.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <map>
@@ -248,6 +249,86 @@ TEST_F(TransactionHistoryTest, LowerCaseCurrenciesAreReadAsTheRebuildReadsThem) 
     ASSERT_TRUE(uses) << uses.error().debug();
     ASSERT_TRUE(*uses);
     EXPECT_EQ(table_of(**uses), table_of(*read));
+}
+
+
+// A whole history is read in chunks, each its own read transaction: a save made
+// between two of them commits at once (a reader of the whole history would hold it
+// up for seconds on a large file, and the save would fail after the busy timeout),
+// and neither the counts nor the rebuild miss or repeat a transaction.
+TEST_F(TransactionHistoryTest, ASaveCommitsBetweenTheChunksOfTheHistory) {
+    // 45,000 posted expenses "Shop n%7" on Food, ids in text order by number.
+    arrange("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 45000) "
+            "INSERT INTO transactions SELECT printf('b0000000-0000-4000-8000-%012d', k), " + q(kHome) +
+            ", '2024-01-' || printf('%02d', 1 + k % 28), 'posted', 'Shop ' || (k % 7), 'standard' FROM n;"
+            "INSERT INTO transaction_entries SELECT printf('c0000000-0000-4000-8000-%012d', rowid), id, " +
+            q(kMain) + ", -100, 'EUR' FROM transactions WHERE id LIKE 'b%';"
+            "INSERT INTO transaction_splits SELECT printf('d0000000-0000-4000-8000-%012d', e.rowid), e.id, " +
+            q(kFood) + ", -100, 'EUR' FROM transaction_entries e WHERE e.id LIKE 'c%';");
+
+    // At every read transaction the walk begins after its first, another connection
+    // saves a posted transaction whose id sorts before every other (so in a chunk
+    // already read: counted by neither read).
+    struct Saver {
+        TestDb* raw;
+        int begins = 0;
+        int saved = 0;
+        std::vector<std::string> failures;
+    } saver{&*raw};
+    auto connection = database->acquire();
+    ASSERT_TRUE(connection);
+    sqlite3_trace_v2(
+        connection->get().handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* context, void* statement, void*) -> int {
+            auto& s = *static_cast<Saver*>(context);
+            const std::string_view sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+            if (!sql.starts_with("BEGIN") || ++s.begins == 1) return 0;
+            char n[40];
+            std::snprintf(n, sizeof n, "%012d", s.saved);
+            const std::string id = std::string{"00000000-0000-4000-8000-"} + n;
+            const std::string entry = std::string{"e0000000-0000-4000-8000-"} + n;
+            const std::string error = s.raw->exec(
+                "PRAGMA busy_timeout = 0; BEGIN IMMEDIATE; INSERT INTO transactions VALUES ('" + id + "', " +
+                q(kHome) + ", '2024-02-01', 'posted', 'Late', 'standard'); INSERT INTO transaction_entries VALUES ('" +
+                entry + "', '" + id + "', " + q(kMain) + ", -5, 'EUR'); INSERT INTO transaction_splits VALUES ('f" +
+                entry.substr(1) + "', '" + entry + "', " + q(kFood) + ", -5, 'EUR'); COMMIT;");
+            (void)s.raw->exec("PRAGMA busy_timeout = 5000;");
+            if (error.empty()) {
+                ++s.saved;
+            } else {
+                s.failures.push_back(error);
+            }
+            return 0;
+        },
+        &saver);
+
+    const auto uses = transaction_history::posted_label_uses(connection->get(), home());
+    ASSERT_TRUE(uses) << uses.error().debug();
+    ASSERT_TRUE(*uses);
+    // The rebuild reads the saves made so far, in its first chunk.
+    const int saved_before = saver.saved;
+    saver.begins = 0;
+    const auto read = transaction_history::standard_transactions_newest_first(connection->get(), home());
+    sqlite3_trace_v2(connection->get().handle(), 0, nullptr, nullptr);
+    ASSERT_TRUE(read) << read.error().debug();
+
+    EXPECT_GE(saved_before, 2);
+    EXPECT_GE(saver.saved - saved_before, 2);
+    EXPECT_EQ(saver.failures, std::vector<std::string>{});
+    std::uint64_t counted = 0;
+    for (const auto& use : **uses) counted += use.count;
+    EXPECT_EQ(counted, 45000u);
+    EXPECT_EQ((*uses)->size(), 7u);
+    EXPECT_EQ(read->size(), 45000u + static_cast<std::size_t>(saved_before));
+    // Newest first, then id descending, each once.
+    EXPECT_TRUE(std::ranges::is_sorted(*read, [](const StandardTransaction& a, const StandardTransaction& b) {
+        const auto& x = a.header();
+        const auto& y = b.header();
+        return x.transaction_date() != y.transaction_date() ? x.transaction_date() > y.transaction_date()
+                                                            : x.id() > y.id();
+    }));
+    EXPECT_EQ(std::ranges::adjacent_find(*read, {}, [](const StandardTransaction& t) { return t.header().id(); }),
+              read->end());
 }
 
 }  // namespace

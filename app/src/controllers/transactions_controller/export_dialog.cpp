@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <utility>
 #include <vector>
 
@@ -10,13 +11,8 @@
 #include "controllers/transactions_controller/transaction_rows.hpp"
 #include "file_browser_records.hpp"
 #include "platform/local_time.hpp"
-#include "quillmoor/application/account_service.hpp"
-#include "quillmoor/application/asset_service.hpp"
-#include "quillmoor/application/category_service.hpp"
-#include "quillmoor/application/mortgage_payment_service.hpp"
-#include "quillmoor/application/planned_provenance.hpp"
 #include "quillmoor/application/transaction_export.hpp"
-#include "quillmoor/application/transaction_service_queries.hpp"
+#include "quillmoor/application/transaction_list_load.hpp"
 #include "quillmoor/domain/text.hpp"
 
 namespace quillmoor::app::controllers {
@@ -82,52 +78,69 @@ struct ExportFilter {
     std::optional<CategoryFilter> category;
 };
 
-struct ExportContent {
-    std::string bytes;
+// How an export ended, and how many rows it wrote.
+struct ExportOutcome {
+    std::optional<std::string_view> failure;  // none: written
     std::size_t lines = 0;
 };
 
-// Every transaction the filters select, over all pages, as the file's bytes.
-application::Result<ExportContent> export_content(const storage::Database& database, const ExportFilter& filter,
-                                                  int language) {
-    namespace services = application;
-    auto accounts = services::account_service::list_accounts(database);
-    if (!accounts) return std::unexpected(accounts.error());
-    auto categories = services::category_service::list_categories(database);
-    if (!categories) return std::unexpected(categories.error());
-    auto assets = services::asset_service::list_assets(database);
-    if (!assets) return std::unexpected(assets.error());
-    auto provenance = services::planned_provenance::list(database);
-    if (!provenance) return std::unexpected(provenance.error());
+// A stopped export is never shown: only the window's end stops one.
+constexpr std::string_view export_stopped_text = export_write_failed_text;
 
-    std::optional<domain::EntityId> account_filter;
-    if (const auto position =
-            resolve_account_filter(*accounts, filter.account_id, filter.account_name, filter.account_entry)) {
-        account_filter = (*accounts)[*position].id();
-    }
-    services::transaction_service::TransactionListRequest request;
-    request.account_id = account_filter;
-    request.category = filter.category;
-    std::vector<storage::transaction_page::PagedTransaction> items;
-    while (true) {
-        auto page = services::transaction_service::list_page(database, request);
-        if (!page) return std::unexpected(page.error());
-        items.insert(items.end(), std::make_move_iterator(page->items.begin()),
-                     std::make_move_iterator(page->items.end()));
-        if (!page->has_more || !page->next_cursor) break;
-        request.cursor = page->next_cursor;
-    }
-    std::vector<domain::EntityId> standard_ids;
-    for (const auto& item : items) {
-        if (item.standard() != nullptr) standard_ids.push_back(item.header().id());
-    }
-    auto mortgage = services::mortgage_payment_service::payment_categories(database, standard_ids);
-    if (!mortgage) return std::unexpected(mortgage.error());
+// Writes every transaction the filters select, newest first, as the new file `name` of
+// `folder`, in chunks straight from the data file into the file. Each chunk (its rows,
+// the accounts, categories and assets that name them, their provenance and mortgage
+// categories) is read in one read transaction of its own, so a save waits at most for
+// one chunk, never for the whole list. The file is thus not one state of the data file:
+// each row is written whole as one state had it, a row saved during the export is
+// written when it sorts after the rows already written, and since the chunks follow the
+// list's keyset order (date, then id) no row is written twice or skipped that stays in
+// the file throughout. A stop (the program quitting) ends the export between two
+// chunks; nothing is then left in the folder.
+ExportOutcome write_export(const storage::Database& database, const ExportFilter& filter, int language,
+                           const std::filesystem::path& folder, const std::string& name, const std::stop_token& stop) {
+    const auto failure_of = [](ExportWrite written) {
+        return written == ExportWrite::AlreadyExists ? export_exists_text : export_write_failed_text;
+    };
+    auto file = ExportFile::create(folder, name);
+    if (!file) return {failure_of(file.error())};
+    std::string bytes = application::transaction_export::csv_start(export_header(language));
+    application::transaction_list_load::Request request{
+        .choose_account =
+            [&filter](const std::vector<domain::Account>& accounts) {
+                return resolve_account_filter(accounts, filter.account_id, filter.account_name, filter.account_entry);
+            },
+        .category = filter.category,
+        .chunk = true,
+    };
+    std::optional<domain::EntityId> filtered_on;
+    std::size_t lines = 0;
+    for (bool first = true;; first = false) {
+        if (stop.stop_requested()) return {export_stopped_text};
+        auto loaded = application::transaction_list_load::load(database, request);
+        if (!loaded) return {transactions_load_failed_text};
+        std::optional<domain::EntityId> account_filter;
+        if (loaded->account) account_filter = loaded->accounts[*loaded->account].id();
+        // The account the list is filtered on went away meanwhile: the rest would be every account's.
+        if (first) filtered_on = account_filter;
+        if (account_filter != filtered_on) return {transactions_load_failed_text};
 
-    const TransactionRowContext context{*accounts, *categories, *assets, *provenance, *mortgage, account_filter,
-                                        language};
-    const auto lines = export_rows(build_rows(items, context));
-    return ExportContent{application::transaction_export::export_csv(export_header(language), lines), lines.size()};
+        const TransactionRowContext context{loaded->accounts,   loaded->categories,          loaded->assets,
+                                            loaded->provenance, loaded->mortgage_categories, account_filter,
+                                            language};
+        const auto rows = export_rows_in_list_order(loaded->page.items, context);
+        application::transaction_export::append_csv_lines(bytes, rows);
+        lines += rows.size();
+        if (!file->append(bytes)) return {export_write_failed_text};
+        bytes.clear();
+        if (!loaded->page.has_more || !loaded->page.next_cursor) break;
+        request.cursor = loaded->page.next_cursor;
+    }
+    if (stop.stop_requested()) return {export_stopped_text};
+    if (const ExportWrite written = std::move(*file).finish(); written != ExportWrite::Written) {
+        return {failure_of(written)};
+    }
+    return {std::nullopt, lines};
 }
 
 file_browser::BrowseAction browse_action(int code) {
@@ -211,33 +224,21 @@ void ExportDialog::export_transactions(const QString& file_name) const {
     window->set_export_state(true);
     window->set_export_status_text(QString());
 
-    const auto finish = [](const ExportDialog& self, std::string name, std::size_t lines,
-                           std::optional<std::string_view> failure) {
-        self.context_.post([name = std::move(name), lines, failure](MainWindow& target) {
+    // A quit stops the export: the window goes before the program waits for its jobs.
+    std::stop_source stop;
+    QObject::connect(window, &QObject::destroyed, [stop]() mutable { stop.request_stop(); });
+    // Long: on the blocking pool, so the workers stay free for the screens' reads.
+    context_.runner->spawn_blocking([self = *this, name = std::move(*name), folder = std::move(folder),
+                                     filter = std::move(filter), language, stop = stop.get_token()] {
+        const ExportOutcome outcome = write_export(self.database_, filter, language, folder, name, stop);
+        self.context_.post([name, outcome](MainWindow& target) {
             target.set_export_state(false);
-            if (failure) {
-                target.set_export_status_text(text_of(*failure));
+            if (outcome.failure) {
+                target.set_export_status_text(text_of(*outcome.failure));
                 return;
             }
             target.set_export_dialog_open(false);
-            target.set_export_message(text_of(export_done_text(lines, name, target.get_language_index())));
-        });
-    };
-    context_.runner->spawn([self = *this, name = std::move(*name), folder = std::move(folder),
-                            filter = std::move(filter), language, finish]() mutable {
-        auto content = export_content(self.database_, filter, language);
-        if (!content) {
-            finish(self, std::move(name), 0, transactions_load_failed_text);
-            return;
-        }
-        self.context_.runner->spawn_blocking([self, name = std::move(name), folder = std::move(folder),
-                                              content = std::move(*content), finish]() mutable {
-            const ExportWrite written = write_export_file(folder, name, content.bytes);
-            const std::optional<std::string_view> failure =
-                written == ExportWrite::Written         ? std::nullopt
-                : written == ExportWrite::AlreadyExists ? std::optional{export_exists_text}
-                                                        : std::optional{export_write_failed_text};
-            finish(self, std::move(name), content.lines, failure);
+            target.set_export_message(text_of(export_done_text(outcome.lines, name, target.get_language_index())));
         });
     });
 }

@@ -64,53 +64,65 @@ std::string standard_category(const domain::StandardTransaction& transaction, co
     return std::to_string(splits.size()) + " " + word(kCategories, context.language);
 }
 
+// What a row is built for: the list shows its texts, the export writes its money and
+// date as they are stored, so it needs neither their display texts nor the id's.
+enum class Use : bool { List, Export };
+
 // The columns of an amount booked on one account: credit for money in, debit
 // for money out, both for zero.
-void fill_booked_amount(TransactionRow& row, const Money& amount) {
+void fill_booked_amount(TransactionRow& row, const Money& amount, Use use) {
+    row.direction = amount.amount_minor > 0 ? 1 : amount.amount_minor < 0 ? 2 : 0;
+    if (use == Use::Export) return;
     row.amount = format_signed_amount(amount);
     const std::string plain = unsigned_amount(amount);
     if (amount.amount_minor >= 0) row.credit = plain;
     if (amount.amount_minor <= 0) row.debit = plain;
-    row.direction = amount.amount_minor > 0 ? 1 : amount.amount_minor < 0 ? 2 : 0;
 }
 
-TransactionRow head_of(const domain::Transaction& header, const Money& exported) {
-    return TransactionRow{.date = format::format_date(header.transaction_date()),
-                          .id = header.id().to_string(),
-                          .is_posted = header.status() == domain::TransactionStatus::Posted,
-                          .transaction_date = header.transaction_date(),
-                          .exported = exported};
+TransactionRow head_of(const domain::Transaction& header, const Money& exported, Use use) {
+    TransactionRow row{.is_posted = header.status() == domain::TransactionStatus::Posted,
+                       .transaction_date = header.transaction_date(),
+                       .exported = exported};
+    if (use == Use::List) {
+        row.date = format::format_date(header.transaction_date());
+        row.id = header.id().to_string();
+    }
+    return row;
 }
 
-TransactionRow standard_row(const domain::StandardTransaction& transaction, const TransactionRowContext& context) {
+TransactionRow standard_row(const domain::StandardTransaction& transaction, const TransactionRowContext& context,
+                            Use use) {
     const auto& header = transaction.header();
-    TransactionRow row = head_of(header, transaction.entry().amount);
+    TransactionRow row = head_of(header, transaction.entry().amount, use);
     row.label = header.label();
     row.account = account_name_or_unknown(transaction.entry().account_id, context.accounts);
     row.category = standard_category(transaction, context);
-    fill_booked_amount(row, transaction.entry().amount);
+    fill_booked_amount(row, transaction.entry().amount, use);
     row.status = status_label(header.status() == domain::TransactionStatus::Planned, header.id(), context.provenance,
                               context.language);
     return row;
 }
 
-TransactionRow transfer_row(const domain::Transfer& transfer, const TransactionRowContext& context) {
+TransactionRow transfer_row(const domain::Transfer& transfer, const TransactionRowContext& context, Use use) {
     const auto& header = transfer.header();
     const auto& source = transfer.source_entry();
     const auto& destination = transfer.destination_entry();
-    TransactionRow row = head_of(header, destination.amount);
+    TransactionRow row = head_of(header, destination.amount, use);
     row.category = word(kTransfer, context.language);
     row.is_transfer = true;
-    const std::string plain = unsigned_amount(destination.amount);
+    const std::string plain = use == Use::List ? unsigned_amount(destination.amount) : std::string{};
+    const auto signed_text = [use](const Money& amount) {
+        return use == Use::List ? format_signed_amount(amount) : std::string{};
+    };
     if (context.account_filter == source.account_id) {
         row.label = word(kTransferTo, context.language) + account_name_or_unknown(destination.account_id, context.accounts);
-        row.amount = format_signed_amount(source.amount);
+        row.amount = signed_text(source.amount);
         row.debit = plain;
         row.direction = 2;
         row.exported = source.amount;
     } else if (context.account_filter == destination.account_id) {
         row.label = word(kTransferFrom, context.language) + account_name_or_unknown(source.account_id, context.accounts);
-        row.amount = format_signed_amount(destination.amount);
+        row.amount = signed_text(destination.amount);
         row.credit = plain;
         row.direction = 1;
     } else {
@@ -126,8 +138,8 @@ TransactionRow transfer_row(const domain::Transfer& transfer, const TransactionR
 }
 
 TransactionRow asset_transfer_row(const storage::transaction_page::PagedAssetTransfer& transfer,
-                                  const TransactionRowContext& context) {
-    TransactionRow row = head_of(transfer.header, transfer.entry.amount);
+                                  const TransactionRowContext& context, Use use) {
+    TransactionRow row = head_of(transfer.header, transfer.entry.amount, use);
     const auto asset = std::ranges::find(context.assets, transfer.asset_id, &domain::Asset::id);
     const std::string asset_name = asset == context.assets.end() ? "\xE2\x80\x94" : asset->name();
     const bool into_asset = transfer.entry.amount.amount_minor < 0;
@@ -141,7 +153,7 @@ TransactionRow asset_transfer_row(const storage::transaction_page::PagedAssetTra
     }
     row.account = account_name_or_unknown(transfer.entry.account_id, context.accounts);
     row.category = word(kAssetTransfer, context.language);
-    fill_booked_amount(row, transfer.entry.amount);
+    fill_booked_amount(row, transfer.entry.amount, use);
     row.status = word(transfer.header.status() == domain::TransactionStatus::Planned ? kPlanned : kPosted,
                       context.language);
     row.is_transfer = true;
@@ -187,7 +199,11 @@ std::string account_name_or_unknown(const EntityId& account_id, std::span<const 
     return found == accounts.end() ? std::string{"Compte inconnu"} : found->name();
 }
 
-std::vector<TransactionRow> build_rows(std::span<const PagedTransaction> items, const TransactionRowContext& context) {
+namespace {
+
+// One row per item, in the items' order.
+std::vector<TransactionRow> rows_of(std::span<const PagedTransaction> items, const TransactionRowContext& context,
+                                    Use use) {
     std::vector<TransactionRow> rows;
     rows.reserve(items.size());
     for (const PagedTransaction& item : items) {
@@ -195,15 +211,22 @@ std::vector<TransactionRow> build_rows(std::span<const PagedTransaction> items, 
             [&](const auto& value) {
                 using T = std::decay_t<decltype(value)>;
                 if constexpr (std::is_same_v<T, PagedTransaction::Standard>) {
-                    return standard_row(value, context);
+                    return standard_row(value, context, use);
                 } else if constexpr (std::is_same_v<T, PagedTransaction::Transfer>) {
-                    return transfer_row(value, context);
+                    return transfer_row(value, context, use);
                 } else {
-                    return asset_transfer_row(value, context);
+                    return asset_transfer_row(value, context, use);
                 }
             },
             item.value));
     }
+    return rows;
+}
+
+}  // namespace
+
+std::vector<TransactionRow> build_rows(std::span<const PagedTransaction> items, const TransactionRowContext& context) {
+    std::vector<TransactionRow> rows = rows_of(items, context, Use::List);
     std::ranges::sort(rows, [](const TransactionRow& a, const TransactionRow& b) {
         if (a.transaction_date != b.transaction_date) return a.transaction_date > b.transaction_date;
         return a.id > b.id;
@@ -220,6 +243,11 @@ std::vector<application::TransactionExportRow> export_rows(std::span<const Trans
                                                         std::string{row.exported.currency.code()}, row.status});
     }
     return out;
+}
+
+std::vector<application::TransactionExportRow> export_rows_in_list_order(std::span<const PagedTransaction> items,
+                                                                         const TransactionRowContext& context) {
+    return export_rows(rows_of(items, context, Use::Export));
 }
 
 TransactionData to_transaction_data(const TransactionRow& row) {

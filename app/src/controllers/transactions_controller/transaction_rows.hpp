@@ -77,6 +77,10 @@ struct TransactionRow {
 
 // The lines of the CSV export, in row order.
 [[nodiscard]] std::vector<application::TransactionExportRow> export_rows(std::span<const TransactionRow> rows);
+// The lines of the CSV export of items already in list order (a page or chunk of the
+// list as read), without the list's display texts.
+[[nodiscard]] std::vector<application::TransactionExportRow> export_rows_in_list_order(
+    std::span<const storage::transaction_page::PagedTransaction> items, const TransactionRowContext& context);
 
 // The row as the main window's list model holds it.
 [[nodiscard]] TransactionData to_transaction_data(const TransactionRow& row);

@@ -32,6 +32,7 @@
 #include "quillmoor/storage/backup_file_system.hpp"
 #include "quillmoor/storage/backup_restore.hpp"
 #include "quillmoor/storage/backup_snapshot.hpp"
+#include "quillmoor/storage/new_file.hpp"
 #include "quillmoor/testing/fault_vfs.hpp"
 #include "quillmoor/testing/file_faults.hpp"
 
@@ -420,13 +421,21 @@ TEST_F(BackupPathFaultsTest, ARestoreAppliedAtStartEndsRestoredOrAsBeforeAndSays
 }
 
 TEST_F(BackupPathFaultsTest, AnExportFileIsWrittenWholeOrNotAtAll) {
-    // The program's export goes through this one call.
-    const std::string bytes = "\xEF\xBB\xBF" "Date;Libellé\r\n2024-03-01;Courses\r\n";
+    // The program's export writes its file through this, one piece per chunk of rows.
+    const std::vector<std::string> pieces{"\xEF\xBB\xBF" "Date;Libellé\r\n", "2024-03-01;Courses\r\n",
+                                          "2024-02-01;Loyer\r\n"};
+    std::string bytes;
+    for (const auto& piece : pieces) bytes += piece;
     const fs::path exported = work / "export.csv";
     keep_as_template();
     const auto write = [&](const std::function<void()>& faults_on) {
         faults_on();
-        return !bfs::write_new_file(work, "export.csv", bytes);
+        auto file = new_file::NewFile::create(work, "export.csv");
+        if (!file) return false;
+        for (const auto& piece : pieces) {
+            if (file->append(piece)) return false;
+        }
+        return !std::move(*file).finish();
     };
     for_every_fault(
         write,

@@ -101,14 +101,14 @@ private:
     std::unique_lock<std::mutex> lock, const std::optional<CategorySuggestionIndex>& index, std::string_view label,
     domain::CategoryKind kind);
 
-// Reads the current household's categories, rules and standard transactions
-// (posted and planned, cancelled ones left out) in one read, and ranks them.
-// HouseholdNotFound without a household; a row that does not load fails the whole.
-// The history is read as counts per label (every row still checked); only when
-// a transaction would not load is it rebuilt in full, to report the failure.
-// The read is long on a large file and holds the file's shared lock, which a write's
-// commit waits for: once `stop` is requested the read gives up within a few
-// statements' steps (Repository), so that a save never waits for a suggester.
+// Reads the current household's categories and rules in one read, then its standard
+// transactions (posted and planned, cancelled ones left out) in chunks, each its own
+// read, and ranks them. HouseholdNotFound without a household; a row that does not
+// load fails the whole. The history is read as counts per label (every row still
+// checked); only when a transaction would not load is it rebuilt in full, to report
+// the failure. A chunk holds the file's shared lock, which a write's commit waits for,
+// for a fraction of a second; once `stop` is requested the read gives up within a few
+// statements' steps (Repository).
 [[nodiscard]] Result<CategorySuggestionIndex> load_suggestions(storage::Executor executor,
                                                                std::stop_token stop = {});
 

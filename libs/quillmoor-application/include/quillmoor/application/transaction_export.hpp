@@ -28,6 +28,10 @@ namespace transaction_export {
 // `header` holds the seven column titles of the user's language, in column order.
 [[nodiscard]] std::string export_csv(const std::array<std::string, 7>& header,
                                      std::span<const TransactionExportRow> rows);
+// The same file in pieces: its start (the byte order mark and the header line), then
+// the lines of each run of rows appended to `out`.
+[[nodiscard]] std::string csv_start(const std::array<std::string, 7>& header);
+void append_csv_lines(std::string& out, std::span<const TransactionExportRow> rows);
 
 // One text cell made safe: a leading "+", "-", "=", "@", tab or carriage return
 // gets an apostrophe so a spreadsheet does not run it as a formula; a cell holding

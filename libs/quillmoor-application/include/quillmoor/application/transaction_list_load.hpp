@@ -34,6 +34,9 @@ struct Request {
     // are read again with the page's, so every row shown agrees with the same state.
     std::vector<domain::EntityId> shown_standard_ids;
     std::vector<domain::EntityId> shown_planned_ids;
+    // A chunk of a walk over the whole list (up to TRANSACTION_CHUNK_MAX rows) in place
+    // of a page.
+    bool chunk = false;
 };
 
 struct ListLoad {

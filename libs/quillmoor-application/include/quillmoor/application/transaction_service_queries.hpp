@@ -29,6 +29,10 @@ struct TransactionListRequest {
 // the probe for a further page. The page reader's failures come back unchanged.
 [[nodiscard]] Result<storage::transaction_page::TransactionPage> list_page(storage::Executor executor,
                                                                            const TransactionListRequest& request);
+// As list_page with up to TRANSACTION_CHUNK_MAX rows (page_size ignored), for a walk over the
+// whole list: each chunk is one read transaction of a few milliseconds.
+[[nodiscard]] Result<storage::transaction_page::TransactionPage> list_chunk(storage::Executor executor,
+                                                                            const TransactionListRequest& request);
 
 // The posted balance of every account of the current household. When the
 // database's own sum overflows, the entries are summed in 128 bits, so only a

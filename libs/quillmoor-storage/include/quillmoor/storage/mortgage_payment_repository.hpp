@@ -61,7 +61,7 @@ namespace mortgage_payment_repository {
 
 // The stored category of each given transaction that is a posted, not cancelled
 // mortgage payment of the household (none when it has no stored category); the
-// other ids are absent. Ids go 500 to a statement.
+// other ids are absent. One statement for all the ids.
 [[nodiscard]] Result<std::unordered_map<domain::EntityId, std::optional<domain::EntityId>>> payment_categories(
     Executor executor, const domain::EntityId& household_id, std::span<const domain::EntityId> transaction_ids);
 

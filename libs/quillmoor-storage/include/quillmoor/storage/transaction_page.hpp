@@ -21,10 +21,12 @@
 namespace quillmoor::storage::transaction_page {
 
 // Rows per page: a posted period (the statistics' walk) may take more, since
-// its rows are the plainest to build. Both keep the IN lists of the follow-up
-// statements within 500 identifiers.
+// its rows are the plainest to build.
 inline constexpr std::uint16_t TRANSACTION_PAGE_MAX_POSTED = 500;
 inline constexpr std::uint16_t TRANSACTION_PAGE_MAX = 200;
+// Rows per chunk of a read of the whole list (the export): some tens of milliseconds
+// of reading, so a chunk's read transaction never holds up a save for long.
+inline constexpr std::uint16_t TRANSACTION_CHUNK_MAX = 5000;
 // The preset of the household's category that books a mortgage payment without
 // a category of its own.
 inline constexpr std::string_view MORTGAGE_CATEGORY_PRESET_KEY = "credits_et_emprunts.credit_immobilier";
@@ -149,6 +151,9 @@ struct PageStatement {
 // decode or whose shape does not fit its kind fails the page with Repository, a
 // value the domain refuses fails it with that DomainError.
 [[nodiscard]] Result<TransactionPage> load_page(Executor executor, const TransactionPageQuery& query);
+// As load_page, with up to TRANSACTION_CHUNK_MAX rows whatever `query.page_size` asks:
+// one chunk of a walk over the whole list, its own read transaction like a page.
+[[nodiscard]] Result<TransactionPage> load_chunk(Executor executor, const TransactionPageQuery& query);
 
 // The planned operations of an inclusive date range, for a list that shows only the
 // earliest few and a count: how many there are (standard transactions and transfers;
