@@ -165,11 +165,12 @@ void AccountsController::new_account() const {
     window->set_account_editor_name(QString());
     window->set_account_editor_iban(QString());
     window->set_account_iban_text(QString());
-    window->set_account_editor_opening_balance(QStringLiteral("0,00"));
     window->set_account_editor_flag_b(false);
     window->set_account_editor_opening_date(QString());
     window->set_account_editor_type_index(0);
     const QString code = window->get_main_currency();
+    // Zero as the amount reader takes it back in the regional format ("0,00", "0.00").
+    window->set_account_editor_opening_balance(text_of(format::format_amount_plain(0, code.toStdString())));
     window->set_account_editor_currency(code);
     window->set_account_editor_currency_index(currency_choice_index(code.toStdString()));
     window->set_account_editor_flag_a(false);

@@ -104,7 +104,13 @@ void bring_into_view(QQuickItem& item) {
     }
 }
 
+// Lays the window out as its next frame will show it, so a click lands where the user
+// sees the item: until then a layout that changed (an editor closed beside a table) still
+// has its old places, and a clipping parent can take the click from the item.
+void lay_out(QQuickWindow& view) { (void)view.grabWindow(); }
+
 void click_at_centre(QQuickWindow& view, QQuickItem& item) {
+    lay_out(view);
     const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
     QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
@@ -228,6 +234,7 @@ private:
         if (verb == QLatin1String("click")) {
             QQuickItem* const item = usable(field.value(1));
             if (item == nullptr) return Outcome::waiting;
+            lay_out(view);
             bring_into_view(*item);
             // Further clicks follow at once, before the window has answered the first.
             const int times = std::max(1, field.value(2).toInt());
@@ -238,6 +245,7 @@ private:
             QQuickItem* const item = usable(field.value(1));
             if (item == nullptr) return Outcome::waiting;
             if (phase_ == 0) {
+                lay_out(view);
                 bring_into_view(*item);
                 click_at_centre(view, *item);
                 phase_ = 1;
@@ -344,6 +352,7 @@ private:
             // width and height given (its centre by default).
             QQuickItem* const item = find_item(view, field.value(1));
             if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
+            lay_out(view);
             bring_into_view(*item);
             const qreal fx = field.size() > 2 ? field.value(2).toDouble() : 0.5;
             const qreal fy = field.size() > 3 ? field.value(3).toDouble() : 0.5;
