@@ -45,7 +45,28 @@ struct Holds {
 };
 Holds holds;
 
+// Where the slowest save waited: the backup's steps, timed from its start, and each save's
+// phases (the pool, the write lock, the statements, the commit and its sync).
+struct Timeline {
+    std::mutex mutex;
+    Clock::time_point start;
+    std::vector<std::pair<std::string, double>> steps;
+    double first_page = -1;
+    double last_page = -1;
+};
+Timeline timeline;
+
 void time_holds(std::string_view step) {
+    {
+        std::lock_guard lock{timeline.mutex};
+        const double at = seconds_between(timeline.start, Clock::now());
+        if (step == "snapshot.pages_read") {
+            if (timeline.first_page < 0) timeline.first_page = at;
+            timeline.last_page = at;
+        } else {
+            timeline.steps.emplace_back(std::string{step}, at);
+        }
+    }
     std::lock_guard lock{holds.mutex};
     if (step == "snapshot.held") holds.held = Clock::now();
     if (step == "snapshot.released") {
@@ -75,13 +96,23 @@ Ledger ledger_of(const Database& database) {
             first("SELECT id FROM categories LIMIT 1")};
 }
 
-double save_one(const Database& database, const Ledger& ledger) {
+struct SavePhases {
+    double began = 0;
+    double acquire = 0;
+    double lock = 0;
+    double statements = 0;
+    double commit = 0;
+};
+
+double save_one(const Database& database, const Ledger& ledger, SavePhases* phases = nullptr) {
     const auto start = Clock::now();
     auto connection = database.acquire();
     if (!connection) return -1;
+    const auto acquired = Clock::now();
     Connection& c = connection->get();
     auto transaction = TransactionGuard::immediate(c);
     if (!transaction) return -1;
+    const auto locked = Clock::now();
     const std::string id = new_id();
     const std::string entry = new_id();
     const auto insert = [&](const char* sql, const auto&... values) {
@@ -94,8 +125,14 @@ double save_one(const Database& database, const Ledger& ledger) {
         !insert("INSERT INTO transaction_splits VALUES (?, ?, ?, -1234, 'EUR')", new_id(), entry, ledger.category)) {
         return -1;
     }
+    const auto written = Clock::now();
     if (!transaction->commit()) return -1;
-    return seconds_between(start, Clock::now());
+    const auto end = Clock::now();
+    if (phases != nullptr) {
+        *phases = {seconds_between(timeline.start, start), seconds_between(start, acquired),
+                   seconds_between(acquired, locked), seconds_between(locked, written), seconds_between(written, end)};
+    }
+    return seconds_between(start, end);
 }
 
 // Removes the automatic backups and receipts a run made beside the data file.
@@ -166,15 +203,24 @@ void measure(int transactions) {
     }
     std::atomic<bool> backing_up{true};
     std::vector<double> saves;
+    SavePhases slowest_phases;
     int failed = 0;
+    {
+        std::lock_guard lock{timeline.mutex};
+        timeline.start = Clock::now();
+        timeline.steps.clear();
+        timeline.first_page = timeline.last_page = -1;
+    }
     std::thread saver{[&] {
         // One save issued every 200 ms, from the backup's start to its end.
         auto next = Clock::now();
         while (backing_up.load()) {
-            const double took = save_one(database, ledger);
+            SavePhases phases;
+            const double took = save_one(database, ledger, &phases);
             if (took < 0) {
                 ++failed;
             } else {
+                if (saves.empty() || took > *std::ranges::max_element(saves)) slowest_phases = phases;
                 saves.push_back(took);
             }
             next += std::chrono::milliseconds{200};
@@ -204,6 +250,13 @@ void measure(int transactions) {
                 "alone), median %.1f ms\n\n",
                 holds.count, saves.size(), failed, slowest * 1e3, slowest / quiet_save,
                 saves.empty() ? 0.0 : bench::median(saves) * 1e3);
+    std::printf("  the slowest save began at %.3f s: pool %.1f ms, write lock %.1f ms, statements %.1f ms, "
+                "commit %.1f ms\n  the backup's steps: pages read %.3f..%.3f s",
+                slowest_phases.began, slowest_phases.acquire * 1e3, slowest_phases.lock * 1e3,
+                slowest_phases.statements * 1e3, slowest_phases.commit * 1e3, timeline.first_page,
+                timeline.last_page);
+    for (const auto& [step, at] : timeline.steps) std::printf(", %s %.3f s", step.c_str(), at);
+    std::printf("\n\n");
     std::move(database).close();
     remove_automatic_backups(data_file);
 }

@@ -71,6 +71,12 @@ constexpr std::uint64_t copy_chunk = std::uint64_t{4} << 20;
 // under the lock, however much it is.
 constexpr int catch_up_passes = 8;
 constexpr std::uint64_t left_for_the_hold = std::uint64_t{4} << 20;
+// The copy is sent to the disk in steps of this size while it is written, each started once
+// the one before it has landed. Left to its final sync, a copy of a large file (1.3 GB at a
+// million transactions) would go to the disk in one flush, and a save committed meanwhile
+// would wait for all of it in its own sync; with steps, a commit meets at most two steps on
+// their way. The final sync still comes before the copy is checked and takes its name.
+constexpr std::uint64_t writeback_step = std::uint64_t{16} << 20;
 
 using write_tracking::Range;
 
@@ -106,7 +112,11 @@ public:
                 }
                 at += static_cast<std::uint64_t>(length);
                 copied_ = std::max(copied_, at);
-                if (announce) backup_fault::step("snapshot.pages_read");
+                // Never under the hold: a wait for the disk there would lengthen it.
+                if (announce) {
+                    if (auto sent = send_in_steps(); !sent) return sent;
+                    backup_fault::step("snapshot.pages_read");
+                }
             }
         }
         return {};
@@ -120,10 +130,27 @@ public:
     }
 
 private:
+    // Once a step's worth of new bytes lies past what was sent, waits for the step sent
+    // before and sends the new one. Pages rewritten behind it (the catch-up passes) are
+    // few and left to the final sync.
+    [[nodiscard]] BackupResult<void> send_in_steps() {
+        if (copied_ < sent_to_ + writeback_step) return {};
+        if (target_.wait_writeback(landed_to_, sent_to_ - landed_to_) ||
+            target_.start_writeback(sent_to_, copied_ - sent_to_)) {
+            return backup_fail(Kind::BackupCreationFailed);
+        }
+        landed_to_ = sent_to_;
+        sent_to_ = copied_;
+        return {};
+    }
+
     sqlite3_file* source_;
     FileDescriptor& target_;
     std::vector<char> buffer_;
     std::uint64_t copied_ = 0;
+    // [landed_to_, sent_to_) is on its way to the disk; everything before it has landed.
+    std::uint64_t landed_to_ = 0;
+    std::uint64_t sent_to_ = 0;
 };
 
 // The read lock of the hold: a read transaction, ended by the guard.

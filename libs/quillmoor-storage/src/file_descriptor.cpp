@@ -1,5 +1,6 @@
 #include "quillmoor/storage/file_descriptor.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,15 @@ namespace quillmoor::storage {
 namespace {
 
 std::error_code last_error() noexcept { return {errno, std::generic_category()}; }
+
+std::error_code sync_range(int fd, std::uint64_t offset, std::uint64_t length, unsigned int flags) noexcept {
+    if (length == 0) return {};
+    if (auto error = file_fault_seam::before(file_fault_seam::Operation::sync)) return error;
+    while (::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(length), flags) != 0) {
+        if (errno != EINTR) return last_error();
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -61,6 +71,15 @@ std::error_code FileDescriptor::sync() const noexcept {
         if (errno != EINTR) return last_error();
     }
     return {};
+}
+
+std::error_code FileDescriptor::start_writeback(std::uint64_t offset, std::uint64_t length) const noexcept {
+    return sync_range(fd_, offset, length, SYNC_FILE_RANGE_WRITE);
+}
+
+std::error_code FileDescriptor::wait_writeback(std::uint64_t offset, std::uint64_t length) const noexcept {
+    return sync_range(fd_, offset, length,
+                      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
 }
 
 std::error_code FileDescriptor::close() noexcept {

@@ -1,14 +1,19 @@
 #include <sys/stat.h>
 
+#include <atomic>
+#include <cerrno>
+
 #include "backup_test_support.hpp"
 #include "quillmoor/storage/backup_file_system.hpp"
 #include "quillmoor/storage/backup_snapshot.hpp"
+#include "quillmoor/testing/file_faults.hpp"
 
 namespace quillmoor::storage::testing {
 namespace {
 
 namespace bfs = backup_file_system;
 using namespace backup_repository;
+using quillmoor::testing::FailingFileOperations;
 
 std::vector<std::string> names_in(const fs::path& folder) {
     std::vector<std::string> names;
@@ -160,6 +165,47 @@ TEST_F(BackupSnapshotTest, TheGateKeepsBackupWorkApartAndFromTheClose) {
     EXPECT_EQ(outcome_text(backup_gate::try_enter(copy)), "FileInaccessible");
     EXPECT_EQ(outcome_text(backup_gate::enter_manual(service)), "FileInaccessible");
     EXPECT_FALSE(service.operation_running.load());
+}
+
+// The syncs made before the copy's hold: the steps that sent the copy to the disk as it was written.
+std::atomic<std::uint64_t> syncs_before_the_hold{0};
+FailingFileOperations* counting = nullptr;
+void count_syncs_at_the_hold(std::string_view step) {
+    if (step == "snapshot.held") syncs_before_the_hold = counting->count(FailingFileOperations::Operation::sync);
+}
+
+// A copy left whole to its final sync goes to the disk in one flush that a save's commit
+// waits behind; a large one is sent in steps while it is written, and a failed step fails
+// the backup like a failed sync, leaving nothing under the destination's name.
+TEST_F(BackupSnapshotTest, ALargeCopyIsSentToTheDiskInStepsAndAFailedStepPublishesNothing) {
+    {
+        // Some 50 MiB of transactions, a few steps' worth.
+        TestDb raw = TestDb::open_raw(data_file);
+        ASSERT_EQ(raw.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 120000) "
+                           "INSERT INTO transactions SELECT lower(hex(randomblob(18))), "
+                           "(SELECT id FROM households LIMIT 1), '2024-03-01', 'posted', "
+                           "printf('%.200c', 'x'), 'standard' FROM n"),
+                  "");
+    }
+    ASSERT_GT(fs::file_size(data_file), std::uintmax_t{40} << 20);
+    using Operation = FailingFileOperations::Operation;
+    FailingFileOperations faults;
+    counting = &faults;
+    backup_fault::set_hook(count_syncs_at_the_hold);
+    auto written = write_snapshot(*database, dir.file("out/large.qmbackup"));
+    backup_fault::set_hook(nullptr);
+    counting = nullptr;
+    ASSERT_TRUE(written) << outcome_text(written);
+    EXPECT_EQ(written->transaction_count, 120004U);
+    EXPECT_GE(syncs_before_the_hold.load(), 2U);
+
+    for (const int error : {EIO, ENOSPC}) {
+        faults.reset();
+        faults.plan({Operation::sync, 2, error, false});
+        EXPECT_EQ(outcome_text(write_snapshot(*database, dir.file("out/failed.qmbackup"))), "BackupCreationFailed");
+        EXPECT_TRUE(faults.fired());
+        EXPECT_EQ(names_in(dir.file("out")), std::vector<std::string>{"large.qmbackup"});
+    }
 }
 
 }  // namespace
