@@ -236,8 +236,11 @@ Item {
                     active: dialog.places_count > 0
                     visible: places_list.active
                     Layout.fillHeight: true
-                    Layout.preferredWidth: dialog.inner_width < 640 ? 140 : 176
-                    Layout.maximumWidth: dialog.inner_width < 640 ? 140 : 176
+                    // Wider than its usual width where a place's name needs it (German).
+                    readonly property real column_width: Math.max(dialog.inner_width < 640 ? 140 : 176,
+                                                                  item ? Math.ceil(item.needed_width) : 0)
+                    Layout.preferredWidth: column_width
+                    Layout.maximumWidth: column_width
                     // qmllint disable unqualified
                     sourceComponent: PlacesList {
                         places: dialog.places

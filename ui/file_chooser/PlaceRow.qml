@@ -13,6 +13,10 @@ Rectangle {
     property bool is_current: false
     property bool busy: false
     readonly property bool hovered: pointer.containsMouse
+    // The width that shows a built-in place's name whole, in the current place's heavier
+    // weight; 0 for a name of the user's (a drive, a favourite), which elides instead.
+    readonly property bool built_in: ["Accueil", "Documents", "Téléchargements", "Bases Quillmoor"].includes(row.label)
+    readonly property real needed_width: row.built_in ? heavy_label.implicitWidth + 20 : 0
 
     signal activated(string path)
 
@@ -51,6 +55,14 @@ Rectangle {
         maximumLineCount: 1
         Accessible.role: Accessible.StaticText
         Accessible.name: text
+    }
+
+    Text {
+        id: heavy_label
+        visible: false
+        text: row.shown_label(row.label)
+        textFormat: Text.PlainText
+        font.weight: 600
     }
 
     MouseArea {

@@ -13,12 +13,29 @@ Column {
     property string current_folder: ""
     property bool busy: false
 
+    // The width that shows every built-in place's name whole.
+    property real needed_width: 0
+
     signal place_activated(string path)
+
+    function measure() {
+        let widest = 0
+        for (let i = 0; i < rows.count; ++i) {
+            const row = rows.itemAt(i)
+            if (row) {
+                widest = Math.max(widest, row.needed_width)
+            }
+        }
+        list.needed_width = widest
+    }
 
     spacing: 2
 
     Repeater {
+        id: rows
         model: list.places
+        onItemAdded: list.measure()
+        onItemRemoved: list.measure()
         // qmllint disable unqualified
         PlaceRow {
             width: list.width
@@ -26,6 +43,7 @@ Column {
             is_current: path === list.current_folder
             busy: list.busy
             onActivated: (path) => list.place_activated(path)
+            onNeeded_widthChanged: list.measure()
         }
         // qmllint enable unqualified
     }

@@ -305,6 +305,7 @@ FocusScope {
                             // The dot's own tooltip: it goes away with the dot.
                             Tooltip {
                                 anchors.fill: parent
+                                bounds: card
                                 text: dot.row ? dot.row.date + " · " + dot.row.balance : ""
                             }
                         }

@@ -41,6 +41,22 @@ Item {
         }
     }
 
+    // The settings' two kinds of row, with a list longer than the window (the currencies).
+    Component {
+        id: settings_row_component
+        ChoiceRow {
+            width: 300
+            label: "Devise"
+        }
+    }
+    Component {
+        id: import_choice_component
+        ImportChoice {
+            width: 300
+            caption: "Colonne"
+        }
+    }
+
     TestCase {
         name: "EditorChoice"
         when: windowShown
@@ -132,6 +148,54 @@ Item {
             compare(list.height, list.contentHeight)
             compare(choice.highlightedIndex, 2)
             choice.popup.close()
+        }
+
+        // A list too long for either side opens on the side with more room, shortened to
+        // it: pushed back into the window whole, it lay over its own field.
+        function test_a_long_settings_list_stays_beside_its_field_data() {
+            const rows = []
+            for (const kind of ["settings row", "import choice"]) {
+                for (const y of [60, 300, 700]) {
+                    rows.push({ tag: kind + " at " + y, kind: kind, y: y })
+                }
+            }
+            return rows
+        }
+
+        function test_a_long_settings_list_stays_beside_its_field(data) {
+            const entries = []
+            for (let i = 0; i < 60; ++i) {
+                entries.push("Devise " + i)
+            }
+            const row = data.kind === "settings row"
+                ? createTemporaryObject(settings_row_component, scene, { y: data.y, choices: entries })
+                : createTemporaryObject(import_choice_component, scene, { y: data.y, choices: entries })
+            verify(row)
+            const box = findChild(row, "box")
+            mouseClick(box)
+            tryCompare(box.popup, "opened", true)
+            const top = box.mapToItem(null, 0, 0).y
+            const list_top = top + box.popup.y
+            const list_bottom = list_top + box.popup.height
+            verify(list_top >= top + box.height - 0.5 || list_bottom <= top + 0.5,
+                   "list " + list_top + "–" + list_bottom + " over the field " + top + "–" + (top + box.height))
+            verify(list_top >= -0.5 && list_bottom <= scene.height + 0.5, "list " + list_top + "–" + list_bottom)
+            box.popup.close()
+            tryCompare(box.popup, "visible", false)
+        }
+
+        function test_list_height_data() {
+            // Field at `top` (28 px high) in a 800-px window, margins of 6.
+            return [
+                { tag: "whole below", top: 100, list: 200, height: 200 },
+                { tag: "whole above", top: 600, list: 200, height: 200 },
+                { tag: "cut to the room below", top: 300, list: 700, height: 466 },
+                { tag: "cut to the room above", top: 600, list: 700, height: 594 },
+            ]
+        }
+
+        function test_list_height(data) {
+            compare(ChoiceList.list_height(data.top, 28, data.list, 800, 6), data.height)
         }
 
         function test_list_place_data() {

@@ -103,6 +103,7 @@ Item {
 
         function cleanup() {
             Theme.theme_index = 0
+            UiLanguage.select("")
             segments_model.clear()
             places_model.clear()
             entries_model.clear()
@@ -145,6 +146,38 @@ Item {
             verify(!findChild(dialog, "places_list").active)
             // The listing then takes the whole body row.
             compare(findChild(dialog, "listing_panel").width, 704 - 28 - 36)
+        }
+
+        // The built-in places' names fit their column whole in every language, at both
+        // widths of the column, the current place's in its heavier weight too.
+        function test_place_names_fit_in_five_languages_data() {
+            const rows = []
+            for (const code of ["", "de", "en", "es", "pt"]) {
+                for (const width of [703, 808]) {
+                    rows.push({ tag: (code || "fr") + " " + width, code: code, width: width })
+                }
+            }
+            return rows
+        }
+
+        function test_place_names_fit_in_five_languages(data) {
+            verify(UiLanguage.select(data.code))
+            scene.width = data.width
+            places_model.clear()
+            const builtin = ["Accueil", "Documents", "Téléchargements", "Bases Quillmoor"]
+            for (const label of builtin) {
+                places_model.append({ label: label, path: "/home/u/" + label, is_favorite: false })
+            }
+            for (const current of builtin) {
+                const dialog = make_dialog({ current_folder: "/home/u/" + current })
+                const list = findChild(dialog, "places_list").item
+                for (let i = 0; i < builtin.length; ++i) {
+                    const label = findChild(list.children[i], "label")
+                    verify(label.implicitWidth <= label.width,
+                           label.text + " needs " + label.implicitWidth + " of " + label.width)
+                }
+                dialog.destroy()
+            }
         }
 
         function test_current_place_and_labels() {

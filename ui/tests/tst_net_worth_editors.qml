@@ -623,6 +623,33 @@ Item {
             verify(!findChild(dialog, "history_chart").visible)
         }
 
+        // A dot at the chart's edge shows its whole tooltip inside the card, the amount's
+        // currency included.
+        function test_a_dot_tooltip_lies_whole_inside_the_card_data() {
+            return [{ tag: "first dot", dot: 0 }, { tag: "last dot", dot: 1 }]
+        }
+        function test_a_dot_tooltip_lies_whole_inside_the_card(data) {
+            const rows = history_rows(2)
+            rows[data.dot].balance = "1 234 567 890,12 €"
+            rows[1].y = 0
+            const dialog = createTemporaryObject(history_component, scene, { width: 700, height: 500,
+                                                                              point_count: 2, rows: rows })
+            const card = findChild(dialog, "history_card")
+            const dot = findChild(dialog, "history_dot_" + data.dot)
+            mouseMove(dot, 4, 4)
+            const bubble = findChild(dot, "tooltip_bubble")
+            tryVerify(() => bubble.opened, 2000)
+            const text = findChild(bubble.contentItem, "tooltip_text")
+            compare(text.text, rows[data.dot].date + " · 1 234 567 890,12 €")
+            verify(bubble.width >= text.implicitWidth, "the text is cut")
+            const top_left = bubble.contentItem.mapToItem(card, 0, 0)
+            const bottom_right = bubble.contentItem.mapToItem(card, bubble.width, bubble.height)
+            verify(top_left.x >= 0 && top_left.y >= 0, "bubble at " + top_left.x + ", " + top_left.y)
+            verify(bottom_right.x <= card.width && bottom_right.y <= card.height,
+                   "bubble to " + bottom_right.x + ", " + bottom_right.y + " in " + card.width + " x " + card.height)
+            mouseMove(scene, 1, 1)
+        }
+
         function test_a_large_history_keeps_its_line_exact_and_its_dots_few() {
             const dialog = createTemporaryObject(history_component, scene, { width: 1400, height: 900,
                                                                               point_count: 5000,

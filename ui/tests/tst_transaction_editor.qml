@@ -10,6 +10,9 @@ Item {
     ListModel {
         id: split_lines
     }
+    ListModel {
+        id: payment_categories
+    }
 
     Component {
         id: page_component
@@ -154,6 +157,19 @@ Item {
             compare(findChild(dialog, "editor_footer").mapToItem(dialog, 0, 0).y, 800 - 50)
         }
 
+        // The protection check of a stored transaction arrives while the user may be about
+        // to click a field: the form does not move when the loading line gives way.
+        function test_the_form_keeps_its_place_when_the_check_arrives() {
+            const page = make({ editor_mode: 1, editor_transaction_id: "t", editor_protection_kind: 5 })
+            const dialog = editor(page)
+            const body = findChild(dialog, "section_loader")
+            const loading_y = body.mapToItem(dialog, 0, 0).y
+            page.editor_protection_kind = 0
+            waitForRendering(dialog)
+            verify(!shown(dialog, "loading_notice"))
+            compare(body.mapToItem(dialog, 0, 0).y, loading_y)
+        }
+
         function test_cancel_and_save_share_the_footer() {
             const page = make({ editor_mode: 1 })
             const dialog = editor(page)
@@ -203,6 +219,45 @@ Item {
             mouseClick(findChild(editor(page), "save_correction_button"))
             compare(saves.count, 0)
             compare(Array.from(corrections.signalArguments[0]), ["m-1", "600,00", "200,00", "12,40", 1])
+        }
+
+        // The payment's category list offers only what its save accepts: the payment
+        // categories, or "no category" (the payment's own kept) when there are none.
+        function test_payment_category_list_offers_what_can_be_saved_data() {
+            return [
+                { tag: "payment categories", labels: ["Aucune catégorie", "Logement › Prêt immobilier"],
+                  items: payment_categories, offered: ["Prêt immobilier"] },
+                { tag: "none to offer", labels: ["Aucune catégorie"], items: [], offered: ["Aucune catégorie"] },
+            ]
+        }
+
+        function test_payment_category_list_offers_what_can_be_saved(data) {
+            payment_categories.clear()
+            payment_categories.append({ text: "LOGEMENT", value: -1, is_header: true })
+            payment_categories.append({ text: "Prêt immobilier", value: 1, is_header: false })
+            const page = make({ editor_mode: 1, editor_transaction_id: "t", editor_protection_kind: 2,
+                                mortgage_payment_category_labels: data.labels,
+                                mortgage_payment_categories: data.items, mortgage_payment_category_index: 1 })
+            const field = findChild(section(page), "payment_category_field")
+            mouseClick(findChild(field, "field_button"))
+            tryVerify(() => field.popup_id !== null && field.popup_id.opened)
+            const popup = field.popup_id
+            const list = findChild(popup.contentItem, "list")
+            const offered = []
+            const first = findChild(popup.contentItem, "first_entry")
+            if (first.visible) {
+                offered.push(first.text)
+            }
+            for (let i = 0; i < list.children.length; ++i) {
+                const row = list.children[i]
+                if (row.is_header === false && row.visible) {
+                    offered.push(row.text)
+                }
+            }
+            compare(offered, data.offered)
+            // The list holds its entries without an empty band for the one left out.
+            verify(popup.height <= list.height + 4, "list " + list.height + " in " + popup.height)
+            field.close_popup()
         }
 
         function test_transfer_save_by_kind_data() {

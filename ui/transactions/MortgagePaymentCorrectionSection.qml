@@ -85,6 +85,9 @@ Flickable {
                 Layout.preferredWidth: 340
                 Layout.preferredHeight: 38
                 labels: root.page.mortgage_payment_category_labels
+                // The save takes a payment category; "no category" only while there is none
+                // to offer (the payment then keeps its own).
+                offers_first: item_count === 0
                 items: root.page.mortgage_payment_categories
                 Binding on current_index { value: root.page.mortgage_payment_category_index }
                 onSelected: (index) => root.page.mortgage_payment_category_index = index

@@ -115,10 +115,21 @@ Rectangle {
             textFormat: Text.PlainText
             color: Theme.error
         }
-        EditorNotice {
-            objectName: "loading_notice"
-            visible: root.transaction_mode && root.protection === 5
-            text: qsTr("Chargement…")
+        // A stored transaction keeps the loading line's room once its check finds it
+        // unprotected, so that the form does not move under the pointer when it arrives.
+        Item {
+            objectName: "loading_line"
+            visible: root.transaction_mode && root.existing && (root.protection === 5 || root.protection === 0)
+            Layout.preferredWidth: 358
+            Layout.preferredHeight: loading_notice.implicitHeight
+
+            EditorNotice {
+                id: loading_notice
+                objectName: "loading_notice"
+                width: 358
+                visible: root.protection === 5
+                text: qsTr("Chargement…")
+            }
         }
         EditorNotice {
             objectName: "recurring_notice"

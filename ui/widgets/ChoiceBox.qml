@@ -12,14 +12,18 @@ QQC.ComboBox {
 
     // Where the field lies in the window, read as its list opens.
     property real top_in_window: 0
+    // The open list's height with every entry shown.
+    readonly property real list_natural_height: root.popup.contentItem.implicitHeight + root.popup.topPadding
+                                                + root.popup.bottomPadding
 
-    // Below the field, or above it where the window has no room below. Laid over the field
+    // Below the field, or above it where the window has no room below, cut to the room on
+    // that side (the list then scrolls). Laid over the field
     // (the toolkit's place), its first entry lay under the pointer that opened it and took
     // the highlight from the entry chosen.
-    popup.y: ChoiceList.list_y(root.top_in_window, root.height,
-                               root.popup.contentItem.implicitHeight + root.popup.topPadding
-                               + root.popup.bottomPadding,
-                               root.Window.height, root.popup.bottomMargin)
+    popup.y: ChoiceList.list_y(root.top_in_window, root.height, root.list_natural_height, root.Window.height,
+                               root.popup.bottomMargin)
+    popup.height: ChoiceList.list_height(root.top_in_window, root.height, root.list_natural_height,
+                                         root.Window.height, root.popup.bottomMargin)
     popup.onAboutToShow: root.top_in_window = root.mapToItem(null, 0, 0).y
     palette.disabled.buttonText: Theme.disabled_text
 

@@ -4,7 +4,8 @@ import Quillmoor
 import "list_models.js" as ListModels
 
 // The category choice field: a full-width push button showing the chosen label, which
-// opens a list of the first label and the options and headers of `items`. A choice writes
+// opens a list of the first label (unless `offers_first` is off) and the options and
+// headers of `items`. A choice writes
 // `current_index`, raises `selected` with it, then closes the list. The list is built anew
 // at each opening and dropped when it closes.
 // With `bounds` set, the list opens on the preferred side (`open_upwards`) when it fits
@@ -18,6 +19,9 @@ Item {
     property var labels: []
     property var items: null
     property bool open_upwards: false
+    // Whether the list offers the first label ("no category") as a choice; a field whose
+    // save refuses it shows it only as the field's text.
+    property bool offers_first: true
     // The item the open list stays within (null: none, the list keeps its full height).
     property Item bounds: null
 
@@ -26,7 +30,7 @@ Item {
 
     readonly property int item_count: ListModels.row_count(root.items)
     readonly property real popup_width: Math.max(root.width, 220)
-    readonly property real popup_height: Math.min(34 * root.item_count + 40, 400)
+    readonly property real popup_height: Math.min(34 * root.item_count + (root.offers_first ? 40 : 4), 400)
     // Where the list opened last, below (42) or above the field, and its height there.
     property real popup_y: 42
     property real popup_shown_height: root.popup_height
@@ -179,6 +183,7 @@ Item {
 
                         PlainTextButton {
                             objectName: "first_entry"
+                            visible: root.offers_first
                             width: Math.max(root.popup_width, implicitWidth)
                             height: 36
                             text: root.label_at(0)

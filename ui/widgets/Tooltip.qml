@@ -4,7 +4,7 @@ import Quillmoor
 
 // A hover tooltip: an invisible trigger over the area the parent gives it, and a
 // one-line bubble that comes up where the pointer has rested for half a second, 8 px
-// below it. Moving inside the area after it came up keeps it where it is; leaving closes it.
+// below it (kept inside `bounds` when set). Moving inside the area after it came up keeps it where it is; leaving closes it.
 Item {
     id: root
 
@@ -13,6 +13,21 @@ Item {
     readonly property bool shown: bubble.opened
 
     property point pointer_position: Qt.point(0, 0)
+    // The item the bubble is placed whole inside (null: none): a bubble that would run past
+    // its right or bottom edge moves left, or above the pointer.
+    property Item bounds: null
+
+    // The bubble's place in the trigger's coordinates for a pointer at (x, y).
+    function bubble_place(x, y, width, height) {
+        if (!root.bounds) {
+            return Qt.point(x, y + 8)
+        }
+        const pointer = root.mapToItem(root.bounds, x, y)
+        const below = pointer.y + 8
+        const place_y = below + height <= root.bounds.height ? below : pointer.y - 8 - height
+        const place_x = Math.min(pointer.x, root.bounds.width - width)
+        return root.bounds.mapToItem(root, Math.max(0, place_x), Math.max(0, place_y))
+    }
 
     // The bubble's content. The empty sizing line gives the bubble its least size: 18 wide,
     // a line plus 12 high; the text is centred at its natural size.
@@ -71,8 +86,10 @@ Item {
         interval: Math.max(0, root.show_delay)
         onTriggered: {
             if (hover.hovered) {
-                bubble.x = root.pointer_position.x
-                bubble.y = root.pointer_position.y + 8
+                const place = root.bubble_place(root.pointer_position.x, root.pointer_position.y,
+                                                bubble.implicitWidth, bubble.implicitHeight)
+                bubble.x = place.x
+                bubble.y = place.y
                 bubble.open()
             }
         }

@@ -12,3 +12,13 @@ function list_y(field_top_in_window, field_height, list_height, window_height, m
     }
     return -Math.min(list_height, above)
 }
+
+// The list's height on the side `list_y` chose: whole when it fits there, otherwise cut to
+// the room on that side. A list left taller than that room was pushed back into the window
+// by the toolkit, over its own field.
+function list_height(field_top_in_window, field_height, list_height, window_height, margin) {
+    const below = window_height - margin - (field_top_in_window + field_height)
+    const above = field_top_in_window - margin
+    const room = list_y(field_top_in_window, field_height, list_height, window_height, margin) >= 0 ? below : above
+    return Math.max(0, Math.min(list_height, room))
+}
