@@ -236,9 +236,11 @@ Item {
                     active: dialog.places_count > 0
                     visible: places_list.active
                     Layout.fillHeight: true
-                    // Wider than its usual width where a place's name needs it (German).
+                    // Wider than its usual width where a place's name needs it (German): the
+                    // list reports the width its widest built-in name needs.
+                    property real places_needed_width: 0
                     readonly property real column_width: Math.max(dialog.inner_width < 640 ? 140 : 176,
-                                                                  item ? Math.ceil(item.needed_width) : 0)
+                                                                  Math.ceil(places_list.places_needed_width))
                     Layout.preferredWidth: column_width
                     Layout.maximumWidth: column_width
                     // qmllint disable unqualified
@@ -247,6 +249,9 @@ Item {
                         current_folder: dialog.current_folder
                         busy: dialog.busy
                         onPlace_activated: (path) => dialog.navigate(0, path)
+                        onNeeded_widthChanged: places_list.places_needed_width = needed_width
+                        Component.onCompleted: places_list.places_needed_width = needed_width
+                        Component.onDestruction: places_list.places_needed_width = 0
                     }
                     // qmllint enable unqualified
                 }

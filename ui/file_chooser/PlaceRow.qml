@@ -15,7 +15,8 @@ Rectangle {
     readonly property bool hovered: pointer.containsMouse
     // The width that shows a built-in place's name whole, in the current place's heavier
     // weight; 0 for a name of the user's (a drive, a favourite), which elides instead.
-    readonly property bool built_in: ["Accueil", "Documents", "Téléchargements", "Bases Quillmoor"].includes(row.label)
+    readonly property bool built_in: row.label === "Accueil" || row.label === "Documents"
+                                     || row.label === "Téléchargements" || row.label === "Bases Quillmoor"
     readonly property real needed_width: row.built_in ? heavy_label.implicitWidth + 20 : 0
 
     signal activated(string path)
