@@ -61,7 +61,7 @@ inline void fill_ledger(storage::Connection& c, int transactions) {
 
 inline void sqlite_vacuum_into(const std::filesystem::path& source, const std::filesystem::path& target) {
     sqlite3* db = nullptr;
-    must(sqlite3_open_v2(source.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK, "open");
+    must(sqlite3_open_v2(source.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "open");
     sqlite3_stmt* stmt = nullptr;
     must(sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &stmt, nullptr) == SQLITE_OK, "prepare");
     sqlite3_bind_text(stmt, 1, target.c_str(), -1, SQLITE_TRANSIENT);

@@ -34,6 +34,7 @@
 #include <thread>
 #include <vector>
 
+#include "backup_fixture.hpp"
 #include "bench_support.hpp"
 #include "ledger_history.hpp"
 #include "quillmoor/storage/backup_automatic.hpp"
@@ -88,17 +89,6 @@ void sqlite_run(const fs::path& path, const char* sql, int flags = SQLITE_OPEN_R
         }
         sqlite3_finalize(statement);
     }
-    sqlite3_close(handle);
-}
-
-void sqlite_vacuum_into(const fs::path& source, const fs::path& target) {
-    sqlite3* handle = nullptr;
-    must(sqlite3_open_v2(source.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "open");
-    sqlite3_stmt* statement = nullptr;
-    must(sqlite3_prepare_v2(handle, "VACUUM INTO ?1", -1, &statement, nullptr) == SQLITE_OK, "prepare");
-    sqlite3_bind_text(statement, 1, target.c_str(), -1, SQLITE_TRANSIENT);
-    must(sqlite3_step(statement) == SQLITE_DONE, "vacuum into");
-    sqlite3_finalize(statement);
     sqlite3_close(handle);
 }
 
@@ -263,13 +253,13 @@ int main(int argc, char** argv) {
     const fs::path floor_copy = data_file.parent_path() / "startup-bench-floor.sqlite";
     const auto no_copy = [&] { fs::remove(floor_copy); };
     const double integrity = median_of(1, [] {}, [&] { sqlite_run(data_file, "PRAGMA integrity_check;"); });
-    const double vacuum = median_of(1, no_copy, [&] { sqlite_vacuum_into(data_file, floor_copy); });
+    const double vacuum = median_of(1, no_copy, [&] { bench::sqlite_vacuum_into(data_file, floor_copy); });
     no_copy();
     // The program through its day's backup: the copy reads every page of the file.
     remove_automatic_backups(data_file);
     const Launch backing_up =
         launch_until(argv[1], app_data, [&](const fs::path&) { return has_automatic_backup(data_file); });
-    const double vacuum_mib = child_peak_mib([&] { sqlite_vacuum_into(data_file, floor_copy); });
+    const double vacuum_mib = child_peak_mib([&] { bench::sqlite_vacuum_into(data_file, floor_copy); });
     no_copy();
 
     double daily = 0;

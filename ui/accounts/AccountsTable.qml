@@ -12,8 +12,7 @@ Rectangle {
 
     required property var page
 
-    readonly property real minimum_width: TableColumns.table_columns_metric_total(root.page.table_columns)
-    readonly property real table_width: Math.max(root.width - 2, root.minimum_width)
+    readonly property real table_width: TableColumns.table_width(root.page.table_columns, root.width - 2)
     readonly property int row_count: ListModels.row_count(root.page.accounts)
     readonly property int total_count: ListModels.row_count(root.page.account_totals)
 

@@ -17,8 +17,7 @@ Item {
 
     readonly property int line_count: root.lines ? root.lines.count : 0
     readonly property real visible_width: Math.max(root.width - 32, 50)
-    readonly property real columns_total: TableColumns.table_columns_metric_total(root.columns)
-    readonly property real rows_width: Math.max(root.visible_width - 18, root.columns_total)
+    readonly property real rows_width: TableColumns.table_width(root.columns, root.visible_width - 18)
     readonly property real content_height: table_column.height
 
     signal edit_line(string line_id)
