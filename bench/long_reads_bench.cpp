@@ -193,7 +193,10 @@ int main(int argc, char** argv) {
                     writer.stop();
                     writer.report("during the whole list's export");
                 }
-                must(!window.get_export_dialog_open() && fs::exists(out / name), "export");
+                if (window.get_export_dialog_open() || !fs::exists(out / name)) {
+                    std::printf("export %d failed: %s\n", run, window.get_export_status_text().toStdString().c_str());
+                    must(false, "export");
+                }
             }
             const double size = static_cast<double>(fs::file_size(out / "all-0.csv")) / (1024.0 * 1024.0);
             bench::SqliteFloor floor{file};

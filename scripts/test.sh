@@ -39,12 +39,8 @@ took "the plain build and its tests"
 # The sanitizer trees build the C++ test programs only: the QML tests and the end-to-end
 # runs of the program test the same C++ through a window, many times slower there.
 suppressions="$root/scripts/sanitizer-suppressions"
-# The suites that build a window (a QML scene) stay in the plain run: Qt is not
-# instrumented, and its QML engine's own threads and caches are beyond the sanitizers' sight.
-# A new suite that builds a window is added here.
-window_tests='ViewTest\.|SettingsPageHostTest\.|BackupWindow\.|CalendarSupportTest\.|NetWorthDeleteConfirmTest\.'
-window_tests+='|PageValuesTest\.|UnlockFlowTest\.|WidgetModelsTest\.'
-
+# The cases that build a window (a QML scene) are a program of their own,
+# quillmoor-app-window-tests, which these trees neither build nor select.
 configure_and_build() {
   local tree=$1 sanitize=$2
   shift 2
@@ -67,8 +63,7 @@ for run in $sanitizers; do
       ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1" \
       LSAN_OPTIONS="suppressions=$suppressions/leaks.txt:print_suppressions=0" \
       UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-        run_cases "$asan_build" -L '^quillmoor-(domain|application-error|storage|application|app)-tests$' \
-          -E "$window_tests"
+        run_cases "$asan_build" -L '^quillmoor-(domain|application-error|storage|application|app)-tests$'
       took "the AddressSanitizer and UndefinedBehaviorSanitizer run"
       ;;
     tsan)
@@ -76,7 +71,7 @@ for run in $sanitizers; do
       # whose jobs and results cross between threads (every app test but the window ones).
       configure_and_build "$tsan_build" "thread" quillmoor-app-tests
       TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$suppressions/threads.txt" \
-        run_cases "$tsan_build" -L '^quillmoor-app-tests$' -E "$window_tests"
+        run_cases "$tsan_build" -L '^quillmoor-app-tests$'
       took "the ThreadSanitizer run"
       ;;
     none) ;;

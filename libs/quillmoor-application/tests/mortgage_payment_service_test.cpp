@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -144,6 +145,41 @@ TEST_F(MortgagePaymentServiceTest, CategoriesOfManyTransactionsGoFiveHundredToAS
     correction.category_id = id("rent");
     ASSERT_EQ(error_of(mps::correct_payment(*database, correction)), std::nullopt);
     EXPECT_EQ(mps::payment_categories(*database, ids).value().at(id("feb")), id("rent"));
+}
+
+// The categories are read from the payments' own tables, not through the payments view:
+// they must name exactly the transactions the view lists, whatever happened to them.
+TEST_F(MortgagePaymentServiceTest, CategoriesNameExactlyThePaymentsTheViewLists) {
+    post(1, "mar");
+    const std::vector<domain::EntityId> ids{id("feb"), id("mar"), id("other"), id("main")};
+    const auto view_lists = [&] {
+        return value("SELECT group_concat(transaction_id, ',') FROM (SELECT DISTINCT p.transaction_id FROM "
+                     "effective_mortgage_payments p ORDER BY p.transaction_id)");
+    };
+    const auto categories_name = [&] {
+        auto categories = mps::payment_categories(*database, ids);
+        EXPECT_TRUE(categories) << categories.error().debug();
+        std::vector<std::string> named;
+        for (const auto& [transaction, category] : *categories) named.push_back(transaction.to_string());
+        std::ranges::sort(named);
+        std::string out;
+        for (const auto& one : named) out += (out.empty() ? "" : ",") + one;
+        return out;
+    };
+    EXPECT_EQ(categories_name(), view_lists());
+    EXPECT_EQ(categories_name(), id("feb").to_string() < id("mar").to_string()
+                                     ? id("feb").to_string() + "," + id("mar").to_string()
+                                     : id("mar").to_string() + "," + id("feb").to_string());
+
+    auto correction = same();
+    correction.category_id = id("rent");
+    ASSERT_EQ(error_of(mps::correct_payment(*database, correction)), std::nullopt);
+    EXPECT_EQ(mps::payment_categories(*database, ids).value().at(id("feb")), id("rent"));
+
+    // A cancelled payment leaves the view, and the categories with it.
+    ASSERT_EQ(error_of(mps::cancel_payment(*database, id("mar"), 0)), std::nullopt);
+    EXPECT_EQ(categories_name(), view_lists());
+    EXPECT_EQ(categories_name(), id("feb").to_string());
 }
 
 TEST_F(MortgagePaymentServiceTest, ACancellationGivesBackThePrincipalOnce) {

@@ -1,4 +1,7 @@
 #include "quillmoor/storage/decoding.hpp"
+
+#include <array>
+#include <cstdint>
 #include "quillmoor/storage/executor.hpp"
 
 #include "quillmoor/domain/text.hpp"
@@ -11,12 +14,14 @@ using domain::EntityId;
 
 namespace {
 
-int hex_value(char c) noexcept {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+constexpr std::array<std::int8_t, 256> kHexDigits = [] {
+    std::array<std::int8_t, 256> out{};
+    out.fill(-1);
+    for (int c = '0'; c <= '9'; ++c) out[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c) out[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c) out[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'A' + 10);
+    return out;
+}();
 
 bool starts_with_ignoring_ascii_case(std::string_view text, std::string_view prefix) noexcept {
     if (text.size() < prefix.size()) return false;
@@ -29,20 +34,22 @@ bool starts_with_ignoring_ascii_case(std::string_view text, std::string_view pre
 }
 
 // 32 hexadecimal digits, with hyphens exactly at 8, 13, 18 and 23 when `hyphenated`.
+// Every stored id is read here, so the digits are looked up in a table and checked once
+// at the end rather than branch by branch.
 std::optional<EntityId> parse_digits(std::string_view text, bool hyphenated) noexcept {
+    static constexpr std::array<std::uint8_t, 16> kHyphenated{0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
+    if (text.size() != (hyphenated ? 36u : 32u)) return std::nullopt;
+    if (hyphenated && (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-')) return std::nullopt;
     EntityId::Bytes bytes{};
-    std::size_t digit = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (hyphenated && (i == 8 || i == 13 || i == 18 || i == 23)) {
-            if (text[i] != '-') return std::nullopt;
-            continue;
-        }
-        const int value = hex_value(text[i]);
-        if (value < 0 || digit >= 32) return std::nullopt;
-        bytes[digit / 2] = static_cast<std::uint8_t>(bytes[digit / 2] | (digit % 2 == 0 ? value << 4 : value));
-        ++digit;
+    int bad = 0;
+    for (std::size_t k = 0; k < bytes.size(); ++k) {
+        const std::size_t at = hyphenated ? kHyphenated[k] : 2 * k;
+        const int high = kHexDigits[static_cast<unsigned char>(text[at])];
+        const int low = kHexDigits[static_cast<unsigned char>(text[at + 1])];
+        bad |= high | low;
+        bytes[k] = static_cast<std::uint8_t>((high << 4) | (low & 0xF));
     }
-    if (digit != 32) return std::nullopt;
+    if (bad < 0) return std::nullopt;
     return EntityId::from_bytes(bytes);
 }
 
@@ -69,18 +76,19 @@ Result<EntityId> parse_entity_id(std::string text) {
 }
 
 Result<EntityId> decode_id_column(const Row& row, std::string_view column) {
-    auto text = row.text(column);
-    if (!text) return fail(ApplicationError::Kind::Repository);
-    return parse_entity_id(std::move(*text));
+    // Read in place: an id is checked digit by digit, no copy is needed first.
+    auto text = row.optional_text_view(column);
+    if (!text || !*text) return fail(ApplicationError::Kind::Repository);
+    if (auto id = parse_uuid_text(**text)) return *id;
+    return fail(ApplicationError::Kind::Repository);
 }
 
 Result<std::optional<EntityId>> decode_optional_id_column(const Row& row, std::string_view column) {
-    auto text = row.optional_text(column);
+    auto text = row.optional_text_view(column);
     if (!text) return fail(ApplicationError::Kind::Repository);
     if (!*text) return std::optional<EntityId>{};
-    auto id = parse_entity_id(std::move(**text));
-    if (!id) return fail(id.error());
-    return std::optional<EntityId>{*id};
+    if (auto id = parse_uuid_text(**text)) return std::optional<EntityId>{*id};
+    return fail(ApplicationError::Kind::Repository);
 }
 
 Result<CalendarDate> parse_stored_date(std::string text) {

@@ -97,11 +97,20 @@ constexpr std::string_view kPaymentQuery =
 constexpr std::string_view kIsCancelled =
     "SELECT EXISTS(SELECT 1 FROM mortgage_payment_cancellations c JOIN transactions t ON t.id=c.transaction_id "
     "WHERE t.household_id=? AND c.transaction_id=?)";
+// The payments among the ids, as the payments view has them (a posting linked to a debt
+// valuation, of an effective posted standard transaction with its entry), read straight
+// from its tables: the view's chain works out every debt's whole history of valuations,
+// which the category needs none of, and each page of a long list would pay for it. The
+// postings lead (CROSS JOIN keeps the order): most ids have none, and stop at one look-up.
 constexpr std::string_view kCategories =
-    "SELECT p.transaction_id,mc.category_id FROM effective_mortgage_payments p "
-    "JOIN transactions t ON t.id=p.transaction_id "
-    "LEFT JOIN mortgage_payment_categories mc ON mc.transaction_id=p.transaction_id WHERE t.household_id=? "
-    "AND p.transaction_id IN (SELECT value FROM json_each(?))";
+    "SELECT r.transaction_id,mc.category_id FROM json_each(?) j "
+    "CROSS JOIN recurring_postings r ON r.transaction_id=j.value "
+    "CROSS JOIN effective_transactions t ON t.id=r.transaction_id "
+    "JOIN liability_valuations v ON v.id=r.liability_valuation_id "
+    "LEFT JOIN mortgage_payment_categories mc ON mc.transaction_id=r.transaction_id "
+    "WHERE r.liability_valuation_id IS NOT NULL AND t.household_id=? AND t.status='posted' "
+    "AND t.transaction_kind='standard' "
+    "AND EXISTS(SELECT 1 FROM transaction_entries e WHERE e.transaction_id=r.transaction_id)";
 
 constexpr std::string_view kLockRule =
     "UPDATE recurring_rules SET active=active WHERE id=(SELECT recurring_rule_id FROM recurring_postings "
@@ -280,8 +289,7 @@ Result<std::unordered_map<EntityId, std::optional<EntityId>>> payment_categories
     return executor.run([&](Connection& connection) -> Result<Map> {
         Map out;
         const std::string household = household_id.to_string();
-        // The ids as one JSON array: each statement works out every payment of the
-        // household (the view's chain), so one statement serves the whole list.
+        // The ids as one JSON array, walked with one index look-up each.
         std::string ids{"["};
         for (const EntityId& id : transaction_ids) {
             if (ids.size() > 1) ids.push_back(',');
@@ -292,7 +300,7 @@ Result<std::unordered_map<EntityId, std::optional<EntityId>>> payment_categories
         ids.push_back(']');
         auto statement = connection.prepare(kCategories);
         if (!statement) return fail(repository_error(statement.error()));
-        statement->bind_all(household, ids);
+        statement->bind_all(ids, household);
         while (true) {
             auto has_row = statement->step();
             if (!has_row) return fail(repository_error(has_row.error()));

@@ -137,6 +137,16 @@ DecodeResult<std::optional<std::string>> Row::optional_text(std::string_view col
     return std::optional<std::string>{std::move(value)};
 }
 
+DecodeResult<std::optional<std::string_view>> Row::optional_text_view(std::string_view column) const {
+    sqlite3_stmt* stmt = statement_->stmt_;
+    auto index = typed_index(stmt, index_of(column), column, SQLITE_TEXT);
+    if (!index) return std::unexpected(index.error());
+    if (!*index) return std::optional<std::string_view>{};
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, **index));
+    const int size = sqlite3_column_bytes(stmt, **index);
+    return std::optional<std::string_view>{std::string_view{data != nullptr ? data : "", static_cast<std::size_t>(size)}};
+}
+
 DecodeResult<std::string> Row::text(std::string_view column) const {
     auto value = optional_text(column);
     if (!value) return std::unexpected(value.error());

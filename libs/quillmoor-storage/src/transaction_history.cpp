@@ -240,33 +240,9 @@ constexpr std::int64_t kRoomAtMost = std::int64_t{1} << 26;
 
 using Bytes = domain::EntityId::Bytes;
 
-constexpr std::array<std::int8_t, 256> kHexDigits = [] {
-    std::array<std::int8_t, 256> out{};
-    out.fill(-1);
-    for (int c = '0'; c <= '9'; ++c) out[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - '0');
-    for (int c = 'a'; c <= 'f'; ++c) out[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'a' + 10);
-    for (int c = 'A'; c <= 'F'; ++c) out[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'A' + 10);
-    return out;
-}();
-
-// The same ids as parse_uuid_text, the stored 36-character form decoded in one pass.
 std::optional<Bytes> id_bytes(std::string_view text) noexcept {
-    if (text.size() != 36) {
-        const auto parsed = parse_uuid_text(text);
-        return parsed ? std::optional{parsed->bytes()} : std::nullopt;
-    }
-    if (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') return std::nullopt;
-    static constexpr std::array<std::uint8_t, 16> kAt{0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
-    Bytes out;
-    int bad = 0;
-    for (std::size_t k = 0; k < kAt.size(); ++k) {
-        const int high = kHexDigits[static_cast<unsigned char>(text[kAt[k]])];
-        const int low = kHexDigits[static_cast<unsigned char>(text[kAt[k] + 1u])];
-        bad |= high | low;
-        out[k] = static_cast<std::uint8_t>((high << 4) | (low & 0xF));
-    }
-    if (bad < 0) return std::nullopt;
-    return out;
+    const auto parsed = parse_uuid_text(text);
+    return parsed ? std::optional{parsed->bytes()} : std::nullopt;
 }
 
 std::uint64_t hash_of(const Bytes& bytes) noexcept {

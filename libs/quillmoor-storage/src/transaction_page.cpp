@@ -124,11 +124,21 @@ Result<FetchedPage> fetch_rows(Connection& connection, const PageStatement& stat
     if (!entries) return fail(std::move(entries.error()));
     fetched.entries = std::move(*entries);
 
+    // The splits by the entries just read: their ids need no second look-up of the entries.
+    std::string entry_ids;
+    entry_ids.reserve(fetched.entries.size() * 39 + 2);
+    entry_ids.push_back('[');
+    for (const auto& entry : fetched.entries) {
+        if (entry_ids.size() > 1) entry_ids.push_back(',');
+        entry_ids.push_back('"');
+        entry_ids += entry.id.to_string();
+        entry_ids.push_back('"');
+    }
+    entry_ids.push_back(']');
     auto splits = query_bound(connection,
-                              "SELECT s.* FROM json_each(?) j CROSS JOIN transaction_entries e "
-                              "ON e.transaction_id = j.value CROSS JOIN transaction_splits s "
-                              "ON s.transaction_entry_id = e.id",
-                              parameters,
+                              "SELECT s.* FROM json_each(?) j CROSS JOIN transaction_splits s "
+                              "ON s.transaction_entry_id = j.value",
+                              std::vector<Parameter>{std::move(entry_ids)},
                               [](const Row& row) { return transaction_repository::transaction_split_from_row(row); });
     if (!splits) return fail(std::move(splits.error()));
     fetched.splits = std::move(*splits);

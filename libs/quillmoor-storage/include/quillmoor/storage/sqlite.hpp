@@ -99,6 +99,9 @@ public:
     [[nodiscard]] DecodeResult<std::vector<std::uint8_t>> blob(std::string_view column) const;
     [[nodiscard]] DecodeResult<std::optional<std::vector<std::uint8_t>>> optional_blob(
         std::string_view column) const;
+    // A TEXT column's bytes in place, without any UTF-8 check (for values the caller
+    // checks itself, as ids are), valid as long as the row; none for NULL.
+    [[nodiscard]] DecodeResult<std::optional<std::string_view>> optional_text_view(std::string_view column) const;
     // The raw bytes of a TEXT or BLOB column without any UTF-8 check; none for NULL.
     [[nodiscard]] DecodeResult<std::optional<std::vector<std::uint8_t>>> optional_bytes(
         std::string_view column) const;
