@@ -60,7 +60,9 @@ struct ScaleCase {
 
 TEST(BalanceChartViewTest, TheValueRangeHoldsZeroWithAnEighthOfMargin) {
     const std::vector<ScaleCase> cases{
-        {"equal balances", {1000, 1000, 1000}, {0, 500, 1001}, -1, {0, 0, 0}},
+        // Equal balances take an eighth of their size as margin, not one hundredth.
+        {"equal balances", {1000, 1000, 1000}, {0, 562, 1125}, -1, {111, 111, 111}},
+        {"equal negative balances", {-800, -800}, {-900, -450, 0}, 0, {888, 888}},
         {"across zero", {-500, 1500}, {-750, 500, 1750}, 700, {900, 100}},
         {"all negative: hanging from the top edge", {-800, -100}, {-887, -444, 0}, 0, {901, 112}},
         {"a single zero", {0}, {-1, 0, 1}, 500, {500}},

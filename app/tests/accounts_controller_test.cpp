@@ -154,6 +154,30 @@ TEST_F(AccountsControllerTest, NewAccountFormStartsFromTheMainCurrency) {
     }
 }
 
+// The only person of a household owns a new account unless unticked; with more, none is
+// chosen for the user.
+TEST_F(AccountsControllerTest, ANewAccountOfAOnePersonHouseholdStartsWithItsOwnerTicked) {
+    const auto ticked = [this] {
+        std::vector<bool> out;
+        const RecordListModel* owners = window().get_account_owner_choices();
+        for (int i = 0; owners != nullptr && i < owners->count(); ++i) out.push_back(owners->row<OwnerChoiceData>(i).selected);
+        return out;
+    };
+    load();
+    window().new_account();
+    EXPECT_EQ(ticked(), (std::vector<bool>{false, false}));
+
+    run_sql("DELETE FROM persons WHERE id = '" + bob_.to_string() + "'");
+    load();
+    window().new_account();
+    EXPECT_EQ(ticked(), (std::vector<bool>{true}));
+    // Saved as it stands, the account is Ann's.
+    window().save_account("Courant", "EUR", "0", 0, "");
+    runner().run_until_idle();
+    EXPECT_EQ(row_names(), (std::vector<std::string>{"Courant"}));
+    EXPECT_EQ(row(0).owners_text.toStdString(), "Ann");
+}
+
 TEST_F(AccountsControllerTest, SavesShowTheMessageOfTheirRefusal) {
     const std::string used = stored_account("Used");
     posted(used, "2026-01-10", 100);
@@ -239,6 +263,7 @@ TEST_F(AccountsControllerTest, ASavedAccountClosesItsEditorAndShowsInTheList) {
     EXPECT_EQ(window().get_account_editor_opening_balance(), QStringLiteral("-120,50"));
     EXPECT_EQ(window().get_account_editor_currency_index(), 3);
     EXPECT_TRUE(window().get_account_editor_flag_a());  // its opening is an entry
+    EXPECT_EQ(window().get_account_editor_lock_cause(), 2);  // and nothing else holds it
     EXPECT_FALSE(window().get_account_editor_flag_b());
     const RecordListModel* owners = window().get_account_owner_choices();
     ASSERT_EQ(owners->count(), 2);

@@ -126,8 +126,7 @@ TEST_F(DiskFullAccountSaveTest, TheEditorStaysOpenWithItsMessageAndTheListAsStor
         SCOPED_TRACE(fault.name);
         load();
         const int listed = window().get_accounts()->count();
-        window().new_account();
-        window().refresh_owner_options(QString::fromStdString(ann_));
+        window().new_account();  // Ann, the only person, is its owner already
         break_the_disk(fault.code);
         const QString name = QString::fromUtf8(fault.name);
         window().save_account(name, "CHF", "-120,50", 3, "");

@@ -290,8 +290,7 @@ std::vector<PressCase> press_cases() {
     all.push_back({"account saved",
                    [](T& t) {
                        t.show(MainWindow::Page::accounts);
-                       t.window().new_account();
-                       t.window().refresh_owner_options(q(t.ann_));
+                       t.window().new_account();  // Ann, the only person, is its owner already
                        t.window().set_account_editor_name("Livret");
                    },
                    [](T& t) {

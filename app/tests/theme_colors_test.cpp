@@ -238,8 +238,8 @@ TEST(ThemeTest, NoticeBandAndTranslucentRoles) {
     }
 }
 
-TEST(ThemeTest, TheHistoryCardIsWarmWhiteInTheLightThemesAndASurfaceInDark) {
-    const std::pair<int, const char*> rows[] = {{0, "#fffefc"}, {3, "#fffefc"}, {4, "#171a21"}};
+TEST(ThemeTest, TheHistoryCardIsWarmWhiteInTheLightThemesAndTheTintedSurfaceInDark) {
+    const std::pair<int, const char*> rows[] = {{0, "#fffefc"}, {3, "#fffefc"}, {4, "#1e222b"}};
     for (const auto& [index, colour] : rows) {
         Theme theme(nullptr);
         theme.set_theme_index(index);

@@ -92,7 +92,8 @@ Rectangle {
                             textFormat: Text.PlainText
                             font.pixelSize: 13
                             color: Theme.text
-                            wrapMode: Text.WrapAnywhere
+                            // The IBAN comes in groups of four: a line breaks only between them.
+                            wrapMode: Text.Wrap
                         }
                     }
                     QQC.Button {
@@ -142,6 +143,10 @@ Rectangle {
                     root.page.account_editor_currency_index = index
                     if (index < 7) {
                         root.page.account_editor_currency_code = root.currency_codes[index]
+                    } else if (root.currency_codes.indexOf(root.page.account_editor_currency_code) >= 0) {
+                        // Another currency is typed afresh: a listed code left in the field
+                        // would be saved unnoticed.
+                        root.page.account_editor_currency_code = ""
                     }
                 }
                 Accessible.name: qsTr("Devise")
@@ -161,7 +166,13 @@ Rectangle {
                 objectName: "currency_locked_notice"
                 visible: root.page.account_editor_currency_locked
                 width: parent.width
-                text: qsTr("La devise ne peut plus être modifiée après l’enregistrement d’opérations.")
+                text: root.page.account_editor_lock_cause === 2
+                      ? qsTr("La devise ne peut plus être modifiée tant qu’un solde de départ est enregistré.")
+                      : root.page.account_editor_lock_cause === 3
+                      ? qsTr("La devise ne peut plus être modifiée : un rapprochement a été confirmé sur ce compte.")
+                      : root.page.account_editor_lock_cause === 4
+                      ? qsTr("La devise ne peut plus être modifiée : une échéance ou un prêt utilise ce compte.")
+                      : qsTr("La devise ne peut plus être modifiée après l’enregistrement d’opérations.")
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: Theme.text_muted

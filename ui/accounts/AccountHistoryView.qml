@@ -106,7 +106,8 @@ FocusScope {
                 text: qsTr("La liste Comptes inclut des écritures comptabilisées après aujourd’hui.")
                 textFormat: Text.PlainText
                 font.pixelSize: 12
-                color: Theme.text_muted
+                // Amber like the partial-history line: both say the history is not the whole story.
+                color: Theme.warning
                 wrapMode: Text.Wrap
             }
         }

@@ -5,8 +5,9 @@ import Quillmoor
 // The balance-evolution bars of the accounts page: grid lines and amount labels from
 // `y_ticks`, period labels from `x_labels`, a zero line, and the bars of the shared
 // chart canvas. Every position arrives in thousandths of the plot and every text ready
-// to show; the chart only scales them. 72 px at the left hold the amount labels, 25 px
-// in height the period labels.
+// to show; the chart only scales them. The amount labels take the left: 67 px, or as
+// much as the widest needs at its full size up to 150 px or 30 % of the width (balances
+// of millions stay readable), then 5 px before the plot; 25 px in height hold the period labels.
 Item {
     id: root
 
@@ -16,14 +17,34 @@ Item {
     // Thousandths of the plot height from its top; -1 when zero is outside the values.
     property int zero_line: -1
 
-    readonly property real plot_width: Math.max(0, Math.fround(root.width - 80))
+    // Never more than 30 % of a narrow chart.
+    readonly property real label_room: Math.max(67, Math.min(150, root.width * 0.3))
+    readonly property real label_width: Math.min(root.label_room, Math.max(67, Math.ceil(label_sizes.implicitWidth) + 1))
+    readonly property real plot_x: root.label_width + 5
+    readonly property real plot_width: Math.max(0, Math.fround(root.width - root.plot_x - 8))
     readonly property real plot_height: Math.max(0, Math.fround(root.height - 25))
 
     // qmllint disable unqualified
+    // The amount labels at their full size, unseen: the column is as wide as the widest.
+    Column {
+        id: label_sizes
+        opacity: 0
+        Repeater {
+            model: root.y_ticks
+            delegate: Text {
+                required property var model
+                text: model.text
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                Accessible.ignored: true
+            }
+        }
+    }
+
     Item {
         id: plot
         objectName: "plot"
-        x: 72
+        x: root.plot_x
         y: 12.5
         width: root.plot_width
         height: root.plot_height
@@ -89,14 +110,14 @@ Item {
 
     Repeater {
         model: root.y_ticks
-        // An amount is never cut: a long one shrinks to fit its 67 px.
+        // An amount is never cut: one longer than the widest room shrinks to fit it.
         delegate: Text {
             required property int index
             required property var model
             objectName: "amount_label_" + index
             x: 0
             y: 12.5 + plot.height * model.position / 1000 - 8
-            width: 67
+            width: root.label_width
             height: 16
             text: model.text
             textFormat: Text.PlainText

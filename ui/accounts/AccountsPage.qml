@@ -27,6 +27,9 @@ Item {
     property string account_editor_currency_code: "EUR"
     property int account_editor_currency_index: 0
     property bool account_editor_currency_locked: false
+    // What locks it: 1 operations, 2 the opening balance alone, 3 a reconciliation, 4 a
+    // scheduled payment or a loan (0 while not locked).
+    property int account_editor_lock_cause: 0
     property string account_editor_opening_balance: "0,00"
     property bool account_editor_opening_locked: false
     property string account_editor_opening_date: ""
@@ -313,6 +316,8 @@ Item {
             // The closing quotation mark and question mark read the same in every language.
             title: qsTr("Supprimer le compte") + " \"" + screen.delete_target_name + "\" ?"
             message: qsTr("Le compte sera supprimé définitivement.")
+            // Said before the press, so that a refusal comes as no surprise.
+            note: qsTr("Seuls les comptes sans historique ni dépendance peuvent être supprimés.")
             // The card closes on "Supprimer": the deletion's answer shows in the editor behind
             // it, and the editor's earlier refusal is no text of this card.
             onConfirm: {

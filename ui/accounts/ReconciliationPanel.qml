@@ -140,6 +140,15 @@ Rectangle {
                         wrapMode: Text.Wrap
                     }
                     Text {
+                        objectName: "bank_line"
+                        width: parent.width
+                        text: qsTr("Solde banque : ") + root.page.reconciliation_balance_text
+                        textFormat: Text.PlainText
+                        font.pixelSize: 13
+                        color: Theme.text
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
                         objectName: "difference_line"
                         width: parent.width
                         text: qsTr("Écart : ") + root.page.reconciliation_amount_b

@@ -79,6 +79,10 @@
         <translation>Quillmoor-Saldo: </translation>
     </message>
     <message>
+        <source>Solde banque : </source>
+        <translation>Banksaldo: </translation>
+    </message>
+    <message>
         <source>Écart : </source>
         <translation>Differenz: </translation>
     </message>
@@ -180,6 +184,10 @@
         <source>Le compte sera supprimé définitivement.</source>
         <translation>Das Konto wird endgültig gelöscht.</translation>
     </message>
+    <message>
+        <source>Seuls les comptes sans historique ni dépendance peuvent être supprimés.</source>
+        <translation>Nur Konten ohne Verlauf oder Abhängigkeiten können gelöscht werden.</translation>
+    </message>
 </context>
 <context>
     <name>AccountsErrorCard</name>
@@ -261,6 +269,18 @@
     <message>
         <source>La devise ne peut plus être modifiée après l’enregistrement d’opérations.</source>
         <translation>Die Währung kann nach dem Erfassen von Buchungen nicht mehr geändert werden.</translation>
+    </message>
+    <message>
+        <source>La devise ne peut plus être modifiée tant qu’un solde de départ est enregistré.</source>
+        <translation>Die Währung kann nicht geändert werden, solange ein Anfangssaldo erfasst ist.</translation>
+    </message>
+    <message>
+        <source>La devise ne peut plus être modifiée : un rapprochement a été confirmé sur ce compte.</source>
+        <translation>Die Währung kann nicht mehr geändert werden: Für dieses Konto wurde ein Abgleich bestätigt.</translation>
+    </message>
+    <message>
+        <source>La devise ne peut plus être modifiée : une échéance ou un prêt utilise ce compte.</source>
+        <translation>Die Währung kann nicht mehr geändert werden: Eine geplante Zahlung oder ein Darlehen verwendet dieses Konto.</translation>
     </message>
     <message>
         <source>Solde de départ</source>

@@ -79,6 +79,10 @@
         <translation>Quillmoor balance: </translation>
     </message>
     <message>
+        <source>Solde banque : </source>
+        <translation>Bank balance: </translation>
+    </message>
+    <message>
         <source>Écart : </source>
         <translation>Difference: </translation>
     </message>
@@ -180,6 +184,10 @@
         <source>Le compte sera supprimé définitivement.</source>
         <translation>The account will be deleted permanently.</translation>
     </message>
+    <message>
+        <source>Seuls les comptes sans historique ni dépendance peuvent être supprimés.</source>
+        <translation>Only accounts with no history or dependencies can be deleted.</translation>
+    </message>
 </context>
 <context>
     <name>AccountsErrorCard</name>
@@ -261,6 +269,18 @@
     <message>
         <source>La devise ne peut plus être modifiée après l’enregistrement d’opérations.</source>
         <translation>The currency cannot be changed after transactions have been recorded.</translation>
+    </message>
+    <message>
+        <source>La devise ne peut plus être modifiée tant qu’un solde de départ est enregistré.</source>
+        <translation>The currency cannot be changed while an opening balance is recorded.</translation>
+    </message>
+    <message>
+        <source>La devise ne peut plus être modifiée : un rapprochement a été confirmé sur ce compte.</source>
+        <translation>The currency cannot be changed: a reconciliation has been confirmed on this account.</translation>
+    </message>
+    <message>
+        <source>La devise ne peut plus être modifiée : une échéance ou un prêt utilise ce compte.</source>
+        <translation>The currency cannot be changed: a scheduled payment or a loan uses this account.</translation>
     </message>
     <message>
         <source>Solde de départ</source>

@@ -79,6 +79,10 @@
         <translation>Saldo de Quillmoor: </translation>
     </message>
     <message>
+        <source>Solde banque : </source>
+        <translation>Saldo bancario: </translation>
+    </message>
+    <message>
         <source>Écart : </source>
         <translation>Diferencia: </translation>
     </message>
@@ -180,6 +184,10 @@
         <source>Le compte sera supprimé définitivement.</source>
         <translation>La cuenta se eliminará definitivamente.</translation>
     </message>
+    <message>
+        <source>Seuls les comptes sans historique ni dépendance peuvent être supprimés.</source>
+        <translation>Solo se pueden eliminar cuentas sin historial ni dependencias.</translation>
+    </message>
 </context>
 <context>
     <name>AccountsErrorCard</name>
@@ -261,6 +269,18 @@
     <message>
         <source>La devise ne peut plus être modifiée après l’enregistrement d’opérations.</source>
         <translation>La moneda no se puede cambiar después de registrar operaciones.</translation>
+    </message>
+    <message>
+        <source>La devise ne peut plus être modifiée tant qu’un solde de départ est enregistré.</source>
+        <translation>La moneda no se puede cambiar mientras haya un saldo inicial registrado.</translation>
+    </message>
+    <message>
+        <source>La devise ne peut plus être modifiée : un rapprochement a été confirmé sur ce compte.</source>
+        <translation>La moneda ya no se puede cambiar: se ha confirmado una conciliación en esta cuenta.</translation>
+    </message>
+    <message>
+        <source>La devise ne peut plus être modifiée : une échéance ou un prêt utilise ce compte.</source>
+        <translation>La moneda ya no se puede cambiar: un pago programado o un préstamo usa esta cuenta.</translation>
     </message>
     <message>
         <source>Solde de départ</source>

@@ -79,6 +79,10 @@
         <translation>Saldo do Quillmoor: </translation>
     </message>
     <message>
+        <source>Solde banque : </source>
+        <translation>Saldo bancário: </translation>
+    </message>
+    <message>
         <source>Écart : </source>
         <translation>Diferença: </translation>
     </message>
@@ -180,6 +184,10 @@
         <source>Le compte sera supprimé définitivement.</source>
         <translation>A conta será eliminada definitivamente.</translation>
     </message>
+    <message>
+        <source>Seuls les comptes sans historique ni dépendance peuvent être supprimés.</source>
+        <translation>Apenas contas sem histórico ou dependências podem ser eliminadas.</translation>
+    </message>
 </context>
 <context>
     <name>AccountsErrorCard</name>
@@ -261,6 +269,18 @@
     <message>
         <source>La devise ne peut plus être modifiée après l’enregistrement d’opérations.</source>
         <translation>A moeda não pode ser alterada após o registo de operações.</translation>
+    </message>
+    <message>
+        <source>La devise ne peut plus être modifiée tant qu’un solde de départ est enregistré.</source>
+        <translation>A moeda não pode ser alterada enquanto houver um saldo inicial registado.</translation>
+    </message>
+    <message>
+        <source>La devise ne peut plus être modifiée : un rapprochement a été confirmé sur ce compte.</source>
+        <translation>A moeda já não pode ser alterada: foi confirmada uma reconciliação nesta conta.</translation>
+    </message>
+    <message>
+        <source>La devise ne peut plus être modifiée : une échéance ou un prêt utilise ce compte.</source>
+        <translation>A moeda já não pode ser alterada: um pagamento agendado ou um empréstimo usa esta conta.</translation>
     </message>
     <message>
         <source>Solde de départ</source>

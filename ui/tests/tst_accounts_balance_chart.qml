@@ -122,6 +122,28 @@ Item {
             verify(!label.truncated)
         }
 
+        // Balances of millions keep their full size: the labels' room grows, the plot gives way.
+        function test_amounts_of_millions_stay_readable_data() {
+            return [
+                { tag: "short amounts keep 67 px", texts: ["0,00 €", "500,00 €", "1 000,00 €"], grows: false },
+                { tag: "millions", texts: ["−1 234 567,89 €", "5 555 555,55 €", "12 345 678,90 €"], grows: true },
+                { tag: "hundreds of millions", texts: ["0,00 €", "61 728 395,06 €", "−123 456 790,12 €"], grows: true },
+            ]
+        }
+        function test_amounts_of_millions_stay_readable(data) {
+            const chart = make_chart({ y_ticks: values(data.texts.map((text, i) => [text, 1000 - 500 * i])) })
+            const plot = findChild(chart, "plot")
+            for (let i = 0; i < data.texts.length; ++i) {
+                const label = findChild(chart, "amount_label_" + i)
+                verify(label)
+                compare(label.fontInfo.pixelSize, 12, data.texts[i])
+                verify(label.contentWidth <= label.width + 0.5, label.contentWidth + " > " + label.width)
+                verify(label.width + 5 <= plot.x + 0.01, "the label ends before the plot")
+            }
+            compare(chart.label_width > 67, data.grows)
+            fuzzyCompare(plot.x + plot.width, 580 - 8, 0.5)
+        }
+
         function test_empty_models_draw_nothing() {
             const chart = make_chart({ y_ticks: values([]), x_labels: values([]), bars: ticks([]) })
             verify(findChild(chart, "grid_line_0") === null)

@@ -195,6 +195,73 @@ Item {
             compare(findChild(page, "copy_iban_button").visible, true)
         }
 
+        // "Autre devise" asks for a code afresh; a code outside the list shows as stored.
+        function test_other_currency_starts_empty_data() {
+            return [
+                { tag: "from the main currency", code: "EUR", index: 0, choose: [7], expected: "" },
+                { tag: "after choosing another listed code", code: "EUR", index: 0, choose: [1, 7], expected: "" },
+                { tag: "a stored code outside the list", code: "SEK", index: 7, choose: [], expected: "SEK" },
+                { tag: "chosen again while a typed code stands", code: "NOK", index: 7, choose: [7], expected: "NOK" },
+            ]
+        }
+        function test_other_currency_starts_empty(data) {
+            const page = make({ account_editor_open: true, account_editor_currency_code: data.code,
+                                account_editor_currency_index: data.index })
+            const choice = findChild(page, "currency_choice")
+            for (const index of data.choose) choice.activated(index)
+            compare(page.account_editor_currency_index, 7)
+            compare(page.account_editor_currency_code, data.expected)
+            const field = findChild(page, "currency_code_field")
+            verify(field.visible)
+            compare(field.text, data.expected)
+        }
+
+        // The currency lock names what holds it.
+        function test_currency_lock_names_its_cause_data() {
+            return [
+                { tag: "operations", cause: 1,
+                  text: "La devise ne peut plus être modifiée après l’enregistrement d’opérations." },
+                { tag: "the opening alone", cause: 2,
+                  text: "La devise ne peut plus être modifiée tant qu’un solde de départ est enregistré." },
+                { tag: "a reconciliation", cause: 3,
+                  text: "La devise ne peut plus être modifiée : un rapprochement a été confirmé sur ce compte." },
+                { tag: "a scheduled payment", cause: 4,
+                  text: "La devise ne peut plus être modifiée : une échéance ou un prêt utilise ce compte." },
+            ]
+        }
+        function test_currency_lock_names_its_cause(data) {
+            const page = make({ account_editor_open: true, account_editor_id: "a-1",
+                                account_editor_currency_locked: true, account_editor_lock_cause: data.cause })
+            const notice = findChild(page, "currency_locked_notice")
+            verify(notice.visible)
+            compare(notice.text, data.text)
+        }
+
+        // A long IBAN breaks between its groups of four, never inside one: its lines are
+        // those of whole groups filled one by one.
+        function test_iban_wraps_between_groups() {
+            const page = make({ account_editor_open: true, account_editor_id: "a-1",
+                                account_iban_text: "MT84 MALT 0110 0001 2345 MTLC AST0 01S" })
+            const value = findChild(page, "iban_value")
+            verify(value)
+            const metrics = Qt.createQmlObject("import QtQuick; TextMetrics {}", scene)
+            metrics.font = value.font
+            const width_of = (text) => { metrics.text = text; return metrics.advanceWidth }
+            const lines = []
+            for (const group of value.text.split(" ")) {
+                const joined = lines.length > 0 ? lines[lines.length - 1] + " " + group : group
+                if (lines.length > 0 && width_of(joined) <= value.width) {
+                    lines[lines.length - 1] = joined
+                } else {
+                    lines.push(group)
+                }
+            }
+            verify(lines.length > 1, "the IBAN is longer than its line")
+            compare(value.lineCount, lines.length)
+            fuzzyCompare(value.contentWidth, Math.max(...lines.map(width_of)), 1)
+            metrics.destroy()
+        }
+
         function test_opening_notices_data() {
             return [
                 { tag: "new account", given: {}, locked: false, recalculation: "", hint: true },
@@ -267,6 +334,28 @@ Item {
             compare(page.delete_card_open, false)
         }
 
+        // The card says before the press which accounts a deletion refuses.
+        function test_delete_card_explains_which_accounts_can_go_data() {
+            return [
+                { tag: "fr", code: "", note: "Seuls les comptes sans historique ni dépendance peuvent être supprimés." },
+                { tag: "de", code: "de", note: "Nur Konten ohne Verlauf oder Abhängigkeiten können gelöscht werden." },
+                { tag: "en", code: "en", note: "Only accounts with no history or dependencies can be deleted." },
+                { tag: "es", code: "es", note: "Solo se pueden eliminar cuentas sin historial ni dependencias." },
+                { tag: "pt", code: "pt", note: "Apenas contas sem histórico ou dependências podem ser eliminadas." },
+            ]
+        }
+        function test_delete_card_explains_which_accounts_can_go(data) {
+            UiLanguage.select(data.code)
+            const page = make({ account_editor_open: true, account_editor_id: "a-1", account_editor_name: "Joint" })
+            page.ask_delete("a-1", "Joint")
+            const dialog = findChild(page, "delete_dialog")
+            verify(dialog)
+            const note = findChild(dialog, "note_line")
+            verify(note.active)
+            compare(note.item.text, data.note)
+            verify(note.item.contentWidth <= note.item.width + 0.5, note.item.contentWidth + " > " + note.item.width)
+        }
+
         function test_reconciliation_panel() {
             const page = make({ accounts: three_accounts, reconciliation_open: true,
                                 account_choices: ["Joint", "Card", "Swiss"], reconciliation_account_index: 1,
@@ -289,6 +378,31 @@ Item {
             // The editor takes the panel's place.
             page.account_editor_open = true
             compare(shown(page, "reconciliation_panel"), false)
+        }
+
+        // The typed statement balance stands between the book balance and the difference,
+        // as typed, in every language.
+        function test_reconciliation_summary_lines_data() {
+            return [{ tag: "fr", code: "", bank: "Solde banque : " }, { tag: "de", code: "de", bank: "Banksaldo: " },
+                    { tag: "en", code: "en", bank: "Bank balance: " }, { tag: "es", code: "es", bank: "Saldo bancario: " },
+                    { tag: "pt", code: "pt", bank: "Saldo bancário: " }]
+        }
+        function test_reconciliation_summary_lines(data) {
+            UiLanguage.select(data.code)
+            const page = make({ accounts: three_accounts, reconciliation_open: true,
+                                account_choices: ["Joint", "Card", "Swiss"], reconciliation_balance_text: "" })
+            const lines = ["computed_line", "bank_line", "difference_line"].map(name => findChild(page, name))
+            for (const line of lines) verify(line)
+            compare(lines[1].text, data.bank)
+            verify(lines[0].y < lines[1].y && lines[1].y < lines[2].y, "book, bank, difference")
+            const field = findChild(page, "statement_balance")
+            field.forceActiveFocus()
+            keyClick(Qt.Key_1)
+            keyClick(Qt.Key_2)
+            keyClick(Qt.Key_Comma)
+            keyClick(Qt.Key_5)
+            compare(lines[1].text, data.bank + "12,5")
+            compare(lines[1].textFormat, Text.PlainText)
         }
 
         function test_rapprocher_opens_the_chosen_account() {
@@ -367,6 +481,21 @@ Item {
             compare(findChild(page, "zero_line").visible, true)
             fuzzyCompare(findChild(page, "zero_line").y, chart.plot_height / 2, 0.5)
             compare(findChild(page, "figure_value").fontSizeMode, Text.HorizontalFit)
+        }
+
+        // Both notes are amber; the card is warm white, and the tinted surface in Dark (the
+        // theme test pins the values).
+        function test_history_colours_data() {
+            return [{ tag: "blue", theme: 0, card: "history_card" }, { tag: "copper", theme: 3, card: "history_card" },
+                    { tag: "dark", theme: 4, card: "surface_muted" }]
+        }
+        function test_history_colours(data) {
+            Theme.theme_index = data.theme
+            const page = make({ history_open: true, history_point_count: 2, history_rows: two_points,
+                                history_partial: true, history_future_entries: true })
+            same_colour(findChild(page, "future_notice").color, Theme.warning, "the future-entries note")
+            same_colour(findChild(page, "partial_badge").color, Theme.warning, "the partial-history note")
+            same_colour(findChild(findChild(page, "history_view"), "card").color, Theme[data.card], "the card")
         }
 
         function test_history_closes_on_escape() {

@@ -160,6 +160,8 @@ void AccountsController::new_account() const {
     if (window == nullptr) return;
     ++state_->editor_openings;
     state_->selected_owners.clear();
+    // A household of one person: the account can only be theirs.
+    if (state_->persons.size() == 1) state_->selected_owners.push_back(state_->persons.front().id());
     show_owner_choices(*window, *state_);
     window->set_account_editor_id(QString());
     window->set_account_editor_name(QString());
@@ -174,6 +176,7 @@ void AccountsController::new_account() const {
     window->set_account_editor_currency(code);
     window->set_account_editor_currency_index(currency_choice_index(code.toStdString()));
     window->set_account_editor_flag_a(false);
+    window->set_account_editor_lock_cause(0);
     window->set_accounts_status_text(QString());
     window->set_reconciliation_dialog_mode(false);
     window->set_account_editor_mode(true);
@@ -210,6 +213,7 @@ void fill_editor(MainWindow& window, State& state, const application::account_se
     window.set_account_editor_currency(text_of(account.currency().code()));
     window.set_account_editor_currency_index(currency_choice_index(account.currency().code()));
     window.set_account_editor_flag_a(loaded.currency_locked);
+    window.set_account_editor_lock_cause(static_cast<int>(loaded.currency_lock));
     window.set_accounts_status_text(QString());
     window.set_reconciliation_dialog_mode(false);
     window.set_account_editor_mode(true);

@@ -99,7 +99,7 @@ constexpr ThemeRow with_dark(const ThemeRow& light, std::uint32_t dark) {
     COLOUR(support_card_border, two_way(0xE8C6AE, 0x71503B)) /* its border */                                     \
     COLOUR(support_heading, two_way(0x9A4E23, 0xE4A679)) /* its heading */                                       \
     /* The accounts screen. */                                                                                     \
-    COLOUR(history_card, two_way(0xFFFEFC, 0x171A21)) /* card of one account's balance history */              \
+    COLOUR(history_card, two_way(0xFFFEFC, 0x1E222B)) /* card of one account's balance history */              \
     /* The scheduled-payments screen. */                                                                           \
     COLOUR(status_notice, two_way(0x3E41BD, 0x7E84F1)) /* its status line: notices as well as refusals */      \
     /* The analysis page (its card shadows are `shadow`). */                                                       \

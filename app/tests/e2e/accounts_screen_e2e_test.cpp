@@ -41,6 +41,26 @@ protected:
     }
 
     std::string shot(const std::string& name) const { return shots_ + "/accounts-" + name + ".png"; }
+    // An operation typed in the transaction editor, an expense unless `income`, without category.
+    static std::string operation(const std::string& day, const std::string& label, const std::string& amount,
+                                 bool income = false) {
+        return step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+               step({"choose", "editor_panel/type_field", income ? "Revenu" : "Dépense"}) + step({"type", "editor_panel/date_field/line_edit", day}) +
+               step({"type", "editor_panel/amount_field", amount}) + step({"type", "editor_panel/label_field", label}) +
+               step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+               step({"wait", "transactions_state", "false"});
+    }
+    // A statement of `day` checked on the reconciliation panel and confirmed once it balances.
+    static std::string statement(const std::string& day, const std::string& balance) {
+        return step({"click", "reconcile_button"}) + step({"wait", "reconciliation_dialog_mode", "true"}) +
+               step({"type", "reconciliation_panel/statement_date/line_edit", day}) +
+               step({"type", "reconciliation_panel/statement_balance", balance}) +
+               step({"click", "reconciliation_panel/compute_button"}) + step({"wait", "reconciliation_state", "true"}) +
+               step({"report", "reconciliation_amount_a"}) + step({"report", "reconciliation_amount_b"}) +
+               step({"report_item", "reconciliation_panel/bank_line", "text"}) +
+               step({"click", "reconciliation_panel/confirm_button"}) +
+               step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_state", "false"});
+    }
     std::vector<std::string> stored(const std::string& query) const { return column(data_file_, query.c_str()); }
 
     fs::path data_file_;
@@ -57,14 +77,14 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
         step({"wait_item", "accounts_page/empty_state"}) + step({"shot", shot("empty")}) +
         // A first account with an opening balance.
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-        step({"type", "editor_panel/name_field", "Courant"}) + step({"click", "editor_panel/owner_0"}) +
+        step({"type", "editor_panel/name_field", "Courant"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
         step({"type", "editor_panel/opening_field", "250,00"}) + step({"shot", shot("editor")}) +
         step({"geometry", "editor_panel"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
         // A second one in another currency, without opening.
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
         step({"type", "editor_panel/name_field", "Livret suisse"}) +
-        step({"choose", "editor_panel/currency_choice", "CHF"}) + step({"click", "editor_panel/owner_0"}) +
+        step({"choose", "editor_panel/currency_choice", "CHF"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
         step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
         step({"wait", "accounts", "2"}) + step({"wait", "accounts_state", "false"}) +
         step({"report", "header_total_text"}) + step({"report", "header_account_count"}) +
@@ -75,20 +95,22 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
         step({"wait", "account_editor_name", "Courant"}) +
         step({"type", "editor_panel/name_field", "Courant joint"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts_state", "false"}) +
-        // Both are offered by the Transactions screen; a purchase on the first one.
+        // Both are offered by the Transactions screen. Two months of the bank's statements
+        // on the first one, typed line by line, then a purchase in January.
         step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
-        step({"report", "transaction_filter_accounts"}) + step({"click", "new_transaction_button"}) +
-        step({"wait", "editor_mode", "1"}) + step({"type", "editor_panel/date_field/line_edit", "10/01/2026"}) +
-        step({"type", "editor_panel/amount_field", "45,50"}) + step({"type", "editor_panel/label_field", "Courses"}) +
-        step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions_state", "false"}) +
-        // The bank's statement of the purchase's day balances to the cent: the opening, typed
-        // today with the account, now stands on the account's first operation.
+        step({"report", "transaction_filter_accounts"}) +
+        operation("03/10/2025", "Loyer", "720,00") + operation("05/10/2025", "Salaire", "2150,00", true) +
+        operation("18/10/2025", "Courses", "86,45") + operation("03/11/2025", "Loyer", "720,00") +
+        operation("05/11/2025", "Salaire", "2150,00", true) + operation("22/11/2025", "Pharmacie", "23,99") +
+        operation("10/01/2026", "Courses", "45,50") +
+        // Each month's statement balances to the cent: the opening, the balance before the
+        // first operation typed today with the account, now stands on that operation's day.
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        statement("31/10/2025", "1593,55") + statement("30/11/2025", "2999,56") +
         step({"click", "reconcile_button"}) + step({"wait", "reconciliation_dialog_mode", "true"}) +
         step({"report_item", "reconciliation_panel/statement_date/line_edit", "text"}) +
         step({"type", "reconciliation_panel/statement_date/line_edit", "10/01/2026"}) +
-        step({"type", "reconciliation_panel/statement_balance", "204,50"}) +
+        step({"type", "reconciliation_panel/statement_balance", "2954,06"}) +
         step({"click", "reconciliation_panel/compute_button"}) + step({"wait", "reconciliation_state", "true"}) +
         step({"report", "reconciliation_amount_a"}) + step({"shot", shot("reconciliation")}) +
         step({"geometry", "reconciliation_panel/summary"}) +
@@ -120,19 +142,32 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
     EXPECT_EQ(reported(lines, "reconciliation_state"), "false");
     EXPECT_EQ(reported(lines, "reconciliation_panel/confirm_button.enabled"), "false");
     EXPECT_NE(reported(lines, "delete_card/title.text").find("Courant joint"), std::string::npos);
-    EXPECT_NE(reported(lines, "reconciliation_amount_a").find("204,50"), std::string::npos);
+    // October, November, then January, each to the cent.
+    const std::vector<std::pair<std::string, std::string>> months{{"1 593,55", "1593,55"}, {"2 999,56", "2999,56"}};
+    for (std::size_t i = 0; i < months.size(); ++i) {
+        SCOPED_TRACE(months[i].second);
+        EXPECT_NE(reported(lines, "reconciliation_amount_a", i).find(months[i].first),
+                  std::string::npos);
+        EXPECT_NE(reported(lines, "reconciliation_amount_b", i).find("0,00"), std::string::npos);
+        EXPECT_EQ(reported(lines, "reconciliation_panel/bank_line.text", i),
+                  "Solde banque : " + months[i].second);
+    }
+    EXPECT_NE(reported(lines, "reconciliation_amount_a", 2).find("2 954,06"), std::string::npos);
 
     EXPECT_EQ(stored("SELECT a.name || ' ' || a.currency_code || ' ' || p.display_name FROM accounts a "
                      "JOIN account_owners o ON o.account_id = a.id JOIN persons p ON p.id = o.person_id"),
               std::vector<std::string>{"Courant joint EUR Ann"});
     EXPECT_EQ(stored("SELECT t.transaction_date || ' ' || t.label || ' ' || e.amount_minor FROM transactions t "
                      "JOIN transaction_entries e ON e.transaction_id = t.id ORDER BY t.transaction_date, t.label"),
-              (std::vector<std::string>{"2026-01-10 Courses -4550", "2026-01-10 Solde initial 25000"}));
+              (std::vector<std::string>{"2025-10-03 Loyer -72000", "2025-10-03 Solde initial 25000",
+                                        "2025-10-05 Salaire 215000", "2025-10-18 Courses -8645",
+                                        "2025-11-03 Loyer -72000", "2025-11-05 Salaire 215000",
+                                        "2025-11-22 Pharmacie -2399", "2026-01-10 Courses -4550"}));
     // The panel proposed today's date, which the statement's own date replaced.
     EXPECT_EQ(reported(lines, "reconciliation_panel/statement_date/line_edit.text").size(), 10U);
     EXPECT_EQ(stored("SELECT statement_date || ' ' || statement_balance_minor || ' ' || currency "
-                     "FROM account_reconciliations"),
-              std::vector<std::string>{"2026-01-10 20450 EUR"});
+                     "FROM account_reconciliations ORDER BY statement_date"),
+              (std::vector<std::string>{"2025-10-31 159355 EUR", "2025-11-30 299956 EUR", "2026-01-10 295406 EUR"}));
 
     const QImage editor = picture(shot("editor"));
     const QRect panel = geometry_of(lines, "editor_panel");
@@ -163,7 +198,7 @@ TEST_F(AccountsScreenTest, TheBalanceChartDrawsWhatTheProgramRecordedInDark) {
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
         step({"wait_item", "editor_panel/opening_import_hint"}) +
-        step({"type", "editor_panel/name_field", "Courant"}) + step({"click", "editor_panel/owner_0"}) +
+        step({"type", "editor_panel/name_field", "Courant"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
         step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
         step({"wait", "accounts", "1"}) + step({"wait", "balance_chart_loading", "false"}) +
         step({"report", "balance_chart_labels"}) + step({"report", "balance_chart_text_c"}) +

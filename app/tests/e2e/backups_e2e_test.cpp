@@ -104,7 +104,7 @@ TEST_F(BackupsTest, ABackupRestoredRestartsTheProgramWithoutWhatCameAfterIt) {
         first_user_steps() +
         step({"click", "nav_accounts"}) + step({"click", "new_account_button"}) +
         step({"wait_item", "editor_panel/name_field"}) + step({"type", "editor_panel/name_field", "Compte courant"}) +
-        step({"click", "editor_panel/owner_0"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
         // The automatic backup runs at start and holds the backup gate meanwhile.
         step({"wait_not", "auto_backup_detail_text", ""}) +

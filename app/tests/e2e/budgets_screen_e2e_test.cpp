@@ -58,7 +58,7 @@ std::string made_through_the_screens(domain::CalendarDate today) {
     return
         first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-        step({"type", "editor_panel/name_field", "Courant"}) + step({"click", "editor_panel/owner_0"}) +
+        step({"type", "editor_panel/name_field", "Courant"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
         step({"click", "editor_panel/save_button"}) + step({"wait", "accounts", "1"}) +
         step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +

@@ -66,12 +66,12 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
         // Two accounts: one with an opening balance, one in Swiss francs.
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-        step({"type", "editor_panel/name_field", "Courant"}) + step({"click", "editor_panel/owner_0"}) +
+        step({"type", "editor_panel/name_field", "Courant"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
         step({"type", "editor_panel/opening_field", "250,00"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
         step({"type", "editor_panel/name_field", "Livret suisse"}) +
-        step({"choose", "editor_panel/currency_choice", "CHF"}) + step({"click", "editor_panel/owner_0"}) +
+        step({"choose", "editor_panel/currency_choice", "CHF"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
         step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
         step({"wait", "accounts", "2"}) + step({"wait", "accounts_state", "false"}) +
         // A purchase today.

@@ -50,7 +50,7 @@ std::string first_user_and_account() {
     return first_user_steps() + step({"click", "nav_accounts"}) +
            step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
            step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Courant"}) +
-           step({"click", "editor_panel/owner_0"}) + step({"click", "editor_panel/save_button"}) +
+           step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
            step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"});
 }
 
@@ -101,7 +101,7 @@ TEST_F(DiskFaultsScreenTest, AnAccountRefusedByAFullDiskSaysSoInTheWindowsLangua
         step({"choose", "general_section/language_row/box", "English"}) + step({"wait", "language_index", "1"}) +
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-        step({"type", "editor_panel/name_field", "Livret"}) + step({"click", "editor_panel/owner_0"}) +
+        step({"type", "editor_panel/name_field", "Livret"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
         step({"disk", "full"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "accounts_status_text", kDiskFull}) + step({"wait", "accounts_state", "false"}) +
         step({"report_item", "editor_panel/editor_status", "text"}) + step({"report", "account_editor_mode"}) +

@@ -60,12 +60,12 @@ std::string household_steps() {
            // Two accounts, one in another currency with a large negative opening.
            step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
            step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-           step({"type", "editor_panel/name_field", kAccount}) + step({"click", "editor_panel/owner_0"}) +
+           step({"type", "editor_panel/name_field", kAccount}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
            step({"type", "editor_panel/opening_field", "1234567890,12"}) + step({"click", "editor_panel/save_button"}) +
            step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
            step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
            step({"type", "editor_panel/name_field", kSavings}) + step({"choose", "editor_panel/currency_choice", "CHF"}) +
-           step({"click", "editor_panel/owner_0"}) + step({"type", "editor_panel/opening_field", "-987654321,98"}) +
+           step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"type", "editor_panel/opening_field", "-987654321,98"}) +
            step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
            step({"wait", "accounts", "2"}) + step({"wait", "accounts_state", "false"}) +
            // A large expense in the long category.

@@ -99,7 +99,7 @@ protected:
             script += step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
                       step({"type", "editor_panel/name_field", name});
             if (*currency != '\0') script += step({"choose", "editor_panel/currency_choice", currency});
-            script += step({"click", "editor_panel/owner_0"}) + step({"click", "editor_panel/save_button"}) +
+            script += step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
                       step({"wait", "account_editor_mode", "false"}) +
                       step({"wait", "accounts", std::to_string(++made)});
         }

@@ -57,7 +57,7 @@ protected:
 
 std::string new_account(const std::string& name) {
     return step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-           step({"type", "editor_panel/name_field", name}) + step({"click", "editor_panel/owner_0"}) +
+           step({"type", "editor_panel/name_field", name}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
            step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"});
 }
 

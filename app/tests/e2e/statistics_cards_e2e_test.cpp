@@ -67,7 +67,7 @@ protected:
         return first_user_steps() +
                step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
                step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-               step({"type", "editor_panel/name_field", "Courant"}) + step({"click", "editor_panel/owner_0"}) +
+               step({"type", "editor_panel/name_field", "Courant"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
                step({"type", "editor_panel/opening_field", "250,00"}) + step({"click", "editor_panel/save_button"}) +
                step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
                step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +

@@ -105,13 +105,14 @@ Result<AccountEditorState> account_editor_state(storage::Executor executor, cons
     return executor.read_consistently([&](storage::Connection& connection) -> Result<AccountEditorState> {
         auto account = get_account(connection, account_id);
         if (!account) return fail(std::move(account.error()));
-        auto locked = accounts::currency_locked(connection, account_id);
-        if (!locked) return fail(std::move(locked.error()));
+        auto lock = accounts::currency_lock(connection, account_id);
+        if (!lock) return fail(std::move(lock.error()));
         auto opening = accounts::opening_state(connection, account_id);
         if (!opening) return fail(std::move(opening.error()));
         domain::Money zero{account->currency(), 0};
         AccountEditorState state{.account = std::move(*account),
-                                 .currency_locked = *locked,
+                                 .currency_locked = *lock != accounts::CurrencyLock::none,
+                                 .currency_lock = *lock,
                                  .opening_balance = std::move(zero),
                                  .opening_date = std::nullopt,
                                  .opening_locked = opening->reconciled};

@@ -1,6 +1,7 @@
 #include "quillmoor/application/balance_chart.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "quillmoor/application/household_service.hpp"
@@ -50,15 +51,32 @@ Result<BalanceChart> load(storage::Executor executor, std::string_view main_curr
         for (const auto& account : *accounts) {
             if (account.currency() == *currency) selected.push_back(account.id());
         }
-        auto openings = storage::net_worth_history::account_opening_dates(connection, home->id());
-        if (!openings) return fail(std::move(openings.error()));
-        // Without an opening an account starts at zero: it is known from the first
-        // point on, and only a real opening after a point hides that point.
-        for (const auto& id : selected) openings->try_emplace(id, ends->front());
+        // The household's balance in the currency is known from the first day one of its
+        // accounts is: an account that did not exist yet holds nothing. An account opens
+        // on its opening's day; one without an opening started from zero, so once it has
+        // entries it is known all along; one with neither tells nothing of when the
+        // household's history starts. With no start at all every point is known.
+        auto opened = storage::net_worth_history::account_opening_dates(connection, home->id());
+        if (!opened) return fail(std::move(opened.error()));
+        auto used = storage::net_worth_history::account_first_entry_dates(connection, home->id());
+        if (!used) return fail(std::move(used.error()));
+        std::optional<CalendarDate> start;
+        for (const auto& id : selected) {
+            const auto opening = opened->find(id);
+            std::optional<CalendarDate> known_from;
+            if (opening != opened->end()) {
+                known_from = opening->second;
+            } else if (used->contains(id)) {
+                known_from = ends->front();
+            }
+            if (known_from) start = start ? std::min(*start, *known_from) : *known_from;
+        }
+        std::unordered_map<EntityId, CalendarDate> openings;
+        for (const auto& id : selected) openings.emplace(id, start.value_or(ends->front()));
         auto rows = storage::statistics_repository::account_month_changes(connection, home->id(), *currency,
                                                                           range->end);
         if (!rows) return fail(std::move(rows.error()));
-        auto series = balance_points_by_period(*ends, selected, *openings, *rows, *currency);
+        auto series = balance_points_by_period(*ends, selected, openings, *rows, *currency);
         if (!series) return fail(std::move(series.error()));
         chart.series = std::move(*series);
         return chart;

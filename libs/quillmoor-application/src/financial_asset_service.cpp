@@ -11,6 +11,8 @@
 #include "quillmoor/domain/transaction.hpp"
 #include "quillmoor/storage/asset_repository.hpp"
 #include "quillmoor/storage/financial_asset_movement_repository.hpp"
+#include "ledger_bounds.hpp"
+#include "reconciliation_guard.hpp"
 
 namespace quillmoor::application::financial_asset_service {
 
@@ -50,8 +52,18 @@ Result<FinancialAssetMovement> record_movement(storage::Executor executor,
                                                        request.account_id, request.effective_date, request.amount,
                                                        request.correction_of, request.operation_key);
         if (!movement) return fail(movement.error());
-        return storage::financial_asset_movement_repository::insert_movement(connection, **asset, *transaction, entry,
-                                                                              *movement);
+        auto stored = storage::financial_asset_movement_repository::insert_movement(connection, **asset, *transaction,
+                                                                                    entry, *movement);
+        if (!stored) return stored;
+        // A repeated request comes back as first stored and books nothing new; a new
+        // movement takes its place in the account's ledger like any posted entry. Checked
+        // after the insert so that a reversal's own refusals come first.
+        if (stored->id() == movement->id()) {
+            auto admitted = ledger_bounds::admit_new_booking(
+                connection, reconciliation_guard::position_of(*transaction, {entry}));
+            if (!admitted) return fail(std::move(admitted.error()));
+        }
+        return stored;
     });
 }
 

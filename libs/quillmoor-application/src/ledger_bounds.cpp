@@ -20,6 +20,18 @@ Result<void> refuse_reconciled_date(storage::Connection& connection, const domai
     return {};
 }
 
+Result<void> refuse_closed_date(storage::Connection& connection, const domain::EntityId& account_id,
+                                domain::CalendarDate date) {
+    if (auto open = refuse_reconciled_date(connection, account_id, date); !open) return open;
+    auto state = storage::account_repository::opening_state(connection, account_id);
+    if (!state) return fail(std::move(state.error()));
+    if (!state->reconciled || !state->opening) return {};
+    const auto opened = domain::CalendarDate::parse_iso(state->opening->date);
+    if (!opened) return fail(Kind::Repository);
+    if (*opened > date) return fail(ApplicationError{Kind::EntryBeforeReconciledOpening, DateLimit{account_id, *opened}});
+    return {};
+}
+
 Result<void> admit_new_booking(storage::Connection& connection, const reconciliation_guard::BookedPosition& position) {
     if (position.status == TransactionStatus::Posted) {
         for (const auto& entry : position.entries) {

@@ -17,6 +17,12 @@ namespace quillmoor::application::ledger_bounds {
 [[nodiscard]] Result<void> refuse_reconciled_date(storage::Connection& connection, const domain::EntityId& account_id,
                                                   domain::CalendarDate date);
 
+// What a posted entry of `date` would meet, read without writing (a preview): the
+// refusal of refuse_reconciled_date, then EntryBeforeReconciledOpening (naming the
+// opening's date) when a reconciliation confirms an opening dated after `date`.
+[[nodiscard]] Result<void> refuse_closed_date(storage::Connection& connection, const domain::EntityId& account_id,
+                                              domain::CalendarDate date);
+
 // For a new booking, in the caller's write: EntryInReconciledPeriod (naming the
 // latest statement) when it is posted on or before an account's latest confirmed
 // statement, then keep_openings_first.

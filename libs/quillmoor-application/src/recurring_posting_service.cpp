@@ -132,12 +132,13 @@ Result<MortgagePaymentPreview> mortgage_part(storage::Connection& connection, co
 }
 
 // A confirmed statement of an account the occurrence touches, dated on or after
-// it, would silently stop matching the account once the payment is posted.
+// it, would silently stop matching the account once the payment is posted; an
+// opening a reconciliation confirms, dated after it, cannot move back to it.
 Result<void> check_not_reconciled(storage::Connection& connection, const RecurringOccurrence& occurrence) {
     std::vector<EntityId> accounts{occurrence.account_id};
     if (const auto& destination = occurrence.rule_kind.destination_account_id()) accounts.push_back(*destination);
     for (const auto& account : accounts) {
-        auto open = ledger_bounds::refuse_reconciled_date(connection, account, occurrence.occurrence_date);
+        auto open = ledger_bounds::refuse_closed_date(connection, account, occurrence.occurrence_date);
         if (!open) return open;
     }
     return {};

@@ -157,19 +157,34 @@ TEST_F(AccountWritesTest, LockedCurrencyAndReconciledOpeningRefuseTheWholeEdit) 
         account_service::update_account(*database, id("main"), fields("Renamed", {id("ann")}), eur(5000), today));
     EXPECT_EQ(value("SELECT name FROM accounts WHERE id = @main"), "Renamed");
 
-    // Rows other than entries lock the currency too.
+    // Rows other than entries lock the currency too; the editor learns which.
+    using storage::account_repository::CurrencyLock;
     const struct {
         const char* name;
         const char* sql;
+        CurrencyLock cause;
     } lockers[] = {
         {"an entry", "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
                      "VALUES (@t1, @home, '2026-01-01', 'posted', 'Shop', 'standard');"
-                     "INSERT INTO transaction_entries VALUES (@e1, @t1, @savings, 100, 'EUR')"},
-        {"a reconciliation", "INSERT INTO account_reconciliations VALUES (@rec2, @savings, '2026-01-31', 0, 'EUR')"},
+                     "INSERT INTO transaction_entries VALUES (@e1, @t1, @savings, 100, 'EUR')",
+         CurrencyLock::operations},
+        {"a reconciliation", "INSERT INTO account_reconciliations VALUES (@rec2, @savings, '2026-01-31', 0, 'EUR')",
+         CurrencyLock::reconciliation},
+        {"the opening alone", "INSERT INTO transactions (id, household_id, transaction_date, status, label, "
+                              "transaction_kind) VALUES (@t2, @home, '2026-01-01', 'posted', 'Solde initial', "
+                              "'account_opening');"
+                              "INSERT INTO transaction_entries VALUES (@e2, @t2, @savings, 100, 'EUR')",
+         CurrencyLock::opening},
+        {"a scheduled payment", "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, "
+                                "currency_code, frequency, start_date, active) VALUES (@rule, @home, @savings, "
+                                "'Gym', -100, 'EUR', 'monthly', '2026-03-06', 1)",
+         CurrencyLock::schedule},
     };
     for (const auto& locker : lockers) {
         SCOPED_TRACE(locker.name);
         arrange_sql("DELETE FROM transaction_entries WHERE account_id = @savings; "
+                    "DELETE FROM transactions WHERE id IN (@t1, @t2); "
+                    "DELETE FROM recurring_rules WHERE account_id = @savings; "
                     "DELETE FROM account_reconciliations WHERE account_id = @savings");
         ASSERT_TRUE(account_service::update_account(*database, id("savings"), fields("Savings", {id("ann")}, "EUR"),
                                                     std::nullopt, today));
@@ -181,6 +196,7 @@ TEST_F(AccountWritesTest, LockedCurrencyAndReconciledOpeningRefuseTheWholeEdit) 
         auto state = account_service::account_editor_state(*database, id("savings"));
         ASSERT_TRUE(state) << state.error().debug();
         EXPECT_TRUE(state->currency_locked);
+        EXPECT_EQ(state->currency_lock, locker.cause);
     }
     EXPECT_EQ(error_of(account_service::update_account(*database, id("foreign"), fields("X", {id("ann")}),
                                                        std::nullopt, today)),
@@ -191,6 +207,7 @@ TEST_F(AccountWritesTest, EditorStateShowsOpeningAndLocks) {
     auto fresh = account_service::account_editor_state(*database, id("savings"));
     ASSERT_TRUE(fresh) << fresh.error().debug();
     EXPECT_FALSE(fresh->currency_locked);
+    EXPECT_EQ(fresh->currency_lock, storage::account_repository::CurrencyLock::none);
     EXPECT_FALSE(fresh->opening_locked);
     EXPECT_EQ(fresh->opening_balance, eur(0));
     EXPECT_EQ(fresh->opening_date, std::nullopt);

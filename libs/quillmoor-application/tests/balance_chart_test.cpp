@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "ledger_balance_fixture.hpp"
@@ -120,6 +121,42 @@ TEST_F(BalanceChartTest, APointBeforeALaterOpeningHasNoBalance) {
     EXPECT_EQ(dollars->currency, "USD");
     EXPECT_EQ(balances(*dollars), (std::vector<std::int64_t>{-1, 5000, 4000}));
     EXPECT_TRUE(dollars->series->partial_history);
+}
+
+// An account added later holds nothing before it existed: the currency's history
+// starts with its earliest account, whichever account that is.
+TEST_F(BalanceChartTest, TheHistoryStartsWithTheCurrencysEarliestAccount) {
+    constexpr int kCard = 14;
+    arrange("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (" + q(kCard) + ", " +
+            q(kHome) + ", 'Card', 'credit_card', 'EUR');"
+            "INSERT INTO account_owners VALUES (" + q(kCard) + ", " + q(3) + ", 0);");
+    struct Case {
+        const char* name;
+        std::vector<std::tuple<int, const char*, std::int64_t, int, const char*>> entries;
+        int period;
+        std::vector<std::int64_t> expected;
+        bool partial;
+    };
+    const std::vector<Case> cases{
+        {"a card opened today", {{102, "2024-03-15", 20000, kCard, "account_opening"}}, 0,
+         {100000, 100000, 120000}, false},
+        {"a card whose first entry is today", {{102, "2024-03-15", -3000, kCard, "standard"}}, 0,
+         {100000, 100000, 97000}, false},
+        {"a card opened before main", {{102, "2023-11-05", 4000, kCard, "account_opening"}}, 6,
+         {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 4000, 4000}, true},
+        {"savings without opening used before main's opening", {{102, "2023-11-05", 4000, kSavings, "standard"}}, 6,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4000, 4000}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [n, day, amount, account, kind] : c.entries) entry(n, day, amount, account, "EUR", kind);
+        auto loaded = chart(std::string{"EUR"}, c.period);
+        ASSERT_TRUE(loaded) << loaded.error().debug();
+        EXPECT_EQ(balances(*loaded), c.expected);
+        EXPECT_EQ(loaded->series->partial_history, c.partial);
+        arrange("DELETE FROM transaction_entries WHERE transaction_id = " + q(102) + ";"
+                "DELETE FROM transactions WHERE id = " + q(102) + ";");
+    }
 }
 
 TEST_F(BalanceChartTest, ARequestedCurrencyNoAccountUsesFallsBackToTheFirstChoice) {

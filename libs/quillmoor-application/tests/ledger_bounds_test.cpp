@@ -1,5 +1,6 @@
 // Where a new entry may land on an account, on every path that stores one from the
-// editor's screens: a save, a transfer (either side) and an import. An opening no
+// editor's screens: a save, a transfer (either side), an import and a movement of a
+// financial asset. An opening no
 // reconciliation confirms moves back to an earlier entry in the same write; a
 // confirmed opening stays, and an entry before it, or on or before the latest
 // confirmed statement, is refused with the date that bounds the account.
@@ -12,6 +13,7 @@
 
 #include "ledger_request_fixture.hpp"
 #include "quillmoor/application/category_suggestion.hpp"
+#include "quillmoor/application/financial_asset_service.hpp"
 #include "quillmoor/application/import_csv.hpp"
 #include "quillmoor/application/transaction_service.hpp"
 #include "quillmoor/application/transfer_service.hpp"
@@ -24,7 +26,7 @@ using domain::TransactionStatus;
 using storage::transaction_repository::PlannedProvenance;
 using Kind = ApplicationError::Kind;
 
-enum class Path { save, transfer_out, transfer_in, import };
+enum class Path { save, transfer_out, transfer_in, import, asset_movement };
 
 // Every row the ledger keeps sums of, to show a refused write wrote nothing.
 constexpr std::string_view kLedgerState =
@@ -87,6 +89,26 @@ protected:
             if (!batch) return fail(batch.error());
             return {};
         }
+        case Path::asset_movement: {
+            // A fund valued since February: the deposit debits main.
+            arrange_sql("INSERT INTO assets (id, household_id, name, currency, acquisition_date, "
+                        "acquisition_cost_minor, archived, kind) VALUES (@fund, @home, 'Fund', 'EUR', NULL, NULL, 0, "
+                        "'financial_asset');"
+                        "INSERT INTO asset_owners (asset_id, person_id, owner_position) VALUES (@fund, @ann, 0);"
+                        "INSERT INTO asset_valuations (id, asset_id, valuation_date, value_minor, currency) VALUES "
+                        "(@fund_value, @fund, '2024-02-01', 100000, 'EUR');");
+            auto moved = financial_asset_service::record_movement(
+                *database, financial_asset_service::FinancialAssetMovementRequest{.household_id = id("home"),
+                                                                                  .asset_id = id("fund"),
+                                                                                  .account_id = id("main"),
+                                                                                  .effective_date = day,
+                                                                                  .amount = eur(15000),
+                                                                                  .label = "Versement",
+                                                                                  .operation_key = EntityId::generate(),
+                                                                                  .correction_of = std::nullopt});
+            if (!moved) return fail(moved.error());
+            return {};
+        }
         }
         return fail(Kind::Repository);
     }
@@ -100,7 +122,7 @@ protected:
     }
 };
 
-constexpr Path kEveryPath[] = {Path::save, Path::transfer_out, Path::transfer_in, Path::import};
+constexpr Path kEveryPath[] = {Path::save, Path::transfer_out, Path::transfer_in, Path::import, Path::asset_movement};
 
 std::string name_of(Path path) {
     switch (path) {
@@ -108,6 +130,7 @@ std::string name_of(Path path) {
     case Path::transfer_out: return "transfer from the account";
     case Path::transfer_in: return "transfer to the account";
     case Path::import: return "import";
+    case Path::asset_movement: return "financial asset movement";
     }
     return {};
 }

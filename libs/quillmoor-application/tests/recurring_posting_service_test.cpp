@@ -400,7 +400,8 @@ TEST_F(RecurringPostingServiceTest, AConfirmedStatementOnOrAfterTheDueDateRefuse
 
 // Main's opening stands after each due date: posting a standard payment, a transfer or a
 // loan's payment moves it back to the due date while no reconciliation confirms it, and
-// is refused, naming the opening, once one does.
+// is refused, naming the opening, once one does: by the preview already, and by a
+// confirmation of what was shown before the reconciliation.
 TEST_F(RecurringPostingServiceTest, APostingBeforeTheOpeningMovesItOrIsRefusedOnceItIsConfirmed) {
     for (const auto& [rule, day] : {std::pair{"gym", "2024-02-15"}, std::pair{"save", "2024-02-01"},
                                     std::pair{"loan", "2024-02-05"}}) {
@@ -413,10 +414,14 @@ TEST_F(RecurringPostingServiceTest, APostingBeforeTheOpeningMovesItOrIsRefusedOn
                         "'account_opening');"
                         "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
                         "VALUES (@opening_entry, @opening, @main, 250000, 'EUR');");
+            const RecurringPostingPreview shown = previewed(rule, day);
             if (confirmed) {
                 arrange_ids("INSERT INTO account_reconciliations VALUES (@statement, @main, '2024-01-31', 0, 'EUR');");
+                const auto again = preview(rule, day);
+                ASSERT_FALSE(again);
+                EXPECT_EQ(again.error(), (ApplicationError{ApplicationError::Kind::EntryBeforeReconciledOpening,
+                                                           DateLimit{id("main"), date("2024-03-01")}}));
             }
-            const RecurringPostingPreview shown = previewed(rule, day);
             const std::string before = state();
             const auto posted = confirm(shown);
             const std::string opening = value("SELECT transaction_date FROM transactions WHERE id = @opening");

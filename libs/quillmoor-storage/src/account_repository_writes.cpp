@@ -34,6 +34,21 @@ constexpr std::string_view opening_sql =
     "OR EXISTS(SELECT 1 FROM financial_asset_movements WHERE account_id = ?1))"
 
 constexpr std::string_view currency_locked_sql = "SELECT " QUILLMOOR_CURRENCY_LOCK " AS locked";
+// The same rows as QUILLMOOR_CURRENCY_LOCK, told apart by what the user made: the codes
+// are those of CurrencyLock.
+constexpr std::string_view currency_lock_sql =
+    "SELECT CASE "
+    "WHEN EXISTS(SELECT 1 FROM transaction_entries AS e JOIN transactions AS t ON t.id = e.transaction_id "
+    "WHERE e.account_id = ?1 AND t.transaction_kind <> 'account_opening') "
+    "OR EXISTS(SELECT 1 FROM import_batches WHERE account_id = ?1) "
+    "OR EXISTS(SELECT 1 FROM financial_asset_movements WHERE account_id = ?1) THEN 1 "
+    "WHEN EXISTS(SELECT 1 FROM account_reconciliations WHERE account_id = ?1) THEN 3 "
+    "WHEN EXISTS(SELECT 1 FROM recurring_rules WHERE account_id = ?1 OR destination_account_id = ?1) "
+    "OR EXISTS(SELECT 1 FROM recurring_rule_revisions WHERE account_id = ?1 OR destination_account_id = ?1) "
+    "OR EXISTS(SELECT 1 FROM mortgage_details WHERE payment_account_id = ?1) "
+    "OR EXISTS(SELECT 1 FROM mortgage_plan_revisions WHERE payment_account_id = ?1) THEN 4 "
+    "WHEN EXISTS(SELECT 1 FROM transaction_entries WHERE account_id = ?1) THEN 2 "
+    "ELSE 0 END AS cause";
 constexpr std::string_view guarded_update_sql =
     "UPDATE accounts SET name = ?3, account_type = ?4, currency_code = ?5, iban = ?6 "
     "WHERE id = ?1 AND household_id = ?2 AND (currency_code = ?5 OR NOT " QUILLMOOR_CURRENCY_LOCK ")";
@@ -203,6 +218,16 @@ Result<bool> currency_locked(Executor executor, const EntityId& account_id) {
     const std::string account = account_id.to_string();
     return executor.run(
         [&](Connection& connection) { return query_exists(connection, currency_locked_sql, account); });
+}
+
+Result<CurrencyLock> currency_lock(Executor executor, const EntityId& account_id) {
+    const std::string account = account_id.to_string();
+    return executor.run([&](Connection& connection) -> Result<CurrencyLock> {
+        auto cause = query_scalar<std::int64_t>(connection, currency_lock_sql, account);
+        if (!cause) return fail(std::move(cause.error()));
+        if (*cause < 0 || *cause > static_cast<std::int64_t>(CurrencyLock::schedule)) return fail(Kind::Repository);
+        return static_cast<CurrencyLock>(*cause);
+    });
 }
 
 Result<void> insert_account(Executor executor, const domain::Account& account,

@@ -36,8 +36,13 @@ std::optional<BalanceChartView> balance_chart_view(const std::vector<application
     if (known == 0) return std::nullopt;
 
     const auto money = [&](int128 amount) { return text_of(format::format_money(amount, currency_code, locale_index)); };
-    int128 margin = *highest - *lowest > 1 ? (*highest - *lowest) / 8 : 0;
-    if (margin == 0) margin = 1;
+    // An eighth of the values' spread above and below them. Equal balances have no spread:
+    // an eighth of their own size then, so that the top label stands clearly above the
+    // bars rather than one hundredth above them; zero balances keep one hundredth, the
+    // least that gives the axis a height.
+    const int128 spread = *highest - *lowest;
+    const int128 size = *highest < 0 ? -*highest : *highest;
+    const int128 margin = spread == 0 && size != 0 ? size / 8 : std::max<int128>(spread / 8, 1);
     // The range always holds zero, so every bar grows from a true zero.
     const int128 top = std::max<int128>(*highest + margin, 0);
     const int128 bottom = std::min<int128>(*lowest - margin, 0);

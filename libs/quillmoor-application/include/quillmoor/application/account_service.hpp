@@ -12,6 +12,7 @@
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/household.hpp"
 #include "quillmoor/domain/money.hpp"
+#include "quillmoor/storage/account_repository.hpp"
 #include "quillmoor/storage/executor.hpp"
 
 // The household's accounts, read afresh on every call.
@@ -45,6 +46,8 @@ struct AccountEditorState {
     domain::Account account;
     // Rows that carry amounts in the account's currency name it (currency_locked).
     bool currency_locked = false;
+    // What locks it (none when it is not locked).
+    storage::account_repository::CurrencyLock currency_lock = storage::account_repository::CurrencyLock::none;
     domain::Money opening_balance;  // zero without an opening
     std::optional<domain::CalendarDate> opening_date;
     // A reconciliation confirms the account, whatever its date.

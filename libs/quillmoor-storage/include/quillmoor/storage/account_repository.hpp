@@ -122,6 +122,13 @@ struct NewOpening {
 // currency would leave those rows in the old one.
 [[nodiscard]] Result<bool> currency_locked(Executor executor, const domain::EntityId& account_id);
 
+// Why currency_locked holds, by what the user made, the first that applies in this
+// order: operations (entries other than the opening, an import, an asset movement),
+// a reconciliation, a scheduled payment or a loan paid from the account, the opening
+// balance alone.
+enum class CurrencyLock { none = 0, operations = 1, opening = 2, reconciliation = 3, schedule = 4 };
+[[nodiscard]] Result<CurrencyLock> currency_lock(Executor executor, const domain::EntityId& account_id);
+
 // The account row, its owners at positions 0, 1, ... in the account's owner
 // order, and the opening when given, in one transaction.
 [[nodiscard]] Result<void> insert_account(Executor executor, const domain::Account& account,
