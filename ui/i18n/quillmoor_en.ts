@@ -2072,6 +2072,10 @@
         <source>Aucune dépense comptabilisée.</source>
         <translation>No posted expenses.</translation>
     </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Loading…</translation>
+    </message>
 </context>
 <context>
     <name>DashboardCurrencyNote</name>
@@ -2100,6 +2104,10 @@
     <message>
         <source>Aucune opération comptabilisée.</source>
         <translation>No posted transactions.</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Loading…</translation>
     </message>
 </context>
 <context>
@@ -2156,8 +2164,12 @@
         <translation>Loading…</translation>
     </message>
     <message>
-        <source> comptes · </source>
-        <translation> accounts · </translation>
+        <source>%1 compte</source>
+        <translation>%1 account</translation>
+    </message>
+    <message>
+        <source>%1 comptes</source>
+        <translation>%1 accounts</translation>
     </message>
     <message>
         <source>Par devise</source>

@@ -2072,6 +2072,10 @@
         <source>Aucune dépense comptabilisée.</source>
         <translation>No hay gastos contabilizados.</translation>
     </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Cargando…</translation>
+    </message>
 </context>
 <context>
     <name>DashboardCurrencyNote</name>
@@ -2100,6 +2104,10 @@
     <message>
         <source>Aucune opération comptabilisée.</source>
         <translation>No hay operaciones contabilizadas.</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Cargando…</translation>
     </message>
 </context>
 <context>
@@ -2156,8 +2164,12 @@
         <translation>Cargando…</translation>
     </message>
     <message>
-        <source> comptes · </source>
-        <translation> cuentas · </translation>
+        <source>%1 compte</source>
+        <translation>%1 cuenta</translation>
+    </message>
+    <message>
+        <source>%1 comptes</source>
+        <translation>%1 cuentas</translation>
     </message>
     <message>
         <source>Par devise</source>

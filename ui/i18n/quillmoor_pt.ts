@@ -2072,6 +2072,10 @@
         <source>Aucune dépense comptabilisée.</source>
         <translation>Não há despesas contabilizadas.</translation>
     </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>A carregar…</translation>
+    </message>
 </context>
 <context>
     <name>DashboardCurrencyNote</name>
@@ -2100,6 +2104,10 @@
     <message>
         <source>Aucune opération comptabilisée.</source>
         <translation>Não há operações contabilizadas.</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>A carregar…</translation>
     </message>
 </context>
 <context>
@@ -2156,8 +2164,12 @@
         <translation>A carregar…</translation>
     </message>
     <message>
-        <source> comptes · </source>
-        <translation> contas · </translation>
+        <source>%1 compte</source>
+        <translation>%1 conta</translation>
+    </message>
+    <message>
+        <source>%1 comptes</source>
+        <translation>%1 contas</translation>
     </message>
     <message>
         <source>Par devise</source>
