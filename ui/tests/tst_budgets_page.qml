@@ -355,9 +355,9 @@ Item {
         // The line panel is framed in the light border of the theme.
         function test_line_panel_border_data() {
             return [
-                { tag: "Blue", theme: 0, colour: "#dce5f1" },
-                { tag: "Green", theme: 1, colour: "#dcebe1" },
-                { tag: "Dark", theme: 4, colour: "#2d333d" },
+                { tag: "Blue", theme: 0, rgb: [220, 229, 241] },
+                { tag: "Green", theme: 1, rgb: [220, 235, 225] },
+                { tag: "Dark", theme: 4, rgb: [45, 51, 61] },
             ]
         }
 
@@ -366,7 +366,8 @@ Item {
             const dialog = findChild(page, "line_editor").item
             Theme.theme_index = data.theme
             compare(dialog.border.width, 1)
-            same_colour(dialog.border.color, data.colour, data.tag)
+            same_colour(dialog.border.color, Qt.rgba(data.rgb[0] / 255, data.rgb[1] / 255, data.rgb[2] / 255, 1),
+                        data.tag)
         }
 
         function test_dialog_modes_and_write_back() {
