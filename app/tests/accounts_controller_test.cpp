@@ -110,14 +110,46 @@ TEST_F(AccountsControllerTest, TheListShowsBalancesOwnersGapsAndTotalsPerCurrenc
 
     EXPECT_EQ(window().get_header_total_text().toStdString(), "3");
     EXPECT_TRUE(window().get_header_account_count());
-    EXPECT_EQ(window().get_header_caption_text().toStdString(), money(0, "CHF") + " · " + money(7950));
+    EXPECT_EQ(window().get_header_caption_text().toStdString(), money(7950) + " · " + money(0, "CHF"));
     const RecordListModel* totals = window().get_account_totals();
     ASSERT_EQ(totals->count(), 2);
-    EXPECT_EQ(totals->row<AccountTotalData>(0).currency.toStdString(), "CHF");
-    EXPECT_FALSE(totals->row<AccountTotalData>(0).plural);
-    EXPECT_EQ(totals->row<AccountTotalData>(1).count_text.toStdString(), "2");
-    EXPECT_TRUE(totals->row<AccountTotalData>(1).plural);
+    EXPECT_EQ(totals->row<AccountTotalData>(1).currency.toStdString(), "CHF");
+    EXPECT_FALSE(totals->row<AccountTotalData>(1).plural);
+    EXPECT_EQ(totals->row<AccountTotalData>(0).count_text.toStdString(), "2");
+    EXPECT_TRUE(totals->row<AccountTotalData>(0).plural);
     EXPECT_EQ(window().get_account_choices()->count(), 3);
+}
+
+// The balance card and the totals read the main currency first, then the others by code,
+// as every other figure per currency does.
+TEST_F(AccountsControllerTest, TheBalancesPutTheMainCurrencyFirst) {
+    stored_account("Euro", "EUR", 100);
+    stored_account("Swiss", "CHF", 200);
+    stored_account("Dollar", "USD", 300);
+    const auto amount = [this](std::string_view code) {
+        return code == "EUR" ? money(100) : code == "CHF" ? money(200, "CHF") : money(300, "USD");
+    };
+    struct Case {
+        const char* main_currency;
+        std::vector<std::string_view> order;
+    };
+    const std::vector<Case> cases{
+        {"EUR", {"EUR", "CHF", "USD"}},
+        {"USD", {"USD", "CHF", "EUR"}},
+        {"CHF", {"CHF", "EUR", "USD"}},
+        {"GBP", {"CHF", "EUR", "USD"}},  // no account in it: by code
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.main_currency);
+        window().set_main_currency(c.main_currency);
+        load();
+        std::string caption;
+        for (const auto code : c.order) caption += (caption.empty() ? "" : " · ") + amount(code);
+        EXPECT_EQ(window().get_header_caption_text().toStdString(), caption);
+        const RecordListModel* totals = window().get_account_totals();
+        ASSERT_EQ(totals->count(), 3);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(totals->row<AccountTotalData>(i).currency.toStdString(), c.order[i]);
+    }
 }
 
 TEST_F(AccountsControllerTest, OnlyTheNewestListLoadIsShown) {

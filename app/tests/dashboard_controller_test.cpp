@@ -220,9 +220,10 @@ protected:
         const std::string n = std::to_string(++rows_);
         return std::string(8, prefix) + "-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
     }
+    // `prefix` starts the operation's id, so that ids need not follow the order of writing.
     void operation(const std::string& day, const std::string& status, const std::string& label,
-                   std::vector<std::pair<std::string, std::int64_t>> entries) {
-        const std::string tx = next_id('c');
+                   std::vector<std::pair<std::string, std::int64_t>> entries, char prefix = 'c') {
+        const std::string tx = next_id(prefix);
         run_sql("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
                 "SELECT '" + tx + "', id, '" + day + "', '" + status + "', '" + label + "', '" +
                 (entries.size() == 2 ? "transfer" : "standard") + "' FROM households");
@@ -256,8 +257,11 @@ TEST_F(DashboardControllerTest, ShowsTheFiguresOfTheDataFile) {
     const std::string savings = account("Livret", "EUR");
     operation("2026-03-10", "posted", "Salaire", {{main, 250000}});
     operation("2026-03-12", "posted", "Épargne", {{main, -50000}, {savings, 50000}});
-    operation("2026-03-14", "posted", "Boulangerie", {{main, -1250}});
+    operation("2026-03-14", "posted", "Boulangerie", {{main, -1250}}, 'f');
     operation("2026-03-20", "planned", "Dentiste", {{main, -6000}});
+    // Written after the bakery on the same day, with a smaller id.
+    operation("2026-03-14", "posted", "Café", {{main, -350}}, 'a');
+    operation("2026-03-15", "planned", "Pharmacie", {{main, -900}});
     window().set_header_total_text("2");  // the accounts page's figure: never the dashboard's to write
     install();
     refresh();
@@ -265,25 +269,30 @@ TEST_F(DashboardControllerTest, ShowsTheFiguresOfTheDataFile) {
     EXPECT_FALSE(window().get_dashboard_state());
     EXPECT_TRUE(window().get_dashboard_status_text().isEmpty());
     EXPECT_EQ(window().get_header_total_text(), "2");
-    EXPECT_EQ(window().get_dashboard_count_text(), "1");
+    EXPECT_EQ(window().get_dashboard_count_text(), "2");
+    // The newest day first, the last written first within a day; the opening and the
+    // planned operation still to come are left out (it is listed under "À venir").
     const auto recent = list<DashboardRecentData>(window().get_dashboard_recent());
-    ASSERT_EQ(recent.size(), 4u);  // the opening is left out
-    EXPECT_EQ(recent[0].label, "Dentiste");
+    std::vector<QString> labels;
+    for (const auto& row : recent) labels.push_back(row.label);
+    EXPECT_EQ(labels, (std::vector<QString>{"Pharmacie", QString::fromUtf8("Café"), "Boulangerie",
+                                            QString::fromUtf8("Courant → Livret"), "Salaire"}));
+    ASSERT_EQ(recent.size(), 5u);
     EXPECT_TRUE(recent[0].planned);
     EXPECT_EQ(recent[0].status, "Prévue");
     EXPECT_EQ(recent[0].tone, 2);
-    EXPECT_EQ(recent[1].label, "Boulangerie");
-    EXPECT_EQ(recent[1].account, "Courant");
-    EXPECT_EQ(recent[2].account, "Virement");
-    EXPECT_EQ(recent[2].label, QString::fromUtf8("Courant → Livret"));
-    EXPECT_EQ(recent[2].tone, 0);
-    EXPECT_FALSE(recent[2].amount.contains(QChar(0x2212)));
+    EXPECT_EQ(recent[2].account, "Courant");
+    EXPECT_FALSE(recent[2].planned);
+    EXPECT_EQ(recent[3].account, "Virement");
+    EXPECT_EQ(recent[3].tone, 0);
+    EXPECT_FALSE(recent[3].amount.contains(QChar(0x2212)));
     const auto upcoming = list<CompositionData>(window().get_dashboard_list_a());
-    ASSERT_EQ(upcoming.size(), 1u);
-    EXPECT_EQ(upcoming[0].label, "Dentiste");
-    EXPECT_EQ(upcoming[0].detail, "20/03");
-    EXPECT_TRUE(upcoming[0].flag);
-    EXPECT_EQ(upcoming[0].percent, -1);
+    ASSERT_EQ(upcoming.size(), 2u);
+    EXPECT_EQ(upcoming[0].label, "Pharmacie");
+    EXPECT_EQ(upcoming[1].label, "Dentiste");
+    EXPECT_EQ(upcoming[1].detail, "20/03");
+    EXPECT_TRUE(upcoming[1].flag);
+    EXPECT_EQ(upcoming[1].percent, -1);
     EXPECT_EQ(window().get_dashboard_text_a(), "EUR");
     EXPECT_EQ(list<DashboardBudgetData>(window().get_dashboard_budgets()).size(), 2u);
     EXPECT_TRUE(window().get_dashboard_text_f().startsWith('+'));

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/table_columns.js" as TableColumns
+import "../widgets/list_models.js" as ListModels
 
 // The card of the month's lines: a heading, then the header and the rows in one scrolled
 // content, as wide as the columns need at the least, so a narrow page scrolls sideways
@@ -15,15 +16,43 @@ Item {
     // The most height the page can give the table.
     property real available_height: 600
 
+    // The widest the name column grows for a long name; past it a name wraps onto a second line.
+    property real longest_name_column: 300
+
     readonly property int line_count: root.lines ? root.lines.count : 0
+    // The name column is as wide as the month's longest name (with its cell padding), never
+    // narrower than its base width nor wider than its bound.
+    readonly property real name_column_width: {
+        let longest = 0
+        for (let i = 0; i < ListModels.row_count(root.lines); ++i) {
+            const line = ListModels.row_at(root.lines, i)
+            longest = Math.max(longest, name_metrics.advanceWidth(line ? String(line.name) : ""))
+        }
+        const base = TableColumns.entry(root.columns ? root.columns.min_widths : null, 0)
+        return Math.max(base, Math.min(root.longest_name_column, Math.ceil(longest) + 13))
+    }
+    readonly property var table_columns: {
+        const fitted = Object.assign({}, root.columns)
+        const widths = root.columns && root.columns.min_widths ? root.columns.min_widths.slice() : [0, 0, 0, 0, 0, 0]
+        widths[0] = root.name_column_width
+        fitted.min_widths = widths
+        return fitted
+    }
     readonly property real visible_width: Math.max(root.width - 32, 50)
-    readonly property real rows_width: TableColumns.table_width(root.columns, root.visible_width - 18)
+    readonly property real rows_width: TableColumns.table_width(root.table_columns, root.visible_width - 18)
     readonly property real content_height: table_column.height
 
     signal edit_line(string line_id)
     signal delete_line(string line_id)
 
     height: Math.min(94 + root.content_height, Math.max(root.available_height, 174))
+
+    // The type of the name column's cells (the emphasised column of the rows).
+    FontMetrics {
+        id: name_metrics
+        font.pixelSize: 14
+        font.weight: 600
+    }
 
     CardShadow {
         anchors.fill: parent
@@ -75,7 +104,7 @@ Item {
                 objectName: "table_header"
                 width: root.rows_width
                 height: 38
-                columns: root.columns
+                columns: root.table_columns
                 first_title: qsTr("Catégorie")
                 second_title: qsTr("Budget")
                 third_title: qsTr("Dépensé")
@@ -94,7 +123,7 @@ Item {
                     required property var model
                     objectName: "budget_row_" + row.index
                     width: root.rows_width
-                    columns: root.columns
+                    columns: root.table_columns
                     emphasis_column: 0
                     cell_1: row.model.name
                     cell_2: row.model.planned

@@ -53,11 +53,11 @@ Item {
             width: 1
             height: 6
         }
-        QQC.Button {
+        Button {
             objectName: "action"
-            width: 210
-            height: Math.max(32, implicitHeight)
-            highlighted: true
+            width: Math.max(210, implicitWidth)
+            height: 34
+            primary: true
             text: qsTr("Ajouter une catégorie")
             onClicked: root.action_clicked()
         }

@@ -111,10 +111,13 @@ Item {
                 id: left_group
                 spacing: 8
                 height: 34
-                MonthRowButton {
+                Button {
                     objectName: "previous_month_button"
+                    width: 34
+                    height: 34
+                    horizontal_padding: 0
                     text: "‹"
-                    Accessible.name: qsTr("Mois précédent")
+                    accessible_label: qsTr("Mois précédent")
                     onClicked: root.previous_month()
                 }
                 Text {
@@ -130,20 +133,25 @@ Item {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
-                MonthRowButton {
+                Button {
                     objectName: "next_month_button"
+                    width: 34
+                    height: 34
+                    horizontal_padding: 0
                     text: "›"
-                    Accessible.name: qsTr("Mois suivant")
+                    accessible_label: qsTr("Mois suivant")
                     onClicked: root.next_month()
                 }
-                MonthRowButton {
+                Button {
                     objectName: "current_month_button"
+                    height: 34
                     text: qsTr("Mois courant")
                     onClicked: root.current_month()
                 }
-                MonthRowButton {
+                Button {
                     objectName: "copy_button"
                     visible: !root.no_budget_lines
+                    height: 34
                     enabled: !root.busy
                     text: qsTr("Dupliquer vers ") + root.next_month_title
                     onClicked: root.copy_to_next_month()
@@ -178,6 +186,8 @@ Item {
             }
         }
 
+        // Beside the line panel at 1280 px the cards are about 145 px wide: their captions
+        // may shrink further than the dashboard's.
         Row {
             objectName: "cards_row"
             width: root.cards_row_width
@@ -187,6 +197,7 @@ Item {
                 objectName: "planned_card"
                 width: root.card_width
                 framed: true
+                caption_minimum_size: 8
                 icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
                 title: qsTr("Budget")
                 value: root.planned_text
@@ -196,6 +207,7 @@ Item {
                 objectName: "spent_card"
                 width: root.card_width
                 framed: true
+                caption_minimum_size: 8
                 icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
                 title: qsTr("Dépensé")
                 value: root.spent_text
@@ -205,6 +217,7 @@ Item {
                 objectName: "remaining_card"
                 width: root.card_width
                 framed: true
+                caption_minimum_size: 8
                 icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
                 title: qsTr("Restant")
                 value: root.remaining_text
@@ -215,6 +228,7 @@ Item {
                 objectName: "used_card"
                 width: root.card_width
                 framed: true
+                caption_minimum_size: 8
                 icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
                 title: qsTr("Utilisé")
                 value: root.used_percent_text

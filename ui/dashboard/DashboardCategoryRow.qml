@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// One expense category of the last 31 days: its name, a bar relative to the largest
-// category, and its amount (which shrinks to fit, never cut). 30 px high; used by both
+// One expense category of the last 31 days: its name (on two lines when long), a bar
+// relative to the largest category, and its amount (which shrinks to fit, never cut). 30 px high; used by both
 // layouts of the dashboard.
 Item {
     id: root
@@ -27,7 +27,10 @@ Item {
         font.pixelSize: 12
         color: Theme.text
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+        // A long name takes a second line, in a smaller size when it needs it, never cut.
+        wrapMode: Text.WordWrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 8
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

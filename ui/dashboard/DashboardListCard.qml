@@ -18,10 +18,42 @@ DashboardCard {
 
     signal action_clicked()
 
+    // Whether a row's title is longer than its line (beside the row's percentage).
+    function two_line_title(row) {
+        if (!row) {
+            return false
+        }
+        const percent_room = row.percent >= 0 ? percent_metrics.advanceWidth(row.percent + " %") : 0
+        return title_metrics.advanceWidth(String(row.label)) > root.line_width - percent_room
+    }
+
+    // The types of a row's title and percentage.
+    FontMetrics {
+        id: title_metrics
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+    }
+    FontMetrics {
+        id: percent_metrics
+        font.pixelSize: 12
+    }
+
     readonly property int row_count: ListModels.row_count(root.rows)
     readonly property real inner_width: Math.max(0, root.width - 36)
     // The rows start under the header: the button's 34 px, or a title that needed two lines.
     readonly property real body_y: 18 + Math.max(34, title_text.height) + 12
+    readonly property real line_width: Math.max(0, root.inner_width - 18)
+    // The height that shows every row without scrolling: the header, the rows (42 px, or 52
+    // with a bar, 16 more with a two-line title) and the bottom padding.
+    readonly property real rows_height: {
+        let sum = 0
+        for (let i = 0; i < root.row_count; ++i) {
+            const row = ListModels.row_at(root.rows, i)
+            sum += (row && row.percent >= 0 ? 52 : 42) + (root.two_line_title(row) ? 16 : 0)
+        }
+        return sum
+    }
+    readonly property real natural_height: root.body_y + root.rows_height + 18
 
     DashboardCardTitle {
         id: title_text
@@ -79,6 +111,7 @@ DashboardCard {
             objectName: "list_row_" + index
             list_width: list.width
             item: ListModels.row_at(root.rows, index)
+            two_line_title: root.two_line_title(item)
         }
     }
 }

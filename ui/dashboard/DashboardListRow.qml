@@ -4,20 +4,30 @@ import Quillmoor
 
 // One row of a dashboard list card: a title (with its percentage when the row has one),
 // then a detail on the left and an amount on the right; a row with a percentage has a
-// 5-px bar under them (red when alerting, amber above 79 %, else green). 42 or 52 px.
+// 5-px bar under them (red when alerting, amber above 79 %, else green). 42 or 52 px, and
+// 16 more when the title takes two lines.
 Item {
     id: root
 
     // One CompositionData record: text (amount), detail, label (title), percent (−1: none), flag (alert).
     property var item: null
     property real list_width: 0
+    // A title longer than its line goes on two (the card decides, as it sums the heights).
+    property bool two_line_title: false
 
     readonly property int percent: root.item ? root.item.percent : -1
     readonly property bool alert: root.item ? root.item.flag : false
     readonly property real line_width: Math.max(0, root.list_width - 18)
+    readonly property real title_extra: root.two_line_title ? 16 : 0
+    // The amount and the detail share their line: the detail keeps its own width up to half
+    // the line, the amount (110 px at the least) the rest; each shrinks to its part.
+    readonly property real amount_width: Math.max(Math.min(110, root.line_width),
+                                                  Math.min(amount.implicitWidth,
+                                                           root.line_width - 8 - Math.min(detail.implicitWidth,
+                                                                                          root.line_width / 2)))
 
     width: root.list_width
-    height: root.percent < 0 ? 42 : 52
+    height: (root.percent < 0 ? 42 : 52) + root.title_extra
 
     Text {
         id: percent_label
@@ -37,14 +47,16 @@ Item {
         x: 0
         y: 0
         width: Math.max(0, root.line_width - (root.percent >= 0 ? percent_label.implicitWidth : 0))
+        height: root.two_line_title ? 32 : implicitHeight
         text: root.item ? root.item.label : ""
         textFormat: Text.PlainText
         font.pixelSize: 13
         font.weight: Font.DemiBold
         color: Theme.text
-        // A long name shrinks to its line rather than lose its end.
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 9
+        // A long name takes its second line, and shrinks there rather than lose its end.
+        wrapMode: root.two_line_title ? Text.WordWrap : Text.NoWrap
+        fontSizeMode: root.two_line_title ? Text.Fit : Text.HorizontalFit
+        minimumPixelSize: 8
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -52,8 +64,8 @@ Item {
         id: amount
         objectName: "list_row_amount"
         x: root.line_width - width
-        y: 20
-        width: Math.max(110, Math.min(implicitWidth, root.line_width))
+        y: 20 + root.title_extra
+        width: root.amount_width
         text: root.item ? root.item.text : ""
         textFormat: Text.PlainText
         font.pixelSize: 13
@@ -66,10 +78,11 @@ Item {
         Accessible.name: text
     }
     Text {
+        id: detail
         objectName: "list_row_detail"
         x: 0
-        y: 20
-        width: Math.max(0, root.line_width - amount.width)
+        y: 20 + root.title_extra
+        width: Math.max(0, root.line_width - amount.width - 8)
         text: root.item ? root.item.detail : ""
         textFormat: Text.PlainText
         font.pixelSize: 12
@@ -83,7 +96,7 @@ Item {
         objectName: "list_row_track"
         visible: root.percent >= 0
         x: 0
-        y: 41
+        y: 41 + root.title_extra
         width: root.line_width
         height: 5
         radius: 3

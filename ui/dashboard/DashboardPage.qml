@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/list_models.js" as ListModels
 
 // The dashboard: the page header, five key figures, the error line, the charts (three
 // cards in a row from a page width of 1400, else two above the distribution), and the
@@ -31,6 +32,8 @@ Item {
     property var category_series: null
     property var recent_operations: null
     property bool recent_loading: false
+    // The dashboard's own figures are being read (from the start until the first result).
+    property bool figures_loading: false
     property var upcoming_payments: null
     property var budget_lines: null
 
@@ -46,7 +49,17 @@ Item {
     readonly property real charts_height: page.wide ? 276 : 276 + 14 + narrow_distribution.height
     readonly property real lower_y: page.charts_y + page.charts_height + 18
     readonly property real viewport_height: Math.max(page.page_height, page.wide ? 840 : 1080)
-    readonly property real lower_height: Math.max(290, page.viewport_height - 24 - page.lower_y)
+    readonly property real base_lower_height: Math.max(290, page.viewport_height - 24 - page.lower_y)
+    // "Budgets du mois" is as tall as its rows (the few the dashboard keeps), so none hides
+    // behind a scroll bar; "À venir" takes the rest of the column, two rows at the least, and
+    // the lower block grows (the page scrolls) when the column needs more.
+    readonly property bool budgets_listed: ListModels.row_count(page.budget_lines) > 0
+    readonly property real budgets_card_height: page.budgets_listed ? budgets_card.natural_height
+                                                                    : (page.base_lower_height - 14) / 2
+    readonly property real upcoming_least_height: 82 + 2 * 42
+    readonly property real lower_height: Math.max(page.base_lower_height,
+                                                  page.budgets_listed ? page.budgets_card_height + 14
+                                                                        + page.upcoming_least_height : 0)
     readonly property real column_width: page.wide ? (page.content_width - 28) / 3 : (page.content_width - 14) / 3
     readonly property real chart_card_width: page.wide ? (page.content_width - 28) / 3 : (page.content_width - 14) / 2
 
@@ -137,11 +150,13 @@ Item {
                         x: 0
                         width: page.chart_card_width
                         series: page.income_expense_series
+                        loading: page.figures_loading
                     }
                     DashboardCategoryCard {
                         x: page.chart_card_width + 14
                         width: page.chart_card_width
                         series: page.category_series
+                        loading: page.figures_loading
                     }
                     DashboardDistributionCard {
                         x: 2 * (page.chart_card_width + 14)
@@ -174,11 +189,13 @@ Item {
                             x: 0
                             width: page.chart_card_width
                             series: page.income_expense_series
+                            loading: page.figures_loading
                         }
                         DashboardCategoryCard {
                             x: page.chart_card_width + 14
                             width: page.chart_card_width
                             series: page.category_series
+                            loading: page.figures_loading
                         }
                     }
                 }
@@ -215,7 +232,7 @@ Item {
                     objectName: "upcoming_card"
                     x: page.content_width - page.column_width
                     width: page.column_width
-                    height: (page.lower_height - 14) / 2
+                    height: page.lower_height - 14 - page.budgets_card_height
                     title: qsTr("À venir")
                     action_text: qsTr("Échéances")
                     empty_text: qsTr("Aucune échéance prévue dans les 30 prochains jours.")
@@ -224,11 +241,12 @@ Item {
                     onAction_clicked: page.open_scheduled_payments()
                 }
                 DashboardListCard {
+                    id: budgets_card
                     objectName: "budgets_card"
                     x: page.content_width - page.column_width
-                    y: (page.lower_height - 14) / 2 + 14
+                    y: page.lower_height - page.budgets_card_height
                     width: page.column_width
-                    height: (page.lower_height - 14) / 2
+                    height: page.budgets_card_height
                     title: qsTr("Budgets du mois")
                     action_text: qsTr("Budgets")
                     empty_text: qsTr("Aucun budget défini pour ce mois.")
@@ -240,6 +258,11 @@ Item {
         }
     }
 
+    // "1 compte", "3 comptes": the singular for one.
+    function account_count_words(count_text) {
+        return Number(count_text) === 1 ? qsTr("%1 compte").arg(count_text) : qsTr("%1 comptes").arg(count_text)
+    }
+
     // The five key figures, left to right: balances, planned, income, expenses, net.
     function key_figure(index) {
         switch (index) {
@@ -247,8 +270,11 @@ Item {
             return {
                 title: qsTr("Solde des comptes"),
                 value: page.loading ? qsTr("Chargement…") : page.total_balance_text,
-                caption: page.account_count_text + qsTr(" comptes · ")
-                         + (page.balances_by_currency ? qsTr("Par devise") : qsTr("Comptabilisé")),
+                // While the accounts load the value says so, and a count not read yet is not
+                // claimed as none.
+                caption: page.loading && Number(page.account_count_text) === 0 ? ""
+                         : page.account_count_words(page.account_count_text) + " · "
+                           + (page.balances_by_currency ? qsTr("Par devise") : qsTr("Comptabilisé")),
                 icon: "qrc:/qt/qml/Quillmoor/icons/nav_accounts.svg",
                 icon_color: Theme.accent,
                 value_color: Theme.text

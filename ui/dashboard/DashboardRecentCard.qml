@@ -25,7 +25,8 @@ DashboardCard {
     readonly property real inner_width: Math.max(0, root.width - 36)
     readonly property var columns: ({
         centered: [false, false, false, false, false, false],
-        flex: [0, 3, 0, 1, 0, 0],
+        // The account's name gets a third of the free width: a long one wraps within the row.
+        flex: [0, 2, 0, 1, 0, 0],
         // The date column is 10 px wider than 86 so that a full date fits in the wider font used here.
         min_widths: [96, 120, 0, 90, 0, 144],
         right_aligned: [false, false, false, false, false, true],

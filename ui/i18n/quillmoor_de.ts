@@ -2092,6 +2092,10 @@
         <source>Aucune dépense comptabilisée.</source>
         <translation>Keine gebuchten Ausgaben.</translation>
     </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Laden…</translation>
+    </message>
 </context>
 <context>
     <name>DashboardCurrencyNote</name>
@@ -2120,6 +2124,10 @@
     <message>
         <source>Aucune opération comptabilisée.</source>
         <translation>Keine gebuchten Vorgänge.</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Laden…</translation>
     </message>
 </context>
 <context>
@@ -2176,8 +2184,12 @@
         <translation>Laden…</translation>
     </message>
     <message>
-        <source> comptes · </source>
-        <translation> Konten · </translation>
+        <source>%1 compte</source>
+        <translation>%1 Konto</translation>
+    </message>
+    <message>
+        <source>%1 comptes</source>
+        <translation>%1 Konten</translation>
     </message>
     <message>
         <source>Par devise</source>

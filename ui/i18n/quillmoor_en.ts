@@ -2092,6 +2092,10 @@
         <source>Aucune dépense comptabilisée.</source>
         <translation>No posted expenses.</translation>
     </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Loading…</translation>
+    </message>
 </context>
 <context>
     <name>DashboardCurrencyNote</name>
@@ -2120,6 +2124,10 @@
     <message>
         <source>Aucune opération comptabilisée.</source>
         <translation>No posted transactions.</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Loading…</translation>
     </message>
 </context>
 <context>
@@ -2176,8 +2184,12 @@
         <translation>Loading…</translation>
     </message>
     <message>
-        <source> comptes · </source>
-        <translation> accounts · </translation>
+        <source>%1 compte</source>
+        <translation>%1 account</translation>
+    </message>
+    <message>
+        <source>%1 comptes</source>
+        <translation>%1 accounts</translation>
     </message>
     <message>
         <source>Par devise</source>

@@ -2092,6 +2092,10 @@
         <source>Aucune dépense comptabilisée.</source>
         <translation>No hay gastos contabilizados.</translation>
     </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Cargando…</translation>
+    </message>
 </context>
 <context>
     <name>DashboardCurrencyNote</name>
@@ -2120,6 +2124,10 @@
     <message>
         <source>Aucune opération comptabilisée.</source>
         <translation>No hay operaciones contabilizadas.</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Cargando…</translation>
     </message>
 </context>
 <context>
@@ -2176,8 +2184,12 @@
         <translation>Cargando…</translation>
     </message>
     <message>
-        <source> comptes · </source>
-        <translation> cuentas · </translation>
+        <source>%1 compte</source>
+        <translation>%1 cuenta</translation>
+    </message>
+    <message>
+        <source>%1 comptes</source>
+        <translation>%1 cuentas</translation>
     </message>
     <message>
         <source>Par devise</source>

@@ -2092,6 +2092,10 @@
         <source>Aucune dépense comptabilisée.</source>
         <translation>Não há despesas contabilizadas.</translation>
     </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>A carregar…</translation>
+    </message>
 </context>
 <context>
     <name>DashboardCurrencyNote</name>
@@ -2120,6 +2124,10 @@
     <message>
         <source>Aucune opération comptabilisée.</source>
         <translation>Não há operações contabilizadas.</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>A carregar…</translation>
     </message>
 </context>
 <context>
@@ -2176,8 +2184,12 @@
         <translation>A carregar…</translation>
     </message>
     <message>
-        <source> comptes · </source>
-        <translation> contas · </translation>
+        <source>%1 compte</source>
+        <translation>%1 conta</translation>
+    </message>
+    <message>
+        <source>%1 comptes</source>
+        <translation>%1 contas</translation>
     </message>
     <message>
         <source>Par devise</source>

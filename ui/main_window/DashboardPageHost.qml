@@ -22,6 +22,7 @@ DashboardPage {
     loading: page.mw.accounts_state || page.mw.transactions_state
     // The recent card says "Chargement…" until the dashboard's own figures arrive.
     recent_loading: page.mw.accounts_state || page.mw.transactions_state || page.mw.dashboard_state
+    figures_loading: page.mw.dashboard_state
     total_balance_text: page.mw.header_caption_text
     account_count_text: page.mw.header_total_text
     balances_by_currency: page.mw.header_account_count

@@ -38,6 +38,11 @@ Item {
         SignalSpy {}
     }
 
+    Component {
+        id: lines_component
+        ListModel {}
+    }
+
     TestCase {
         name: "BudgetsPage"
         when: windowShown
@@ -153,21 +158,50 @@ Item {
             const page = with_lines({ next_month_title: "Avril 2026" })
             for (const name of ["previous_month_button", "next_month_button"]) {
                 const button = findChild(page, name)
-                // A one-character label: a square button, not the style's wide default.
-                compare(button.width, 32, name)
-                verify(button.height >= 32, name)
+                // A one-character label: a square button, not a wide default.
+                compare(button.width, 34, name)
+                compare(button.height, 34, name)
             }
             for (const name of ["current_month_button", "copy_button"]) {
                 const button = findChild(page, name)
-                compare(button.width, button.implicitContentWidth + button.leftPadding + button.rightPadding, name)
-                verify(button.contentItem.implicitWidth <= button.availableWidth + 0.5, name + " holds its label")
+                compare(button.width, button.implicitWidth, name)
+                const label = findChild(button, "label")
+                verify(label.implicitWidth <= button.width - 2 * button.horizontal_padding + 0.5, name + " holds its label")
             }
             // Packed left, 8 apart: "‹", the title (at least 150 px), "›".
             const previous = findChild(page, "previous_month_button")
             const title = findChild(page, "month_title")
             verify(title.width >= 150)
-            compare(title.x, previous.x + 32 + 8)
+            compare(title.x, previous.x + 34 + 8)
             compare(findChild(page, "next_month_button").x, title.x + title.width + 8)
+        }
+
+        // Every button of the page is the program's own, in the theme's colours, not the
+        // toolkit's plain one.
+        function test_buttons_are_the_programs_own_data() {
+            return [
+                { tag: "previous month", name: "previous_month_button", lines: true, primary: false },
+                { tag: "next month", name: "next_month_button", lines: true, primary: false },
+                { tag: "current month", name: "current_month_button", lines: true, primary: false },
+                { tag: "copy", name: "copy_button", lines: true, primary: false },
+                { tag: "add a category", name: "action", lines: false, primary: true },
+                { tag: "cancel", name: "cancel_button", lines: true, editor: true, primary: false },
+            ]
+        }
+
+        function test_buttons_are_the_programs_own(data) {
+            const page = data.lines ? with_lines({ editor_open: !!data.editor }) : make({ no_budget_lines: true })
+            const button = findChild(page, data.name)
+            verify(button, data.name)
+            verify(button.primary !== undefined, "the program's button")
+            compare(button.primary, data.primary)
+            compare(button.height, 34)
+            for (const theme of [0, 4]) {
+                Theme.theme_index = theme
+                same_colour(button.color, data.primary ? Theme.button_primary : Theme.button_secondary_fill,
+                            "fill " + theme)
+            }
+            Theme.theme_index = 0
         }
 
         function test_busy_actions() {
@@ -277,6 +311,63 @@ Item {
             same_colour(findChild(findChild(page, "spent_card"), "value").color, Theme.text, "others")
             page.over_budget = false
             compare(findChild(card, "caption").text, "Disponible")
+        }
+
+        // The name column takes the month's longest name up to its bound, then the name
+        // wraps onto a second line; no name is cut and the figures keep their widths.
+        function test_name_column_fits_the_longest_name_data() {
+            return [
+                { tag: "short names", names: ["Loisirs", "Auto"], width: 150, lines: 1 },
+                { tag: "a long name", names: ["Auto", "Abonnements et services en ligne"], grows: true, lines: 1 },
+                { tag: "past the bound", names: ["Auto", "Abonnements, services en ligne, presse et plateformes de musique"],
+                  width: 300, lines: 2 },
+            ]
+        }
+
+        function test_name_column_fits_the_longest_name(data) {
+            const model = createTemporaryObject(lines_component, scene)
+            for (let i = 0; i < data.names.length; ++i) {
+                model.append({ id: "n-" + i, key: data.names[i], name: data.names[i], planned: "100,00 €",
+                               spent: "10,00 €", remaining: "90,00 €", percent_text: "10 %", percent: 10,
+                               progress: 10, overspent: false })
+            }
+            const page = make({ budget_lines: model, no_budget_lines: false })
+            const table = findChild(page, "budget_table")
+            const longest = data.names.length - 1
+            const row = findChild(table, "budget_row_" + longest)
+            waitForRendering(page)
+            const cell = findChild(findChild(row, "cell_0"), "text")
+            if (data.grows) {
+                verify(table.name_column_width > 150 && table.name_column_width < 300, table.name_column_width)
+            } else {
+                compare(table.name_column_width, data.width)
+            }
+            verify(cell.paintedWidth <= cell.width + 0.5, "wider than its cell: " + cell.paintedWidth + " > " + cell.width)
+            verify(cell.paintedHeight <= cell.height + 0.5, "taller than its row")
+            compare(cell.lineCount, data.lines)
+            // Nothing shrinks: the name keeps the rows' type.
+            compare(cell.fontInfo.pixelSize, 14)
+            // The header's column and the rows' agree, and the figures keep their base widths.
+            compare(findChild(table, "table_header").width, row.width)
+            compare(row.width, Math.max(table.visible_width - 18, table.name_column_width + 650 + 132 + 24))
+        }
+
+        // The line panel is framed in the light border of the theme.
+        function test_line_panel_border_data() {
+            return [
+                { tag: "Blue", theme: 0, rgb: [220, 229, 241] },
+                { tag: "Green", theme: 1, rgb: [220, 235, 225] },
+                { tag: "Dark", theme: 4, rgb: [45, 51, 61] },
+            ]
+        }
+
+        function test_line_panel_border(data) {
+            const page = with_lines({ editor_open: true })
+            const dialog = findChild(page, "line_editor").item
+            Theme.theme_index = data.theme
+            compare(dialog.border.width, 1)
+            same_colour(dialog.border.color, Qt.rgba(data.rgb[0] / 255, data.rgb[1] / 255, data.rgb[2] / 255, 1),
+                        data.tag)
         }
 
         function test_dialog_modes_and_write_back() {

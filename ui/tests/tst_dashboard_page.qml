@@ -199,6 +199,122 @@ Item {
             verify(findChild(page, "recent_table").visible)
         }
 
+        // One account is "1 compte", in every language; any other count takes the plural.
+        function test_account_count_takes_the_singular_for_one_data() {
+            return [
+                { tag: "fr one", code: "", count: "1", caption: "1 compte · Comptabilisé" },
+                { tag: "fr two", code: "", count: "2", caption: "2 comptes · Comptabilisé" },
+                { tag: "de one", code: "de", count: "1", caption: "1 Konto · Gebucht" },
+                { tag: "de three", code: "de", count: "3", caption: "3 Konten · Gebucht" },
+                { tag: "en one", code: "en", count: "1", caption: "1 account · Posted" },
+                { tag: "en zero", code: "en", count: "0", caption: "0 accounts · Posted" },
+                { tag: "es one", code: "es", count: "1", caption: "1 cuenta · Contabilizado" },
+                { tag: "pt one", code: "pt", count: "1", caption: "1 conta · Contabilizado" },
+                { tag: "pt twelve", code: "pt", count: "12", caption: "12 contas · Contabilizado" },
+            ]
+        }
+        function test_account_count_takes_the_singular_for_one(data) {
+            verify(UiLanguage.select(data.code))
+            const page = make({ account_count_text: data.count })
+            compare(page.key_figure(0).caption, data.caption)
+            compare(findChild(findChild(page, "key_figure_0"), "caption").text, data.caption)
+        }
+
+        // Until the figures are read, no card claims there is nothing: the charts and the
+        // balance card say "Chargement…", a count read before is kept.
+        function test_loading_shows_no_empty_state_data() {
+            return [
+                { tag: "wide", width: 1700 },
+                { tag: "narrow", width: 1300 },
+            ]
+        }
+        function test_loading_shows_no_empty_state(data) {
+            const page = make({ width: data.width, income_expense_series: [], category_series: [],
+                                figures_loading: true, loading: true, account_count_text: "0" })
+            const message = (name) => findChild(page, name).item.message
+            compare(message("income_empty_state"), "Chargement…")
+            compare(message("category_empty_state"), "Chargement…")
+            compare(page.key_figure(0).value, "Chargement…")
+            compare(page.key_figure(0).caption, "")
+            page.loading = false
+            compare(page.key_figure(0).caption, "0 comptes · Comptabilisé")
+            page.figures_loading = false
+            compare(message("income_empty_state"), "Aucune opération comptabilisée.")
+            compare(message("category_empty_state"), "Aucune dépense comptabilisée.")
+            // A reload keeps the count it read.
+            page.account_count_text = "2"
+            page.loading = true
+            compare(page.key_figure(0).caption, "2 comptes · Comptabilisé")
+        }
+
+        // "Budgets du mois" shows each of its rows whole, at the common window sizes; "À venir"
+        // keeps the rest of the column.
+        function test_budgets_card_is_as_tall_as_its_rows_data() {
+            const four = scene.budgets.concat([{ text: "5,00 € / 100,00 €", detail: "Budget mensuel",
+                                                 label: "Auto", percent: 5, flag: false }])
+            return [
+                { tag: "1920x1080 four rows", width: 1920 - 240, height: 1080 - 40, rows: four },
+                { tag: "1280x720 four rows", width: 1280 - 240, height: 720 - 40, rows: four },
+                { tag: "1280x720 one row", width: 1280 - 240, height: 720 - 40, rows: scene.budgets.slice(0, 1) },
+                { tag: "1400x800 three rows", width: 1400, height: 800, rows: scene.budgets },
+            ]
+        }
+        function test_budgets_card_is_as_tall_as_its_rows(data) {
+            const page = make({ width: data.width, height: data.height, budget_lines: data.rows })
+            waitForRendering(page)
+            const card = findChild(page, "budgets_card")
+            const list = findChild(card, "list_card_list")
+            compare(list.count, data.rows.length)
+            compare(list.height, 52 * data.rows.length)
+            verify(list.contentHeight <= list.height + 0.5, "no row hidden")
+            verify(!list.interactive)
+            compare(card.height, card.body_y + 52 * data.rows.length + 18)
+            // The two list cards fill the lower block's column, 14 px apart.
+            const upcoming = findChild(page, "upcoming_card")
+            verify(upcoming.height >= 82 + 2 * 42)
+            compare(upcoming.y + upcoming.height + 14, card.y)
+            compare(card.y + card.height, findChild(page, "dashboard_lower").height)
+            compare(findChild(page, "recent_card").height, findChild(page, "dashboard_lower").height)
+        }
+
+        // A long title takes a second line and the row grows with it; the status and the
+        // amount share their line, each whole. The card still shows every row.
+        function test_list_rows_show_long_texts_whole_data() {
+            const long_label = "Dépenses de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-"
+            return [
+                { tag: "long budget", width: 1280 - 240, card: "budgets_card",
+                  rows: [{ text: "1 234 567,89 € / 2 000 000,00 €", detail: "Proche de la limite", label: long_label,
+                           percent: 61, flag: false }], height: 52 + 16 },
+                { tag: "short budget", width: 1280 - 240, card: "budgets_card",
+                  rows: [{ text: "10,00 € / 100,00 €", detail: "Budget mensuel", label: "Santé", percent: 10,
+                           flag: false }], height: 52 },
+                { tag: "long payment", width: 1920 - 240, card: "upcoming_card",
+                  rows: [{ text: "−1 250,00 €", detail: "20/03", label: long_label + " et au-delà encore", percent: -1,
+                           flag: true }], height: 42 + 16 },
+            ]
+        }
+        function test_list_rows_show_long_texts_whole(data) {
+            const page = make(data.card === "budgets_card" ? { width: data.width, budget_lines: data.rows }
+                                                           : { width: data.width, upcoming_payments: data.rows })
+            waitForRendering(page)
+            const card = findChild(page, data.card)
+            const row = findChild(findChild(card, "list_card_list"), "list_row_0")
+            compare(row.height, data.height)
+            for (const name of ["list_row_title", "list_row_detail", "list_row_amount"]) {
+                const text = findChild(row, name)
+                verify(text.paintedWidth <= text.width + 0.5, name + ": " + text.paintedWidth + " > " + text.width)
+                verify(text.paintedHeight <= text.height + 1, name + ": " + text.paintedHeight + " > " + text.height)
+                verify(!text.truncated, name)
+                verify(text.x >= 0 && text.x + text.width <= row.line_width + 0.5, name + " within its line")
+            }
+            verify(findChild(row, "list_row_detail").x + findChild(row, "list_row_detail").width
+                   <= findChild(row, "list_row_amount").x, "detail and amount apart")
+            if (data.card === "budgets_card") {
+                compare(card.height, card.body_y + data.height + 18)
+                verify(findChild(row, "list_row_track").y >= findChild(row, "list_row_amount").y + 17)
+            }
+        }
+
         function test_list_rows_colour_by_state() {
             const page = make({})
             waitForRendering(page)
@@ -329,7 +445,8 @@ Item {
             const image = grabImage(page)
             near(image.pixel(10, 500), Theme.background, "page background")
             const card = findChild(page, "recent_card")
-            const face = card.mapToItem(page, 8, card.height - 8)
+            // Inside its left padding, in view however tall the lower block is.
+            const face = card.mapToItem(page, 8, 60)
             near(image.pixel(face.x, face.y), Theme.surface, "card face")
             const border = card.mapToItem(page, card.width / 2, 0)
             near(image.pixel(border.x, border.y), Theme.separator, "card border")

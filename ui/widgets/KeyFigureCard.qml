@@ -19,6 +19,9 @@ Item {
     property color icon_color: Theme.accent
     property color value_color: Theme.text
     property bool framed: false
+    // The least size a long caption shrinks to before it elides; a page whose cards are
+    // narrower than the dashboard's lets it go smaller.
+    property int caption_minimum_size: 10
 
     readonly property bool show_badge: root.width >= 200
     readonly property int value_font_size: root.width >= 230 ? 22 : 20
@@ -130,7 +133,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: 12
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 10
+            minimumPixelSize: root.caption_minimum_size
             color: Theme.disabled_text
             elide: Text.ElideRight
             maximumLineCount: 1

@@ -259,9 +259,10 @@ Rectangle {
                     radius: 2
                     color: Theme.border_subtle
 
+                    // A partial fill grows from the track's left edge, as a gauge reads.
                     Rectangle {
                         objectName: "progress_fill"
-                        x: (track.width - track.fill_width) / 2
+                        x: 0
                         width: track.fill_width
                         height: 3
                         radius: 2

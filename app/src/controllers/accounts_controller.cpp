@@ -47,7 +47,8 @@ void keep_panel_choice(MainWindow& window, const State& state) {
 }
 
 void apply_overview(MainWindow& window, State& state, const application::accounts_overview::AccountsOverview& overview) {
-    const PageTexts texts = page_texts(overview, window.get_language_index(), format::current_locale());
+    const PageTexts texts = page_texts(overview, window.get_main_currency().toStdString(), window.get_language_index(),
+                                       format::current_locale());
     window.set_header_total_text(texts.account_count);
     window.set_header_caption_text(texts.balances);
     window.set_header_account_count(texts.several_currencies);

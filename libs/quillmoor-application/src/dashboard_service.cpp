@@ -7,6 +7,7 @@
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/recurring_service.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
+#include "quillmoor/storage/transaction_page_recent.hpp"
 
 namespace quillmoor::application::dashboard_service {
 
@@ -70,11 +71,11 @@ Result<DashboardFigures> figures(storage::Executor executor, CalendarDate today,
         if (!upcoming) return fail(std::move(upcoming.error()));
         figures.upcoming = std::move(*upcoming);
 
-        auto recent = page::load_page(connection, page::TransactionPageQuery{.household_id = household->id(),
-                                                                             .page_size = recent_operations,
-                                                                             .probe_more = false});
+        // Newest date first, the last written first within a day; planned operations still
+        // to come are left out (the upcoming list shows them).
+        auto recent = page::recent_operations(connection, household->id(), today, recent_operations);
         if (!recent) return fail(std::move(recent.error()));
-        figures.recent = std::move(recent->items);
+        figures.recent = std::move(*recent);
 
         figures.budgets = month_budgets(connection, today);
         return figures;

@@ -161,10 +161,10 @@ TEST_F(DashboardLedgerTest, DashboardFiguresOfTheLastMonth) {
     EXPECT_EQ(budgets.lines[1].category_id(), id(kLower));
     EXPECT_TRUE(budgets.groups.empty());
 
-    // The newest operations first, planned ones included, the opening left out.
+    // The newest operations first, the opening and the planned expense still to come left out.
     ASSERT_EQ(figures->recent.size(), dashboard_service::recent_operations);
-    EXPECT_EQ(figures->recent[0].header().transaction_date(), date("2025-01-05"));
-    EXPECT_EQ(figures->recent[1].header().transaction_date(), date("2024-12-31"));
+    EXPECT_EQ(figures->recent[0].header().transaction_date(), date("2024-12-31"));
+    EXPECT_EQ(figures->recent[1].header().transaction_date(), date("2024-12-15"));
     for (std::size_t i = 1; i < figures->recent.size(); ++i) {
         EXPECT_GE(figures->recent[i - 1].header().transaction_date(), figures->recent[i].header().transaction_date());
     }

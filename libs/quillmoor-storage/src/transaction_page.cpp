@@ -1,4 +1,5 @@
 #include "quillmoor/storage/transaction_page.hpp"
+#include "quillmoor/storage/transaction_page_recent.hpp"
 
 #include <algorithm>
 #include <unordered_map>
@@ -432,6 +433,36 @@ Result<PlannedRange> planned_range(Executor executor, const EntityId& household_
     if (!transfers) return fail(std::move(transfers.error()));
     range.transfers = std::move(*transfers);
     return range;
+}
+
+PageStatement recent_operations_statement(const EntityId& household_id, domain::CalendarDate today,
+                                         std::uint16_t count) {
+    // The date index leads (the household's newest dates first); the rows of one day are
+    // put in the order they were written, which their rowid keeps.
+    return PageStatement{
+        "SELECT t.* FROM effective_transactions t WHERE t.transaction_kind <> 'account_opening' "
+        "AND t.household_id = ? AND (t.transaction_date <= ? OR +t.status = 'posted') "
+        "ORDER BY t.transaction_date DESC, (SELECT w.rowid FROM transactions w WHERE w.id = t.id) DESC LIMIT ?",
+        {household_id.to_string(), stored_date_text(today),
+         std::min<std::int64_t>(count, TRANSACTION_PAGE_MAX)}};
+}
+
+Result<std::vector<PagedTransaction>> recent_operations(Executor executor, const EntityId& household_id,
+                                                        domain::CalendarDate today, std::uint16_t count) {
+    const PageStatement statement = recent_operations_statement(household_id, today, count);
+    const auto limit = std::get<std::int64_t>(statement.parameters.back());
+    auto fetched = executor.read_consistently(
+        [&](Connection& connection) { return fetch_rows(connection, statement, limit); });
+    if (!fetched) return fail(std::move(fetched.error()));
+    const PageBuilder builder{*fetched};
+    std::vector<PagedTransaction> items;
+    items.reserve(fetched->rows.size());
+    for (const auto& row : fetched->rows) {
+        auto item = builder.build(row);
+        if (!item) return fail(std::move(item.error()));
+        items.push_back(std::move(*item));
+    }
+    return items;
 }
 
 Result<transaction_repository::PlannedProvenanceMap> planned_provenance_of(

@@ -1,4 +1,5 @@
 #include "quillmoor/storage/transaction_page.hpp"
+#include "quillmoor/storage/transaction_page_recent.hpp"
 
 #include <gtest/gtest.h>
 
@@ -472,6 +473,45 @@ TEST_F(TransactionPageTest, PageStatementsUseTheIndexes) {
                   std::string::npos)
             << plan;
     }
+}
+
+// Recent activity: the newest date first and, within a day, the last written first
+// whatever the ids; planned operations dated after today are left out, a posted one
+// and a planned one due today or before stay. A rebuilt file keeps the order.
+TEST_F(TransactionPageTest, RecentOperationsOrderEachDayAsWrittenAndLeaveOutWhatIsToCome) {
+    const auto today = date("2024-03-05");
+    const auto recent_ids = [&](std::uint16_t count) {
+        auto items = transaction_page::recent_operations(*database, id(kHome), today, count);
+        EXPECT_TRUE(items) << items.error().debug();
+        TransactionPage page;
+        if (items) page.items = std::move(*items);
+        return numbers(page);
+    };
+    // Written in this order; the ids of one day are not in it.
+    standard(105, "2024-03-02", -100);
+    standard(102, "2024-03-01", -100);
+    standard(110, "2024-03-10", -100, {}, "planned");
+    standard(101, "2024-03-02", -100);
+    transfer(103, "2024-03-02", -500);
+    standard(111, "2024-03-09", -100);
+    standard(112, "2024-03-05", -100, {}, "planned");
+    standard(113, "2024-03-01", -100, {}, "planned");
+    transfer(114, "2024-03-06", -500, "planned");
+    standard(104, "2024-03-02", -100);
+    add_other_household_transaction(106, "2024-03-02");
+
+    const std::vector<int> expected{111, 112, 104, 103, 101, 105, 113, 102};
+    EXPECT_EQ(recent_ids(50), expected);
+    EXPECT_EQ(recent_ids(3), (std::vector<int>{111, 112, 104}));
+    arrange("VACUUM;");
+    EXPECT_EQ(recent_ids(50), expected) << "after a rebuild";
+
+    // The date index leads; only the rows of one day are put in order.
+    const auto [top, all] = plan_of_statement(
+        raw->connection(), transaction_page::recent_operations_statement(id(kHome), today, 50));
+    EXPECT_TRUE(top.starts_with("SEARCH t USING INDEX transactions_household_date_index (household_id=?)")) << all;
+    EXPECT_NE(top.find("USE TEMP B-TREE FOR RIGHT PART OF ORDER BY"), std::string::npos) << all;
+    EXPECT_EQ(all.find("SCAN t\n"), std::string::npos) << all;
 }
 
 // A planned range is counted whole, and only its earliest rows of each kind are read,

@@ -9,6 +9,7 @@
 #include "controllers/date_limit_text.hpp"
 #include "controllers/error_message.hpp"
 #include "format.hpp"
+#include "quillmoor/domain/currency_order.hpp"
 #include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/decoding.hpp"
 
@@ -146,14 +147,14 @@ int sign_of(domain::int128 value) { return value > 0 ? 1 : (value < 0 ? -1 : 0);
 
 }  // namespace
 
-PageTexts page_texts(const application::accounts_overview::AccountsOverview& overview, int language_index,
-                     std::uint8_t locale_index) {
+PageTexts page_texts(const application::accounts_overview::AccountsOverview& overview, std::string_view main_currency,
+                     int language_index, std::uint8_t locale_index) {
     PageTexts texts;
     struct Group {
         domain::int128 sum = 0;
         int count = 0;
     };
-    std::map<std::string, Group> groups;  // ordered by the code's bytes
+    std::map<std::string, Group> groups;
     for (const auto& line : overview.accounts) {
         const auto& account = line.account;
         const std::string& code = line.balance.currency.code();
@@ -173,8 +174,11 @@ PageTexts page_texts(const application::accounts_overview::AccountsOverview& ove
         group.sum += line.balance.amount_minor;
         ++group.count;
     }
+    std::vector<std::pair<std::string, Group>> by_currency(groups.begin(), groups.end());
+    domain::sort_main_currency_first(by_currency, main_currency,
+                                     [](const auto& entry) -> std::string_view { return entry.first; });
     QStringList totals;
-    for (const auto& [code, group] : groups) {
+    for (const auto& [code, group] : by_currency) {
         const QString amount = text_of(format::format_money(group.sum, code, locale_index));
         totals.push_back(amount);
         texts.totals.push_back(AccountTotalData{amount, QString::number(group.count), text_of(code), sign_of(group.sum),

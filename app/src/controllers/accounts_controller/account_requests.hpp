@@ -101,7 +101,7 @@ struct StatementRequest {
 // The page's rows, totals and header texts from one loaded overview.
 struct PageTexts {
     std::vector<AccountData> rows;
-    std::vector<AccountTotalData> totals;  // per balance currency, in code order
+    std::vector<AccountTotalData> totals;  // per balance currency, the main currency first, then by code
     QString account_count;                 // "3"
     QString balances;                      // totals joined by " · ", "—" without accounts
     bool several_currencies = false;
@@ -109,7 +109,7 @@ struct PageTexts {
 };
 
 [[nodiscard]] PageTexts page_texts(const application::accounts_overview::AccountsOverview& overview,
-                                   int language_index, std::uint8_t locale_index);
+                                   std::string_view main_currency, int language_index, std::uint8_t locale_index);
 
 // The owner choices of the editor: every person, in the persons' order, ticked when selected.
 [[nodiscard]] std::vector<OwnerChoiceData> owner_choices(const std::vector<domain::Person>& persons,

@@ -10,6 +10,7 @@
 #include "controllers/controller_context.hpp"
 #include "format.hpp"
 #include "quillmoor/application/category_display.hpp"
+#include "quillmoor/domain/currency_order.hpp"
 
 namespace quillmoor::app::controllers::dashboard_rows {
 
@@ -294,12 +295,8 @@ std::vector<DashboardRecentData> recent_rows(std::span<const storage::transactio
 
 std::vector<DashboardAnalysis> main_currency_first(std::vector<DashboardAnalysis> periods,
                                                    std::string_view main_currency) {
-    std::ranges::stable_sort(periods, [&](const DashboardAnalysis& a, const DashboardAnalysis& b) {
-        const bool a_main = a.currency.code() == main_currency;
-        const bool b_main = b.currency.code() == main_currency;
-        if (a_main != b_main) return a_main;
-        return a.currency.code() < b.currency.code();
-    });
+    domain::sort_main_currency_first(periods, main_currency,
+                                     [](const DashboardAnalysis& period) -> std::string_view { return period.currency.code(); });
     return periods;
 }
 
