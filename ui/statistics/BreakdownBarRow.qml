@@ -3,9 +3,10 @@ import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/box_layout.js" as BoxLayout
 
-// One share row of the expenses card: the category's dot, its name (cut with an ellipsis
-// when long), its amount and share kept whole, and under them a track whose fill compares
-// the category with the card's largest one. A negative category is drawn in red.
+// One share row of the expenses card: the category's dot, its name (wrapped onto more lines
+// when long, the row growing with it), its amount and share kept whole on the first line, and
+// under them a track whose fill compares the category with the card's largest one. A
+// negative category is drawn in red.
 Item {
     id: root
 
@@ -24,7 +25,10 @@ Item {
                                                   BoxLayout.fixed(Math.ceil(amount_metrics.advanceWidth)),
                                                   BoxLayout.fixed(60)], root.width, { spacing: 8 })
 
-    height: 34
+    // The first line is 18 px; a wrapped name makes it taller.
+    readonly property real line_height: Math.max(18, label.implicitHeight)
+
+    height: root.line_height + 16
 
     TextMetrics {
         id: name_metrics
@@ -48,16 +52,16 @@ Item {
         color: root.row_color
     }
     Text {
+        id: label
         objectName: "label"
         x: root.cells[1].pos
         width: root.cells[1].size
-        height: 18
+        height: root.line_height
         text: root.label
         textFormat: Text.PlainText
         font.pixelSize: 12
         color: Theme.text
-        elide: Text.ElideRight
-        maximumLineCount: 1
+        wrapMode: Text.Wrap
         verticalAlignment: Text.AlignVCenter
         Accessible.role: Accessible.StaticText
         Accessible.name: root.label
@@ -97,7 +101,7 @@ Item {
     }
     Rectangle {
         objectName: "track"
-        y: 21
+        y: root.line_height + 3
         width: root.width
         height: 8
         radius: 4

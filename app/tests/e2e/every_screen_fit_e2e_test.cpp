@@ -185,11 +185,9 @@ std::string every_screen_checked(const std::string& at) {
 // screen's own work takes its entries out. Any text cut elsewhere fails the case.
 const std::set<std::string> kStillCut = {
     "accounts_host/accounts_page/body/accounts_table/sideways/account_row_#/cell_#/cell_text/text",
-    "analysis_host/statistics_page/scroll/scroll_area/column/breakdown_wide_slot/breakdown_view/expense_card/body/expense_part/expense_list/flick/bar_row_#/label",
     "budgets_host/budgets_page/main_column/cards_row/spent_card/figure_column/caption",
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/category_row_#/category_label",
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_wide/card_face/category_row_#/category_label",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_wide/card_face/distribution_chart/donut_legend/legend_label",
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/budgets_card/card_face/list_card_list/list_row_#/list_row_detail",
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/budgets_card/card_face/list_card_list/list_row_#/list_row_title",
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/recent_card/card_face/recent_table/recent_list/recent_row_#/cell_#/cell_text/text",
