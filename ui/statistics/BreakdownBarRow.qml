@@ -26,7 +26,7 @@ Item {
                                                   BoxLayout.fixed(60)], root.width, { spacing: 8 })
 
     // The first line is 18 px; a wrapped name makes it taller.
-    readonly property real line_height: Math.max(18, label.implicitHeight)
+    readonly property real line_height: Math.max(18, name_text.implicitHeight)
 
     height: root.line_height + 16
 
@@ -52,7 +52,7 @@ Item {
         color: root.row_color
     }
     Text {
-        id: label
+        id: name_text
         objectName: "label"
         x: root.cells[1].pos
         width: root.cells[1].size

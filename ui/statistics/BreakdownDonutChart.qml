@@ -29,7 +29,7 @@ Item {
     // Chart column at least 140 px, and wide enough for a ring whose hole shows the total on
     // one line at a readable size (the legend gives way first); the legend as wide as its
     // widest row; both share the rest.
-    readonly property real readable_column: Math.max(140, hole.readable_radius * 2 * 120 / 32)
+    readonly property real readable_column: Math.max(140, hole.readable_radius * 120 / 32)
     readonly property real chart_column_minimum: Math.min(root.readable_column, Math.max(140, root.width - 16))
     readonly property var columns: BoxLayout.solve([BoxLayout.cell(root.chart_column_minimum, 0, undefined, 1),
                                                     BoxLayout.cell(0, measure.implicitWidth, undefined, 1)],
