@@ -19,10 +19,13 @@ Item {
 
     readonly property color row_color: root.is_negative ? Theme.error
                                                         : Theme.category_color(root.color_index, Theme.theme_index)
-    // Dot, name (takes the rest), amount as wide as its text, 60 px share; 8 px apart.
+    // Dot, name (takes the rest), amount as wide as its text, 60 px share; 8 px apart. In a
+    // row too narrow for all of them the name keeps 48 px and the amount shrinks to fit.
+    readonly property real amount_width: Math.min(Math.ceil(amount_metrics.advanceWidth),
+                                                  Math.max(0, root.width - 9 - 48 - 60 - 3 * 8))
     readonly property var cells: BoxLayout.solve([BoxLayout.fixed(9),
                                                   BoxLayout.cell(0, name_metrics.advanceWidth, undefined, 1),
-                                                  BoxLayout.fixed(Math.ceil(amount_metrics.advanceWidth)),
+                                                  BoxLayout.fixed(root.amount_width),
                                                   BoxLayout.fixed(60)], root.width, { spacing: 8 })
 
     // The first line is 18 px; a wrapped name makes it taller.
@@ -75,6 +78,8 @@ Item {
         textFormat: Text.PlainText
         font.pixelSize: 12
         font.weight: Font.Bold
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 7
         color: root.is_negative ? Theme.error : Theme.text
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter

@@ -111,7 +111,7 @@ Item {
     Component {
         id: income_donut
         BreakdownDonutChart {
-            readonly property real preferred: readable_column + 16 + legend_preferred_width
+            readonly property real preferred: 156 + legend_preferred_width
             objectName: "income_donut"
             rows: root.income_rows
             centre_text: root.total_text

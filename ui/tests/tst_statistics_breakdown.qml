@@ -204,6 +204,7 @@ Item {
             return [
                 { tag: "narrowest side by side", width: 396 },
                 { tag: "wide", width: 700 },
+                { tag: "a card too narrow for the amount", width: 300 },
             ]
         }
         function test_a_long_name_wraps_and_the_figures_stay_whole(data) {
@@ -219,7 +220,10 @@ Item {
             verify(label.paintedHeight <= label.height + 0.5, "label's lines inside the row: " + label.paintedHeight + " in " + label.height + " implicit " + label.implicitHeight)
             const amount = findChild(row, "amount")
             verify(amount.x >= label.x + label.width + 8 - 0.5)
-            verify(amount.implicitWidth <= amount.width + 0.5)
+            // The amount stands whole: at its own width, or shrunk into what the name leaves.
+            verify(amount.paintedWidth <= amount.width + 0.5, "amount " + amount.paintedWidth + " in " + amount.width)
+            verify(findChild(row, "share").x >= amount.x + amount.width + 8 - 0.5, "the share after the amount")
+            verify(label.width >= 48, "the name keeps its room")
             compare(amount.y, 0)
             const track = findChild(row, "track")
             verify(track.y >= label.y + label.paintedHeight, "the bar under the name")
