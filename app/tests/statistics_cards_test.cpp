@@ -55,22 +55,30 @@ TEST_F(StatisticsCardChoices, CategoriesAndSubcategoriesFollowTheDisplayOrderOfT
         plane,
         make("Salaire", CategoryKind::Income),
     };
-    // Categories outside any group stand where their shared group name ("Personnalisées",
-    // "Benutzerdefiniert") sorts; in German ä folds to "ae".
+    // The list names groups and categories outside any group side by side, so they sort
+    // together by the name shown (not where the shared group name of the second kind,
+    // "Personnalisées", would sort); in German ä folds to "ae".
     const struct {
         int language;
         std::vector<QString> choices;
+        std::size_t plane;
     } cases[] = {
-        {0, {"Toutes les dépenses", "Avion", "Apotheke", "Ärzte", "Bus", "école", "Zèbre", "Non catégorisé"}},
-        {4, {"Alle Ausgaben", "Avion", "Ärzte", "Apotheke", "Bus", "école", "Zèbre", "Nicht kategorisiert"}},
+        {0, {"Toutes les dépenses", "Apotheke", "Ärzte", "Avion", "Bus", "école", "Zèbre", "Non catégorisé"}, 3},
+        {4, {"Alle Ausgaben", "Ärzte", "Apotheke", "Avion", "Bus", "école", "Zèbre", "Nicht kategorisiert"}, 3},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.language);
         const auto choices = trends::category_choices(categories, CategoryKind::Expense, row.language);
         EXPECT_EQ(charts::labels_of(choices), row.choices);
-        EXPECT_EQ(choices[1].filter, (CategorySelection{CategorySelection::Group{plane.id().to_string()}}));
+        EXPECT_EQ(choices[row.plane].filter, (CategorySelection{CategorySelection::Group{plane.id().to_string()}}));
         EXPECT_EQ(choices.back().filter, (CategorySelection{CategorySelection::Uncategorised{}}));
     }
+    // A category outside any group whose name sorts after "Personnalisées" and before a group.
+    const Category rent = head("Loyer", CategoryKind::Expense);
+    const std::vector<Category> with_taxes{rent, make("Taxes", CategoryKind::Expense),
+                                           make("Amendes", CategoryKind::Expense)};
+    EXPECT_EQ(charts::labels_of(trends::category_choices(with_taxes, CategoryKind::Expense, 0)),
+              (std::vector<QString>{"Toutes les dépenses", "Amendes", "Loyer", "Taxes", "Non catégorisé"}));
 
     const auto choices = trends::category_choices(categories, CategoryKind::Expense, 0);
     const auto zebra_choice = choices[6];

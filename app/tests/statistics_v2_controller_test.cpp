@@ -223,11 +223,39 @@ TEST_F(StatisticsControllerTest, TheHistoryStartsWithTheAccountsAndOnlyEarlierPe
             EXPECT_TRUE(bar.bar_top == zero || bar.bar_bottom == zero) << c.period << " zero " << zero;
         }
     }
-    // A past year entirely before the history: nothing is known of it.
+    // A past year entirely before the history: nothing is known of it, and every card says so
+    // in the same words.
     window().set_statistics_history_period_index(6);
-    window().load_statistics_history();
-    runner().run_until_idle();
-    EXPECT_EQ(window().get_statistics_history_status_text(), "Aucune opération connue dans l'historique partiel.");
+    window().set_statistics_mortgage_period_index(6);
+    window().set_statistics_breakdown_a_period_index(6);
+    window().set_statistics_breakdown_b_period_index(6);
+    load_and_finish();
+    EXPECT_EQ(statuses(), std::vector<QString>(5, QStringLiteral("Historique indisponible.")));
+}
+
+// A period without any income or expense says so instead of drawing an axis from 0,00 € to
+// 0,01 €: plainly when the whole period is known, as partial when it starts before the
+// history.
+TEST_F(StatisticsControllerTest, ABalanceChartWithoutAmountsSaysWhy) {
+    with_household();
+    account("Courant", "EUR", 100000);  // opened on 5 January 2025, nothing since
+    const struct {
+        int period;
+        QString note;
+    } cases[] = {
+        {0, "Aucune opération sur cette période."},
+        {5, "Aucune opération sur cette période."},
+        {6, "Aucune opération connue dans l'historique partiel."},
+    };
+    for (const auto& c : cases) {
+        window().set_statistics_history_period_index(c.period);
+        load_and_finish();
+        EXPECT_EQ(window().get_statistics_history_status_text(), c.note) << c.period;
+    }
+    window().set_language_index(1);
+    window().set_statistics_history_period_index(0);
+    load_and_finish();
+    EXPECT_EQ(window().get_statistics_history_status_text(), "No transactions in this period.");
 }
 
 // Entering the page again (a forced load) keeps what the user chose, by value, where it

@@ -2294,6 +2294,10 @@
         <translation>Entwicklung der Liquidität</translation>
     </message>
     <message>
+        <source>Répartition par catégorie</source>
+        <translation>Verteilung nach Kategorie</translation>
+    </message>
+    <message>
         <source>Période</source>
         <translation>Zeitraum</translation>
     </message>

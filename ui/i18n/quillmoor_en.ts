@@ -2294,6 +2294,10 @@
         <translation>Cash balance history</translation>
     </message>
     <message>
+        <source>Répartition par catégorie</source>
+        <translation>Breakdown by category</translation>
+    </message>
+    <message>
         <source>Période</source>
         <translation>Period</translation>
     </message>

@@ -2294,6 +2294,10 @@
         <translation>Evolución de la tesorería</translation>
     </message>
     <message>
+        <source>Répartition par catégorie</source>
+        <translation>Distribución por categoría</translation>
+    </message>
+    <message>
         <source>Période</source>
         <translation>Período</translation>
     </message>

@@ -2294,6 +2294,10 @@
         <translation>Evolução da tesouraria</translation>
     </message>
     <message>
+        <source>Répartition par catégorie</source>
+        <translation>Distribuição por categoria</translation>
+    </message>
+    <message>
         <source>Période</source>
         <translation>Período</translation>
     </message>

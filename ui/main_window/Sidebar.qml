@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The main window's left column: the theme's logo, the seven page entries, the accounts,
 // and at the bottom Settings and Quit. It only shows state and raises callbacks; the
@@ -26,182 +27,213 @@ Rectangle {
     border.width: 1
     border.color: Theme.border
 
-    ColumnLayout {
-        id: column
+    // An entry reached with Tab is scrolled into view.
+    Window.onActiveFocusItemChanged: {
+        for (let at = Window.activeFocusItem; at; at = at.parent) {
+            if (at === column) {
+                ScrollIntoView.show(scroller, Window.activeFocusItem)
+                return
+            }
+        }
+    }
+
+    // When the entries need more height than the window gives (a large display scale on a
+    // small window), the column keeps its least height and the side bar scrolls.
+    Flickable {
+        id: scroller
+        objectName: "sidebar_scroll"
         anchors.fill: parent
-        anchors.margins: 10
-        spacing: 3
+        anchors.topMargin: 1
+        anchors.bottomMargin: 1
+        contentWidth: width
+        contentHeight: column.height + 18
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        // Entries that fit leave the wheel alone.
+        interactive: contentHeight > height
+        QQC.ScrollBar.vertical: QQC.ScrollBar {
+            policy: scroller.contentHeight > scroller.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+        }
 
-        Item {
-            id: logo_box
-            Layout.preferredWidth: 200
-            Layout.minimumHeight: 180
-            Layout.maximumHeight: 180
+        ColumnLayout {
+            id: column
+            x: 10
+            y: 9
+            width: Math.max(0, scroller.width - 20)
+            height: Math.max(scroller.height - 18, column.implicitHeight)
+            spacing: 3
 
-            Image {
-                objectName: "logo"
-                x: 6
-                y: -4
-                width: 188
-                height: 188
-                source: Theme.logo
-                fillMode: Image.PreserveAspectFit
-                sourceSize.width: 376
-                sourceSize.height: 376
-                smooth: true
-                mipmap: true
-                Accessible.role: Accessible.Graphic
+            Item {
+                id: logo_box
+                Layout.preferredWidth: 200
+                Layout.minimumHeight: 180
+                Layout.maximumHeight: 180
+
+                Image {
+                    objectName: "logo"
+                    x: 6
+                    y: -4
+                    width: 188
+                    height: 188
+                    source: Theme.logo
+                    fillMode: Image.PreserveAspectFit
+                    sourceSize.width: 376
+                    sourceSize.height: 376
+                    smooth: true
+                    mipmap: true
+                    Accessible.role: Accessible.Graphic
+                }
             }
-        }
 
-        Item {
-            Layout.preferredWidth: 200
-            Layout.minimumHeight: 5
-            Layout.maximumHeight: 5
-        }
-
-        SidebarNavItem {
-            objectName: "nav_dashboard"
-            Layout.preferredWidth: 200
-            Layout.preferredHeight: 42
-            icon: "qrc:/qt/qml/Quillmoor/icons/nav_dashboard.svg"
-            icon_color: Theme.accent
-            text: qsTr("Dashboard")
-            selected: root.current_page === Pages.dashboard
-            onClicked: root.navigate(Pages.dashboard)
-        }
-
-        SidebarNavItem {
-            objectName: "nav_transactions"
-            Layout.preferredWidth: 200
-            Layout.preferredHeight: 42
-            icon: "qrc:/qt/qml/Quillmoor/icons/nav_transactions.svg"
-            icon_color: Theme.teal
-            text: qsTr("Transactions")
-            selected: root.current_page === Pages.transactions
-            onClicked: root.navigate(Pages.transactions)
-        }
-
-        SidebarNavItem {
-            objectName: "nav_accounts"
-            Layout.preferredWidth: 200
-            Layout.preferredHeight: 42
-            icon: "qrc:/qt/qml/Quillmoor/icons/nav_accounts.svg"
-            icon_color: Theme.amber
-            text: qsTr("Comptes")
-            selected: root.current_page === Pages.accounts
-            onClicked: root.navigate(Pages.accounts)
-        }
-
-        SidebarNavItem {
-            objectName: "nav_budgets"
-            Layout.preferredWidth: 200
-            Layout.preferredHeight: 42
-            icon: "qrc:/qt/qml/Quillmoor/icons/nav_budgets.svg"
-            icon_color: Theme.violet
-            text: qsTr("Budgets")
-            selected: root.current_page === Pages.budgets
-            onClicked: root.navigate(Pages.budgets)
-        }
-
-        SidebarNavItem {
-            objectName: "nav_scheduled_payments"
-            Layout.preferredWidth: 200
-            Layout.preferredHeight: 42
-            icon: "qrc:/qt/qml/Quillmoor/icons/nav_scheduled.svg"
-            icon_color: Theme.rose
-            text: qsTr("Échéances")
-            selected: root.current_page === Pages.scheduled_payments
-            onClicked: root.navigate(Pages.scheduled_payments)
-        }
-
-        SidebarNavItem {
-            objectName: "nav_net_worth"
-            Layout.preferredWidth: 200
-            Layout.preferredHeight: 42
-            icon: "qrc:/qt/qml/Quillmoor/icons/nav_net_worth.svg"
-            icon_color: Theme.success
-            text: qsTr("Patrimoine")
-            selected: root.current_page === Pages.net_worth
-            onClicked: root.navigate(Pages.net_worth)
-        }
-
-        SidebarNavItem {
-            objectName: "nav_analysis"
-            Layout.preferredWidth: 200
-            Layout.preferredHeight: 42
-            icon: "qrc:/qt/qml/Quillmoor/icons/nav_analysis.svg"
-            icon_color: Theme.violet
-            text: qsTr("Analyse")
-            selected: root.current_page === Pages.analysis
-            onClicked: root.navigate(Pages.analysis)
-        }
-
-        Item {
-            Layout.preferredWidth: 200
-            Layout.minimumHeight: 10
-            Layout.maximumHeight: 10
-        }
-
-        Loader {
-            id: accounts_part
-            objectName: "accounts_part"
-            active: root.account_count > 0
-            visible: active
-            Layout.preferredWidth: 200
-            Layout.fillHeight: true
-            Layout.minimumHeight: (accounts_part.item as SidebarAccountsSection)?.minimum_height ?? 0
-            // Loaded children read the enclosing component's ids (the bound-component pragma breaks
-            // Loader on Qt 6.4), which qmllint cannot see.
-            // qmllint disable unqualified
-            sourceComponent: SidebarAccountsSection {
-                accounts: root.accounts
-                current_page: root.current_page
-                account_filter_id: root.account_filter_id
-                onShow_account_transactions: (account_id) => root.show_account_transactions(account_id)
+            Item {
+                Layout.preferredWidth: 200
+                Layout.minimumHeight: 5
+                Layout.maximumHeight: 5
             }
-            // qmllint enable unqualified
-        }
 
-        Loader {
-            id: filler_part
-            objectName: "filler_part"
-            active: root.account_count === 0
-            visible: active
-            Layout.preferredWidth: 200
-            Layout.fillHeight: true
-            Layout.minimumHeight: 0
-            sourceComponent: SidebarSecondPart {}
-        }
+            SidebarNavItem {
+                objectName: "nav_dashboard"
+                Layout.preferredWidth: 200
+                Layout.preferredHeight: 42
+                icon: "qrc:/qt/qml/Quillmoor/icons/nav_dashboard.svg"
+                icon_color: Theme.accent
+                text: qsTr("Dashboard")
+                selected: root.current_page === Pages.dashboard
+                onClicked: root.navigate(Pages.dashboard)
+            }
 
-        Rectangle {
-            objectName: "divider"
-            Layout.preferredWidth: 200
-            Layout.minimumHeight: 1
-            Layout.maximumHeight: 1
-            color: Theme.border
-        }
+            SidebarNavItem {
+                objectName: "nav_transactions"
+                Layout.preferredWidth: 200
+                Layout.preferredHeight: 42
+                icon: "qrc:/qt/qml/Quillmoor/icons/nav_transactions.svg"
+                icon_color: Theme.teal
+                text: qsTr("Transactions")
+                selected: root.current_page === Pages.transactions
+                onClicked: root.navigate(Pages.transactions)
+            }
 
-        SidebarNavItem {
-            objectName: "nav_settings"
-            Layout.preferredWidth: 200
-            Layout.preferredHeight: 42
-            icon: "qrc:/qt/qml/Quillmoor/icons/nav_settings.svg"
-            icon_color: Theme.text_muted
-            text: qsTr("Paramètres")
-            selected: root.current_page === Pages.settings
-            onClicked: root.navigate(Pages.settings)
-        }
+            SidebarNavItem {
+                objectName: "nav_accounts"
+                Layout.preferredWidth: 200
+                Layout.preferredHeight: 42
+                icon: "qrc:/qt/qml/Quillmoor/icons/nav_accounts.svg"
+                icon_color: Theme.amber
+                text: qsTr("Comptes")
+                selected: root.current_page === Pages.accounts
+                onClicked: root.navigate(Pages.accounts)
+            }
 
-        SidebarNavItem {
-            objectName: "nav_quit"
-            Layout.preferredWidth: 200
-            Layout.preferredHeight: 42
-            icon: "qrc:/qt/qml/Quillmoor/icons/nav_quit.svg"
-            icon_color: Theme.text_muted
-            text: qsTr("Quitter")
-            selected: false
-            onClicked: root.quit()
+            SidebarNavItem {
+                objectName: "nav_budgets"
+                Layout.preferredWidth: 200
+                Layout.preferredHeight: 42
+                icon: "qrc:/qt/qml/Quillmoor/icons/nav_budgets.svg"
+                icon_color: Theme.violet
+                text: qsTr("Budgets")
+                selected: root.current_page === Pages.budgets
+                onClicked: root.navigate(Pages.budgets)
+            }
+
+            SidebarNavItem {
+                objectName: "nav_scheduled_payments"
+                Layout.preferredWidth: 200
+                Layout.preferredHeight: 42
+                icon: "qrc:/qt/qml/Quillmoor/icons/nav_scheduled.svg"
+                icon_color: Theme.rose
+                text: qsTr("Échéances")
+                selected: root.current_page === Pages.scheduled_payments
+                onClicked: root.navigate(Pages.scheduled_payments)
+            }
+
+            SidebarNavItem {
+                objectName: "nav_net_worth"
+                Layout.preferredWidth: 200
+                Layout.preferredHeight: 42
+                icon: "qrc:/qt/qml/Quillmoor/icons/nav_net_worth.svg"
+                icon_color: Theme.success
+                text: qsTr("Patrimoine")
+                selected: root.current_page === Pages.net_worth
+                onClicked: root.navigate(Pages.net_worth)
+            }
+
+            SidebarNavItem {
+                objectName: "nav_analysis"
+                Layout.preferredWidth: 200
+                Layout.preferredHeight: 42
+                icon: "qrc:/qt/qml/Quillmoor/icons/nav_analysis.svg"
+                icon_color: Theme.violet
+                text: qsTr("Analyse")
+                selected: root.current_page === Pages.analysis
+                onClicked: root.navigate(Pages.analysis)
+            }
+
+            Item {
+                Layout.preferredWidth: 200
+                Layout.minimumHeight: 10
+                Layout.maximumHeight: 10
+            }
+
+            Loader {
+                id: accounts_part
+                objectName: "accounts_part"
+                active: root.account_count > 0
+                visible: active
+                Layout.preferredWidth: 200
+                Layout.fillHeight: true
+                Layout.minimumHeight: (accounts_part.item as SidebarAccountsSection)?.minimum_height ?? 0
+                // Loaded children read the enclosing component's ids (the bound-component pragma breaks
+                // Loader on Qt 6.4), which qmllint cannot see.
+                // qmllint disable unqualified
+                sourceComponent: SidebarAccountsSection {
+                    accounts: root.accounts
+                    current_page: root.current_page
+                    account_filter_id: root.account_filter_id
+                    onShow_account_transactions: (account_id) => root.show_account_transactions(account_id)
+                }
+                // qmllint enable unqualified
+            }
+
+            Loader {
+                id: filler_part
+                objectName: "filler_part"
+                active: root.account_count === 0
+                visible: active
+                Layout.preferredWidth: 200
+                Layout.fillHeight: true
+                Layout.minimumHeight: 0
+                sourceComponent: SidebarSecondPart {}
+            }
+
+            Rectangle {
+                objectName: "divider"
+                Layout.preferredWidth: 200
+                Layout.minimumHeight: 1
+                Layout.maximumHeight: 1
+                color: Theme.border
+            }
+
+            SidebarNavItem {
+                objectName: "nav_settings"
+                Layout.preferredWidth: 200
+                Layout.preferredHeight: 42
+                icon: "qrc:/qt/qml/Quillmoor/icons/nav_settings.svg"
+                icon_color: Theme.text_muted
+                text: qsTr("Paramètres")
+                selected: root.current_page === Pages.settings
+                onClicked: root.navigate(Pages.settings)
+            }
+
+            SidebarNavItem {
+                objectName: "nav_quit"
+                Layout.preferredWidth: 200
+                Layout.preferredHeight: 42
+                icon: "qrc:/qt/qml/Quillmoor/icons/nav_quit.svg"
+                icon_color: Theme.text_muted
+                text: qsTr("Quitter")
+                selected: false
+                onClicked: root.quit()
+            }
         }
     }
 }

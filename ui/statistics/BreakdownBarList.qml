@@ -3,11 +3,12 @@ import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
 
-// The expenses card's rows: one share row per category, 34 px high and 4 px apart, in a
-// scroll view that only scrolls when the rows outgrow it (the card is sized for them, so
-// the wheel normally goes on to the page). The rows are 18 px narrower than the view,
-// which leaves the scroll bar its room.
-QQC.ScrollView {
+// The expenses card's rows: one share row per category (34 px high, more for a name that
+// wraps), 4 px apart, in a view that scrolls only when the rows outgrow it. The card is
+// sized for its rows, so the wheel normally goes on to the page: a view with nothing to
+// scroll takes no wheel turn. The rows are 18 px narrower than the view, which leaves the
+// scroll bar its room.
+Item {
     id: root
 
     property var rows: null
@@ -20,22 +21,24 @@ QQC.ScrollView {
 
 
     readonly property real content_width: Math.max(0, Math.max(root.width, 50) - 18)
-    readonly property real rows_height: Math.max(0, 38 * repeater.count - 4)
-
-    contentWidth: root.content_width
-    contentHeight: root.rows_height
-    QQC.ScrollBar.horizontal.policy: QQC.ScrollBar.AlwaysOff
-    QQC.ScrollBar.vertical.policy: root.rows_height > root.height ? QQC.ScrollBar.AsNeeded : QQC.ScrollBar.AlwaysOff
-    clip: true
+    readonly property real rows_height: rows_column.height
+    readonly property bool scrolls: root.rows_height > root.height
 
     Flickable {
+        id: flick
         objectName: "flick"
-        interactive: root.rows_height > root.height
+        anchors.fill: parent
+        clip: true
+        interactive: root.scrolls
         contentWidth: root.content_width
         contentHeight: root.rows_height
         boundsBehavior: Flickable.StopAtBounds
+        QQC.ScrollBar.vertical: QQC.ScrollBar {
+            policy: root.scrolls ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+        }
 
         Column {
+            id: rows_column
             spacing: 4
 
             Repeater {

@@ -3,9 +3,10 @@ import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/box_layout.js" as BoxLayout
 
-// One share row of the expenses card: the category's dot, its name (cut with an ellipsis
-// when long), its amount and share kept whole, and under them a track whose fill compares
-// the category with the card's largest one. A negative category is drawn in red.
+// One share row of the expenses card: the category's dot, its name (wrapped onto more lines
+// when long, the row growing with it), its amount and share kept whole on the first line, and
+// under them a track whose fill compares the category with the card's largest one. A
+// negative category is drawn in red.
 Item {
     id: root
 
@@ -18,13 +19,19 @@ Item {
 
     readonly property color row_color: root.is_negative ? Theme.error
                                                         : Theme.category_color(root.color_index, Theme.theme_index)
-    // Dot, name (takes the rest), amount as wide as its text, 60 px share; 8 px apart.
+    // Dot, name (takes the rest), amount as wide as its text, 60 px share; 8 px apart. In a
+    // row too narrow for all of them the name keeps 48 px and the amount shrinks to fit.
+    readonly property real amount_width: Math.min(Math.ceil(amount_metrics.advanceWidth),
+                                                  Math.max(0, root.width - 9 - 48 - 60 - 3 * 8))
     readonly property var cells: BoxLayout.solve([BoxLayout.fixed(9),
                                                   BoxLayout.cell(0, name_metrics.advanceWidth, undefined, 1),
-                                                  BoxLayout.fixed(Math.ceil(amount_metrics.advanceWidth)),
+                                                  BoxLayout.fixed(root.amount_width),
                                                   BoxLayout.fixed(60)], root.width, { spacing: 8 })
 
-    height: 34
+    // The first line is 18 px; a wrapped name makes it taller.
+    readonly property real line_height: Math.max(18, name_text.implicitHeight)
+
+    height: root.line_height + 16
 
     TextMetrics {
         id: name_metrics
@@ -48,16 +55,16 @@ Item {
         color: root.row_color
     }
     Text {
+        id: name_text
         objectName: "label"
         x: root.cells[1].pos
         width: root.cells[1].size
-        height: 18
+        height: root.line_height
         text: root.label
         textFormat: Text.PlainText
         font.pixelSize: 12
         color: Theme.text
-        elide: Text.ElideRight
-        maximumLineCount: 1
+        wrapMode: Text.Wrap
         verticalAlignment: Text.AlignVCenter
         Accessible.role: Accessible.StaticText
         Accessible.name: root.label
@@ -71,6 +78,8 @@ Item {
         textFormat: Text.PlainText
         font.pixelSize: 12
         font.weight: Font.Bold
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 7
         color: root.is_negative ? Theme.error : Theme.text
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
@@ -97,7 +106,7 @@ Item {
     }
     Rectangle {
         objectName: "track"
-        y: 21
+        y: root.line_height + 3
         width: root.width
         height: 8
         radius: 4

@@ -26,8 +26,12 @@ Item {
     readonly property int row_count: repeater_legend.count
     // What the legend asks for: its widest row, nothing cut.
     readonly property real legend_preferred_width: measure.implicitWidth
-    // Chart column at least 140 px, the legend as wide as its widest row; both share the rest.
-    readonly property var columns: BoxLayout.solve([BoxLayout.cell(140, 0, undefined, 1),
+    // Chart column at least 140 px, and wide enough for a ring whose hole shows the total on
+    // one line at a readable size (the legend gives way first); the legend as wide as its
+    // widest row; both share the rest.
+    readonly property real readable_column: Math.max(140, hole.readable_radius * 120 / 32)
+    readonly property real chart_column_minimum: Math.min(root.readable_column, Math.max(140, root.width - 16))
+    readonly property var columns: BoxLayout.solve([BoxLayout.cell(root.chart_column_minimum, 0, undefined, 1),
                                                     BoxLayout.cell(0, measure.implicitWidth, undefined, 1)],
                                                    root.width, { spacing: 16 })
     readonly property real chart_column_width: root.columns[0].size
@@ -105,23 +109,15 @@ Item {
                 }
             }
         }
-        Text {
-            objectName: "centre"
-            x: 0.2 * root.donut_size
-            y: 0.36 * root.donut_size
-            width: 0.6 * root.donut_size
-            height: 0.28 * root.donut_size
-            text: root.centre_text
-            textFormat: Text.PlainText
-            font.pixelSize: Math.max(root.donut_size / 14, 15)
-            font.weight: Font.Bold
-            color: Theme.text
-            wrapMode: Text.WordWrap
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            clip: true
-            Accessible.role: Accessible.StaticText
-            Accessible.name: root.centre_text
+        DonutHoleText {
+            id: hole
+            // The hole is the ring's inner circle: 32 of the slices' 120 units.
+            radius: root.donut_size * 32 / 120
+            x: root.donut_size / 2 - radius
+            y: root.donut_size / 2 - radius
+            value: root.centre_text
+            value_pixel_size: Math.max(root.donut_size / 14, 15)
+            value_name: "centre"
         }
         MouseArea {
             id: pointer

@@ -297,6 +297,15 @@ Item {
                 height: 1
                 color: Theme.border_subtle
             }
+            // The breakdown's own heading, so that its period choice is seen to drive the two
+            // cards under it and not the balance chart above.
+            StatisticsCardHeader {
+                objectName: "breakdown_header"
+                width: page.column_width
+                title: qsTr("Répartition par catégorie")
+                icon: "qrc:/qt/qml/Quillmoor/icons/pie_chart.svg"
+                icon_color: Theme.success
+            }
             Item {
                 objectName: "breakdown_controls"
                 width: page.column_width

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "drawn_text.js" as DrawnText
 
 Item {
     id: scene
@@ -136,6 +137,26 @@ Item {
             verify(!tip.enabled)
         }
 
+        function test_the_centre_texts_fit_in_the_hole_data() {
+            return [
+                { tag: "ten digits", caption: "Solde total", value: "1 234 567 890,12 €" },
+                { tag: "negative, wrapped before", caption: "Solde total", value: "\u2212632 154,00 €" },
+                { tag: "negative ten digits", caption: "Solde total", value: "\u22121 234 567 890,12 CHF" },
+                { tag: "large text", caption: "Total balance", value: "\u22121,234,567,890.12 €", large: true },
+            ]
+        }
+        function test_the_centre_texts_fit_in_the_hole(data) {
+            const chart = make({ model: scene.three_slices, center_caption: data.caption, center_value: data.value,
+                                 large_text: data.large === true })
+            const ring = findChild(chart, "donut_ring")
+            const centre = Qt.point(chart.chart_size / 2, chart.chart_size / 2)
+            // The hole is the ring's inner circle: 32 of the 120 units.
+            const radius = chart.chart_size * 32 / 120
+            for (const name of ["donut_caption", "donut_value"]) {
+                compare(DrawnText.outside_circle(findChild(chart, name), ring, centre, radius), "", name)
+            }
+        }
+
         function test_the_note_adds_its_height_and_wraps() {
             const chart = make({ model: scene.three_slices, width: 340 })
             compare(chart.content_height, 180)
@@ -158,6 +179,26 @@ Item {
             verify(Qt.colorEqual(findChild(second, "legend_amount").color, Theme.error))
             verify(Qt.colorEqual(findChild(second, "legend_swatch").color, Theme.slice_1))
             compare(findChild(second, "legend_share").text, "50 %")
+        }
+
+        // A long label wraps onto more lines, its row growing with it; the share and the
+        // amount stay whole under the label and the next row starts under the grown one.
+        function test_a_long_legend_label_wraps() {
+            const slices = JSON.parse(JSON.stringify(scene.three_slices))
+            slices[0].label = "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence"
+            const chart = make({ model: slices, width: 400 })
+            waitForRendering(chart)
+            const legend = findChild(chart, "donut_legend")
+            const first = legend.itemAtIndex(0)
+            const label = findChild(first, "legend_label")
+            verify(!label.truncated, "label whole")
+            verify(label.lineCount > 1, "label wrapped")
+            verify(label.paintedWidth <= label.width + 0.5)
+            const amount = findChild(first, "legend_amount")
+            verify(amount.y >= label.y + label.paintedHeight, "the amount under the label")
+            verify(amount.y + amount.height <= first.height, "the amount inside the row")
+            verify(legend.itemAtIndex(1).y >= first.y + first.height, "the next row under the grown one")
+            compare(legend.itemAtIndex(1).height, 46)
         }
 
         function test_an_empty_model_shows_the_bare_track_in_each_theme_data() {

@@ -201,6 +201,47 @@ Item {
             compare(findChild(sidebar, "nav_quit").y + 10 + 42, sidebar.height - 10)
         }
 
+        // At a display scale of 1.5 the smallest window, 1280 × 720 pixels, is 480 logical
+        // pixels high: less than the entries need. The side bar scrolls to its last entries.
+        function test_a_short_window_scrolls_to_the_last_entries_data() {
+            return [{ tag: "no account", accounts: 0 }, { tag: "four accounts", accounts: 4 }]
+        }
+        function test_a_short_window_scrolls_to_the_last_entries(data) {
+            for (let i = 0; i < data.accounts; ++i) {
+                accounts_model.append(account({ id: "a" + i, name: "Compte " + i }))
+            }
+            const sidebar = createTemporaryObject(sidebar_component, scene, { height: 720 / 1.5,
+                                                                              accounts: accounts_model })
+            const quit = spy_on(sidebar, "quit")
+            const navigate = spy_on(sidebar, "navigate")
+            const shown = (name) => {
+                const entry = findChild(sidebar, name)
+                const top = entry.mapToItem(sidebar, 0, 0).y
+                return top >= 0 && top + entry.height <= sidebar.height
+            }
+            verify(shown("nav_dashboard"))
+            verify(!shown("nav_quit"), "the entries do not fit")
+            // The wheel over the entries brings the last ones into the window.
+            mouseWheel(findChild(sidebar, "nav_budgets"), 50, 20, 0, -120 * 20)
+            for (const name of ["nav_analysis", "nav_settings", "nav_quit"]) {
+                tryVerify(() => shown(name), 1000, name + " is in the window")
+            }
+            mouseClick(findChild(sidebar, "nav_settings"), 50, 20)
+            compare(navigate.signalArguments[navigate.count - 1][0], Pages.settings)
+            mouseClick(findChild(sidebar, "nav_quit"), 50, 20)
+            compare(quit.count, 1)
+            // Tab to an entry out of the window brings it back into view.
+            scene.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(findChild(sidebar, "nav_dashboard").focused)
+            tryVerify(() => shown("nav_dashboard"), 1000, "the focused entry is shown")
+            for (let i = 0; i < 8; ++i) {
+                keyClick(Qt.Key_Tab)
+            }
+            verify(findChild(sidebar, "nav_quit").focused)
+            tryVerify(() => shown("nav_quit"), 1000, "the focused last entry is shown")
+        }
+
         function test_first_account_brings_the_section() {
             const sidebar = createTemporaryObject(sidebar_component, scene, { accounts: accounts_model })
             const analysis_y = findChild(sidebar, "nav_analysis").y

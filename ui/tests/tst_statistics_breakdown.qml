@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "drawn_text.js" as DrawnText
 
 Item {
     id: scene
@@ -163,7 +164,7 @@ Item {
             for (let i = 0; i < 4; ++i) {
                 const row = findChild(list, "bar_row_" + i)
                 verify(row, "row " + i)
-                compare(row.mapToItem(list.contentItem, 0, 0).y, 38 * i, "row y")
+                compare(row.mapToItem(findChild(list, "flick").contentItem, 0, 0).y, 38 * i, "row y")
                 compare(row.width, inner - 18)
                 compare(row.height, 34)
                 const fill = findChild(row, "fill")
@@ -197,16 +198,38 @@ Item {
             same_colour(image.pixel(6, 200), Theme.breakdown_card, "card pixel")
         }
 
-        function test_a_long_name_is_cut_and_the_figures_stay_whole() {
-            const long_name = "Une catégorie au nom très long qui ne tient pas dans la ligne du tout, vraiment pas"
-            const view = make({ width: 500, expense_rows: rows([123456789], { labels: [long_name] }),
+        // A long name wraps inside its cell and its row grows; the figures stay whole on the
+        // first line, and the next row starts under the grown one.
+        function test_a_long_name_wraps_and_the_figures_stay_whole_data() {
+            return [
+                { tag: "narrowest side by side", width: 396 },
+                { tag: "wide", width: 700 },
+                { tag: "a card too narrow for the amount", width: 300 },
+            ]
+        }
+        function test_a_long_name_wraps_and_the_figures_stay_whole(data) {
+            const long_name = "Abonnement de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence"
+            const view = make({ width: data.width, wide: false, expense_rows: rows([1234567890, 5], { labels: [long_name] }),
                                 income_note: "x" })
-            const row = findChild(findChild(view, "expense_list"), "bar_row_0")
+            const list = findChild(view, "expense_list")
+            const row = findChild(list, "bar_row_0")
             const label = findChild(row, "label")
-            verify(label.truncated, "label cut")
+            verify(!label.truncated, "label whole")
+            verify(label.lineCount > 1, "label wrapped")
+            verify(label.paintedWidth <= label.width + 0.5, "label inside its cell")
+            verify(label.paintedHeight <= label.height + 0.5, "label's lines inside the row: " + label.paintedHeight + " in " + label.height + " implicit " + label.implicitHeight)
             const amount = findChild(row, "amount")
             verify(amount.x >= label.x + label.width + 8 - 0.5)
-            verify(amount.implicitWidth <= amount.width + 0.5)
+            // The amount stands whole: at its own width, or shrunk into what the name leaves.
+            verify(amount.paintedWidth <= amount.width + 0.5, "amount " + amount.paintedWidth + " in " + amount.width)
+            verify(findChild(row, "share").x >= amount.x + amount.width + 8 - 0.5, "the share after the amount")
+            verify(label.width >= 48, "the name keeps its room")
+            compare(amount.y, 0)
+            const track = findChild(row, "track")
+            verify(track.y >= label.y + label.paintedHeight, "the bar under the name")
+            compare(row.height, track.y + 8 + 5)
+            compare(findChild(list, "bar_row_1").y, row.y + row.height + 4)
+            compare(findChild(list, "bar_row_1").height, 34)
         }
 
         function test_donut_legend_and_ring() {
@@ -227,6 +250,31 @@ Item {
             compare(findChild(donut, "centre").text, "1 234,56 €")
             same_colour(findChild(first, "amount").color, Theme.category_color(0, 0), "legend amount")
             same_colour(findChild(first, "dot").color, Theme.category_color(0, 0), "legend dot")
+        }
+
+        function test_the_total_fits_in_the_hole_data() {
+            return [
+                { tag: "narrowest side by side, ten digits", width: 804, total: "2 007 527 890,33 €" },
+                { tag: "narrowest side by side, negative", width: 804, total: "\u22121 234 567 890,12 CHF" },
+                { tag: "wide", width: 1400, total: "2 007 527,33 €" },
+                { tag: "stacked", width: 803, total: "18 172 845 006,84 CHF" },
+            ]
+        }
+        function test_the_total_fits_in_the_hole(data) {
+            const long_name = "Salaire de la famille Lefèvre-Dubois-Martinez à Saint-Rémy"
+            const view = make({ width: data.width, wide: data.width >= 804, expense_note: "x", income_note: "",
+                                income_rows: rows([5000, 3000, 1200], { labels: [long_name] }),
+                                total_text: data.total })
+            const donut = findChild(view, "income_donut")
+            const square = findChild(donut, "donut_square")
+            const centre = findChild(donut, "centre")
+            compare(centre.text, data.total)
+            // The hole is the ring's inner circle: 32 of the 120 units.
+            const radius = donut.donut_size * 32 / 120
+            compare(DrawnText.outside_circle(centre, square, Qt.point(donut.donut_size / 2, donut.donut_size / 2),
+                                             radius), "")
+            // The ring is large enough for the total at a readable size, not shrunk to dots.
+            verify(radius >= centre.parent.readable_radius - 0.5, radius + " < " + centre.parent.readable_radius)
         }
 
         function test_the_ring_is_hovered_from_30_to_58_units_data() {

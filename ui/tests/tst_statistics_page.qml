@@ -108,9 +108,9 @@ Item {
                                 income_breakdown_rows: rows(data.income) })
             compare(page.breakdown_card_height, data.height)
             compare(findChild(page, "breakdown_wide_slot").height, data.height)
-            // The column: 773 px of fixed children, the gaps, the breakdown and the trends (an empty
+            // The column: 795 px of fixed children, the gaps, the breakdown and the trends (an empty
             // trend slot takes no gap).
-            compare(findChild(page, "column").height, 773 + 12 * 11 + data.height + (page.trend_height > 0 ? 12 + page.trend_height : 0))
+            compare(findChild(page, "column").height, 795 + 12 * 12 + data.height + (page.trend_height > 0 ? 12 + page.trend_height : 0))
         }
 
         function test_sections_follow_their_conditions() {
@@ -198,6 +198,66 @@ Item {
             compare(account.currentIndex, 1)
         }
 
+        // The wheel over a list with nothing to scroll moves the page, as over the charts; a
+        // list taller than its card scrolls itself first.
+        function test_the_wheel_over_the_expense_list_data() {
+            return [
+                { tag: "short list", rows: 3, page_moves: true },
+                { tag: "list taller than its card", rows: 40, page_moves: false },
+            ]
+        }
+        function test_the_wheel_over_the_expense_list(data) {
+            const page = make({ width: 1200, height: 600, expense_breakdown_rows: rows(data.rows),
+                                income_breakdown_message: "Aucun revenu." })
+            const area = findChild(page, "scroll_area")
+            const list = findChild(page, "expense_list")
+            verify(list)
+            // Bring the list into the window, then turn the wheel over its first row.
+            area.contentY = list.mapToItem(findChild(page, "column"), 0, 0).y - 60
+            const before = area.contentY
+            const list_before = findChild(list, "flick").contentY
+            mouseWheel(findChild(list, "bar_row_0"), 40, 10, 0, -120 * 2)
+            if (data.page_moves) {
+                tryVerify(() => area.contentY > before + 10, 1000, "the page moved")
+            } else {
+                tryVerify(() => findChild(list, "flick").contentY > list_before, 1000, "the list moved")
+            }
+        }
+
+        // Each period choice of the page sits under its own section's heading: none shares a
+        // heading with another, and no divider lies between a choice and its heading.
+        function test_each_period_choice_sits_under_its_section_heading() {
+            const page = make({})
+            const column = findChild(page, "column")
+            const children = []
+            for (let i = 0; i < column.children.length; ++i) {
+                if (column.children[i].visible && column.children[i].height > 0) {
+                    children.push(column.children[i])
+                }
+            }
+            children.sort((a, b) => a.y - b.y)
+            const seen = []
+            for (const name of ["history_period", "breakdown_period", "cash_period"]) {
+                const top = findChild(page, name).mapToItem(column, 0, 0).y
+                let heading = null
+                for (const child of children) {
+                    if (child.y + child.height > top) {
+                        break
+                    }
+                    if (child.objectName === "divider") {
+                        heading = null
+                    } else if (child.objectName.endsWith("_header")) {
+                        heading = child
+                    }
+                }
+                verify(heading !== null, name + " has a heading over it in its section")
+                verify(seen.indexOf(heading.title) < 0, name + " shares its heading")
+                seen.push(heading.title)
+            }
+            compare(seen, ["Évolution du solde revenus – dépenses", "Répartition par catégorie",
+                           "Évolution de la trésorerie"])
+        }
+
         function test_colours_of_blue_and_dark_data() {
             return [{ tag: "blue", theme: 0 }, { tag: "dark", theme: 4 }]
         }
@@ -241,7 +301,7 @@ Item {
                 const label = findChild(findChild(page, name), "label")
                 verify(label.implicitWidth <= label.width, name + " " + label.implicitWidth + " > " + label.width)
             }
-            for (const name of ["balance_header", "cash_header"]) {
+            for (const name of ["balance_header", "breakdown_header", "cash_header"]) {
                 const title = findChild(findChild(page, name), "title")
                 verify(title.x + title.implicitWidth <= page.column_width, name)
             }

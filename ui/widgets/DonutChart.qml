@@ -98,43 +98,15 @@ Item {
             }
         }
 
-        Item {
-            x: root.chart_size * 23 / 100
-            y: root.chart_size * 34 / 100
-            width: root.chart_size * 54 / 100
-            height: root.chart_size * 32 / 100
-
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width
-                spacing: 3
-
-                Text {
-                    objectName: "donut_caption"
-                    width: parent.width
-                    text: root.center_caption
-                    textFormat: Text.PlainText
-                    font.pixelSize: root.large_text ? 12 : 10
-                    color: Theme.text_muted
-                    horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: root.center_caption
-                }
-                Text {
-                    objectName: "donut_value"
-                    width: parent.width
-                    text: root.center_value
-                    textFormat: Text.PlainText
-                    font.pixelSize: root.large_text ? 16 : 14
-                    font.bold: true
-                    color: Theme.text
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: root.center_value
-                }
-            }
+        DonutHoleText {
+            // The hole is the track's inner circle: 32 of the slices' 120 units.
+            radius: root.chart_size * 32 / 120
+            x: root.chart_size / 2 - radius
+            y: root.chart_size / 2 - radius
+            caption: root.center_caption
+            value: root.center_value
+            caption_pixel_size: root.large_text ? 12 : 10
+            value_pixel_size: root.large_text ? 16 : 14
         }
 
         MouseArea {

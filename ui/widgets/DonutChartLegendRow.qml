@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// One legend line: the slice's colour dot, its label, then its share and its amount
-// (red when negative). The amount keeps at least 110 px and shrinks to fit, never cut.
+// One legend line: the slice's colour dot, its label (wrapped onto more lines when long, the
+// row growing with it), then under it its share and its amount (red when negative). The
+// amount keeps at least 110 px and shrinks to fit, never cut.
 Item {
     id: root
 
@@ -14,7 +15,10 @@ Item {
     readonly property bool negative: root.record !== null
                                      && (root.record.is_negative === true || root.record.highlighted === true)
 
-    height: 46
+    // Where the share and the amount stand: 23 px down, lower under a wrapped label.
+    readonly property real figures_y: label.lineCount > 1 ? Math.max(23, label.implicitHeight + 8) : 23
+
+    height: root.figures_y + 23
 
     function share_of(data) {
         if (!data) {
@@ -41,9 +45,10 @@ Item {
         x: 15
         y: 0
         width: Math.max(share.implicitWidth + 110, root.width - 33)
-        height: 46
+        height: root.height
 
         Text {
+            id: label
             objectName: "legend_label"
             x: 0
             y: 0
@@ -55,9 +60,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: root.large_text ? 13 : 11
             color: Theme.text
-            wrapMode: Text.WordWrap
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 7
+            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -65,7 +68,7 @@ Item {
             id: share
             objectName: "legend_share"
             x: 0
-            y: 23
+            y: root.figures_y
             text: root.share_of(root.record)
             textFormat: Text.PlainText
             font.pixelSize: root.large_text ? 12 : 11
@@ -77,7 +80,7 @@ Item {
         Text {
             objectName: "legend_amount"
             x: share.implicitWidth
-            y: 23
+            y: root.figures_y
             width: column.width - share.implicitWidth
             text: root.record ? root.record.amount_text : ""
             textFormat: Text.PlainText

@@ -40,7 +40,7 @@ bool fits_i64(int128 value) { return domain::narrow_to_i64(value).has_value(); }
 }  // namespace
 
 QString note_text(Note note, int language) {
-    static constexpr std::array<LanguageTable, 13> table{{
+    static constexpr std::array<LanguageTable, 14> table{{
         {"Données indisponibles.", "Data unavailable.", "Datos no disponibles.", "Dados indisponíveis.",
          "Daten nicht verfügbar."},
         {"Actualisation…", "Updating…", "Actualizando…", "A atualizar…", "Aktualisierung…"},
@@ -64,6 +64,8 @@ QString note_text(Note note, int language) {
          "Alle Unterkategorien"},
         {"Non catégorisé", "Uncategorized", "Sin categoría", "Sem categoria", "Nicht kategorisiert"},
         {"Autres", "Other", "Otros", "Outros", "Sonstige"},
+        {"Aucune opération sur cette période.", "No transactions in this period.", "Ninguna operación en este período.",
+         "Nenhuma operação neste período.", "Keine Buchungen in diesem Zeitraum."},
     }};
     return text_of(pick_language(table[static_cast<std::size_t>(note)], data_language(language)));
 }
@@ -208,14 +210,24 @@ std::vector<StatisticsMonthData> history_bars(std::span<const ChartPoint> points
     return out;
 }
 
+std::optional<Note> history_gap_note(const ChartSeries& chart) {
+    if (!chart.known_history) return Note::NoHistory;
+    if (chart.partial) return Note::PartialEmpty;
+    return std::nullopt;
+}
+
+QString history_note(const ChartSeries& chart, bool has_amounts, int language) {
+    if (has_amounts) return {};
+    return note_text(history_gap_note(chart).value_or(Note::NoOperation), language);
+}
+
 QString trend_note(const ChartSeries& chart, const TrendFacts& facts, int language) {
     if (chart.has_data) return {};
     if (facts.other_currencies) {
         return note_text(Note::OtherCurrency, language) + QLatin1Char(' ') +
                QString::fromStdString(*facts.other_currencies);
     }
-    if (!chart.known_history) return note_text(Note::NoHistory, language);
-    if (chart.partial) return note_text(Note::PartialEmpty, language);
+    if (const auto gap = history_gap_note(chart)) return note_text(*gap, language);
     if (facts.has_kind_categories) return note_text(facts.expenses ? Note::NoExpense : Note::NoIncome, language);
     return note_text(Note::NoCategory, language);
 }

@@ -37,6 +37,7 @@ enum class Note : std::uint8_t {
     AllSubcategories,
     Uncategorised,
     Others,
+    NoOperation,
 };
 [[nodiscard]] QString note_text(Note note, int language);
 
@@ -92,6 +93,14 @@ struct ChartSeries {
 [[nodiscard]] std::vector<StatisticsMonthData> history_bars(std::span<const ChartPoint> points,
                                                             const ChartSeries& chart,
                                                             const domain::Currency& currency, std::uint8_t locale);
+
+// Why a chart of a period without amounts is empty, as far as its history tells: nothing of
+// the period is known ("Historique indisponible."), or part of it lies before the history
+// ("Aucune opération connue dans l'historique partiel."); none when the whole period is
+// known. Every card of the page words an empty period this way.
+[[nodiscard]] std::optional<Note> history_gap_note(const ChartSeries& chart);
+// The balance chart's status line: empty when the period has some income or expense.
+[[nodiscard]] QString history_note(const ChartSeries& chart, bool has_amounts, int language);
 
 // The note of a trend card without amounts (empty when it has some).
 struct TrendFacts {

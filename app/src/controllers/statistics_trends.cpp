@@ -30,17 +30,26 @@ std::vector<Choice> category_choices(std::span<const domain::Category> categorie
                              {application::CategorySelection::All{}}}};
     const std::vector<domain::Category> all(categories.begin(), categories.end());
     std::set<std::string> listed_groups;
+    // Groups and categories outside any group stand side by side in this list, each under
+    // its own name, so they sort together by that name.
+    std::vector<std::pair<std::string, Choice>> named;
     for (const auto& category : in_display_order(categories, language)) {
         if (category.kind() != kind) continue;
+        std::string name;
+        Choice choice;
         if (const auto& group = category.group_name()) {
             if (!listed_groups.insert(*group).second) continue;
-            out.push_back({QString::fromStdString(display::group_display_name_by_key(*group, all, language)),
-                           {application::CategorySelection::Group{*group}}});
+            name = display::group_display_name_by_key(*group, all, language);
+            choice.filter = {application::CategorySelection::Group{*group}};
         } else {
-            out.push_back({QString::fromStdString(display::category_display_name(category, language)),
-                           {application::CategorySelection::Category{category.id()}}});
+            name = display::category_display_name(category, language);
+            choice.filter = {application::CategorySelection::Category{category.id()}};
         }
+        choice.label = QString::fromStdString(name);
+        named.emplace_back(display::display_sort_key(name, language), std::move(choice));
     }
+    std::ranges::stable_sort(named, {}, &std::pair<std::string, Choice>::first);
+    for (auto& entry : named) out.push_back(std::move(entry.second));
     out.push_back({charts::note_text(Note::Uncategorised, language), {application::CategorySelection::Uncategorised{}}});
     return out;
 }

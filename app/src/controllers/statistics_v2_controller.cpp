@@ -358,11 +358,7 @@ void StatisticsV2Controller::request_history() const {
             target.set_statistics_history_extent(chart.zero_y);
             target.set_statistics_history_flag(chart.partial || chart.current_period);
             target.set_statistics_history_current_period(chart.current_period && !chart.partial);
-            QString status;
-            if (!history->has_amounts && !chart.known_history) {
-                status = charts::note_text(chart.partial ? Note::PartialEmpty : Note::NoHistory, language);
-            }
-            target.set_statistics_history_status_text(status);
+            target.set_statistics_history_status_text(charts::history_note(chart, history->has_amounts, language));
         });
     });
 }
