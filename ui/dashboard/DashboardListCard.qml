@@ -15,13 +15,16 @@ DashboardCard {
     property string empty_text: ""
     property url empty_icon: ""
     property var rows: null
+    // Rows whose detail wraps onto two lines (70 px rows rather than 42).
+    property bool wrapped_detail: false
 
     signal action_clicked()
 
     readonly property int row_count: ListModels.row_count(root.rows)
     readonly property real inner_width: Math.max(0, root.width - 36)
-    // The rows start under the header: the button's 34 px, or a title that needed two lines.
-    readonly property real body_y: 18 + Math.max(34, title_text.height) + 12
+    // The rows start under the header: the button's 34 px, or a title that needed two lines;
+    // a card without a button starts them 12 px under its title.
+    readonly property real body_y: 18 + Math.max(action.visible ? 34 : 0, title_text.height) + 12
 
     DashboardCardTitle {
         id: title_text
@@ -78,6 +81,7 @@ DashboardCard {
             required property int index
             objectName: "list_row_" + index
             list_width: list.width
+            wrapped_detail: root.wrapped_detail
             item: ListModels.row_at(root.rows, index)
         }
     }

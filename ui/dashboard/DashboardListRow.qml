@@ -4,20 +4,22 @@ import Quillmoor
 
 // One row of a dashboard list card: a title (with its percentage when the row has one),
 // then a detail on the left and an amount on the right; a row with a percentage has a
-// 5-px bar under them (red when alerting, amber above 79 %, else green). 42 or 52 px.
+// 5-px bar under them (red when alerting, amber above 79 %, else green). 42 or 52 px; a row
+// whose detail wraps (a loan: its outstanding amount, then its end) is 70 px without a bar.
 Item {
     id: root
 
     // One CompositionData record: text (amount), detail, label (title), percent (−1: none), flag (alert).
     property var item: null
     property real list_width: 0
+    property bool wrapped_detail: false
 
     readonly property int percent: root.item ? root.item.percent : -1
     readonly property bool alert: root.item ? root.item.flag : false
     readonly property real line_width: Math.max(0, root.list_width - 18)
 
     width: root.list_width
-    height: root.percent < 0 ? 42 : 52
+    height: root.percent >= 0 ? 52 : (root.wrapped_detail ? 70 : 42)
 
     Text {
         id: percent_label
@@ -70,10 +72,12 @@ Item {
         x: 0
         y: 20
         width: Math.max(0, root.line_width - amount.width)
+        height: root.wrapped_detail && root.percent < 0 ? root.height - 20 - 6 : implicitHeight
         text: root.item ? root.item.detail : ""
         textFormat: Text.PlainText
         font.pixelSize: 12
         color: Theme.text_muted
+        wrapMode: root.wrapped_detail ? Text.WordWrap : Text.NoWrap
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 9
         Accessible.role: Accessible.StaticText
