@@ -18,8 +18,11 @@ Item {
     readonly property bool alert: root.item ? root.item.flag : false
     readonly property real line_width: Math.max(0, root.list_width - 18)
 
+    // A title too long for its line goes on a second one and the row grows by that line.
+    readonly property real title_extra: Math.max(0, title_text.height - title_line.implicitHeight)
+
     width: root.list_width
-    height: root.percent >= 0 ? 52 : (root.wrapped_detail ? 70 : 42)
+    height: (root.percent >= 0 ? 52 : (root.wrapped_detail ? 70 : 42)) + root.title_extra
 
     Text {
         id: percent_label
@@ -35,6 +38,7 @@ Item {
         Accessible.name: text
     }
     Text {
+        id: title_text
         objectName: "list_row_title"
         x: 0
         y: 0
@@ -44,17 +48,27 @@ Item {
         font.pixelSize: 13
         font.weight: Font.DemiBold
         color: Theme.text
-        // A long name shrinks to its line rather than lose its end.
+        // A long name shrinks to its line, then takes two lines, rather than lose its end.
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 9
+        minimumPixelSize: 11
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         Accessible.role: Accessible.StaticText
         Accessible.name: text
+    }
+    // One line of the title at its full size.
+    Text {
+        id: title_line
+        visible: false
+        text: "Ag"
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
     }
     Text {
         id: amount
         objectName: "list_row_amount"
         x: root.line_width - width
-        y: 20
+        y: 20 + root.title_extra
         width: Math.max(110, Math.min(implicitWidth, root.line_width))
         text: root.item ? root.item.text : ""
         textFormat: Text.PlainText
@@ -70,7 +84,7 @@ Item {
     Text {
         objectName: "list_row_detail"
         x: 0
-        y: 20
+        y: 20 + root.title_extra
         width: Math.max(0, root.line_width - amount.width)
         height: root.wrapped_detail && root.percent < 0 ? root.height - 20 - 6 : implicitHeight
         text: root.item ? root.item.detail : ""
@@ -87,7 +101,7 @@ Item {
         objectName: "list_row_track"
         visible: root.percent >= 0
         x: 0
-        y: 41
+        y: 41 + root.title_extra
         width: root.line_width
         height: 5
         radius: 3

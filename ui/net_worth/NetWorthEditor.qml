@@ -36,7 +36,9 @@ Rectangle {
               : root.mode === 3 ? qsTr("Nouveau passif")
               : root.page.loan_terms_loaded ? qsTr("Modifier le crédit immobilier") : qsTr("Capital restant dû")
         textFormat: Text.PlainText
-        elide: Text.ElideRight
+        // A long title ("Bewertung des Vermögenswerts") shrinks to its room rather than lose its end.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 11
         font.pixelSize: 17
         font.weight: 700
         color: Theme.text

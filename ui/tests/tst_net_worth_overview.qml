@@ -201,6 +201,57 @@ Item {
             verify(list.contentHeight <= list.height, list.contentHeight + " > " + list.height)
         }
 
+        // A name longer than its line at its least size goes on a second line: the row grows by it.
+        function test_a_long_name_takes_a_second_line() {
+            const rows = list_rows(2)
+            rows[0].label = "Maison de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en"
+            const made = overview({ summaries: one_summary, top_assets: rows }, 1012)
+            const card = findChild(made, "list_card_top_assets")
+            tryVerify(() => findChild(card, "list_row_1") !== null)
+            const first = findChild(card, "list_row_0")
+            const title = findChild(first, "list_row_title")
+            verify(!title.truncated && title.lineCount === 2, "lines " + title.lineCount)
+            verify(title.paintedWidth <= title.width + 0.5, title.paintedWidth + " > " + title.width)
+            verify(first.height > 42)
+            compare(findChild(first, "list_row_detail").y, title.height + 4)
+            compare(findChild(card, "list_row_1").height, 42)
+        }
+
+        // A row with a share: its percentage at the end of the first line and a 5-px bar, green, amber from 80,
+        // the danger colour while alerting; the row is 52 px high in every card.
+        function test_a_row_with_a_share_shows_its_percentage_and_bar_data() {
+            return [
+                { tag: "0 blue", theme: 0, percent: 0, alert: false, colour: [20, 128, 90] },
+                { tag: "79 blue", theme: 0, percent: 79, alert: false, colour: [20, 128, 90] },
+                { tag: "80 blue", theme: 0, percent: 80, alert: false, colour: [169, 104, 24] },
+                { tag: "alert blue", theme: 0, percent: 30, alert: true, colour: [189, 65, 62] },
+                { tag: "80 dark", theme: 4, percent: 80, alert: false, colour: [237, 189, 105] },
+                { tag: "alert dark", theme: 4, percent: 30, alert: true, colour: [241, 132, 126] },
+                { tag: "135 dark", theme: 4, percent: 135, alert: false, colour: [237, 189, 105] },
+            ]
+        }
+        function test_a_row_with_a_share_shows_its_percentage_and_bar(data) {
+            Theme.theme_index = data.theme
+            const rows = list_rows(1)
+            rows[0].percent = data.percent
+            rows[0].flag = data.alert
+            const made = overview({ summaries: one_summary, loans: rows }, 1012)
+            const card = findChild(made, "list_card_loans")
+            tryVerify(() => findChild(card, "list_row_0") !== null)
+            const row = findChild(card, "list_row_0")
+            compare(row.height, 52)
+            const label = findChild(row, "list_row_percent")
+            verify(label.visible)
+            compare(label.text, data.percent + " %")
+            const line = findChild(card, "list_card_list").width - 18
+            fuzzyCompare(label.x + label.width, line, 0.5)
+            const track = findChild(row, "list_row_track")
+            compare(track.height, 5)
+            fuzzyCompare(track.width, line, 0.001)
+            fuzzyCompare(findChild(row, "list_row_fill").width, line * data.percent / 100, 0.01)
+            same_colour(findChild(row, "list_row_fill").color, data.colour, "fill")
+        }
+
         // A loan row wraps its detail (outstanding, then end) in 70 px; the others are 42 px.
         function test_rows_take_the_height_of_their_card() {
             const made = overview({ summaries: one_summary, top_assets: list_rows(1),
@@ -475,14 +526,18 @@ Item {
         }
         function test_fixed_places_hold_their_texts_in_five_languages(data) {
             verify(UiLanguage.select(data.code))
-            const tables = management({ assets: asset_rows, liabilities: liability_rows }, 1012)
-            waitForRendering(tables)
-            for (const table of ["asset_table", "liability_table"]) {
-                for (let i = 0; i < 6; ++i) {
-                    const title = findChild(findChild(tables, table), "title_" + i)
-                    verify(title.paintedWidth <= title.width + 0.5 && title.font.pixelSize >= 8,
-                           data.tag + " " + table + " column " + i + " " + title.text + " " + title.paintedWidth
-                           + " > " + title.width)
+            // At the columns' least widths and at the narrowest page: a long title takes two lines.
+            for (const width of [854, 1012]) {
+                const tables = management({ assets: asset_rows, liabilities: liability_rows }, width)
+                waitForRendering(tables)
+                for (const table of ["asset_table", "liability_table"]) {
+                    for (let i = 0; i < 6; ++i) {
+                        const title = findChild(findChild(tables, table), "title_" + i)
+                        verify(!title.truncated && title.paintedWidth <= title.width + 0.5
+                               && title.paintedHeight <= title.height + 1,
+                               data.tag + " " + width + " " + table + " column " + i + " " + title.text + " "
+                               + title.paintedWidth + " > " + title.width)
+                    }
                 }
             }
         }
