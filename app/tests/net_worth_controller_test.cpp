@@ -467,6 +467,35 @@ TEST(NetWorthRows, TheChartCardScalesTheTrendAndTheRing) {
     EXPECT_FLOAT_EQ(slice.sweep, 360.0F);
 }
 
+// The trend axis: five values from the base over the span, each step truncated toward zero.
+TEST(NetWorthRows, TheTrendAxisStepsAQuarterOfTheSpanFromItsBase) {
+    format::set_current_locale(0);
+    const auto eur = eur_code();
+    struct Case {
+        domain::int128 base;
+        domain::int128 span;
+        std::vector<long long> values;
+    };
+    const std::vector<Case> cases = {
+        {-100000, 400000, {-100000, 0, 100000, 200000, 300000}},
+        {0, 10, {0, 2, 5, 7, 10}},
+        {-1, 2, {-1, -1, 0, 0, 1}},
+        // A negative step truncates toward zero as well.
+        {0, -10, {0, -2, -5, -7, -10}},
+    };
+    for (const auto& c : cases) {
+        const auto ticks = texts::net_worth_axis_ticks(c.base, c.span, eur);
+        ASSERT_EQ(ticks.size(), 5);
+        for (int i = 0; i < 5; ++i) {
+            const auto tick = ticks[i].value<ChartValueData>();
+            EXPECT_EQ(tick.position, 25 * i);
+            EXPECT_EQ(tick.text.toStdString(),
+                      format::format_money(c.values[static_cast<std::size_t>(i)], "EUR", format::current_locale()))
+                << static_cast<long long>(c.span) << " tick " << i;
+        }
+    }
+}
+
 // The value history's texts, axis and step path on the 0-1000 grid.
 TEST(NetWorthRows, TheValueHistoryScalesItsPointsAndRoundsTheChangeHalfUp) {
     const auto eur = eur_code();

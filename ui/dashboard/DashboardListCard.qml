@@ -15,6 +15,8 @@ DashboardCard {
     property string empty_text: ""
     property url empty_icon: ""
     property var rows: null
+    // Rows whose detail wraps onto two lines (70 px rows rather than 42).
+    property bool wrapped_detail: false
 
     signal action_clicked()
 
@@ -40,16 +42,17 @@ DashboardCard {
 
     readonly property int row_count: ListModels.row_count(root.rows)
     readonly property real inner_width: Math.max(0, root.width - 36)
-    // The rows start under the header: the button's 34 px, or a title that needed two lines.
-    readonly property real body_y: 18 + Math.max(34, title_text.height) + 12
+    // The rows start under the header: the button's 34 px, or a title that needed two lines;
+    // a card without a button starts them 12 px under its title.
+    readonly property real body_y: 18 + Math.max(action.visible ? 34 : 0, title_text.height) + 12
     readonly property real line_width: Math.max(0, root.inner_width - 18)
-    // The height that shows every row without scrolling: the header, the rows (42 px, or 52
-    // with a bar, 16 more with a two-line title) and the bottom padding.
+    // The height that shows every row without scrolling: the header, the rows (42 px, 52
+    // with a bar, 70 for a wrapped detail, 16 more with a two-line title) and the bottom padding.
     readonly property real rows_height: {
         let sum = 0
         for (let i = 0; i < root.row_count; ++i) {
             const row = ListModels.row_at(root.rows, i)
-            sum += (row && row.percent >= 0 ? 52 : 42) + (root.two_line_title(row) ? 16 : 0)
+            sum += (row && row.percent >= 0 ? 52 : (root.wrapped_detail ? 70 : 42)) + (root.two_line_title(row) ? 16 : 0)
         }
         return sum
     }
@@ -110,6 +113,7 @@ DashboardCard {
             required property int index
             objectName: "list_row_" + index
             list_width: list.width
+            wrapped_detail: root.wrapped_detail
             item: ListModels.row_at(root.rows, index)
             two_line_title: root.two_line_title(item)
         }

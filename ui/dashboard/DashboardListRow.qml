@@ -4,7 +4,8 @@ import Quillmoor
 
 // One row of a dashboard list card: a title (with its percentage when the row has one),
 // then a detail on the left and an amount on the right; a row with a percentage has a
-// 5-px bar under them (red when alerting, amber above 79 %, else green). 42 or 52 px, and
+// 5-px bar under them (red when alerting, amber above 79 %, else green). 42 or 52 px; a row
+// whose detail wraps (a loan: its outstanding amount, then its end) is 70 px without a bar;
 // 16 more when the title takes two lines.
 Item {
     id: root
@@ -14,6 +15,7 @@ Item {
     property real list_width: 0
     // A title longer than its line goes on two (the card decides, as it sums the heights).
     property bool two_line_title: false
+    property bool wrapped_detail: false
 
     readonly property int percent: root.item ? root.item.percent : -1
     readonly property bool alert: root.item ? root.item.flag : false
@@ -27,7 +29,7 @@ Item {
                                                                                           root.line_width / 2)))
 
     width: root.list_width
-    height: (root.percent < 0 ? 42 : 52) + root.title_extra
+    height: (root.percent >= 0 ? 52 : (root.wrapped_detail ? 70 : 42)) + root.title_extra
 
     Text {
         id: percent_label
@@ -43,6 +45,7 @@ Item {
         Accessible.name: text
     }
     Text {
+        id: title_text
         objectName: "list_row_title"
         x: 0
         y: 0
@@ -83,10 +86,12 @@ Item {
         x: 0
         y: 20 + root.title_extra
         width: Math.max(0, root.line_width - amount.width - 8)
+        height: root.wrapped_detail && root.percent < 0 ? root.height - 20 - 6 - root.title_extra : implicitHeight
         text: root.item ? root.item.detail : ""
         textFormat: Text.PlainText
         font.pixelSize: 12
         color: Theme.text_muted
+        wrapMode: root.wrapped_detail ? Text.WordWrap : Text.NoWrap
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 9
         Accessible.role: Accessible.StaticText

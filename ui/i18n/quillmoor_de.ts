@@ -2353,10 +2353,6 @@
         <translation>Diese Bewegung stornieren?</translation>
     </message>
     <message>
-        <source>Annuler le mouvement</source>
-        <translation>Bewegung stornieren</translation>
-    </message>
-    <message>
         <source>Conserver</source>
         <translation>Behalten</translation>
     </message>
@@ -2369,12 +2365,8 @@
         <translation>Vermögen</translation>
     </message>
     <message>
-        <source>Un mouvement inverse sera comptabilisé sur le même compte et à la même date.</source>
-        <translation>Eine Gegenbewegung wird auf demselben Konto zum selben Datum gebucht.</translation>
-    </message>
-    <message>
         <source>Vue d’ensemble</source>
-        <translation>Überblick</translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Confirmer l’annulation</source>
@@ -2384,48 +2376,48 @@
         <source>Une contre-opération sera enregistrée.</source>
         <translation>Eine Gegenbuchung wird erfasst.</translation>
     </message>
+    <message>
+        <source>Suivez vos actifs, vos dettes et votre valeur nette.</source>
+        <translation>Verwalten Sie Ihre Vermögenswerte, Schulden und Ihr Nettovermögen.</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthOverview</name>
     <message>
-        <source>Actifs</source>
-        <translation>Vermögenswerte</translation>
+        <source> ; les autres devises restent séparées dans les indicateurs et les graphiques.</source>
+        <translation>; die übrigen Währungen bleiben in den Kennzahlen und Diagrammen getrennt.</translation>
     </message>
     <message>
-        <source>Aucun compte, actif ou passif à présenter pour le moment.</source>
-        <translation>Noch keine Konten, Vermögenswerte oder Verbindlichkeiten.</translation>
+        <source>Aucun actif valorisé.</source>
+        <translation>Kein Vermögenswert bewertet.</translation>
     </message>
     <message>
-        <source>Comptes</source>
-        <translation>Konten</translation>
+        <source>Aucun crédit immobilier.</source>
+        <translation>Keine Immobilienkredite.</translation>
     </message>
     <message>
-        <source>Crédits</source>
-        <translation>Kredite</translation>
+        <source>Aucun passif enregistré.</source>
+        <translation>Noch keine Verbindlichkeit erfasst.</translation>
     </message>
     <message>
-        <source>Passifs</source>
-        <translation>Verbindlichkeiten</translation>
+        <source>Aucune valeur patrimoniale disponible.</source>
+        <translation>Keine Vermögenswerte verfügbar.</translation>
     </message>
     <message>
-        <source>Passifs %1 · Net %2</source>
-        <translation>Verbindlichkeiten %1 · Netto %2</translation>
+        <source>Crédits · </source>
+        <translation>Kredite · </translation>
     </message>
     <message>
-        <source>Patrimoine net</source>
-        <translation>Nettovermögen</translation>
+        <source>Principaux actifs · </source>
+        <translation>Größte Vermögenswerte · </translation>
     </message>
     <message>
-        <source>Principaux actifs</source>
-        <translation>Größte Vermögenswerte</translation>
+        <source>Principaux passifs · </source>
+        <translation>Größte Verbindlichkeiten · </translation>
     </message>
     <message>
-        <source>Principaux passifs</source>
-        <translation>Größte Verbindlichkeiten</translation>
-    </message>
-    <message>
-        <source>Rien à afficher pour le moment.</source>
-        <translation>Noch nichts anzuzeigen.</translation>
+        <source>Synthèses classées en </source>
+        <translation>Zusammenfassungen sortiert nach </translation>
     </message>
 </context>
 <context>
@@ -2435,12 +2427,20 @@
         <translation> (archiviert)</translation>
     </message>
     <message>
+        <source> (soldé)</source>
+        <translation> (abbezahlt)</translation>
+    </message>
+    <message>
         <source>+ Actif</source>
         <translation>+ Vermögenswert</translation>
     </message>
     <message>
-        <source>Actif lié</source>
-        <translation>Verknüpfter Wert</translation>
+        <source>+ Passif</source>
+        <translation>+ Verbindlichkeit</translation>
+    </message>
+    <message>
+        <source>Actif</source>
+        <translation>Vermögenswert</translation>
     </message>
     <message>
         <source>Actifs</source>
@@ -2455,52 +2455,48 @@
         <translation>Keine Verbindlichkeit erfasst.</translation>
     </message>
     <message>
-        <source>Devise</source>
-        <translation>Währung</translation>
+        <source>Date</source>
+        <translation>Datum</translation>
     </message>
     <message>
-        <source>Fin</source>
-        <translation>Ende</translation>
+        <source>Fin prévue</source>
+        <translation>Voraussichtliches Ende</translation>
     </message>
     <message>
         <source>Gestion du patrimoine</source>
         <translation>Vermögensverwaltung</translation>
     </message>
     <message>
-        <source>Nom</source>
-        <translation>Name</translation>
+        <source>Mensualité</source>
+        <translation>Monatsrate</translation>
+    </message>
+    <message>
+        <source>Passif</source>
+        <translation>Verbindlichkeit</translation>
     </message>
     <message>
         <source>Passifs</source>
         <translation>Verbindlichkeiten</translation>
     </message>
     <message>
+        <source>Propriétaire(s)</source>
+        <translation>Eigentümer</translation>
+    </message>
+    <message>
         <source>Restant dû</source>
         <translation>Restschuld</translation>
     </message>
     <message>
-        <source>Titulaires</source>
-        <translation>Inhaber</translation>
-    </message>
-    <message>
         <source>Type</source>
-        <translation>Art</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Valeur</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <source>Valorisé le</source>
-        <translation>Bewertet am</translation>
-    </message>
-    <message>
         <source>Échéance</source>
-        <translation>Rate</translation>
-    </message>
-    <message>
-        <source>+ Passif</source>
-        <translation>+ Verbindlichkeit</translation>
+        <translation>Fälligkeit</translation>
     </message>
 </context>
 <context>
@@ -2508,10 +2504,6 @@
     <message>
         <source>Actif financier</source>
         <translation>Finanzanlage</translation>
-    </message>
-    <message>
-        <source>Ajouter la valorisation</source>
-        <translation>Bewertung hinzufügen</translation>
     </message>
     <message>
         <source>Annuler le mouvement</source>
@@ -2558,10 +2550,6 @@
         <translation>Anschaffungsdatum (optional)</translation>
     </message>
     <message>
-        <source>Dernière valorisation : %1</source>
-        <translation>Letzte Bewertung: %1</translation>
-    </message>
-    <message>
         <source>Devise</source>
         <translation>Währung</translation>
     </message>
@@ -2602,20 +2590,12 @@
         <translation>Art</translation>
     </message>
     <message>
-        <source>Un actif financier suit ses versements et retraits : enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
-        <translation>Eine Finanzanlage folgt ihren Ein- und Auszahlungen: Erfassen Sie eine datierte Anfangsbewertung, gegebenenfalls null.</translation>
-    </message>
-    <message>
         <source>Valeur</source>
         <translation>Wert</translation>
     </message>
     <message>
         <source>Valeur actuelle</source>
         <translation>Aktueller Wert</translation>
-    </message>
-    <message>
-        <source>Valeur suivie : %1</source>
-        <translation>Verfolgter Wert: %1</translation>
     </message>
     <message>
         <source>Véhicule</source>
@@ -2656,6 +2636,30 @@
     <message>
         <source>Montant</source>
         <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Dernière valorisation constatée</source>
+        <translation>Letzte erfasste Bewertung</translation>
+    </message>
+    <message>
+        <source>N'ajoutez pas ici un compte déjà suivi dans Comptes : sa valeur serait comptée deux fois.</source>
+        <translation>Ein bereits unter Konten erfasstes Konto hier nicht hinzufügen: Sein Wert würde doppelt gezählt.</translation>
+    </message>
+    <message>
+        <source>Pour effectuer un premier virement, enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
+        <translation>Für die erste Überweisung eine datierte Anfangsbewertung erfassen, auch mit null.</translation>
+    </message>
+    <message>
+        <source>Valeur suivie</source>
+        <translation>Erfasster Wert</translation>
+    </message>
+    <message>
+        <source>Valorisation de l’actif</source>
+        <translation>Bewertung des Vermögenswerts</translation>
+    </message>
+    <message>
+        <source>Valorisation initiale (facultative)</source>
+        <translation>Anfangsbewertung (optional)</translation>
     </message>
 </context>
 <context>
@@ -3907,6 +3911,71 @@
     <message>
         <source>Historique partiel.</source>
         <translation>Teilweiser Verlauf.</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthSummary</name>
+    <message>
+        <source> actifs</source>
+        <translation> Vermögenswerte</translation>
+    </message>
+    <message>
+        <source> comptes</source>
+        <translation> Konten</translation>
+    </message>
+    <message>
+        <source> passifs</source>
+        <translation> Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Actifs</source>
+        <translation>Vermögenswerte</translation>
+    </message>
+    <message>
+        <source>Aujourd’hui · </source>
+        <translation>Heute · </translation>
+    </message>
+    <message>
+        <source>Comptes</source>
+        <translation>Konten</translation>
+    </message>
+    <message>
+        <source>Passifs</source>
+        <translation>Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Valeur nette</source>
+        <translation>Nettovermögen</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthTrendCard</name>
+    <message>
+        <source> · Fins de mois, puis aujourd’hui</source>
+        <translation> · Monatsenden, dann heute</translation>
+    </message>
+    <message>
+        <source>Évolution de la valeur nette · 12 mois</source>
+        <translation>Entwicklung des Nettovermögens · 12 Monate</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthCompositionCard</name>
+    <message>
+        <source>Actifs bruts</source>
+        <translation>Bruttovermögen</translation>
+    </message>
+    <message>
+        <source>Composition du patrimoine</source>
+        <translation>Zusammensetzung des Vermögens</translation>
+    </message>
+    <message>
+        <source>Net : </source>
+        <translation>Netto: </translation>
+    </message>
+    <message>
+        <source>Passifs : </source>
+        <translation>Verbindlichkeiten: </translation>
     </message>
 </context>
 </TS>

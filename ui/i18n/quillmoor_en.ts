@@ -2353,24 +2353,16 @@
         <translation>Reverse this movement?</translation>
     </message>
     <message>
-        <source>Annuler le mouvement</source>
-        <translation>Reverse movement</translation>
-    </message>
-    <message>
         <source>Conserver</source>
         <translation>Keep</translation>
     </message>
     <message>
         <source>Gestion</source>
-        <translation>Management</translation>
+        <translation>Manage</translation>
     </message>
     <message>
         <source>Patrimoine</source>
         <translation>Net worth</translation>
-    </message>
-    <message>
-        <source>Un mouvement inverse sera comptabilisé sur le même compte et à la même date.</source>
-        <translation>An opposite movement will be posted on the same account and date.</translation>
     </message>
     <message>
         <source>Vue d’ensemble</source>
@@ -2384,48 +2376,48 @@
         <source>Une contre-opération sera enregistrée.</source>
         <translation>A reversing entry will be recorded.</translation>
     </message>
+    <message>
+        <source>Suivez vos actifs, vos dettes et votre valeur nette.</source>
+        <translation>Track your assets, debts and net worth.</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthOverview</name>
     <message>
-        <source>Actifs</source>
-        <translation>Assets</translation>
+        <source> ; les autres devises restent séparées dans les indicateurs et les graphiques.</source>
+        <translation>; other currencies stay separate in the indicators and charts.</translation>
     </message>
     <message>
-        <source>Aucun compte, actif ou passif à présenter pour le moment.</source>
-        <translation>No account, asset or liability to show yet.</translation>
+        <source>Aucun actif valorisé.</source>
+        <translation>No valued assets.</translation>
     </message>
     <message>
-        <source>Comptes</source>
-        <translation>Accounts</translation>
+        <source>Aucun crédit immobilier.</source>
+        <translation>No mortgages.</translation>
     </message>
     <message>
-        <source>Crédits</source>
-        <translation>Loans</translation>
+        <source>Aucun passif enregistré.</source>
+        <translation>No liabilities recorded.</translation>
     </message>
     <message>
-        <source>Passifs</source>
-        <translation>Liabilities</translation>
+        <source>Aucune valeur patrimoniale disponible.</source>
+        <translation>No net worth data available.</translation>
     </message>
     <message>
-        <source>Passifs %1 · Net %2</source>
-        <translation>Liabilities %1 · Net %2</translation>
+        <source>Crédits · </source>
+        <translation>Loans · </translation>
     </message>
     <message>
-        <source>Patrimoine net</source>
-        <translation>Net worth</translation>
+        <source>Principaux actifs · </source>
+        <translation>Top assets · </translation>
     </message>
     <message>
-        <source>Principaux actifs</source>
-        <translation>Top assets</translation>
+        <source>Principaux passifs · </source>
+        <translation>Top liabilities · </translation>
     </message>
     <message>
-        <source>Principaux passifs</source>
-        <translation>Top liabilities</translation>
-    </message>
-    <message>
-        <source>Rien à afficher pour le moment.</source>
-        <translation>Nothing to show yet.</translation>
+        <source>Synthèses classées en </source>
+        <translation>Summaries grouped by </translation>
     </message>
 </context>
 <context>
@@ -2435,12 +2427,20 @@
         <translation> (archived)</translation>
     </message>
     <message>
+        <source> (soldé)</source>
+        <translation> (paid off)</translation>
+    </message>
+    <message>
         <source>+ Actif</source>
         <translation>+ Asset</translation>
     </message>
     <message>
-        <source>Actif lié</source>
-        <translation>Linked asset</translation>
+        <source>+ Passif</source>
+        <translation>+ Liability</translation>
+    </message>
+    <message>
+        <source>Actif</source>
+        <translation>Asset</translation>
     </message>
     <message>
         <source>Actifs</source>
@@ -2455,32 +2455,36 @@
         <translation>No liability recorded.</translation>
     </message>
     <message>
-        <source>Devise</source>
-        <translation>Currency</translation>
+        <source>Date</source>
+        <translation>Date</translation>
     </message>
     <message>
-        <source>Fin</source>
-        <translation>End</translation>
+        <source>Fin prévue</source>
+        <translation>Expected end</translation>
     </message>
     <message>
         <source>Gestion du patrimoine</source>
         <translation>Net worth management</translation>
     </message>
     <message>
-        <source>Nom</source>
-        <translation>Name</translation>
+        <source>Mensualité</source>
+        <translation>Monthly payment</translation>
+    </message>
+    <message>
+        <source>Passif</source>
+        <translation>Liability</translation>
     </message>
     <message>
         <source>Passifs</source>
         <translation>Liabilities</translation>
     </message>
     <message>
-        <source>Restant dû</source>
-        <translation>Outstanding</translation>
+        <source>Propriétaire(s)</source>
+        <translation>Owner(s)</translation>
     </message>
     <message>
-        <source>Titulaires</source>
-        <translation>Owners</translation>
+        <source>Restant dû</source>
+        <translation>Outstanding balance</translation>
     </message>
     <message>
         <source>Type</source>
@@ -2491,16 +2495,8 @@
         <translation>Value</translation>
     </message>
     <message>
-        <source>Valorisé le</source>
-        <translation>Valued on</translation>
-    </message>
-    <message>
         <source>Échéance</source>
-        <translation>Installment</translation>
-    </message>
-    <message>
-        <source>+ Passif</source>
-        <translation>+ Liability</translation>
+        <translation>Scheduled payment</translation>
     </message>
 </context>
 <context>
@@ -2508,10 +2504,6 @@
     <message>
         <source>Actif financier</source>
         <translation>Financial asset</translation>
-    </message>
-    <message>
-        <source>Ajouter la valorisation</source>
-        <translation>Add valuation</translation>
     </message>
     <message>
         <source>Annuler le mouvement</source>
@@ -2558,10 +2550,6 @@
         <translation>Acquisition date (optional)</translation>
     </message>
     <message>
-        <source>Dernière valorisation : %1</source>
-        <translation>Latest valuation: %1</translation>
-    </message>
-    <message>
         <source>Devise</source>
         <translation>Currency</translation>
     </message>
@@ -2602,20 +2590,12 @@
         <translation>Type</translation>
     </message>
     <message>
-        <source>Un actif financier suit ses versements et retraits : enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
-        <translation>A financial asset follows its deposits and withdrawals: record a dated initial valuation, possibly zero.</translation>
-    </message>
-    <message>
         <source>Valeur</source>
         <translation>Value</translation>
     </message>
     <message>
         <source>Valeur actuelle</source>
         <translation>Current value</translation>
-    </message>
-    <message>
-        <source>Valeur suivie : %1</source>
-        <translation>Tracked value: %1</translation>
     </message>
     <message>
         <source>Véhicule</source>
@@ -2656,6 +2636,30 @@
     <message>
         <source>Montant</source>
         <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Dernière valorisation constatée</source>
+        <translation>Latest recorded valuation</translation>
+    </message>
+    <message>
+        <source>N'ajoutez pas ici un compte déjà suivi dans Comptes : sa valeur serait comptée deux fois.</source>
+        <translation>Do not add an account already tracked under Accounts: its value would be counted twice.</translation>
+    </message>
+    <message>
+        <source>Pour effectuer un premier virement, enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
+        <translation>To make the first transfer, record a dated initial valuation, which may be zero.</translation>
+    </message>
+    <message>
+        <source>Valeur suivie</source>
+        <translation>Tracked value</translation>
+    </message>
+    <message>
+        <source>Valorisation de l’actif</source>
+        <translation>Asset valuation</translation>
+    </message>
+    <message>
+        <source>Valorisation initiale (facultative)</source>
+        <translation>Initial valuation (optional)</translation>
     </message>
 </context>
 <context>
@@ -3907,6 +3911,71 @@
     <message>
         <source>Historique partiel.</source>
         <translation>Partial history.</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthSummary</name>
+    <message>
+        <source> actifs</source>
+        <translation> assets</translation>
+    </message>
+    <message>
+        <source> comptes</source>
+        <translation> accounts</translation>
+    </message>
+    <message>
+        <source> passifs</source>
+        <translation> liabilities</translation>
+    </message>
+    <message>
+        <source>Actifs</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <source>Aujourd’hui · </source>
+        <translation>Today · </translation>
+    </message>
+    <message>
+        <source>Comptes</source>
+        <translation>Accounts</translation>
+    </message>
+    <message>
+        <source>Passifs</source>
+        <translation>Liabilities</translation>
+    </message>
+    <message>
+        <source>Valeur nette</source>
+        <translation>Net worth</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthTrendCard</name>
+    <message>
+        <source> · Fins de mois, puis aujourd’hui</source>
+        <translation> · Month ends, then today</translation>
+    </message>
+    <message>
+        <source>Évolution de la valeur nette · 12 mois</source>
+        <translation>Net worth trend · 12 months</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthCompositionCard</name>
+    <message>
+        <source>Actifs bruts</source>
+        <translation>Gross assets</translation>
+    </message>
+    <message>
+        <source>Composition du patrimoine</source>
+        <translation>Net worth composition</translation>
+    </message>
+    <message>
+        <source>Net : </source>
+        <translation>Net: </translation>
+    </message>
+    <message>
+        <source>Passifs : </source>
+        <translation>Liabilities: </translation>
     </message>
 </context>
 </TS>

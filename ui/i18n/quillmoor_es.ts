@@ -2353,10 +2353,6 @@
         <translation>¿Anular este movimiento?</translation>
     </message>
     <message>
-        <source>Annuler le mouvement</source>
-        <translation>Anular movimiento</translation>
-    </message>
-    <message>
         <source>Conserver</source>
         <translation>Conservar</translation>
     </message>
@@ -2367,10 +2363,6 @@
     <message>
         <source>Patrimoine</source>
         <translation>Patrimonio</translation>
-    </message>
-    <message>
-        <source>Un mouvement inverse sera comptabilisé sur le même compte et à la même date.</source>
-        <translation>Se contabilizará un movimiento inverso en la misma cuenta y fecha.</translation>
     </message>
     <message>
         <source>Vue d’ensemble</source>
@@ -2384,48 +2376,48 @@
         <source>Une contre-opération sera enregistrée.</source>
         <translation>Se registrará una operación inversa.</translation>
     </message>
+    <message>
+        <source>Suivez vos actifs, vos dettes et votre valeur nette.</source>
+        <translation>Siga sus activos, deudas y patrimonio neto.</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthOverview</name>
     <message>
-        <source>Actifs</source>
-        <translation>Activos</translation>
+        <source> ; les autres devises restent séparées dans les indicateurs et les graphiques.</source>
+        <translation>; las demás divisas siguen separadas en los indicadores y los gráficos.</translation>
     </message>
     <message>
-        <source>Aucun compte, actif ou passif à présenter pour le moment.</source>
-        <translation>Todavía no hay cuentas, activos ni pasivos que mostrar.</translation>
+        <source>Aucun actif valorisé.</source>
+        <translation>No hay activos valorados.</translation>
     </message>
     <message>
-        <source>Comptes</source>
-        <translation>Cuentas</translation>
+        <source>Aucun crédit immobilier.</source>
+        <translation>No hay hipotecas.</translation>
     </message>
     <message>
-        <source>Crédits</source>
-        <translation>Préstamos</translation>
+        <source>Aucun passif enregistré.</source>
+        <translation>No hay pasivos registrados.</translation>
     </message>
     <message>
-        <source>Passifs</source>
-        <translation>Pasivos</translation>
+        <source>Aucune valeur patrimoniale disponible.</source>
+        <translation>No hay datos de patrimonio disponibles.</translation>
     </message>
     <message>
-        <source>Passifs %1 · Net %2</source>
-        <translation>Pasivos %1 · Neto %2</translation>
+        <source>Crédits · </source>
+        <translation>Préstamos · </translation>
     </message>
     <message>
-        <source>Patrimoine net</source>
-        <translation>Patrimonio neto</translation>
+        <source>Principaux actifs · </source>
+        <translation>Activos principales · </translation>
     </message>
     <message>
-        <source>Principaux actifs</source>
-        <translation>Principales activos</translation>
+        <source>Principaux passifs · </source>
+        <translation>Pasivos principales · </translation>
     </message>
     <message>
-        <source>Principaux passifs</source>
-        <translation>Principales pasivos</translation>
-    </message>
-    <message>
-        <source>Rien à afficher pour le moment.</source>
-        <translation>Nada que mostrar por ahora.</translation>
+        <source>Synthèses classées en </source>
+        <translation>Resúmenes agrupados por </translation>
     </message>
 </context>
 <context>
@@ -2435,12 +2427,20 @@
         <translation> (archivado)</translation>
     </message>
     <message>
+        <source> (soldé)</source>
+        <translation> (liquidado)</translation>
+    </message>
+    <message>
         <source>+ Actif</source>
         <translation>+ Activo</translation>
     </message>
     <message>
-        <source>Actif lié</source>
-        <translation>Activo vinculado</translation>
+        <source>+ Passif</source>
+        <translation>+ Pasivo</translation>
+    </message>
+    <message>
+        <source>Actif</source>
+        <translation>Activo</translation>
     </message>
     <message>
         <source>Actifs</source>
@@ -2455,32 +2455,36 @@
         <translation>No hay pasivos registrados.</translation>
     </message>
     <message>
-        <source>Devise</source>
-        <translation>Moneda</translation>
+        <source>Date</source>
+        <translation>Fecha</translation>
     </message>
     <message>
-        <source>Fin</source>
-        <translation>Fin</translation>
+        <source>Fin prévue</source>
+        <translation>Fin prevista</translation>
     </message>
     <message>
         <source>Gestion du patrimoine</source>
         <translation>Gestión del patrimonio</translation>
     </message>
     <message>
-        <source>Nom</source>
-        <translation>Nombre</translation>
+        <source>Mensualité</source>
+        <translation>Cuota mensual</translation>
+    </message>
+    <message>
+        <source>Passif</source>
+        <translation>Pasivo</translation>
     </message>
     <message>
         <source>Passifs</source>
         <translation>Pasivos</translation>
     </message>
     <message>
-        <source>Restant dû</source>
-        <translation>Pendiente</translation>
+        <source>Propriétaire(s)</source>
+        <translation>Titular(es)</translation>
     </message>
     <message>
-        <source>Titulaires</source>
-        <translation>Titulares</translation>
+        <source>Restant dû</source>
+        <translation>Saldo pendiente</translation>
     </message>
     <message>
         <source>Type</source>
@@ -2491,16 +2495,8 @@
         <translation>Valor</translation>
     </message>
     <message>
-        <source>Valorisé le</source>
-        <translation>Valorado el</translation>
-    </message>
-    <message>
         <source>Échéance</source>
-        <translation>Cuota</translation>
-    </message>
-    <message>
-        <source>+ Passif</source>
-        <translation>+ Pasivo</translation>
+        <translation>Vencimiento</translation>
     </message>
 </context>
 <context>
@@ -2508,10 +2504,6 @@
     <message>
         <source>Actif financier</source>
         <translation>Activo financiero</translation>
-    </message>
-    <message>
-        <source>Ajouter la valorisation</source>
-        <translation>Añadir valoración</translation>
     </message>
     <message>
         <source>Annuler le mouvement</source>
@@ -2558,10 +2550,6 @@
         <translation>Fecha de adquisición (opcional)</translation>
     </message>
     <message>
-        <source>Dernière valorisation : %1</source>
-        <translation>Última valoración: %1</translation>
-    </message>
-    <message>
         <source>Devise</source>
         <translation>Moneda</translation>
     </message>
@@ -2602,20 +2590,12 @@
         <translation>Tipo</translation>
     </message>
     <message>
-        <source>Un actif financier suit ses versements et retraits : enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
-        <translation>Un activo financiero sigue sus ingresos y retiradas: registre una valoración inicial con fecha, incluso cero.</translation>
-    </message>
-    <message>
         <source>Valeur</source>
         <translation>Valor</translation>
     </message>
     <message>
         <source>Valeur actuelle</source>
         <translation>Valor actual</translation>
-    </message>
-    <message>
-        <source>Valeur suivie : %1</source>
-        <translation>Valor seguido: %1</translation>
     </message>
     <message>
         <source>Véhicule</source>
@@ -2656,6 +2636,30 @@
     <message>
         <source>Montant</source>
         <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Dernière valorisation constatée</source>
+        <translation>Última valoración registrada</translation>
+    </message>
+    <message>
+        <source>N'ajoutez pas ici un compte déjà suivi dans Comptes : sa valeur serait comptée deux fois.</source>
+        <translation>No añada aquí una cuenta ya registrada en Cuentas: su valor se contaría dos veces.</translation>
+    </message>
+    <message>
+        <source>Pour effectuer un premier virement, enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
+        <translation>Para hacer la primera transferencia, registre una valoración inicial con fecha, incluso de cero.</translation>
+    </message>
+    <message>
+        <source>Valeur suivie</source>
+        <translation>Valor registrado</translation>
+    </message>
+    <message>
+        <source>Valorisation de l’actif</source>
+        <translation>Valoración del activo</translation>
+    </message>
+    <message>
+        <source>Valorisation initiale (facultative)</source>
+        <translation>Valoración inicial (opcional)</translation>
     </message>
 </context>
 <context>
@@ -3907,6 +3911,71 @@
     <message>
         <source>Historique partiel.</source>
         <translation>Historial parcial.</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthSummary</name>
+    <message>
+        <source> actifs</source>
+        <translation> activos</translation>
+    </message>
+    <message>
+        <source> comptes</source>
+        <translation> cuentas</translation>
+    </message>
+    <message>
+        <source> passifs</source>
+        <translation> pasivos</translation>
+    </message>
+    <message>
+        <source>Actifs</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Aujourd’hui · </source>
+        <translation>Hoy · </translation>
+    </message>
+    <message>
+        <source>Comptes</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>Passifs</source>
+        <translation>Pasivos</translation>
+    </message>
+    <message>
+        <source>Valeur nette</source>
+        <translation>Patrimonio neto</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthTrendCard</name>
+    <message>
+        <source> · Fins de mois, puis aujourd’hui</source>
+        <translation> · Finales de mes y hoy</translation>
+    </message>
+    <message>
+        <source>Évolution de la valeur nette · 12 mois</source>
+        <translation>Evolución del patrimonio neto · 12 meses</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthCompositionCard</name>
+    <message>
+        <source>Actifs bruts</source>
+        <translation>Activos brutos</translation>
+    </message>
+    <message>
+        <source>Composition du patrimoine</source>
+        <translation>Composición del patrimonio</translation>
+    </message>
+    <message>
+        <source>Net : </source>
+        <translation>Neto: </translation>
+    </message>
+    <message>
+        <source>Passifs : </source>
+        <translation>Pasivos: </translation>
     </message>
 </context>
 </TS>

@@ -2353,10 +2353,6 @@
         <translation>Anular este movimento?</translation>
     </message>
     <message>
-        <source>Annuler le mouvement</source>
-        <translation>Anular movimento</translation>
-    </message>
-    <message>
         <source>Conserver</source>
         <translation>Manter</translation>
     </message>
@@ -2367,10 +2363,6 @@
     <message>
         <source>Patrimoine</source>
         <translation>Património</translation>
-    </message>
-    <message>
-        <source>Un mouvement inverse sera comptabilisé sur le même compte et à la même date.</source>
-        <translation>Será lançado um movimento inverso na mesma conta e data.</translation>
     </message>
     <message>
         <source>Vue d’ensemble</source>
@@ -2384,48 +2376,48 @@
         <source>Une contre-opération sera enregistrée.</source>
         <translation>Será registada uma operação inversa.</translation>
     </message>
+    <message>
+        <source>Suivez vos actifs, vos dettes et votre valeur nette.</source>
+        <translation>Acompanhe os seus ativos, dívidas e património líquido.</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthOverview</name>
     <message>
-        <source>Actifs</source>
-        <translation>Ativos</translation>
+        <source> ; les autres devises restent séparées dans les indicateurs et les graphiques.</source>
+        <translation>; as outras moedas ficam separadas nos indicadores e nos gráficos.</translation>
     </message>
     <message>
-        <source>Aucun compte, actif ou passif à présenter pour le moment.</source>
-        <translation>Ainda não há contas, ativos ou passivos a apresentar.</translation>
+        <source>Aucun actif valorisé.</source>
+        <translation>Não há ativos avaliados.</translation>
     </message>
     <message>
-        <source>Comptes</source>
-        <translation>Contas</translation>
+        <source>Aucun crédit immobilier.</source>
+        <translation>Não há créditos à habitação.</translation>
     </message>
     <message>
-        <source>Crédits</source>
-        <translation>Créditos</translation>
+        <source>Aucun passif enregistré.</source>
+        <translation>Não há passivos registados.</translation>
     </message>
     <message>
-        <source>Passifs</source>
-        <translation>Passivos</translation>
+        <source>Aucune valeur patrimoniale disponible.</source>
+        <translation>Não há dados patrimoniais disponíveis.</translation>
     </message>
     <message>
-        <source>Passifs %1 · Net %2</source>
-        <translation>Passivos %1 · Líquido %2</translation>
+        <source>Crédits · </source>
+        <translation>Créditos · </translation>
     </message>
     <message>
-        <source>Patrimoine net</source>
-        <translation>Património líquido</translation>
+        <source>Principaux actifs · </source>
+        <translation>Principais ativos · </translation>
     </message>
     <message>
-        <source>Principaux actifs</source>
-        <translation>Principais ativos</translation>
+        <source>Principaux passifs · </source>
+        <translation>Principais passivos · </translation>
     </message>
     <message>
-        <source>Principaux passifs</source>
-        <translation>Principais passivos</translation>
-    </message>
-    <message>
-        <source>Rien à afficher pour le moment.</source>
-        <translation>Nada a mostrar por agora.</translation>
+        <source>Synthèses classées en </source>
+        <translation>Resumos agrupados por </translation>
     </message>
 </context>
 <context>
@@ -2435,12 +2427,20 @@
         <translation> (arquivado)</translation>
     </message>
     <message>
+        <source> (soldé)</source>
+        <translation> (liquidado)</translation>
+    </message>
+    <message>
         <source>+ Actif</source>
         <translation>+ Ativo</translation>
     </message>
     <message>
-        <source>Actif lié</source>
-        <translation>Ativo associado</translation>
+        <source>+ Passif</source>
+        <translation>+ Passivo</translation>
+    </message>
+    <message>
+        <source>Actif</source>
+        <translation>Ativo</translation>
     </message>
     <message>
         <source>Actifs</source>
@@ -2455,32 +2455,36 @@
         <translation>Nenhum passivo registado.</translation>
     </message>
     <message>
-        <source>Devise</source>
-        <translation>Moeda</translation>
+        <source>Date</source>
+        <translation>Data</translation>
     </message>
     <message>
-        <source>Fin</source>
-        <translation>Fim</translation>
+        <source>Fin prévue</source>
+        <translation>Fim previsto</translation>
     </message>
     <message>
         <source>Gestion du patrimoine</source>
         <translation>Gestão do património</translation>
     </message>
     <message>
-        <source>Nom</source>
-        <translation>Nome</translation>
+        <source>Mensualité</source>
+        <translation>Prestação mensal</translation>
+    </message>
+    <message>
+        <source>Passif</source>
+        <translation>Passivo</translation>
     </message>
     <message>
         <source>Passifs</source>
         <translation>Passivos</translation>
     </message>
     <message>
-        <source>Restant dû</source>
-        <translation>Em dívida</translation>
+        <source>Propriétaire(s)</source>
+        <translation>Titular(es)</translation>
     </message>
     <message>
-        <source>Titulaires</source>
-        <translation>Titulares</translation>
+        <source>Restant dû</source>
+        <translation>Saldo em dívida</translation>
     </message>
     <message>
         <source>Type</source>
@@ -2491,16 +2495,8 @@
         <translation>Valor</translation>
     </message>
     <message>
-        <source>Valorisé le</source>
-        <translation>Avaliado em</translation>
-    </message>
-    <message>
         <source>Échéance</source>
-        <translation>Prestação</translation>
-    </message>
-    <message>
-        <source>+ Passif</source>
-        <translation>+ Passivo</translation>
+        <translation>Pagamento agendado</translation>
     </message>
 </context>
 <context>
@@ -2508,10 +2504,6 @@
     <message>
         <source>Actif financier</source>
         <translation>Ativo financeiro</translation>
-    </message>
-    <message>
-        <source>Ajouter la valorisation</source>
-        <translation>Adicionar avaliação</translation>
     </message>
     <message>
         <source>Annuler le mouvement</source>
@@ -2558,10 +2550,6 @@
         <translation>Data de aquisição (opcional)</translation>
     </message>
     <message>
-        <source>Dernière valorisation : %1</source>
-        <translation>Última avaliação: %1</translation>
-    </message>
-    <message>
         <source>Devise</source>
         <translation>Moeda</translation>
     </message>
@@ -2602,20 +2590,12 @@
         <translation>Tipo</translation>
     </message>
     <message>
-        <source>Un actif financier suit ses versements et retraits : enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
-        <translation>Um ativo financeiro acompanha os seus depósitos e levantamentos: registe uma avaliação inicial datada, eventualmente zero.</translation>
-    </message>
-    <message>
         <source>Valeur</source>
         <translation>Valor</translation>
     </message>
     <message>
         <source>Valeur actuelle</source>
         <translation>Valor atual</translation>
-    </message>
-    <message>
-        <source>Valeur suivie : %1</source>
-        <translation>Valor acompanhado: %1</translation>
     </message>
     <message>
         <source>Véhicule</source>
@@ -2656,6 +2636,30 @@
     <message>
         <source>Montant</source>
         <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Dernière valorisation constatée</source>
+        <translation>Última avaliação registada</translation>
+    </message>
+    <message>
+        <source>N'ajoutez pas ici un compte déjà suivi dans Comptes : sa valeur serait comptée deux fois.</source>
+        <translation>Não adicione aqui uma conta já registada em Contas: o valor seria contado duas vezes.</translation>
+    </message>
+    <message>
+        <source>Pour effectuer un premier virement, enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
+        <translation>Para fazer a primeira transferência, registe uma avaliação inicial datada, que pode ser zero.</translation>
+    </message>
+    <message>
+        <source>Valeur suivie</source>
+        <translation>Valor acompanhado</translation>
+    </message>
+    <message>
+        <source>Valorisation de l’actif</source>
+        <translation>Avaliação do ativo</translation>
+    </message>
+    <message>
+        <source>Valorisation initiale (facultative)</source>
+        <translation>Avaliação inicial (opcional)</translation>
     </message>
 </context>
 <context>
@@ -3907,6 +3911,71 @@
     <message>
         <source>Historique partiel.</source>
         <translation>Histórico parcial.</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthSummary</name>
+    <message>
+        <source> actifs</source>
+        <translation> ativos</translation>
+    </message>
+    <message>
+        <source> comptes</source>
+        <translation> contas</translation>
+    </message>
+    <message>
+        <source> passifs</source>
+        <translation> passivos</translation>
+    </message>
+    <message>
+        <source>Actifs</source>
+        <translation>Ativos</translation>
+    </message>
+    <message>
+        <source>Aujourd’hui · </source>
+        <translation>Hoje · </translation>
+    </message>
+    <message>
+        <source>Comptes</source>
+        <translation>Contas</translation>
+    </message>
+    <message>
+        <source>Passifs</source>
+        <translation>Passivos</translation>
+    </message>
+    <message>
+        <source>Valeur nette</source>
+        <translation>Património líquido</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthTrendCard</name>
+    <message>
+        <source> · Fins de mois, puis aujourd’hui</source>
+        <translation> · Fins de mês e hoje</translation>
+    </message>
+    <message>
+        <source>Évolution de la valeur nette · 12 mois</source>
+        <translation>Evolução do património líquido · 12 meses</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthCompositionCard</name>
+    <message>
+        <source>Actifs bruts</source>
+        <translation>Ativos brutos</translation>
+    </message>
+    <message>
+        <source>Composition du patrimoine</source>
+        <translation>Composição do património</translation>
+    </message>
+    <message>
+        <source>Net : </source>
+        <translation>Líquido: </translation>
+    </message>
+    <message>
+        <source>Passifs : </source>
+        <translation>Passivos: </translation>
     </message>
 </context>
 </TS>

@@ -20,7 +20,7 @@ Rectangle {
     readonly property var movement_columns: [{ x: 8, width: 76 }, { x: 89, width: 65 }, { x: 159, width: 70 },
                                              { x: 234, width: 80 }]
 
-    radius: 12
+    // Docked along the page's right edge, from its top to its bottom: square corners.
     color: Theme.surface
     border.color: Theme.border
 
@@ -30,14 +30,17 @@ Rectangle {
         x: 20
         y: 18
         width: close_button.x - 8 - title.x
+        // The valuations' title names what the panel does; the asset's name stands in its table row.
         text: root.mode === 1 ? qsTr("Nouvel actif")
-              : root.mode === 2 ? root.page.editor_item_name
+              : root.mode === 2 ? qsTr("Valorisation de l’actif")
               : root.mode === 3 ? qsTr("Nouveau passif")
               : root.page.loan_terms_loaded ? qsTr("Modifier le crédit immobilier") : qsTr("Capital restant dû")
         textFormat: Text.PlainText
-        elide: Text.ElideRight
+        // A long title ("Bewertung des Vermögenswerts") shrinks to its room rather than lose its end.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 11
         font.pixelSize: 17
-        font.weight: 600
+        font.weight: 700
         color: Theme.text
     }
     Button {
@@ -112,14 +115,27 @@ Rectangle {
                     onActivated: (index) => root.page.asset_kind_index = index
                     Accessible.name: qsTr("Type")
                 }
-                Text {
-                    visible: root.page.asset_kind_index === 4
-                    width: parent.width
-                    text: qsTr("Un actif financier suit ses versements et retraits : enregistrez une valorisation initiale datée, éventuellement à zéro.")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 12
-                    color: Theme.text_muted
+                // A financial asset: two notes under its kind.
+                Repeater {
+                    model: root.page.asset_kind_index === 4
+                           ? [qsTr("N'ajoutez pas ici un compte déjà suivi dans Comptes : sa valeur serait comptée deux fois."),
+                              qsTr("Pour effectuer un premier virement, enregistrez une valorisation initiale datée, éventuellement à zéro.")]
+                           : []
+                    // qmllint disable unqualified
+                    delegate: Text {
+                        required property int index
+                        required property string modelData
+                        objectName: "financial_asset_note_" + index
+                        width: form.width
+                        text: modelData
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 12
+                        color: Theme.text_muted
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    // qmllint enable unqualified
                 }
                 Text { text: qsTr("Devise"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
                 QQC.TextField {
@@ -130,12 +146,19 @@ Rectangle {
                     Accessible.name: qsTr("Devise")
                 }
                 Text { text: qsTr("Date d’acquisition (facultative)"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
-                QQC.TextField {
+                DateField {
+                    id: acquisition_date
                     objectName: "asset_acquisition_date_field"
                     width: parent.width
-                    text: root.page.asset_acquisition_date
-                    onTextEdited: root.page.asset_acquisition_date = text
+                    height: 38
+                    onEdited: root.page.asset_acquisition_date = acquisition_date.text
                     Accessible.name: qsTr("Date d’acquisition (facultative)")
+                }
+                // A calendar pick writes the field itself; the page's value keeps following afterwards.
+                Binding {
+                    target: acquisition_date
+                    property: "text"
+                    value: root.page.asset_acquisition_date
                 }
                 Text { text: qsTr("Coût d’acquisition (facultatif)"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
                 QQC.TextField {
@@ -145,13 +168,28 @@ Rectangle {
                     onTextEdited: root.page.asset_acquisition_cost = text
                     Accessible.name: qsTr("Coût d’acquisition (facultatif)")
                 }
+                Text {
+                    objectName: "initial_valuation_heading"
+                    width: parent.width
+                    text: qsTr("Valorisation initiale (facultative)")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                    color: Theme.text_muted
+                }
                 Text { text: qsTr("Date de valorisation"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
-                QQC.TextField {
+                DateField {
+                    id: initial_valuation_date
                     objectName: "asset_valuation_date_field"
                     width: parent.width
-                    text: root.page.asset_valuation_date
-                    onTextEdited: root.page.asset_valuation_date = text
+                    height: 38
+                    onEdited: root.page.asset_valuation_date = initial_valuation_date.text
                     Accessible.name: qsTr("Date de valorisation")
+                }
+                Binding {
+                    target: initial_valuation_date
+                    property: "text"
+                    value: root.page.asset_valuation_date
                 }
                 Text { text: qsTr("Valeur actuelle"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
                 QQC.TextField {
@@ -161,7 +199,7 @@ Rectangle {
                     onTextEdited: root.page.asset_initial_value = text
                     Accessible.name: qsTr("Valeur actuelle")
                 }
-                Text { text: qsTr("Propriétaires"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+                Text { text: qsTr("Propriétaires"); textFormat: Text.PlainText; font.pixelSize: 12; color: Theme.text_muted }
                 Repeater {
                     model: root.page.asset_owner_choices
                     // qmllint disable unqualified
@@ -186,13 +224,41 @@ Rectangle {
                 visible: root.mode === 2
                 width: form.width
                 spacing: 8
+                // A financial asset's value replayed from its movements, then the latest one observed.
+                Text {
+                    objectName: "tracked_value"
+                    visible: root.page.asset_is_financial
+                    width: parent.width
+                    text: qsTr("Valeur suivie") + " : " + root.page.tracked_value_text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                    font.weight: 700
+                    color: Theme.text
+                }
+                Text {
+                    objectName: "latest_valuation"
+                    visible: root.page.asset_is_financial
+                    width: parent.width
+                    text: qsTr("Dernière valorisation constatée") + " : " + root.page.latest_valuation_text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 12
+                    color: Theme.text_muted
+                }
                 Text { text: qsTr("Date de valorisation"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
-                QQC.TextField {
+                DateField {
+                    id: new_valuation_date
                     objectName: "valuation_date_field"
                     width: parent.width
-                    text: root.page.valuation_date
-                    onTextEdited: root.page.valuation_date = text
+                    height: 38
+                    onEdited: root.page.valuation_date = new_valuation_date.text
                     Accessible.name: qsTr("Date de valorisation")
+                }
+                Binding {
+                    target: new_valuation_date
+                    property: "text"
+                    value: root.page.valuation_date
                 }
                 Text { text: qsTr("Valeur"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
                 QQC.TextField {
@@ -201,16 +267,6 @@ Rectangle {
                     text: root.page.valuation_value
                     onTextEdited: root.page.valuation_value = text
                     Accessible.name: qsTr("Valeur")
-                }
-                Text {
-                    visible: root.page.asset_is_financial
-                    width: parent.width
-                    text: qsTr("Valeur suivie : %1").arg(root.page.tracked_value_text) + "\n"
-                          + qsTr("Dernière valorisation : %1").arg(root.page.latest_valuation_text)
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 12
-                    color: Theme.text
                 }
                 Text {
                     text: qsTr("Historique des valorisations")
@@ -226,50 +282,95 @@ Rectangle {
                     font.pixelSize: 12
                     color: Theme.text_muted
                 }
-                ListView {
-                    objectName: "valuation_list"
+                // The valuations under their column titles ("Date", "Valeur"), newest first.
+                Item {
+                    objectName: "valuation_history"
+                    visible: root.valuation_count > 0
                     width: parent.width
-                    height: Math.min(root.valuation_count * 42, 252)
-                    clip: true
-                    model: root.page.valuations
-                    boundsBehavior: Flickable.StopAtBounds
-                    // qmllint disable unqualified
-                    delegate: Rectangle {
-                        id: valuation
-                        required property var model
-                        required property int index
-                        objectName: "valuation_" + valuation.index
-                        width: 322
-                        height: 42
-                        color: Theme.surface
-                        border.color: Theme.border_subtle
+                    height: 36 + valuation_list.height
+                    // The column titles over the valuations, their value column lined up with the amounts.
+                    Rectangle {
+                        objectName: "valuation_header"
+                        width: parent.width
+                        height: 36
+                        color: Theme.surface_muted
+                        border.color: Theme.border
                         Text {
-                            objectName: "date"
+                            objectName: "date_title"
                             x: 10
                             width: 106
-                            height: 42
+                            height: 36
                             verticalAlignment: Text.AlignVCenter
-                            text: valuation.model.date_text
+                            text: qsTr("Date")
                             textFormat: Text.PlainText
+                            font.pixelSize: 12
+                            font.weight: 600
+                            color: Theme.text_muted
                             fontSizeMode: Text.HorizontalFit
                             minimumPixelSize: 9
-                            color: Theme.text
                         }
-                        // A long value wraps inside its 188 px rather than widening the row.
                         Text {
-                            objectName: "value"
+                            objectName: "value_title"
                             x: 124
                             width: 188
-                            height: 42
+                            height: 36
                             verticalAlignment: Text.AlignVCenter
                             horizontalAlignment: Text.AlignRight
-                            text: valuation.model.value_text
+                            text: qsTr("Valeur")
                             textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            color: Theme.text
+                            font.pixelSize: 12
+                            font.weight: 600
+                            color: Theme.text_muted
                         }
                     }
-                    // qmllint enable unqualified
+                    ListView {
+                        id: valuation_list
+                        objectName: "valuation_list"
+                        y: 36
+                        width: parent.width
+                        // Six rows at most; three for a financial asset, whose movements follow.
+                        height: Math.min(root.valuation_count * 42, root.page.asset_is_financial ? 126 : 252)
+                        clip: true
+                        model: root.page.valuations
+                        boundsBehavior: Flickable.StopAtBounds
+                        // qmllint disable unqualified
+                        delegate: Rectangle {
+                            id: valuation
+                            required property var model
+                            required property int index
+                            objectName: "valuation_" + valuation.index
+                            width: 322
+                            height: 42
+                            color: Theme.surface
+                            border.color: Theme.border_subtle
+                            Text {
+                                objectName: "date"
+                                x: 10
+                                width: 106
+                                height: 42
+                                verticalAlignment: Text.AlignVCenter
+                                text: valuation.model.date_text
+                                textFormat: Text.PlainText
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 9
+                                color: Theme.text
+                            }
+                            // A long value wraps inside its 188 px rather than widening the row.
+                            Text {
+                                objectName: "value"
+                                x: 124
+                                width: 188
+                                height: 42
+                                verticalAlignment: Text.AlignVCenter
+                                horizontalAlignment: Text.AlignRight
+                                text: valuation.model.value_text
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                color: Theme.text
+                            }
+                        }
+                        // qmllint enable unqualified
+                    }
                 }
                 Text {
                     visible: root.page.asset_is_financial

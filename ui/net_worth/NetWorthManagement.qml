@@ -13,22 +13,25 @@ Item {
 
     readonly property int asset_count: ListModels.row_count(root.page.assets)
     readonly property int liability_count: ListModels.row_count(root.page.liabilities)
+    // Asset, type, owners, date, value and the currency under no title. Narrower than these
+    // widths, the table scrolls sideways beside the docked editor; the spare width goes to
+    // the three texts.
     readonly property var asset_columns: ({
         centered: [false, false, false, false, false, false],
         flex: [3, 2, 3, 0, 0, 0],
-        // Narrower than these, the table scrolls sideways beside the docked editor.
-        min_widths: [140, 100, 140, 76, 110, 144],
-        right_aligned: [false, false, false, false, false, true],
+        min_widths: [140, 100, 140, 110, 144, 48],
+        right_aligned: [false, false, false, false, true, true],
         // Room for the value-history button beside "Modifier".
-        actions_width: 132
+        actions_width: 136
     })
+    // Liability, type, outstanding, monthly payment, expected end and the state of its
+    // scheduled payment; the amounts stand at the right of their columns.
     readonly property var liability_columns: ({
-        centered: [false, false, false, false, false, false],
+        centered: [false, false, false, false, true, true],
         flex: [3, 2, 1, 1, 1, 1],
-        // "Verknüpfter Wert" and "Activo vinculado" need more than their share on a narrow page.
-        min_widths: [140, 125, 140, 120, 105, 145],
-        right_aligned: [false, false, false, false, false, true],
-        actions_width: 88
+        min_widths: [140, 125, 145, 120, 105, 95],
+        right_aligned: [false, false, true, true, false, false],
+        actions_width: 100
     })
 
     height: column.height
@@ -50,8 +53,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Actifs")
                 textFormat: Text.PlainText
-                font.pixelSize: 15
-                font.weight: 600
+                font.pixelSize: 17
+                font.weight: 700
                 color: Theme.text
             }
             Button {
@@ -68,9 +71,9 @@ Item {
             width: parent.width
             height: root.asset_count === 0 ? 64 : 38 + asset_rows.height
                     + (asset_sideways.contentWidth > asset_sideways.width ? 12 : 0)
-            radius: 10
+            radius: 12
             color: Theme.surface
-            border.color: Theme.border_subtle
+            border.color: Theme.separator
             clip: true
 
             Text {
@@ -100,12 +103,12 @@ Item {
                 TableHeader {
                     width: asset_sideways.table_width
                     columns: root.asset_columns
-                    first_title: qsTr("Nom")
+                    first_title: qsTr("Actif")
                     second_title: qsTr("Type")
-                    third_title: qsTr("Titulaires")
-                    fourth_title: qsTr("Devise")
-                    fifth_title: qsTr("Valorisé le")
-                    sixth_title: qsTr("Valeur")
+                    third_title: qsTr("Propriétaire(s)")
+                    fourth_title: qsTr("Date")
+                    fifth_title: qsTr("Valeur")
+                    sixth_title: ""
                 }
                 Column {
                     id: asset_rows
@@ -125,9 +128,9 @@ Item {
                             cell_1: asset_row.model.name + (asset_row.model.archived ? qsTr(" (archivé)") : "")
                             cell_2: asset_row.model.kind
                             cell_3: asset_row.model.owners
-                            cell_4: asset_row.model.currency
-                            cell_5: asset_row.model.valuation_date
-                            cell_6: asset_row.model.value
+                            cell_4: asset_row.model.valuation_date
+                            cell_5: asset_row.model.value
+                            cell_6: asset_row.model.currency
                             show_edit: true
                             show_history: true
                             onEdit: {
@@ -149,8 +152,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Passifs")
                 textFormat: Text.PlainText
-                font.pixelSize: 15
-                font.weight: 600
+                font.pixelSize: 17
+                font.weight: 700
                 color: Theme.text
             }
             Button {
@@ -167,9 +170,9 @@ Item {
             width: parent.width
             height: root.liability_count === 0 ? 64 : 38 + liability_rows.height
                     + (liability_sideways.contentWidth > liability_sideways.width ? 12 : 0)
-            radius: 10
+            radius: 12
             color: Theme.surface
-            border.color: Theme.border_subtle
+            border.color: Theme.separator
             clip: true
 
             Text {
@@ -199,12 +202,12 @@ Item {
                 TableHeader {
                     width: liability_sideways.table_width
                     columns: root.liability_columns
-                    first_title: qsTr("Nom")
+                    first_title: qsTr("Passif")
                     second_title: qsTr("Type")
-                    third_title: qsTr("Actif lié")
-                    fourth_title: qsTr("Échéance")
-                    fifth_title: qsTr("Fin")
-                    sixth_title: qsTr("Restant dû")
+                    third_title: qsTr("Restant dû")
+                    fourth_title: qsTr("Mensualité")
+                    fifth_title: qsTr("Fin prévue")
+                    sixth_title: qsTr("Échéance")
                 }
                 Column {
                     id: liability_rows
@@ -221,12 +224,16 @@ Item {
                             width: liability_sideways.table_width
                             columns: root.liability_columns
                             emphasis_column: 0
-                            cell_1: liability_row.model.name + (liability_row.model.archived ? qsTr(" (archivé)") : "")
+                            cell_1: liability_row.model.name
+                                    + (liability_row.model.archived ? qsTr(" (archivé)")
+                                                                    : liability_row.model.paid_off ? qsTr(" (soldé)") : "")
                             cell_2: liability_row.model.kind
-                            cell_3: liability_row.model.linked_asset
+                            cell_3: liability_row.model.outstanding === "—" ? "—"
+                                    : liability_row.model.outstanding + " " + liability_row.model.currency
                             cell_4: liability_row.model.monthly_payment
                             cell_5: liability_row.model.end_date
-                            cell_6: liability_row.model.outstanding
+                            // The state of the loan's scheduled payment, with its rate and next date.
+                            cell_6: liability_row.model.status
                             show_edit: true
                             onEdit: root.page.open_liability(liability_row.model.id, liability_row.model.name,
                                                              liability_row.model.is_mortgage)

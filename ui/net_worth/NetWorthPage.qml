@@ -19,6 +19,8 @@ Item {
     property string primary_currency: ""
     property var assets: null
     property var liabilities: null
+    // The window's accounts: the overview shows how many there are.
+    property var accounts: null
     property bool loading: false
     property string status_text: ""
 
@@ -201,6 +203,7 @@ Item {
             objectName: "net_worth_header"
             width: parent.width
             title: qsTr("Patrimoine")
+            subtitle: qsTr("Suivez vos actifs, vos dettes et votre valeur nette.")
         }
 
         // The tabs, then the notice and the error line in the room the tabs leave: a
@@ -211,17 +214,21 @@ Item {
 
             Row {
                 id: tabs
-                spacing: 8
+                spacing: 10
+                // Going back to the overview closes the editor.
                 TabButton {
                     objectName: "overview_tab"
-                    width: 180
+                    width: 152
                     text: qsTr("Vue d’ensemble")
                     selected: screen.tab_index === 0
-                    onClicked: screen.tab_index = 0
+                    onClicked: {
+                        screen.tab_index = 0
+                        screen.editor_mode = 0
+                    }
                 }
                 TabButton {
                     objectName: "management_tab"
-                    width: 180
+                    width: 120
                     text: qsTr("Gestion")
                     selected: screen.tab_index === 1
                     onClicked: screen.tab_index = 1
@@ -268,6 +275,7 @@ Item {
             objectName: "net_worth_overview"
             visible: screen.tab_index === 0
             width: scroll.width - 18
+            available_height: scroll.height
             page: screen
         }
         NetWorthManagement {
@@ -279,13 +287,15 @@ Item {
         }
     }
 
+    // The editor is a column of its own, 16 px right of the page's content, along the page's
+    // right edge from top to bottom.
     NetWorthEditor {
         objectName: "net_worth_editor"
         visible: screen.editor_open
-        x: screen.width - 24 - screen.editor_width
-        y: scroll.y
+        x: screen.width - screen.editor_width
+        y: 0
         width: screen.editor_width
-        height: scroll.height
+        height: screen.height
         page: screen
     }
 

@@ -120,6 +120,77 @@ Item {
             compare(page.asset_kind_index, 4)
         }
 
+        // A financial asset shows two notes under its kind; its dates are the shared date field.
+        function test_the_asset_form_notes_and_dates_by_kind_data() {
+            return [
+                { tag: "real estate", kind: 0, notes: [] },
+                { tag: "financial asset", kind: 4,
+                  notes: ["N'ajoutez pas ici un compte déjà suivi dans Comptes : sa valeur serait comptée deux fois.",
+                          "Pour effectuer un premier virement, enregistrez une valorisation initiale datée, "
+                          + "éventuellement à zéro."] },
+            ]
+        }
+        function test_the_asset_form_notes_and_dates_by_kind(data) {
+            const page = make({ editor_mode: 1, asset_kind_index: data.kind, asset_valuation_date: "01/01/2024" })
+            const notes = []
+            for (let i = 0; i < 2; ++i) {
+                const note = findChild(page, "financial_asset_note_" + i)
+                if (note) {
+                    notes.push(note.text)
+                }
+            }
+            compare(notes, data.notes)
+            compare(findChild(page, "initial_valuation_heading").text, "Valorisation initiale (facultative)")
+            const valuation = findChild(page, "asset_valuation_date_field")
+            verify(valuation.pattern_hint !== undefined, "the shared date field")
+            compare(valuation.text, "01/01/2024")
+            verify(findChild(page, "asset_acquisition_date_field").pattern_hint !== undefined)
+            // A typed date reaches the page.
+            findChild(valuation, "line_edit").forceActiveFocus()
+            keyClick(Qt.Key_End)
+            keyClick(Qt.Key_Backspace)
+            keyClick(Qt.Key_5)
+            compare(page.asset_valuation_date, "01/01/2025")
+        }
+
+        // The valuations: the financial lines first, the shared date field, then the history under "Date / Valeur".
+        function test_the_valuation_panel_of_a_financial_asset_data() {
+            return [
+                { tag: "plain", financial: false, height: 2 * 42 },
+                { tag: "financial", financial: true, height: 2 * 42 },
+            ]
+        }
+        function test_the_valuation_panel_of_a_financial_asset(data) {
+            const page = make({ editor_mode: 2, asset_is_financial: data.financial, valuations: two_valuations,
+                                tracked_value_text: "1 000,00 €", latest_valuation_text: "900,00 € — 01/06/2024",
+                                valuation_date: "02/06/2024" })
+            compare(findChild(page, "editor_title").text, "Valorisation de l’actif")
+            const tracked = findChild(page, "tracked_value")
+            const latest = findChild(page, "latest_valuation")
+            compare(tracked.visible, data.financial)
+            compare(latest.visible, data.financial)
+            compare(tracked.text, "Valeur suivie : 1 000,00 €")
+            compare(latest.text, "Dernière valorisation constatée : 900,00 € — 01/06/2024")
+            const date = findChild(page, "valuation_date_field")
+            verify(date.pattern_hint !== undefined, "the shared date field")
+            compare(date.text, "02/06/2024")
+            if (data.financial) {
+                verify(latest.mapToItem(date, 0, 0).y < 0, "the financial lines stand above the date")
+            }
+            const header = findChild(page, "valuation_header")
+            compare(header.height, 36)
+            compare(findChild(header, "date_title").text, "Date")
+            compare(findChild(header, "value_title").text, "Valeur")
+            const list = findChild(page, "valuation_list")
+            compare(list.y, 36)
+            compare(list.height, data.height)
+            // The values line up under their title's right edge.
+            const title = findChild(header, "value_title")
+            tryVerify(() => findChild(list, "valuation_0") !== null)
+            const value = findChild(findChild(list, "valuation_0"), "value")
+            compare(title.x + title.width, value.x + value.width)
+        }
+
         function test_new_liability_form_by_kind_data() {
             return [
                 { tag: "mortgage", kind: 0, loan: true, name: false },

@@ -32,15 +32,36 @@ Item {
         id: asset_rows
         Component.onCompleted: asset_rows.append({ id: "a-1", name: "Maison", kind: "Immobilier", owners: "Ann",
                                                    currency: "EUR", valuation_date: "01/01/2024",
-                                                   value: "250 000,00 €", archived: false })
+                                                   value: "250000,00", archived: false })
     }
     ListModel {
         id: liability_rows
         Component.onCompleted: liability_rows.append({ id: "l-1", name: "Prêt", kind: "Crédit immobilier",
-                                                       linked_asset: "Maison", monthly_payment: "1 159,92 €",
-                                                       end_date: "05/07/2044", outstanding: "200 000,00 €",
-                                                       archived: false, is_mortgage: true })
+                                                       linked_asset: "Maison", monthly_payment: "1 159,92 EUR",
+                                                       end_date: "05/07/2044", outstanding: "200 000,00",
+                                                       currency: "EUR", status: "Active · 3,50 % · 05/01/2025",
+                                                       archived: false, is_mortgage: true, paid_off: false })
     }
+
+    // Rows of the three list cards, as many as a case asks for.
+    function list_rows(count, detail) {
+        const rows = []
+        for (let i = 0; i < count; ++i) {
+            rows.push({ label: "Bien " + i, detail: detail || "Immobilier", text: (i + 1) + "00,00 €", percent: -1,
+                        flag: false })
+        }
+        return rows
+    }
+    // One currency's chart card with five value labels and twelve months.
+    readonly property var chart_eur: ({
+        currency: "EUR", zero_y: 500,
+        points: [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11].map(j => ({ text: j + ",00 €", x: Math.floor(j * 1000 / 11),
+                                                                   value: 500, emphasized: false })),
+        ticks: [0, 1, 2, 3, 4].map(i => ({ text: (i - 2) * 1000 + ",00 €", position: 25 * i })),
+        period_labels: [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11].map(j => ({ text: "m" + j,
+                                                                          position: Math.floor(j * 1000 / 11) })),
+        slices: [], note: "Passifs exclus de la répartition brute.", gross_text: "600,00 €",
+        liabilities_text: "100,00 €", net_text: "1 234 567,89 €" })
 
     Component {
         id: page_stub
@@ -53,6 +74,7 @@ Item {
             property string primary_currency: "EUR"
             property var assets: null
             property var liabilities: null
+            property var accounts: null
             property int tab_index: 1
             function open_new_asset() {}
             function open_asset(id) {}
@@ -80,8 +102,10 @@ Item {
         function stub(values) {
             return createTemporaryObject(page_stub, scene, values || {})
         }
-        function overview(values, width) {
-            const made = createTemporaryObject(overview_component, scene, { page: stub(values), width: width })
+        function overview(values, width, visible_height) {
+            const made = createTemporaryObject(overview_component, scene,
+                                               { page: stub(values), width: width,
+                                                 available_height: visible_height || 0 })
             verify(made)
             return made
         }
@@ -91,73 +115,384 @@ Item {
             return made
         }
         function same_colour(actual, expected, what) {
-            verify(Qt.colorEqual(actual, expected), what + ": " + actual + " against " + expected)
+            // An expected colour is a Theme role or the red, green and blue the drawings give.
+            const colour = Array.isArray(expected) ? Qt.rgba(expected[0] / 255, expected[1] / 255, expected[2] / 255, 1)
+                                                   : expected
+            verify(Qt.colorEqual(actual, colour), what + ": " + actual + " against " + colour)
         }
 
-        // A key figure card is (content − 3 × 16) / 4 wide, less its 8 px margins.
-        function test_the_key_figures_switch_badge_and_type_at_200_and_230_px_data() {
+        // Four cells of (content − 36) / 4, 12 apart: the badge from 200 px, 22-px figures from 230 px.
+        function test_the_key_figures_share_the_row_and_switch_badge_and_type_data() {
             return [
-                { tag: "199", card: 199, badge: false, size: 20 },
-                { tag: "200", card: 200, badge: true, size: 20 },
-                { tag: "229", card: 229, badge: true, size: 20 },
-                { tag: "230", card: 230, badge: true, size: 22 },
+                { tag: "436", width: 436, card: 100, badge: false, size: 20 },
+                { tag: "835", width: 835, card: 199.75, badge: false, size: 20 },
+                { tag: "836", width: 836, card: 200, badge: true, size: 20 },
+                { tag: "955", width: 955, card: 229.75, badge: true, size: 20 },
+                { tag: "956", width: 956, card: 230, badge: true, size: 22 },
             ]
         }
-        function test_the_key_figures_switch_badge_and_type_at_200_and_230_px(data) {
-            const made = overview({ summaries: one_summary }, (data.card + 16) * 4 + 48)
-            const card = findChild(made, "key_figure_card")
-            verify(card)
-            compare(card.width, data.card)
-            compare(card.show_badge, data.badge)
-            compare(card.value_font_size, data.size)
+        function test_the_key_figures_share_the_row_and_switch_badge_and_type(data) {
+            const made = overview({ summaries: one_summary }, data.width)
+            const names = ["net_worth_card", "accounts_card", "assets_card", "liabilities_card"]
+            for (let k = 0; k < 4; ++k) {
+                const card = findChild(made, names[k])
+                verify(card, names[k])
+                compare(card.width, data.card)
+                compare(card.height, 96)
+                compare(card.x, k * (data.card + 12))
+                compare(card.show_badge, data.badge)
+                compare(card.value_font_size, data.size)
+            }
         }
 
-        function test_the_overview_is_as_tall_as_its_sections_and_list_cards_data() {
+        // R = max(148, 48 + title + max(42 × assets, 42 × liabilities, 70 × loans)) (a 16-px title gives the
+        // 64 of the drawings); wide: X = clamp((P − 124) × 0.52, 326, 480) and H = max(min(R, 220), P − 124 − X − 4);
+        // narrow: X = 326 and H = R.
+        function test_the_list_cards_take_their_rows_height_data() {
             return [
-                { tag: "none", summaries: null, width: 1400, height: 60 + 260 + 16 },
-                { tag: "one narrow", summaries: one_summary, width: 1399, height: 112 + 16 + 666 + 16 + 260 + 16 },
-                { tag: "one wide", summaries: one_summary, width: 1400, height: 112 + 16 + 300 + 16 + 260 + 16 },
-                { tag: "two wide", summaries: two_summaries, width: 1400, height: 2 * (112 + 16 + 300 + 16) + 276 },
+                { tag: "narrow 3-0-1", width: 1000, visible: 900, assets: 3, liabilities: 0, loans: 1, x: 326, rows: 126 },
+                { tag: "narrow empty", width: 1000, visible: 900, assets: 0, liabilities: 0, loans: 0, x: 326, rows: 0 },
+                { tag: "narrow 10-2-1", width: 1000, visible: 900, assets: 10, liabilities: 2, loans: 1, x: 326, rows: 420 },
+                { tag: "wide 900", width: 1500, visible: 900, assets: 10, liabilities: 2, loans: 1, x: 403.52,
+                  rows: 420, rest: 368.48 },
+                { tag: "wide 700", width: 1500, visible: 700, assets: 3, liabilities: 0, loans: 1, x: 326, rows: 126,
+                  rest: 246 },
+                { tag: "wide 1200", width: 1500, visible: 1200, assets: 3, liabilities: 0, loans: 1, x: 480, rows: 126,
+                  rest: 592 },
+                { tag: "wide 600 floor", width: 1500, visible: 600, assets: 0, liabilities: 0, loans: 0, x: 326, rows: 0,
+                  rest: 146 },
+                { tag: "wide 600 cap", width: 1500, visible: 600, assets: 10, liabilities: 2, loans: 1, x: 326,
+                  rows: 420, rest: 146 },
+                { tag: "1399.9", width: 1399.9, visible: 900, assets: 10, liabilities: 2, loans: 1, x: 326, rows: 420 },
+                { tag: "1400", width: 1400, visible: 900, assets: 10, liabilities: 2, loans: 1, x: 403.52, rows: 420,
+                  rest: 368.48 },
             ]
         }
-        function test_the_overview_is_as_tall_as_its_sections_and_list_cards(data) {
-            const made = overview({ summaries: data.summaries, loans: loan_rows }, data.width)
-            compare(made.height, data.height)
-            const loans = findChild(made, "list_card_loans")
-            compare(loans.height, 260)
-            compare(loans.width, (data.width - 32) / 3)
-            const rows = findChild(loans, "list_card_rows")
-            compare(rows.height, 200)
-            verify(rows.visible)
-            verify(!findChild(loans, "list_card_empty").visible)
-            const empty = findChild(made, "list_card_top_assets")
-            verify(findChild(empty, "list_card_empty").visible)
-            compare(findChild(empty, "list_card_empty").height, 200)
+        function test_the_list_cards_take_their_rows_height(data) {
+            const made = overview({ summaries: one_summary, chart_cards: [scene.chart_eur],
+                                    top_assets: list_rows(data.assets), top_liabilities: list_rows(data.liabilities),
+                                    loans: list_rows(data.loans, "100,00 € restant\nFin : 01/2040") },
+                                  data.width, data.visible)
+            verify(made.title_line_height > 0)
+            const needed = Math.max(148, 48 + made.title_line_height + data.rows)
+            const h = data.rest === undefined ? needed : Math.max(Math.min(needed, 220), data.rest)
+            fuzzyCompare(made.chart_height, data.x, 0.001)
+            fuzzyCompare(made.list_card_height, h, 0.001)
+            const order = ["list_card_top_assets", "list_card_top_liabilities", "list_card_loans"]
+            const card_width = (data.width - 28) / 3
+            for (let k = 0; k < 3; ++k) {
+                const card = findChild(made, order[k])
+                fuzzyCompare(card.x, k * (card_width + 14), 0.001)
+                fuzzyCompare(card.width, card_width, 0.001)
+                fuzzyCompare(card.height, h, 0.001)
+            }
+            const charts = findChild(made, "chart_card_EUR")
+            fuzzyCompare(charts.height, data.width >= 1400 ? data.x : 666, 0.001)
+        }
+
+        // Five top assets are five 42-px rows under the title: all of them are shown.
+        function test_the_top_assets_card_shows_its_five_rows() {
+            const made = overview({ summaries: one_summary, top_assets: list_rows(5) }, 1012)
+            compare(made.list_card_height, 48 + made.title_line_height + 5 * 42)
+            const list = findChild(findChild(made, "list_card_top_assets"), "list_card_list")
+            verify(list.visible)
+            tryVerify(() => list.contentHeight > 0)
+            compare(list.contentHeight, 5 * 42)
+            verify(list.contentHeight <= list.height, list.contentHeight + " > " + list.height)
+        }
+
+        // A name longer than its line at its least size goes on a second line: the row grows by it.
+        function test_a_long_name_takes_a_second_line() {
+            const rows = list_rows(2)
+            rows[0].label = "Maison de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en"
+            const made = overview({ summaries: one_summary, top_assets: rows }, 1012)
+            const card = findChild(made, "list_card_top_assets")
+            tryVerify(() => findChild(card, "list_row_1") !== null)
+            const first = findChild(card, "list_row_0")
+            const title = findChild(first, "list_row_title")
+            verify(!title.truncated && title.lineCount === 2, "lines " + title.lineCount)
+            verify(title.paintedWidth <= title.width + 0.5, title.paintedWidth + " > " + title.width)
+            verify(first.height > 42)
+            compare(findChild(first, "list_row_detail").y, title.height + 4)
+            compare(findChild(card, "list_row_1").height, 42)
+        }
+
+        // A row with a share: its percentage at the end of the first line and a 5-px bar, green, amber from 80,
+        // the danger colour while alerting; the row is 52 px high in every card.
+        function test_a_row_with_a_share_shows_its_percentage_and_bar_data() {
+            return [
+                { tag: "0 blue", theme: 0, percent: 0, alert: false, colour: [20, 128, 90] },
+                { tag: "79 blue", theme: 0, percent: 79, alert: false, colour: [20, 128, 90] },
+                { tag: "80 blue", theme: 0, percent: 80, alert: false, colour: [169, 104, 24] },
+                { tag: "alert blue", theme: 0, percent: 30, alert: true, colour: [189, 65, 62] },
+                { tag: "80 dark", theme: 4, percent: 80, alert: false, colour: [237, 189, 105] },
+                { tag: "alert dark", theme: 4, percent: 30, alert: true, colour: [241, 132, 126] },
+                { tag: "135 dark", theme: 4, percent: 135, alert: false, colour: [237, 189, 105] },
+            ]
+        }
+        function test_a_row_with_a_share_shows_its_percentage_and_bar(data) {
+            Theme.theme_index = data.theme
+            const rows = list_rows(1)
+            rows[0].percent = data.percent
+            rows[0].flag = data.alert
+            const made = overview({ summaries: one_summary, loans: rows }, 1012)
+            const card = findChild(made, "list_card_loans")
+            tryVerify(() => findChild(card, "list_row_0") !== null)
+            const row = findChild(card, "list_row_0")
+            compare(row.height, 52)
+            const label = findChild(row, "list_row_percent")
+            verify(label.visible)
+            compare(label.text, data.percent + " %")
+            const line = findChild(card, "list_card_list").width - 18
+            fuzzyCompare(label.x + label.width, line, 0.5)
+            const track = findChild(row, "list_row_track")
+            compare(track.height, 5)
+            fuzzyCompare(track.width, line, 0.001)
+            fuzzyCompare(findChild(row, "list_row_fill").width, line * data.percent / 100, 0.01)
+            same_colour(findChild(row, "list_row_fill").color, data.colour, "fill")
+        }
+
+        // A loan row wraps its detail (outstanding, then end) in 70 px; the others are 42 px.
+        function test_rows_take_the_height_of_their_card() {
+            const made = overview({ summaries: one_summary, top_assets: list_rows(1),
+                                    loans: list_rows(1, "100,00 € restant\nFin : 01/2040") }, 1012)
+            const asset = findChild(findChild(made, "list_card_top_assets"), "list_row_0")
+            const loan = findChild(findChild(made, "list_card_loans"), "list_row_0")
+            tryVerify(() => asset !== null && loan !== null)
+            compare(asset.height, 42)
+            compare(loan.height, 70)
+            const detail = findChild(loan, "list_row_detail")
+            verify(detail.lineCount === 2, "loan detail lines " + detail.lineCount)
+        }
+
+        // With no figure: the line stands first and readable, the cards 14 px under it, each with its own text.
+        function test_a_new_file_shows_the_empty_line_above_the_cards() {
+            const made = overview({}, 1012)
+            const empty = findChild(made, "overview_empty")
+            verify(empty.visible)
+            compare(empty.y, 0)
+            compare(empty.text, "Aucune valeur patrimoniale disponible.")
+            verify(empty.height > 0 && empty.implicitWidth <= empty.width)
+            const cards = findChild(made, "list_cards")
+            compare(cards.y, empty.height + 14)
+            const texts = { list_card_top_assets: "Aucun actif valorisé.",
+                            list_card_top_liabilities: "Aucun passif enregistré.",
+                            list_card_loans: "Aucun crédit immobilier." }
+            for (const name in texts) {
+                const card = findChild(made, name)
+                tryVerify(() => findChild(card, "message") !== null)
+                compare(findChild(card, "message").text, texts[name])
+            }
+            verify(!findChild(made, "currency_note").visible)
+        }
+
+        function test_the_currency_note_shows_with_two_currencies_data() {
+            return [
+                { tag: "one", summaries: one_summary, shown: false },
+                { tag: "two", summaries: two_summaries, shown: true },
+            ]
+        }
+        function test_the_currency_note_shows_with_two_currencies(data) {
+            const made = overview({ summaries: data.summaries }, 1012)
+            const note = findChild(made, "currency_note")
+            compare(note.visible, data.shown)
+            compare(note.text, "Synthèses classées en EUR ; les autres devises restent séparées dans les indicateurs "
+                               + "et les graphiques.")
+            if (data.shown) {
+                compare(note.y, findChild(made, "list_cards").y + made.list_card_height + 14)
+            }
+        }
+
+        // The trend card at 1400: 924 px beside a 462-px composition card; labels 116 px left of the plot,
+        // each 8 px above its grid line, months centred at (0.03 + 0.94 × p / 1000) of the plot.
+        function test_the_trend_axis_is_placed_from_its_positions() {
+            const made = overview({ summaries: one_summary, chart_cards: [scene.chart_eur] }, 1400)
+            const trend = findChild(made, "trend_card")
+            const composition = findChild(made, "composition_card")
+            compare(trend.width, 924)
+            compare(composition.x, 938)
+            compare(composition.width, 462)
+            compare(trend.height, 326)
+            const column = findChild(trend, "value_label_column")
+            const plot = findChild(trend, "plot_area")
+            compare(plot.x - column.x, 126)
+            compare(plot.width, 770)
+            const title = findChild(trend, "trend_title")
+            const subtitle = findChild(trend, "trend_subtitle")
+            fuzzyCompare(plot.height, 326 - 44 - title.height - subtitle.height, 0.001)
+            const band = plot.height - 28
+            for (let i = 0; i < 5; ++i) {
+                const label = findChild(column, "value_label_" + i)
+                fuzzyCompare(label.y, (100 - 25 * i) * band / 100, 0.001)
+                compare(label.width, 116)
+                compare(label.text, (i - 2) * 1000 + ",00 €")
+                fuzzyCompare(findChild(plot, "grid_line_" + i).y, label.y + 8, 0.001)
+            }
+            fuzzyCompare(findChild(plot, "zero_line").y, 8 + 500 * band / 1000, 0.001)
+            const first = findChild(plot, "month_label_0")
+            const last = findChild(plot, "month_label_11")
+            fuzzyCompare(first.x, 30 * 770 / 1000 - 21, 0.001)
+            fuzzyCompare(last.x, (1000 * 0.94 + 30) * 770 / 1000 - 21, 0.001)
+            compare(first.y, plot.height - 16)
+            compare(findChild(made, "donut_caption").text, "Actifs bruts")
+            compare(findChild(made, "donut_value").text, "600,00 €")
+            compare(findChild(composition, "liabilities_total").text, "Passifs : 100,00 €")
+            compare(findChild(composition, "net_total").text, "Net : 1 234 567,89 €")
+        }
+
+        function test_narrow_charts_stack_two_326_px_cards() {
+            const made = overview({ summaries: one_summary, chart_cards: [scene.chart_eur] }, 1399)
+            const trend = findChild(made, "trend_card")
+            const composition = findChild(made, "composition_card")
+            compare(trend.width, 1399)
+            compare(trend.height, 326)
+            compare(composition.y, 340)
+            compare(composition.width, 1399)
+            compare(composition.height, 326)
         }
 
         function test_colours_follow_the_theme_data() {
             return [
-                { tag: "blue", theme: 0 },
-                { tag: "dark", theme: 4 },
+                { tag: "blue", theme: 0, border: [220, 229, 241], positive: [20, 128, 90], negative: [189, 65, 62],
+                  surface: [255, 255, 255], muted: [89, 101, 117], grid: [220, 229, 241] },
+                { tag: "dark", theme: 4, border: [38, 43, 52], positive: [84, 201, 154], negative: [241, 132, 126],
+                  surface: [23, 26, 33], muted: [181, 189, 201], grid: [45, 51, 61] },
             ]
         }
         function test_colours_follow_the_theme(data) {
             Theme.theme_index = data.theme
-            const made = overview({ summaries: one_summary, loans: loan_rows }, 1400)
+            const made = overview({ summaries: one_summary, chart_cards: [scene.chart_eur], loans: loan_rows }, 1400)
             waitForRendering(made)
-            const loans = findChild(made, "list_card_loans")
-            same_colour(loans.color, Theme.surface, "list card")
-            same_colour(loans.border.color, Theme.border_subtle, "list card border")
-            same_colour(findChild(loans, "list_card_title").color, Theme.text, "list card title")
-            // A debt's amount is drawn in the error colour.
-            tryVerify(() => findChild(loans, "list_row_amount") !== null)
-            same_colour(findChild(loans, "list_row_amount").color, Theme.error, "debt amount")
-            same_colour(findChild(made, "chart_card_EUR").color, Theme.surface, "chart card")
+            const assets = findChild(made, "assets_card")
+            const liabilities = findChild(made, "liabilities_card")
+            same_colour(findChild(assets, "value").color, data.positive, "assets amount")
+            same_colour(findChild(liabilities, "value").color, data.negative, "liabilities amount")
+            same_colour(findChild(findChild(made, "net_worth_card"), "value").color, Theme.text, "net worth amount")
+            same_colour(findChild(assets, "frame").border.color, data.border, "key figure border")
+            same_colour(findChild(assets, "frame").color, data.surface, "key figure face")
+            for (const name of ["list_card_loans", "trend_card", "composition_card"]) {
+                const face = findChild(findChild(made, name), "card_face")
+                same_colour(face.border.color, data.border, name + " border")
+                same_colour(face.color, data.surface, name + " face")
+            }
+            same_colour(findChild(made, "value_label_0").color, data.muted, "value label")
+            same_colour(findChild(made, "grid_line_0").color, data.grid, "grid line")
+            same_colour(findChild(made, "liabilities_total").color, data.negative, "liabilities total")
+        }
 
-            const tables = management({ assets: asset_rows, liabilities: liability_rows }, 1100)
+        function test_fixed_texts_in_five_languages_data() {
+            return [
+                { tag: "fr", code: "", net: "Valeur nette", today: "Aujourd’hui · EUR", accounts: "2 comptes",
+                  assets: "Actifs", liabilities: "1 passifs", trend: "Évolution de la valeur nette · 12 mois",
+                  composition: "Composition du patrimoine", top: "Principaux actifs · EUR", loans: "Crédits · EUR" },
+                { tag: "de", code: "de", net: "Nettovermögen", today: "Heute · EUR", accounts: "2 Konten",
+                  assets: "Vermögenswerte", liabilities: "1 Verbindlichkeiten",
+                  trend: "Entwicklung des Nettovermögens · 12 Monate", composition: "Zusammensetzung des Vermögens",
+                  top: "Größte Vermögenswerte · EUR", loans: "Kredite · EUR" },
+                { tag: "en", code: "en", net: "Net worth", today: "Today · EUR", accounts: "2 accounts",
+                  assets: "Assets", liabilities: "1 liabilities", trend: "Net worth trend · 12 months",
+                  composition: "Net worth composition", top: "Top assets · EUR", loans: "Loans · EUR" },
+                { tag: "es", code: "es", net: "Patrimonio neto", today: "Hoy · EUR", accounts: "2 cuentas",
+                  assets: "Activos", liabilities: "1 pasivos", trend: "Evolución del patrimonio neto · 12 meses",
+                  composition: "Composición del patrimonio", top: "Activos principales · EUR", loans: "Préstamos · EUR" },
+                { tag: "pt", code: "pt", net: "Património líquido", today: "Hoje · EUR", accounts: "2 contas",
+                  assets: "Ativos", liabilities: "1 passivos", trend: "Evolução do património líquido · 12 meses",
+                  composition: "Composição do património", top: "Principais ativos · EUR", loans: "Créditos · EUR" },
+            ]
+        }
+        function test_fixed_texts_in_five_languages(data) {
+            verify(UiLanguage.select(data.code))
+            // The narrowest content the page gets: a 1280 px window less the side bar and margins.
+            const made = overview({ summaries: one_summary, chart_cards: [scene.chart_eur], loans: loan_rows,
+                                    accounts: ["a", "b"], liabilities: ["l"] }, 1012)
+            waitForRendering(made)
+            const net = findChild(made, "net_worth_card")
+            compare(findChild(net, "title").text, data.net)
+            compare(findChild(net, "caption").text, data.today)
+            compare(findChild(findChild(made, "accounts_card"), "caption").text, data.accounts)
+            compare(findChild(findChild(made, "assets_card"), "title").text, data.assets)
+            compare(findChild(findChild(made, "liabilities_card"), "caption").text, data.liabilities)
+            compare(findChild(made, "trend_title").text, data.trend)
+            compare(findChild(made, "composition_title").text, data.composition)
+            compare(findChild(findChild(made, "list_card_top_assets"), "list_card_title").text, data.top)
+            compare(findChild(findChild(made, "list_card_loans"), "list_card_title").text, data.loans)
+            for (const name of ["list_card_loans", "list_card_top_assets", "list_card_top_liabilities"]) {
+                const title = findChild(findChild(made, name), "list_card_title")
+                verify(!title.truncated && title.paintedWidth <= title.width + 0.5,
+                       data.tag + " " + name + " " + title.paintedWidth)
+            }
+            for (const name of ["trend_title", "trend_subtitle", "composition_title"]) {
+                const text = findChild(made, name)
+                verify(text.paintedWidth <= text.width + 0.5, data.tag + " " + name + " " + text.paintedWidth)
+            }
+        }
+
+        // Assets: name, type, owners, date, value, currency; liabilities: name, type, outstanding with its
+        // currency, monthly payment, expected end, the state of the scheduled payment.
+        function test_the_tables_show_their_columns_data() {
+            return [
+                { tag: "running", archived: false, paid_off: false, outstanding: "200 000,00",
+                  name: "Prêt", left: "200 000,00 EUR" },
+                { tag: "paid off", archived: false, paid_off: true, outstanding: "0,00", name: "Prêt (soldé)",
+                  left: "0,00 EUR" },
+                { tag: "archived and paid off", archived: true, paid_off: true, outstanding: "0,00",
+                  name: "Prêt (archivé)", left: "0,00 EUR" },
+                { tag: "no valuation", archived: false, paid_off: false, outstanding: "—", name: "Prêt", left: "—" },
+            ]
+        }
+        function test_the_tables_show_their_columns(data) {
+            liability_rows.setProperty(0, "archived", data.archived)
+            liability_rows.setProperty(0, "paid_off", data.paid_off)
+            liability_rows.setProperty(0, "outstanding", data.outstanding)
+            const tables = management({ assets: asset_rows, liabilities: liability_rows }, 1400)
             waitForRendering(tables)
-            same_colour(findChild(tables, "asset_table").color, Theme.surface, "asset table")
-            same_colour(findChild(tables, "liability_table").border.color, Theme.border_subtle, "liability table")
+            const cells = (row) => [1, 2, 3, 4, 5, 6].map(i => row["cell_" + i])
+            compare(cells(findChild(tables, "asset_row_0")), ["Maison", "Immobilier", "Ann", "01/01/2024", "250000,00",
+                                                              "EUR"])
+            compare(cells(findChild(tables, "liability_row_0")), [data.name, "Crédit immobilier", data.left,
+                                                                  "1 159,92 EUR", "05/07/2044",
+                                                                  "Active · 3,50 % · 05/01/2025"])
+            const titles = (table) => [0, 1, 2, 3, 4, 5].map(i => findChild(findChild(tables, table), "title_" + i).text)
+            compare(titles("asset_table"), ["Actif", "Type", "Propriétaire(s)", "Date", "Valeur", ""])
+            compare(titles("liability_table"), ["Passif", "Type", "Restant dû", "Mensualité", "Fin prévue", "Échéance"])
+            liability_rows.setProperty(0, "archived", false)
+            liability_rows.setProperty(0, "paid_off", false)
+            liability_rows.setProperty(0, "outstanding", "200 000,00")
+        }
+
+        // The columns' least widths (842 and 854 with margins and actions) hold: narrower, the table scrolls.
+        function test_the_tables_scroll_sideways_under_their_columns_data() {
+            return [
+                { tag: "600", width: 600, scrolls: true },
+                { tag: "853", width: 853, scrolls: true },
+                { tag: "854", width: 854, scrolls: false },
+            ]
+        }
+        function test_the_tables_scroll_sideways_under_their_columns(data) {
+            const tables = management({ assets: asset_rows, liabilities: liability_rows }, data.width)
+            const assets = findChild(tables, "asset_sideways")
+            const liabilities = findChild(tables, "liability_sideways")
+            compare(assets.contentWidth, Math.max(data.width, 842))
+            compare(liabilities.contentWidth, Math.max(data.width, 854))
+            compare(liabilities.contentWidth > liabilities.width, data.scrolls)
+            // The spare width goes to the first three asset columns only, 3 : 2 : 3.
+            const value = findChild(findChild(tables, "asset_table"), "title_4")
+            compare(value.width, 144 - 12)
+        }
+
+        function test_the_table_cards_follow_the_theme_data() {
+            return [
+                { tag: "blue", theme: 0, border: [220, 229, 241], surface: [255, 255, 255] },
+                { tag: "dark", theme: 4, border: [38, 43, 52], surface: [23, 26, 33] },
+            ]
+        }
+        function test_the_table_cards_follow_the_theme(data) {
+            Theme.theme_index = data.theme
+            const tables = management({ assets: asset_rows, liabilities: liability_rows }, 1100)
+            for (const name of ["asset_table", "liability_table"]) {
+                same_colour(findChild(tables, name).color, data.surface, name)
+                same_colour(findChild(tables, name).border.color, data.border, name + " border")
+            }
         }
 
         // Beside the docked editor in a 1280 px window the tables get about 600 px.
@@ -172,40 +507,37 @@ Item {
             const tables = management({ assets: asset_rows, liabilities: liability_rows }, 600)
             waitForRendering(tables)
             const row = findChild(tables, "asset_row_0")
-            tryVerify(() => findChild(findChild(row, "cell_4"), "text") !== null)
-            const date = findChild(findChild(row, "cell_4"), "text")
-            verify(date.implicitWidth <= date.width, data.tag + " date " + date.implicitWidth + " > " + date.width)
-            const title = findChild(findChild(tables, "asset_table"), "title_4")
-            verify(title.implicitWidth <= title.width, data.tag + " " + title.text + " " + title.implicitWidth)
+            // The date, then the value.
+            for (const column of [3, 4]) {
+                tryVerify(() => findChild(findChild(row, "cell_" + column), "text") !== null)
+                const text = findChild(findChild(row, "cell_" + column), "text")
+                verify(text.implicitWidth <= text.width,
+                       data.tag + " " + text.text + " " + text.implicitWidth + " > " + text.width)
+                const title = findChild(findChild(tables, "asset_table"), "title_" + column)
+                verify(title.implicitWidth <= title.width, data.tag + " " + title.text + " " + title.implicitWidth)
+            }
         }
 
         function test_fixed_places_hold_their_texts_in_five_languages_data() {
             return [
-                { tag: "fr", code: "", loans: "Crédits · EUR" },
-                { tag: "de", code: "de", loans: "Kredite · EUR" },
-                { tag: "en", code: "en", loans: "Loans · EUR" },
-                { tag: "es", code: "es", loans: "Préstamos · EUR" },
-                { tag: "pt", code: "pt", loans: "Créditos · EUR" },
+                { tag: "fr", code: "" }, { tag: "de", code: "de" }, { tag: "en", code: "en" },
+                { tag: "es", code: "es" }, { tag: "pt", code: "pt" },
             ]
         }
         function test_fixed_places_hold_their_texts_in_five_languages(data) {
             verify(UiLanguage.select(data.code))
-            // The narrowest content the page gets: a 1280 px window less the side bar and margins.
-            const made = overview({ summaries: one_summary, loans: loan_rows }, 1012)
-            waitForRendering(made)
-            compare(findChild(findChild(made, "list_card_loans"), "list_card_title").text, data.loans)
-            for (const name of ["list_card_loans", "list_card_top_assets", "list_card_top_liabilities"]) {
-                const title = findChild(findChild(made, name), "list_card_title")
-                verify(title.implicitWidth <= title.width, data.tag + " " + name + " " + title.implicitWidth)
-            }
-            const tables = management({ assets: asset_rows, liabilities: liability_rows }, 1012)
-            waitForRendering(tables)
-            for (const table of ["asset_table", "liability_table"]) {
-                for (let i = 0; i < 6; ++i) {
-                    const title = findChild(findChild(tables, table), "title_" + i)
-                    verify(title.implicitWidth <= title.width,
-                           data.tag + " " + table + " column " + i + " " + title.text + " " + title.implicitWidth
-                           + " > " + title.width)
+            // At the columns' least widths and at the narrowest page: a long title takes two lines.
+            for (const width of [854, 1012]) {
+                const tables = management({ assets: asset_rows, liabilities: liability_rows }, width)
+                waitForRendering(tables)
+                for (const table of ["asset_table", "liability_table"]) {
+                    for (let i = 0; i < 6; ++i) {
+                        const title = findChild(findChild(tables, table), "title_" + i)
+                        verify(!title.truncated && title.paintedWidth <= title.width + 0.5
+                               && title.paintedHeight <= title.height + 1,
+                               data.tag + " " + width + " " + table + " column " + i + " " + title.text + " "
+                               + title.paintedWidth + " > " + title.width)
+                    }
                 }
             }
         }

@@ -44,10 +44,14 @@ Item {
             const page = make({ summaries: one_summary })
             const overview = findChild(page, "net_worth_overview")
             const widths = [[1399, false], [1400, true]]
+            // The wide charts take a share of the visible height of the page's scrolling area.
+            const visible = findChild(page, "net_worth_scroll").height
+            compare(overview.available_height, visible)
             for (const [width, wide] of widths) {
                 overview.width = width
                 compare(overview.wide, wide, "content " + width)
-                compare(overview.chart_height, wide ? 300 : 666)
+                fuzzyCompare(overview.charts_card_height,
+                             wide ? Math.min(Math.max((visible - 124) * 0.52, 326), 480) : 666, 0.001)
             }
         }
 
@@ -75,12 +79,59 @@ Item {
             verify(!findChild(page, "net_worth_editor").visible)
             page.tab_index = 1
             verify(findChild(page, "net_worth_editor").visible)
-            compare(findChild(page, "net_worth_editor").width, 390)
+            // A column of its own along the page's right edge, from top to bottom.
+            const editor = findChild(page, "net_worth_editor")
+            compare(editor.width, 390)
+            compare(editor.x, page.width - 390)
+            compare(editor.y, 0)
+            compare(editor.height, page.height)
+            const scroll = findChild(page, "net_worth_scroll")
+            compare(scroll.x + scroll.width + 24 + 16, editor.x)
             verify(findChild(page, "asset_name_field").visible)
             verify(!findChild(page, "valuation_date_field").visible)
             page.editor_mode = 4
             verify(findChild(page, "outstanding_amount_row").visible)
             verify(!findChild(page, "asset_name_field").visible)
+        }
+
+        function test_the_overview_tab_closes_the_editor() {
+            const page = make({ tab_index: 1, editor_mode: 2 })
+            verify(findChild(page, "net_worth_editor").visible)
+            mouseClick(findChild(page, "overview_tab"))
+            compare(page.tab_index, 0)
+            compare(page.editor_mode, 0)
+            mouseClick(findChild(page, "management_tab"))
+            compare(page.tab_index, 1)
+            verify(!findChild(page, "net_worth_editor").visible)
+        }
+
+        function test_the_header_and_tabs_in_five_languages_data() {
+            return [
+                { tag: "fr", code: "", subtitle: "Suivez vos actifs, vos dettes et votre valeur nette.",
+                  overview: "Vue d’ensemble", management: "Gestion" },
+                { tag: "de", code: "de", subtitle: "Verwalten Sie Ihre Vermögenswerte, Schulden und Ihr Nettovermögen.",
+                  overview: "Übersicht", management: "Verwaltung" },
+                { tag: "en", code: "en", subtitle: "Track your assets, debts and net worth.", overview: "Overview",
+                  management: "Manage" },
+                { tag: "es", code: "es", subtitle: "Siga sus activos, deudas y patrimonio neto.", overview: "Resumen",
+                  management: "Gestión" },
+                { tag: "pt", code: "pt", subtitle: "Acompanhe os seus ativos, dívidas e património líquido.",
+                  overview: "Visão geral", management: "Gestão" },
+            ]
+        }
+        function test_the_header_and_tabs_in_five_languages(data) {
+            verify(UiLanguage.select(data.code))
+            const page = make({ tab_index: 1, editor_mode: 2 })
+            waitForRendering(page)
+            compare(findChild(page, "net_worth_header").subtitle, data.subtitle)
+            const tabs = [["overview_tab", data.overview, 152], ["management_tab", data.management, 120]]
+            for (const [name, text, width] of tabs) {
+                const tab = findChild(page, name)
+                compare(tab.text, text)
+                compare(tab.width, width)
+            }
+            compare(findChild(page, "editor_title").text, qsTranslate("NetWorthEditor", "Valorisation de l’actif"))
+            UiLanguage.select("")
         }
 
         function test_the_movement_list_is_84_px_a_movement_up_to_252_px() {

@@ -50,7 +50,10 @@ Rectangle {
             color: Theme.text_muted
             horizontalAlignment: TableColumns.alignment(root.columns, cell.index)
             verticalAlignment: Text.AlignVCenter
-            // A title longer than its column in some language shrinks rather than lose letters.
+            // A title longer than its column in some language goes on two lines ("Voraussichtliches
+            // Ende"), and a word still longer shrinks, rather than lose letters.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 8
             Accessible.role: Accessible.StaticText

@@ -185,8 +185,6 @@ std::string every_screen_checked(const std::string& at) {
 // screen's own work takes its entries out. Any text cut elsewhere fails the case.
 const std::set<std::string> kStillCut = {
     "accounts_host/accounts_page/body/accounts_table/sideways/account_row_#/cell_#/cell_text/text",
-    "net_worth_host/net_worth_page/net_worth_editor/editor_title",
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_overview/list_card_top_assets/list_card_rows",
     "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/day_detail/card/entry_list/list/detail",
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_card_#/figure_column/caption",
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_card_#/header_row/title",

@@ -360,6 +360,14 @@ LiabilityData liability_row(const domain::Liability& liability,
     return row;
 }
 
+QVariantList net_worth_axis_ticks(int128 base, int128 span, const domain::Currency& currency) {
+    QVariantList ticks;
+    for (int i = 0; i <= 4; ++i) {
+        ticks.push_back(QVariant::fromValue(ChartValueData{money_text(base + span * i / 4, currency), i * 25}));
+    }
+    return ticks;
+}
+
 NetWorthItemData chart_card(const CurrencyNetWorth& section, std::span<const application::NetWorthPoint> trend,
                             const application::NetWorthComposition& composition, int language) {
     const domain::Currency& currency = section.currency;
@@ -413,10 +421,7 @@ NetWorthItemData chart_card(const CurrencyNetWorth& section, std::span<const app
         card.period_labels.push_back(
             QVariant::fromValue(ChartValueData{text_of(month_label(trend[j].date.month(), language)), x}));
     }
-    for (int i = 0; i <= 4; ++i) {
-        const int128 value = bottom + span * i / 4;
-        card.ticks.push_back(QVariant::fromValue(ChartValueData{money_text(value, currency), i * 25}));
-    }
+    card.ticks = net_worth_axis_ticks(bottom, span, currency);
     const int128 base = composition.gross_assets.amount_minor >= 2 ? int128{composition.gross_assets.amount_minor} : 1;
     double start = -90.0;
     int index = 0;

@@ -151,6 +151,11 @@ struct ScreenRows {
                                           const application::mortgage_service::LoanScheduleInfo* schedule,
                                           int language);
 
+// The five value labels of the trend chart's axis, bottom to top: base + span × i / 4 for
+// i = 0 … 4 (the division truncating toward zero), as money texts at 0, 25, … 100 percent.
+[[nodiscard]] QVariantList net_worth_axis_ticks(domain::int128 base, domain::int128 span,
+                                                const domain::Currency& currency);
+
 // The chart card of one currency: twelve trend bars on a 0-1000 grid, five ticks,
 // month labels, the composition ring and its footer.
 [[nodiscard]] NetWorthItemData chart_card(const application::CurrencyNetWorth& section,
