@@ -221,15 +221,19 @@ Item {
             const end = list.contentHeight - list.height
             verify(end > 0)
             page.contentY = 0
-            const shown = findChild(section, "preview_box")
-            const where = shown.mapToItem(section, shown.width / 2, Math.min(shown.height, section.height - shown.y) / 2)
+            const where = list.mapToItem(section, list.width / 2, 100)
+            verify(where.y < section.height - 10, "the list shows in the section")
+            // Notch by notch, each once the rows have stopped, as a hand turns the wheel.
             for (let i = 0; i < 30; ++i) {
                 mouseWheel(section, where.x, where.y, 0, -120)
-                wait(0)
+                tryVerify(() => !list.moving, 3000)
             }
             tryVerify(() => Math.abs(list.contentY - list.originY - end) < 0.5, 2000, "the rows went to their end")
             compare(page.contentY, 0, "the page stayed")
-            for (let i = 0; i < 30; ++i) mouseWheel(section, where.x, where.y, 0, 120)
+            for (let i = 0; i < 30; ++i) {
+                mouseWheel(section, where.x, where.y, 0, 120)
+                tryVerify(() => !list.moving, 3000)
+            }
             tryVerify(() => Math.abs(list.contentY - list.originY) < 0.5, 2000, "the rows came back")
             compare(page.contentY, 0, "the page stayed")
 
@@ -250,6 +254,10 @@ Item {
             compare(imports.count, 0)
             const dialog = findChild(section, "confirm_dialog")
             verify(dialog.visible)
+            // The program's buttons (in the theme's look), the import the primary one.
+            compare(findChild(dialog, "confirm_button").primary, true)
+            compare(findChild(dialog, "cancel_button").primary, false)
+            compare(findChild(dialog, "cancel_button").height, 34)
             compare(findChild(dialog, "count_line").text, "2 transactions seront importées.")
             compare(findChild(dialog, "notice").text, "1 ligne contient encore des erreurs.")
             findChild(dialog, "cancel_button").clicked()
