@@ -29,6 +29,11 @@ Rectangle {
     signal entry_opened(string path, bool is_folder)
     signal activated(string path, bool is_folder)
 
+    // What a click does: the entry becomes the selection.
+    function click() {
+        row.entry_clicked(row.path, row.name, row.is_folder)
+    }
+
     height: 36
     radius: 6
     color: row.selected ? Theme.accent_soft : pointer.containsMouse ? Theme.hover : Theme.surface
@@ -79,7 +84,7 @@ Rectangle {
         hoverEnabled: true
         onClicked: {
             row.clicked_here = true
-            row.entry_clicked(row.path, row.name, row.is_folder)
+            row.click()
         }
         onDoubleClicked: {
             if (!row.clicked_here) {
