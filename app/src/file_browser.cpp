@@ -352,6 +352,15 @@ std::expected<BrowseResult, IoError> run_browse(const BrowseRequest& request, Ch
     return result;
 }
 
+void leave_out(FolderListing& listing, const fs::path& file) {
+    std::error_code ec;
+    const fs::path resolved = fs::weakly_canonical(file, ec);
+    if (ec) return;
+    std::erase_if(listing.entries, [&](const FolderEntry& entry) {
+        return !entry.is_folder && same_path(fs::path{entry.path}, resolved);
+    });
+}
+
 std::vector<fs::path> load_favorites() {
     const auto state_file = app_state::app_state_path();
     if (!state_file) return {};

@@ -185,6 +185,10 @@ struct NavigationFlags {
 [[nodiscard]] std::expected<BrowseResult, IoError> run_browse(const BrowseRequest& request, ChooserMode mode,
                                                               const std::optional<std::filesystem::path>& data_folder);
 
+// Takes `file` out of the listing when it is there, whatever the path's spelling (links
+// and "." steps resolved). Blocking: it reads the file system.
+void leave_out(FolderListing& listing, const std::filesystem::path& file);
+
 // The favourite folders of the state file; none when it cannot be located, read or parsed.
 [[nodiscard]] std::vector<std::filesystem::path> load_favorites();
 

@@ -245,6 +245,24 @@ TEST_F(BackupControllerTest, OpeningTheChooserProposesANameAndListsTheDataFolder
     EXPECT_GT(window().get_backup_path_parts()->count(), 0);
 }
 
+// Choosing the open data file for a restore could only be refused: the restore chooser
+// leaves it out, named however the path reaches it; a new backup's chooser still shows it.
+TEST_F(BackupControllerTest, TheRestoreChooserLeavesOutTheOpenDataFile) {
+    backup_now("copie.qmbackup");
+    fs::create_directory(root() / "inner");
+    for (const fs::path& folder : {root(), root() / "inner" / ".."}) {
+        SCOPED_TRACE(folder.string());
+        window().open_backup_restore();
+        window().backup_browse_place(QString::fromStdString(folder.string()));
+        runner().run_until_idle();
+        EXPECT_EQ(entry_names(), (std::vector<std::string>{"inner", "copie.qmbackup"}));
+        window().close_backup_dialog();
+    }
+    window().open_backup_create();
+    runner().run_until_idle();
+    EXPECT_EQ(entry_names(), (std::vector<std::string>{"inner", "copie.qmbackup", "data.sqlite"}));
+}
+
 TEST_F(BackupControllerTest, ListingsAreShownOnlyForTheLatestRequestWhileTheChooserIsOpen) {
     fs::create_directory(root() / "copies");
     window().open_backup_restore();
@@ -272,13 +290,14 @@ TEST_F(BackupControllerTest, ListingsAreShownOnlyForTheLatestRequestWhileTheChoo
 }
 
 TEST_F(BackupControllerTest, AFolderThatCannotBeListedKeepsThePreviousListing) {
+    backup_now("kept.qmbackup");
     window().open_backup_restore();
     runner().run_until_idle();
     window().backup_browse_parent(0, QString::fromStdString((root() / "missing").string()));
     runner().run_until_idle();
     EXPECT_EQ(status(), texts::folder_unreadable_text);
     EXPECT_FALSE(window().get_backup_state());
-    EXPECT_EQ(entry_names(), std::vector<std::string>{"data.sqlite"});
+    EXPECT_EQ(entry_names(), std::vector<std::string>{"kept.qmbackup"});
 }
 
 TEST_F(BackupControllerTest, FilterAndHiddenFilesReloadTheFolder) {
@@ -286,19 +305,19 @@ TEST_F(BackupControllerTest, FilterAndHiddenFilesReloadTheFolder) {
     backup_now(".cachée.qmbackup");
     window().open_backup_restore();
     runner().run_until_idle();
-    EXPECT_EQ(entry_names(), (std::vector<std::string>{"alpha.qmbackup", "data.sqlite"}));
+    EXPECT_EQ(entry_names(), (std::vector<std::string>{"alpha.qmbackup"}));
     window().backup_browse_path("ALPH");
     runner().run_until_idle();
     EXPECT_EQ(entry_names(), std::vector<std::string>{"alpha.qmbackup"});
     window().backup_browse_path("");
     window().backup_browse_refresh(true);
     runner().run_until_idle();
-    EXPECT_EQ(entry_names(), (std::vector<std::string>{".cachée.qmbackup", "alpha.qmbackup", "data.sqlite"}));
+    EXPECT_EQ(entry_names(), (std::vector<std::string>{".cachée.qmbackup", "alpha.qmbackup"}));
     // A new opening forgets both.
     window().close_backup_dialog();
     window().open_backup_restore();
     runner().run_until_idle();
-    EXPECT_EQ(entry_names(), (std::vector<std::string>{"alpha.qmbackup", "data.sqlite"}));
+    EXPECT_EQ(entry_names(), (std::vector<std::string>{"alpha.qmbackup"}));
 }
 
 TEST_F(BackupControllerTest, AManualBackupIsWrittenIntoTheShownFolderAndSummarised) {

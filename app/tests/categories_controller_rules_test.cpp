@@ -56,6 +56,26 @@ TEST_F(CategoryRulesControllerTest, LoadingOffersTheCategoriesInDisplayOrderAndL
     EXPECT_EQ(status(), "");
 }
 
+// Two subcategories of one name in two groups: the picker and the rules table name each
+// with its group, so the user can tell which one a rule takes.
+TEST_F(CategoryRulesControllerTest, EachChoiceAndRuleNamesItsGroup) {
+    make_household();
+    auto home = application::category_service::add_category(database(), "Maison", CategoryKind::Expense);
+    auto car = application::category_service::add_category(database(), "Voiture", CategoryKind::Expense);
+    ASSERT_TRUE(home && car);
+    auto home_misc = application::category_service::create_subcategory(database(), "Frais divers",
+                                                                        home->id().to_string());
+    auto car_misc = application::category_service::create_subcategory(database(), "Frais divers",
+                                                                       car->id().to_string());
+    ASSERT_TRUE(home_misc && car_misc);
+    ASSERT_TRUE(application::category_service::add_category_rule(database(), "garage", car_misc->id()));
+    load();
+    EXPECT_EQ(choices(), (std::vector<std::string>{"Dépense \u00B7 Maison", "Dépense \u00B7 Maison \u203A Frais divers",
+                                                   "Dépense \u00B7 Voiture",
+                                                   "Dépense \u00B7 Voiture \u203A Frais divers"}));
+    EXPECT_EQ(rules(), (std::vector<std::string>{"GARAGE | Dépense \u00B7 Voiture \u203A Frais divers"}));
+}
+
 TEST_F(CategoryRulesControllerTest, AddingChecksTheChoiceThenShowsTheServicesRefusal) {
     make_categories();
     load();
@@ -89,6 +109,10 @@ TEST_F(CategoryRulesControllerTest, AddingChecksTheChoiceThenShowsTheServicesRef
         EXPECT_EQ(rules(), c.rules);
         EXPECT_EQ(window().get_category_rule_pattern().toStdString(), c.pattern_after);
     }
+    // The duplicate's refusal goes as soon as another text is typed.
+    ASSERT_EQ(status(), texts::rule_conflict_text);
+    window().set_category_rule_pattern("agence-centrale 2");
+    EXPECT_EQ(status(), "");
 
     // A category deleted since the list was shown.
     const int salary = choice_of("Revenu \u00B7 Salaire");
@@ -181,14 +205,14 @@ TEST(RuleRows, NameTheCategoryOrLeaveTheLabelEmpty) {
                                                       domain::EntityId::generate());
     const auto rows = texts::rule_rows({kept, orphan}, {salary}, 3);
     ASSERT_EQ(rows.size(), 2U);
-    EXPECT_EQ(rows[0].category_label.toStdString(), "Receita \u00B7 Salaire");
+    EXPECT_EQ(rows[0].category_label.toStdString(), "Receita \u00B7 Personalizadas \u203A Salaire");
     EXPECT_TRUE(rows[0].is_income);
     EXPECT_EQ(rows[0].id.toStdString(), kept.id().to_string());
     EXPECT_EQ(rows[1].category_label, QString());
     EXPECT_FALSE(rows[1].is_income);
     EXPECT_EQ(rows[1].pattern.toStdString(), "AUTRE");
-    EXPECT_EQ(texts::category_kind_label(salary, 7), "Revenu \u00B7 Salaire");
-    EXPECT_EQ(texts::category_kind_label(salary, 4), "Einnahme \u00B7 Salaire");
+    EXPECT_EQ(texts::category_kind_label(salary, {salary}, 7), "Revenu \u00B7 Personnalisées \u203A Salaire");
+    EXPECT_EQ(texts::category_kind_label(salary, {salary}, 4), "Einnahme \u00B7 Benutzerdefiniert \u203A Salaire");
 }
 
 TEST(RuleErrorText, TellsTheRefusalsApart) {

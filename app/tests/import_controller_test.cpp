@@ -197,30 +197,56 @@ TEST(ImportOptions, TheFormReadsAsTheMappingOfTheAnalysis) {
 }
 
 TEST(ImportTexts, EveryLineInEveryLanguage) {
-    const std::vector<std::tuple<int, std::string, std::string, std::string>> cases{
-        {0, "12 transactions importées dans Compte joint.", "1 lignes contiennent encore des erreurs.",
-         "7 lignes · 4 valides · 2 ignorées · 1 erreurs · Revenus +1 € · Dépenses 2 € · Net −1 € · 3 catégories non "
-         "reconnues"},
-        {1, "12 transactions imported into Compte joint.", "1 rows still contain errors.",
-         "7 rows · 4 valid · 2 skipped · 1 errors · Income +1 € · Expenses 2 € · Net −1 € · 3 unrecognised categories"},
-        {2, "12 transacciones importadas en Compte joint.", "1 filas todavía contienen errores.",
-         "7 filas · 4 válidas · 2 omitidas · 1 errores · Ingresos +1 € · Gastos 2 € · Neto −1 € · 3 categorías no "
-         "reconocidas"},
-        {3, "12 transações importadas em Compte joint.", "1 linhas ainda contêm erros.",
-         "7 linhas · 4 válidas · 2 ignoradas · 1 erros · Receitas +1 € · Despesas 2 € · Líquido −1 € · 3 categorias "
-         "não reconhecidas"},
-        {4, "12 Buchungen in Compte joint importiert.", "1 Zeilen enthalten noch Fehler.",
-         "7 Zeilen · 4 gültig · 2 übersprungen · 1 Fehler · Einnahmen +1 € · Ausgaben 2 € · Netto −1 € · 3 unbekannte "
-         "Kategorien"},
-        {7, "12 transactions importées dans Compte joint.", "1 lignes contiennent encore des erreurs.",
-         "7 lignes · 4 valides · 2 ignorées · 1 erreurs · Revenus +1 € · Dépenses 2 € · Net −1 € · 3 catégories non "
-         "reconnues"},
+    // Each count line twice: with several, and with one (the singular).
+    struct Case {
+        int language;
+        std::string result, result_one, errors, errors_one, summary, summary_one;
     };
-    for (const auto& [language, result, errors, summary] : cases) {
-        SCOPED_TRACE(language);
-        EXPECT_EQ(texts::import_result_message(12, "Compte joint", language), result);
-        EXPECT_EQ(texts::import_remaining_errors_message(1, language), errors);
-        EXPECT_EQ(texts::import_preview_summary_message(7, 4, 2, 1, "+1 €", "2 €", "−1 €", 3, language), summary);
+    const std::vector<Case> cases{
+        {0, "12 transactions importées dans Compte joint.", "1 transaction importée dans Compte joint.",
+         "2 lignes contiennent encore des erreurs.", "1 ligne contient encore des erreurs.",
+         "7 lignes · 4 valides · 2 ignorées · 2 erreurs · Revenus +1 € · Dépenses 2 € · Net −1 € · 3 catégories non "
+         "reconnues",
+         "1 ligne · 1 valide · 1 ignorée · 1 erreur · Revenus +1 € · Dépenses 2 € · Net −1 € · 1 catégorie non "
+         "reconnue"},
+        {1, "12 transactions imported into Compte joint.", "1 transaction imported into Compte joint.",
+         "2 rows still contain errors.", "1 row still contains errors.",
+         "7 rows · 4 valid · 2 skipped · 2 errors · Income +1 € · Expenses 2 € · Net −1 € · 3 unrecognised categories",
+         "1 row · 1 valid · 1 skipped · 1 error · Income +1 € · Expenses 2 € · Net −1 € · 1 unrecognised category"},
+        {2, "12 transacciones importadas en Compte joint.", "1 transacción importada en Compte joint.",
+         "2 filas todavía contienen errores.", "1 fila todavía contiene errores.",
+         "7 filas · 4 válidas · 2 omitidas · 2 errores · Ingresos +1 € · Gastos 2 € · Neto −1 € · 3 categorías no "
+         "reconocidas",
+         "1 fila · 1 válida · 1 omitida · 1 error · Ingresos +1 € · Gastos 2 € · Neto −1 € · 1 categoría no "
+         "reconocida"},
+        {3, "12 transações importadas em Compte joint.", "1 transação importada em Compte joint.",
+         "2 linhas ainda contêm erros.", "1 linha ainda contém erros.",
+         "7 linhas · 4 válidas · 2 ignoradas · 2 erros · Receitas +1 € · Despesas 2 € · Líquido −1 € · 3 categorias "
+         "não reconhecidas",
+         "1 linha · 1 válida · 1 ignorada · 1 erro · Receitas +1 € · Despesas 2 € · Líquido −1 € · 1 categoria "
+         "não reconhecida"},
+        {4, "12 Buchungen in Compte joint importiert.", "1 Buchung in Compte joint importiert.",
+         "2 Zeilen enthalten noch Fehler.", "1 Zeile enthält noch Fehler.",
+         "7 Zeilen · 4 gültig · 2 übersprungen · 2 Fehler · Einnahmen +1 € · Ausgaben 2 € · Netto −1 € · 3 unbekannte "
+         "Kategorien",
+         "1 Zeile · 1 gültig · 1 übersprungen · 1 Fehler · Einnahmen +1 € · Ausgaben 2 € · Netto −1 € · 1 unbekannte "
+         "Kategorie"},
+        {7, "12 transactions importées dans Compte joint.", "1 transaction importée dans Compte joint.",
+         "2 lignes contiennent encore des erreurs.", "1 ligne contient encore des erreurs.",
+         "7 lignes · 4 valides · 2 ignorées · 2 erreurs · Revenus +1 € · Dépenses 2 € · Net −1 € · 3 catégories non "
+         "reconnues",
+         "1 ligne · 1 valide · 1 ignorée · 1 erreur · Revenus +1 € · Dépenses 2 € · Net −1 € · 1 catégorie non "
+         "reconnue"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(texts::import_result_message(12, "Compte joint", c.language), c.result);
+        EXPECT_EQ(texts::import_result_message(1, "Compte joint", c.language), c.result_one);
+        EXPECT_EQ(texts::import_remaining_errors_message(2, c.language), c.errors);
+        EXPECT_EQ(texts::import_remaining_errors_message(1, c.language), c.errors_one);
+        EXPECT_EQ(texts::import_preview_summary_message(7, 4, 2, 2, "+1 €", "2 €", "−1 €", 3, c.language), c.summary);
+        EXPECT_EQ(texts::import_preview_summary_message(1, 1, 1, 1, "+1 €", "2 €", "−1 €", 1, c.language),
+                  c.summary_one);
     }
     using Kind = ApplicationError::Kind;
     const std::vector<std::pair<Kind, std::string>> errors{
@@ -314,10 +340,10 @@ TEST_F(ImportControllerTest, AFrenchExportIsReadAnalysedImportedAndThenRefusedAs
                              {"5", 1, "Ignorée"},
                          }));
     EXPECT_EQ(window().get_import_has_matched_occurrences(), 2);
-    EXPECT_EQ(notice(), "1 lignes contiennent encore des erreurs.");
+    EXPECT_EQ(notice(), "1 ligne contient encore des erreurs.");
     EXPECT_TRUE(window().get_import_preview_state());
     EXPECT_TRUE(window().get_import_summary_text().startsWith(
-        QStringLiteral("4 lignes · 2 valides · 1 ignorées · 1 erreurs · Revenus ")))
+        QStringLiteral("4 lignes · 2 valides · 1 ignorée · 1 erreur · Revenus ")))
         << window().get_import_summary_text().toStdString();
 
     window().import_csv();
@@ -650,7 +676,7 @@ TEST_F(ImportControllerTest, RowsRepeatingAPostedPaymentBlockTheImportAndAreName
     load_history();
     choose(file("relevé.csv", french_export));
     analyze();
-    EXPECT_EQ(notice(), std::string(texts::posted_matches_text) + " 1 lignes contiennent encore des erreurs.");
+    EXPECT_EQ(notice(), std::string(texts::posted_matches_text) + " 1 ligne contient encore des erreurs.");
     EXPECT_FALSE(window().get_import_preview_state());
     window().import_csv();
     EXPECT_EQ(status(), std::string(texts::options_changed_text));
@@ -662,7 +688,7 @@ TEST_F(ImportControllerTest, AFileWithNothingValidCannotBeImported) {
     choose(file("vide.csv", "Date;Libellé;Montant\n32/13/2024;X;1,00\n;;\n"));
     analyze();
     EXPECT_EQ(window().get_import_has_matched_occurrences(), 0);
-    EXPECT_EQ(notice(), "1 lignes contiennent encore des erreurs.");
+    EXPECT_EQ(notice(), "1 ligne contient encore des erreurs.");
     EXPECT_FALSE(window().get_import_preview_state());
     choose(file("vide2.csv", "Date;Libellé;Montant\n;;\n"));
     analyze();

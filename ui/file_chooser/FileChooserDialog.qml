@@ -27,6 +27,7 @@ Item {
 
     // State shared by the dialog's parts.
     property string selected_path: ""
+    property bool selected_is_folder: false
     property bool path_editing: false
     property string path_text: ""
 
@@ -56,6 +57,7 @@ Item {
 
     onCurrent_folderChanged: {
         dialog.selected_path = ""
+        dialog.selected_is_folder = false
         dialog.path_editing = false
     }
 
@@ -65,9 +67,21 @@ Item {
         }
     }
 
+    // A folder is opened (the host lists it), a file is chosen.
+    function open_entry(path, is_folder) {
+        if (dialog.busy) {
+            return
+        }
+        if (is_folder) {
+            dialog.navigate(0, path)
+        } else {
+            dialog.entry_activated(path, false)
+        }
+    }
+
     function open_selection() {
-        if (dialog.selected_path !== "" && !dialog.busy) {
-            dialog.entry_activated(dialog.selected_path, false)
+        if (dialog.selected_path !== "") {
+            dialog.open_entry(dialog.selected_path, dialog.selected_is_folder)
         }
     }
 
@@ -102,7 +116,7 @@ Item {
             if (dialog.selected_path === "" || dialog.busy) {
                 return false
             }
-            dialog.entry_activated(dialog.selected_path, false)
+            dialog.open_selection()
             return true
         }
         return false
@@ -277,6 +291,9 @@ Item {
                         ListView {
                             id: listing
                             objectName: "listing"
+                            // An empty listing gives its room to the notice, which then sits in
+                            // the middle of the box.
+                            visible: dialog.entries_count > 0
                             Layout.fillWidth: true
                             Layout.fillHeight: true
                             Layout.minimumWidth: 50
@@ -294,13 +311,14 @@ Item {
                                 width: listing.width
                                 selected_path: dialog.selected_path
                                 busy: dialog.busy
-                                onFile_clicked: (path, name) => {
+                                onEntry_clicked: (path, name, is_folder) => {
                                     dialog.selected_path = path
-                                    if (dialog.save_mode) {
+                                    dialog.selected_is_folder = is_folder
+                                    if (dialog.save_mode && !is_folder) {
                                         dialog.file_name = name
                                     }
                                 }
-                                onFolder_clicked: (path) => dialog.navigate(0, path)
+                                onEntry_opened: (path, is_folder) => dialog.open_entry(path, is_folder)
                                 onActivated: (path, is_folder) => dialog.entry_activated(path, is_folder)
                             }
                             // qmllint enable unqualified
@@ -397,7 +415,7 @@ Item {
                         primary: true
                         text: qsTr("Ouvrir")
                         enabled: !dialog.busy && dialog.selected_path !== ""
-                        onClicked: dialog.entry_activated(dialog.selected_path, false)
+                        onClicked: dialog.open_selection()
                     }
                     // qmllint enable unqualified
                 }

@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// One entry of the folder listing: its kind badge and its name. A click on a folder opens
-// it, a click on a file selects it, a double click on a file opens the file. The look
-// follows `kind`, the behaviour `is_folder`.
+// One entry of the folder listing: its kind badge and its name. A click selects the entry
+// (in save mode a file's name also goes into the file-name field); a double click opens a
+// folder or chooses a file. The look follows `kind`, the behaviour `is_folder`.
 Rectangle {
     id: row
 
@@ -20,16 +20,18 @@ Rectangle {
     readonly property string badge: row.kind === 0 ? "▰" : row.kind === 1 ? "DB" : row.kind === 2 ? "BK"
                                   : row.kind === 3 ? "CSV" : "?"
 
-    signal file_clicked(string path, string name)
-    signal folder_clicked(string path)
+    // True once this row took the first click of a double click. A row of a listing that
+    // came in after that click never took it, so the second click of a double click that
+    // began on another listing does nothing here.
+    property bool clicked_here: false
+
+    signal entry_clicked(string path, string name, bool is_folder)
+    signal entry_opened(string path, bool is_folder)
     signal activated(string path, bool is_folder)
 
+    // What a click does: the entry becomes the selection.
     function click() {
-        if (row.is_folder) {
-            row.folder_clicked(row.path)
-        } else {
-            row.file_clicked(row.path, row.name)
-        }
+        row.entry_clicked(row.path, row.name, row.is_folder)
     }
 
     height: 36
@@ -80,13 +82,16 @@ Rectangle {
         anchors.fill: parent
         enabled: !row.busy
         hoverEnabled: true
-        onClicked: row.click()
-        // The second click of a double click is a click too; then a file is opened.
-        onDoubleClicked: {
+        onClicked: {
+            row.clicked_here = true
             row.click()
-            if (!row.is_folder) {
-                row.activated(row.path, false)
+        }
+        onDoubleClicked: {
+            if (!row.clicked_here) {
+                return
             }
+            row.clicked_here = false
+            row.entry_opened(row.path, row.is_folder)
         }
     }
 }

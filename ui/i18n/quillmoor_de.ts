@@ -1893,8 +1893,12 @@
         <translation>Status</translation>
     </message>
     <message>
-        <source>Importer </source>
-        <translation>Importieren </translation>
+        <source>Importer 1 transaction</source>
+        <translation>1 Buchung importieren</translation>
+    </message>
+    <message>
+        <source>Importer %1 transactions</source>
+        <translation>%1 Buchungen importieren</translation>
     </message>
 </context>
 <context>
@@ -1910,6 +1914,10 @@
     <message>
         <source>Importer les lignes valides</source>
         <translation>Gültige Zeilen importieren</translation>
+    </message>
+    <message>
+        <source>1 transaction sera importée.</source>
+        <translation>1 Buchung wird importiert.</translation>
     </message>
 </context>
 <context>
@@ -1957,6 +1965,18 @@
     <message>
         <source>Ajouter une sous-catégorie</source>
         <translation>Unterkategorie hinzufügen</translation>
+    </message>
+    <message>
+        <source> catégorie par défaut · </source>
+        <translation> Standardkategorie · </translation>
+    </message>
+    <message>
+        <source> dépense · </source>
+        <translation> Ausgabe · </translation>
+    </message>
+    <message>
+        <source> revenu</source>
+        <translation> Einnahme</translation>
     </message>
 </context>
 <context>

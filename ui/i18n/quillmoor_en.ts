@@ -1893,8 +1893,12 @@
         <translation>State</translation>
     </message>
     <message>
-        <source>Importer </source>
-        <translation>Import </translation>
+        <source>Importer 1 transaction</source>
+        <translation>Import 1 transaction</translation>
+    </message>
+    <message>
+        <source>Importer %1 transactions</source>
+        <translation>Import %1 transactions</translation>
     </message>
 </context>
 <context>
@@ -1910,6 +1914,10 @@
     <message>
         <source>Importer les lignes valides</source>
         <translation>Import valid rows</translation>
+    </message>
+    <message>
+        <source>1 transaction sera importée.</source>
+        <translation>1 transaction will be imported.</translation>
     </message>
 </context>
 <context>
@@ -1957,6 +1965,18 @@
     <message>
         <source>Ajouter une sous-catégorie</source>
         <translation>Add a subcategory</translation>
+    </message>
+    <message>
+        <source> catégorie par défaut · </source>
+        <translation> default category · </translation>
+    </message>
+    <message>
+        <source> dépense · </source>
+        <translation> expense · </translation>
+    </message>
+    <message>
+        <source> revenu</source>
+        <translation> income</translation>
     </message>
 </context>
 <context>

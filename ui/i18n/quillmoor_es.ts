@@ -1893,8 +1893,12 @@
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Importer </source>
-        <translation>Importar </translation>
+        <source>Importer 1 transaction</source>
+        <translation>Importar 1 movimiento</translation>
+    </message>
+    <message>
+        <source>Importer %1 transactions</source>
+        <translation>Importar %1 movimientos</translation>
     </message>
 </context>
 <context>
@@ -1910,6 +1914,10 @@
     <message>
         <source>Importer les lignes valides</source>
         <translation>Importar filas válidas</translation>
+    </message>
+    <message>
+        <source>1 transaction sera importée.</source>
+        <translation>1 movimiento se importará.</translation>
     </message>
 </context>
 <context>
@@ -1957,6 +1965,18 @@
     <message>
         <source>Ajouter une sous-catégorie</source>
         <translation>Añadir una subcategoría</translation>
+    </message>
+    <message>
+        <source> catégorie par défaut · </source>
+        <translation> categoría predeterminada · </translation>
+    </message>
+    <message>
+        <source> dépense · </source>
+        <translation> gasto · </translation>
+    </message>
+    <message>
+        <source> revenu</source>
+        <translation> ingreso</translation>
     </message>
 </context>
 <context>

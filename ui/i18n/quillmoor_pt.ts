@@ -1893,8 +1893,12 @@
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Importer </source>
-        <translation>Importar </translation>
+        <source>Importer 1 transaction</source>
+        <translation>Importar 1 movimento</translation>
+    </message>
+    <message>
+        <source>Importer %1 transactions</source>
+        <translation>Importar %1 movimentos</translation>
     </message>
 </context>
 <context>
@@ -1910,6 +1914,10 @@
     <message>
         <source>Importer les lignes valides</source>
         <translation>Importar linhas válidas</translation>
+    </message>
+    <message>
+        <source>1 transaction sera importée.</source>
+        <translation>1 movimento será importado.</translation>
     </message>
 </context>
 <context>
@@ -1957,6 +1965,18 @@
     <message>
         <source>Ajouter une sous-catégorie</source>
         <translation>Adicionar uma subcategoria</translation>
+    </message>
+    <message>
+        <source> catégorie par défaut · </source>
+        <translation> categoria predefinida · </translation>
+    </message>
+    <message>
+        <source> dépense · </source>
+        <translation> despesa · </translation>
+    </message>
+    <message>
+        <source> revenu</source>
+        <translation> rendimento</translation>
     </message>
 </context>
 <context>

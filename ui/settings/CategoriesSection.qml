@@ -85,9 +85,13 @@ Item {
         Text {
             objectName: "counts_line"
             width: main_column.width
-            text: root.categories_default_count + qsTr(" catégories par défaut · ") + root.categories_total_text
-                  + qsTr(" au total · ") + root.categories_expense_count + qsTr(" dépenses · ")
-                  + root.categories_income_count + qsTr(" revenus")
+            // Each count with the singular for one.
+            text: root.categories_default_count
+                  + (root.categories_default_count === 1 ? qsTr(" catégorie par défaut · ") : qsTr(" catégories par défaut · "))
+                  + root.categories_total_text + qsTr(" au total · ") + root.categories_expense_count
+                  + (root.categories_expense_count === 1 ? qsTr(" dépense · ") : qsTr(" dépenses · "))
+                  + root.categories_income_count
+                  + (root.categories_income_count === 1 ? qsTr(" revenu") : qsTr(" revenus"))
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.text_muted

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/table_columns.js" as TableColumns
 
 // One record of the category list, as up to three stacked parts: the header of the group
 // it opens (carrying the main category's actions when it is that category), the note
@@ -45,18 +46,27 @@ Column {
         onRemove: root.delete_requested(root.category_id, root.name, false)
     }
 
-    Text {
-        objectName: "no_subcategories"
+    // The note is a line of its group: its four spaces start where the rows' names do, so
+    // it is indented as "    Groceries" is under the same header.
+    Item {
         visible: root.has_no_subcategories && root.shown
         width: root.width
         height: 36
-        text: "    " + qsTr("Aucune sous-catégorie")
-        textFormat: Text.PlainText
-        font.pixelSize: 12
-        verticalAlignment: Text.AlignVCenter
-        color: Theme.text_muted
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
+
+        Text {
+            objectName: "no_subcategories"
+            readonly property real name_column_width: TableColumns.table_column_metric_b(root.columns, root.width, 0)
+            x: TableColumns.table_column_metric(root.columns, root.width, 0) + Math.min(name_column_width / 2, 6)
+            width: Math.max(0, root.width - x)
+            height: 36
+            text: "    " + qsTr("Aucune sous-catégorie")
+            textFormat: Text.PlainText
+            font.pixelSize: 12
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.text_muted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
     }
 
     TableRow {

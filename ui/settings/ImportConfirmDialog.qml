@@ -70,7 +70,8 @@ Item {
                 objectName: "count_line"
                 y: title.height + 12
                 width: content.width
-                text: root.import_has_matched_occurrences + qsTr(" transactions seront importées.")
+                text: root.import_has_matched_occurrences === 1 ? qsTr("1 transaction sera importée.")
+                      : root.import_has_matched_occurrences + qsTr(" transactions seront importées.")
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 color: Theme.text
@@ -94,9 +95,10 @@ Item {
                 id: button_row
                 y: content.height - height
                 width: content.width
-                height: Math.max(cancel_button.implicitHeight, confirm_button.implicitHeight)
+                height: 34
 
-                QQC.Button {
+                // The program's buttons, in the theme's look (Dark included).
+                Button {
                     id: cancel_button
                     objectName: "cancel_button"
                     x: confirm_button.x - 8 - width
@@ -104,11 +106,12 @@ Item {
                     text: qsTr("Annuler")
                     onClicked: root.cancelled()
                 }
-                QQC.Button {
+                Button {
                     id: confirm_button
                     objectName: "confirm_button"
                     x: button_row.width - width
                     height: button_row.height
+                    primary: true
                     text: qsTr("Importer les lignes valides")
                     // A second import must not start while the first runs.
                     enabled: !root.import_busy

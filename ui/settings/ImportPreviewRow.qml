@@ -26,6 +26,7 @@ Item {
         x: root.widths[0].x
         width: root.widths[0].width
         height: 36
+        verticalAlignment: Text.AlignVCenter
         text: root.row_text
         textFormat: Text.PlainText
         color: Theme.text_muted
@@ -37,6 +38,7 @@ Item {
         x: root.widths[1].x
         width: root.widths[1].width
         height: 36
+        verticalAlignment: Text.AlignVCenter
         text: root.date_text
         textFormat: Text.PlainText
         color: Theme.text
@@ -48,6 +50,7 @@ Item {
         x: root.widths[2].x
         width: root.widths[2].width
         height: 36
+        verticalAlignment: Text.AlignVCenter
         text: root.label
         textFormat: Text.PlainText
         elide: Text.ElideRight
@@ -61,6 +64,7 @@ Item {
         x: root.widths[3].x
         width: root.widths[3].width
         height: 36
+        verticalAlignment: Text.AlignVCenter
         text: root.category_text
         textFormat: Text.PlainText
         elide: Text.ElideRight
@@ -74,6 +78,7 @@ Item {
         x: root.widths[4].x
         width: root.widths[4].width
         height: 36
+        verticalAlignment: Text.AlignVCenter
         text: root.amount_text
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignRight
@@ -89,6 +94,7 @@ Item {
         x: root.widths[5].x
         width: root.widths[5].width
         height: 36
+        verticalAlignment: Text.AlignVCenter
         text: root.status_text
         textFormat: Text.PlainText
         elide: Text.ElideRight

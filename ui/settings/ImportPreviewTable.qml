@@ -38,50 +38,82 @@ ImportCardFrame {
         Accessible.name: text
     }
 
-    Item {
-        objectName: "column_header"
-        width: root.inner_width
-        height: 34
-
-        Repeater {
-            model: [qsTr("Ligne"), qsTr("Date"), qsTr("Libellé"), qsTr("Catégorie"), qsTr("Montant"), qsTr("État")]
-            // qmllint disable unqualified
-            Text {
-                required property int index
-                required property string modelData
-                x: root.header_widths[index].x
-                width: root.header_widths[index].width
-                height: 34
-                text: modelData
-                textFormat: Text.PlainText
-                font.weight: 700
-                elide: Text.ElideRight
-                horizontalAlignment: index === 4 ? Text.AlignRight : Text.AlignLeft
-                color: Theme.text
-                Accessible.role: Accessible.StaticText
-                Accessible.name: modelData
-            }
-            // qmllint enable unqualified
-        }
-    }
-
-    ListView {
-        id: list
-        objectName: "preview_list"
+    // The header and the rows make one table: the first row starts where the header ends,
+    // with no band of the card's spacing between them.
+    Column {
+        objectName: "table"
         width: Math.max(root.inner_width, 50)
-        height: 420
-        clip: true
-        model: root.import_preview_rows
-        boundsBehavior: Flickable.StopAtBounds
-        QQC.ScrollBar.vertical: QQC.ScrollBar {
-            policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AsNeeded
+
+        Item {
+            objectName: "column_header"
+            width: root.inner_width
+            height: 34
+
+            Repeater {
+                model: [qsTr("Ligne"), qsTr("Date"), qsTr("Libellé"), qsTr("Catégorie"), qsTr("Montant"), qsTr("État")]
+                // qmllint disable unqualified
+                Text {
+                    required property int index
+                    required property string modelData
+                    x: root.header_widths[index].x
+                    width: root.header_widths[index].width
+                    height: 34
+                    text: modelData
+                    textFormat: Text.PlainText
+                    font.weight: 700
+                    elide: Text.ElideRight
+                    horizontalAlignment: index === 4 ? Text.AlignRight : Text.AlignLeft
+                    verticalAlignment: Text.AlignVCenter
+                    color: Theme.text
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: modelData
+                }
+                // qmllint enable unqualified
+            }
         }
-        Accessible.role: Accessible.List
-        // qmllint disable unqualified
-        delegate: ImportPreviewRow {
-            width: list.width
+
+        Item {
+            objectName: "preview_box"
+            width: Math.max(root.inner_width, 50)
+            height: 420
+
+            ListView {
+                id: list
+                objectName: "preview_list"
+                anchors.fill: parent
+                clip: true
+                model: root.import_preview_rows
+                boundsBehavior: Flickable.StopAtBounds
+                QQC.ScrollBar.vertical: QQC.ScrollBar {
+                    policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AsNeeded
+                }
+                Accessible.role: Accessible.List
+                // qmllint disable unqualified
+                delegate: ImportPreviewRow {
+                    width: list.width
+                }
+                // qmllint enable unqualified
+            }
+
+            // The wheel moves one thing: the rows while they are more than the list shows (the
+            // page stays, even at the list's end), else the page.
+            MouseArea {
+                objectName: "wheel_area"
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                onWheel: (wheel) => {
+                    const most = Math.max(0, list.contentHeight - list.height)
+                    if (most <= 0) {
+                        wheel.accepted = false
+                        return
+                    }
+                    const step = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.angleDelta.y / 120 * 108
+                    const top = list.originY
+                    list.contentY = Math.max(top, Math.min(top + most, list.contentY - step))
+                    wheel.accepted = true
+                }
+            }
         }
-        // qmllint enable unqualified
     }
 
     Item {
@@ -109,7 +141,8 @@ ImportCardFrame {
             x: root.inner_width - width
             height: 34
             primary: true
-            text: qsTr("Importer ") + root.import_has_matched_occurrences + " transactions"
+            text: root.import_has_matched_occurrences === 1 ? qsTr("Importer 1 transaction")
+                  : qsTr("Importer %1 transactions").arg(root.import_has_matched_occurrences)
             enabled: root.import_preview_state && !root.import_busy
             onClicked: {
                 if (root.import_error_text !== "") {

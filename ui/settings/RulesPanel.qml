@@ -56,6 +56,9 @@ Item {
                 placeholderText: qsTr("Le libellé contient… (ex. Carrefour)")
                 text: root.category_rule_pattern
                 onTextEdited: root.category_rule_pattern = pattern_field.text
+                // Enter adds the rule as the button does (the controller ignores it while a
+                // write runs).
+                onAccepted: root.add_category_rule(root.category_rule_pattern, root.category_rule_choice_index)
                 Accessible.name: placeholderText
             }
             ChoiceBox {

@@ -269,6 +269,23 @@ Item {
             compare(groups(section).map(row => row.height), [0, 0, 0, 0, 0, 42])
         }
 
+        // The note under a main category without subcategories is a line of that group: its
+        // four spaces start where the group header's and the rows' names start.
+        function test_the_note_is_indented_as_a_row_of_its_group() {
+            const section = make({ categories_rows: categories })
+            waitForRendering(section)
+            const rows = groups(section)
+            const note = findChild(rows[3], "no_subcategories")
+            const header_text = findChild(findChild(findChild(rows[3], "group_header"), "cell_0"), "text")
+            const row_text = findChild(findChild(findChild(rows[1], "category_row"), "cell_0"), "text")
+            verify(header_text && row_text)
+            const note_x = note.mapToItem(section, 0, 0).x
+            compare(note_x, header_text.mapToItem(section, 0, 0).x)
+            compare(note_x, row_text.mapToItem(section, 0, 0).x)
+            verify(note_x > rows[3].mapToItem(section, 0, 0).x)
+            verify(note.text.startsWith("    "))
+        }
+
         function test_edit_and_delete_requests() {
             const section = make({ categories_rows: categories, category_editor_open: true,
                                    categories_status_text: "Impossible d’enregistrer la catégorie." })
@@ -441,6 +458,30 @@ Item {
             compare(findChild(panel, "rules_empty").text, "Aucune règle pour l’instant.")
         }
 
+        // Enter in the pattern field adds the rule with the text as typed and the chosen
+        // category, as the button does.
+        function test_enter_in_the_pattern_field_adds_the_rule() {
+            const section = make({ category_rules: rules, category_rule_choices: ["Food", "Groceries"],
+                                   category_rule_choice_index: 1, categories_tab_index: 3 })
+            const panel = findChild(section, "rules_loader").item
+            waitForRendering(panel)
+            const adds = spy(section, "add_category_rule")
+            const field = findChild(panel, "pattern_field")
+            mouseClick(field)
+            tryVerify(() => field.activeFocus)
+            keyClick(Qt.Key_B)
+            keyClick(Qt.Key_I)
+            keyClick(Qt.Key_O)
+            compare(section.category_rule_pattern, "bio")
+            compare(adds.count, 0)
+            keyClick(Qt.Key_Return)
+            compare(adds.count, 1)
+            compare(adds.signalArguments[0][0], "bio")
+            compare(adds.signalArguments[0][1], 1)
+            keyClick(Qt.Key_Enter)
+            compare(adds.count, 2)
+        }
+
         function test_colours_follow_the_theme_data() {
             return [
                 { tag: "blue", theme: 0 },
@@ -464,11 +505,11 @@ Item {
 
         function test_texts_in_five_languages_data() {
             return [
-                { tag: "fr", code: "", all: "Toutes", rules: "Règles automatiques", add: "Ajouter une catégorie", counts: "0 catégories par défaut · 0 au total · 0 dépenses · 0 revenus" },
-                { tag: "de", code: "de", all: "Alle", rules: "Automatische Regeln", add: "Kategorie hinzufügen", counts: "0 Standardkategorien · 0 insgesamt · 0 Ausgaben · 0 Einnahmen" },
-                { tag: "en", code: "en", all: "All", rules: "Automatic rules", add: "Add a category", counts: "0 default categories · 0 total · 0 expenses · 0 income" },
-                { tag: "es", code: "es", all: "Todas", rules: "Reglas automáticas", add: "Añadir una categoría", counts: "0 categorías predeterminadas · 0 en total · 0 gastos · 0 ingresos" },
-                { tag: "pt", code: "pt", all: "Todas", rules: "Regras automáticas", add: "Adicionar uma categoria", counts: "0 categorias predefinidas · 0 no total · 0 despesas · 0 rendimentos" },
+                { tag: "fr", code: "", all: "Toutes", rules: "Règles automatiques", add: "Ajouter une catégorie", counts: "0 catégories par défaut · 0 au total · 0 dépenses · 0 revenus", one: "1 catégorie par défaut · 1 au total · 1 dépense · 1 revenu" },
+                { tag: "de", code: "de", all: "Alle", rules: "Automatische Regeln", add: "Kategorie hinzufügen", counts: "0 Standardkategorien · 0 insgesamt · 0 Ausgaben · 0 Einnahmen", one: "1 Standardkategorie · 1 insgesamt · 1 Ausgabe · 1 Einnahme" },
+                { tag: "en", code: "en", all: "All", rules: "Automatic rules", add: "Add a category", counts: "0 default categories · 0 total · 0 expenses · 0 income", one: "1 default category · 1 total · 1 expense · 1 income" },
+                { tag: "es", code: "es", all: "Todas", rules: "Reglas automáticas", add: "Añadir una categoría", counts: "0 categorías predeterminadas · 0 en total · 0 gastos · 0 ingresos", one: "1 categoría predeterminada · 1 en total · 1 gasto · 1 ingreso" },
+                { tag: "pt", code: "pt", all: "Todas", rules: "Regras automáticas", add: "Adicionar uma categoria", counts: "0 categorias predefinidas · 0 no total · 0 despesas · 0 rendimentos", one: "1 categoria predefinida · 1 no total · 1 despesa · 1 rendimento" },
             ]
         }
 
@@ -479,6 +520,12 @@ Item {
             compare(findChild(section, "tab_rules").text, data.rules)
             compare(findChild(findChild(section, "add_buttons_column").item, "add_category_button").text, data.add)
             compare(findChild(section, "counts_line").text, data.counts)
+            // One of each: the singular.
+            section.categories_default_count = 1
+            section.categories_total_text = "1"
+            section.categories_expense_count = 1
+            section.categories_income_count = 1
+            compare(findChild(section, "counts_line").text, data.one)
             const sync = findChild(section, "sync_defaults_button")
             verify(sync.width <= 900, "sync button fits")
         }

@@ -209,6 +209,13 @@ Item {
             compare(notice.item.text, "Chargement…")
             dialog.busy = false
             compare(notice.item.text, "Aucun fichier compatible dans ce dossier.")
+            // The text sits in the middle of the list box.
+            settle(dialog)
+            const panel = findChild(dialog, "listing_panel")
+            const text = notice.item
+            const middle = text.mapToItem(panel, 0, text.height / 2).y
+            verify(Math.abs(middle - panel.height / 2) <= 1, "notice middle " + middle + " in a box of " + panel.height)
+            compare(text.verticalAlignment, Text.AlignVCenter)
             entries_model.append({ name: "a.db", path: "/a.db", kind: 1, is_folder: false })
             verify(!notice.active)
             dialog.busy = true
@@ -233,11 +240,24 @@ Item {
             const activated = spy_on(dialog, "entry_activated")
             const open = findChild(dialog, "open_button").item
             verify(!open.enabled)
+            // A click on a folder selects it; a double click opens it, once.
             mouseClick(folder)
+            compare(navigate.count, 0)
+            compare(dialog.selected_path, "/home/u/Documents")
+            same_colour(folder.color, rgb(234, 241, 255), "selected folder")
+            verify(open.enabled)
+            mouseDoubleClickSequence(folder)
             compare(navigate.count, 1)
+            compare(navigate.signalArguments[0][0], 0)
             compare(navigate.signalArguments[0][1], "/home/u/Documents")
-            compare(dialog.selected_path, "")
+            compare(activated.count, 0)
+            // "Ouvrir" on a selected folder opens it too.
+            mouseClick(open)
+            compare(navigate.count, 2)
+            compare(navigate.signalArguments[1][1], "/home/u/Documents")
+            compare(activated.count, 0)
             mouseClick(database)
+            compare(navigate.count, 2)
             compare(dialog.selected_path, "/home/u/menage.sqlite")
             same_colour(database.color, rgb(234, 241, 255), "selected row")
             compare(dialog.file_name, "", "open mode leaves the file name alone")
@@ -254,6 +274,11 @@ Item {
             compare(activated.count, 2, "a double click opens the file once")
             compare(dialog.selected_path, "/home/u/menage.sqlite")
             compare(dialog.file_name, "menage.sqlite")
+            // In save mode a folder's name never goes into the file name.
+            mouseClick(row_of(dialog, 0))
+            compare(dialog.file_name, "menage.sqlite")
+            compare(navigate.count, 2)
+            mouseClick(row_of(dialog, 1))
 
             // A new folder clears the selection.
             dialog.current_folder = "/home/u"
@@ -270,7 +295,16 @@ Item {
             verify(findChild(dialog, "key_scope").activeFocus)
             keyClick(Qt.Key_Return)
             compare(activated.count, 0, "no selection: Return does nothing")
+            // Return on a selected folder opens it; on a selected file chooses it.
+            mouseClick(row_of(dialog, 0))
+            findChild(dialog, "key_scope").forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(navigate.count, 1)
+            compare(navigate.signalArguments[0][0], 0)
+            compare(navigate.signalArguments[0][1], "/home/u/Documents")
+            compare(activated.count, 0)
             dialog.selected_path = "/home/u/menage.sqlite"
+            dialog.selected_is_folder = false
             keyClick(Qt.Key_Return, Qt.ShiftModifier)
             compare(activated.count, 1)
             compare(activated.signalArguments[0][1], false)
@@ -280,9 +314,9 @@ Item {
             compare(close.count, 0)
             compare(activated.count, 1)
             keyClick(Qt.Key_Up, Qt.AltModifier)
-            compare(navigate.count, 1, "Alt+Up works while busy")
-            compare(navigate.signalArguments[0][0], 3)
-            compare(navigate.signalArguments[0][1], "")
+            compare(navigate.count, 2, "Alt+Up works while busy")
+            compare(navigate.signalArguments[1][0], 3)
+            compare(navigate.signalArguments[1][1], "")
             dialog.busy = false
             keyClick(Qt.Key_L, Qt.ControlModifier | Qt.ShiftModifier)
             verify(!dialog.path_editing, "Ctrl+Shift+L is not the shortcut")
@@ -298,9 +332,9 @@ Item {
             keyClick(Qt.Key_X)
             compare(dialog.path_text, "/home/x")
             keyClick(Qt.Key_Return)
-            compare(navigate.count, 2)
-            compare(navigate.signalArguments[1][0], 0)
-            compare(navigate.signalArguments[1][1], "/home/x")
+            compare(navigate.count, 3)
+            compare(navigate.signalArguments[2][0], 0)
+            compare(navigate.signalArguments[2][1], "/home/x")
             verify(!dialog.path_editing)
             verify(findChild(dialog, "key_scope").activeFocus)
             keyClick(Qt.Key_Escape)

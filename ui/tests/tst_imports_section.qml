@@ -154,7 +154,7 @@ Item {
             Theme.theme_index = data.theme
             const section = with_file({ import_preview_rows: preview_rows, import_preview_state: true,
                                         import_has_matched_occurrences: 2,
-                                        import_error_text: "1 lignes contiennent encore des erreurs.",
+                                        import_error_text: "1 ligne contient encore des erreurs.",
                                         import_summary_text: "4 lignes · 2 valides" })
             waitForRendering(section)
             same_colour(section.color, Theme.background, "page")
@@ -191,18 +191,75 @@ Item {
             same_colour(image.pixel(inside.x, inside.y), Theme.surface, "card pixel")
         }
 
+        // The rows start right under the column header, without a band between them.
+        function test_the_rows_start_where_the_header_ends() {
+            const section = with_file({ import_preview_rows: preview_rows, import_preview_state: true })
+            waitForRendering(section)
+            const header = findChild(section, "column_header")
+            const list = findChild(section, "preview_list")
+            const first = list.itemAtIndex(0)
+            compare(first.mapToItem(section, 0, 0).y, header.mapToItem(section, 0, header.height).y)
+        }
+
+        function many_rows(count) {
+            const rows = Qt.createQmlObject("import QtQuick; ListModel {}", scene)
+            for (let i = 0; i < count; ++i) {
+                rows.append({ row_text: String(i + 2), date_text: "05/03/2024", label: "LIGNE " + i, category_text: "",
+                              amount_text: "1,00 €", status_text: "Valide", status: 0 })
+            }
+            return rows
+        }
+
+        // The wheel over the preview moves the rows while there are more than it shows, and
+        // then never the page, even at their end; over a short preview it moves the page.
+        function test_the_wheel_moves_the_rows_or_the_page_never_both() {
+            const section = with_file({ import_preview_rows: many_rows(40), import_preview_state: true })
+            waitForRendering(section)
+            const page = findChild(section, "scroller").contentItem
+            const list = findChild(section, "preview_list")
+            verify(page.contentHeight > page.height, "the page scrolls")
+            const end = list.contentHeight - list.height
+            verify(end > 0)
+            page.contentY = 0
+            const where = list.mapToItem(section, list.width / 2, 100)
+            verify(where.y < section.height - 10, "the list shows in the section")
+            // Notch by notch, each once the rows have stopped, as a hand turns the wheel.
+            for (let i = 0; i < 30; ++i) {
+                mouseWheel(section, where.x, where.y, 0, -120)
+                tryVerify(() => !list.moving, 3000)
+            }
+            tryVerify(() => Math.abs(list.contentY - list.originY - end) < 0.5, 2000, "the rows went to their end")
+            compare(page.contentY, 0, "the page stayed")
+            for (let i = 0; i < 30; ++i) {
+                mouseWheel(section, where.x, where.y, 0, 120)
+                tryVerify(() => !list.moving, 3000)
+            }
+            tryVerify(() => Math.abs(list.contentY - list.originY) < 0.5, 2000, "the rows came back")
+            compare(page.contentY, 0, "the page stayed")
+
+            section.import_preview_rows = preview_rows
+            waitForRendering(section)
+            mouseWheel(section, where.x, where.y, 0, -120)
+            tryVerify(() => page.contentY > 0, 2000, "a short preview lets the page move")
+            compare(list.contentY, list.originY)
+        }
+
         function test_the_import_asks_first_while_rows_are_in_error() {
             const section = with_file({ import_preview_rows: preview_rows, import_preview_state: true,
                                         import_has_matched_occurrences: 2,
-                                        import_error_text: "1 lignes contiennent encore des erreurs." })
+                                        import_error_text: "1 ligne contient encore des erreurs." })
             const imports = spy(section, "import_csv")
             const table = findChild(section, "preview_table")
             findChild(table, "import_button").clicked()
             compare(imports.count, 0)
             const dialog = findChild(section, "confirm_dialog")
             verify(dialog.visible)
+            // The program's buttons (in the theme's look), the import the primary one.
+            compare(findChild(dialog, "confirm_button").primary, true)
+            compare(findChild(dialog, "cancel_button").primary, false)
+            compare(findChild(dialog, "cancel_button").height, 34)
             compare(findChild(dialog, "count_line").text, "2 transactions seront importées.")
-            compare(findChild(dialog, "notice").text, "1 lignes contiennent encore des erreurs.")
+            compare(findChild(dialog, "notice").text, "1 ligne contient encore des erreurs.")
             findChild(dialog, "cancel_button").clicked()
             compare(imports.count, 0)
             verify(!findChild(section, "confirm_dialog").visible)
@@ -363,11 +420,11 @@ Item {
 
         function test_texts_in_five_languages_data() {
             return [
-                { tag: "fr", code: "", heading: "Importer des transactions CSV", choose: "Choisir un fichier", analyze: "Analyser le fichier", preview: "Aperçu avant import", button: "Importer 3 transactions", question: "Importer uniquement les lignes valides ?" },
-                { tag: "de", code: "de", heading: "CSV-Buchungen importieren", choose: "Datei auswählen", analyze: "Datei analysieren", preview: "Importvorschau", button: "Importieren 3 transactions", question: "Nur gültige Zeilen importieren?" },
-                { tag: "en", code: "en", heading: "Import CSV transactions", choose: "Choose a file", analyze: "Analyze file", preview: "Import preview", button: "Import 3 transactions", question: "Import only valid rows?" },
-                { tag: "es", code: "es", heading: "Importar movimientos CSV", choose: "Elegir un archivo", analyze: "Analizar archivo", preview: "Vista previa de importación", button: "Importar 3 transactions", question: "¿Importar solo las filas válidas?" },
-                { tag: "pt", code: "pt", heading: "Importar movimentos CSV", choose: "Escolher um ficheiro", analyze: "Analisar ficheiro", preview: "Pré-visualização da importação", button: "Importar 3 transactions", question: "Importar apenas as linhas válidas?" },
+                { tag: "fr", code: "", heading: "Importer des transactions CSV", choose: "Choisir un fichier", analyze: "Analyser le fichier", preview: "Aperçu avant import", button: "Importer 3 transactions", button_one: "Importer 1 transaction", count: "3 transactions seront importées.", count_one: "1 transaction sera importée.", question: "Importer uniquement les lignes valides ?" },
+                { tag: "de", code: "de", heading: "CSV-Buchungen importieren", choose: "Datei auswählen", analyze: "Datei analysieren", preview: "Importvorschau", button: "3 Buchungen importieren", button_one: "1 Buchung importieren", count: "3 Buchungen werden importiert.", count_one: "1 Buchung wird importiert.", question: "Nur gültige Zeilen importieren?" },
+                { tag: "en", code: "en", heading: "Import CSV transactions", choose: "Choose a file", analyze: "Analyze file", preview: "Import preview", button: "Import 3 transactions", button_one: "Import 1 transaction", count: "3 transactions will be imported.", count_one: "1 transaction will be imported.", question: "Import only valid rows?" },
+                { tag: "es", code: "es", heading: "Importar movimientos CSV", choose: "Elegir un archivo", analyze: "Analizar archivo", preview: "Vista previa de importación", button: "Importar 3 movimientos", button_one: "Importar 1 movimiento", count: "3 movimientos se importarán.", count_one: "1 movimiento se importará.", question: "¿Importar solo las filas válidas?" },
+                { tag: "pt", code: "pt", heading: "Importar movimentos CSV", choose: "Escolher um ficheiro", analyze: "Analisar ficheiro", preview: "Pré-visualização da importação", button: "Importar 3 movimentos", button_one: "Importar 1 movimento", count: "3 movimentos serão importados.", count_one: "1 movimento será importado.", question: "Importar apenas as linhas válidas?" },
             ]
         }
 
@@ -385,7 +442,13 @@ Item {
             compare(findChild(table, "title").text, data.preview)
             compare(findChild(table, "import_button").text, data.button)
             findChild(table, "import_button").clicked()
-            compare(findChild(findChild(section, "confirm_dialog"), "title").text, data.question)
+            const dialog = findChild(section, "confirm_dialog")
+            compare(findChild(dialog, "title").text, data.question)
+            compare(findChild(dialog, "count_line").text, data.count)
+            // One transaction: the singular.
+            section.import_has_matched_occurrences = 1
+            compare(findChild(table, "import_button").text, data.button_one)
+            compare(findChild(dialog, "count_line").text, data.count_one)
             // Every caption of the mapping form fits its column at 900 px.
             for (const name of ["delimiter_choice", "date_format_choice", "date_column_choice", "label_column_choice",
                                 "amount_type_choice", "category_column_choice", "reference_column_choice"]) {

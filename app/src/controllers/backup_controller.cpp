@@ -114,8 +114,11 @@ void BackupController::browse(BrowseAction action, const QString& path) const {
     if (!request) return;
     window->set_backup_state(true);
     window->set_backup_progress_text(text_of(loading_folder_text));
-    context_.runner->spawn_blocking([context = context_, shared = shared_, request = std::move(*request)] {
+    // The open data file is no backup to restore: choosing it could only be refused.
+    const bool restoring = !window->get_backup_chooser_mode();
+    context_.runner->spawn_blocking([context = context_, shared = shared_, request = std::move(*request), restoring] {
         auto result = file_browser::run_browse(request, file_browser::backup_mode, shared->data_folder);
+        if (result && restoring) file_browser::leave_out(result->listing, shared->service.database.path());
         context.post([shared, request, result = std::move(result)](MainWindow& window) {
             if (!file_browser::is_latest(shared->chooser, request) || !window.get_backup_dialog_open()) return;
             window.set_backup_state(false);

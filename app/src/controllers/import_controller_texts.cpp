@@ -93,43 +93,67 @@ std::string row_error_text(std::string_view error, std::size_t line, int languag
 }
 
 std::string import_result_message(std::size_t count, std::string_view account, int language) {
-    static constexpr LanguageTable before{" transactions importées dans ", " transactions imported into ",
-                                          " transacciones importadas en ", " transações importadas em ",
-                                          " Buchungen in "};
+    static constexpr LanguageTable one{" transaction importée dans ", " transaction imported into ",
+                                       " transacción importada en ", " transação importada em ", " Buchung in "};
+    static constexpr LanguageTable many{" transactions importées dans ", " transactions imported into ",
+                                        " transacciones importadas en ", " transações importadas em ",
+                                        " Buchungen in "};
     static constexpr LanguageTable after{".", ".", ".", ".", " importiert."};
     const std::size_t slot = language_slot(language);
-    return number(count) + std::string(before[slot]) + std::string(account) + std::string(after[slot]);
+    return number(count) + std::string((count == 1 ? one : many)[slot]) + std::string(account) +
+           std::string(after[slot]);
 }
 
 std::string import_preview_summary_message(std::size_t rows, std::size_t valid, std::size_t skipped,
                                            std::size_t errors, std::string_view income, std::string_view expenses,
                                            std::string_view net, std::size_t unrecognised, int language) {
-    // The pieces after rows, valid, skipped, errors, income, expenses and net, then after unrecognised.
-    static constexpr std::array<std::array<std::string_view, 8>, 5> pieces{{
-        {" lignes · ", " valides · ", " ignorées · ", " erreurs · Revenus ", " · Dépenses ", " · Net ", " · ",
-         " catégories non reconnues"},
-        {" rows · ", " valid · ", " skipped · ", " errors · Income ", " · Expenses ", " · Net ", " · ",
-         " unrecognised categories"},
-        {" filas · ", " válidas · ", " omitidas · ", " errores · Ingresos ", " · Gastos ", " · Neto ", " · ",
-         " categorías no reconocidas"},
-        {" linhas · ", " válidas · ", " ignoradas · ", " erros · Receitas ", " · Despesas ", " · Líquido ", " · ",
-         " categorias não reconhecidas"},
-        {" Zeilen · ", " gültig · ", " übersprungen · ", " Fehler · Einnahmen ", " · Ausgaben ", " · Netto ", " · ",
-         " unbekannte Kategorien"},
+    // Each count's words, for one and for any other number (fr, en, es, pt, de).
+    struct Counted {
+        LanguageTable one;
+        LanguageTable many;
+    };
+    static constexpr Counted row_words{{" ligne · ", " row · ", " fila · ", " linha · ", " Zeile · "},
+                                       {" lignes · ", " rows · ", " filas · ", " linhas · ", " Zeilen · "}};
+    static constexpr Counted valid_words{{" valide · ", " valid · ", " válida · ", " válida · ", " gültig · "},
+                                         {" valides · ", " valid · ", " válidas · ", " válidas · ", " gültig · "}};
+    static constexpr Counted skipped_words{
+        {" ignorée · ", " skipped · ", " omitida · ", " ignorada · ", " übersprungen · "},
+        {" ignorées · ", " skipped · ", " omitidas · ", " ignoradas · ", " übersprungen · "}};
+    static constexpr Counted error_words{{" erreur", " error", " error", " erro", " Fehler"},
+                                         {" erreurs", " errors", " errores", " erros", " Fehler"}};
+    static constexpr Counted unrecognised_words{
+        {" catégorie non reconnue", " unrecognised category", " categoría no reconocida",
+         " categoria não reconhecida", " unbekannte Kategorie"},
+        {" catégories non reconnues", " unrecognised categories", " categorías no reconocidas",
+         " categorias não reconhecidas", " unbekannte Kategorien"}};
+    // The pieces between the amounts: before income, expenses and net, then before the
+    // unrecognised categories.
+    static constexpr std::array<std::array<std::string_view, 4>, 5> pieces{{
+        {" · Revenus ", " · Dépenses ", " · Net ", " · "},
+        {" · Income ", " · Expenses ", " · Net ", " · "},
+        {" · Ingresos ", " · Gastos ", " · Neto ", " · "},
+        {" · Receitas ", " · Despesas ", " · Líquido ", " · "},
+        {" · Einnahmen ", " · Ausgaben ", " · Netto ", " · "},
     }};
-    const auto& p = pieces[language_slot(language)];
-    std::string line = number(rows);
-    line.append(p[0]).append(number(valid)).append(p[1]).append(number(skipped)).append(p[2]);
-    line.append(number(errors)).append(p[3]).append(income).append(p[4]).append(expenses).append(p[5]);
-    line.append(net).append(p[6]).append(number(unrecognised)).append(p[7]);
-    return line;
+    const std::size_t slot = language_slot(language);
+    const auto counted = [slot](std::size_t count, const Counted& words) {
+        return number(count) + std::string((count == 1 ? words.one : words.many)[slot]);
+    };
+    const auto& p = pieces[slot];
+    std::string line = counted(rows, row_words) + counted(valid, valid_words) + counted(skipped, skipped_words) +
+                       counted(errors, error_words);
+    line.append(p[0]).append(income).append(p[1]).append(expenses).append(p[2]).append(net).append(p[3]);
+    return line + counted(unrecognised, unrecognised_words);
 }
 
 std::string import_remaining_errors_message(std::size_t count, int language) {
-    static constexpr LanguageTable piece{" lignes contiennent encore des erreurs.", " rows still contain errors.",
-                                         " filas todavía contienen errores.", " linhas ainda contêm erros.",
-                                         " Zeilen enthalten noch Fehler."};
-    return number(count) + std::string(pick_language(piece, data_language(language)));
+    static constexpr LanguageTable one{" ligne contient encore des erreurs.", " row still contains errors.",
+                                       " fila todavía contiene errores.", " linha ainda contém erros.",
+                                       " Zeile enthält noch Fehler."};
+    static constexpr LanguageTable many{" lignes contiennent encore des erreurs.", " rows still contain errors.",
+                                        " filas todavía contienen errores.", " linhas ainda contêm erros.",
+                                        " Zeilen enthalten noch Fehler."};
+    return number(count) + std::string(pick_language(count == 1 ? one : many, data_language(language)));
 }
 
 std::string posted_matches_message(int language) {

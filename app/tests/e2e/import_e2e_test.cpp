@@ -184,10 +184,10 @@ TEST_F(ImportScreenTest, AFrenchExportWithABadRowGoesInAsItsValidRowsOnceAndAUsE
     terminate(pid);
 
     EXPECT_EQ(reported(lines, "import_error_text"),
-              std::vector<std::string>{"1 lignes contiennent encore des erreurs."});
+              std::vector<std::string>{"1 ligne contient encore des erreurs."});
     const auto summary = reported(lines, "import_summary_text");
     ASSERT_EQ(summary.size(), 1u);
-    EXPECT_TRUE(summary[0].starts_with("3 lignes · 2 valides · 0 ignorées · 1 erreurs · Revenus ")) << summary[0];
+    EXPECT_TRUE(summary[0].starts_with("3 lignes · 2 valides · 0 ignorées · 1 erreur · Revenus ")) << summary[0];
     EXPECT_EQ(reported(lines, "import_file_message"),
               (std::vector<std::string>{"2 transactions importées dans Compte courant.",
                                         "2 transactions importées dans Checking."}));
@@ -266,6 +266,39 @@ TEST_F(ImportScreenTest, UsExportsAreStoredWithTheDatesTheyMean) {
     EXPECT_EQ(stored("SELECT t.transaction_date || ' ' || t.label FROM transactions t ORDER BY t.transaction_date"),
               (std::vector<std::string>{"2026-11-09 BOOKSHOP", "2026-11-10 GAS STATION", "2026-12-01 PHARMACY",
                                         "2026-12-04 PAYROLL", "2026-12-25 GIFT SHOP"}));
+}
+
+// The CSV chooser under a user's double clicks: a folder opened by a double click whose
+// listing comes in before the second click (a quick answer) shows its files and chooses
+// none, though a CSV now lies under the pointer; a double click on that CSV chooses it.
+TEST_F(ImportScreenTest, ADoubleClickOpensAFolderAndNeverChoosesAFileOfTheNextListing) {
+    fs::create_directories(exports_ / "archives");
+    std::ofstream(exports_ / "archives" / "jamais-vu.csv", std::ios::binary) << kUs;
+    const std::string folder_row = "csv_chooser/listing/*@name=archives";
+    const std::string csv_row = "csv_chooser/listing/*@name=jamais-vu.csv";
+    const std::string script =
+        first_user_and_accounts() + step({"click", "nav_settings"}) + step({"click", "settings_tab_3"}) +
+        step({"wait", "import_accounts", "2"}) + step({"click", "choose_button"}) +
+        step({"wait", "csv_chooser_open", "true"}) + step({"wait_item", folder_row}) +
+        step({"hover", folder_row}) + step({"geometry", folder_row}) +
+        step({"double_click", folder_row, "csv_chooser_folder_path"}) + step({"wait_item", csv_row}) +
+        step({"geometry", csv_row}) + step({"report", "csv_chooser_open"}) + step({"report", "import_file_name"}) +
+        step({"double_click", csv_row}) + step({"wait", "csv_chooser_open", "false"}) +
+        step({"report", "import_file_name"});
+    environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + script);
+    const int pid = start_driven();
+    const auto lines = lines_of(pid);
+    terminate(pid);
+
+    // The second click of the folder's double click landed where the CSV row now is.
+    std::vector<std::vector<std::string>> places;
+    for (const auto& line : lines) {
+        if (line.fields.size() == 6 && line.fields[0] == "geometry") places.push_back(line.fields);
+    }
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(std::vector(places[0].begin() + 2, places[0].end()), std::vector(places[1].begin() + 2, places[1].end()));
+    EXPECT_EQ(reported(lines, "csv_chooser_open"), std::vector<std::string>{"true"});
+    EXPECT_EQ(reported(lines, "import_file_name"), (std::vector<std::string>{"", "jamais-vu.csv"}));
 }
 
 // A category added in the settings and a rule on it, which the next import then gives to

@@ -115,6 +115,17 @@ void click_at_centre(QQuickWindow& view, QQuickItem& item) {
     QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
+// One press and release of the left button at `where`, stamped `at` on the clock the
+// window's double-click detection reads.
+void press_and_release(QQuickWindow& view, QPointF where, int at) {
+    const QPointF global = view.mapToGlobal(where);
+    qt_handleMouseEvent(&view, where, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                        Qt::NoModifier, at);
+    qt_handleMouseEvent(&view, where, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+}
+
 Qt::Key key_named(const QString& name) {
     if (name == QLatin1String("Escape")) return Qt::Key_Escape;
     if (name == QLatin1String("Return")) return Qt::Key_Return;
@@ -241,6 +252,7 @@ private:
             for (int i = 0; i < times; ++i) click_at_centre(view, *item);
             return acted();
         }
+        if (verb == QLatin1String("double_click")) return double_click(field.value(1), field.value(2));
         if (verb == QLatin1String("type")) {
             QQuickItem* const item = usable(field.value(1));
             if (item == nullptr) return Outcome::waiting;
@@ -391,6 +403,34 @@ private:
         return failed(QStringLiteral("unknown step"));
     }
 
+    // The two clicks of a double click. The second is stamped one millisecond after the
+    // first, so the window takes it for a double click however long the wait between them.
+    Outcome double_click(const QString& path, const QString& answered) {
+        MainWindow& window = *window_;
+        QQuickWindow& view = *view_;
+        if (phase_ == 0) {
+            QQuickItem* const item = usable(path);
+            if (item == nullptr) return Outcome::waiting;
+            lay_out(view);
+            bring_into_view(*item);
+            lay_out(view);
+            press_point_ = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            if (!answered.isEmpty()) watched_ = text_of(window.property(answered.toUtf8().constData()));
+            press_time_ = (QTest::lastMouseTimestamp += 1);
+            press_and_release(view, press_point_, press_time_);
+            phase_ = 1;
+            return waiting(QStringLiteral("the first click"));
+        }
+        const bool changed =
+            answered.isEmpty() || text_of(window.property(answered.toUtf8().constData())) != watched_;
+        if (!changed && phase_++ < 25) return waiting(QStringLiteral("the window did not answer the first click"));
+        lay_out(view);
+        press_and_release(view, press_point_, press_time_ + 1);
+        // No later click may pair with this one.
+        QTest::lastMouseTimestamp = press_time_ + 1 + QTest::mouseDoubleClickInterval;
+        return acted();
+    }
+
     // The disk under the data file, as the test file layer makes it.
     Outcome set_disk(const QString& state) {
         namespace vfs = quillmoor::testing::fault_vfs;
@@ -464,6 +504,10 @@ private:
     std::chrono::steady_clock::time_point deadline_;
     int phase_ = 0;
     bool acted_ = false;
+    // The first click of a double click: where and when it was, what the watched property read.
+    QPointF press_point_;
+    int press_time_ = 0;
+    QString watched_;
     QString why_;
 };
 

@@ -8,6 +8,12 @@
 // on the way to it ("editor_panel/save_correction_button"); a segment may be "*" (any
 // item) and may add "@property=value" ("*@cell_2=Loyer"). Only shown items are found.
 //   click <path> [<n>]           a left click at the item's centre (n clicks in a row)
+//   double_click <path> [<property>]   a double click at the item's centre, its second
+//                                click within the double-click interval of the first; with
+//                                <property>, the second click comes once the window has
+//                                answered the first (the main window's <property> changed),
+//                                as under the hand of a user whose program answers quickly,
+//                                or after 25 ticks when the first click changed nothing
 //   type <path> <text>           click the field, select all, type the text
 //   key <name>                   Escape, Return, Tab
 //   choose <path> <text>         open a combo box and click its entry showing <text>

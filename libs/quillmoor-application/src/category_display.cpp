@@ -232,6 +232,12 @@ std::string category_group_display_name(const Category& category, const std::vec
     return group_display_name_by_key(*category.group_name(), categories, language);
 }
 
+std::string category_path_name(const Category& category, const std::vector<Category>& categories, int language) {
+    std::string name = category_display_name(category, language);
+    if (category.is_group_root()) return name;
+    return category_group_display_name(category, categories, language) + " \u203A " + name;
+}
+
 std::string display_sort_key(std::string_view text, int language) {
     const std::string lowered = domain::to_lower(text);
     const bool german = language == 4;

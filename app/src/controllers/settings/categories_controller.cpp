@@ -22,6 +22,8 @@ void CategoriesController::register_callbacks() const {
         if (!window->get_category_delete_open()) forget_message();
     });
     QObject::connect(window, &MainWindow::category_delete_id_changed, window, forget_message);
+    // A refusal of the rule form spoke of the text then typed: another text makes it stale.
+    QObject::connect(window, &MainWindow::category_rule_pattern_changed, window, forget_message);
     window->on_load_categories([self] { self.load_categories(); });
     window->on_check_category_in_use([self](const QString& id) { self.check_category_in_use(id); });
     window->on_sync_default_categories([self] { self.sync_default_categories(); });

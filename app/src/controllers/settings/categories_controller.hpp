@@ -82,9 +82,11 @@ struct ParentChoices {
 // The line shown for a rule that could not be added or deleted.
 [[nodiscard]] std::string_view rule_error_text(const application::ApplicationError& error);
 
-// "Dépense · Loyer": the kind in the language (the rules' own words), then the
-// category's display name.
-[[nodiscard]] std::string category_kind_label(const domain::Category& category, int language);
+// "Dépense · Maison › Loyer": the kind in the language (the rules' own words), then the
+// category named with its group among `categories` (a group's head by its name alone),
+// so that two categories of one name in two groups read apart in the rule form.
+[[nodiscard]] std::string category_kind_label(const domain::Category& category,
+                                              const std::vector<domain::Category>& categories, int language);
 
 // One row per rule, in the rules' order, naming each rule's category among
 // `categories` (an empty label and no income flag when it is not there).

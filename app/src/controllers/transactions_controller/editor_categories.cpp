@@ -37,11 +37,7 @@ CategoryChoiceItems category_choice_items(const std::vector<domain::Category>& c
     CategoryChoiceItems items;
     for (const auto& category : kept_in_order(categories, expense, language)) {
         items.ids.push_back(category.id());
-        std::string name = display::category_display_name(category, language);
-        items.labels.push_back(category.is_group_root()
-                                   ? std::move(name)
-                                   : display::category_group_display_name(category, categories, language) +
-                                         " \u203A " + name);
+        items.labels.push_back(display::category_path_name(category, categories, language));
     }
     return items;
 }

@@ -28,13 +28,14 @@ std::string_view rule_error_text(const application::ApplicationError& error) {
     }
 }
 
-std::string category_kind_label(const domain::Category& category, int language) {
+std::string category_kind_label(const domain::Category& category, const std::vector<domain::Category>& categories,
+                                int language) {
     // fr, en, es, pt, de.
     constexpr std::array<std::string_view, 5> income{"Revenu", "Income", "Ingreso", "Receita", "Einnahme"};
     constexpr std::array<std::string_view, 5> expense{"Dépense", "Expense", "Gasto", "Despesa", "Ausgabe"};
     const bool is_income = category.kind() == domain::CategoryKind::Income;
     return std::string{pick_language(is_income ? income : expense, data_language(language))} + " \u00B7 " +
-           application::category_display::category_display_name(category, language);
+           application::category_display::category_path_name(category, categories, language);
 }
 
 std::vector<CategoryRuleData> rule_rows(const std::vector<domain::CategoryRule>& rules,
@@ -46,7 +47,7 @@ std::vector<CategoryRuleData> rule_rows(const std::vector<domain::CategoryRule>&
                              QString::fromStdString(rule.pattern()), false};
         for (const auto& category : categories) {
             if (category.id() != rule.category_id()) continue;
-            row.category_label = QString::fromStdString(category_kind_label(category, language));
+            row.category_label = QString::fromStdString(category_kind_label(category, categories, language));
             row.is_income = category.kind() == domain::CategoryKind::Income;
             break;
         }
@@ -92,7 +93,7 @@ void CategoriesController::apply_rules(MainWindow& window, const application::Re
     labels.reserve(loaded->categories.size());
     for (const auto& category : loaded->categories) {
         ids.push_back(category.id());
-        labels.push_back(QString::fromStdString(category_kind_label(category, language)));
+        labels.push_back(QString::fromStdString(category_kind_label(category, loaded->categories, language)));
     }
     // The picked category follows its id: a reload must not move the choice onto another.
     const int chosen = window.get_category_rule_choice_index();

@@ -38,6 +38,12 @@ struct PresetTranslation {
 [[nodiscard]] std::string category_group_display_name(const domain::Category& category,
                                                       const std::vector<domain::Category>& categories, int language);
 
+// The category as a choice among every category names it: its display name when it
+// heads its group, else its group's name, " › " and its display name ("Maison › Loyer"),
+// so that two categories of one name in two groups read apart.
+[[nodiscard]] std::string category_path_name(const domain::Category& category,
+                                             const std::vector<domain::Category>& categories, int language);
+
 // The text lower-cased (full Unicode mapping) with the Latin-1 accented letters
 // folded to their base letters; ä, ö and ü become ae, oe and ue in German.
 [[nodiscard]] std::string display_sort_key(std::string_view text, int language);
