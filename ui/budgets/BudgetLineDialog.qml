@@ -117,9 +117,9 @@ Rectangle {
         x: 16
         y: root.height - 16 - 34
         spacing: 8
-        QQC.Button {
+        Button {
             objectName: "cancel_button"
-            height: Math.max(34, implicitHeight)
+            height: 34
             text: qsTr("Annuler")
             onClicked: root.close()
         }

@@ -1048,6 +1048,10 @@
         <source>Chargement…</source>
         <translation>Laden…</translation>
     </message>
+    <message>
+        <source>Le format régional choisi s’applique au prochain démarrage.</source>
+        <translation>Das gewählte Regionsformat gilt ab dem nächsten Start.</translation>
+    </message>
 </context>
 <context>
     <name>TransactionEditorForm</name>
@@ -1666,6 +1670,10 @@
     <message>
         <source>Utilisateurs, catégories et préférences de l’application.</source>
         <translation>Benutzer, Kategorien und Anwendungseinstellungen.</translation>
+    </message>
+    <message>
+        <source>Ajoutez d’abord un utilisateur.</source>
+        <translation>Fügen Sie zuerst einen Benutzer hinzu.</translation>
     </message>
 </context>
 <context>
@@ -3871,6 +3879,13 @@
     <message>
         <source>Historique partiel.</source>
         <translation>Teilweiser Verlauf.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarNavItem</name>
+    <message>
+        <source>Ajoutez d’abord un utilisateur.</source>
+        <translation>Fügen Sie zuerst einen Benutzer hinzu.</translation>
     </message>
 </context>
 </TS>

@@ -1048,6 +1048,10 @@
         <source>Chargement…</source>
         <translation>Loading…</translation>
     </message>
+    <message>
+        <source>Le format régional choisi s’applique au prochain démarrage.</source>
+        <translation>The selected regional format takes effect after restarting.</translation>
+    </message>
 </context>
 <context>
     <name>TransactionEditorForm</name>
@@ -1666,6 +1670,10 @@
     <message>
         <source>Utilisateurs, catégories et préférences de l’application.</source>
         <translation>Users, categories and application preferences.</translation>
+    </message>
+    <message>
+        <source>Ajoutez d’abord un utilisateur.</source>
+        <translation>Add a user first.</translation>
     </message>
 </context>
 <context>
@@ -3871,6 +3879,13 @@
     <message>
         <source>Historique partiel.</source>
         <translation>Partial history.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarNavItem</name>
+    <message>
+        <source>Ajoutez d’abord un utilisateur.</source>
+        <translation>Add a user first.</translation>
     </message>
 </context>
 </TS>

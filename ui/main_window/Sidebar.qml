@@ -12,6 +12,8 @@ Rectangle {
     property int current_page: Pages.dashboard
     property var accounts: null
     property string account_filter_id: ""
+    // The household has no person yet: only Settings opens; the other pages draw disabled.
+    property bool locked: false
 
     readonly property int account_count: !root.accounts ? 0
                                          : root.accounts.count !== undefined ? root.accounts.count
@@ -68,6 +70,7 @@ Rectangle {
             icon_color: Theme.accent
             text: qsTr("Dashboard")
             selected: root.current_page === Pages.dashboard
+            locked: root.locked
             onClicked: root.navigate(Pages.dashboard)
         }
 
@@ -79,6 +82,7 @@ Rectangle {
             icon_color: Theme.teal
             text: qsTr("Transactions")
             selected: root.current_page === Pages.transactions
+            locked: root.locked
             onClicked: root.navigate(Pages.transactions)
         }
 
@@ -90,6 +94,7 @@ Rectangle {
             icon_color: Theme.amber
             text: qsTr("Comptes")
             selected: root.current_page === Pages.accounts
+            locked: root.locked
             onClicked: root.navigate(Pages.accounts)
         }
 
@@ -101,6 +106,7 @@ Rectangle {
             icon_color: Theme.violet
             text: qsTr("Budgets")
             selected: root.current_page === Pages.budgets
+            locked: root.locked
             onClicked: root.navigate(Pages.budgets)
         }
 
@@ -112,6 +118,7 @@ Rectangle {
             icon_color: Theme.rose
             text: qsTr("Échéances")
             selected: root.current_page === Pages.scheduled_payments
+            locked: root.locked
             onClicked: root.navigate(Pages.scheduled_payments)
         }
 
@@ -123,6 +130,7 @@ Rectangle {
             icon_color: Theme.success
             text: qsTr("Patrimoine")
             selected: root.current_page === Pages.net_worth
+            locked: root.locked
             onClicked: root.navigate(Pages.net_worth)
         }
 
@@ -134,6 +142,7 @@ Rectangle {
             icon_color: Theme.violet
             text: qsTr("Analyse")
             selected: root.current_page === Pages.analysis
+            locked: root.locked
             onClicked: root.navigate(Pages.analysis)
         }
 
