@@ -17,7 +17,7 @@ namespace {
 using namespace quillmoor;
 namespace format = app::format;
 
-domain::Currency currency(const char* code) { return *domain::Currency::create(code); }
+domain::Currency currency(const char* code) { return *domain::Currency::parse(code); }
 
 struct Amount {
     std::int64_t minor;

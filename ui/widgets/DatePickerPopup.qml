@@ -64,7 +64,7 @@ QQC.Popup {
             Item {
                 id: header
                 width: 282
-                height: Math.max(32, previous_button.implicitHeight, next_button.implicitHeight)
+                height: 32
 
                 Button {
                     id: previous_button
@@ -191,7 +191,7 @@ QQC.Popup {
             Button {
                 objectName: "close_button"
                 width: Math.max(282, implicitWidth)
-                height: Math.max(32, implicitHeight)
+                height: 32
                 text: qsTr("Fermer")
                 onClicked: root.field.close_calendar()
             }
