@@ -31,9 +31,10 @@ check_toolkit_buttons() {
   local folder=$1 found="" file relative
   while IFS= read -r -d '' file; do
     relative=${file#"$folder"/}
+    [[ $relative == tests/* ]] && continue
     [[ " ${themed_wrappers[*]} ${not_yet_themed[*]} " == *" $relative "* ]] && continue
     found+=$(grep -nHE '\bQQC\.(Button|ToolButton|RoundButton|DelayButton|ComboBox)[[:space:]]*\{' "$file" || true)
-  done < <(find "$folder" -name '*.qml' -not -path '*/tests/*' -print0 | sort -z)
+  done < <(find "$folder" -name '*.qml' -print0 | sort -z)
   if [[ -n "$found" ]]; then
     echo "$found" | sed 's/$/  <- the toolkit'"'"'s own button or combo box, use Button, IconButton, PlainTextButton or ChoiceBox/' >&2
     return 1

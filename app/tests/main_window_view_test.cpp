@@ -497,6 +497,19 @@ TEST_F(MainWindowViewTest, NoPersonLocksEverythingButSettingsAndQuit) {
     EXPECT_FALSE(read("nav_accounts", "locked").toBool());
 }
 
+// A regional format chosen in the settings applies at the next start; meanwhile the
+// transactions page, where dates are typed, says so.
+TEST_F(MainWindowViewTest, ARegionalFormatForTheNextStartIsNotedOnTheTransactionsPage) {
+    mw_.set_current_page(Page::transactions);
+    settle();
+    ASSERT_NE(item("transactions_page"), nullptr);
+    EXPECT_FALSE(read("transactions_page", "regional_format_pending").toBool());
+    mw_.set_regional_format_choice(1);
+    EXPECT_TRUE(read("transactions_page", "regional_format_pending").toBool());
+    mw_.set_regional_format_choice(0);
+    EXPECT_FALSE(read("transactions_page", "regional_format_pending").toBool());
+}
+
 TEST_F(MainWindowViewTest, AssistiveTechnologySeesAndPressesTheEntries) {
     fill_accounts(mw_);
     ASSERT_TRUE(view_->show().has_value());

@@ -145,7 +145,6 @@ Item {
             verify(notice)
             verify(!notice.visible, "no notice before a click")
             const tab = findChild(page, "settings_tab_" + data.tab)
-            verify(findChild(tab, "label").opacity < 1, "drawn faded")
             same_colour(findChild(tab, "label").color, Theme.disabled_text)
             mouseClick(tab)
             compare(page.settings_section, SettingsSections.users)

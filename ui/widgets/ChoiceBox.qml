@@ -27,8 +27,11 @@ QQC.ComboBox {
     popup.onAboutToShow: root.top_in_window = root.mapToItem(null, 0, 0).y
     // The field, its arrow and its open list in the theme's colours: the toolkit draws them
     // from these roles, which otherwise keep its own grey in every theme.
-    palette.button: Theme.surface
-    palette.buttonText: Theme.text
+    // By group: a colour set for every group would also take the disabled one's place.
+    palette.active.button: Theme.surface
+    palette.inactive.button: Theme.surface
+    palette.active.buttonText: Theme.text
+    palette.inactive.buttonText: Theme.text
     palette.window: Theme.surface
     palette.windowText: Theme.text
     palette.base: Theme.surface

@@ -38,8 +38,6 @@ Rectangle {
         font.pixelSize: 14
         font.weight: root.selected ? 600 : 500
         color: root.enabled ? root.foreground : Theme.disabled_text
-        // Faded as well: the disabled colour alone is near the muted one of an unselected tab.
-        opacity: root.enabled ? 1 : 0.55
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         maximumLineCount: 1
