@@ -3,6 +3,7 @@
 # in C++), then qmllint. The module must be built first: qmllint reads its qmldir and type
 # information from the build folder.
 # Usage: lint-qml.sh [build folder]   or   lint-qml.sh --colours [folder]  (the colour check alone)
+#        lint-qml.sh --toolkit-buttons [folder]  (the themed-widgets check alone)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -19,6 +20,33 @@ check_colour_literals() {
   fi
 }
 
+# Lists every push button or combo box taken plain from the toolkit (`QQC.Button {`,
+# `QQC.ToolButton {`, `QQC.RoundButton {`, `QQC.ComboBox {` ...) under $1, outside the
+# program's own wrappers that give them the theme, and fails if there is one: the toolkit
+# draws them in its own grey whatever the theme.
+themed_wrappers=(widgets/PlainTextButton.qml widgets/ChoiceBox.qml)
+# Still the toolkit's, to be replaced by the program's buttons.
+not_yet_themed=(settings/ImportConfirmDialog.qml budgets/MonthRowButton.qml budgets/BudgetsEmptyState.qml)
+check_toolkit_buttons() {
+  local folder=$1 found="" file relative
+  while IFS= read -r -d '' file; do
+    relative=${file#"$folder"/}
+    [[ $relative == tests/* ]] && continue
+    [[ " ${themed_wrappers[*]} ${not_yet_themed[*]} " == *" $relative "* ]] && continue
+    found+=$(grep -nHE '\bQQC\.(Button|ToolButton|RoundButton|DelayButton|ComboBox)[[:space:]]*\{' "$file" || true)
+  done < <(find "$folder" -name '*.qml' -print0 | sort -z)
+  if [[ -n "$found" ]]; then
+    echo "$found" | sed 's/$/  <- the toolkit'"'"'s own button or combo box, use Button, IconButton, PlainTextButton or ChoiceBox/' >&2
+    return 1
+  fi
+}
+
+if [[ "${1:-}" == "--toolkit-buttons" ]]; then
+  check_toolkit_buttons "${2:-$root/ui}"
+  echo "lint-qml: no toolkit button"
+  exit 0
+fi
+
 if [[ "${1:-}" == "--colours" ]]; then
   check_colour_literals "${2:-$root/ui}"
   echo "lint-qml: no colour literal"
@@ -27,6 +55,7 @@ fi
 
 build="${1:-${QUILLMOOR_BUILD_DIR:-$root/build}}"
 check_colour_literals "$root/ui"
+check_toolkit_buttons "$root/ui"
 qmllint=/usr/lib/qt6/bin/qmllint
 [[ -x "$qmllint" ]] || qmllint=$(command -v qmllint6 || command -v qmllint)
 

@@ -250,7 +250,10 @@ std::string format_grouped_amount(domain::int128 amount_minor, std::string_view 
 }
 
 std::string format_money(domain::int128 amount_minor, std::string_view currency_code, std::uint8_t locale_index) {
-    const std::string grouped = format_grouped_amount(amount_minor, currency_code, locale_index);
+    return with_currency(format_grouped_amount(amount_minor, currency_code, locale_index), currency_code, locale_index);
+}
+
+std::string with_currency(std::string_view figure, std::string_view currency_code, std::uint8_t locale_index) {
     const std::string_view symbol = currency_code == "EUR"   ? "\xE2\x82\xAC"  // €
                                     : currency_code == "USD" ? "$"
                                     : currency_code == "GBP" ? "\xC2\xA3"  // £
@@ -258,15 +261,18 @@ std::string format_money(domain::int128 amount_minor, std::string_view currency_
                                                              : currency_code;
     std::string out;
     if (locale_index != 1) {
-        out.append(grouped).append(" ").append(symbol);
+        out.append(figure).append(" ").append(symbol);
         return out;
     }
     // en-US puts the symbol first, after the sign; a symbol of letters keeps a space.
     const std::string_view gap = domain::count_code_points(symbol) >= 2 ? " " : "";
-    std::string_view digits = grouped;
-    if (digits.starts_with(minus_sign)) {
-        out.append(minus_sign);
-        digits.remove_prefix(minus_sign.size());
+    std::string_view digits = figure;
+    for (const std::string_view sign : {minus_sign, std::string_view{"+"}}) {
+        if (digits.starts_with(sign)) {
+            out.append(sign);
+            digits.remove_prefix(sign.size());
+            break;
+        }
     }
     out.append(symbol).append(gap).append(digits);
     return out;

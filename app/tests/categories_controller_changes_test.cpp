@@ -128,6 +128,64 @@ TEST_F(CategoryChangesControllerTest, SavingTheEditorRenamesTheStoredCategory) {
     EXPECT_EQ(column("SELECT kind AS v FROM categories WHERE name = 'Logis'"), std::vector<std::string>{"expense"});
 }
 
+// Each row of the list is a costly item: a write gives the list shown its new rows in place,
+// so that only the rows that changed are made again, never the whole list (a list of a
+// hundred categories took seconds to make again after each write).
+TEST_F(CategoryChangesControllerTest, AWriteChangesOnlyTheRowsItConcerns) {
+    make_household();
+    for (const char* name : {"Alpha", "Bravo", "Delta", "Echo", "Foxtrot"}) make_main(name);
+    load();
+    RecordListModel* const shown = window().get_categories_rows();
+    ASSERT_NE(shown, nullptr);
+    const int before = shown->count();
+    int inserted = 0;
+    int removed = 0;
+    int changed = 0;
+    int resets = 0;
+    QObject::connect(shown, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
+    QObject::connect(shown, &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int first, int last) { removed += last - first + 1; });
+    QObject::connect(shown, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& first, const QModelIndex& last) { changed += last.row() - first.row() + 1; });
+    QObject::connect(shown, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    const auto row_names = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < shown->count(); ++i) out.push_back(shown->row<CategoryData>(i).name.toStdString());
+        return out;
+    };
+
+    window().set_category_editor_open(true);
+    window().add_category("Charlie", 0);
+    run();
+    EXPECT_EQ(window().get_categories_rows(), shown);
+    EXPECT_EQ(shown->count(), before + 1);
+    EXPECT_EQ(inserted, 1);
+    EXPECT_LE(changed, 1);  // the row after it may start its block anew
+    EXPECT_EQ(row_names(), (std::vector<std::string>{"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot"}));
+
+    const std::string charlie = column("SELECT id AS v FROM categories WHERE name = 'Charlie'")[0];
+    changed = 0;
+    window().set_category_editor_open(true);
+    window().set_category_editor_id(QString::fromStdString(charlie));
+    window().save_category("Charles", 0);
+    run();
+    EXPECT_EQ(window().get_categories_rows(), shown);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(row_names(), (std::vector<std::string>{"Alpha", "Bravo", "Charles", "Delta", "Echo", "Foxtrot"}));
+
+    changed = 0;
+    window().set_category_delete_open(true);
+    window().set_category_delete_id(QString::fromStdString(charlie));
+    window().delete_category(QString::fromStdString(charlie));
+    run();
+    EXPECT_EQ(window().get_categories_rows(), shown);
+    EXPECT_EQ(removed, 1);
+    EXPECT_LE(changed, 1);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(row_names(), (std::vector<std::string>{"Alpha", "Bravo", "Delta", "Echo", "Foxtrot"}));
+}
+
 TEST_F(CategoryChangesControllerTest, AKindChangeOfAUsedCategoryIsRefused) {
     make_household();
     const std::string home = column("SELECT id AS v FROM households")[0];

@@ -50,21 +50,30 @@ TEST(CalendarCells, CompactAmounts) {
     struct Case {
         std::int64_t minor;
         const char* currency;
+        std::uint8_t locale;
         std::string compact;
     };
+    // The currency sits where every money text of the regional format puts it.
     const std::vector<Case> cases = {
-        {99999, "EUR", "full"},
-        {100000, "EUR", "≈+1k€"},
-        {-125000, "EUR", "≈−1,3k€"},
-        {1250000, "JPY", "≈+1,3M¥"},
-        {999, "JPY", "full"},
-        {149999, "GBP", "≈+1,5k£"},
-        {123456789012, "USD", "≈+1,2GUSD"},
+        {99999, "EUR", 0, "full"},
+        {100000, "EUR", 0, "≈+1k €"},
+        {-125000, "EUR", 0, "≈−1,3k €"},
+        {1250000, "JPY", 0, "≈+1,3M ¥"},
+        {999, "JPY", 0, "full"},
+        {149999, "GBP", 0, "≈+1,5k £"},
+        {123456789012, "USD", 0, "≈+1,2G $"},
+        {-125000, "EUR", 1, "≈−€1.3k"},
+        {123456789012, "USD", 1, "≈+$1.2G"},
+        {100000, "CHF", 1, "≈+CHF 1k"},
+        {-125000, "EUR", 4, "≈−1,3k €"},
     };
+    const std::uint8_t before = quillmoor::app::format::current_locale();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.minor);
+        SCOPED_TRACE(c.compact);
+        quillmoor::app::format::set_current_locale(c.locale);
         EXPECT_EQ(fc::compact_amount_text(c.minor, c.currency, "full"), c.compact);
     }
+    quillmoor::app::format::set_current_locale(before);
 }
 
 TEST(CalendarCells, SixWeeksFromTheMondayWithGroupsCountsAndFlags) {
@@ -99,7 +108,7 @@ TEST(CalendarCells, SixWeeksFromTheMondayWithGroupsCountsAndFlags) {
     ASSERT_EQ(tenth.markers.size(), 3U);
     EXPECT_EQ(tenth.hidden_count, 2);
     EXPECT_EQ(tenth.markers[0].full_text, "+" + money(150000));
-    EXPECT_EQ(tenth.markers[0].short_text, "≈+1,5k€");
+    EXPECT_EQ(tenth.markers[0].short_text, "≈+1,5k €");
     EXPECT_EQ(tenth.markers[0].kind, 1);
     EXPECT_EQ(tenth.markers[1].full_text, money(-5000));
     EXPECT_EQ(tenth.markers[2].full_text, money(-100, "USD"));

@@ -15,6 +15,7 @@ namespace {
 struct Heard {
     std::vector<std::pair<int, int>> inserted;
     std::vector<std::pair<int, int>> changed;
+    std::vector<std::pair<int, int>> removed;
     int resets = 0;
     int removals = 0;
     int counts = 0;
@@ -25,7 +26,10 @@ struct Heard {
         QObject::connect(&model, &QAbstractItemModel::dataChanged,
                          [this](const QModelIndex& a, const QModelIndex& b) { changed.emplace_back(a.row(), b.row()); });
         QObject::connect(&model, &QAbstractItemModel::modelReset, [this] { ++resets; });
-        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this] { ++removals; });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex&, int first, int last) {
+            ++removals;
+            removed.emplace_back(first, last);
+        });
         QObject::connect(&model, &RecordListModel::count_changed, [this] { ++counts; });
     }
 };
@@ -97,6 +101,54 @@ TEST(RecordListModelEdits, ARowIsReplacedInItsSlot) {
     EXPECT_FALSE(update_model_row(*model, 3, typed));
     EXPECT_FALSE(update_model_row(*model, -1, typed));
     EXPECT_EQ(heard.changed.size(), 1U);
+}
+
+// New rows given in place keep the rows shared at the start and the end: only the rows
+// between are announced (changed in their slots, then inserted or removed), never a reset,
+// so a view makes again only the delegates of the rows that differ.
+TEST(RecordListModelEdits, NewRowsKeepTheSharedStartAndEnd) {
+    using Ranges = std::vector<std::pair<int, int>>;
+    struct Case {
+        const char* name;
+        std::initializer_list<int> before;
+        std::initializer_list<int> after;
+        Ranges changed;
+        Ranges inserted;
+        Ranges removed;
+    };
+    const Case cases[] = {
+        {"the same rows", {1, 2, 3}, {1, 2, 3}, {}, {}, {}},
+        {"one added in the middle", {1, 2, 4, 5}, {1, 2, 3, 4, 5}, {}, {{2, 2}}, {}},
+        {"one added at the end", {1, 2}, {1, 2, 3}, {}, {{2, 2}}, {}},
+        {"one added at the start", {2, 3}, {1, 2, 3}, {}, {{0, 0}}, {}},
+        {"one removed", {1, 2, 3, 4}, {1, 2, 4}, {}, {}, {{2, 2}}},
+        {"one renamed", {1, 2, 3, 4}, {1, 2, 9, 4}, {{2, 2}}, {}, {}},
+        {"moved by a rename", {1, 2, 3, 4}, {1, 3, 4, 9}, {{1, 3}}, {}, {}},
+        {"renamed and one added", {1, 2, 3}, {1, 8, 9, 3}, {{1, 1}}, {{2, 2}}, {}},
+        {"two removed, one changed", {1, 2, 3, 4, 5}, {1, 9, 5}, {{1, 1}}, {}, {{2, 3}}},
+        {"from none", {}, {1, 2}, {}, {{0, 1}}, {}},
+        {"to none", {1, 2}, {}, {}, {}, {{0, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<RecordListModel> model = make_model(choices(c.before));
+        Heard heard(*model);
+
+        ASSERT_TRUE(replace_model_rows(*model, choices(c.after)));
+
+        EXPECT_EQ(heard.changed, c.changed);
+        EXPECT_EQ(heard.inserted, c.inserted);
+        EXPECT_EQ(heard.removed, c.removed);
+        EXPECT_EQ(heard.resets, 0);
+        EXPECT_EQ(heard.counts, c.before.size() == c.after.size() ? 0 : 1);
+        std::vector<int> values;
+        for (int row = 0; row < model->count(); ++row) values.push_back(model->row<ChoiceData>(row).value);
+        EXPECT_EQ(values, std::vector<int>(c.after));
+    }
+
+    std::unique_ptr<RecordListModel> model = make_model(choices({1}));
+    EXPECT_FALSE(replace_model_rows(*model, std::vector<QString>{QStringLiteral("text")}));
+    EXPECT_EQ(model->row<ChoiceData>(0).value, 1);
 }
 
 }  // namespace

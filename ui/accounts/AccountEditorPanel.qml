@@ -33,14 +33,14 @@ Rectangle {
         color: Theme.text
         elide: Text.ElideRight
     }
-    QQC.ToolButton {
+    IconButton {
         id: close
         objectName: "editor_close"
         x: root.width - 12 - width
         y: 10
-        text: "×"
+        icon: "qrc:/qt/qml/Quillmoor/icons/close.svg"
+        accessible_label: qsTr("Fermer")
         onClicked: root.page.account_editor_open = false
-        Accessible.name: qsTr("Fermer")
     }
 
     Flickable {
@@ -96,7 +96,7 @@ Rectangle {
                             wrapMode: Text.Wrap
                         }
                     }
-                    QQC.Button {
+                    Button {
                         id: copy
                         objectName: "copy_iban_button"
                         visible: root.page.account_iban_text !== ""

@@ -72,14 +72,14 @@ FocusScope {
                 elide: Text.ElideRight
             }
         }
-        QQC.ToolButton {
+        IconButton {
             id: close
             objectName: "history_close"
             x: card.width - 16 - width
             y: 14
-            text: "×"
+            icon: "qrc:/qt/qml/Quillmoor/icons/close.svg"
+            accessible_label: qsTr("Fermer")
             onClicked: root.page.history_open = false
-            Accessible.name: qsTr("Fermer")
         }
 
         Column {

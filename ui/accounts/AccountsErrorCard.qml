@@ -42,11 +42,10 @@ Rectangle {
             color: Theme.error
             wrapMode: Text.Wrap
         }
-        QQC.Button {
+        Button {
             objectName: "retry_button"
             text: qsTr("Réessayer")
             onClicked: root.retry()
-            Accessible.name: text
         }
     }
 }

@@ -74,7 +74,7 @@ Rectangle {
                     cell_4: row.model.currency
                     cell_5: row.model.reconciliation_gap_date !== ""
                             ? qsTr("Écart au %1").arg(row.model.reconciliation_gap_date) : ""
-                    cell_6: row.model.balance_text + " " + (row.model.currency === "EUR" ? "€" : row.model.currency)
+                    cell_6: row.model.balance_money
                     show_status_badge: row.model.reconciliation_gap_date !== ""
                     status_badge_max_width: 172
                     amount_sign: row.model.balance_sign > 0 ? 1 : row.model.balance_sign < 0 ? 2 : 0

@@ -36,14 +36,14 @@ Rectangle {
         color: Theme.text
         elide: Text.ElideRight
     }
-    QQC.ToolButton {
+    IconButton {
         id: close
         objectName: "panel_close"
         x: root.width - 12 - width
         y: 10
-        text: "×"
+        icon: "qrc:/qt/qml/Quillmoor/icons/close.svg"
+        accessible_label: qsTr("Fermer")
         onClicked: root.page.reconciliation_open = false
-        Accessible.name: qsTr("Fermer")
     }
 
     Flickable {

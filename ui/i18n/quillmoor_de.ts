@@ -1068,6 +1068,10 @@
         <source>Chargement…</source>
         <translation>Laden…</translation>
     </message>
+    <message>
+        <source>Le format régional choisi s’applique au prochain démarrage.</source>
+        <translation>Das gewählte Regionsformat gilt ab dem nächsten Start.</translation>
+    </message>
 </context>
 <context>
     <name>TransactionEditorForm</name>
@@ -1686,6 +1690,10 @@
     <message>
         <source>Utilisateurs, catégories et préférences de l’application.</source>
         <translation>Benutzer, Kategorien und Anwendungseinstellungen.</translation>
+    </message>
+    <message>
+        <source>Ajoutez d’abord un utilisateur.</source>
+        <translation>Fügen Sie zuerst einen Benutzer hinzu.</translation>
     </message>
 </context>
 <context>
@@ -3996,6 +4004,13 @@
     <message>
         <source>Passifs : </source>
         <translation>Verbindlichkeiten: </translation>
+    </message>
+</context>
+<context>
+    <name>SidebarNavItem</name>
+    <message>
+        <source>Ajoutez d’abord un utilisateur.</source>
+        <translation>Fügen Sie zuerst einen Benutzer hinzu.</translation>
     </message>
 </context>
 </TS>

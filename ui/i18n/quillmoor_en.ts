@@ -1068,6 +1068,10 @@
         <source>Chargement…</source>
         <translation>Loading…</translation>
     </message>
+    <message>
+        <source>Le format régional choisi s’applique au prochain démarrage.</source>
+        <translation>The selected regional format takes effect after restarting.</translation>
+    </message>
 </context>
 <context>
     <name>TransactionEditorForm</name>
@@ -1686,6 +1690,10 @@
     <message>
         <source>Utilisateurs, catégories et préférences de l’application.</source>
         <translation>Users, categories and application preferences.</translation>
+    </message>
+    <message>
+        <source>Ajoutez d’abord un utilisateur.</source>
+        <translation>Add a user first.</translation>
     </message>
 </context>
 <context>
@@ -3996,6 +4004,13 @@
     <message>
         <source>Passifs : </source>
         <translation>Liabilities: </translation>
+    </message>
+</context>
+<context>
+    <name>SidebarNavItem</name>
+    <message>
+        <source>Ajoutez d’abord un utilisateur.</source>
+        <translation>Add a user first.</translation>
     </message>
 </context>
 </TS>

@@ -1068,6 +1068,10 @@
         <source>Chargement…</source>
         <translation>Cargando…</translation>
     </message>
+    <message>
+        <source>Le format régional choisi s’applique au prochain démarrage.</source>
+        <translation>El formato regional seleccionado se aplicará al reiniciar.</translation>
+    </message>
 </context>
 <context>
     <name>TransactionEditorForm</name>
@@ -1686,6 +1690,10 @@
     <message>
         <source>Utilisateurs, catégories et préférences de l’application.</source>
         <translation>Usuarios, categorías y preferencias de la aplicación.</translation>
+    </message>
+    <message>
+        <source>Ajoutez d’abord un utilisateur.</source>
+        <translation>Añada primero un usuario.</translation>
     </message>
 </context>
 <context>
@@ -3996,6 +4004,13 @@
     <message>
         <source>Passifs : </source>
         <translation>Pasivos: </translation>
+    </message>
+</context>
+<context>
+    <name>SidebarNavItem</name>
+    <message>
+        <source>Ajoutez d’abord un utilisateur.</source>
+        <translation>Añada primero un usuario.</translation>
     </message>
 </context>
 </TS>

@@ -1068,6 +1068,10 @@
         <source>Chargement…</source>
         <translation>A carregar…</translation>
     </message>
+    <message>
+        <source>Le format régional choisi s’applique au prochain démarrage.</source>
+        <translation>O formato regional escolhido entra em vigor após reiniciar.</translation>
+    </message>
 </context>
 <context>
     <name>TransactionEditorForm</name>
@@ -1686,6 +1690,10 @@
     <message>
         <source>Utilisateurs, catégories et préférences de l’application.</source>
         <translation>Utilizadores, categorias e preferências da aplicação.</translation>
+    </message>
+    <message>
+        <source>Ajoutez d’abord un utilisateur.</source>
+        <translation>Adicione primeiro um utilizador.</translation>
     </message>
 </context>
 <context>
@@ -3996,6 +4004,13 @@
     <message>
         <source>Passifs : </source>
         <translation>Passivos: </translation>
+    </message>
+</context>
+<context>
+    <name>SidebarNavItem</name>
+    <message>
+        <source>Ajoutez d’abord un utilisateur.</source>
+        <translation>Adicione primeiro um utilizador.</translation>
     </message>
 </context>
 </TS>

@@ -68,12 +68,22 @@ Window {
     palette.toolTipBase: StylePalette.alternate_background
     palette.toolTipText: StylePalette.foreground
 
+    // The notice of a locked page goes with the lock.
+    Connections {
+        target: root.mw
+        function onPersons_required_changed() {
+            if (!root.mw.persons_required) root.mw.first_user_notice = false
+        }
+    }
+
     Component.onCompleted: StylePalette.color_scheme = Theme.dark ? StylePalette.Dark : StylePalette.Light
 
     // The side bar's navigation: every page but Settings is locked while the household has
-    // no person; every activation reloads the page, also when it is already shown.
+    // no person (a click on one makes the settings page say why); every activation reloads
+    // the page, also when it is already shown.
     function switch_page(page: int) {
         if (page !== Pages.settings && root.mw.persons_required) {
+            root.mw.first_user_notice = true
             return
         }
         root.mw.current_page = page
@@ -118,6 +128,7 @@ Window {
         current_page: root.mw.current_page
         accounts: root.mw.accounts
         account_filter_id: root.mw.account_filter_id
+        locked: root.mw.persons_required
         onNavigate: (page) => root.switch_page(page)
         onShow_account_transactions: (account_id) => {
             if (!root.mw.persons_required) {

@@ -14,6 +14,8 @@ SettingsPage {
     // The loader gives it the page area's width and the window's height, and follows both.
     objectName: "settings_page"
 
+    Binding on first_user_notice { value: page.mw.first_user_notice }
+    onFirst_user_noticeChanged: page.mw.first_user_notice = page.first_user_notice
     Binding on restore_confirm_open { value: page.mw.restore_confirm_open }
     onRestore_confirm_openChanged: page.mw.restore_confirm_open = page.restore_confirm_open
     Binding on category_delete_id { value: page.mw.category_delete_id }

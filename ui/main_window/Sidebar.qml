@@ -13,6 +13,8 @@ Rectangle {
     property int current_page: Pages.dashboard
     property var accounts: null
     property string account_filter_id: ""
+    // The household has no person yet: only Settings opens; the other pages draw disabled.
+    property bool locked: false
 
     readonly property int account_count: !root.accounts ? 0
                                          : root.accounts.count !== undefined ? root.accounts.count
@@ -99,6 +101,7 @@ Rectangle {
                 icon_color: Theme.accent
                 text: qsTr("Dashboard")
                 selected: root.current_page === Pages.dashboard
+                locked: root.locked
                 onClicked: root.navigate(Pages.dashboard)
             }
 
@@ -110,6 +113,7 @@ Rectangle {
                 icon_color: Theme.teal
                 text: qsTr("Transactions")
                 selected: root.current_page === Pages.transactions
+                locked: root.locked
                 onClicked: root.navigate(Pages.transactions)
             }
 
@@ -121,6 +125,7 @@ Rectangle {
                 icon_color: Theme.amber
                 text: qsTr("Comptes")
                 selected: root.current_page === Pages.accounts
+                locked: root.locked
                 onClicked: root.navigate(Pages.accounts)
             }
 
@@ -132,6 +137,7 @@ Rectangle {
                 icon_color: Theme.violet
                 text: qsTr("Budgets")
                 selected: root.current_page === Pages.budgets
+                locked: root.locked
                 onClicked: root.navigate(Pages.budgets)
             }
 
@@ -143,6 +149,7 @@ Rectangle {
                 icon_color: Theme.rose
                 text: qsTr("Échéances")
                 selected: root.current_page === Pages.scheduled_payments
+                locked: root.locked
                 onClicked: root.navigate(Pages.scheduled_payments)
             }
 
@@ -154,6 +161,7 @@ Rectangle {
                 icon_color: Theme.success
                 text: qsTr("Patrimoine")
                 selected: root.current_page === Pages.net_worth
+                locked: root.locked
                 onClicked: root.navigate(Pages.net_worth)
             }
 
@@ -165,6 +173,7 @@ Rectangle {
                 icon_color: Theme.violet
                 text: qsTr("Analyse")
                 selected: root.current_page === Pages.analysis
+                locked: root.locked
                 onClicked: root.navigate(Pages.analysis)
             }
 

@@ -8,7 +8,7 @@ import Quillmoor
 Rectangle {
     id: root
 
-    // The row's record: id, name, balance_text, currency, balance_sign, account_type.
+    // The row's record: id, name, balance_money, currency, balance_sign, account_type.
     property var account: ({})
     // Position in the accounts model, given by the list.
     required property int index
@@ -18,8 +18,7 @@ Rectangle {
     readonly property bool hovered: pointer.containsMouse
     readonly property bool selected: root.current_page === Pages.transactions
                                      && root.account_filter_id === String(root.account.id)
-    readonly property string balance_string: (root.account.balance_text ?? "") + " "
-                                             + (root.account.currency === "EUR" ? "€" : (root.account.currency ?? ""))
+    readonly property string balance_string: root.account.balance_money ?? ""
 
     signal show_account_transactions(string account_id)
 

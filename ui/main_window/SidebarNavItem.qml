@@ -4,7 +4,8 @@ import Quillmoor
 
 // One entry of the navigation side bar: a line icon and a label that can be hovered,
 // selected and reached with Tab. It knows nothing of pages: it shows its state and
-// raises `clicked`.
+// raises `clicked`. A locked entry draws disabled and still raises `clicked`, so that
+// the window can say why its page does not open.
 Rectangle {
     id: root
 
@@ -12,6 +13,7 @@ Rectangle {
     property color icon_color: Theme.text_muted
     property string text: ""
     property bool selected: false
+    property bool locked: false
 
     readonly property bool hovered: pointer.containsMouse
     readonly property bool focused: focus_scope.activeFocus
@@ -21,10 +23,12 @@ Rectangle {
     implicitHeight: 42
     height: 42
     radius: 6
-    color: root.selected ? Theme.accent_soft : pointer.containsMouse ? Theme.hover_background : "transparent"
+    color: root.selected ? Theme.accent_soft
+         : pointer.containsMouse && !root.locked ? Theme.hover_background : "transparent"
 
     Accessible.role: Accessible.Button
     Accessible.name: root.text
+    Accessible.description: root.locked ? qsTr("Ajoutez d’abord un utilisateur.") : ""
     Accessible.onPressAction: root.clicked()
 
     Loader {
@@ -45,7 +49,7 @@ Rectangle {
         width: 20
         height: 20
         source: root.icon
-        color: root.icon_color
+        color: root.locked ? Theme.disabled_text : root.icon_color
         Accessible.role: Accessible.Graphic
     }
 
@@ -68,7 +72,7 @@ Rectangle {
                         ? Math.max(9, Math.floor(14 * label.width / label_metrics.advanceWidth)) : 14
         font.weight: root.selected ? 600 : 500
         elide: Text.ElideRight
-        color: root.selected ? Theme.accent : Theme.text
+        color: root.locked ? Theme.disabled_text : root.selected ? Theme.accent : Theme.text
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignLeft
         Accessible.role: Accessible.StaticText

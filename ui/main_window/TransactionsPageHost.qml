@@ -13,6 +13,7 @@ TransactionsPage {
     required property MainWindow mw
 
     objectName: "transactions_page"
+    regional_format_pending: page.mw.regional_format_choice !== RegionalFormat.locale_index
     Binding on editor_busy { value: page.mw.editor_busy }
     onEditor_busyChanged: page.mw.editor_busy = page.editor_busy
     Binding on editor_mode { value: page.mw.editor_mode }

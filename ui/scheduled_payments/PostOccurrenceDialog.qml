@@ -143,7 +143,7 @@ Item {
             x: card.width - 20 - width
             y: card.height - 20 - 36
             spacing: 8
-            QQC.Button {
+            Button {
                 objectName: "post_cancel"
                 height: 36
                 text: qsTr("Annuler")

@@ -97,6 +97,8 @@ Rectangle {
     property int import_has_matched_occurrences: 0
     property int categories_income_count: 0
     property bool persons_required: false
+    // A locked tab or page was clicked while the household has no person: the page says why.
+    property bool first_user_notice: false
     property string preferences_error_text: ""
     property bool restore_journal_kept: false
     property var persons: null
@@ -152,12 +154,16 @@ Rectangle {
     readonly property real content_width: Math.max(page.width - 48, 0)
     readonly property real section_top: 167
     readonly property real section_height: Math.max(page.height - 191, 50)
+    readonly property string first_user_text: qsTr("Ajoutez d’abord un utilisateur.")
     readonly property var tab_labels: [qsTr("Général"), qsTr("Utilisateurs"), qsTr("Catégories"), qsTr("Imports"),
                                        qsTr("Sauvegardes"), qsTr("Apparence"), qsTr("À propos")]
 
     // A tab click: the section, then for the listing tabs their load, on every click.
     function select_section(section) {
-        if (page.persons_required && section !== SettingsSections.users) return
+        if (page.persons_required && section !== SettingsSections.users) {
+            page.first_user_notice = true
+            return
+        }
         page.settings_section = section
         if (section === SettingsSections.users) page.load_household_persons()
         else if (section === SettingsSections.categories) page.load_categories()
@@ -175,7 +181,18 @@ Rectangle {
         title: qsTr("Paramètres")
         subtitle: qsTr("Utilisateurs, catégories et préférences de l’application.")
     }
+    // Under the tab strip: a click on a locked (disabled) tab passes through it to here.
+    MouseArea {
+        objectName: "locked_tabs_area"
+        x: 24
+        y: 100
+        width: tab_strip.width
+        height: 34
+        enabled: page.persons_required
+        onClicked: page.first_user_notice = true
+    }
     Row {
+        id: tab_strip
         objectName: "tab_strip"
         x: 24
         y: 100
@@ -199,10 +216,27 @@ Rectangle {
                 }
                 selected: page.settings_section === index
                 enabled: !page.persons_required || index === SettingsSections.users
+                Accessible.description: enabled ? "" : page.first_user_text
                 onClicked: page.select_section(index)
             }
             // qmllint enable unqualified
         }
+    }
+    Text {
+        objectName: "first_user_notice"
+        visible: page.first_user_notice && page.persons_required
+        x: 24
+        y: 135
+        width: page.content_width
+        height: 15
+        text: page.first_user_text
+        textFormat: Text.PlainText
+        font.pixelSize: 12
+        font.weight: 600
+        color: Theme.error
+        verticalAlignment: Text.AlignVCenter
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
     }
     Rectangle {
         objectName: "divider"

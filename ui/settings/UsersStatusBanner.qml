@@ -21,13 +21,12 @@ Item {
         color: Theme.error
         wrapMode: Text.WordWrap
     }
-    QQC.Button {
+    Button {
         id: retry_button
         objectName: "retry_button"
         x: root.width - width
         height: Math.max(root.height, 32)
         text: qsTr("Réessayer")
-        Accessible.name: text
         onClicked: root.retry()
     }
 }

@@ -169,7 +169,7 @@ Item {
         // The panel on a page whose content column is 1000 px wide.
         function make_page(properties) {
             const page = createTemporaryObject(page_component, scene, Object.assign({
-                accounts: list([{ name: "Joint", balance_text: "1,00", currency: "EUR", balance_sign: 1, account_type: 0,
+                accounts: list([{ name: "Joint", balance_text: "1,00", balance_money: "1,00 €", currency: "EUR", balance_sign: 1, account_type: 0,
                                   type_label: "Courant", owners_text: "Ann", reconciliation_gap_date: "" }]),
                 balance_chart_series_c: ticks([["100,00 €", 0, 500], ["200,00 €", 1000, 0]]),
                 balance_chart_series_d: values([["0,00 €", 1000], ["100,00 €", 500], ["200,00 €", 0]]),
@@ -205,7 +205,7 @@ Item {
         function test_the_panel_follows_the_accounts() {
             const page = make_page({ accounts: list([]) })
             compare(shown(page, "chart_panel"), false)
-            page.accounts = list([{ name: "A", balance_text: "1", currency: "EUR", balance_sign: 1, account_type: 0,
+            page.accounts = list([{ name: "A", balance_text: "1", balance_money: "1 €", currency: "EUR", balance_sign: 1, account_type: 0,
                                     type_label: "", owners_text: "", reconciliation_gap_date: "" }])
             compare(shown(page, "chart_panel"), true)
         }

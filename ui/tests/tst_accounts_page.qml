@@ -12,13 +12,13 @@ Item {
     ListModel {
         id: three_accounts
         Component.onCompleted: {
-            three_accounts.append({ id: "a-1", name: "Joint <b>", balance_text: "1 234,56", currency: "EUR",
+            three_accounts.append({ id: "a-1", name: "Joint <b>", balance_text: "1 234,56", balance_money: "1 234,56 €", currency: "EUR",
                                     balance_sign: 1, account_type: 0, type_label: "Courant",
                                     owners_text: "Ann, Bob", reconciliation_gap_date: "31/01/2026" })
-            three_accounts.append({ id: "a-2", name: "Card", balance_text: "−120,50", currency: "EUR",
+            three_accounts.append({ id: "a-2", name: "Card", balance_text: "−120,50", balance_money: "−120,50 €", currency: "EUR",
                                     balance_sign: -1, account_type: 3, type_label: "Carte de crédit",
                                     owners_text: "Ann", reconciliation_gap_date: "" })
-            three_accounts.append({ id: "a-3", name: "Swiss", balance_text: "0,00", currency: "CHF",
+            three_accounts.append({ id: "a-3", name: "Swiss", balance_text: "0,00", balance_money: "0,00 CHF", currency: "CHF",
                                     balance_sign: 0, account_type: 1, type_label: "Épargne",
                                     owners_text: "—", reconciliation_gap_date: "" })
         }

@@ -34,7 +34,7 @@ Item {
             account_editor_type_index: 1
             account_editor_currency_index: 1
             accounts: ListModel {
-                ListElement { name: "Joint"; balance_text: "1,00"; currency: "EUR"; balance_sign: 1; account_type: 0
+                ListElement { name: "Joint"; balance_text: "1,00"; balance_money: "1,00 €"; currency: "EUR"; balance_sign: 1; account_type: 0
                               type_label: "Courant"; owners_text: "Ann"; reconciliation_gap_date: "" }
             }
             balance_chart_period_index: 1

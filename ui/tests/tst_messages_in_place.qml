@@ -22,7 +22,7 @@ Item {
     }
     ListModel {
         id: account_rows
-        Component.onCompleted: account_rows.append({ id: "a-1", name: "Courant", balance_text: "1 234,56", currency: "EUR",
+        Component.onCompleted: account_rows.append({ id: "a-1", name: "Courant", balance_text: "1 234,56", balance_money: "1 234,56 €", currency: "EUR",
                                                  balance_sign: 1, account_type: 0, type_label: "Courant",
                                                  owners_text: "Ann", reconciliation_gap_date: "" })
     }

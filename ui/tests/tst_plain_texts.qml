@@ -109,7 +109,7 @@ Item {
                 { tag: "editor notice", component: editor_notice,
                   properties: { text: "Impossible : <b>Épargne</b>" }, needles: ["<b>Épargne</b>"] },
                 { tag: "side bar account", component: sidebar_row,
-                  properties: { account: { id: "a", name: "<b>Livret</b>", balance_text: "<i>1,00</i>",
+                  properties: { account: { id: "a", name: "<b>Livret</b>", balance_money: "<i>1,00</i>",
                                            currency: "EUR", balance_sign: 0, account_type: 1 } },
                   needles: ["<b>Livret</b>", "<i>1,00</i>"] },
                 { tag: "calendar day detail", component: day_detail,

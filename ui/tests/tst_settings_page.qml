@@ -132,6 +132,35 @@ Item {
             compare(page.settings_section, SettingsSections.about)
         }
 
+        // A locked tab draws disabled, and a click on it says why instead of nothing.
+        function test_a_locked_tab_says_why_when_clicked_data() {
+            return [
+                { tag: "General", tab: 0 }, { tag: "Categories", tab: 2 }, { tag: "About", tab: 6 },
+            ]
+        }
+        function test_a_locked_tab_says_why_when_clicked(data) {
+            const page = make({ persons_required: true, settings_section: SettingsSections.users, persons: no_persons,
+                                persons_state: false })
+            const notice = findChild(page, "first_user_notice")
+            verify(notice)
+            verify(!notice.visible, "no notice before a click")
+            const tab = findChild(page, "settings_tab_" + data.tab)
+            same_colour(findChild(tab, "label").color, Theme.disabled_text)
+            mouseClick(tab)
+            compare(page.settings_section, SettingsSections.users)
+            verify(notice.visible)
+            compare(notice.text, "Ajoutez d’abord un utilisateur.")
+            compare(page.first_user_notice, true)
+            // The enabled Users tab says nothing.
+            page.first_user_notice = false
+            mouseClick(findChild(page, "settings_tab_1"))
+            compare(page.first_user_notice, false)
+            // With the first person the notice goes.
+            page.first_user_notice = true
+            page.persons_required = false
+            verify(!notice.visible)
+        }
+
         function test_a_value_outside_the_sections_shows_no_section() {
             const page = make({ settings_section: 9 })
             for (const name of ["backups", "general", "users", "categories", "appearance", "imports", "about"]) {

@@ -57,8 +57,8 @@ Item {
         }
 
         function account(fields) {
-            const row = { id: "a1", name: "Compte courant", balance_text: "1 234,56", currency: "EUR",
-                          balance_sign: 1, account_type: 0 }
+            const row = { id: "a1", name: "Compte courant", balance_text: "1 234,56", balance_money: "1 234,56 €",
+                          currency: "EUR", balance_sign: 1, account_type: 0 }
             for (const key in fields) {
                 row[key] = fields[key]
             }
@@ -283,14 +283,50 @@ Item {
             compare(shown.signalArguments[0][0], "a2")
         }
 
+        // While the household has no person the pages other than Settings draw disabled; a
+        // click still reaches the window, which says why the page does not open.
+        function test_locked_pages_draw_disabled_and_still_report_the_click_data() {
+            return [
+                { tag: "dashboard", name: "nav_dashboard", locked: true },
+                { tag: "analysis", name: "nav_analysis", locked: true },
+                { tag: "settings", name: "nav_settings", locked: false },
+            ]
+        }
+        function test_locked_pages_draw_disabled_and_still_report_the_click(data) {
+            const bar = createTemporaryObject(sidebar_component, scene, { locked: true })
+            verify(bar)
+            const navigations = createTemporaryObject(spy_component, scene, { target: bar, signalName: "navigate" })
+            const item = findChild(bar, data.name)
+            verify(item)
+            compare(item.locked, data.locked)
+            const label = findChild(item, "label")
+            if (data.locked) {
+                same_colour(label.color, Theme.disabled_text, "locked label")
+                compare(item.Accessible.description, "Ajoutez d’abord un utilisateur.")
+            } else {
+                verify(!Qt.colorEqual(label.color, Theme.disabled_text), "settings stays drawn enabled")
+            }
+            mouseClick(item)
+            compare(navigations.count, 1)
+            bar.locked = false
+            verify(!Qt.colorEqual(label.color, Theme.disabled_text), "unlocked")
+        }
+
         // --- the account row ---
 
         function test_row_balance_text_and_colour_data() {
             return [
                 { tag: "euro, positive", fields: { currency: "EUR", balance_sign: 1 }, text: "1 234,56 €", colour: "success" },
-                { tag: "dollar, negative", fields: { currency: "USD", balance_sign: -1, balance_text: "−12,00" },
-                  text: "−12,00 USD", colour: "error" },
-                { tag: "zero", fields: { currency: "CHF", balance_sign: 0, balance_text: "0,00" }, text: "0,00 CHF", colour: "text_muted" },
+                { tag: "dollar, negative", fields: { currency: "USD", balance_sign: -1, balance_text: "−12,00",
+                                                     balance_money: "−12,00 $" },
+                  text: "−12,00 $", colour: "error" },
+                { tag: "zero", fields: { currency: "CHF", balance_sign: 0, balance_text: "0,00", balance_money: "0,00 CHF" },
+                  text: "0,00 CHF", colour: "text_muted" },
+                // The money text as the controller formats it for the regional format, never
+                // put together again from the figure and the currency.
+                { tag: "United States, euro", fields: { currency: "EUR", balance_sign: 1, balance_text: "9.99",
+                                                        balance_money: "€9.99" },
+                  text: "€9.99", colour: "success" },
             ]
         }
 
@@ -357,7 +393,8 @@ Item {
 
         function test_row_balance_shrinks_instead_of_being_cut() {
             const row = createTemporaryObject(row_component, scene, {
-                account: account({ balance_text: "123 456 789 012 345,67", currency: "CHF" }) })
+                account: account({ balance_text: "123 456 789 012 345,67", balance_money: "123 456 789 012 345,67 CHF",
+                                   currency: "CHF" }) })
             row.width = 160
             const balance = findChild(row, "balance")
             compare(balance.elide, Text.ElideNone)

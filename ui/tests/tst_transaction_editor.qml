@@ -73,6 +73,23 @@ Item {
             split_lines.clear()
         }
 
+        // A regional format chosen for the next start: both editors say that the dates are
+        // still read in the running one.
+        function test_a_pending_regional_format_is_said_in_the_editor_data() {
+            return [
+                { tag: "transaction, pending", mode: 1, pending: true },
+                { tag: "transfer, pending", mode: 2, pending: true },
+                { tag: "transaction, nothing pending", mode: 1, pending: false },
+            ]
+        }
+        function test_a_pending_regional_format_is_said_in_the_editor(data) {
+            const page = make({ editor_mode: data.mode, regional_format_pending: data.pending })
+            const notice = findChild(editor(page), "regional_format_notice")
+            verify(notice)
+            compare(notice.visible, data.pending)
+            compare(notice.text, "Le format régional choisi s’applique au prochain démarrage.")
+        }
+
         function test_what_each_item_offers_data() {
             return [
                 { tag: "new transaction", mode: 1, id: "", kind: 0, title: "Nouvelle opération", section: "form_column", quick: false, cancel: false, remove: false, save: "Enregistrer", notice: "" },

@@ -131,6 +131,12 @@ Rectangle {
                 text: qsTr("Chargement…")
             }
         }
+        // The dates typed here are read in the running regional format until the restart.
+        EditorNotice {
+            objectName: "regional_format_notice"
+            visible: root.page.regional_format_pending
+            text: qsTr("Le format régional choisi s’applique au prochain démarrage.")
+        }
         EditorNotice {
             objectName: "recurring_notice"
             visible: root.transaction_mode && root.protection === 1

@@ -13,6 +13,9 @@ Item {
 
     // Filters and list.
     property int account_filter_index: 0
+    // A regional format was chosen that applies at the next start: until then dates are
+    // still read in the running one, which the editor says.
+    property bool regional_format_pending: false
     property int transaction_filter_a_index: 0
     property int transaction_filter_b_index: 0
     property var transaction_filter_accounts: []

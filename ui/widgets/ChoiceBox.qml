@@ -25,6 +25,20 @@ QQC.ComboBox {
     popup.height: ChoiceList.list_height(root.top_in_window, root.height, root.list_natural_height,
                                          root.Window.height, root.popup.bottomMargin)
     popup.onAboutToShow: root.top_in_window = root.mapToItem(null, 0, 0).y
+    // The field, its arrow and its open list in the theme's colours: the toolkit draws them
+    // from these roles, which otherwise keep its own grey in every theme.
+    // By group: a colour set for every group would also take the disabled one's place.
+    palette.active.button: Theme.surface
+    palette.inactive.button: Theme.surface
+    palette.active.buttonText: Theme.text
+    palette.inactive.buttonText: Theme.text
+    palette.window: Theme.surface
+    palette.windowText: Theme.text
+    palette.base: Theme.surface
+    palette.text: Theme.text
+    palette.highlight: Theme.accent
+    palette.highlightedText: Theme.button_primary_label
+    palette.disabled.button: Theme.surface_muted
     palette.disabled.buttonText: Theme.disabled_text
 
     // The entry reads the combo box by id, which qmllint cannot see in a delegate.

@@ -64,16 +64,17 @@ QQC.Popup {
             Item {
                 id: header
                 width: 282
-                height: Math.max(32, previous_button.implicitHeight, next_button.implicitHeight)
+                height: 32
 
-                QQC.Button {
+                Button {
                     id: previous_button
                     objectName: "previous_month"
                     width: 32
                     height: header.height
+                    horizontal_padding: 4
                     text: "‹"
                     enabled: root.month_number > 1 || root.year_number > 1
-                    Accessible.name: qsTr("Mois précédent")
+                    accessible_label: qsTr("Mois précédent")
                     onClicked: root.step(-1)
                 }
 
@@ -90,12 +91,13 @@ QQC.Popup {
                     Accessible.name: text
                 }
 
-                QQC.Button {
+                Button {
                     id: next_button
                     objectName: "next_month"
                     x: 250
                     width: 32
                     height: header.height
+                    horizontal_padding: 4
                     text: "›"
                     enabled: root.year_number < 9999 || root.month_number < 12
                     Accessible.name: qsTr("Mois suivant")
@@ -186,12 +188,11 @@ QQC.Popup {
                 }
             }
 
-            QQC.Button {
+            Button {
                 objectName: "close_button"
                 width: Math.max(282, implicitWidth)
-                height: Math.max(32, implicitHeight)
+                height: 32
                 text: qsTr("Fermer")
-                Accessible.name: text
                 onClicked: root.field.close_calendar()
             }
         }

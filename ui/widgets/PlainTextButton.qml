@@ -4,6 +4,8 @@ import Quillmoor
 
 // The toolkit's push button for texts that come from the data file: its own label would
 // render markup (and loads the pictures a text names), this one shows the text as it is.
+// It is drawn in the theme's button colours (the toolkit's own stay grey in every theme);
+// `highlighted` gives the primary look.
 QQC.Button {
     id: control
 
@@ -13,12 +15,27 @@ QQC.Button {
     Accessible.name: control.text
     Accessible.onPressAction: if (control.enabled) control.clicked()
 
+    // The toolkit's least size, so that layouts sized by it keep their geometry.
+    background: Rectangle {
+        objectName: "background"
+        implicitWidth: 80
+        implicitHeight: 24
+        radius: 6
+        color: !control.enabled ? Theme.surface_muted
+             : control.highlighted ? (control.down ? Theme.button_primary_pressed
+                                    : control.hovered ? Theme.button_primary_hovered : Theme.button_primary)
+             : control.down || control.hovered ? Theme.accent_soft
+             : Theme.button_secondary_fill
+        border.width: control.highlighted ? 0 : 1
+        border.color: control.visualFocus ? Theme.accent : Theme.border
+    }
     contentItem: Text {
         objectName: "label"
         text: control.text
         textFormat: Text.PlainText
         font: control.font
-        color: control.palette.buttonText
+        color: !control.enabled ? Theme.disabled_text
+             : control.highlighted ? Theme.button_primary_label : Theme.button_label
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

@@ -19,7 +19,7 @@ Rectangle {
     width: 120
     height: 34
     radius: 17
-    color: root.selected ? Theme.accent_soft : pointer.containsMouse ? Theme.hover : "transparent"
+    color: root.selected ? Theme.accent_soft : pointer.containsMouse && root.enabled ? Theme.hover : "transparent"
 
     Accessible.role: Accessible.Button
     Accessible.name: root.text
@@ -37,7 +37,7 @@ Rectangle {
         textFormat: Text.PlainText
         font.pixelSize: 14
         font.weight: root.selected ? 600 : 500
-        color: root.enabled ? root.foreground : Theme.button_disabled
+        color: root.enabled ? root.foreground : Theme.disabled_text
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         maximumLineCount: 1

@@ -20,6 +20,7 @@
     VALUE(QString, donation_thanks, QStringLiteral("Merci pour votre soutien ! ❤️")) /* thanks line of the donation panel in the UI language */ \
     VALUE(QString, donation_note, QStringLiteral("Chaque contribution compte, sans aucune obligation.")) /* third paragraph of the support card, that giving is no obligation, in the UI language */ \
     VALUE(bool, persons_required, false) /* the household has no person yet; while true the side bar only opens the settings page */ \
+    VALUE(bool, first_user_notice, false) /* a page or settings tab locked while the household has no person was clicked: the settings page says why until the first person exists */ \
     VALUE(QString, preferences_error_text, QString()) /* error line of the general settings when the preferences cannot be saved (translated for display) */ \
     VALUE(int, language_index, 0) /* UI language: 0 "fr", 1 "en", 2 "es", 3 "pt", 4 "de"; edited on the settings page */ \
     VALUE(bool, restore_journal_kept, false) /* the start-up kept an old restore journal without an identified destination */ \

@@ -15,6 +15,7 @@ struct AccountData {
     Q_PROPERTY(QString id MEMBER id)
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString balance_text MEMBER balance_text)
+    Q_PROPERTY(QString balance_money MEMBER balance_money)
     Q_PROPERTY(QString currency MEMBER currency)
     Q_PROPERTY(int balance_sign MEMBER balance_sign)
     Q_PROPERTY(int account_type MEMBER account_type)
@@ -26,6 +27,8 @@ public:
     QString id{};
     QString name{};
     QString balance_text{};
+    // The balance as every money figure is shown, with its currency.
+    QString balance_money{};
     QString currency{};
     int balance_sign = 0;
     int account_type = 0;

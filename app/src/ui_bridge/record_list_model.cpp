@@ -2,6 +2,9 @@
 
 #include <QtCore/QMetaProperty>
 
+#include <algorithm>
+#include <utility>
+
 namespace quillmoor::app {
 
 RecordListModel::RecordListModel(const QMetaObject* record_type, QList<QVariant> rows, QObject* parent)
@@ -84,6 +87,51 @@ bool RecordListModel::set_row(int row, QVariant value) {
     rows_[row] = std::move(value);
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed);
+    return true;
+}
+
+bool RecordListModel::replace_rows(QList<QVariant> rows) {
+    for (const QVariant& value : rows) {
+        if (!holds_record_type(value)) {
+            return false;
+        }
+    }
+    const qsizetype old_count = rows_.size();
+    const qsizetype new_count = rows.size();
+    qsizetype prefix = 0;
+    while (prefix < old_count && prefix < new_count && rows_.at(prefix) == rows.at(prefix)) {
+        ++prefix;
+    }
+    qsizetype suffix = 0;
+    while (suffix < old_count - prefix && suffix < new_count - prefix &&
+           rows_.at(old_count - 1 - suffix) == rows.at(new_count - 1 - suffix)) {
+        ++suffix;
+    }
+    const qsizetype old_middle = old_count - prefix - suffix;
+    const qsizetype new_middle = new_count - prefix - suffix;
+    const qsizetype kept = std::min(old_middle, new_middle);
+    for (qsizetype i = 0; i < kept; ++i) {
+        rows_[prefix + i] = std::move(rows[prefix + i]);
+    }
+    if (kept > 0) {
+        emit dataChanged(index(static_cast<int>(prefix)), index(static_cast<int>(prefix + kept - 1)));
+    }
+    const auto first = static_cast<int>(prefix + kept);
+    if (new_middle > old_middle) {
+        beginInsertRows(QModelIndex(), first, static_cast<int>(prefix + new_middle - 1));
+        rows_.insert(prefix + kept, new_middle - kept, QVariant());
+        for (qsizetype i = kept; i < new_middle; ++i) {
+            rows_[prefix + i] = std::move(rows[prefix + i]);
+        }
+        endInsertRows();
+    } else if (old_middle > new_middle) {
+        beginRemoveRows(QModelIndex(), first, static_cast<int>(prefix + old_middle - 1));
+        rows_.remove(prefix + kept, old_middle - kept);
+        endRemoveRows();
+    }
+    if (old_count != new_count) {
+        emit count_changed();
+    }
     return true;
 }
 

@@ -18,7 +18,10 @@ namespace quillmoor::app {
 // interface objects. A controller publishes new data by installing a new model, so views
 // rebuild their rows; a list that grows ("Charger plus") is appended to, and a row being
 // edited in place (a split line being typed) is replaced in its slot, so the view keeps
-// its scroll position and the field being typed in.
+// its scroll position and the field being typed in. A long list whose every row is a
+// costly item and that changes by a few rows at a time (the categories after one is
+// added, renamed or deleted) is given its new rows in place: only the rows that differ are
+// made again.
 //
 // A row is either a Q_GADGET record (one role per gadget property, named after it, plus
 // the role "record" holding the whole record) or a text (the single role "display").
@@ -51,6 +54,11 @@ public:
     // Replaces one row in place; false, and nothing changed, outside the list or for a value
     // of another type. An equal row notifies nobody.
     bool set_row(int row, QVariant value);
+
+    // Makes the list `rows`, keeping the rows they share with it at its start and its end:
+    // the rows between are changed in their slots, and those beyond the shorter of the two
+    // middles inserted or removed. False, and nothing changed, when a row is of another type.
+    bool replace_rows(QList<QVariant> rows);
 
     // The row as T; T{} when the row is outside the list or holds another type.
     template <typename T>
@@ -99,6 +107,13 @@ template <ListRow T>
 template <ListRow T>
 bool append_to_model(RecordListModel& model, std::vector<T> rows) {
     return model.append_rows(model_rows(std::move(rows)));
+}
+
+// Gives `model` the typed rows in place (see `RecordListModel::replace_rows`); false when
+// the model holds another record type.
+template <ListRow T>
+bool replace_model_rows(RecordListModel& model, std::vector<T> rows) {
+    return model.replace_rows(model_rows(std::move(rows)));
 }
 
 // Replaces one typed row of `model` in place; false outside the list or for another type.

@@ -479,14 +479,35 @@ TEST_F(MainWindowViewTest, NoPersonLocksEverythingButSettingsAndQuit) {
     mw_.set_current_page(Page::settings);
     QObject* sidebar = item("sidebar");
 
+    EXPECT_TRUE(read("nav_accounts", "locked").toBool());
+    EXPECT_FALSE(read("nav_settings", "locked").toBool());
+    EXPECT_FALSE(mw_.get_first_user_notice());
     QMetaObject::invokeMethod(sidebar, "navigate", Q_ARG(int, static_cast<int>(Page::accounts)));
     QMetaObject::invokeMethod(sidebar, "show_account_transactions", Q_ARG(QString, QStringLiteral("a1")));
     EXPECT_EQ(mw_.get_current_page(), Page::settings);
     EXPECT_TRUE(raised.isEmpty());
+    // The refused page says why on the settings page, until the first person exists.
+    EXPECT_TRUE(mw_.get_first_user_notice());
     QMetaObject::invokeMethod(sidebar, "navigate", Q_ARG(int, static_cast<int>(Page::settings)));
     QMetaObject::invokeMethod(sidebar, "quit");
     EXPECT_EQ(raised.join(QLatin1Char(',')).toStdString(), "quit");
     EXPECT_TRUE(read("nav_settings", "selected").toBool());
+    mw_.set_persons_required(false);
+    EXPECT_FALSE(mw_.get_first_user_notice());
+    EXPECT_FALSE(read("nav_accounts", "locked").toBool());
+}
+
+// A regional format chosen in the settings applies at the next start; meanwhile the
+// transactions page, where dates are typed, says so.
+TEST_F(MainWindowViewTest, ARegionalFormatForTheNextStartIsNotedOnTheTransactionsPage) {
+    mw_.set_current_page(Page::transactions);
+    settle();
+    ASSERT_NE(item("transactions_page"), nullptr);
+    EXPECT_FALSE(read("transactions_page", "regional_format_pending").toBool());
+    mw_.set_regional_format_choice(1);
+    EXPECT_TRUE(read("transactions_page", "regional_format_pending").toBool());
+    mw_.set_regional_format_choice(0);
+    EXPECT_FALSE(read("transactions_page", "regional_format_pending").toBool());
 }
 
 TEST_F(MainWindowViewTest, AssistiveTechnologySeesAndPressesTheEntries) {

@@ -162,6 +162,7 @@ PageTexts page_texts(const application::accounts_overview::AccountsOverview& ove
         row.id = text_of(account.id().to_string());
         row.name = text_of(account.name());
         row.balance_text = text_of(format::format_grouped_amount(line.balance.amount_minor, code, locale_index));
+        row.balance_money = text_of(format::format_money(line.balance.amount_minor, code, locale_index));
         row.currency = text_of(account.currency().code());
         row.balance_sign = sign_of(line.balance.amount_minor);
         row.account_type = static_cast<int>(static_cast<domain::AccountType::Value>(account.account_type()));

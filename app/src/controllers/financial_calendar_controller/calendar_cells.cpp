@@ -79,13 +79,6 @@ std::size_t utf8_length(std::string_view text) {
     return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-std::string_view symbol_of(std::string_view currency) {
-    if (currency == "EUR") return "€";
-    if (currency == "GBP") return "£";
-    if (currency == "JPY") return "¥";
-    return currency;
-}
-
 // Kind number, currency, positive: the order the lines of a day come out in.
 using GroupKey = std::tuple<int, std::string, bool>;
 
@@ -170,16 +163,14 @@ std::string compact_amount_text(int128 minor, std::string_view currency, std::st
         if (major < unit) continue;
         const int128 scale = divisor * unit;
         const int128 tenths = (magnitude * 10 + scale / 2) / scale;
-        std::string text = "≈";
-        text += minor < 0 ? "−" : "+";
-        text += std::to_string(static_cast<long long>(tenths / 10));
+        std::string figure = minor < 0 ? "−" : "+";
+        figure += std::to_string(static_cast<long long>(tenths / 10));
         if (tenths % 10 != 0) {
-            text += format::current_locale() == 1 ? "." : ",";
-            text += std::to_string(static_cast<int>(tenths % 10));
+            figure += format::current_locale() == 1 ? "." : ",";
+            figure += std::to_string(static_cast<int>(tenths % 10));
         }
-        text += letter;
-        text += symbol_of(currency);
-        return text;
+        figure += letter;
+        return "≈" + format::with_currency(figure, currency, format::current_locale());
     }
     return std::string{full_text};
 }

@@ -49,8 +49,9 @@ struct DayCell {
     friend bool operator==(const DayCell&, const DayCell&) = default;
 };
 
-// "≈+1k€", "≈−2,5M$"-like form of a sum of a thousand units or more (decimal point
-// under en-US), the full money text below; rounded to the nearest tenth, halves up.
+// "≈+1k €", "≈−2,5M $"-like form of a sum of a thousand units or more ("≈−$2.5M" under
+// en-US: the currency placed as in every money text), the full money text below; rounded
+// to the nearest tenth, halves up.
 [[nodiscard]] std::string compact_amount_text(domain::int128 minor, std::string_view currency,
                                               std::string_view full_text);
 
