@@ -77,7 +77,7 @@ Rectangle {
             elide: Text.ElideRight
             maximumLineCount: 1
             color: marker.kind === 1 ? Theme.success : marker.kind === 2 ? Theme.error
-                 : marker.kind === 3 ? Theme.accent : Theme.violet
+                 : marker.kind === 3 ? Theme.accent : marker.kind === 4 ? Theme.violet : Theme.text
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
