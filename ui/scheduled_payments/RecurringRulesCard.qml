@@ -16,13 +16,15 @@ Rectangle {
     property var rules: null
     property bool actions_enabled: true
 
-    // The labels and accounts take the room of the longest one, up to a bound; the table
-    // then scrolls sideways rather than cut them.
+    // The labels and accounts take the room of the longest one, up to a bound, and the
+    // amounts the room of the longest one at its smallest; the table then scrolls sideways
+    // rather than cut them.
     readonly property var columns: TableColumns.with_least_widths(root.base_columns, [
         TableColumns.text_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rules, "label"))),
         TableColumns.text_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rules, "account"))),
         0,
-        0,
+        // The longest amount at the smallest size a figure shrinks to.
+        TableColumns.text_room(figure_metrics.advanceWidth(ListModels.longest_text(root.rules, "amount"))),
         0,
         0])
     readonly property var base_columns: ({
@@ -43,6 +45,11 @@ Rectangle {
     FontMetrics {
         id: cell_metrics
         font.pixelSize: 14
+        font.weight: 600
+    }
+    FontMetrics {
+        id: figure_metrics
+        font.pixelSize: 9
         font.weight: 600
     }
     border.width: 1

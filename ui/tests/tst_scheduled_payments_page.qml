@@ -623,6 +623,9 @@ Item {
                 { tag: "payments", card: "UpcomingPaymentsCard", model: "payments",
                   fields: { label: long_name, account: "Courant" }, widened: 1, kept: 2 },
                 { tag: "forecast", card: "ForecastPanel", model: "entries", fields: { label: long_name }, widened: 2, kept: 1 },
+                { tag: "rules' amounts", card: "RecurringRulesCard", model: "rules",
+                  fields: { label: "Loyer", account: "Courant", amount: "−1 234 567 890,12 €" }, widened: 3, kept: 0,
+                  least: 100 },
             ]
         }
 
@@ -635,7 +638,8 @@ Item {
                                          frequency: "Mensuelle", status: "Prévision", category: "", next_date: "—",
                                          active: true, due: false, label: "", account: "" }, data.fields))
             card[data.model] = model
-            verify(card.columns.min_widths[data.widened] > 300, "widened to " + card.columns.min_widths[data.widened])
+            verify(card.columns.min_widths[data.widened] > (data.least || 300),
+                   "widened to " + card.columns.min_widths[data.widened])
             verify(card.columns.min_widths[data.widened] <= 320)
             compare(card.columns.min_widths[data.kept], base[data.kept])
         }
