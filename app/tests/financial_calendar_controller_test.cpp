@@ -123,6 +123,35 @@ TEST(CalendarCells, SixWeeksFromTheMondayWithGroupsCountsAndFlags) {
     EXPECT_TRUE(cells[16].today);
 }
 
+// A cell counts every event its day's detail lists: an account's opening balance shows
+// in its own line beside the day's other amounts.
+TEST(CalendarCells, AnOpeningBalanceCountsInItsDaysCell) {
+    struct Case {
+        const char* name;
+        std::vector<CalendarEvent> events;
+        std::vector<std::pair<std::string, int>> lines;  // full text, kind
+    };
+    const std::vector<Case> cases = {
+        {"opening alone", {event("2026-03-10", CalendarEventKind::OtherBankMovement, {money_of(200000)})},
+         {{"+" + money(200000), 5}}},
+        {"opening beside an expense",
+         {event("2026-03-10", CalendarEventKind::Expense, {money_of(-2500)}),
+          event("2026-03-10", CalendarEventKind::OtherBankMovement, {money_of(200000)})},
+         {{money(-2500), 2}, {"+" + money(200000), 5}}},
+        {"a negative opening", {event("2026-03-10", CalendarEventKind::OtherBankMovement, {money_of(-30000, "CHF")})},
+         {{money(-30000, "CHF"), 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto cells = fc::calendar_cells(day("2026-03-01"), day("2026-03-10"), day("2026-03-11"), c.events);
+        const fc::DayCell& tenth = cells[15];
+        std::vector<std::pair<std::string, int>> lines;
+        for (const auto& marker : tenth.markers) lines.emplace_back(marker.full_text, marker.kind);
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(tenth.event_count, static_cast<int>(c.events.size()));
+    }
+}
+
 TEST(CalendarCells, EventRowsAndTitles) {
     CalendarEvent transfer = event("2026-03-10", CalendarEventKind::Transfer, {money_of(-500), money_of(500)});
     const std::unordered_map<domain::EntityId, std::string> names{{transfer.entries[0].account_id, "Courant"},

@@ -316,6 +316,99 @@ TEST_F(RecurringControllerTest, TheLoadListsRulesPaymentsAndTheEditorsAccounts) 
     EXPECT_EQ(window().get_forecast_total_a().toStdString(), money(0));
 }
 
+// A planned transaction linked to an occurrence and then posted has paid it: the list
+// shows that occurrence as paid, on the transaction's day, without a post action; the
+// posting dialog refuses it and the forecast expects nothing more of it.
+TEST_F(RecurringControllerTest, AnOccurrencePaidByALinkedTransactionIsListedAsPaid) {
+    const auto rent = rule("Loyer", "2026-01-05", -80000);
+    const std::string household = stored("SELECT id AS v FROM households");
+    run_sql("INSERT INTO transactions VALUES ('cccccccc-0000-4000-8000-000000000001', '" + household +
+            "', '2026-02-03', 'planned', 'Loyer février', 'standard')");
+    run_sql("INSERT INTO transaction_entries VALUES ('dddddddd-0000-4000-8000-000000000001', "
+            "'cccccccc-0000-4000-8000-000000000001', '" + main_.to_string() + "', -80000, 'EUR')");
+    run_sql("DELETE FROM planned_provenance");
+    run_sql("INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date) VALUES "
+            "('cccccccc-0000-4000-8000-000000000001', 'linked', '" + rent.to_string() + "', '2026-02-05')");
+    run_sql("UPDATE transactions SET status = 'posted'");
+    load();
+
+    struct Expected {
+        const char* occurrence;
+        std::string date;
+        const char* status;
+        bool due;
+        bool paid;
+    };
+    const std::vector<Expected> expected = {
+        {"2026-01-05", format::format_date(day("2026-01-05")), "Prévision", true, false},
+        {"2026-02-05", format::format_date(day("2026-02-03")), "Payée", false, true},
+        {"2026-03-05", format::format_date(day("2026-03-05")), "Prévision", true, false},
+        {"2026-04-05", format::format_date(day("2026-04-05")), "Prévision", false, false},
+    };
+    const RecordListModel* payments = window().get_recurring_upcoming();
+    ASSERT_NE(payments, nullptr);
+    ASSERT_GE(payments->count(), static_cast<int>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].occurrence);
+        const auto row = payments->row<RecurringPaymentData>(static_cast<int>(i));
+        EXPECT_EQ(row.date_iso.toStdString(), expected[i].occurrence);
+        EXPECT_EQ(row.date.toStdString(), expected[i].date);
+        EXPECT_EQ(row.status.toStdString(), expected[i].status);
+        EXPECT_EQ(row.due, expected[i].due);
+        EXPECT_EQ(row.paid, expected[i].paid);
+    }
+    // In another language the paid badge follows.
+    window().set_language_index(1);
+    EXPECT_EQ(window().get_recurring_upcoming()->row<RecurringPaymentData>(1).status.toStdString(), "Paid");
+    window().set_language_index(0);
+
+    // Offered anyway (an old list), the posting is refused and writes nothing.
+    window().open_post_occurrence(q(rent), "2026-02-05");
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_post_dialog_flag_a());
+    EXPECT_EQ(status(), "Cette échéance est déjà comptabilisée.");
+    EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_postings"), "0");
+
+    window().refresh_forecast(0, 0);
+    runner().run_until_idle();
+    std::vector<std::string> forecast_dates;
+    const RecordListModel* entries = window().get_forecast_entries();
+    for (int i = 0; entries != nullptr && i < entries->count(); ++i) {
+        forecast_dates.push_back(entries->row<ForecastEntryData>(i).date.toStdString());
+    }
+    EXPECT_EQ(forecast_dates, (std::vector<std::string>{format::format_date(day("2026-01-05")),
+                                                        format::format_date(day("2026-03-05")),
+                                                        format::format_date(day("2026-04-05"))}));
+    EXPECT_EQ(window().get_forecast_total_a().toStdString(), money(-80000));
+}
+
+// The forecast's account choice stands for an account: a reload that sorts another one
+// before it keeps the forecast on it; an account gone leaves the position, within the list.
+TEST_F(RecurringControllerTest, TheForecastKeepsItsAccountWhenTheListChanges) {
+    load();
+    ASSERT_EQ(window().get_recurring_labels()->count(), 2);
+    window().set_recurring_list_choice_a(1);  // Livret
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        int index;
+        std::string label;
+    };
+    const std::vector<Step> steps = {
+        {"an account sorting first", [&] { account("Avoirs"); }, 2, "Livret (EUR)"},
+        {"another one after it", [&] { account("Zébu"); }, 2, "Livret (EUR)"},
+        {"the chosen one gone", [&] { ASSERT_TRUE(application::account_service::delete_account(database(), savings_)); },
+         2, "Zébu (EUR)"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        load();
+        EXPECT_EQ(window().get_recurring_list_choice_a(), step.index);
+        EXPECT_EQ(window().get_recurring_labels()->row<QString>(step.index).toStdString(), step.label);
+    }
+}
+
 TEST_F(RecurringControllerTest, OnlyTheNewestLoadIsShownWhicheverArrivesFirst) {
     for (const bool newest_first : {true, false}) {
         SCOPED_TRACE(newest_first);

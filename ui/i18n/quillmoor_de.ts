@@ -649,6 +649,18 @@
         <source>Ouvrir le calendrier</source>
         <translation>Kalender öffnen</translation>
     </message>
+    <message>
+        <source>JJ</source>
+        <translation>TT</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>AAAA</source>
+        <translation>JJJJ</translation>
+    </message>
 </context>
 <context>
     <name>DatePickerPopup</name>
@@ -3072,6 +3084,10 @@
     <message>
         <source>Inactive</source>
         <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Aucune règle récurrente.</source>
+        <translation>Keine wiederkehrenden Regeln.</translation>
     </message>
 </context>
 <context>

@@ -649,6 +649,18 @@
         <source>Ouvrir le calendrier</source>
         <translation>Open calendar</translation>
     </message>
+    <message>
+        <source>JJ</source>
+        <translation>DD</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>AAAA</source>
+        <translation>YYYY</translation>
+    </message>
 </context>
 <context>
     <name>DatePickerPopup</name>
@@ -3072,6 +3084,10 @@
     <message>
         <source>Inactive</source>
         <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Aucune règle récurrente.</source>
+        <translation>No recurring rules.</translation>
     </message>
 </context>
 <context>

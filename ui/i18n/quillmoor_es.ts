@@ -649,6 +649,18 @@
         <source>Ouvrir le calendrier</source>
         <translation>Abrir calendario</translation>
     </message>
+    <message>
+        <source>JJ</source>
+        <translation>DD</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>AAAA</source>
+        <translation>AAAA</translation>
+    </message>
 </context>
 <context>
     <name>DatePickerPopup</name>
@@ -3072,6 +3084,10 @@
     <message>
         <source>Inactive</source>
         <translation>Inactiva</translation>
+    </message>
+    <message>
+        <source>Aucune règle récurrente.</source>
+        <translation>No hay reglas recurrentes.</translation>
     </message>
 </context>
 <context>

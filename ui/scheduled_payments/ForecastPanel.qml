@@ -2,11 +2,14 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/table_columns.js" as TableColumns
+import "../widgets/list_models.js" as ListModels
 import "list_position.js" as ListPosition
+import "list_tab_layout.js" as ListTabLayout
 
-// The cash-flow forecast of one account: the heading, the account and horizon choices
-// (a pick refreshes at once) and "Actualiser", the four key figures in equal slots, and
-// the table of the expected movements with the balance after each.
+// The cash-flow forecast of one account: the section heading, then the controls row (an
+// empty cell, the account and horizon choices, "Actualiser"; a pick refreshes at once), the
+// four key figures in equal slots, and the table of the expected movements with the
+// balance after each. The panel is as high as its rows and the table it is given.
 Item {
     id: root
 
@@ -21,14 +24,46 @@ Item {
     property string outflows_text: "—"
     property string projected_text: "—"
     property var entries: null
+    // The forecast table card's height, which the list tab's column gives it.
+    property real table_height: 182
 
-    readonly property real slot_width: (root.width - 3 * 12) / 4
-    readonly property var columns: ({
+    // The texts of the four cards, each in the current language.
+    readonly property var figure_texts: [
+        { title: qsTr("Solde actuel"), caption: qsTr("Comptabilisé à aujourd’hui") },
+        { title: qsTr("Entrées prévues"), caption: qsTr("Planifiées et récurrentes") },
+        { title: qsTr("Sorties prévues"), caption: qsTr("Planifiées et récurrentes") },
+        { title: qsTr("Solde projeté"), caption: qsTr("À la fin de l’horizon") }
+    ]
+    // The narrowest card whose title and caption stand whole, shrunk as far as the card
+    // shrinks them (10 px): below it the cards go two by two.
+    readonly property real least_card: {
+        let title = 0
+        let caption = 0
+        for (const texts of root.figure_texts) {
+            title = Math.max(title, title_metrics.advanceWidth(texts.title))
+            caption = Math.max(caption, caption_metrics.advanceWidth(texts.caption))
+        }
+        // The card's insets (26), and the badge's room (32) on a card of 200 or more.
+        const least = Math.ceil(Math.max(title, caption)) + 26 + 2
+        return least >= 200 ? Math.ceil(Math.max(title + 32, caption)) + 26 + 2 : least
+    }
+    readonly property int figures_rows: ListTabLayout.figures_rows(root.width, root.least_card)
+    readonly property int figures_per_row: root.figures_rows === 1 ? 4 : 2
+    readonly property real slot_width: (root.width - (root.figures_per_row - 1) * 8) / root.figures_per_row
+    readonly property real figures_y: 28 + 12 + 34 + 12
+    readonly property real figures_height: ListTabLayout.figures_height(root.figures_rows)
+    readonly property real table_y: root.figures_y + root.figures_height + 12
+    readonly property var controls: ListTabLayout.controls(root.width, refresh_button.implicitWidth)
+    // The labels take the room of the longest one, up to a bound; the table then scrolls
+    // sideways rather than cut them.
+    readonly property var columns: TableColumns.with_least_widths(root.base_columns, [
+        0, 0, TableColumns.text_room(cell_metrics.advanceWidth(ListModels.longest_text(root.entries, "label"))),
+        0, 0, 0])
+    readonly property var base_columns: ({
         centered: [false, false, false, false, false, false],
-        flex: [1, 3, 1, 1, 1, 0],
-        // The dates, sources, amounts and balances keep room for their titles in five languages.
-        min_widths: [84, 0, 110, 120, 190, 0],
-        right_aligned: [false, false, false, true, true, false],
+        flex: [0, 1, 3, 0, 0, 0],
+        min_widths: [84, 90, 120, 144, 0, 155],
+        right_aligned: [false, false, false, true, false, true],
         actions_width: 0
     })
 
@@ -36,29 +71,40 @@ Item {
     signal horizon_picked(int index)
     signal refresh()
 
-    Text {
-        objectName: "forecast_heading"
-        x: 0
-        y: 0
-        width: root.width - 420
-        height: 34
-        text: qsTr("Prévision de trésorerie")
-        font.pixelSize: 17
-        font.weight: 700
-        color: Theme.text
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+    implicitHeight: root.table_y + root.table_height
+    height: implicitHeight
+
+    FontMetrics {
+        id: title_metrics
+        font.pixelSize: 10
+        font.weight: 600
+    }
+    FontMetrics {
+        id: caption_metrics
+        font.pixelSize: 10
+    }
+    FontMetrics {
+        id: cell_metrics
+        font.pixelSize: 14
+        font.weight: 600
     }
 
-    Row {
+    SectionHeading {
+        objectName: "forecast_heading"
+        width: root.width
+        title: qsTr("Prévision de trésorerie")
+    }
+
+    Item {
         objectName: "forecast_controls"
-        x: root.width - width
-        y: 0
-        spacing: 8
+        y: 40
+        width: root.width
+        height: 34
 
         EditorChoice {
             objectName: "forecast_account"
-            width: 180
+            x: root.controls.account_x
+            width: root.controls.choice_width
             height: 34
             model: root.account_labels
             chosen: root.account_index
@@ -66,14 +112,18 @@ Item {
         }
         EditorChoice {
             objectName: "forecast_horizon"
-            width: 110
+            x: root.controls.horizon_x
+            width: root.controls.choice_width
             height: 34
             model: [qsTr("30 jours"), qsTr("60 jours"), qsTr("90 jours")]
             chosen: root.horizon_index
             onPicked: (index) => root.horizon_picked(index)
         }
         Button {
+            id: refresh_button
             objectName: "forecast_refresh"
+            x: root.controls.button_x
+            width: implicitWidth
             height: 34
             text: root.busy ? qsTr("Calcul…") : qsTr("Actualiser")
             enabled: !root.busy
@@ -82,19 +132,14 @@ Item {
     }
 
     Repeater {
-        model: [
-            { title: qsTr("Solde actuel"), caption: qsTr("Comptabilisé à aujourd’hui") },
-            { title: qsTr("Entrées prévues"), caption: qsTr("Planifiées et récurrentes") },
-            { title: qsTr("Sorties prévues"), caption: qsTr("Planifiées et récurrentes") },
-            { title: qsTr("Solde projeté"), caption: qsTr("À la fin de l’horizon") }
-        ]
+        model: root.figure_texts
         // qmllint disable unqualified
         delegate: KeyFigureCard {
             required property int index
             required property var modelData
             objectName: "forecast_card_" + index
-            x: index * (root.slot_width + 12)
-            y: 46
+            x: (index % root.figures_per_row) * (root.slot_width + 8)
+            y: root.figures_y + Math.floor(index / root.figures_per_row) * (96 + 8)
             width: root.slot_width
             framed: true
             icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
@@ -107,9 +152,9 @@ Item {
 
     Rectangle {
         objectName: "forecast_table"
-        y: 154
+        y: root.table_y
         width: root.width
-        height: Math.max(root.height - 154, 0)
+        height: root.table_height
         radius: 12
         color: Theme.surface
         border.width: 1
@@ -141,10 +186,10 @@ Item {
                 columns: root.columns
                 trailing_inset: 18
                 first_title: qsTr("Date")
-                second_title: qsTr("Libellé")
-                third_title: qsTr("Source")
+                second_title: qsTr("Source")
+                third_title: qsTr("Libellé")
                 fourth_title: qsTr("Montant")
-                fifth_title: qsTr("Solde après opération")
+                sixth_title: qsTr("Solde après opération")
             }
             delegate: TableRow {
                 id: row
@@ -154,10 +199,10 @@ Item {
                 width: list.contentWidth
                 columns: root.columns
                 cell_1: row.model.date
-                cell_2: row.model.label
-                cell_3: row.model.source
+                cell_2: row.model.source
+                cell_3: row.model.label
                 cell_4: row.model.amount
-                cell_5: row.model.balance_after
+                cell_6: row.model.balance_after
             }
             // qmllint enable unqualified
         }

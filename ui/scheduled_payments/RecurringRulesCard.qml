@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
 import "list_position.js" as ListPosition
 
@@ -15,7 +16,18 @@ Rectangle {
     property var rules: null
     property bool actions_enabled: true
 
-    readonly property var columns: ({
+    // The labels and accounts take the room of the longest one, up to a bound, and the
+    // amounts the room of the longest one at its smallest; the table then scrolls sideways
+    // rather than cut them.
+    readonly property var columns: TableColumns.with_least_widths(root.base_columns, [
+        TableColumns.text_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rules, "label"))),
+        TableColumns.text_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rules, "account"))),
+        0,
+        // The longest amount at the smallest size a figure shrinks to.
+        TableColumns.text_room(figure_metrics.advanceWidth(ListModels.longest_text(root.rules, "amount"))),
+        0,
+        0])
+    readonly property var base_columns: ({
         centered: [false, false, false, false, true, false],
         flex: [2, 1, 1, 0, 0, 0],
         min_widths: [90, 75, 75, 95, 112, 0],
@@ -29,6 +41,17 @@ Rectangle {
 
     radius: 12
     color: Theme.surface
+
+    FontMetrics {
+        id: cell_metrics
+        font.pixelSize: 14
+        font.weight: 600
+    }
+    FontMetrics {
+        id: figure_metrics
+        font.pixelSize: 9
+        font.weight: 600
+    }
     border.width: 1
     border.color: Theme.border
     clip: true
@@ -94,5 +117,17 @@ Rectangle {
             onEdit: root.edit_rule(row.model.id)
         }
         // qmllint enable unqualified
+    }
+
+    Text {
+        objectName: "rules_empty"
+        visible: list.count === 0
+        x: 16
+        y: 96
+        width: root.width - 32
+        text: qsTr("Aucune règle récurrente.")
+        color: Theme.text_muted
+        font.pixelSize: 13
+        wrapMode: Text.Wrap
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "list_tab_layout.js" as ListTabLayout
 
 // The scheduled-payments page: its header, the two tabs with the status line and
 // "+ Nouvelle échéance", the list tab (the rules and payments cards side by side from 1400 px, the
@@ -74,7 +75,13 @@ Item {
     readonly property real editor_room: page.rule_editor_mode && !page.calendar_shown ? 376 : 0
     readonly property bool wide: page.width - page.editor_room >= 1400
     readonly property real content_width: Math.max(page.width - 48 - page.editor_room, 0)
-    readonly property real table_height: page.height >= 980 ? 408 : Math.min(Math.max(page.height - 560, 190), 320)
+    // The list tab's column: the tables block and the forecast table card share what the
+    // scroll area has beyond the column's own height (the window is as high as the page).
+    readonly property real list_area_height: Math.max(page.height - 132, 50)
+    readonly property var cells: ListTabLayout.cell_heights(page.list_area_height, page.wide, page.height,
+                                                            ListTabLayout.figures_height(forecast_panel.figures_rows))
+    readonly property real table_height: page.wide ? page.cells.tables
+                                                   : ListTabLayout.narrow_card_height(page.cells.tables)
 
     signal new_rule()
     signal edit_rule(string rule_id)
@@ -100,8 +107,9 @@ Item {
     PageHeader {
         objectName: "page_header"
         x: 24
-        y: 16
+        y: 24
         width: page.width - 48
+        height: 60
         title: qsTr("Échéances")
         subtitle: qsTr("Gérez les règles récurrentes et consultez les prochaines prévisions.")
     }
@@ -109,14 +117,14 @@ Item {
     Item {
         objectName: "tab_strip"
         x: 24
-        y: 84
+        y: 94
         width: page.width - 48
-        height: 36
+        height: 34
 
         TabButton {
             objectName: "list_tab"
             width: 200
-            height: 36
+            height: 34
             text: qsTr("Liste des échéances")
             selected: !page.calendar_shown
             onClicked: page.view_index = 0
@@ -125,7 +133,7 @@ Item {
             objectName: "calendar_tab"
             x: 208
             width: 130
-            height: 36
+            height: 34
             text: qsTr("Calendrier")
             selected: page.calendar_shown
             onClicked: {
@@ -135,10 +143,10 @@ Item {
         }
         Text {
             objectName: "refreshing_notice"
-            visible: page.busy
+            visible: page.busy && !page.calendar_shown
             x: 350
             width: Math.max(parent.width - 350 - new_rule_button.width - 12, 0)
-            height: 36
+            height: 34
             text: qsTr("Actualisation…")
             color: Theme.text_muted
             font.pixelSize: 12
@@ -152,7 +160,7 @@ Item {
             visible: text !== "" && !page.rule_editor_mode && !page.busy && !page.calendar_shown
             x: 350
             width: Math.max(parent.width - 350 - new_rule_button.width - 12, 0)
-            height: 36
+            height: 34
             text: page.status_text
             font.weight: 600
             color: Theme.status_notice
@@ -160,14 +168,13 @@ Item {
         Button {
             id: new_rule_button
             objectName: "new_rule_button"
+            // A new rule is made from the list, where its editor opens.
+            visible: !page.calendar_shown
             x: parent.width - width
-            height: 36
+            height: 34
             primary: true
             text: qsTr("+ Nouvelle échéance")
-            onClicked: {
-                page.view_index = 0
-                page.new_rule()
-            }
+            onClicked: page.new_rule()
         }
     }
 
@@ -180,7 +187,7 @@ Item {
         width: page.content_width
         height: Math.max(page.height - 132, 0)
         contentWidth: width
-        contentHeight: column.height + 24
+        contentHeight: column.y + column.height + 24
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         QQC.ScrollBar.vertical: QQC.ScrollBar {
@@ -189,13 +196,14 @@ Item {
 
         Column {
             id: column
+            y: 8
             width: list_tab.width
             spacing: 12
 
             Item {
                 objectName: "tables"
                 width: parent.width
-                height: page.wide ? page.table_height : 2 * page.table_height + 12
+                height: page.cells.tables
 
                 RecurringRulesCard {
                     objectName: "rules_card"
@@ -209,7 +217,7 @@ Item {
                 UpcomingPaymentsCard {
                     objectName: "payments_card"
                     x: page.wide ? (parent.width + 22) / 2 : 0
-                    y: page.wide ? 0 : page.table_height + 12
+                    y: page.wide ? 0 : page.table_height + 22
                     width: page.wide ? (parent.width - 22) / 2 : parent.width
                     height: page.table_height
                     payments: page.payments
@@ -219,9 +227,10 @@ Item {
             }
 
             ForecastPanel {
+                id: forecast_panel
                 objectName: "forecast_panel"
                 width: parent.width
-                height: Math.max(page.height - 132 - page.table_height - 36, 420)
+                table_height: page.cells.forecast_table
                 account_labels: page.account_labels
                 account_index: page.forecast_account_index
                 horizon_index: page.forecast_horizon_index

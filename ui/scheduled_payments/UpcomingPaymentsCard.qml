@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
 import "list_position.js" as ListPosition
 
 // The card of the past and coming payments over 90 days on each side of today: one row
-// per unposted occurrence with its "Prévision" badge, and the post action on due rows.
+// per unposted occurrence with its "Prévision" badge and the post action on due rows, and
+// one per occurrence a linked transaction paid, with its "Payée" badge and that day.
 Rectangle {
     id: root
 
@@ -14,7 +16,16 @@ Rectangle {
     property var payments: null
     property bool actions_enabled: true
 
-    readonly property var columns: ({
+    // The labels and accounts take the room of the longest one, up to a bound; the table
+    // then scrolls sideways rather than cut them.
+    readonly property var columns: TableColumns.with_least_widths(root.base_columns, [
+        0,
+        TableColumns.text_room(cell_metrics.advanceWidth(ListModels.longest_text(root.payments, "label"))),
+        TableColumns.text_room(cell_metrics.advanceWidth(ListModels.longest_text(root.payments, "account"))),
+        0,
+        0,
+        0])
+    readonly property var base_columns: ({
         centered: [false, false, false, false, true, false],
         flex: [0, 3, 2, 0, 0, 0],
         min_widths: [96, 130, 100, 110, 112, 0],
@@ -27,6 +38,12 @@ Rectangle {
 
     radius: 12
     color: Theme.surface
+
+    FontMetrics {
+        id: cell_metrics
+        font.pixelSize: 14
+        font.weight: 600
+    }
     border.width: 1
     border.color: Theme.border
     clip: true
@@ -85,7 +102,8 @@ Rectangle {
             cell_4: row.model.amount
             cell_5: row.model.status
             show_status_badge: true
-            show_post: row.model.due && root.actions_enabled
+            status_badge_success: row.model.paid === true
+            show_post: row.model.due && row.model.paid !== true && root.actions_enabled
             onPost: root.post_occurrence(row.model.rule_id, row.model.date_iso)
         }
         // qmllint enable unqualified

@@ -69,17 +69,23 @@ Item {
         }
 
         function test_pattern_hint_and_separator_data() {
+            // The regional format gives the order and the separator, the interface language
+            // the letters.
             return [
-                { tag: "fr-FR", locale: 0, hint: "JJ/MM/AAAA", separator: "/" },
-                { tag: "en-US", locale: 1, hint: "MM/DD/YYYY", separator: "/" },
-                { tag: "es-ES", locale: 2, hint: "DD/MM/AAAA", separator: "/" },
-                { tag: "pt-PT", locale: 3, hint: "DD/MM/AAAA", separator: "/" },
-                { tag: "de-DE", locale: 4, hint: "TT.MM.JJJJ", separator: "." },
-                { tag: "unknown", locale: 9, hint: "DD/MM/AAAA", separator: "/" },
+                { tag: "fr-FR in French", locale: 0, language: "", hint: "JJ/MM/AAAA", separator: "/" },
+                { tag: "en-US in English", locale: 1, language: "en", hint: "MM/DD/YYYY", separator: "/" },
+                { tag: "es-ES in Spanish", locale: 2, language: "es", hint: "DD/MM/AAAA", separator: "/" },
+                { tag: "pt-PT in Portuguese", locale: 3, language: "pt", hint: "DD/MM/AAAA", separator: "/" },
+                { tag: "de-DE in German", locale: 4, language: "de", hint: "TT.MM.JJJJ", separator: "." },
+                { tag: "fr-FR in English", locale: 0, language: "en", hint: "DD/MM/YYYY", separator: "/" },
+                { tag: "en-US in French", locale: 1, language: "", hint: "MM/JJ/AAAA", separator: "/" },
+                { tag: "de-DE in English", locale: 4, language: "en", hint: "DD.MM.YYYY", separator: "." },
+                { tag: "unknown in Spanish", locale: 9, language: "es", hint: "DD/MM/AAAA", separator: "/" },
             ]
         }
 
         function test_pattern_hint_and_separator(data) {
+            verify(UiLanguage.select(data.language))
             const field = make({ text: "01/02/2025" }).field
             RegionalFormat.locale_index = data.locale
             compare(findChild(field, "line_edit").placeholderText, data.hint)

@@ -294,6 +294,17 @@ Item {
             compare(lines.itemAt(0).textFormat, Text.PlainText)
         }
 
+        function test_a_long_amount_shrinks_rather_than_elide() {
+            // A large opening balance in its own colour, on a narrow cell.
+            const markers = [{ short_text: "≈−987,7MCHF", full_text: "−987 654 321,98 CHF", kind: 5, prefer_short: true }]
+            const cell = make_cell(day_record({ markers: markers }), { width: 90 })
+            const line = findChild(cell, "marker_lines").itemAt(0)
+            compare(line.text, "≈−987,7MCHF")
+            verify(!line.truncated, "the amount is whole")
+            verify(line.contentWidth <= line.width, line.contentWidth + " in " + line.width)
+            same_colour(line.color, Theme.text, "another bank movement")
+        }
+
         function test_flags_line_data() {
             return [
                 { tag: "none", fields: {}, text: "", colour: "text_muted" },

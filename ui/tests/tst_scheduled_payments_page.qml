@@ -94,13 +94,16 @@ Item {
         }
 
         function test_tables_side_by_side_from_1400_px_data() {
+            // Side by side: 408 from a 980-px window, else 190 and a third of the room left;
+            // stacked: 220 each until the column has room to spare.
             return [
                 { tag: "1400 wide", width: 1400, height: 980, editor: false, wide: true, table: 408 },
-                { tag: "1399 narrow", width: 1399, height: 980, editor: false, wide: false, table: 408 },
-                { tag: "editor takes 376", width: 1700, height: 980, editor: true, wide: false, table: 408 },
+                { tag: "1399 narrow", width: 1399, height: 980, editor: false, wide: false, table: 220 },
+                { tag: "editor takes 376", width: 1700, height: 980, editor: true, wide: false, table: 220 },
                 { tag: "editor on a wide window", width: 1776, height: 980, editor: true, wide: true, table: 408 },
-                { tag: "short window", width: 1400, height: 979, editor: false, wide: true, table: 320 },
+                { tag: "short window", width: 1400, height: 979, editor: false, wide: true, table: 269 },
                 { tag: "very short window", width: 1400, height: 600, editor: false, wide: true, table: 190 },
+                { tag: "narrow and tall", width: 1200, height: 1400, editor: false, wide: false, table: 284.5 },
             ]
         }
 
@@ -115,30 +118,29 @@ Item {
                 compare(payments_card.x + payments_card.width, page.content_width)
             } else {
                 compare(payments_card.x, 0)
-                compare(payments_card.y, data.table + 12)
+                compare(payments_card.y, data.table + 22)
                 compare(rules_card.width, page.content_width)
             }
             compare(findChild(page, "rule_editor").active, data.editor)
         }
 
         function test_key_figure_cards_data() {
-            // panel width, each card's width (four slots, three gaps of 12)
+            // panel width, each card's width (four slots, three gaps of 8)
             return [
-                { tag: "199", panel: 832, width: 199, badge: false, size: 20 },
-                { tag: "200", panel: 836, width: 200, badge: true, size: 20 },
-                { tag: "229", panel: 952, width: 229, badge: true, size: 20 },
-                { tag: "230", panel: 956, width: 230, badge: true, size: 22 },
+                { tag: "199", panel: 820, width: 199, badge: false, size: 20 },
+                { tag: "200", panel: 824, width: 200, badge: true, size: 20 },
+                { tag: "229", panel: 940, width: 229, badge: true, size: 20 },
+                { tag: "230", panel: 944, width: 230, badge: true, size: 22 },
             ]
         }
 
         function test_key_figure_cards(data) {
-            const panel = createTemporaryQmlObject("import Quillmoor; ForecastPanel { height: 400 }", scene)
-            panel.width = data.panel
+            const panel = createTemporaryQmlObject("import Quillmoor; ForecastPanel { width: " + data.panel + " }", scene)
             panel.inflows_text = "1 234 567,89 €"
             for (let i = 0; i < 4; ++i) {
                 const card = findChild(panel, "forecast_card_" + i)
                 compare(card.width, data.width)
-                compare(card.x, i * (data.width + 12))
+                compare(card.x, i * (data.width + 8))
                 verify(card.framed, "the forecast figures draw their own shadowed frame")
                 compare(findChild(card, "badge") !== null, data.badge)
                 compare(findChild(card, "value").font.pixelSize, data.size)
@@ -483,6 +485,204 @@ Item {
                 const label = findChild(findChild(page, name), "label")
                 verify(label.implicitWidth <= label.room, data.tag + " " + name + " " + label.implicitWidth)
             }
+        }
+
+        function place(item, page) {
+            const at = item.mapToItem(page, 0, 0)
+            return [at.x, at.y, item.width, item.height]
+        }
+
+        function test_geometry_of_the_list_tab_data() {
+            // page size, the key figures' width
+            return [
+                { tag: "1480 wide", width: 1480, height: 980, card: 352 },
+                { tag: "804 wide", width: 804, height: 800, card: 183 },
+            ]
+        }
+
+        function test_geometry_of_the_list_tab(data) {
+            const page = make({ width: data.width, height: data.height })
+            waitForRendering(page)
+            // The header stands where every page has it.
+            compare(place(findChild(page, "page_header"), page), [24, 24, data.width - 48, 60])
+            compare(place(findChild(page, "tab_strip"), page), [24, 94, data.width - 48, 34])
+            compare(findChild(page, "list_tab").height, 34)
+            compare(findChild(page, "new_rule_button").height, 34)
+            // The tables from 140, 8 below the tab's top.
+            compare(findChild(page, "rules_card").mapToItem(page, 0, 0).y, 140)
+            // The forecast heading in its 28-px row, the controls 12 below it.
+            const panel = findChild(page, "forecast_panel")
+            const heading = findChild(panel, "forecast_heading")
+            compare(heading.title, "Prévision de trésorerie")
+            verify(findChild(heading, "rule"), "the heading draws its rule")
+            compare(place(heading, panel), [0, 0, panel.width, 28])
+            const controls = findChild(panel, "forecast_controls")
+            compare(place(controls, panel), [0, 40, panel.width, 34])
+            for (let i = 0; i < 4; ++i) {
+                const card = findChild(panel, "forecast_card_" + i)
+                compare(card.width, data.card, "card " + i)
+                compare(card.x, i * (data.card + 8), "card " + i)
+                compare(card.y, 86, "card " + i)
+                compare(card.height, 96, "card " + i)
+            }
+            compare(findChild(panel, "forecast_table").y, 86 + 96 + 12)
+        }
+
+        function test_the_controls_row_data() {
+            // row width: the empty cell and the two choices share the rest equally
+            return [
+                { tag: "wide", width: 1432 },
+                { tag: "narrow", width: 756 },
+                { tag: "too narrow for the least", width: 400 },
+            ]
+        }
+
+        function test_the_controls_row(data) {
+            const panel = createTemporaryQmlObject("import Quillmoor; ForecastPanel {}", scene)
+            panel.width = data.width
+            const account = findChild(panel, "forecast_account")
+            const horizon = findChild(panel, "forecast_horizon")
+            const button = findChild(panel, "forecast_refresh")
+            compare(button.width, button.implicitWidth, "the button keeps its own width")
+            compare(account.width, horizon.width)
+            verify(account.width >= 160)
+            const filler = account.x - 8
+            compare(horizon.x, account.x + account.width + 8)
+            compare(button.x, horizon.x + horizon.width + 8)
+            if (data.width - 24 - 320 - button.implicitWidth >= 0) {
+                fuzzyCompare(filler, account.width - 160, 0.01)
+                fuzzyCompare(button.x + button.width, data.width, 0.01)
+            } else {
+                compare(account.width, 160)
+            }
+            // The busy text changes the button, still at its own width.
+            panel.busy = true
+            compare(button.text, "Calcul…")
+            compare(button.width, button.implicitWidth)
+        }
+
+        function test_narrow_key_figures_go_two_by_two() {
+            const panel = createTemporaryQmlObject("import Quillmoor; ForecastPanel {}", scene)
+            panel.width = 1000
+            compare(panel.figures_rows, 1)
+            panel.width = 4 * (panel.least_card - 1) + 24
+            compare(panel.figures_rows, 2)
+            const width = (panel.width - 8) / 2
+            const places = [[0, 86], [width + 8, 86], [0, 86 + 104], [width + 8, 86 + 104]]
+            for (let i = 0; i < 4; ++i) {
+                const card = findChild(panel, "forecast_card_" + i)
+                compare([card.x, card.y, card.width], places[i].concat([width]), "card " + i)
+            }
+            compare(findChild(panel, "forecast_table").y, 86 + 200 + 12)
+        }
+
+        function test_column_records_data() {
+            // The records the tables are built from, with no user text yet to widen them. The
+            // payments' actions column is 72, not 48: "Aktionen" stands over it.
+            return [
+                { tag: "recurring rules", card: "RecurringRulesCard", min: [90, 75, 75, 95, 112, 0],
+                  flex: [2, 1, 1, 0, 0, 0], right: [false, false, false, true, false, false],
+                  centered: [false, false, false, false, true, false], actions: 100 },
+                { tag: "payments", card: "UpcomingPaymentsCard", min: [96, 130, 100, 110, 112, 0],
+                  flex: [0, 3, 2, 0, 0, 0], right: [false, false, false, true, false, false],
+                  centered: [false, false, false, false, true, false], actions: 72 },
+                { tag: "forecast", card: "ForecastPanel", min: [84, 90, 120, 144, 0, 155],
+                  flex: [0, 1, 3, 0, 0, 0], right: [false, false, false, true, false, true],
+                  centered: [false, false, false, false, false, false], actions: 0 },
+            ]
+        }
+
+        function test_column_records(data) {
+            const card = createTemporaryQmlObject("import Quillmoor; " + data.card + " { width: 900; height: 400 }", scene)
+            compare(card.columns.min_widths, data.min)
+            compare(card.columns.flex, data.flex)
+            compare(card.columns.right_aligned, data.right)
+            compare(card.columns.centered, data.centered)
+            compare(card.columns.actions_width, data.actions)
+        }
+
+        function test_forecast_titles_in_their_columns() {
+            const page = make()
+            waitForRendering(page)
+            const panel = findChild(page, "forecast_panel")
+            const titles = []
+            for (let i = 0; i < 6; ++i) {
+                const title = findChild(findChild(panel, "forecast_table"), "title_" + i)
+                titles.push(title ? title.text : "<none>")
+            }
+            compare(titles, ["Date", "Source", "Libellé", "Montant", "", "Solde après opération"])
+        }
+
+        function test_long_names_widen_their_columns_data() {
+            const long_name = "Loyer de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-"
+            return [
+                { tag: "rules", card: "RecurringRulesCard", model: "rules", fields: { label: long_name, account: "Courant" },
+                  widened: 0, kept: 1 },
+                { tag: "rules' accounts", card: "RecurringRulesCard", model: "rules",
+                  fields: { label: "Loyer", account: long_name }, widened: 1, kept: 0 },
+                { tag: "payments", card: "UpcomingPaymentsCard", model: "payments",
+                  fields: { label: long_name, account: "Courant" }, widened: 1, kept: 2 },
+                { tag: "forecast", card: "ForecastPanel", model: "entries", fields: { label: long_name }, widened: 2, kept: 1 },
+                { tag: "rules' amounts", card: "RecurringRulesCard", model: "rules",
+                  fields: { label: "Loyer", account: "Courant", amount: "−1 234 567 890,12 €" }, widened: 3, kept: 0,
+                  least: 100 },
+            ]
+        }
+
+        function test_long_names_widen_their_columns(data) {
+            const card = createTemporaryQmlObject("import Quillmoor; " + data.card + " { width: 700; height: 400 }", scene)
+            const base = card.columns.min_widths.slice()
+            const model = createTemporaryQmlObject("import QtQuick; ListModel {}", scene)
+            model.append(Object.assign({ id: "r-1", rule_id: "r-1", date: "05/03/2026", date_iso: "2026-03-05",
+                                         source: "Récurrente", amount: "−1,00 €", balance_after: "0,00 €",
+                                         frequency: "Mensuelle", status: "Prévision", category: "", next_date: "—",
+                                         active: true, due: false, label: "", account: "" }, data.fields))
+            card[data.model] = model
+            verify(card.columns.min_widths[data.widened] > (data.least || 300),
+                   "widened to " + card.columns.min_widths[data.widened])
+            verify(card.columns.min_widths[data.widened] <= 320)
+            compare(card.columns.min_widths[data.kept], base[data.kept])
+        }
+
+        function test_paid_payments_are_not_offered_for_posting() {
+            const model = createTemporaryQmlObject("import QtQuick; ListModel {}", scene)
+            model.append({ rule_id: "r-1", label: "Loyer", account: "Courant", date: "03/02/2026",
+                           date_iso: "2026-02-05", category: "", amount: "−800,00 €", status: "Payée", due: false,
+                           paid: true })
+            model.append({ rule_id: "r-1", label: "Loyer", account: "Courant", date: "05/03/2026",
+                           date_iso: "2026-03-05", category: "", amount: "−800,00 €", status: "Prévision", due: true,
+                           paid: false })
+            const page = make({ payments: model })
+            waitForRendering(page)
+            const paid = findChild(page, "payment_row_0")
+            verify(!paid.show_post)
+            verify(paid.status_badge_success)
+            verify(findChild(page, "payment_row_1").show_post)
+            verify(!findChild(page, "payment_row_1").status_badge_success)
+        }
+
+        function test_the_new_rule_button_stands_on_the_list_tab_only() {
+            const page = make()
+            const button = findChild(page, "new_rule_button")
+            verify(button.visible)
+            mouseClick(findChild(page, "calendar_tab"))
+            compare(page.view_index, 1)
+            verify(!button.visible)
+            page.busy = true
+            verify(!findChild(page, "refreshing_notice").visible)
+            mouseClick(findChild(page, "list_tab"))
+            verify(button.visible)
+            verify(findChild(page, "refreshing_notice").visible)
+        }
+
+        function test_an_empty_rules_table_says_so() {
+            const page = make({ rules: createTemporaryQmlObject("import QtQuick; ListModel {}", scene) })
+            waitForRendering(page)
+            const empty = findChild(page, "rules_empty")
+            verify(empty.visible)
+            compare(empty.text, "Aucune règle récurrente.")
+            page.rules = rule_rows
+            verify(!empty.visible)
         }
     }
 }

@@ -74,10 +74,12 @@ Rectangle {
             textFormat: Text.PlainText
             font.pixelSize: 13
             font.weight: 600
-            elide: Text.ElideRight
+            // An amount is never cut: a long one shrinks to the cell's width.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
             maximumLineCount: 1
             color: marker.kind === 1 ? Theme.success : marker.kind === 2 ? Theme.error
-                 : marker.kind === 3 ? Theme.accent : Theme.violet
+                 : marker.kind === 3 ? Theme.accent : marker.kind === 4 ? Theme.violet : Theme.text
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

@@ -10,12 +10,20 @@ Rectangle {
 
     property alias text: line_edit.text
 
-    // Private: the placeholder and separator of the regional format, the month the popup
-    // shows, and the popup this field showed last.
-    readonly property string pattern_hint: RegionalFormat.locale_index === 0 ? "JJ/MM/AAAA"
-                                         : RegionalFormat.locale_index === 1 ? "MM/DD/YYYY"
-                                         : RegionalFormat.locale_index === 4 ? "TT.MM.JJJJ" : "DD/MM/AAAA"
+    // Private: the placeholder (the regional format's order and separator, written with
+    // the interface language's letters for day, month and year), the separator, the month
+    // the popup shows, and the popup this field showed last.
     readonly property string separator: RegionalFormat.locale_index === 4 ? "." : "/"
+    readonly property string pattern_hint: {
+        //: The letters of a date's day in a typed-date hint, as "JJ/MM/AAAA".
+        const day = qsTr("JJ")
+        //: The letters of a date's month in a typed-date hint.
+        const month = qsTr("MM")
+        //: The letters of a date's year in a typed-date hint.
+        const year = qsTr("AAAA")
+        return RegionalFormat.locale_index === 1 ? [month, day, year].join(root.separator)
+                                                 : [day, month, year].join(root.separator)
+    }
     property var displayed_month: ({ title: "", days: [], month: 0, year: 0 })
     property QQC.Popup popup_handle: null
     // True while a picked day is written, which raises `edited` once, not per edit step.

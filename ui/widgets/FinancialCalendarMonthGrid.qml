@@ -30,8 +30,22 @@ Rectangle {
 
     color: Theme.background
 
-    function day_at(index) {
-        return ListModels.row_at(root.days, index)
+    // A day's record changed in place (a click within the month moves the selection):
+    // the cells read their records again, in the same frame as the day's detail.
+    property int days_revision: 0
+    readonly property QtObject days_object: root.days !== null && typeof root.days === "object"
+                                            && !Array.isArray(root.days) ? root.days : null
+    Connections {
+        target: root.days_object
+        ignoreUnknownSignals: true
+        function onDataChanged() {
+            root.days_revision = root.days_revision + 1
+        }
+    }
+
+    // `revision` is read only so that a binding on the cell follows in-place changes.
+    function day_at(index, revision) {
+        return revision >= 0 ? ListModels.row_at(root.days, index) : null
     }
 
     Item {
@@ -163,7 +177,7 @@ Rectangle {
                             x: index * (root.cell_width + 4)
                             width: root.cell_width
                             height: root.row_height
-                            day: root.day_at(week.index * 7 + index)
+                            day: root.day_at(week.index * 7 + index, root.days_revision)
                             onChosen: (date_key) => root.select_date(date_key)
                         }
                     }

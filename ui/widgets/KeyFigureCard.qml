@@ -6,9 +6,9 @@ import Quillmoor
 // large bold type and a caption under it. 96 px high; the badge shows from 200 px of width
 // and the figure takes 22 px type from 230 px. With `framed` the card draws its own
 // shadowed frame; without it the page's card frame holds it. The figure is an amount and
-// shrinks to fit its width rather than being cut; the title elides. The caption stays on
-// its one line: a long one (a 1280-px window's cards are about 190 px wide) first shrinks,
-// to no less than 10 px, and elides only beyond that.
+// shrinks to fit its width rather than being cut. The title and the caption stay on their
+// one line: a long one (a 1280-px window's cards are about 190 px wide) first shrinks, to
+// no less than 10 px, and elides only beyond that.
 Item {
     id: root
 
@@ -98,6 +98,8 @@ Item {
             font.weight: 600
             color: Theme.text_muted
             verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
             elide: Text.ElideRight
             maximumLineCount: 1
             Accessible.role: Accessible.StaticText

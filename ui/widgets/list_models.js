@@ -20,3 +20,17 @@ function row_at(model, index) {
     }
     return Array.isArray(model) ? model[index] : model.get(index)
 }
+
+// The longest text (by characters) of one field over the rows; "" for no rows.
+function longest_text(model, field) {
+    let longest = ""
+    const count = row_count(model)
+    for (let i = 0; i < count; ++i) {
+        const row = row_at(model, i)
+        const text = row && row[field] !== undefined && row[field] !== null ? String(row[field]) : ""
+        if (text.length > longest.length) {
+            longest = text
+        }
+    }
+    return longest
+}

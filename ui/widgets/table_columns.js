@@ -74,3 +74,22 @@ function alignment(layout, index) {
     }
     return flag(layout ? layout.right_aligned : null, index) ? Qt.AlignRight : Qt.AlignLeft
 }
+
+// A copy of `layout` whose column i is at least `least[i]` wide: a table widens the columns
+// of its users' texts to their longest (the table scrolls sideways when they need more
+// than it has), the record it was given unchanged.
+function with_least_widths(layout, least) {
+    const copy = Object.assign({}, layout)
+    copy.min_widths = []
+    for (let i = 0; i < 6; ++i) {
+        copy.min_widths.push(Math.max(entry(layout ? layout.min_widths : null, i), entry(least, i)))
+    }
+    return copy
+}
+
+// The room a user's text takes in a cell: its one-line width at the cell's size and
+// weight (`advance`, a font metrics' measure) and the cell's padding, up to 320 px, beyond
+// which it wraps onto a second line (two lines of 320 hold the longest label or name).
+function text_room(advance) {
+    return Math.min(Math.ceil(advance) + 12, 320)
+}

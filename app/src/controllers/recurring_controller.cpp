@@ -209,7 +209,10 @@ void RecurringController::load_rules() const {
 
 void RecurringController::apply_rules(MainWindow& window, application::recurring_service::RulesPage loaded) const {
     State& state = *state_;
-    // The editor's choices stand for accounts, not positions: remember which ones.
+    // The editor's and the forecast's choices stand for accounts, not positions: remember which ones.
+    const domain::Account* forecast_chosen = account_at(state, view(window).forecast_account_index());
+    const std::optional<EntityId> forecast_account =
+        forecast_chosen ? std::optional{forecast_chosen->id()} : std::nullopt;
     const domain::Account* chosen = account_at(state, window.get_recurring_editor_choice());
     const std::optional<EntityId> chosen_account = chosen ? std::optional{chosen->id()} : std::nullopt;
     const int destination = window.get_rule_editor_destination_index();
@@ -222,6 +225,7 @@ void RecurringController::apply_rules(MainWindow& window, application::recurring
     state.categories = std::move(loaded.categories);
     state.rules = std::move(loaded.rules);
     state.occurrences = std::move(loaded.occurrences);
+    state.paid = std::move(loaded.paid);
 
     window.set_recurring_labels(transactions_controller::account_choice_labels(state.accounts));
     rebuild_category_choices(window.get_rule_editor_direction());
@@ -248,8 +252,12 @@ void RecurringController::apply_rules(MainWindow& window, application::recurring
         }
     }
 
+    // The forecast stays on its account wherever it now sorts; an account gone leaves the
+    // position, held within the new list.
     const int last = static_cast<int>(state.accounts.size()) - 1;
-    view(window).set_forecast_account_index(std::clamp(view(window).forecast_account_index(), 0, std::max(last, 0)));
+    const int kept = forecast_account ? index_of_id(state.accounts, *forecast_account) : -1;
+    view(window).set_forecast_account_index(
+        kept >= 0 ? kept : std::clamp(view(window).forecast_account_index(), 0, std::max(last, 0)));
     // A hidden page computes nothing: showing it loads it again, forecast included.
     if (window.get_current_page() == MainWindow::Page::scheduled_payments) {
         refresh_forecast(view(window).forecast_account_index(), view(window).forecast_horizon_index());
@@ -269,10 +277,10 @@ void RecurringController::show_lists(MainWindow& window) const {
                                           row.active});
     }
     std::vector<RecurringPaymentData> payments;
-    for (auto& row : payment_rows(state.occurrences, names, today, language)) {
+    for (auto& row : payment_rows(state.occurrences, state.paid, names, today, language)) {
         payments.push_back(RecurringPaymentData{qtext(row.account), qtext(row.amount), qtext(row.category),
                                                 qtext(row.date), qtext(row.date_iso), qtext(row.label),
-                                                qtext(row.rule_id), qtext(row.status), row.due});
+                                                qtext(row.rule_id), qtext(row.status), row.due, row.paid});
     }
     window.set_recurring_rules(std::move(rules));
     window.set_recurring_upcoming(std::move(payments));

@@ -35,7 +35,7 @@ public:
     friend bool operator==(const RecurringRuleData&, const RecurringRuleData&) = default;
 };
 
-// One past or coming occurrence; date_iso is "%Y-%m-%d".
+// One past or coming occurrence; date_iso is "%Y-%m-%d" (the occurrence's own date).
 struct RecurringPaymentData {
     Q_GADGET
     QML_VALUE_TYPE(recurringPaymentData)
@@ -48,6 +48,7 @@ struct RecurringPaymentData {
     Q_PROPERTY(QString rule_id MEMBER rule_id)
     Q_PROPERTY(QString status MEMBER status)
     Q_PROPERTY(bool due MEMBER due)
+    Q_PROPERTY(bool paid MEMBER paid)
 
 public:
     QString account{};
@@ -59,6 +60,7 @@ public:
     QString rule_id{};
     QString status{};
     bool due = false;
+    bool paid = false;  // by a linked transaction; `date` is then that transaction's
 
     friend bool operator==(const RecurringPaymentData&, const RecurringPaymentData&) = default;
 };

@@ -186,13 +186,6 @@ std::string every_screen_checked(const std::string& at) {
 const std::set<std::string> kStillCut = {
     "accounts_host/accounts_page/body/accounts_table/sideways/account_row_#/cell_#/cell_text/text",
     "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/day_detail/card/entry_list/list/detail",
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_card_#/figure_column/caption",
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_card_#/header_row/title",
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_heading",
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/forecast_row_#/cell_#/cell_text/text",
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/title_#",
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/payments_card/payments_list/payment_row_#/cell_#/cell_text/text",
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/rules_card/rules_list/rule_row_#/cell_#/cell_text/text",
     "transactions_host/transactions_page/editor_loader/editor_panel/section_loader/form_column/category_field/frame/field_button/label",
     "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/transaction_row_#/cell_#/cell_text/text",
     "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/table_header/title_#",

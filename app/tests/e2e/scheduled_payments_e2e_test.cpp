@@ -5,7 +5,9 @@
 // occurrences, the forecast, two calendar months, a rule opened from a transaction of
 // the Transactions editor and a deletion; and a mortgage made in the net-worth page's
 // loan form whose monthly payment is posted with its split. All as a person does them on
-// the offscreen window, read back from the report, the screenshots and the data file.
+// the offscreen window, read back from the report, the screenshots and the data file. A
+// transaction linked to a coming rent from the Transactions editor and posted shows that
+// rent as paid.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -66,6 +68,9 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
     const auto field_text = [](const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
     const QDate today = QDate::currentDate();
     const std::string next_month = field_text(QDate(today.year(), today.month(), 1).addMonths(1));
+    // The rent's next occurrence: the same day next month, or that month's last day.
+    const QDate next_rent_day = today.addMonths(1);
+    const std::string next_rent = field_text(next_rent_day);
     const std::string rent_row = "rules_list/*@cell_1=Loyer";
     const std::string saving_row = "rules_list/*@cell_1=Virement · Épargne";
     const std::string script =
@@ -122,6 +127,29 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         step({"report", "calendar_month_title"}) + step({"shot", shot("calendar")}) +
         step({"geometry", "calendar_tab_content"}) + step({"click", "previous_month"}) +
         step({"wait", "calendar_state", "false"}) + step({"report", "calendar_day_summary_text"}) +
+        // Next month's rent paid ahead from the Transactions editor: a planned transaction
+        // linked to that occurrence, then posted. The list shows the occurrence as paid,
+        // on the transaction's day, with no post action.
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+        step({"type", "editor_panel/amount_field", "850,00"}) +
+        step({"type", "editor_panel/label_field", "Loyer d’avance"}) +
+        step({"choose", "editor_panel/status_field", "Prévue"}) +
+        step({"choose", "editor_panel/provenance_choice", "Liée à une échéance"}) +
+        step({"type", "editor_panel/occurrence_date/line_edit", next_rent}) +
+        step({"click", "editor_panel/find_occurrences_button"}) +
+        step({"wait_item", "editor_panel/occurrence_picker", "visible", "true"}) +
+        step({"choose", "editor_panel/occurrence_choice", "#0"}) +
+        step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions_state", "false"}) + step({"click", "rows/*@cell_2=Loyer d’avance"}) +
+        step({"wait", "editor_mode", "1"}) + step({"wait", "transactions_state", "false"}) +
+        step({"choose", "editor_panel/status_field", "Comptabilisée"}) +
+        step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions_state", "false"}) +
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"click", "list_tab"}) + step({"wait_item", "payments_list/*@cell_5=Payée"}) +
+        step({"report_item", "payments_list/*@cell_5=Payée", "cell_1"}) +
+        step({"report_item", "payments_list/*@cell_5=Payée", "show_post"}) +
         // A rule made from a transaction of the Transactions editor.
         step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
@@ -146,6 +174,11 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         EXPECT_EQ(reported(lines, "rule_editor/editor_category.full_label", nth), "Abonnement/factures › Loyer");
         EXPECT_EQ(reported(lines, "rule_editor/editor_start/line_edit.text", nth), field_text(today));
     }
+    EXPECT_EQ(reported(lines, "payments_list/*@cell_5=Payée.cell_1"), field_text(today));
+    EXPECT_EQ(reported(lines, "payments_list/*@cell_5=Payée.show_post"), "false");
+    EXPECT_EQ(stored("SELECT p.occurrence_date || ' ' || t.status FROM planned_provenance p JOIN transactions t "
+                     "ON t.id = p.transaction_id WHERE t.label = 'Loyer d’avance'"),
+              std::vector<std::string>{next_rent_day.toString(Qt::ISODate).toStdString() + " posted"});
     EXPECT_EQ(reported(lines, "rule_editor_label"), "Internet");
     EXPECT_EQ(reported(lines, "rule_editor_amount_text"), "45,90");
     EXPECT_FALSE(reported(lines, "calendar_month_title").empty());

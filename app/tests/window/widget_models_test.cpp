@@ -124,6 +124,45 @@ TEST_F(WidgetModelsTest, CalendarReadsTheFlatDaysAndTheDayEntries) {
     EXPECT_FALSE(find(detail, "empty_state")->property("active").toBool());
 }
 
+// A click within the month changes two day records in place: the frame leaves the old day
+// and lands on the new one at once, as the detail does.
+TEST_F(WidgetModelsTest, ADayRecordChangedInPlaceMovesTheSelectionFrame) {
+    std::vector<CalendarDayData> days;
+    for (int i = 0; i < 42; ++i) {
+        CalendarDayData day;
+        day.date_key = QStringLiteral("2025-06-%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        day.day_number = i + 1;
+        day.in_month = true;
+        day.selected = i == 9;
+        days.push_back(day);
+    }
+    std::unique_ptr<RecordListModel> day_model = make_model(std::move(days));
+    QQuickItem* const grid = create("qrc:/qt/qml/Quillmoor/widgets/FinancialCalendarMonthGrid.qml",
+                                    {{QStringLiteral("width"), 1400},
+                                     {QStringLiteral("height"), 700},
+                                     {QStringLiteral("days"), QVariant::fromValue(day_model.get())}});
+    ASSERT_NE(grid, nullptr);
+    const auto selected = [&](const char* name) { return find(grid, name)->property("is_selected").toBool(); };
+    ASSERT_TRUE(selected("day_9"));
+    struct Step {
+        int from;
+        int to;
+        const char* from_name;
+        const char* to_name;
+    };
+    for (const Step step : {Step{9, 12, "day_9", "day_12"}, Step{12, 40, "day_12", "day_40"}}) {
+        SCOPED_TRACE(step.to_name);
+        auto old_day = day_model->row<CalendarDayData>(step.from);
+        old_day.selected = false;
+        ASSERT_TRUE(update_model_row(*day_model, step.from, old_day));
+        auto new_day = day_model->row<CalendarDayData>(step.to);
+        new_day.selected = true;
+        ASSERT_TRUE(update_model_row(*day_model, step.to, new_day));
+        EXPECT_FALSE(selected(step.from_name));
+        EXPECT_TRUE(selected(step.to_name));
+    }
+}
+
 TEST_F(WidgetModelsTest, DropdownReadsTheWindowsLabelsAndChoices) {
     std::unique_ptr<RecordListModel> labels = make_model(
         std::vector<QString>{QStringLiteral("Aucune catégorie"), QStringLiteral("Alimentation"), QStringLiteral("Loyer")});

@@ -65,48 +65,71 @@ Result<domain::RecurringRule> get_rule(storage::Executor executor, const EntityI
     });
 }
 
+namespace {
+
+// The occurrences still to post and those a linked transaction has paid, from `first` to `last`.
+struct Overview {
+    std::vector<RecurringOccurrence> due;
+    std::vector<PaidOccurrence> paid;
+};
+
+Result<Overview> overview_in(storage::Connection& connection, const EntityId& household_id, CalendarDate first,
+                             CalendarDate last) {
+    auto household = household_service::current_household(connection);
+    if (!household) return fail(household.error());
+    if (household->id() != household_id) return fail(Kind::HouseholdNotCurrent);
+
+    auto archived = rules::archived_rule_ids(connection, household_id);
+    if (!archived) return fail(archived.error());
+    auto effective = rules::effective_rules(connection, household_id);
+    if (!effective) return fail(effective.error());
+
+    std::map<EntityId, std::vector<rules::EffectiveRule>> by_rule;
+    for (auto& row : *effective) {
+        if (archived->contains(row.rule.id())) continue;
+        by_rule[row.rule.id()].push_back(std::move(row));
+    }
+    Overview overview;
+    for (auto& [rule_id, revisions] : by_rule) {
+        auto dates = domain::recurring_occurrences_between(std::move(revisions), first, last);
+        std::move(dates.begin(), dates.end(), std::back_inserter(overview.due));
+    }
+
+    auto posted = rules::posted_occurrences_between(connection, household_id, first, last);
+    if (!posted) return fail(posted.error());
+    // A planned transaction linked to the occurrence and then posted has paid it as a
+    // posting would: it is not due any more, and is listed as paid by that transaction.
+    auto linked = rules::linked_payments_between(connection, household_id, first, last);
+    if (!linked) return fail(linked.error());
+    auto mortgage_months = rules::posted_mortgage_occurrences_between(connection, household_id, first, last);
+    if (!mortgage_months) return fail(mortgage_months.error());
+
+    // Sorted first, so that the paid ones are taken out in the same order.
+    domain::sort_occurrences_by_date_then_rule(overview.due);
+    std::erase_if(overview.due, [&](const RecurringOccurrence& occurrence) {
+        const auto& day = occurrence.occurrence_date;
+        const rules::PostedOccurrence key{occurrence.recurring_rule_id, day};
+        if (posted->contains(key)) return true;
+        const auto payment = std::ranges::lower_bound(*linked, key, {}, &rules::LinkedPayment::occurrence);
+        if (payment != linked->end() && payment->occurrence == key) {
+            overview.paid.push_back(PaidOccurrence{occurrence, payment->transaction_id, payment->transaction_date});
+            return true;
+        }
+        return mortgage_months->contains(rules::PostedMortgageMonth{occurrence.recurring_rule_id,
+                                                                    static_cast<std::int32_t>(day.year()),
+                                                                    static_cast<std::uint8_t>(day.month())});
+    });
+    return overview;
+}
+
+}  // namespace
+
 Result<std::vector<RecurringOccurrence>> schedule_overview(storage::Executor executor, const EntityId& household_id,
                                                            CalendarDate first, CalendarDate last) {
     return executor.read_consistently([&](storage::Connection& connection) -> Result<std::vector<RecurringOccurrence>> {
-        auto household = household_service::current_household(connection);
-        if (!household) return fail(household.error());
-        if (household->id() != household_id) return fail(Kind::HouseholdNotCurrent);
-
-        auto archived = rules::archived_rule_ids(connection, household_id);
-        if (!archived) return fail(archived.error());
-        auto effective = rules::effective_rules(connection, household_id);
-        if (!effective) return fail(effective.error());
-
-        std::map<EntityId, std::vector<rules::EffectiveRule>> by_rule;
-        for (auto& row : *effective) {
-            if (archived->contains(row.rule.id())) continue;
-            by_rule[row.rule.id()].push_back(std::move(row));
-        }
-        std::vector<RecurringOccurrence> occurrences;
-        for (auto& [rule_id, revisions] : by_rule) {
-            auto dates = domain::recurring_occurrences_between(std::move(revisions), first, last);
-            std::move(dates.begin(), dates.end(), std::back_inserter(occurrences));
-        }
-
-        auto posted = rules::posted_occurrences_between(connection, household_id, first, last);
-        if (!posted) return fail(posted.error());
-        // A planned transaction linked to the occurrence and then posted has paid it as a
-        // posting would: it is not due any more.
-        auto linked_paid = rules::linked_paid_occurrences_between(connection, household_id, first, last);
-        if (!linked_paid) return fail(linked_paid.error());
-        auto mortgage_months = rules::posted_mortgage_occurrences_between(connection, household_id, first, last);
-        if (!mortgage_months) return fail(mortgage_months.error());
-
-        std::erase_if(occurrences, [&](const RecurringOccurrence& occurrence) {
-            const auto& day = occurrence.occurrence_date;
-            const rules::PostedOccurrence key{occurrence.recurring_rule_id, day};
-            if (posted->contains(key) || linked_paid->contains(key)) return true;
-            return mortgage_months->contains(rules::PostedMortgageMonth{occurrence.recurring_rule_id,
-                                                                        static_cast<std::int32_t>(day.year()),
-                                                                        static_cast<std::uint8_t>(day.month())});
-        });
-        domain::sort_occurrences_by_date_then_rule(occurrences);
-        return occurrences;
+        auto overview = overview_in(connection, household_id, first, last);
+        if (!overview) return fail(overview.error());
+        return std::move(overview->due);
     });
 }
 
@@ -120,13 +143,14 @@ Result<RulesPage> rules_page(storage::Executor executor, CalendarDate first, Cal
         if (!household) return fail(std::move(household.error()));
         auto rules = rules::list_rules(connection, household->id());
         if (!rules) return fail(std::move(rules.error()));
-        std::vector<RecurringOccurrence> occurrences;
+        Overview overview;
         if (!accounts->empty()) {
-            auto overview = schedule_overview(connection, household->id(), first, last);
-            if (!overview) return fail(std::move(overview.error()));
-            occurrences = std::move(*overview);
+            auto read = overview_in(connection, household->id(), first, last);
+            if (!read) return fail(std::move(read.error()));
+            overview = std::move(*read);
         }
-        return RulesPage{std::move(*accounts), std::move(*categories), std::move(*rules), std::move(occurrences)};
+        return RulesPage{std::move(*accounts), std::move(*categories), std::move(*rules), std::move(overview.due),
+                         std::move(overview.paid)};
     });
 }
 

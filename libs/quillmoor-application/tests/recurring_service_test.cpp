@@ -204,6 +204,32 @@ TEST_F(RecurringServiceTest, AnOccurrencePaidByALinkedPostedTransactionIsNotDue)
     EXPECT_EQ(keys(overview("2024-01-01", "2024-04-30")), expected);
 }
 
+// The page's read lists the occurrences a linked posted transaction paid apart, each with
+// that transaction, by date then rule; still planned or cancelled, a link pays nothing.
+TEST_F(RecurringServiceTest, ThePageListsThePaidOccurrencesWithTheirTransactions) {
+    add_rule("rent", "2024-01-10", -80000);
+    add_rule("gym", "2024-01-05", -3000);
+    add_transaction("rent_feb", "2024-02-09", -80000);
+    link("rent_feb", "rent", "2024-02-10");
+    add_transaction("gym_feb", "2024-02-01", -3000);
+    link("gym_feb", "gym", "2024-02-05");
+    add_transaction("rent_mar", "2024-03-08", -80000);
+    link("rent_mar", "rent", "2024-03-10");
+    arrange_ids("UPDATE transactions SET status = 'posted' WHERE id IN (@rent_feb, @gym_feb)");
+
+    auto page = recurring_service::rules_page(*database, date("2024-01-01"), date("2024-03-31"));
+    ASSERT_TRUE(page) << page.error().debug();
+    std::vector<std::string> paid;
+    for (const auto& payment : page->paid) {
+        paid.push_back(payment.occurrence.occurrence_date.to_iso() + " " + payment.transaction_date.to_iso() +
+                       (payment.transaction_id == id("rent_feb") ? " rent_feb" : payment.transaction_id == id("gym_feb") ? " gym_feb" : " ?"));
+    }
+    EXPECT_EQ(paid, (std::vector<std::string>{"2024-02-05 2024-02-01 gym_feb", "2024-02-10 2024-02-09 rent_feb"}));
+    const std::vector<std::pair<EntityId, std::string>> due = {
+        {id("gym"), "2024-01-05"}, {id("rent"), "2024-01-10"}, {id("gym"), "2024-03-05"}, {id("rent"), "2024-03-10"}};
+    EXPECT_EQ(keys(page->occurrences), due);
+}
+
 TEST_F(RecurringServiceTest, OverviewWindowAndHousehold) {
     add_rule("rent", "2024-01-10", -80000);
     EXPECT_TRUE(overview("2024-03-10", "2024-03-09").empty());

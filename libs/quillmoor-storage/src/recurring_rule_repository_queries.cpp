@@ -36,8 +36,9 @@ constexpr std::string_view kPostedOccurrences =
     "JOIN recurring_rules r ON r.id = p.recurring_rule_id "
     "WHERE r.household_id = ? AND p.occurrence_date BETWEEN ? AND ?";
 // The provenance rows first (one per transaction ever planned), each transaction looked up by id.
-constexpr std::string_view kLinkedPaidOccurrences =
-    "SELECT p.recurring_rule_id, p.occurrence_date FROM planned_provenance p "
+constexpr std::string_view kLinkedPayments =
+    "SELECT p.recurring_rule_id, p.occurrence_date, t.id AS transaction_id, t.transaction_date "
+    "FROM planned_provenance p "
     "CROSS JOIN effective_transactions t ON t.id = p.transaction_id "
     "WHERE p.provenance = 'linked' AND t.household_id = ? AND t.status = 'posted' "
     "AND p.occurrence_date BETWEEN ? AND ?";
@@ -168,9 +169,34 @@ Result<PostedOccurrences> posted_occurrences_between(Executor executor, const En
     return occurrences_in_window(executor, kPostedOccurrences, household_id, first, last);
 }
 
+Result<std::vector<LinkedPayment>> linked_payments_between(Executor executor, const EntityId& household_id,
+                                                           CalendarDate first, CalendarDate last) {
+    auto rows = executor.run([&](Connection& connection) {
+        return query_all(
+            connection, kLinkedPayments,
+            [](const Row& row) -> Result<LinkedPayment> {
+                auto occurrence = posted_occurrence_from_row(row);
+                if (!occurrence) return fail(occurrence.error());
+                auto transaction_id = decode_id_column(row, "transaction_id");
+                if (!transaction_id) return fail(transaction_id.error());
+                auto transaction_date = decode_date_column(row, "transaction_date");
+                if (!transaction_date) return fail(transaction_date.error());
+                return LinkedPayment{*occurrence, *transaction_id, *transaction_date};
+            },
+            household_id.to_string(), stored_date_text(first), stored_date_text(last));
+    });
+    if (!rows) return fail(rows.error());
+    std::ranges::sort(*rows, {}, &LinkedPayment::occurrence);
+    return rows;
+}
+
 Result<PostedOccurrences> linked_paid_occurrences_between(Executor executor, const EntityId& household_id,
                                                           CalendarDate first, CalendarDate last) {
-    return occurrences_in_window(executor, kLinkedPaidOccurrences, household_id, first, last);
+    auto payments = linked_payments_between(executor, household_id, first, last);
+    if (!payments) return fail(payments.error());
+    PostedOccurrences paid;
+    for (const auto& payment : *payments) paid.insert(payment.occurrence);
+    return paid;
 }
 
 Result<PostedMortgageMonths> posted_mortgage_occurrences_between(Executor executor, const EntityId& household_id,

@@ -104,7 +104,8 @@ DayCell day_cell(CalendarDate day, CalendarDate displayed_month, CalendarDate se
             for (const auto& entry : event.entries) to_verify.insert(entry.amount.currency.code());
             continue;
         }
-        if (event.kind == CalendarEventKind::OtherBankMovement || event.entries.empty()) continue;
+        // Every event the day's detail lists counts, an account's opening balance among them.
+        if (event.entries.empty()) continue;
         const std::size_t contributions = event.kind == CalendarEventKind::Transfer ? event.entries.size() : 1;
         for (std::size_t i = 0; i < contributions; ++i) {
             const auto& amount = event.entries[i].amount;

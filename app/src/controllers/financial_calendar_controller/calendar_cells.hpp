@@ -21,7 +21,8 @@ namespace quillmoor::app::controllers::financial_calendar_controller {
 struct CellMarker {
     std::string short_text;  // "≈+1,3M¥" from a thousand units on, else the full text
     std::string full_text;   // "◆ −1 016,00 €"
-    int kind = 0;            // the event kind + 1: 1 income, 2 expense, 3 loan payment, 4 transfer
+    int kind = 0;            // the event kind + 1: 1 income, 2 expense, 3 loan payment, 4 transfer,
+                             // 5 another bank movement (an account's opening balance)
     bool wide = false;       // the full text has more than 18 characters
 
     friend bool operator==(const CellMarker&, const CellMarker&) = default;

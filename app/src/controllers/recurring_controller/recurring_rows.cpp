@@ -3,6 +3,7 @@
 #include "format.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/domain/checked.hpp"
+#include "quillmoor/domain/sort_orders.hpp"
 
 namespace quillmoor::app::controllers::recurring_controller {
 
@@ -91,20 +92,47 @@ std::vector<RuleRow> rule_rows(std::span<const domain::RecurringRule> rules, con
 }
 
 std::vector<PaymentRow> payment_rows(std::span<const domain::RecurringOccurrence> occurrences,
+                                     std::span<const application::recurring_service::PaidOccurrence> paid,
                                      const NameMaps& names, CalendarDate today, DataLanguage language) {
     std::vector<PaymentRow> rows;
-    rows.reserve(occurrences.size());
-    const std::string status{pick_language(forecast_status_texts, language)};
-    for (const auto& occurrence : occurrences) {
+    rows.reserve(occurrences.size() + paid.size());
+    const std::string due_status{pick_language(forecast_status_texts, language)};
+    const std::string paid_status{pick_language(paid_status_texts, language)};
+    const auto row_of = [&](const domain::RecurringOccurrence& occurrence) {
         const auto& destination = occurrence.rule_kind.destination_account_id();
-        rows.push_back(PaymentRow{occurrence.recurring_rule_id.to_string(),
-                                  label_text(occurrence.label, destination.has_value()),
-                                  account_text(names, occurrence.account_id, destination),
-                                  format::format_date(occurrence.occurrence_date), occurrence.occurrence_date.to_iso(),
-                                  category_text(names, occurrence.category_id, language),
-                                  money_text(occurrence.amount.amount_minor, occurrence.amount.currency.code()), status,
-                                  occurrence.occurrence_date <= today});
+        return PaymentRow{occurrence.recurring_rule_id.to_string(),
+                          label_text(occurrence.label, destination.has_value()),
+                          account_text(names, occurrence.account_id, destination),
+                          format::format_date(occurrence.occurrence_date), occurrence.occurrence_date.to_iso(),
+                          category_text(names, occurrence.category_id, language),
+                          money_text(occurrence.amount.amount_minor, occurrence.amount.currency.code()), due_status,
+                          occurrence.occurrence_date <= today};
+    };
+    const auto paid_row_of = [&](const application::recurring_service::PaidOccurrence& payment) {
+        PaymentRow row = row_of(payment.occurrence);
+        row.date = format::format_date(payment.transaction_date);
+        row.status = paid_status;
+        row.due = false;
+        row.paid = true;
+        return row;
+    };
+    // One list by occurrence date then rule, whichever way each occurrence stands.
+    struct Listed {
+        CalendarDate occurrence_date;
+        EntityId recurring_rule_id;
+        PaymentRow row;
+    };
+    std::vector<Listed> listed;
+    listed.reserve(occurrences.size() + paid.size());
+    for (const auto& occurrence : occurrences) {
+        listed.push_back(Listed{occurrence.occurrence_date, occurrence.recurring_rule_id, row_of(occurrence)});
     }
+    for (const auto& payment : paid) {
+        listed.push_back(Listed{payment.occurrence.occurrence_date, payment.occurrence.recurring_rule_id,
+                                paid_row_of(payment)});
+    }
+    domain::sort_occurrences_by_date_then_rule(listed);
+    for (auto& entry : listed) rows.push_back(std::move(entry.row));
     return rows;
 }
 

@@ -9,6 +9,7 @@
 
 #include "language_table.hpp"
 #include "quillmoor/application/error.hpp"
+#include "quillmoor/application/recurring_service.hpp"
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/cash_flow_forecast.hpp"
@@ -23,6 +24,7 @@ namespace quillmoor::app::controllers::recurring_controller {
 inline constexpr LanguageTable uncategorised_texts{"Non catégorisé", "Uncategorized", "Sin categoría",
                                                    "Sem categoria", "Nicht kategorisiert"};
 inline constexpr LanguageTable forecast_status_texts{"Prévision", "Forecast", "Previsión", "Previsão", "Prognose"};
+inline constexpr LanguageTable paid_status_texts{"Payée", "Paid", "Pagada", "Paga", "Bezahlt"};
 inline constexpr LanguageTable weekly_texts{"Hebdomadaire", "Weekly", "Semanal", "Semanal", "Wöchentlich"};
 inline constexpr LanguageTable monthly_texts{"Mensuelle", "Monthly", "Mensual", "Mensal", "Monatlich"};
 inline constexpr LanguageTable yearly_texts{"Annuelle", "Yearly", "Anual", "Anual", "Jährlich"};
@@ -69,6 +71,7 @@ struct PaymentRow {
     std::string amount;
     std::string status;
     bool due = false;
+    bool paid = false;  // by a linked transaction: dated by it, never offered for posting
 
     friend bool operator==(const PaymentRow&, const PaymentRow&) = default;
 };
@@ -80,7 +83,10 @@ struct PaymentRow {
 
 [[nodiscard]] std::vector<RuleRow> rule_rows(std::span<const domain::RecurringRule> rules, const NameMaps& names,
                                              domain::CalendarDate today, DataLanguage language);
+// The occurrences still to post and those a linked transaction paid, both by date then
+// rule, as one list in that order; a paid one shows the day its transaction is dated.
 [[nodiscard]] std::vector<PaymentRow> payment_rows(std::span<const domain::RecurringOccurrence> occurrences,
+                                                   std::span<const application::recurring_service::PaidOccurrence> paid,
                                                    const NameMaps& names, domain::CalendarDate today,
                                                    DataLanguage language);
 

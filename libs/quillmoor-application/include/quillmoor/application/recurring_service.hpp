@@ -56,15 +56,26 @@ struct TransferRuleRequest {
                                                                                  domain::CalendarDate first,
                                                                                  domain::CalendarDate last);
 
+// An occurrence that a posted transaction linked to it has paid, with that transaction.
+struct PaidOccurrence {
+    domain::RecurringOccurrence occurrence;
+    domain::EntityId transaction_id;
+    domain::CalendarDate transaction_date;
+
+    friend bool operator==(const PaidOccurrence&, const PaidOccurrence&) = default;
+};
+
 // What the scheduled-payments page lists, read in one read transaction: the
 // household's accounts (by name, then id) and categories, its rules that are not
 // archived (by start date, then id) and, when it has an account, the unposted
-// occurrences from `first` to `last` (as schedule_overview).
+// occurrences from `first` to `last` (as schedule_overview) and, apart, the occurrences
+// of that window a linked posted transaction has paid (by date, then rule).
 struct RulesPage {
     std::vector<domain::Account> accounts;
     std::vector<domain::Category> categories;
     std::vector<domain::RecurringRule> rules;
     std::vector<domain::RecurringOccurrence> occurrences;
+    std::vector<PaidOccurrence> paid;
 };
 [[nodiscard]] Result<RulesPage> rules_page(storage::Executor executor, domain::CalendarDate first,
                                            domain::CalendarDate last);

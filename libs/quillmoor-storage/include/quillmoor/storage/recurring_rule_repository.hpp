@@ -154,6 +154,21 @@ namespace quillmoor::storage::recurring_rule_repository {
                                                                         domain::CalendarDate first,
                                                                         domain::CalendarDate last);
 
+// One occurrence paid by a posted transaction linked to it, with that transaction.
+struct LinkedPayment {
+    PostedOccurrence occurrence;
+    domain::EntityId transaction_id;
+    domain::CalendarDate transaction_date;
+
+    friend bool operator==(const LinkedPayment&, const LinkedPayment&) = default;
+};
+// The same occurrences as linked_paid_occurrences_between, each with the transaction that
+// paid it, by occurrence.
+[[nodiscard]] Result<std::vector<LinkedPayment>> linked_payments_between(Executor executor,
+                                                                       const domain::EntityId& household_id,
+                                                                       domain::CalendarDate first,
+                                                                       domain::CalendarDate last);
+
 // The months of the household's mortgage-rule postings in the months of `first`
 // to `last` (whole months, both included); postings of other rules never count.
 [[nodiscard]] Result<PostedMortgageMonths> posted_mortgage_occurrences_between(Executor executor,
