@@ -25,14 +25,12 @@ check_colour_literals() {
 # program's own wrappers that give them the theme, and fails if there is one: the toolkit
 # draws them in its own grey whatever the theme.
 themed_wrappers=(widgets/PlainTextButton.qml widgets/ChoiceBox.qml)
-# Still the toolkit's, to be replaced by the program's buttons.
-not_yet_themed=(settings/ImportConfirmDialog.qml budgets/MonthRowButton.qml budgets/BudgetsEmptyState.qml)
 check_toolkit_buttons() {
   local folder=$1 found="" file relative
   while IFS= read -r -d '' file; do
     relative=${file#"$folder"/}
     [[ $relative == tests/* ]] && continue
-    [[ " ${themed_wrappers[*]} ${not_yet_themed[*]} " == *" $relative "* ]] && continue
+    [[ " ${themed_wrappers[*]} " == *" $relative "* ]] && continue
     found+=$(grep -nHE '\bQQC\.(Button|ToolButton|RoundButton|DelayButton|ComboBox)[[:space:]]*\{' "$file" || true)
   done < <(find "$folder" -name '*.qml' -print0 | sort -z)
   if [[ -n "$found" ]]; then
