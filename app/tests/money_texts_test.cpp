@@ -50,7 +50,7 @@ TEST_P(MoneyTexts, EveryPlaceShowsTheOneMoneyText) {
         const QString expected = QString::fromStdString(format::format_money(amount.minor, amount.code, locale));
         SCOPED_TRACE(expected.toStdString());
 
-        const auto accounts = app::controllers::accounts_controller::page_texts(overview_of(amount), 0, locale);
+        const auto accounts = app::controllers::accounts_controller::page_texts(overview_of(amount), amount.code, 0, locale);
         ASSERT_EQ(accounts.rows.size(), 1U);
         EXPECT_EQ(accounts.rows[0].balance_money, expected) << "account row (side bar, accounts table)";
         ASSERT_EQ(accounts.totals.size(), 1U);
