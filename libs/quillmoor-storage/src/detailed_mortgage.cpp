@@ -27,7 +27,8 @@ domain::AmortizationTerms AmortizationTerms::schedule_terms() const {
                                      .first_payment_date = first_payment_date,
                                      .payment_day = payment_day,
                                      .first_period = first_period,
-                                     .insurance = insurance};
+                                     .insurance = insurance,
+                                     .initial_principal = initial_principal};
 }
 
 namespace {
@@ -223,6 +224,7 @@ Result<MortgagePlanRevision> decode_revision(Connection& connection, const Row& 
     auto terms = decode_terms(connection, row, first.liability_id, first.recurring_rule_id, kSelectRevisionInsurance,
                               id->to_string());
     if (!terms) return fail(std::move(terms.error()));
+    terms->initial_principal = first.terms.anchor_principal;
     return MortgagePlanRevision{.id = *id,
                                 .liability_id = first.liability_id,
                                 .recurring_rule_id = first.recurring_rule_id,

@@ -45,7 +45,10 @@ Result<std::vector<ScheduleInstallment>> build_schedule_from_revisions(
     std::vector<ScheduleInstallment> installments;
     for (std::size_t position = 0; position < revisions.size(); ++position) {
         const MortgagePlanRevision& revision = revisions[position];
-        auto schedule = domain::amortization_schedule(revision.terms.schedule_terms());
+        domain::AmortizationTerms terms = revision.terms.schedule_terms();
+        // Every revision charges an initial-rate insurance on the loan's first principal.
+        if (position > 0) terms.initial_principal = revisions.front().terms.anchor_principal;
+        auto schedule = domain::amortization_schedule(terms);
         if (!schedule) return fail(schedule.error());
         if (!fits_chain(revision, position, revisions.front(), installments))
             return fail(ApplicationError::Kind::DetailedMortgageConflict);
