@@ -224,7 +224,6 @@ Result<MortgagePlanRevision> decode_revision(Connection& connection, const Row& 
     auto terms = decode_terms(connection, row, first.liability_id, first.recurring_rule_id, kSelectRevisionInsurance,
                               id->to_string());
     if (!terms) return fail(std::move(terms.error()));
-    terms->initial_principal = first.terms.anchor_principal;
     return MortgagePlanRevision{.id = *id,
                                 .liability_id = first.liability_id,
                                 .recurring_rule_id = first.recurring_rule_id,
