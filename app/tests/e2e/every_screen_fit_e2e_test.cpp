@@ -196,6 +196,8 @@ const std::set<std::string> kStillCut = {
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/upcoming_card/card_face/list_card_list/list_row_#/list_row_title",
     "net_worth_host/net_worth_page/net_worth_editor/editor_title",
     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_overview/list_card_top_assets/list_card_rows",
+    // The same row as the top assets': the car loan typed with its initial amount now counts.
+    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_overview/list_card_top_liabilities/list_card_rows",
     "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/day_detail/card/entry_list/list/detail",
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_card_#/figure_column/caption",
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_card_#/header_row/title",

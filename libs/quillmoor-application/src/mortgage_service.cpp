@@ -308,6 +308,8 @@ Result<MortgagePlanRevision> save_plan_revision(storage::Executor executor, cons
             return fail(std::move(stored.error()));
         }
         if (auto followed = follow_revision(connection, *revision); !followed) return fail(std::move(followed.error()));
+        // As it reads back: the plan's first principal is not stored with it.
+        revision->terms.initial_principal.reset();
         return revision;
     });
 }
