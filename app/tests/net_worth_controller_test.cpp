@@ -33,6 +33,46 @@ TEST_F(NetWorthControllerTest, TheLoadShowsTheFiguresListsAndOwners) {
     EXPECT_EQ(window().get_net_worth_choice_a()->count(), 3);  // none, then the two open assets
 }
 
+TEST_F(NetWorthControllerTest, AFundWhoseHistoryNoLongerReplaysIsNamedOnItsCurrencysCard) {
+    stored_asset("Maison", domain::AssetKind::RealEstate, 25000000);
+    const auto fund = stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
+    ASSERT_TRUE(application::financial_asset_service::record_movement(
+        database(), {.household_id = *storage::parse_uuid_text(household_),
+                     .asset_id = fund.id(),
+                     .account_id = *storage::parse_uuid_text("a0000000-0000-4000-8000-000000000001"),
+                     .effective_date = day("2024-03-01"),
+                     .amount = domain::Money{eur_code(), -50000},
+                     .label = "Retrait",
+                     .operation_key = domain::EntityId::generate(),
+                     .correction_of = std::nullopt}));
+    // Written past the service: 1,00 on 1 February leaves nothing for the 500,00 taken in March.
+    run_sql("INSERT INTO asset_valuations VALUES ('f0000000-0000-4000-8000-000000000002', '" + fund.id().to_string() +
+            "', '2024-02-01', 100, 'EUR')");
+    struct Case {
+        int language;
+        const char* note;
+    };
+    const std::vector<Case> cases = {
+        {0, "Historique de « Fonds » incohérent : non compté."},
+        {1, "History of “Fonds” inconsistent: not counted."},
+        {2, "Historial de «Fonds» incoherente: no contabilizado."},
+        {3, "Histórico de «Fonds» incoerente: não contabilizado."},
+        {4, "Verlauf von „Fonds“ widersprüchlich: nicht gezählt."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        window().set_language_index(c.language);
+        load();
+        EXPECT_EQ(status(), "");
+        ASSERT_EQ(window().get_net_worth_items()->count(), 1);
+        const QString note = window().get_net_worth_items()->row<NetWorthItemData>(0).note;
+        EXPECT_TRUE(note.startsWith(QString::fromUtf8(c.note) + QLatin1Char('\n'))) << note.toStdString();
+        // The figures leave the fund out, as the card says.
+        EXPECT_EQ(window().get_net_worth_trend()->row<NetWorthSummaryData>(0).assets_text,
+                  QString::fromStdString(format::format_money(25000000, "EUR", 0)));
+    }
+}
+
 TEST_F(NetWorthControllerTest, ALoadAskedForWhileOneRunsRunsOnceAfterIt) {
     window().load_net_worth();
     window().load_net_worth();

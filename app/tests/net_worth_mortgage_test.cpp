@@ -148,7 +148,8 @@ TEST_F(NetWorthMortgageTest, AMortgageIsStoredWithTheTermsItsPreviewShowed) {
     EXPECT_TRUE(window().get_detailed_loan_flag_b());
     EXPECT_EQ(window().get_net_worth_delete_name().toStdString(), "Maison");
     EXPECT_TRUE(window().get_net_worth_delete_is_mortgage());
-    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "240");
+    // A change of terms from 05/09/2024 covers the 239 installments left from there.
+    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "239");
     EXPECT_EQ(window().get_detailed_loan_mode(), 0);
     EXPECT_EQ(window().get_loan_form_rate_text().toStdString(), "3,50");
     EXPECT_EQ(window().get_detailed_loan_insurance_value_text().toStdString(), "30,00");
@@ -157,8 +158,9 @@ TEST_F(NetWorthMortgageTest, AMortgageIsStoredWithTheTermsItsPreviewShowed) {
     EXPECT_EQ(window().get_detailed_loan_date_text_b().toStdString(), "05/09/2024");
     EXPECT_EQ(window().get_mortgage_text_b().toStdString(),
               "○ #1 · 05/08/2024 · 3,50 % · 240 m · " + previewed_payment.toStdString());
+    // The owners ticked for the loan stay ticked after its creation.
     EXPECT_EQ(window().get_liability_owner_choices()->count(), 1);
-    EXPECT_FALSE(window().get_liability_owner_choices()->row<OwnerChoiceData>(0).selected);
+    EXPECT_TRUE(window().get_liability_owner_choices()->row<OwnerChoiceData>(0).selected);
 }
 
 TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
@@ -528,8 +530,8 @@ TEST_F(NetWorthMortgageTest, ADetailedPlanTakesANewRevisionOfItsTerms) {
     window().preview_mortgage_plan();
     settle();
     EXPECT_TRUE(window().get_loan_projection_valid());
-    // The form's 240 months run from the change.
-    EXPECT_EQ(window().get_amortization_rows()->count(), 240);
+    // The change covers the 239 installments the plan has left from 05/09/2024.
+    EXPECT_EQ(window().get_amortization_rows()->count(), 239);
     // Without a payment account the change is not even previewed.
     window().set_loan_preview_choice_a(-1);
     window().save_detailed_mortgage();
@@ -544,6 +546,114 @@ TEST_F(NetWorthMortgageTest, ADetailedPlanTakesANewRevisionOfItsTerms) {
                      "mortgage_plan_revisions")[0],
               "2:300");
     EXPECT_NE(window().get_mortgage_text_b().indexOf(QStringLiteral("#2 · 05/09/2024 · 3,00 %")), -1);
+}
+
+// A 25-year loan of 250 000,00 at 3,5 % first paid on 5 July 2022, insured at 0,36 % a
+// year of its initial capital (75,00 a month), revised two years on (today is 15 June 2024).
+TEST_F(NetWorthMortgageTest, ARevisionOfARunningLoanKeepsItsEndItsInsuranceAndMovesItsPayment) {
+    const domain::Currency eur = eur_code();
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur, 25000000},
+                                          .annual_rate_bps = 350,
+                                          .duration_months = 300,
+                                          .first_payment_date = day("2022-07-05"),
+                                          .payment_day = 5,
+                                          .insurance = domain::InitialRateInsurance{36}};
+    const auto schedule = domain::amortization_schedule(terms);
+    ASSERT_TRUE(schedule);
+    auto created = mortgage_service::create_mortgage(
+        database(), {.name = "Maison",
+                     .owners = {*storage::parse_uuid_text(ann_)},
+                     .linked_asset_id = std::nullopt,
+                     .original_principal = terms.principal,
+                     .outstanding_principal = terms.principal,
+                     .monthly_payment = schedule->monthly_payment,
+                     .valuation_date = day("2022-06-01"),
+                     .start_date = day("2022-06-01"),
+                     .duration_months = 300,
+                     .payment_day = 5,
+                     .payment_account_id = *storage::parse_uuid_text(checking_id),
+                     .annual_interest_rate_bps = 350,
+                     .lender = std::nullopt,
+                     .create_scheduled_payment = true,
+                     .terms = terms});
+    ASSERT_TRUE(created) << created.error().debug();
+    const QString id = QString::fromStdString(created->id().to_string());
+    const auto rule_amount = [&] {
+        return column("SELECT CAST(amount_minor AS TEXT) AS v FROM recurring_rules")[0];
+    };
+    // The linked payment debits the installment with its insurance.
+    const std::int64_t installment = schedule->monthly_payment.amount_minor + 7500;
+    EXPECT_EQ(rule_amount(), std::to_string(-installment));
+
+    load();
+    open_liability(id);
+    settle();
+    // Twenty-four installments are behind: the change offers the 276 left, from July.
+    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "276");
+    EXPECT_EQ(window().get_detailed_loan_date_text_b().toStdString(), "05/07/2024");
+    EXPECT_EQ(window().get_detailed_loan_insurance_kind(), 2);
+    EXPECT_EQ(window().get_detailed_loan_insurance_value_text().toStdString(), "0,36");
+
+    // "Voir le tableau d'amortissement" shows the loan's own table: the 24 installments
+    // behind it with their dates, then the coming ones, numbered in the loan.
+    window().preview_amortization_schedule();
+    settle();
+    EXPECT_TRUE(window().get_amortization_schedule_open());
+    const RecordListModel* table = window().get_amortization_rows();
+    ASSERT_EQ(table->count(), 300);
+    struct Row {
+        int index;
+        const char* number;
+        const char* date;
+        const char* insurance;
+    };
+    for (const Row& row : std::vector<Row>{{0, "1", "05/07/2022", "75,00"},
+                                           {23, "24", "05/06/2024", "75,00"},
+                                           {24, "25", "05/07/2024", "75,00"},
+                                           {299, "300", "05/06/2047", "75,00"}}) {
+        SCOPED_TRACE(row.index);
+        const auto data = table->row<AmortizationData>(row.index);
+        EXPECT_EQ(data.number.toStdString(), row.number);
+        EXPECT_EQ(data.date.toStdString(), row.date);
+        EXPECT_EQ(data.insurance.toStdString(), row.insurance);
+    }
+    window().set_amortization_schedule_open(false);
+
+    // The rate alone changes: the loan still ends on 05/06/2047, insured at 75,00.
+    window().set_loan_form_rate_text(QStringLiteral("3"));
+    window().preview_mortgage_plan();
+    settle();
+    ASSERT_TRUE(window().get_loan_projection_valid());
+    EXPECT_EQ(window().get_amortization_rows()->count(), 276);
+    EXPECT_EQ(window().get_loan_projection_date_text().toStdString(), "05/06/2047");
+    EXPECT_EQ(window().get_loan_projection_amount_c().toStdString(), "75,00");
+    const QString revised_payment = window().get_loan_projection_amount_b();
+
+    window().save_detailed_mortgage();
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(column("SELECT duration_months || ' ' || effective_from AS v FROM mortgage_plan_revisions")[0],
+              "276 2024-07-05");
+    // From the revision on, the payment debits the new installment with the same insurance;
+    // the months before keep the first one.
+    const std::int64_t revised = QString(revised_payment).remove(QLatin1Char(',')).toLongLong() + 7500;
+    EXPECT_EQ(rule_amount(), std::to_string(-revised));
+    EXPECT_EQ(column("SELECT group_concat(effective_from || ' ' || amount_minor, '; ') AS v FROM "
+                     "(SELECT * FROM recurring_rule_revisions ORDER BY effective_from)")[0],
+              "2022-07-05 " + std::to_string(-installment) + "; 2024-07-05 " + std::to_string(-revised));
+    EXPECT_EQ(column("SELECT end_date AS v FROM recurring_rules")[0], "2047-06-05");
+
+    // Reopened, the next change starts from August with one installment fewer, and
+    // every installment of the stored plan keeps its 75,00 of insurance.
+    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "275");
+    EXPECT_EQ(window().get_detailed_loan_date_text_b().toStdString(), "05/08/2024");
+    auto plan = storage::detailed_mortgage::load_plan(database(), created->id());
+    ASSERT_TRUE(plan);
+    auto stored = storage::mortgage_schedule::build_schedule_from_revisions(*plan);
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->size(), 300U);
+    EXPECT_EQ(stored->back().row.date, day("2047-06-05"));
+    for (const auto& item : *stored) EXPECT_EQ(item.row.insurance.amount_minor, 7500) << item.installment_number;
 }
 
 TEST_F(NetWorthMortgageTest, AnotherAssetsMovementIsNeverReversedAndAHistoryOpensWithoutTheOldBadge) {
@@ -591,7 +701,7 @@ TEST_F(NetWorthMortgageTest, LoanAmountsTypedAsTheFormsShowThemAreSaved) {
     EXPECT_EQ(column("SELECT CAST(insurance_fixed_minor AS TEXT) AS v FROM mortgage_amortization_terms"),
               std::vector<std::string>{"103000"});
 
-    window().deselect_owner(QString::fromStdString(ann_));
+    // The owner ticked for the mortgage is still ticked for the next debt.
     window().set_net_worth_editor_mode(3);
     window().create_liability(QStringLiteral("Prêt auto"), 1, QStringLiteral("EUR"), QStringLiteral("8 000,00"),
                               QStringLiteral("01/02/2024"), 0, {}, {}, {}, {}, {}, {}, {}, -1, false);

@@ -278,9 +278,10 @@ TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenI
               std::vector<std::string>{"240 350 " +
                                        QDate(first.year(), first.month(), 5).toString(Qt::ISODate).toStdString() +
                                        " 5 20000000"});
-    // The new rate is a revision of its own; the first terms stay as they were.
+    // The new rate is a revision of its own from the second installment, over the 239
+    // installments left, so the loan still ends when it did; the first terms stay as they were.
     EXPECT_EQ(stored("SELECT annual_rate_bps || ' ' || duration_months FROM mortgage_plan_revisions"),
-              std::vector<std::string>{"320 240"});
+              std::vector<std::string>{"320 239"});
     EXPECT_EQ(stored("SELECT p.display_name FROM liability_owners o JOIN persons p ON p.id = o.person_id"),
               std::vector<std::string>{"Ann"});
 

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QRect>
 #include <QtGui/QColor>
@@ -167,6 +168,125 @@ TEST_F(NetWorthScreenTest, AFundsMovementIsReversedAndTheOverviewShowsTheFigures
         inside = accent;
     }
     EXPECT_EQ(bars, 12);
+}
+
+// A household entered through the screens: a house and a painting valued six months
+// ago, a mortgage running for two months and then revised, a car loan typed with its
+// initial amount three months ago, and the painting archived today. The page's figures
+// and its twelve trend values add up as the household's months did.
+TEST_F(NetWorthScreenTest, AHouseholdAddsUpInItsFiguresAndItsTrend) {
+    const QDate today = QDate::currentDate();
+    const QDate this_month(today.year(), today.month(), 1);
+    const auto text = [](QDate date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
+    const QDate valued = this_month.addMonths(-6);
+    const QDate borrowed = this_month.addMonths(-3);
+    const QDate mortgage_start = this_month.addMonths(-2);
+    const QDate first_payment(this_month.addMonths(-1).year(), this_month.addMonths(-1).month(), 5);
+    // The change of terms runs from the first installment on or after today after the
+    // first one's month: the installments before it stay as they were.
+    int behind = 1;
+    while (first_payment.addMonths(behind) < today) ++behind;
+
+    const auto new_asset = [&](const std::string& name, const std::string& kind, const std::string& value) {
+        return step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
+               step({"type", "net_worth_editor/asset_name_field", name}) +
+               step({"choose", "net_worth_editor/asset_kind_choice", kind}) +
+               step({"type", "net_worth_editor/asset_valuation_date_field", text(valued)}) +
+               step({"type", "net_worth_editor/asset_value_field", value}) +
+               step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
+               step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_state", "false"});
+    };
+    const std::string form = "net_worth_editor/liability_loan_parameters/";
+    const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
+    const std::string script =
+        first_user_steps() + step({"click", "nav_accounts"}) +
+        step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
+        step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Courant"}) +
+        step({"click", "editor_panel/owner_0"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+        new_asset("Maison", "Immobilier", "300000") + step({"wait", "net_worth_assets", "1"}) +
+        new_asset("Tableau", "Bien précieux", "5000") + step({"wait", "net_worth_assets", "2"}) +
+        // The mortgage: 200 000,00 over 20 years at 3,5 %, paid on the 5th.
+        step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
+        step({"wait", "liability_form_kind_index", "0"}) +
+        step({"type", form + "loan_name_row/field", "Prêt maison"}) +
+        step({"type", form + "borrowed_principal_row/field", "200000"}) +
+        step({"type", form + "start_date_row/field/line_edit", text(mortgage_start)}) +
+        step({"type", form + "duration_row/field", "240"}) + step({"type", form + "rate_row/field", "3,5"}) +
+        step({"scroll", "net_worth_editor/editor_body", "450"}) +
+        step({"type", form + "first_installment_row/field/line_edit", text(first_payment)}) +
+        step({"choose", form + "payment_account_row/field", "#0"}) +
+        step({"type", form + "payment_day_row/field", "5"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) + step({"scroll", "net_worth_editor/editor_body", "1100"}) +
+        step({"click", "net_worth_editor/liability_owner_0"}) +
+        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"}) +
+        // Revised: the rate alone changes, from the next installment.
+        step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
+        step({"wait", "detailed_loan_flag_a", "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"wait_item", stored_form + "rate_row/field"}) + step({"report", "loan_form_duration_text"}) +
+        step({"type", stored_form + "rate_row/field", "3,2"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) + step({"report", "loan_projection_date_text"}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"report", "net_worth_status_text"}) +
+        // The car loan: its initial amount and start typed, nothing valued.
+        step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
+        step({"choose", "net_worth_editor/liability_kind_row/field", "Crédit auto"}) +
+        step({"wait", "liability_form_kind_index", "1"}) +
+        step({"type", "net_worth_editor/liability_name_row/field", "Voiture"}) +
+        step({"type", "net_worth_editor/initial_amount_row/field", "12000"}) +
+        step({"type", "net_worth_editor/initial_date_row/field/line_edit", text(borrowed)}) +
+        // The owner ticked for the mortgage is still ticked.
+        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_liabilities", "2"}) + step({"wait", "net_worth_state", "false"}) +
+        // The painting, archived today.
+        step({"click", "net_worth_management/asset_row_1"}) + step({"wait", "net_worth_editor_mode", "2"}) +
+        step({"click", "net_worth_editor/archive_item"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_state", "false"}) +
+        step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) +
+        step({"wait_item", "net_worth_page/chart_card_EUR"}) + step({"net_worth_figures"}) +
+        step({"shot", shot("household")});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "net_worth_status_text"), "");
+    // 240 installments, of which `behind` are before the change: the change covers the rest
+    // and the loan still ends on its 240th installment.
+    EXPECT_EQ(reported(lines, "loan_form_duration_text"), std::to_string(240 - behind));
+    EXPECT_EQ(reported(lines, "loan_projection_date_text"), text(first_payment.addMonths(239)));
+    EXPECT_EQ(stored("SELECT annual_rate_bps || ' ' || duration_months FROM mortgage_plan_revisions"),
+              std::vector<std::string>{"320 " + std::to_string(240 - behind)});
+    EXPECT_EQ(stored("SELECT end_date FROM recurring_rules"),
+              std::vector<std::string>{first_payment.addMonths(239).toString(Qt::ISODate).toStdString()});
+    EXPECT_EQ(stored("SELECT group_concat(name, ',') FROM assets WHERE archived = 1"),
+              std::vector<std::string>{"Tableau"});
+
+    std::vector<std::string> figures;
+    for (const auto& line : lines) {
+        if (!line.fields.empty() && line.fields[0] == "net_worth_figures") figures = line.fields;
+    }
+    ASSERT_EQ(figures.size(), 3U);
+    const auto euros = [](std::int64_t minor) { return format::format_money(minor, "EUR", 0); };
+    EXPECT_EQ(figures[1], "EUR;" + euros(0) + ";" + euros(30000000) + ";" + euros(21200000) + ";" + euros(8800000));
+    // The month ends from eleven months back, then today: the house and the painting from
+    // six months back, the car loan from three, the mortgage from two; the painting leaves
+    // today's value only.
+    std::vector<std::string> trend;
+    for (int j = 0; j < 11; ++j) {
+        const QDate month_end = this_month.addMonths(j - 10).addDays(-1);
+        std::int64_t net = 0;
+        if (month_end >= valued) net += 30500000;
+        if (month_end >= borrowed) net -= 1200000;
+        if (month_end >= mortgage_start) net -= 20000000;
+        trend.push_back(euros(net));
+    }
+    trend.push_back(euros(8800000));
+    std::string expected;
+    for (const auto& value : trend) expected += (expected.empty() ? "" : ";") + value;
+    EXPECT_EQ(figures[2], expected);
 }
 
 }  // namespace

@@ -341,6 +341,26 @@ private:
             report_(line.join(QLatin1Char('|')));
             return Outcome::done;
         }
+        if (verb == QLatin1String("net_worth_figures")) {
+            // Each currency's headline figures, then its twelve trend values, as the page binds them.
+            QStringList line{QStringLiteral("net_worth_figures")};
+            const RecordListModel* const summaries = window.get_net_worth_trend();
+            for (int i = 0; summaries != nullptr && i < summaries->count(); ++i) {
+                const auto row = summaries->row<NetWorthSummaryData>(i);
+                line << QStringList{row.currency, row.accounts_text, row.assets_text, row.liabilities_text, row.net_text}
+                            .join(QLatin1Char(';'));
+            }
+            const RecordListModel* const cards = window.get_net_worth_items();
+            for (int i = 0; cards != nullptr && i < cards->count(); ++i) {
+                QStringList points;
+                for (const QVariant& point : cards->row<NetWorthItemData>(i).points) {
+                    points << point.value<ChartTickData>().text;
+                }
+                line << points.join(QLatin1Char(';'));
+            }
+            report_(line.join(QLatin1Char('|')));
+            return Outcome::done;
+        }
         if (verb == QLatin1String("shot")) {
             const QImage image = view.grabWindow();
             if (image.isNull() || !image.save(field.value(1))) return failed(QStringLiteral("no screenshot"));

@@ -5,6 +5,7 @@
 
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
+#include "quillmoor/application/recurring_service.hpp"
 #include "quillmoor/domain/recurring.hpp"
 #include "quillmoor/storage/asset_repository.hpp"
 #include "quillmoor/storage/category_repository.hpp"
@@ -74,11 +75,24 @@ Result<void> check_owners(storage::Executor executor, const domain::Household& h
     return {};
 }
 
-// The dates and category of the linked payment at creation.
+// What the linked payment debits each month for a detailed plan: the level payment
+// with the insurance of its first installment, negated.
+Result<Money> linked_payment_amount(const domain::AmortizationSchedule& schedule) {
+    // A schedule always has at least one installment.
+    auto total = Money::checked_add(schedule.monthly_payment, schedule.rows.front().insurance);
+    if (!total) return fail(total.error());
+    auto negated = Money::checked_neg(*total);
+    if (!negated) return fail(negated.error());
+    return *negated;
+}
+
+// The dates and category of the linked payment at creation, and for a detailed
+// plan its amount.
 struct RuleWindow {
     CalendarDate start;
     CalendarDate end;
     std::optional<domain::Category> category;
+    std::optional<Money> amount;
 };
 
 Result<RuleWindow> creation_window(storage::Executor executor, const domain::Household& household,
@@ -89,7 +103,9 @@ Result<RuleWindow> creation_window(storage::Executor executor, const domain::Hou
         // A detailed loan's payments follow its own schedule, never a category.
         auto schedule = domain::amortization_schedule(*request.terms);
         if (!schedule) return fail(schedule.error());
-        return RuleWindow{request.terms->first_payment_date, schedule->last_payment_date, std::nullopt};
+        auto amount = linked_payment_amount(*schedule);
+        if (!amount) return fail(std::move(amount.error()));
+        return RuleWindow{request.terms->first_payment_date, schedule->last_payment_date, std::nullopt, *amount};
     }
     auto start = domain::next_installment_date(request.start_date, request.payment_day);
     if (!start) return fail(start.error());
@@ -132,7 +148,8 @@ Result<domain::Liability> create_in(storage::Connection& connection, const NewMo
         auto window = creation_window(connection, *household, request);
         if (!window) return fail(std::move(window.error()));
         auto built = domain::RecurringRule::create(EntityId::generate(), household->id(), *account,
-                                                   scheduled_payment_label(liability->name()), *amount,
+                                                   scheduled_payment_label(liability->name()),
+                                                   window->amount.value_or(*amount),
                                                    window->category, domain::RecurringFrequency::Monthly,
                                                    window->start, window->end, outstanding.amount_minor > 0);
         if (!built) return fail(built.error());
@@ -236,11 +253,30 @@ Result<MortgagePlanRevision> prepare_in(storage::Connection& connection, const P
         .first_installment_number = reference->installment_number,
         .reference_valuation_id = latest->id(),
         .terms = stored_terms(request.terms, liability->id(), last.recurring_rule_id, anchor)};
+    revision.terms.initial_principal = plan->front().terms.anchor_principal;
     plan->push_back(revision);
     if (auto rebuilt = storage::mortgage_schedule::build_schedule_from_revisions(*plan); !rebuilt) {
         return fail(std::move(rebuilt.error()));
     }
     return revision;
+}
+
+// The linked payment takes the revision's installment, account and end from the
+// revision's first installment on; the months before keep what they debited.
+Result<void> follow_revision(storage::Connection& connection, const MortgagePlanRevision& revision) {
+    auto schedule = domain::amortization_schedule(revision.terms.schedule_terms());
+    if (!schedule) return fail(schedule.error());
+    auto amount = linked_payment_amount(*schedule);
+    if (!amount) return fail(std::move(amount.error()));
+    auto stored = recurring_service::get_rule(connection, revision.recurring_rule_id);
+    if (!stored) return fail(std::move(stored.error()));
+    const domain::RecurringRule& rule = *stored;
+    auto revised = domain::RecurringRule::from_row(rule.id(), rule.household_id(), revision.payment_account_id,
+                                                   rule.label(), *amount, std::nullopt, rule.frequency(),
+                                                   rule.start_date(), schedule->last_payment_date, rule.active());
+    if (!revised) return fail(revised.error());
+    return storage::recurring_rule_repository::update_rule(connection, revised->with_stored_kind(rule.rule_kind()),
+                                                           revision.effective_from);
 }
 
 }  // namespace
@@ -271,6 +307,9 @@ Result<MortgagePlanRevision> save_plan_revision(storage::Executor executor, cons
         if (auto stored = storage::detailed_mortgage::insert_plan_revision(connection, *revision); !stored) {
             return fail(std::move(stored.error()));
         }
+        if (auto followed = follow_revision(connection, *revision); !followed) return fail(std::move(followed.error()));
+        // As it reads back: the plan's first principal is not stored with it.
+        revision->terms.initial_principal.reset();
         return revision;
     });
 }

@@ -86,21 +86,30 @@ public:
         return {};
     }
 
-    Result<std::vector<CurrencyNetWorth>> totals(bool leave_out_archived) const {
+    // An archived item is left out of the point dated today, and of every point on
+    // or after the day it was archived when that day is known.
+    Result<std::vector<CurrencyNetWorth>> totals(CalendarDate date, bool today,
+                                                 const net_worth_dashboard::ArchiveDates& archived_on) const {
+        const auto left_out = [&](const EntityKey& key, bool archived) {
+            if (!archived) return false;
+            if (today) return true;
+            const auto found = archived_on.find(key.entity);
+            return found != archived_on.end() && found->second <= date;
+        };
         std::map<Currency, CurrencySums> sums;
         for (const auto& [key, account] : accounts_) {
             if (auto added = add(sums[account.currency].accounts, account.balance); !added) return fail(added.error());
         }
         for (const auto& [key, row] : assets_) {
-            if (leave_out_archived && row->archived) continue;
+            if (left_out(key, row->archived)) continue;
             if (auto added = add(sums[row->currency].assets, row->amount); !added) return fail(added.error());
         }
         for (const auto& [key, row] : liabilities_) {
-            if (leave_out_archived && row->archived) continue;
+            if (left_out(key, row->archived)) continue;
             if (auto added = add(sums[row->currency].liabilities, row->amount); !added) return fail(added.error());
         }
         for (const auto& [key, state] : financial_) {
-            if (!state.value.is_known() || (leave_out_archived && state.archived)) continue;
+            if (!state.value.is_known() || left_out(key, state.archived)) continue;
             if (auto added = add(sums[state.currency].assets, state.value.value()->amount_minor); !added) {
                 return fail(added.error());
             }
@@ -199,7 +208,7 @@ Result<std::vector<CalendarDate>> trend_dates(CalendarDate today) {
 }
 
 Result<std::vector<NetWorthPoint>> compute(std::span<const CalendarDate> dates, CalendarDate today,
-                                           std::vector<NetWorthHistoryRow> rows) {
+                                           std::vector<NetWorthHistoryRow> rows, const ArchiveDates& archived_on) {
     for (std::size_t i = 0; i < dates.size(); ++i) {
         if (dates[i] > today || (i > 0 && dates[i] <= dates[i - 1])) return fail(Kind::DashboardDateRangeOutOfBounds);
     }
@@ -212,7 +221,7 @@ Result<std::vector<NetWorthPoint>> compute(std::span<const CalendarDate> dates, 
         for (; next < rows.size() && rows[next].date <= date; ++next) {
             if (auto applied = sweep.apply(rows[next]); !applied) return fail(std::move(applied.error()));
         }
-        auto totals = sweep.totals(date == today);
+        auto totals = sweep.totals(date, date == today, archived_on);
         if (!totals) return fail(std::move(totals.error()));
         points.push_back(NetWorthPoint{date, std::move(*totals)});
     }
@@ -222,7 +231,7 @@ Result<std::vector<NetWorthPoint>> compute(std::span<const CalendarDate> dates, 
 Result<std::vector<NetWorthPoint>> monthly_trend(CalendarDate today, std::vector<NetWorthHistoryRow> rows) {
     auto dates = trend_dates(today);
     if (!dates) return fail(std::move(dates.error()));
-    return compute(*dates, today, std::move(rows));
+    return compute(*dates, today, std::move(rows), {});
 }
 
 Result<Money> gross_account_holdings(std::span<const NetWorthHistoryRow> rows, const CurrencyNetWorth& section,

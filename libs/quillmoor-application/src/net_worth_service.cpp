@@ -180,6 +180,20 @@ Result<NetWorthScreen> screen(storage::Executor executor, CalendarDate today) {
         auto rows = storage::net_worth_trend::rows_at_dates(connection, id, *dates);
         if (!rows) return fail(std::move(rows.error()));
         page.rows = std::move(*rows);
+        // The lists show such a debt owing its initial amount, as the totals count it.
+        for (const auto& liability : page.liabilities) {
+            const auto& initial = liability.original_amount();
+            if (!initial || initial->amount_minor <= 0) continue;
+            if (liability.start_date() && today < *liability.start_date()) continue;
+            const bool valued = std::ranges::any_of(page.liability_values, [&](const domain::LiabilityValuation& value) {
+                return value.liability_id() == liability.id();
+            });
+            if (valued) continue;
+            auto value = domain::LiabilityValuation::create(EntityId::generate(), liability,
+                                                            liability.start_date().value_or(today), *initial);
+            if (!value) return fail(value.error());
+            page.liability_values.push_back(std::move(*value));
+        }
         auto totals = totals_from_rows(page.rows, page.assets, page.liabilities, today, true);
         if (!totals) return fail(std::move(totals.error()));
         page.totals = std::move(*totals);
@@ -211,7 +225,9 @@ Result<NetWorthScreen> screen(storage::Executor executor, CalendarDate today) {
         for (const auto& row : page.rows) {
             if (!unreadable.contains(row.entity)) readable.push_back(row);
         }
-        auto trend = net_worth_dashboard::compute(*dates, today, std::move(readable));
+        auto archived_on = storage::net_worth_trend::archive_dates(connection, id);
+        if (!archived_on) return fail(std::move(archived_on.error()));
+        auto trend = net_worth_dashboard::compute(*dates, today, std::move(readable), *archived_on);
         if (!trend) return fail(std::move(trend.error()));
         page.trend = std::move(*trend);
 
@@ -225,13 +241,19 @@ Result<NetWorthScreen> screen(storage::Executor executor, CalendarDate today) {
 Result<std::vector<NetWorthPoint>> trend(storage::Executor executor, CalendarDate today) {
     auto dates = net_worth_dashboard::trend_dates(today);
     if (!dates) return fail(std::move(dates.error()));
+    net_worth_dashboard::ArchiveDates archived_on;
     auto rows = executor.read_consistently([&](Connection& connection) -> Result<std::vector<NetWorthHistoryRow>> {
         auto household = household_service::current_household(connection);
         if (!household) return fail(std::move(household.error()));
-        return storage::net_worth_trend::rows_at_dates(connection, household->id(), *dates);
+        auto found = storage::net_worth_trend::rows_at_dates(connection, household->id(), *dates);
+        if (!found) return fail(std::move(found.error()));
+        auto days = storage::net_worth_trend::archive_dates(connection, household->id());
+        if (!days) return fail(std::move(days.error()));
+        archived_on = std::move(*days);
+        return found;
     });
     if (!rows) return fail(std::move(rows.error()));
-    return net_worth_dashboard::compute(*dates, today, std::move(*rows));
+    return net_worth_dashboard::compute(*dates, today, std::move(*rows), archived_on);
 }
 
 Result<AssetHistory> asset_history(storage::Executor executor, const EntityId& asset_id, CalendarDate as_of) {

@@ -135,8 +135,9 @@ TEST_F(CreateMortgageTest, LinkedPaymentFollowsWhatIsOwedAndTheHouseholdsCategor
 
 TEST_F(CreateMortgageTest, DetailedLoanPaysFromItsFirstToItsLastInstallmentWithoutCategory) {
     const auto loan = create(testing::detailed_loan());
+    // The installment with its 20,00 of insurance, as each occurrence debits it.
     EXPECT_EQ(rows("SELECT start_date, end_date, category_id, amount_minor = -(SELECT monthly_payment_minor FROM "
-                   "mortgage_details) FROM recurring_rules"),
+                   "mortgage_details) - 2000 FROM recurring_rules"),
               (std::vector<std::vector<std::string>>{{"2024-02-05", "2044-01-05", "NULL", "1"}}));
     EXPECT_EQ(value("SELECT recurring_rule_id = (SELECT id FROM recurring_rules) FROM mortgage_amortization_terms"),
               "1");

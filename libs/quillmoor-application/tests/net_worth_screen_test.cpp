@@ -140,6 +140,94 @@ TEST_F(NetWorthScreenTest, AFundWhoseHistoryNoLongerReplaysIsLeftOutNotFatal) {
     EXPECT_EQ(page->totals, *figures);
 }
 
+// The liabilities' figure on a date, EUR.
+std::int64_t owed_on(const std::vector<CurrencyNetWorth>& totals) { return totals.back().liabilities.amount_minor; }
+
+TEST_F(NetWorthScreenTest, ADebtTypedWithItsInitialAmountOwesItFromItsStartUntilAValuation) {
+    // 12 000,00 borrowed on 1 March, no valuation yet; a debt with neither start nor
+    // valuation owes its 500,00 from always.
+    arrange_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
+                "archived) VALUES (@typed, @home, 'Voiture', 'car_loan', 'EUR', 1200000, '2024-03-01', 0),"
+                "(@undated, @home, 'Ami', 'other_debt', 'EUR', 50000, NULL, 0);"
+                "INSERT INTO liability_owners VALUES (@typed, @ann, 0), (@undated, @ann, 0);");
+    struct Case {
+        const char* day;
+        std::int64_t owed;
+    };
+    const auto check = [&](const std::vector<Case>& cases) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.day);
+            EXPECT_EQ(owed_on(totals(c.day)), c.owed);
+        }
+    };
+    check({{"2024-02-29", 400000 + 50000}, {"2024-03-01", 400000 + 50000 + 1200000}});
+    auto page = nws::screen(*database, date("2024-04-30"));
+    ASSERT_TRUE(page) << page.error().debug();
+    EXPECT_EQ(page->totals.totals.back().liabilities, eur(400000 + 50000 + 1200000));
+    // The trend's bars (which count the later debt's 0,99 from its valuation) too.
+    EXPECT_EQ(page->trend.back().totals.back().liabilities.amount_minor, 400000 + 99 + 50000 + 1200000);
+    EXPECT_EQ(page->trend[page->trend.size() - 2].totals.back().liabilities.amount_minor, 400000 + 99 + 50000 + 1200000);
+    EXPECT_EQ(page->trend[page->trend.size() - 3].totals.back().liabilities.amount_minor, 400000 + 99 + 50000);
+    // The lists show what the totals count.
+    std::map<domain::EntityId, std::int64_t> listed;
+    for (const auto& value : page->liability_values) listed[value.liability_id()] = value.outstanding().amount_minor;
+    EXPECT_EQ(listed[id("typed")], 1200000);
+    EXPECT_EQ(listed[id("undated")], 50000);
+
+    // A valuation says otherwise from its day on; the months before keep the initial amount.
+    arrange_sql("INSERT INTO liability_valuations VALUES (@v1, @typed, '2024-05-01', 1100000, 'EUR'),"
+                "(@v2, @undated, '2024-05-01', 0, 'EUR');");
+    check({{"2024-04-30", 400000 + 50000 + 1200000}, {"2024-05-01", 400000 + 1100000}});
+}
+
+TEST_F(NetWorthScreenTest, AnArchivedItemStaysInThePastBarsUpToTheDayItWasArchived) {
+    // The house and the car loan, archived on 15 April; the painting archived before
+    // days were kept leaves only today's bar, as it did.
+    arrange_sql("UPDATE assets SET archived = 1 WHERE id = @house;"
+                "UPDATE liabilities SET archived = 1 WHERE id = @loan;"
+                "UPDATE asset_archive_days SET archived_on = '2024-04-15';"
+                "UPDATE liability_archive_days SET archived_on = '2024-04-15';");
+    auto page = nws::screen(*database, date("2024-06-30"));
+    ASSERT_TRUE(page) << page.error().debug();
+    ASSERT_EQ(page->trend.size(), 12U);
+    struct Case {
+        std::size_t point;
+        const char* day;
+        std::int64_t assets;
+        std::int64_t liabilities;
+    };
+    // The bars count the car and the later debt from their valuations on 1 January.
+    const std::vector<Case> cases = {
+        {6, "2024-01-31", 20000000 + 900000 + 300000 + 50000, 400000 + 99},
+        {8, "2024-03-31", 21000000 + 900000 + 300000 + 50000, 400000 + 99},
+        {9, "2024-04-30", 900000 + 300000 + 50000, 99},
+        {10, "2024-05-31", 900000 + 300000 + 50000, 99},
+        {11, "2024-06-30", 900000 + 300000, 99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        const auto& point = page->trend[c.point];
+        EXPECT_EQ(point.date, date(c.day));
+        EXPECT_EQ(point.totals.back().assets.amount_minor, c.assets);
+        EXPECT_EQ(point.totals.back().liabilities.amount_minor, c.liabilities);
+    }
+}
+
+TEST_F(NetWorthScreenTest, ArchivingKeepsTheDayItHappened) {
+    ASSERT_TRUE(asset_service::archive_asset(*database, id("house")));
+    const auto kept = [&](const std::string& name) {
+        return value("SELECT coalesce((SELECT CASE WHEN d.archived_on = date('now', 'localtime') THEN 'today' ELSE "
+                     "d.archived_on END FROM asset_archive_days d WHERE d.asset_id = a.id), 'none') FROM assets a "
+                     "WHERE a.name = '" + name + "'");
+    };
+    EXPECT_EQ(kept("House"), "today");
+    EXPECT_EQ(kept("Painting"), "none");  // archived by the fixture's insert
+    // Stored again while archived, an item keeps its day.
+    arrange_sql("UPDATE asset_archive_days SET archived_on = '2024-04-15';");
+    ASSERT_TRUE(asset_service::archive_asset(*database, id("house")));
+    EXPECT_EQ(kept("House"), "2024-04-15");
+}
+
 TEST_F(NetWorthScreenTest, TheScreenReadsEveryListAndEachAssetsValueToday) {
     ASSERT_TRUE(financial_asset_service::record_movement(*database, {.household_id = id("home"),
                                                                      .asset_id = id("fund"),

@@ -131,7 +131,8 @@ std::expected<std::int64_t, AmortizationError> period_insurance(const Amortizati
                           [](const NoInsurance&) -> Result { return 0; },
                           [](const FixedInsurance& fixed) -> Result { return fixed.amount.amount_minor; },
                           [&](const InitialRateInsurance& initial) -> Result {
-                              return rate_of(terms.principal.amount_minor, initial.rate_bps);
+                              const Money& base = terms.initial_principal.value_or(terms.principal);
+                              return rate_of(base.amount_minor, initial.rate_bps);
                           },
                           [&](const OutstandingRateInsurance& outstanding) -> Result {
                               return rate_of(opening_minor, outstanding.rate_bps);
@@ -203,6 +204,10 @@ std::expected<AmortizationSchedule, AmortizationError> amortization_schedule(con
     const auto first_date = amortization::installment_date(terms.first_payment_date, terms.payment_day, 0);
     if (!first_date || *first_date != terms.first_payment_date) return fail(Kind::InvalidDate);
     if (auto ok = validate_insurance(terms); !ok) return std::unexpected(ok.error());
+    if (terms.initial_principal && (terms.initial_principal->currency != terms.principal.currency ||
+                                    terms.initial_principal->amount_minor < 1)) {
+        return fail(Kind::InvalidPrincipal);
+    }
     if (auto ok = validate_first_period(terms); !ok) return std::unexpected(ok.error());
     const auto level = amortization::level_payment(principal, rate, months);
     if (!level) return std::unexpected(level.error());

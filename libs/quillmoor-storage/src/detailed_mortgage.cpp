@@ -27,7 +27,8 @@ domain::AmortizationTerms AmortizationTerms::schedule_terms() const {
                                      .first_payment_date = first_payment_date,
                                      .payment_day = payment_day,
                                      .first_period = first_period,
-                                     .insurance = insurance};
+                                     .insurance = insurance,
+                                     .initial_principal = initial_principal};
 }
 
 namespace {

@@ -45,7 +45,14 @@ Result<std::vector<ScheduleInstallment>> build_schedule_from_revisions(
     std::vector<ScheduleInstallment> installments;
     for (std::size_t position = 0; position < revisions.size(); ++position) {
         const MortgagePlanRevision& revision = revisions[position];
-        auto schedule = domain::amortization_schedule(revision.terms.schedule_terms());
+        domain::AmortizationTerms terms = revision.terms.schedule_terms();
+        // Every revision charges an initial-rate insurance on the loan's first principal
+        // (a revision in another currency is refused below).
+        const domain::Money& first_principal = revisions.front().terms.anchor_principal;
+        if (position > 0 && terms.principal.currency == first_principal.currency) {
+            terms.initial_principal = first_principal;
+        }
+        auto schedule = domain::amortization_schedule(terms);
         if (!schedule) return fail(schedule.error());
         if (!fits_chain(revision, position, revisions.front(), installments))
             return fail(ApplicationError::Kind::DetailedMortgageConflict);

@@ -45,12 +45,21 @@ FROM accounts AS a
 WHERE a.household_id = ?1
 UNION ALL)sql";
 
+// A debt typed with its initial amount owes it from its start (from always without
+// one) until a valuation says otherwise: one row of that amount on that day, unless a
+// valuation already gives the debt on or before it.
 constexpr std::string_view kDebtRowsSql = R"sql(
 UNION ALL
 SELECT 'liabilities', lv.liability_id, lv.valuation_date, lv.outstanding_minor, lv.currency, l.archived, 0
 FROM effective_liability_valuations AS lv
 JOIN liabilities AS l ON l.id = lv.liability_id
 WHERE l.household_id = ?1 AND lv.valuation_date <= ?2
+UNION ALL
+SELECT 'liabilities', l.id, coalesce(l.start_date, '0001-01-01'), l.original_amount_minor, l.currency, l.archived, 0
+FROM liabilities AS l
+WHERE l.household_id = ?1 AND l.original_amount_minor > 0 AND coalesce(l.start_date, '0001-01-01') <= ?2
+    AND NOT EXISTS (SELECT 1 FROM effective_liability_valuations AS lv
+                    WHERE lv.liability_id = l.id AND lv.valuation_date <= coalesce(l.start_date, '0001-01-01'))
 )sql";
 
 // Every row but the entries': the accounts' zero rows, the assets', the debts'.
@@ -129,7 +138,40 @@ Result<void> append_entry_sums(Connection& connection, const std::string& househ
     return {};
 }
 
+constexpr std::string_view kArchiveDatesSql = R"sql(
+SELECT a.id AS id, d.archived_on AS archived_on
+FROM asset_archive_days AS d JOIN assets AS a ON a.id = d.asset_id
+WHERE a.household_id = ?1 AND a.archived = 1
+UNION ALL
+SELECT l.id, d.archived_on
+FROM liability_archive_days AS d JOIN liabilities AS l ON l.id = d.liability_id
+WHERE l.household_id = ?1 AND l.archived = 1
+)sql";
+
 }  // namespace
+
+Result<std::unordered_map<EntityId, CalendarDate>> archive_dates(Executor executor, const EntityId& household) {
+    struct Archived {
+        EntityId id;
+        CalendarDate on;
+    };
+    auto rows = executor.run([&](Connection& connection) {
+        return query_all(
+            connection, kArchiveDatesSql,
+            [](const Row& row) -> Result<Archived> {
+                auto id = decode_id_column(row, "id");
+                if (!id) return fail(std::move(id.error()));
+                auto on = decode_date_column(row, "archived_on");
+                if (!on) return fail(std::move(on.error()));
+                return Archived{*id, *on};
+            },
+            household.to_string());
+    });
+    if (!rows) return fail(std::move(rows.error()));
+    std::unordered_map<EntityId, CalendarDate> dates;
+    for (const auto& row : *rows) dates.insert_or_assign(row.id, row.on);
+    return dates;
+}
 
 Result<std::vector<NetWorthHistoryRow>> rows_at_dates(Executor executor, const EntityId& household,
                                                       std::span<const CalendarDate> dates) {

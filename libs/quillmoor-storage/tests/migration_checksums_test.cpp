@@ -116,6 +116,8 @@ constexpr Pin kReleased[] = {
      "96e0ca52caa49fc96327d3ffbc24b83043cc556f22ed82511e1d00264c15a4480b5886d18d68151048ab5543d77af408"},
     {48, "0048_account_opening_index.sql",
      "c66805f51a8ab873356423b92bd1371bfbeb8d6cc86b1911f48a0aee3621f831df2feb4a739ab29ad1f607be9ec91174"},
+    {49, "0049_archive_dates.sql",
+     "6820cb88dd0d3da2ff60e6ba936ced3afba243faf6e177c63f510f21343f03739d318b9bb1415ada4bc30b99386e7af1"},
 };
 
 TEST(MigrationChecksums, EveryReleasedMigrationKeepsItsExactBytes) {

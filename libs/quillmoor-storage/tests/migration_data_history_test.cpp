@@ -20,7 +20,7 @@ using testing::TestDb;
 using testing::with_uuids;
 using Rows = std::vector<std::vector<std::string>>;
 
-constexpr std::int64_t kLatest = 48;
+constexpr std::int64_t kLatest = 49;
 
 
 Rows schema_of(TestDb& db) {

@@ -209,6 +209,12 @@ std::optional<CalendarDate> next_installment_date(
     return std::nullopt;
 }
 
+std::size_t installments_from(std::span<const storage::mortgage_schedule::ScheduleInstallment> installments,
+                              CalendarDate from) {
+    return static_cast<std::size_t>(std::ranges::count_if(
+        installments, [&](const storage::mortgage_schedule::ScheduleInstallment& item) { return item.row.date >= from; }));
+}
+
 QString terms_summary_text(const MortgagePlanRevision& revision) {
     return rate_text(revision.terms.annual_rate_bps) + QStringLiteral(" % · ") +
            QString::number(revision.terms.duration_months) + QStringLiteral(" m · ") + revision_payment(revision, true);
@@ -232,18 +238,39 @@ QString terms_history_text(std::span<const MortgagePlanRevision> revisions, Cale
     return lines.join(QLatin1Char('\n'));
 }
 
+namespace {
+
+AmortizationData amortization_row(const domain::AmortizationRow& row, std::uint64_t number) {
+    return AmortizationData{.closing = plain(row.remaining_principal),
+                            .date = date_text(row.date),
+                            .insurance = plain(row.insurance),
+                            .interest = plain(row.interest),
+                            .number = QString::number(number),
+                            .opening = plain(row.opening_principal),
+                            .principal = plain(row.principal),
+                            .total = plain(row.payment)};
+}
+
+}  // namespace
+
 std::vector<AmortizationData> amortization_rows(const domain::AmortizationSchedule& schedule) {
     std::vector<AmortizationData> rows;
     rows.reserve(schedule.rows.size());
-    for (const auto& row : schedule.rows) {
-        rows.push_back(AmortizationData{.closing = plain(row.remaining_principal),
-                                        .date = date_text(row.date),
-                                        .insurance = plain(row.insurance),
-                                        .interest = plain(row.interest),
-                                        .number = QString::number(row.number),
-                                        .opening = plain(row.opening_principal),
-                                        .principal = plain(row.principal),
-                                        .total = plain(row.payment)});
+    for (const auto& row : schedule.rows) rows.push_back(amortization_row(row, row.number));
+    return rows;
+}
+
+std::vector<AmortizationData> stored_plan_rows(
+    std::span<const storage::mortgage_schedule::ScheduleInstallment> stored, std::uint32_t first_changed,
+    const domain::AmortizationSchedule& change) {
+    std::vector<AmortizationData> rows;
+    rows.reserve(stored.size() + change.rows.size());
+    for (const auto& item : stored) {
+        if (item.installment_number >= first_changed) break;
+        rows.push_back(amortization_row(item.row, item.installment_number));
+    }
+    for (const auto& row : change.rows) {
+        rows.push_back(amortization_row(row, std::uint64_t{row.number} + first_changed - 1));
     }
     return rows;
 }

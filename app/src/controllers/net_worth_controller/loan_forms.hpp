@@ -91,6 +91,9 @@ struct LoanFormFields {
 [[nodiscard]] std::optional<domain::CalendarDate> next_installment_date(
     std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate effective,
     domain::CalendarDate today);
+// How many installments fall on or after `from`.
+[[nodiscard]] std::size_t installments_from(
+    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate from);
 // "3,30 % · 240 m · 1 234,56" of one revision (a payment of 0 when its terms give no
 // schedule).
 [[nodiscard]] QString terms_summary_text(const storage::detailed_mortgage::MortgagePlanRevision& revision);
@@ -116,6 +119,11 @@ struct ProjectionTexts {
                                                const domain::AmortizationSchedule& schedule);
 // The schedule's rows, one per installment, amounts without sign.
 [[nodiscard]] std::vector<AmortizationData> amortization_rows(const domain::AmortizationSchedule& schedule);
+// A stored loan's table: its installments before `first_changed` as stored, numbered
+// in the whole loan, then the rows of the terms that run from `first_changed` on.
+[[nodiscard]] std::vector<AmortizationData> stored_plan_rows(
+    std::span<const storage::mortgage_schedule::ScheduleInstallment> stored, std::uint32_t first_changed,
+    const domain::AmortizationSchedule& change);
 
 // The account at `index` of the list the loan forms offered; none outside it.
 [[nodiscard]] std::optional<domain::EntityId> account_at(std::span<const domain::Account> accounts, int index);

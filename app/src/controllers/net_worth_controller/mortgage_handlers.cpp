@@ -4,6 +4,7 @@
 
 #include <QtCore/QStringList>
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -191,12 +192,15 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
             if (view->revisions.empty()) return;
             const auto& last = view->revisions.back();
             const auto& terms = last.terms;
+            const auto next = next_installment_date(view->installments, last.effective_from, today);
+            // A change of terms runs from the next installment: it offers the installments
+            // the plan has left from there, so a change of rate alone keeps the end date.
+            const std::size_t left = next ? installments_from(view->installments, *next) : terms.duration_months;
             window.set_loan_form_rate_text(rate_text(terms.annual_rate_bps));
-            window.set_loan_form_duration_text(QString::number(terms.duration_months));
+            window.set_loan_form_duration_text(QString::number(left));
             window.set_detailed_loan_mode(0);
             window.set_loan_form_payment_day_text(QString::number(terms.payment_day));
             window.set_loan_preview_choice_a(position_of(accounts, last.payment_account_id).value_or(-1));
-            const auto next = next_installment_date(view->installments, last.effective_from, today);
             window.set_detailed_loan_date_text_a(next ? today_text(*next) : QString());
             window.set_detailed_loan_date_text_b(next ? today_text(*next) : QString());
             std::visit(
@@ -214,8 +218,10 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
                         window.set_detailed_loan_insurance_kind(3);
                         window.set_detailed_loan_insurance_value_text(rate_text(insurance.rate_bps));
                     } else {
+                        // The amounts of the installments the change would cover.
                         QStringList amounts;
-                        for (const auto& amount : insurance.amounts) amounts << plain(amount);
+                        const std::size_t skipped = insurance.amounts.size() - std::min(left, insurance.amounts.size());
+                        for (std::size_t i = skipped; i < insurance.amounts.size(); ++i) amounts << plain(insurance.amounts[i]);
                         window.set_detailed_loan_insurance_kind(4);
                         window.set_detailed_loan_insurance_text_b(amounts.join(QLatin1Char(';')));
                     }
@@ -370,20 +376,31 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
     }
     window->set_mortgage_form_mode(false);
     window->set_loan_projection_valid(false);
-    context_.runner->spawn([self = *this, terms = std::move(*terms), change, id, account, generation] {
+    context_.runner->spawn([self = *this, terms = std::move(*terms), change, id, account, generation, open_schedule] {
         Result<ProjectionTexts> texts = [&]() -> Result<ProjectionTexts> {
             domain::AmortizationTerms projected = terms;
+            std::optional<std::uint32_t> first_changed;
+            const CalendarDate today = self.today_();
             if (change) {
                 // The plan's own outstanding principal at the change is the new terms' anchor.
                 auto revision = mortgage_service::prepare_plan_revision(
                     self.database_,
-                    {.liability_id = *id, .payment_account_id = *account, .terms = terms, .today = self.today_()});
+                    {.liability_id = *id, .payment_account_id = *account, .terms = terms, .today = today});
                 if (!revision) return application::fail(std::move(revision.error()));
                 projected = revision->terms.schedule_terms();
+                first_changed = revision->first_installment_number;
             }
             auto schedule = domain::amortization_schedule(projected);
             if (!schedule) return application::fail(schedule.error());
-            return projection_texts(projected, *schedule);
+            ProjectionTexts projection = projection_texts(projected, *schedule);
+            if (open_schedule && first_changed) {
+                // A stored loan's table is its own: the installments behind it as stored,
+                // numbered in the loan, then those the form's terms would give.
+                auto stored = mortgage_service::editor_view(self.database_, *id, today);
+                if (!stored) return application::fail(std::move(stored.error()));
+                projection.rows = stored_plan_rows(stored->installments, *first_changed, *schedule);
+            }
+            return projection;
         }();
         self.context_.post([self, texts = std::move(texts), generation](MainWindow& window) mutable {
             // A newer projection answers a schedule asked for meanwhile.
@@ -475,11 +492,7 @@ void NetWorthController::create_detailed_mortgage() const {
             error = created.error();
         }
         self.context_.post([self, error, id, session](MainWindow& window) {
-            State& state = *self.state_;
-            if (!error) {
-                state.liability_owners.clear();
-                window.set_liability_owner_choices(owner_choices(state.persons, state.liability_owners));
-            }
+            // The owners ticked stay ticked: the next loan of the same people starts from them.
             self.finish_mortgage_write(window, error, id, session);
         });
     });

@@ -111,6 +111,19 @@ QString composition_note(const application::NetWorthComposition& composition, in
     return text_of(pick(otherwise, language));
 }
 
+}  // namespace
+
+QString unreadable_asset_note(std::string_view name, int language) {
+    static constexpr Labels note{"Historique de « %1 » incohérent : non compté.",
+                                 "History of “%1” inconsistent: not counted.",
+                                 "Historial de «%1» incoherente: no contabilizado.",
+                                 "Histórico de «%1» incoerente: não contabilizado.",
+                                 "Verlauf von „%1“ widersprüchlich: nicht gezählt."};
+    return text_of(pick(note, language)).arg(QString::fromStdString(std::string{name}));
+}
+
+namespace {
+
 std::optional<CalendarDate> loan_end(const application::mortgage_service::MortgageSummary* mortgage,
                                      const application::mortgage_service::LoanScheduleInfo* schedule) {
     if (schedule != nullptr) return schedule->last_due_date;
@@ -510,6 +523,17 @@ application::Result<ScreenRows> build_screen_rows(const application::net_worth_s
         auto composition = dashboard::asset_class_groups(total, *gross, screen.assets, screen.asset_values);
         if (!composition) return std::unexpected(std::move(composition.error()));
         rows.cards.push_back(chart_card(total, screen.trend, *composition, language));
+        // A fund left out of the figures says so on its currency's card.
+        QStringList notes;
+        for (const auto& unreadable : screen.totals.unreadable_assets) {
+            const auto asset = std::ranges::find_if(screen.assets, [&](const auto& a) { return a.id() == unreadable; });
+            if (asset == screen.assets.end() || asset->currency() != total.currency) continue;
+            notes << unreadable_asset_note(asset->name(), language);
+        }
+        if (!notes.isEmpty()) {
+            notes << rows.cards.back().note;
+            rows.cards.back().note = notes.join(QLatin1Char('\n'));
+        }
     }
     const CurrencyNetWorth* primary = nullptr;
     for (const auto& total : totals) {

@@ -156,6 +156,10 @@ struct ScreenRows {
 [[nodiscard]] QVariantList net_worth_axis_ticks(domain::int128 base, domain::int128 span,
                                                 const domain::Currency& currency);
 
+// The line of a currency's chart card naming an asset whose history no longer
+// replays, so the card's figures leave it out.
+[[nodiscard]] QString unreadable_asset_note(std::string_view name, int language);
+
 // The chart card of one currency: twelve trend bars on a 0-1000 grid, five ticks,
 // month labels, the composition ring and its footer.
 [[nodiscard]] NetWorthItemData chart_card(const application::CurrencyNetWorth& section,

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "quillmoor/application/error.hpp"
@@ -74,17 +75,20 @@ namespace net_worth_service {
 namespace net_worth_dashboard {
 
 using storage::NetWorthHistoryRow;
+using ArchiveDates = std::unordered_map<domain::EntityId, domain::CalendarDate>;
 
 // The last days of the eleven months before today's month, then today.
 [[nodiscard]] Result<std::vector<domain::CalendarDate>> trend_dates(domain::CalendarDate today);
 
 // One point per date, in one forward sweep over the rows sorted once. The dates
 // must rise strictly and none may pass today (DashboardDateRangeOutOfBounds).
-// At the point dated today archived assets and liabilities are left out; at
-// earlier points they still count.
+// Archived assets and liabilities count at the points before the day they were
+// archived (`archived_on`, by id) and are left out from that day on; one archived
+// on an unknown day is left out of the point dated today only.
 [[nodiscard]] Result<std::vector<NetWorthPoint>> compute(std::span<const domain::CalendarDate> dates,
                                                          domain::CalendarDate today,
-                                                         std::vector<NetWorthHistoryRow> rows);
+                                                         std::vector<NetWorthHistoryRow> rows,
+                                                         const ArchiveDates& archived_on = {});
 
 // The trend dates of today, then compute over them.
 [[nodiscard]] Result<std::vector<NetWorthPoint>> monthly_trend(domain::CalendarDate today,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -38,7 +39,7 @@ struct FixedInsurance {
     Money amount;
     friend bool operator==(const FixedInsurance&, const FixedInsurance&) = default;
 };
-// "initial_rate": a twelfth of the annual rate on the loan's principal, every month.
+// "initial_rate": a twelfth of the annual rate on the loan's initial principal, every month.
 struct InitialRateInsurance {
     std::uint32_t rate_bps = 0;
     friend bool operator==(const InitialRateInsurance&, const InitialRateInsurance&) = default;
@@ -71,6 +72,9 @@ struct AmortizationTerms {
     std::uint8_t payment_day = 0;
     FirstPeriod first_period = OrdinaryFirstPeriod{};
     InsuranceTerms insurance = NoInsurance{};
+    // The loan's initial principal when these terms continue a plan from a later
+    // installment: an initial-rate insurance stays on it, not on `principal`.
+    std::optional<Money> initial_principal;
 };
 
 struct AmortizationRow {

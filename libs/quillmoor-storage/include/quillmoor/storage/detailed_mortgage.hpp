@@ -31,6 +31,10 @@ struct AmortizationTerms {
     std::uint8_t payment_day = 0;
     FirstPeriod first_period = domain::OrdinaryFirstPeriod{};
     MortgageInsurance insurance = domain::NoInsurance{};
+    // A prepared revision's: the anchor principal of the plan's first terms, which an
+    // initial-rate insurance is charged on. Not stored: the schedule of a stored plan
+    // takes it from the plan's first terms.
+    std::optional<domain::Money> initial_principal;
 
     // The same terms as the schedule computation takes them.
     [[nodiscard]] domain::AmortizationTerms schedule_terms() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "quillmoor/domain/calendar_date.hpp"
@@ -30,5 +31,10 @@ namespace quillmoor::storage::net_worth_trend {
 [[nodiscard]] Result<std::vector<NetWorthHistoryRow>> asset_rows(Executor executor, const domain::EntityId& household,
                                                                  const domain::EntityId& asset,
                                                                  domain::CalendarDate through);
+
+// The day each archived asset and debt of the household was archived, for those
+// that have one (items archived before days were kept have none).
+[[nodiscard]] Result<std::unordered_map<domain::EntityId, domain::CalendarDate>> archive_dates(
+    Executor executor, const domain::EntityId& household);
 
 }  // namespace quillmoor::storage::net_worth_trend
