@@ -53,9 +53,6 @@ Item {
             x: 0
             y: 0
             width: column.width
-            // The line above the share: a long name takes two lines there, in a smaller size
-            // when it needs it, never cut.
-            height: 22
             text: root.record ? root.record.label : ""
             textFormat: Text.PlainText
             font.pixelSize: root.large_text ? 13 : 11

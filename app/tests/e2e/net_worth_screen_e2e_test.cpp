@@ -202,7 +202,7 @@ TEST_F(NetWorthScreenTest, AHouseholdAddsUpInItsFiguresAndItsTrend) {
         first_user_steps() + step({"click", "nav_accounts"}) +
         step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
         step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Courant"}) +
-        step({"click", "editor_panel/owner_0"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
         step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
         step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +

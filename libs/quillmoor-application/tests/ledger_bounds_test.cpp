@@ -159,11 +159,12 @@ TEST_F(LedgerBoundsTest, AnUnconfirmedOpeningMovesBackToAnEarlierEntryInTheSameW
                            "WHERE t.transaction_kind = 'account_opening'"),
                       (std::vector<std::vector<std::string>>{{"1", c.opening_after, "1", "100000"}}));
             expect_day_sums_kept();
-            // A statement of the entry's day now counts the opening.
-            EXPECT_EQ(value("SELECT (SELECT sum(amount_minor) FROM transaction_entries e JOIN transactions t ON "
+            // A statement of the entry's day now counts both the opening and the entry (a
+            // deposit to a fund takes money out of the account: the sum alone tells nothing).
+            EXPECT_EQ(value("SELECT count(*) FROM transaction_entries e JOIN transactions t ON "
                             "t.id = e.transaction_id WHERE e.account_id = @main AND t.transaction_date <= "
-                            "'2024-03-05') > 90000"),
-                      "1");
+                            "'2024-03-05'"),
+                      "2");
         }
     }
 }
