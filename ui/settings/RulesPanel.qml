@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/list_models.js" as ListModels
+import "../widgets/table_columns.js" as TableColumns
 
 // The automatic rules: what a rule does, the form that adds one (label text 2 : category
 // 1, then the button), the status line and the rules with their delete action.
@@ -17,15 +19,36 @@ Item {
     signal add_category_rule(string label_part, int category_choice)
     signal delete_category_rule(string rule_id)
 
-    readonly property var columns: ({
+    // The texts and the categories take the room of the longest one, up to a bound; the
+    // table then scrolls sideways rather than cut them.
+    readonly property var columns: TableColumns.with_least_widths(root.base_columns, [
+        TableColumns.text_room(body_metrics.advanceWidth(ListModels.longest_text(root.category_rules, "pattern"))),
+        TableColumns.text_room(emphasis_metrics.advanceWidth(ListModels.longest_text(root.category_rules, "category_label"))),
+        0, 0, 0, 0])
+    // The looked-for text and the category share the free width 2 : 3. The actions column
+    // holds the 34 px delete button 16 px from the row's end; its title, "Aktionen" at its
+    // longest, takes 53 px, so 64 px holds it in every language.
+    readonly property var base_columns: ({
         centered: [false, false, false, false, false, false],
-        flex: [2, 1, 0, 0, 0, 0],
-        min_widths: [0, 0, 0, 0, 0, 0],
+        flex: [2, 3, 0, 0, 0, 0],
+        min_widths: [160, 160, 0, 0, 0, 0],
         right_aligned: [false, false, false, false, false, false],
-        actions_width: 100
+        actions_width: 64
     })
     readonly property bool has_rules: root.category_rules !== null && root.category_rules.count > 0
     readonly property real form_share: Math.max(0, root.width - add_button.width - 24)
+
+    // A row sets its category (the emphasis column) in the heavier weight.
+    FontMetrics {
+        id: body_metrics
+        font.pixelSize: 14
+        font.weight: 400
+    }
+    FontMetrics {
+        id: emphasis_metrics
+        font.pixelSize: 14
+        font.weight: 600
+    }
 
     Column {
         id: column
@@ -122,45 +145,42 @@ Item {
             border.color: Theme.separator
             clip: true
 
-            TableHeader {
-                id: rules_header
-                objectName: "rules_header"
-                x: 1
-                y: 1
-                width: rules_frame.width - 20
-                height: 38
-                first_title: qsTr("Le libellé contient")
-                second_title: qsTr("Catégorie")
-                columns: root.columns
-            }
-
-            Text {
-                objectName: "rules_empty"
-                visible: !root.has_rules
-                x: 16
-                y: rules_header.y + rules_header.height + 8
-                width: rules_frame.width - 32
-                text: qsTr("Aucune règle pour l’instant.")
-                textFormat: Text.PlainText
-                color: Theme.text_muted
-            }
-
             ListView {
                 id: rules_list
                 objectName: "rules_list"
-                visible: root.has_rules
                 x: 1
-                y: rules_header.y + rules_header.height
+                y: 1
                 width: rules_frame.width - 2
-                height: Math.max(0, rules_frame.height - y - 1)
+                height: Math.max(0, rules_frame.height - 2)
                 clip: true
+                boundsBehavior: Flickable.StopAtBounds
                 model: root.category_rules
-                QQC.ScrollBar.vertical: QQC.ScrollBar {}
+                // Narrower than its columns need, the table scrolls sideways rather than cut them.
+                contentWidth: TableColumns.table_width(root.columns, rules_list.width)
+                flickableDirection: Flickable.AutoFlickDirection
+                QQC.ScrollBar.horizontal: QQC.ScrollBar {
+                    objectName: "horizontal_bar"
+                    policy: rules_list.contentWidth > rules_list.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+                }
+                QQC.ScrollBar.vertical: QQC.ScrollBar {
+                    policy: rules_list.contentHeight > rules_list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+                }
+                // The header scrolls sideways with the rows, so titles stay over their columns.
                 // qmllint disable unqualified
+                header: TableHeader {
+                    objectName: "rules_header"
+                    width: rules_list.contentWidth
+                    height: 38
+                    first_title: qsTr("Le libellé contient")
+                    second_title: qsTr("Catégorie")
+                    columns: root.columns
+                }
                 delegate: TableRow {
                     id: rule_row
+                    required property int index
                     required property var model
-                    width: rules_list.width - 18
+                    objectName: "rule_row_" + rule_row.index
+                    width: rules_list.contentWidth
                     columns: root.columns
                     cell_1: rule_row.model.pattern
                     cell_2: rule_row.model.category_label
@@ -168,6 +188,17 @@ Item {
                     onRemove: root.delete_category_rule(rule_row.model.id)
                 }
                 // qmllint enable unqualified
+            }
+
+            Text {
+                objectName: "rules_empty"
+                visible: !root.has_rules
+                x: 16
+                y: rules_list.y + 38 + 8
+                width: rules_frame.width - 32
+                text: qsTr("Aucune règle pour l’instant.")
+                textFormat: Text.PlainText
+                color: Theme.text_muted
             }
         }
     }

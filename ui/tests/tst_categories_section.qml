@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as QQC
 import QtTest
 import Quillmoor
 
@@ -456,6 +457,106 @@ Item {
             section.category_rules = null
             verify(findChild(panel, "rules_empty").visible)
             compare(findChild(panel, "rules_empty").text, "Aucune règle pour l’instant.")
+        }
+
+        function rules_panel(properties) {
+            const section = make(Object.assign({ categories_tab_index: 3 }, properties))
+            const panel = findChild(section, "rules_loader").item
+            verify(panel)
+            waitForRendering(panel)
+            return panel
+        }
+
+        // The looked-for text and the category are at least 160 px and share the free width
+        // 2 : 3, the actions 64 px; a panel narrower than that scrolls sideways, its header
+        // and rows as wide as the columns.
+        function test_rules_columns_follow_the_record_data() {
+            return [
+                { tag: "wide", width: 1052, content: 1050, pattern: 160 + 2 * 642 / 5, category: 160 + 3 * 642 / 5 },
+                { tag: "narrow", width: 400, content: 160 + 160 + 64 + 24, pattern: 160, category: 160 },
+            ]
+        }
+
+        function test_rules_columns_follow_the_record(data) {
+            const panel = rules_panel({ width: data.width, category_rules: rules })
+            const list = findChild(panel, "rules_list")
+            compare(list.width, data.width - 2)
+            compare(list.contentWidth, data.content)
+            const header = list.headerItem
+            compare(header.objectName, "rules_header")
+            compare(header.width, data.content)
+            compare(header.columns.min_widths, [160, 160, 0, 0, 0, 0])
+            compare(header.columns.flex, [2, 3, 0, 0, 0, 0])
+            compare(header.columns.actions_width, 64)
+            const row = list.itemAtIndex(0)
+            compare(row.width, data.content)
+            compare(row.columns, header.columns)
+            fuzzyCompare(findChild(row, "cell_0").width, data.pattern, 0.01)
+            fuzzyCompare(findChild(row, "cell_1").width, data.category, 0.01)
+            fuzzyCompare(findChild(header, "title_0").width, data.pattern - 12, 0.01)
+            fuzzyCompare(findChild(header, "title_1").width, data.category - 12, 0.01)
+            compare(findChild(header, "title_0").horizontalAlignment, Text.AlignLeft)
+            compare(findChild(header, "title_1").horizontalAlignment, Text.AlignLeft)
+            compare(findChild(row, "cell_2").width, 0)
+            // The delete button stands inside the actions column.
+            const remove = findChild(row, "delete_action")
+            verify(remove.x >= row.actions_start && remove.x + remove.item.width <= row.width - 12,
+                   remove.x + " in " + row.actions_start)
+            compare(findChild(list, "horizontal_bar").policy,
+                    data.content > list.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff)
+        }
+
+        // Why a text is not drawn whole on one line at its own size; "" when it is.
+        function not_whole(text) {
+            if (text.lineCount !== 1 || text.truncated) {
+                return text.lineCount + " lines" + (text.truncated ? ", elided" : "")
+            }
+            if (text.paintedWidth > text.width + 0.5) {
+                return text.paintedWidth + " drawn in " + text.width
+            }
+            if (text.fontInfo.pixelSize < text.font.pixelSize) {
+                return "shrunk to " + text.fontInfo.pixelSize + " px"
+            }
+            return ""
+        }
+
+        // The titles (the German "Bezeichnung enthält" and "Aktionen" the longest) fit the
+        // record's widths, so no column is widened for a language; a looked-for text longer
+        // than its column widens it instead of wrapping.
+        function test_rules_texts_are_shown_whole_data() {
+            return [
+                { tag: "de wide", code: "de", width: 1052, titles: ["Bezeichnung enthält", "Kategorie", "Aktionen"] },
+                { tag: "de narrow", code: "de", width: 400, titles: ["Bezeichnung enthält", "Kategorie", "Aktionen"] },
+                { tag: "en narrow", code: "en", width: 400, titles: ["Label contains", "Category", "Actions"] },
+                { tag: "es narrow", code: "es", width: 400, titles: ["El concepto contiene", "Categoría", "Acciones"] },
+                { tag: "fr narrow", code: "", width: 400, titles: ["Le libellé contient", "Catégorie", "Actions"] },
+                { tag: "pt narrow", code: "pt", width: 400, titles: ["A descrição contém", "Categoria", "Ações"] },
+            ]
+        }
+
+        function test_rules_texts_are_shown_whole(data) {
+            verify(UiLanguage.select(data.code))
+            const long_rules = createTemporaryQmlObject("import QtQuick; ListModel {}", scene)
+            long_rules.append({ id: "r-1", pattern: "LASTSCHRIFT STADTWERKE MÜNCHEN", category_label: "Nebenkosten",
+                                is_income: false })
+            long_rules.append({ id: "r-2", pattern: "REWE", category_label: "Lebensmittel und Getränke",
+                                is_income: false })
+            const panel = rules_panel({ width: data.width, category_rules: long_rules })
+            const list = findChild(panel, "rules_list")
+            const header = list.headerItem
+            const titles = [findChild(header, "title_0"), findChild(header, "title_1"), findChild(header, "actions_title")]
+            for (let i = 0; i < titles.length; ++i) {
+                compare(titles[i].text, data.titles[i])
+                compare(not_whole(titles[i]), "", data.titles[i])
+            }
+            for (let r = 0; r < 2; ++r) {
+                const row = list.itemAtIndex(r)
+                for (let c = 0; c < 2; ++c) {
+                    const text = findChild(findChild(row, "cell_" + c), "text")
+                    compare(not_whole(text), "", text.text)
+                }
+            }
+            verify(findChild(list.itemAtIndex(0), "cell_0").width > 160, "the long text widens its column")
         }
 
         // Enter in the pattern field adds the rule with the text as typed and the chosen
