@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "../widgets/table_columns.js" as TableColumns
 
 // The household's accounts: header with "Nouveau compte" and "Rapprocher", the page's
 // states, the table with its totals per currency, and at its right the account editor or
@@ -97,13 +98,30 @@ Item {
     readonly property bool panel_open: screen.account_editor_open || screen.reconciliation_open
     readonly property real panel_width: Math.max(380, Math.min(400, Math.round(screen.width * 0.32)))
     readonly property real content_width: Math.max(0, screen.width - 48 - (screen.panel_open ? screen.panel_width + 16 : 0))
-    readonly property var table_columns: ({
+    // The names (bold, after their icon) and the owners take the room of the longest one, up
+    // to a bound beyond which they wrap onto a second line; the table then scrolls sideways
+    // rather than cut them.
+    readonly property var table_columns: TableColumns.with_least_widths({
         centered: [false, false, false, false, true, false],
         flex: [3, 1, 3, 0, 0, 0],
         min_widths: [120, 100, 120, 70, 180, 144],
         right_aligned: [false, false, false, true, false, true],
         actions_width: 136
-    })
+    }, [TableColumns.text_room(name_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "name")) + 20),
+        0,
+        TableColumns.text_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "owners_text"))),
+        0, 0, 0])
+
+    FontMetrics {
+        id: name_metrics
+        font.pixelSize: 14
+        font.weight: 600
+    }
+    FontMetrics {
+        id: owner_metrics
+        font.pixelSize: 14
+        font.weight: 400
+    }
 
     signal new_account()
     signal edit_account(string account_id)

@@ -24,6 +24,16 @@ Item {
         }
     }
     ListModel {
+        id: long_accounts
+        Component.onCompleted: {
+            long_accounts.append({ id: "a-7", name: "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en",
+                                   balance_text: "1 234 567 890,12", balance_money: "1 234 567 890,12 €", currency: "EUR",
+                                   balance_sign: 1, account_type: 0, type_label: "Courant",
+                                   owners_text: "Anne-Sophie de la famille Lefèvre-Dubois-Martinez à Saint-Rémy",
+                                   reconciliation_gap_date: "" })
+        }
+    }
+    ListModel {
         id: two_totals
         ListElement { amount_text: "0,00 CHF"; count_text: "1"; currency: "CHF"; sign: 0; plural: false }
         ListElement { amount_text: "1 114,06 €"; count_text: "2"; currency: "EUR"; sign: 1; plural: true }
@@ -124,6 +134,27 @@ Item {
                 fuzzyCompare(TableColumns.table_column_metric_b(page.table_columns, header.width, 5), 144, 0.01)
             }
             verify(available > 0)
+        }
+
+        function test_long_names_are_shown_whole_data() {
+            return [
+                { tag: "1200", width: 1200, editor: false },
+                { tag: "1200, editor open", width: 1200, editor: true },
+                { tag: "1000", width: 1000, editor: false },
+            ]
+        }
+        // A sixty-character name and owners: each cell holds its text whole, the table
+        // scrolling sideways for the room.
+        function test_long_names_are_shown_whole(data) {
+            const page = make({ accounts: long_accounts, width: data.width, account_editor_open: data.editor })
+            waitForRendering(page)
+            const row = findChild(page, "account_row_0")
+            for (const index of [0, 1, 2, 3, 5]) {
+                const text = findChild(findChild(row, "cell_" + index), "text")
+                verify(!text.truncated, text.text)
+                verify(text.paintedWidth <= text.width + 0.5, text.text + ": " + text.paintedWidth + " > " + text.width)
+                verify(text.paintedHeight <= text.height + 1, text.text + ": " + text.paintedHeight + " > " + text.height)
+            }
         }
 
         function test_rows_and_totals() {

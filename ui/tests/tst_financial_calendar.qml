@@ -413,6 +413,35 @@ Item {
             ]
         }
 
+        function test_a_long_detail_takes_more_lines_and_moves_the_rest_down_data() {
+            const long_name = "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en"
+            return [
+                { tag: "plain", fields: { accounts_text: long_name }, height: 100 },
+                { tag: "both", fields: { accounts_text: long_name, due_date_text: "10/06/2025",
+                                         breakdown_text: "Capital: 500,00 €" }, height: 174 },
+            ]
+        }
+
+        // Sixty-character account names in a narrow day panel: the detail line is shown whole
+        // on further lines, and the origin, due date and breakdown keep their distance under it.
+        function test_a_long_detail_takes_more_lines_and_moves_the_rest_down(data) {
+            const grid = make_grid({ days: scene.june_days(), day_events: [scene.entry(data.fields), scene.entry({})] })
+            const rows = rows_of(grid)
+            const detail = findChild(rows[0], "detail")
+            verify(detail.paintedWidth <= detail.width + 0.5, detail.paintedWidth + " > " + detail.width)
+            verify(detail.paintedHeight <= detail.height + 1, detail.paintedHeight + " > " + detail.height)
+            const extra = detail.height - 19
+            verify(extra > 0)
+            compare(findChild(rows[0], "origin").y, 69 + extra)
+            compare(rows[0].height, data.height + extra)
+            compare(rows[1].y, data.height + extra + 8)
+            const due = findChild(rows[0], "due_date_line")
+            if (due.active) {
+                compare(due.y, 91 + extra)
+                compare(findChild(rows[0], "breakdown").y, 114 + extra)
+            }
+        }
+
         function test_event_row_heights(data) {
             const grid = make_grid({ days: scene.june_days(), day_events: [scene.entry(data.fields), scene.entry({})] })
             const rows = rows_of(grid)

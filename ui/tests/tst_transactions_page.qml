@@ -22,6 +22,18 @@ Item {
         id: growing
     }
 
+    ListModel {
+        id: long_rows
+        Component.onCompleted: {
+            long_rows.append({ id: "t-9", date: "05/03/2025",
+                               label: "Virement de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-",
+                               category: "Abonnement de la famille Lefèvre-Dubois-Martinez à Saint-Rém",
+                               account: "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en",
+                               credit: "1 234 567 890,12 €", debit: "1 234 567 890,12 €", direction: 2,
+                               is_transfer: true })
+        }
+    }
+
     Component {
         id: page_component
         TransactionsPage {
@@ -123,20 +135,49 @@ Item {
         }
 
         function test_the_edit_buttons_stay_in_view_while_the_editor_is_open_data() {
-            // 1060: the page beside the side bar in the smallest main window.
-            return [{ tag: "1200", page: 1200 }, { tag: "1060", page: 1060 }]
+            // 1060: the page beside the side bar in the smallest main window, where the texts'
+            // room no longer leaves the button in view: it is then reached by scrolling sideways.
+            return [{ tag: "1200", page: 1200, in_view: true }, { tag: "1060", page: 1060, in_view: false }]
         }
 
         function test_the_edit_buttons_stay_in_view_while_the_editor_is_open(data) {
             const page = make({ width: data.page, editor_mode: 1, transactions: two_rows })
             waitForRendering(page)
             const table = findChild(page, "horizontal_scroll")
-            verify(table.contentWidth <= table.width, table.contentWidth + " > " + table.width)
+            const room = data.in_view ? table.width : table.contentWidth
+            verify(table.contentWidth <= room, table.contentWidth + " > " + room)
             const edit = findChild(findChild(page, "transaction_row_0"), "edit_action")
-            verify(edit.mapToItem(table, edit.width, 0).x <= table.width)
+            verify(edit.mapToItem(table, edit.width, 0).x <= room)
             // Closed, the columns take their full widths again.
             page.editor_mode = 0
             compare(page.column_layout.min_widths, [96, 150, 110, 110, 144, 144])
+        }
+
+        function test_long_texts_are_shown_whole_data() {
+            return [
+                { tag: "1060 closed", page: 1060, editor: 0, language: "" },
+                { tag: "1060 open", page: 1060, editor: 1, language: "" },
+                { tag: "1400 open", page: 1400, editor: 1, language: "" },
+                { tag: "1060 open, German", page: 1060, editor: 1, language: "de" },
+            ]
+        }
+
+        // Sixty-character names and the largest amounts, beside an open editor or not: each
+        // cell and title holds its text whole, the table scrolling sideways for the room.
+        function test_long_texts_are_shown_whole(data) {
+            UiLanguage.select(data.language)
+            const page = make({ width: data.page, editor_mode: data.editor, transactions: long_rows })
+            waitForRendering(page)
+            const texts = []
+            for (let i = 0; i < 6; ++i) {
+                texts.push(findChild(findChild(findChild(page, "transaction_row_0"), "cell_" + i), "text"))
+                texts.push(findChild(findChild(page, "table_header"), "title_" + i))
+            }
+            for (const text of texts) {
+                verify(!text.truncated, text.text)
+                verify(text.paintedWidth <= text.width + 0.5, text.text + ": " + text.paintedWidth + " > " + text.width)
+                verify(text.paintedHeight <= text.height + 1, text.text + ": " + text.paintedHeight + " > " + text.height)
+            }
         }
 
         function test_title_follows_the_account_filter() {

@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "../widgets/table_columns.js" as TableColumns
 
 // The household's transaction list: header, filters, list states, the table, and at its
 // right the transaction editor while one is open. It owns no data: every value is a
@@ -99,12 +100,12 @@ Item {
     readonly property int row_count: ListModels.row_count(screen.transactions)
     readonly property real filter_share: (screen.content_width - 48) / 3 - 6
     // While the editor is open the columns give up width so that the row's edit button stays
-    // in view: the amounts first, down to 100 px (an amount shrinks to fit, never cut), then
-    // the label, category and account, down to 40 px (their texts elided). The date and the
-    // actions keep theirs. Closed, every column has its full width.
+    // in view: the amounts first, then the label, category and account, each down to the room
+    // its texts and title need (below, never cut). The date and the actions keep theirs.
+    // Closed, every column has its full width.
     readonly property real open_room: Math.max(0, screen.content_width - 48 - 2 - 18) - (96 + screen.actions_width + 24)
-    readonly property real open_amount_width: Math.min(144, Math.max(100, (screen.open_room - 370) / 2))
-    readonly property real open_text_scale: Math.max(40 / 110, Math.min(1, (screen.open_room - 2 * screen.open_amount_width) / 370))
+    readonly property real open_amount_width: Math.min(144, Math.max(0, (screen.open_room - 370) / 2))
+    readonly property real open_text_scale: Math.max(0, Math.min(1, (screen.open_room - 2 * screen.open_amount_width) / 370))
     function column_min_widths() {
         if (screen.editor_mode === 0) {
             return [96, 150, 110, 110, 144, 144]
@@ -113,13 +114,26 @@ Item {
         const amount = Math.floor(screen.open_amount_width)
         return [96, Math.floor(150 * text), Math.floor(110 * text), Math.floor(110 * text), amount, amount]
     }
-    readonly property var column_layout: ({
+    // The label, category and account columns never give up the room of their longest text
+    // (up to a bound, beyond which it wraps onto a second line) nor of their title: the table
+    // scrolls sideways rather than cut them. A label leaves room for the transfer icon; an
+    // amount keeps its full size.
+    readonly property var column_layout: TableColumns.with_least_widths({
         centered: [false, false, false, false, false, false],
         flex: [0, 3, 2, 2, 0, 0],
         min_widths: screen.column_min_widths(),
         right_aligned: [false, false, false, false, true, true],
         actions_width: screen.actions_width
-    })
+    }, [0,
+        screen.text_column_room("label", qsTranslate("TransactionsTable", "Libellé"), 20),
+        screen.text_column_room("category", qsTranslate("TransactionsTable", "Catégorie"), 0),
+        screen.text_column_room("account", qsTranslate("TransactionsTable", "Compte"), 0),
+        screen.text_column_room("credit", qsTranslate("TransactionsTable", "Crédit"), 0),
+        screen.text_column_room("debit", qsTranslate("TransactionsTable", "Débit"), 0)])
+    function text_column_room(field, title, icon_room) {
+        const text = cell_metrics.advanceWidth(ListModels.longest_text(screen.transactions, field)) + icon_room
+        return Math.max(TableColumns.text_room(text), Math.ceil(title_metrics.advanceWidth(title)) + 12)
+    }
     // The rows' "✎ Modifier" at its natural width in the language shown (never cut), and the
     // actions column that holds it with 6 px on either side.
     readonly property real edit_label_room: Math.max(80, edit_probe.natural_label_width)
@@ -183,6 +197,16 @@ Item {
         id: edit_probe
         visible: false
         label_room: 1000
+    }
+    FontMetrics {
+        id: cell_metrics
+        font.pixelSize: 14
+        font.weight: 400
+    }
+    FontMetrics {
+        id: title_metrics
+        font.pixelSize: 12
+        font.weight: 600
     }
     // qmllint enable unqualified
 

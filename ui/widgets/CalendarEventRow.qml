@@ -18,7 +18,10 @@ Rectangle {
         return root.entry && root.entry[name] !== undefined ? String(root.entry[name]) : ""
     }
 
-    height: root.has_breakdown ? (root.has_due_date ? 174 : 154) : (root.has_due_date ? 132 : 100)
+    // The lines under the detail move down by what the detail takes beyond its one line.
+    readonly property real detail_extra: Math.max(0, detail.height - 19)
+
+    height: (root.has_breakdown ? (root.has_due_date ? 174 : 154) : (root.has_due_date ? 132 : 100)) + root.detail_extra
     radius: 6
     clip: true
     color: root.cancelled ? Theme.surface_muted : Theme.background
@@ -65,16 +68,17 @@ Rectangle {
     }
 
     Text {
+        id: detail
         objectName: "detail"
         x: 8
         y: 47
         width: root.width - 16
-        height: 19
+        height: Math.max(19, detail.implicitHeight)
         text: root.field("accounts_text") + " · " + root.field("kind_text") + " · " + root.field("status_label")
         textFormat: Text.PlainText
         font.pixelSize: 13
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 9
+        // Long account names take further lines rather than lose their end.
+        wrapMode: Text.Wrap
         color: Theme.text_muted
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -83,7 +87,7 @@ Rectangle {
     Text {
         objectName: "origin"
         x: 8
-        y: 69
+        y: 69 + root.detail_extra
         width: root.width - 16
         height: 18
         text: root.field("origin_text")
@@ -101,7 +105,7 @@ Rectangle {
         objectName: "due_date_line"
         active: root.has_due_date
         x: 8
-        y: 91
+        y: 91 + root.detail_extra
         width: root.width - 16
         height: 18
         sourceComponent: Text {
@@ -120,7 +124,7 @@ Rectangle {
         objectName: "breakdown"
         active: root.has_breakdown
         x: 8
-        y: root.has_due_date ? 114 : 91
+        y: (root.has_due_date ? 114 : 91) + root.detail_extra
         width: root.width - 16
         height: 50
         sourceComponent: Text {

@@ -184,11 +184,7 @@ std::string every_screen_checked(const std::string& at) {
 // The texts still cut today, by where they stand (a row's or a column's number as "#"): each
 // screen's own work takes its entries out. Any text cut elsewhere fails the case.
 const std::set<std::string> kStillCut = {
-    "accounts_host/accounts_page/body/accounts_table/sideways/account_row_#/cell_#/cell_text/text",
-    "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/day_detail/card/entry_list/list/detail",
     "transactions_host/transactions_page/editor_loader/editor_panel/section_loader/form_column/category_field/frame/field_button/label",
-    "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/transaction_row_#/cell_#/cell_text/text",
-    "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/table_header/title_#",
 };
 
 // Where a text stands, without the window's own first step and with numbers of rows and
