@@ -270,6 +270,28 @@ Item {
             compare(field.text, labels[data.index])
         }
 
+        function test_a_label_too_long_for_the_field_is_shown_whole_data() {
+            return [
+                { tag: "subcategory", label: "Dépenses de la famille Lefèvre-Dubois-Martinez à Saint-Rémy- › Abonnement de la famille Lefèvre-Dubois-Martinez à Saint-Rém",
+                  shown: "Abonnement de la famille Lefèvre-Dubois-Martinez à Saint-Rém" },
+                { tag: "no group", label: "Abonnement de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence",
+                  shown: "Abonnement de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence" },
+            ]
+        }
+
+        // A name wider than the field on its own loses nothing: it takes two lines, smaller, and a
+        // subcategory that long is shown without its group.
+        function test_a_label_too_long_for_the_field_is_shown_whole(data) {
+            const dropdown = make({ labels: ["Aucune catégorie", data.label], width: 340, current_index: 1 }).dropdown
+            const field = findChild(dropdown, "field_button")
+            compare(field.text, data.shown)
+            compare(field.Accessible.name, data.label)
+            const label = findChild(field, "label")
+            verify(!label.truncated, label.text)
+            verify(label.paintedWidth <= label.width + 0.5, label.paintedWidth + " > " + label.width)
+            verify(label.paintedHeight <= label.height + 1, label.paintedHeight + " > " + label.height)
+        }
+
         function test_escape_closes_the_list_without_a_change() {
             const made = make({ items: five_options, current_index: 2 })
             const popup = open(made.dropdown)

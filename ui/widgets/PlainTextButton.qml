@@ -9,6 +9,10 @@ import Quillmoor
 QQC.Button {
     id: control
 
+    // A text that does not fit goes onto a second line, then in a smaller size, rather than
+    // lose its end (a stored name the user must read whole).
+    property bool fits_whole: false
+
     // Named by its text and pressed like a click by assistive technology, however late
     // accessibility is switched on (the toolkit names a button only when its text is set
     // while accessibility is active).
@@ -38,7 +42,10 @@ QQC.Button {
              : control.highlighted ? Theme.button_primary_label : Theme.button_label
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
-        maximumLineCount: 1
+        elide: control.fits_whole ? Text.ElideNone : Text.ElideRight
+        maximumLineCount: control.fits_whole ? 2 : 1
+        wrapMode: control.fits_whole ? Text.Wrap : Text.NoWrap
+        fontSizeMode: control.fits_whole ? Text.Fit : Text.FixedSize
+        minimumPixelSize: 9
     }
 }

@@ -37,11 +37,16 @@ Item {
 
     // The chosen label; one too wide for the field that names its group first
     // ("Abonnement/factures › Internet") is cut in the group's name, so that two
-    // subcategories of a long group still read apart.
+    // subcategories of a long group still read apart. A subcategory too wide on its own is
+    // shown alone and whole, on two lines and smaller if it must (its group is still read
+    // out by assistive technology).
     readonly property string full_label: root.label_at(root.current_index)
     readonly property int group_end: root.full_label.lastIndexOf(" › ")
-    readonly property string shown_label: root.group_end < 0 || whole_label.advanceWidth <= field.availableWidth
-                                          ? root.full_label : group_part.elidedText + subcategory_part.text
+    readonly property bool too_wide: root.group_end >= 0 && whole_label.advanceWidth > field.availableWidth
+    readonly property string shown_label: !root.too_wide ? root.full_label
+                                        : subcategory_part.advanceWidth < field.availableWidth
+                                          ? group_part.elidedText + subcategory_part.text
+                                          : root.full_label.substring(root.group_end + 3)
 
     signal selected(int index)
 
@@ -132,6 +137,7 @@ Item {
             width: root.width
             height: 38
             enabled: root.enabled
+            fits_whole: true
             text: root.shown_label
             Accessible.name: root.full_label
             onClicked: root.open_popup()
