@@ -181,11 +181,10 @@ std::string every_screen_checked(const std::string& at) {
         step({"click", "settings_tab_6"}) + step({"wait_item", "about_section/support_card"}) + fit("settings about");
 }
 
-// The texts still cut today, by where they stand (a row's or a column's number as "#"): each
-// screen's own work takes its entries out. Any text cut elsewhere fails the case.
-const std::set<std::string> kStillCut = {
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_wide/card_face/distribution_chart/donut_legend/legend_label",
-};
+// Texts known to be cut, by where they stand (a row's or a column's number as "#"): none
+// today. A place listed here is tolerated while its own mend is under way; any text cut
+// elsewhere fails the case.
+const std::set<std::string> kStillCut = {};
 
 // Where a text stands, without the window's own first step and with numbers of rows and
 // columns as "#", so that one entry stands for a whole column.
