@@ -1,5 +1,6 @@
 #include "quillmoor/storage/mortgage_payment_repository.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
+#include "quillmoor/storage/id_json.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -289,15 +290,8 @@ Result<std::unordered_map<EntityId, std::optional<EntityId>>> payment_categories
     return executor.run([&](Connection& connection) -> Result<Map> {
         Map out;
         const std::string household = household_id.to_string();
-        // The ids as one JSON array, walked with one index look-up each.
-        std::string ids{"["};
-        for (const EntityId& id : transaction_ids) {
-            if (ids.size() > 1) ids.push_back(',');
-            ids.push_back('"');
-            ids += id.to_string();
-            ids.push_back('"');
-        }
-        ids.push_back(']');
+        const std::string ids =
+            id_json_array(transaction_ids, [](const EntityId& id) { return id.to_string(); });
         auto statement = connection.prepare(kCategories);
         if (!statement) return fail(repository_error(statement.error()));
         statement->bind_all(ids, household);

@@ -124,17 +124,13 @@ DecodeError null_error(std::string_view column) {
 }  // namespace
 
 DecodeResult<std::optional<std::string>> Row::optional_text(std::string_view column) const {
-    sqlite3_stmt* stmt = statement_->stmt_;
-    auto index = typed_index(stmt, index_of(column), column, SQLITE_TEXT);
-    if (!index) return std::unexpected(index.error());
-    if (!*index) return std::optional<std::string>{};
-    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, **index));
-    const int size = sqlite3_column_bytes(stmt, **index);
-    std::string value(data != nullptr ? data : "", static_cast<std::size_t>(size));
-    if (!domain::is_valid_utf8(value)) {
+    auto view = optional_text_view(column);
+    if (!view) return std::unexpected(view.error());
+    if (!*view) return std::optional<std::string>{};
+    if (!domain::is_valid_utf8(**view)) {
         return std::unexpected(DecodeError{DecodeError::Kind::InvalidValue, std::string(column), "invalid UTF-8"});
     }
-    return std::optional<std::string>{std::move(value)};
+    return std::optional<std::string>{std::string{**view}};
 }
 
 DecodeResult<std::optional<std::string_view>> Row::optional_text_view(std::string_view column) const {

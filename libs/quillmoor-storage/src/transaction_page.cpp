@@ -7,6 +7,7 @@
 
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/id_json.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
 #include "quillmoor/storage/transaction_repository_provenance.hpp"
 
@@ -105,18 +106,8 @@ Result<FetchedPage> fetch_rows(Connection& connection, const PageStatement& stat
     fetched.rows = std::move(*rows);
     if (fetched.rows.empty()) return fetched;
 
-    // The stored ids are checked 36-character texts: nothing in them needs escaping.
-    std::string ids;
-    ids.reserve(fetched.rows.size() * 39 + 2);
-    ids.push_back('[');
-    for (const auto& row : fetched.rows) {
-        if (ids.size() > 1) ids.push_back(',');
-        ids.push_back('"');
-        ids += row.id;
-        ids.push_back('"');
-    }
-    ids.push_back(']');
-    const std::vector<Parameter> parameters{std::move(ids)};
+    const std::vector<Parameter> parameters{
+        id_json_array(fetched.rows, [](const auto& row) -> const std::string& { return row.id; })};
 
     auto entries = query_bound(
         connection,
@@ -126,16 +117,8 @@ Result<FetchedPage> fetch_rows(Connection& connection, const PageStatement& stat
     fetched.entries = std::move(*entries);
 
     // The splits by the entries just read: their ids need no second look-up of the entries.
-    std::string entry_ids;
-    entry_ids.reserve(fetched.entries.size() * 39 + 2);
-    entry_ids.push_back('[');
-    for (const auto& entry : fetched.entries) {
-        if (entry_ids.size() > 1) entry_ids.push_back(',');
-        entry_ids.push_back('"');
-        entry_ids += entry.id.to_string();
-        entry_ids.push_back('"');
-    }
-    entry_ids.push_back(']');
+    std::string entry_ids =
+        id_json_array(fetched.entries, [](const TransactionEntry& entry) { return entry.id.to_string(); });
     auto splits = query_bound(connection,
                               "SELECT s.* FROM json_each(?) j CROSS JOIN transaction_splits s "
                               "ON s.transaction_entry_id = j.value",
