@@ -26,49 +26,25 @@
 
 #include "controllers/controller_context.hpp"
 #include "ledger_history.hpp"
+#include "window_bench_support.hpp"
 #include "main_window.hpp"
 #include "main_window_view.hpp"
 #include "startup_sequence.hpp"
 #include "task_runtime/task_runtime.hpp"
 
 using namespace quillmoor;
+using quillmoor::bench::median;
+using quillmoor::bench::ms_since;
 using quillmoor::bench::must;
+using quillmoor::bench::settle;
+using quillmoor::bench::wait_for_frame;
+using quillmoor::bench::wait_until;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
 constexpr int kRuns = 9;
-
-double ms_since(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void wait_until(const std::function<bool()>& done) {
-    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-}
-
-void settle(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-// Runs events until the window has drawn a frame after this call. The window is asked
-// to render one: a mere update request draws nothing when nothing changed since the last
-// frame, and the wait would never end.
-void wait_for_frame(QQuickWindow& window) {
-    bool drawn = false;
-    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { drawn = true; });
-    window.update();
-    wait_until([&] { return drawn; });
-    QObject::disconnect(connection);
-}
 
 // Whether an item of that name is shown, looked for through the items' own tree: the
 // sections are made by Loaders, whose items are not the window's QObject children.
