@@ -73,6 +73,16 @@ inline std::string first_user_steps(const std::string& name = "Ann") {
            step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"});
 }
 
+// A first account "Courant" of the household's one person (ticked already), saved on the
+// Accounts page.
+inline std::string first_account_steps() {
+    return step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+           step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+           step({"type", "editor_panel/name_field", "Courant"}) +
+           step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
+           step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"});
+}
+
 inline QRect geometry_of(const std::vector<ReportLine>& lines, const std::string& path) {
     for (const auto& line : lines) {
         if (line.fields.size() == 6 && line.fields[0] == "geometry" && line.fields[1] == path) {

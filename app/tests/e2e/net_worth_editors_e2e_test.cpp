@@ -150,11 +150,7 @@ TEST_F(NetWorthEditorsTest, AnAssetsValueHistoryOpensOverThePageInBlueAndDarkAnd
 
 TEST_F(NetWorthEditorsTest, AMovementToAFundIsReversedAfterItsConfirmation) {
     const std::string script =
-        first_user_steps() + step({"click", "nav_accounts"}) +
-        step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
-        step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Courant"}) +
-        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
-        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
+        first_user_steps() + first_account_steps() +
         // A fund, valued once, on the management tab.
         step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
         step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
@@ -216,11 +212,7 @@ TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenI
     const std::string form = "net_worth_editor/liability_loan_parameters/";
     const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
     const std::string script =
-        first_user_steps() + step({"click", "nav_accounts"}) +
-        step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
-        step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Courant"}) +
-        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
-        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
+        first_user_steps() + first_account_steps() +
         step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
         step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
         step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
