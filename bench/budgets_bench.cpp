@@ -23,6 +23,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>
 
+#include "controllers/budgets_controller/budgets_view.hpp"
 #include "controllers/controller_context.hpp"
 #include "ledger_history.hpp"
 #include "main_window.hpp"
@@ -137,11 +138,11 @@ int main(int argc, char** argv) {
                  ++guard) {
                 window.previous_budget_month();
             }
-            wait_until([&] { return !window.get_budgets_state(); });
+            wait_until([&] { return !app::controllers::budgets_controller::view(window).loading(); });
             for (int run = 0; run < kRuns; ++run) {
                 const auto start = Clock::now();
                 window.load_budget_month();
-                wait_until([&] { return !window.get_budgets_state(); });
+                wait_until([&] { return !app::controllers::budgets_controller::view(window).loading(); });
                 applied.push_back(ms_since(start));
                 must(window.get_budget_lines() && window.get_budget_lines()->count() == 22, "rows shown");
             }
