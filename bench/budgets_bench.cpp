@@ -23,6 +23,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>
 
+#include "controllers/accounts_controller/accounts_view.hpp"
+#include "controllers/budgets_controller/budgets_view.hpp"
 #include "controllers/controller_context.hpp"
 #include "ledger_history.hpp"
 #include "main_window.hpp"
@@ -132,16 +134,18 @@ int main(int argc, char** argv) {
             const auto context = app::controllers::program_context(window, runtime);
             app::install_page_controllers(context, database);
             // The page starts on the clock's month: step to December 2024 and let everything settle.
-            wait_until([&] { return !window.get_transactions_state() && !window.get_accounts_state(); });
+            wait_until([&] {
+                return !window.get_transactions_state() && !app::controllers::accounts_controller::view(window).busy();
+            });
             for (int guard = 0; guard < 240 && window.get_budget_month_label() != QStringLiteral("Décembre 2024");
                  ++guard) {
                 window.previous_budget_month();
             }
-            wait_until([&] { return !window.get_budgets_state(); });
+            wait_until([&] { return !app::controllers::budgets_controller::view(window).loading(); });
             for (int run = 0; run < kRuns; ++run) {
                 const auto start = Clock::now();
                 window.load_budget_month();
-                wait_until([&] { return !window.get_budgets_state(); });
+                wait_until([&] { return !app::controllers::budgets_controller::view(window).loading(); });
                 applied.push_back(ms_since(start));
                 must(window.get_budget_lines() && window.get_budget_lines()->count() == 22, "rows shown");
             }

@@ -5,6 +5,7 @@
 
 #include "controller_support.hpp"
 #include "controllers/accounts_controller.hpp"
+#include "controllers/accounts_controller/accounts_view.hpp"
 #include "controllers/accounts_controller/balance_chart.hpp"
 #include "format.hpp"
 #include "quillmoor/application/account_service.hpp"
@@ -187,15 +188,17 @@ protected:
         window().load_balance_chart();
         runner().run_until_idle();
     }
+    // The page's members that the window names generically.
+    controllers::accounts_controller::AccountsView page() { return controllers::accounts_controller::view(window()); }
     std::vector<std::string> labels() {
         std::vector<std::string> out;
-        const RecordListModel* model = window().get_balance_chart_labels();
+        const RecordListModel* model = page().chart_currencies();
         for (int i = 0; model != nullptr && i < model->count(); ++i) out.push_back(model->row<QString>(i).toStdString());
         return out;
     }
     std::vector<std::string> bar_texts() {
         std::vector<std::string> out;
-        const RecordListModel* model = window().get_balance_chart_series_c();
+        const RecordListModel* model = page().chart_bars();
         for (int i = 0; model != nullptr && i < model->count(); ++i) {
             out.push_back(model->row<ChartTickData>(i).text.toStdString());
         }
@@ -219,20 +222,20 @@ TEST_F(AccountsChartTest, TheChosenCurrencyIsDrawnOverThePeriod) {
     EXPECT_FALSE(window().get_balance_chart_loading());
     EXPECT_EQ(message(), "");
     EXPECT_EQ(labels(), (std::vector<std::string>{"EUR", "USD"}));
-    EXPECT_EQ(window().get_balance_chart_choice(), 0);
+    EXPECT_EQ(page().chart_currency_index(), 0);
     EXPECT_EQ(bar_texts(), (std::vector<std::string>{money(10000), money(7500), money(7500)}));
-    EXPECT_EQ(count(window().get_balance_chart_series_a()), 3);
-    EXPECT_EQ(count(window().get_balance_chart_series_b()), 1);
-    EXPECT_EQ(count(window().get_balance_chart_series_d()), 3);
+    EXPECT_EQ(count(page().chart_time_axis()), 3);
+    EXPECT_EQ(count(page().chart_line()), 1);
+    EXPECT_EQ(count(page().chart_amount_axis()), 3);
     EXPECT_EQ(window().get_balance_chart_zero_line(), -1);
-    EXPECT_EQ(window().get_balance_chart_text_a().toStdString(), money(10000));
-    EXPECT_EQ(window().get_balance_chart_text_b().toStdString(), money(7500));
-    EXPECT_EQ(window().get_balance_chart_text_c().toStdString(), money(-2500));
-    EXPECT_FALSE(window().get_balance_chart_flag());
+    EXPECT_EQ(page().chart_start_text().toStdString(), money(10000));
+    EXPECT_EQ(page().chart_end_text().toStdString(), money(7500));
+    EXPECT_EQ(page().chart_change_text().toStdString(), money(-2500));
+    EXPECT_FALSE(page().chart_partial());
 
-    window().set_balance_chart_choice(1);
+    page().set_chart_currency_index(1);
     chart_now();
-    EXPECT_EQ(window().get_balance_chart_choice(), 1);
+    EXPECT_EQ(page().chart_currency_index(), 1);
     EXPECT_EQ(bar_texts(), (std::vector<std::string>{money(5000, "USD"), money(5000, "USD"), money(5000, "USD")}));
 }
 
@@ -241,13 +244,13 @@ TEST_F(AccountsChartTest, ALoadOfTheListOnThePageAsksForTheChartToo) {
     window().set_current_page(MainWindow::Page::transactions);
     window().load_accounts();
     runner().run_until_idle();
-    EXPECT_EQ(count(window().get_balance_chart_labels()), 0) << "no chart behind another page";
+    EXPECT_EQ(count(page().chart_currencies()), 0) << "no chart behind another page";
     window().set_current_page(MainWindow::Page::accounts);
     window().load_accounts();
     EXPECT_TRUE(window().get_balance_chart_loading());
     runner().run_until_idle();
     EXPECT_EQ(labels(), (std::vector<std::string>{"EUR"}));
-    EXPECT_EQ(count(window().get_balance_chart_series_c()), 12);
+    EXPECT_EQ(count(page().chart_bars()), 12);
 }
 
 TEST_F(AccountsChartTest, MessagesInsteadOfTheChart) {
@@ -255,29 +258,29 @@ TEST_F(AccountsChartTest, MessagesInsteadOfTheChart) {
     chart_now();
     EXPECT_EQ(labels(), std::vector<std::string>{});
     EXPECT_EQ(message(), "");
-    EXPECT_EQ(count(window().get_balance_chart_series_c()), 0);
+    EXPECT_EQ(count(page().chart_bars()), 0);
 
     // The previous year lies before the opening: no point is known.
     account("Joint", "EUR", 10000);
     window().set_balance_chart_period_index(6);
     chart_now();
     EXPECT_EQ(message(), chart::chart_needs_openings_text);
-    EXPECT_TRUE(window().get_balance_chart_flag());
-    EXPECT_EQ(count(window().get_balance_chart_series_c()), 0);
+    EXPECT_TRUE(page().chart_partial());
+    EXPECT_EQ(count(page().chart_bars()), 0);
 
     // A period outside the list fails: the models empty, the choices stay.
     window().set_balance_chart_period_index(5);
     chart_now();
     EXPECT_EQ(message(), "");
-    const std::string drawn_start = window().get_balance_chart_text_a().toStdString();
+    const std::string drawn_start = page().chart_start_text().toStdString();
     window().set_balance_chart_period_index(9);
     chart_now();
     EXPECT_EQ(message(), chart::chart_unavailable_text);
     EXPECT_FALSE(window().get_balance_chart_loading());
-    EXPECT_EQ(count(window().get_balance_chart_series_c()), 0);
-    EXPECT_EQ(count(window().get_balance_chart_series_a()), 0);
+    EXPECT_EQ(count(page().chart_bars()), 0);
+    EXPECT_EQ(count(page().chart_time_axis()), 0);
     EXPECT_EQ(labels(), (std::vector<std::string>{"EUR"}));
-    EXPECT_EQ(window().get_balance_chart_text_a().toStdString(), drawn_start);
+    EXPECT_EQ(page().chart_start_text().toStdString(), drawn_start);
 }
 
 TEST_F(AccountsChartTest, OnlyTheNewestChartIsShownWhateverTheOrderOfArrival) {
@@ -297,10 +300,10 @@ TEST_F(AccountsChartTest, OnlyTheNewestChartIsShownWhateverTheOrderOfArrival) {
         {"newest job first, oldest result first", {1, 0}, {1, 0}, false},
     };
     for (const auto& order : orders) {
-        window().set_balance_chart_labels(std::vector<QString>{"EUR", "USD"});
-        window().set_balance_chart_choice(0);
+        page().set_chart_currencies(std::vector<QString>{"EUR", "USD"});
+        page().set_chart_currency_index(0);
         window().load_balance_chart();
-        window().set_balance_chart_choice(1);
+        page().set_chart_currency_index(1);
         window().load_balance_chart();
         for (const std::size_t job : order.jobs) ASSERT_TRUE(runner().jobs().run(job)) << order.name;
         ASSERT_EQ(runner().ui().size(), 2u) << order.name;
@@ -310,7 +313,7 @@ TEST_F(AccountsChartTest, OnlyTheNewestChartIsShownWhateverTheOrderOfArrival) {
         EXPECT_EQ(window().get_balance_chart_loading(), !newest_first) << order.name;
         ASSERT_TRUE(runner().ui().run(order.results[1])) << order.name;
         EXPECT_FALSE(window().get_balance_chart_loading()) << order.name;
-        EXPECT_EQ(window().get_balance_chart_choice(), 1) << order.name;
+        EXPECT_EQ(page().chart_currency_index(), 1) << order.name;
         EXPECT_EQ(bar_texts().at(0), money(5000, "USD")) << order.name;
     }
 }

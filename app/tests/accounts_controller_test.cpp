@@ -5,6 +5,7 @@
 #include "controllers/accounts_controller.hpp"
 #include "controllers/accounts_controller/account_history.hpp"
 #include "controllers/accounts_controller/account_requests.hpp"
+#include "controllers/accounts_controller/accounts_view.hpp"
 #include "format.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
@@ -60,6 +61,8 @@ protected:
         window().load_accounts();
         runner().run_until_idle();
     }
+    // The page's members that the window names generically.
+    controllers::accounts_controller::AccountsView page() { return controllers::accounts_controller::view(window()); }
     std::vector<std::string> row_names() {
         std::vector<std::string> names;
         const RecordListModel* model = window().get_accounts();
@@ -97,7 +100,7 @@ TEST_F(AccountsControllerTest, TheListShowsBalancesOwnersGapsAndTotalsPerCurrenc
             "', '2026-01-31', 999, 'EUR')");
     load();
 
-    EXPECT_FALSE(window().get_accounts_state());
+    EXPECT_FALSE(page().busy());
     EXPECT_EQ(row_names(), (std::vector<std::string>{"Joint", "Livret", "Swiss"}));
     EXPECT_EQ(row(0).owners_text.toStdString(), "Ann, Bob");
     EXPECT_EQ(row(0).balance_text.toStdString(), format::format_grouped_amount(10500, "EUR", format::current_locale()));
@@ -106,11 +109,11 @@ TEST_F(AccountsControllerTest, TheListShowsBalancesOwnersGapsAndTotalsPerCurrenc
     EXPECT_EQ(row(1).reconciliation_gap_date, QString());
     EXPECT_EQ(row(2).balance_sign, 0);
     EXPECT_EQ(row(2).type_label.toStdString(), "Courant");
-    EXPECT_TRUE(window().get_accounts_flag());
+    EXPECT_TRUE(page().reconciliation_mismatch());
 
-    EXPECT_EQ(window().get_header_total_text().toStdString(), "3");
-    EXPECT_TRUE(window().get_header_account_count());
-    EXPECT_EQ(window().get_header_caption_text().toStdString(), money(7950) + " · " + money(0, "CHF"));
+    EXPECT_EQ(page().dashboard_account_count().toStdString(), "3");
+    EXPECT_TRUE(page().dashboard_several_currencies());
+    EXPECT_EQ(page().dashboard_balances().toStdString(), money(7950) + " · " + money(0, "CHF"));
     const RecordListModel* totals = window().get_account_totals();
     ASSERT_EQ(totals->count(), 2);
     EXPECT_EQ(totals->row<AccountTotalData>(1).currency.toStdString(), "CHF");
@@ -145,7 +148,7 @@ TEST_F(AccountsControllerTest, TheBalancesPutTheMainCurrencyFirst) {
         load();
         std::string caption;
         for (const auto code : c.order) caption += (caption.empty() ? "" : " · ") + amount(code);
-        EXPECT_EQ(window().get_header_caption_text().toStdString(), caption);
+        EXPECT_EQ(page().dashboard_balances().toStdString(), caption);
         const RecordListModel* totals = window().get_account_totals();
         ASSERT_EQ(totals->count(), 3);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(totals->row<AccountTotalData>(i).currency.toStdString(), c.order[i]);
@@ -161,7 +164,7 @@ TEST_F(AccountsControllerTest, OnlyTheNewestListLoadIsShown) {
     runner().jobs().run(1);
     runner().ui().run_all();
     EXPECT_EQ(row_names(), (std::vector<std::string>{"First", "Second"}));
-    EXPECT_FALSE(window().get_accounts_state());
+    EXPECT_FALSE(page().busy());
     runner().run_until_idle();
     EXPECT_EQ(row_names(), (std::vector<std::string>{"First", "Second"}));
 }
@@ -173,16 +176,16 @@ TEST_F(AccountsControllerTest, NewAccountFormStartsFromTheMainCurrency) {
         SCOPED_TRACE(code.toStdString());
         window().set_main_currency(code);
         window().set_account_editor_name("left over");
-        window().set_reconciliation_dialog_mode(true);
+        page().set_reconciliation_open(true);
         window().new_account();
-        EXPECT_TRUE(window().get_account_editor_mode());
-        EXPECT_FALSE(window().get_reconciliation_dialog_mode());
+        EXPECT_TRUE(page().editor_open());
+        EXPECT_FALSE(page().reconciliation_open());
         EXPECT_EQ(window().get_account_editor_name(), QString());
         EXPECT_EQ(window().get_account_editor_opening_balance(), QStringLiteral("0,00"));
         EXPECT_EQ(window().get_account_editor_currency(), code);
         EXPECT_EQ(window().get_account_editor_currency_index(), index);
-        EXPECT_FALSE(window().get_account_editor_flag_a());
-        EXPECT_FALSE(window().get_account_editor_flag_b());
+        EXPECT_FALSE(page().currency_locked());
+        EXPECT_FALSE(page().opening_locked());
     }
 }
 
@@ -244,8 +247,8 @@ TEST_F(AccountsControllerTest, SavesShowTheMessageOfTheirRefusal) {
         window().save_account(c.account_name, c.code, c.opening, 0, c.iban);
         runner().run_until_idle();
         EXPECT_EQ(status(), c.message);
-        EXPECT_TRUE(window().get_account_editor_mode());
-        EXPECT_FALSE(window().get_accounts_state());
+        EXPECT_TRUE(page().editor_open());
+        EXPECT_FALSE(page().busy());
     }
     EXPECT_EQ(row_names(), (std::vector<std::string>{"Used"}));
 }
@@ -262,7 +265,7 @@ TEST_F(AccountsControllerTest, ClosingTheEditorTakesItsRefusalAway) {
         runner().run_until_idle();
         ASSERT_NE(status(), "");
         // "Annuler": the page shows no error card for it.
-        window().set_account_editor_mode(false);
+        page().set_editor_open(false);
         EXPECT_EQ(status(), "");
     }
 }
@@ -275,13 +278,13 @@ TEST_F(AccountsControllerTest, ASavedAccountClosesItsEditorAndShowsInTheList) {
     tick(bob_);
     tick(bob_);
     window().save_account("  Courant  ", "CHF", "-120,50", 3, "");
-    EXPECT_TRUE(window().get_accounts_state());
+    EXPECT_TRUE(page().busy());
     // A second press while the first save runs starts nothing.
     window().save_account("Courant", "CHF", "-120,50", 3, "");
     EXPECT_EQ(runner().jobs().size(), 1U);
     runner().run_until_idle();
-    EXPECT_FALSE(window().get_account_editor_mode());
-    EXPECT_FALSE(window().get_accounts_state());
+    EXPECT_FALSE(page().editor_open());
+    EXPECT_FALSE(page().busy());
     ASSERT_EQ(row_names(), (std::vector<std::string>{"Courant"}));
     EXPECT_EQ(row(0).owners_text.toStdString(), "Ann, Bob");
     EXPECT_EQ(row(0).account_type, 3);
@@ -290,13 +293,13 @@ TEST_F(AccountsControllerTest, ASavedAccountClosesItsEditorAndShowsInTheList) {
     // Opening it fills the editor with what is stored.
     window().edit_account(row(0).id);
     runner().run_until_idle();
-    EXPECT_TRUE(window().get_account_editor_mode());
+    EXPECT_TRUE(page().editor_open());
     EXPECT_EQ(window().get_account_editor_name(), QStringLiteral("Courant"));
     EXPECT_EQ(window().get_account_editor_opening_balance(), QStringLiteral("-120,50"));
     EXPECT_EQ(window().get_account_editor_currency_index(), 3);
-    EXPECT_TRUE(window().get_account_editor_flag_a());  // its opening is an entry
+    EXPECT_TRUE(page().currency_locked());  // its opening is an entry
     EXPECT_EQ(window().get_account_editor_lock_cause(), 2);  // and nothing else holds it
-    EXPECT_FALSE(window().get_account_editor_flag_b());
+    EXPECT_FALSE(page().opening_locked());
     const RecordListModel* owners = window().get_account_owner_choices();
     ASSERT_EQ(owners->count(), 2);
     EXPECT_TRUE(owners->row<OwnerChoiceData>(0).selected);
@@ -329,7 +332,7 @@ TEST_F(AccountsControllerTest, EditorResultsApplyOnlyToTheOpeningTheyStartedFrom
     runner().jobs().run(1);
     runner().ui().run_all();  // the editor now shows Second
     runner().run_until_idle();
-    EXPECT_TRUE(window().get_account_editor_mode());
+    EXPECT_TRUE(page().editor_open());
     EXPECT_EQ(window().get_account_editor_name(), QStringLiteral("Second"));
     EXPECT_EQ(row_names(), (std::vector<std::string>{"Brand new", "First", "Second"}));
 }
@@ -361,7 +364,7 @@ TEST_F(AccountsControllerTest, DeletionsNameWhatStillUsesTheAccount) {
         window().delete_account(QString::fromStdString(account));
         runner().run_until_idle();
         EXPECT_EQ(status(), message);
-        EXPECT_FALSE(window().get_accounts_state());
+        EXPECT_FALSE(page().busy());
     }
     // Its only entry is its own opening: it goes with the account, and the editor closes.
     window().edit_account(QString::fromStdString(spare));
@@ -369,7 +372,7 @@ TEST_F(AccountsControllerTest, DeletionsNameWhatStillUsesTheAccount) {
     window().delete_account(QString::fromStdString(spare));
     runner().run_until_idle();
     EXPECT_EQ(status(), "");
-    EXPECT_FALSE(window().get_account_editor_mode());
+    EXPECT_FALSE(page().editor_open());
     EXPECT_EQ(row_names(), (std::vector<std::string>{"Entries", "Imported", "Reconciled"}));
 }
 
@@ -416,14 +419,14 @@ protected:
 
 TEST_F(ReconciliationControllerTest, OpeningThePanelResetsTheLastCheck) {
     check("28/02/2026", "-45,00");
-    EXPECT_TRUE(window().get_reconciliation_state());
+    EXPECT_TRUE(page().balanced());
     window().open_reconciliation(QString::fromStdString(other_));
-    EXPECT_TRUE(window().get_reconciliation_dialog_mode());
-    EXPECT_FALSE(window().get_account_editor_mode());
-    EXPECT_FALSE(window().get_reconciliation_state());
-    EXPECT_EQ(window().get_reconciliation_amount_a(), QStringLiteral("—"));
-    EXPECT_EQ(window().get_reconciliation_amount_b(), QStringLiteral("—"));
-    EXPECT_EQ(window().get_accounts_page_choice(), 1);
+    EXPECT_TRUE(page().reconciliation_open());
+    EXPECT_FALSE(page().editor_open());
+    EXPECT_FALSE(page().balanced());
+    EXPECT_EQ(page().computed_balance_text(), QStringLiteral("—"));
+    EXPECT_EQ(page().difference_text(), QStringLiteral("—"));
+    EXPECT_EQ(page().reconciliation_account_index(), 1);
     EXPECT_EQ(window().get_reconciliation_date_text().toStdString(), format::format_date(today));
 }
 
@@ -444,11 +447,11 @@ TEST_F(ReconciliationControllerTest, ChecksShowTheComputedBalanceAndTheDifferenc
     for (const auto& [day, statement, balanced, computed, difference, message] : cases) {
         SCOPED_TRACE(day.toStdString() + " " + statement.toStdString());
         check(day, statement);
-        EXPECT_EQ(window().get_reconciliation_state(), balanced);
+        EXPECT_EQ(page().balanced(), balanced);
         EXPECT_EQ(error(), message);
         // A refused input leaves the previous check's figures.
-        EXPECT_EQ(window().get_reconciliation_amount_a().toStdString(), money(computed));
-        EXPECT_EQ(window().get_reconciliation_amount_b().toStdString(), money(difference));
+        EXPECT_EQ(page().computed_balance_text().toStdString(), money(computed));
+        EXPECT_EQ(page().difference_text().toStdString(), money(difference));
     }
 }
 
@@ -458,34 +461,34 @@ TEST_F(ReconciliationControllerTest, OnlyTheNewestCheckIsShownAndNotOnceThePanel
     runner().jobs().run(1);
     runner().ui().run_all();
     runner().run_until_idle();
-    EXPECT_FALSE(window().get_reconciliation_state());
-    EXPECT_EQ(window().get_reconciliation_amount_b().toStdString(), money(500));
+    EXPECT_FALSE(page().balanced());
+    EXPECT_EQ(page().difference_text().toStdString(), money(500));
 
     window().reconciliation_date_changed("28/02/2026", 0, "-45,00");
-    window().set_reconciliation_dialog_mode(false);
+    page().set_reconciliation_open(false);
     runner().run_until_idle();
-    EXPECT_FALSE(window().get_reconciliation_state());
+    EXPECT_FALSE(page().balanced());
 }
 
 TEST_F(ReconciliationControllerTest, ANewStatementBalanceTakesTheLastCheckAway) {
     for (const bool with_answer_running : {false, true}) {
         SCOPED_TRACE(with_answer_running);
         check("28/02/2026", "-45,00");
-        ASSERT_TRUE(window().get_reconciliation_state());
+        ASSERT_TRUE(page().balanced());
         if (with_answer_running) window().reconciliation_date_changed("28/02/2026", 0, "-45,00");
         // The balance typed again: "Confirmer" and the green difference go until the next check.
-        window().set_reconciliation_input_text(with_answer_running ? QStringLiteral("-46,00") : QStringLiteral("-40,00"));
+        page().set_statement_balance_text(with_answer_running ? QStringLiteral("-46,00") : QStringLiteral("-40,00"));
         runner().run_until_idle();
-        EXPECT_FALSE(window().get_reconciliation_state());
-        EXPECT_EQ(window().get_reconciliation_amount_a(), QStringLiteral("—"));
-        EXPECT_EQ(window().get_reconciliation_amount_b(), QStringLiteral("—"));
+        EXPECT_FALSE(page().balanced());
+        EXPECT_EQ(page().computed_balance_text(), QStringLiteral("—"));
+        EXPECT_EQ(page().difference_text(), QStringLiteral("—"));
     }
     check("28/02/2026", "-40,00");
-    EXPECT_EQ(window().get_reconciliation_amount_b().toStdString(), money(500));
+    EXPECT_EQ(page().difference_text().toStdString(), money(500));
     // A refusal goes with the panel.
     check("31/02/2026", "1");
     ASSERT_EQ(error(), texts::check_input_text);
-    window().set_reconciliation_dialog_mode(false);
+    page().set_reconciliation_open(false);
     EXPECT_EQ(error(), "");
 }
 
@@ -503,12 +506,12 @@ TEST_F(ReconciliationControllerTest, RecordingsAreRefusedWithTheirMessageAndBala
         window().add_reconciliation(day, 0, statement);
         runner().run_until_idle();
         EXPECT_EQ(error(), message);
-        EXPECT_TRUE(window().get_reconciliation_dialog_mode());
+        EXPECT_TRUE(page().reconciliation_open());
     }
     window().add_reconciliation("28/02/2026", 0, "-45,00");
     window().add_reconciliation("28/02/2026", 0, "-45,00");  // pressed twice: one recording
     runner().run_until_idle();
-    EXPECT_FALSE(window().get_reconciliation_dialog_mode());
+    EXPECT_FALSE(page().reconciliation_open());
     EXPECT_EQ(error(), "");
     EXPECT_EQ(column("SELECT statement_date AS v FROM account_reconciliations"),
               (std::vector<std::string>{"2026-02-28"}));
@@ -524,11 +527,11 @@ TEST_F(ReconciliationControllerTest, RecordingsAreRefusedWithTheirMessageAndBala
 
 TEST_F(ReconciliationControllerTest, AnIndexThatNoLongerNamesThePanelsAccountRecordsNothing) {
     check("28/02/2026", "-45,00");
-    ASSERT_TRUE(window().get_reconciliation_state());
+    ASSERT_TRUE(page().balanced());
     // A reload puts a new account first: index 0 is no longer Main.
     stored_account("Aaa");
     load();
-    EXPECT_EQ(window().get_accounts_page_choice(), 1);
+    EXPECT_EQ(page().reconciliation_account_index(), 1);
     window().add_reconciliation("28/02/2026", 0, "-45,00");
     window().add_reconciliation("28/02/2026", 7, "-45,00");
     runner().run_until_idle();
@@ -614,9 +617,9 @@ TEST_F(AccountsControllerTest, OnlyTheNewestHistoryOpeningIsShownWhileTheViewIsO
     EXPECT_EQ(window().get_account_history_account_name(), QStringLiteral("Second"));
     EXPECT_EQ(window().get_account_history_point_count(), 1);
     EXPECT_EQ(window().get_account_history_last_balance().toStdString(), money(250));
-    EXPECT_FALSE(window().get_account_history_flag_a());  // it starts at its opening
+    EXPECT_FALSE(page().history_partial());  // it starts at its opening
     EXPECT_EQ(window().get_account_history_rows()->count(), 1);
-    EXPECT_EQ(window().get_account_history_range_label(), QStringLiteral("Courant"));
+    EXPECT_EQ(page().history_type_label(), QStringLiteral("Courant"));
 
     window().open_account_history(QString::fromStdString(first));
     window().set_account_history_open(false);

@@ -5,6 +5,7 @@
 #include "controller_support.hpp"
 #include "controllers/budgets_controller.hpp"
 #include "controllers/budgets_controller/budget_rows.hpp"
+#include "controllers/budgets_controller/budgets_view.hpp"
 #include "format.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
@@ -149,6 +150,8 @@ protected:
         controller_->register_callbacks();
     }
     static domain::Currency eur() { return *domain::Currency::parse("EUR"); }
+    // The page's members that the window names generically.
+    budgets::BudgetsView page() { return budgets::view(window()); }
 
     void spend(const char* category, std::string_view day, std::int64_t amount) {
         const std::string n = std::to_string(++transactions_);
@@ -204,7 +207,7 @@ TEST_F(BudgetsControllerTest, AMonthShowsItsRowsFiguresAndCounts) {
     load();
     EXPECT_EQ(window().get_budget_month_label().toStdString(), "Mars 2025");
     EXPECT_EQ(window().get_budget_next_month_label().toStdString(), "Avril 2025");
-    EXPECT_TRUE(window().get_budget_copy_running());
+    EXPECT_TRUE(page().no_lines());
     EXPECT_EQ(choices(), std::vector<std::string>{});
 
     window().new_budget_line();
@@ -224,18 +227,18 @@ TEST_F(BudgetsControllerTest, AMonthShowsItsRowsFiguresAndCounts) {
     load();
 
     EXPECT_EQ(status(), "");
-    EXPECT_FALSE(window().get_budget_copy_running());
+    EXPECT_FALSE(page().no_lines());
     EXPECT_EQ(shown_rows(), (std::vector<std::string>{"Alimentation 400,00 € / 400,00 € 100 %",
                                                       "Logement 850,00 € / 1 000,00 € 85 %"}));
-    EXPECT_EQ(window().get_budget_amount_text_a().toStdString(), "1 400,00 €");
-    EXPECT_EQ(window().get_budget_amount_text_b().toStdString(), "1 250,00 €");
-    EXPECT_EQ(window().get_budget_amount_text_c().toStdString(), "150,00 €");
+    EXPECT_EQ(page().planned_text().toStdString(), "1 400,00 €");
+    EXPECT_EQ(page().spent_text().toStdString(), "1 250,00 €");
+    EXPECT_EQ(page().remaining_text().toStdString(), "150,00 €");
     EXPECT_EQ(window().get_budget_used_percent_text().toStdString(), "89,2 %");
-    EXPECT_FALSE(window().get_budget_month_flag());
-    EXPECT_EQ(window().get_budget_status_count_a(), 0);
-    EXPECT_EQ(window().get_budget_status_count_b(), 1);
-    EXPECT_EQ(window().get_budget_status_count_c(), 1);
-    EXPECT_EQ(window().get_budget_status_count_d(), 0);
+    EXPECT_FALSE(page().over_budget());
+    EXPECT_EQ(page().status_counts().exceeded, 0);
+    EXPECT_EQ(page().status_counts().limit_reached, 1);
+    EXPECT_EQ(page().status_counts().to_watch, 1);
+    EXPECT_EQ(page().status_counts().within_limits, 0);
 
     // Every group has a line now.
     window().new_budget_line();
@@ -288,7 +291,7 @@ TEST_F(BudgetsControllerTest, OnlyTheNewestMonthLoadIsShownAndAFailedOneKeepsIts
     runner().run_until_idle();
     EXPECT_EQ(shown_rows().size(), 1u);
     EXPECT_EQ(window().get_budget_month_label().toStdString(), "Mars 2025");
-    EXPECT_FALSE(window().get_budgets_state());
+    EXPECT_FALSE(page().loading());
 
     // A month that cannot be read leaves March's rows under March's title.
     window().next_budget_month();
@@ -439,7 +442,7 @@ TEST_F(BudgetsControllerTest, DeleteAndCopyWithTheirMessages) {
     EXPECT_EQ(runner().jobs().size(), 1u);
     EXPECT_TRUE(window().get_budget_month_copying());
     runner().run_until_idle();
-    EXPECT_EQ(window().get_budget_month_title().toStdString(), "Budget dupliqué vers Avril 2025.");
+    EXPECT_EQ(page().copy_notice().toStdString(), "Budget dupliqué vers Avril 2025.");
     EXPECT_EQ(window().get_budget_month_label().toStdString(), "Mars 2025");
     EXPECT_EQ(stored_group_lines(), (std::vector<std::string>{"2025-3 Alimentation 40000 EUR",
                                                                "2025-3 Logement 70000 EUR",
@@ -458,7 +461,7 @@ TEST_F(BudgetsControllerTest, DeleteAndCopyWithTheirMessages) {
     window().delete_budget_line(row_id(0));
     EXPECT_TRUE(window().get_budget_line_deleting());
     runner().run_until_idle();
-    EXPECT_EQ(window().get_budget_month_title().toStdString(), "");
+    EXPECT_EQ(page().copy_notice().toStdString(), "");
     EXPECT_EQ(shown_rows().size(), 1u);
     EXPECT_EQ(stored_group_lines().size(), 3u);
 

@@ -17,6 +17,7 @@
 #include "app_state.hpp"
 #include "controller_support.hpp"
 #include "controllers/accounts_controller.hpp"
+#include "controllers/accounts_controller/accounts_view.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/international_preferences_controller.hpp"
 #include "quillmoor/application/household_service.hpp"
@@ -118,6 +119,8 @@ protected:
         window().load_accounts();
         runner().run_until_idle();
     }
+    // The page's members that the window names generically.
+    controllers::accounts_controller::AccountsView page() { return controllers::accounts_controller::view(window()); }
     std::string ann_;
 };
 
@@ -133,10 +136,10 @@ TEST_F(DiskFullAccountSaveTest, TheEditorStaysOpenWithItsMessageAndTheListAsStor
         runner().run_until_idle();
         ASSERT_TRUE(vfs::fired());
         vfs::disarm();
-        EXPECT_TRUE(window().get_account_editor_mode()) << "the editor stays open";
+        EXPECT_TRUE(page().editor_open()) << "the editor stays open";
         EXPECT_FALSE(window().get_accounts_status_text().isEmpty()) << "and says it was not saved";
         EXPECT_EQ(window().get_accounts_status_text().toStdString(), fault.line);
-        EXPECT_FALSE(window().get_accounts_state());
+        EXPECT_FALSE(page().busy());
         EXPECT_EQ(window().get_accounts()->count(), listed);
         const std::string stored =
             "SELECT CAST(count(*) AS TEXT) AS v FROM accounts WHERE name = '" + std::string{fault.name} + "'";
@@ -144,7 +147,7 @@ TEST_F(DiskFullAccountSaveTest, TheEditorStaysOpenWithItsMessageAndTheListAsStor
 
         window().save_account(name, "CHF", "-120,50", 3, "");
         runner().run_until_idle();
-        EXPECT_FALSE(window().get_account_editor_mode());
+        EXPECT_FALSE(page().editor_open());
         EXPECT_EQ(window().get_accounts()->count(), listed + 1);
         EXPECT_EQ(column(stored), std::vector<std::string>{"1"});
     }

@@ -17,6 +17,7 @@
 #include "controller_support.hpp"
 #include "controllers/backup_controller.hpp"
 #include "controllers/budgets_controller/budget_rows.hpp"
+#include "controllers/budgets_controller/budgets_view.hpp"
 #include "controllers/open_password_controller.hpp"
 #include "controllers/refresh.hpp"
 #include "format.hpp"
@@ -176,7 +177,8 @@ std::vector<PressCase> press_cases() {
     using T = DoublePressTest;
     std::vector<PressCase> all;
     const auto budgets_line = [](T& t) {
-        return text(t.window().get_budgets_status_text()) + "|" + text(t.window().get_budget_month_title());
+        return text(t.window().get_budgets_status_text()) + "|" +
+               text(controllers::budgets_controller::view(t.window()).copy_notice());
     };
     all.push_back({"budget line saved",
                    [](T& t) {

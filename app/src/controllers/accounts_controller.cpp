@@ -5,6 +5,7 @@
 
 #include "controllers/accounts_controller/account_history.hpp"
 #include "controllers/accounts_controller/account_requests.hpp"
+#include "controllers/accounts_controller/accounts_view.hpp"
 #include "controllers/accounts_controller/compact_iban.hpp"
 #include "controllers/refresh.hpp"
 #include "format.hpp"
@@ -26,7 +27,7 @@ namespace {
 const QString no_figure = QStringLiteral("—");
 
 void show_busy(MainWindow& window, const State& state) {
-    window.set_accounts_state(state.list_loading || state.writing);
+    view(window).set_busy(state.list_loading || state.writing);
 }
 
 std::optional<domain::EntityId> parse_id(const QString& text) {
@@ -43,15 +44,15 @@ void show_owner_choices(MainWindow& window, const State& state) {
 void keep_panel_choice(MainWindow& window, const State& state) {
     if (!state.panel_account) return;
     const auto found = std::ranges::find_if(state.accounts, [&](const auto& a) { return a.id == *state.panel_account; });
-    if (found != state.accounts.end()) window.set_accounts_page_choice(static_cast<int>(found - state.accounts.begin()));
+    if (found != state.accounts.end()) {
+        view(window).set_reconciliation_account_index(static_cast<int>(found - state.accounts.begin()));
+    }
 }
 
 void apply_overview(MainWindow& window, State& state, const application::accounts_overview::AccountsOverview& overview) {
     const PageTexts texts = page_texts(overview, window.get_main_currency().toStdString(), window.get_language_index(),
                                        format::current_locale());
-    window.set_header_total_text(texts.account_count);
-    window.set_header_caption_text(texts.balances);
-    window.set_header_account_count(texts.several_currencies);
+    view(window).set_dashboard_figures(texts.account_count, texts.balances, texts.several_currencies);
     state.persons = overview.persons;
     std::erase_if(state.selected_owners, [&](const domain::EntityId& id) {
         return std::ranges::none_of(state.persons, [&](const auto& person) { return person.id() == id; });
@@ -64,7 +65,7 @@ void apply_overview(MainWindow& window, State& state, const application::account
     }
     window.set_accounts_status_text(QString());
     window.set_accounts(texts.rows);
-    window.set_accounts_flag(texts.any_gap);
+    view(window).set_reconciliation_mismatch(texts.any_gap);
     window.set_account_totals(texts.totals);
     show_owner_choices(window, state);
     window.set_account_choices(std::vector<QString>(names.begin(), names.end()));
@@ -72,9 +73,8 @@ void apply_overview(MainWindow& window, State& state, const application::account
 }
 
 void reset_check(MainWindow& window) {
-    window.set_reconciliation_amount_a(no_figure);
-    window.set_reconciliation_amount_b(no_figure);
-    window.set_reconciliation_state(false);
+    view(window).set_check_figures(no_figure, no_figure);
+    view(window).set_balanced(false);
     window.set_reconciliation_error(QString());
 }
 
@@ -98,18 +98,18 @@ void AccountsController::register_callbacks() const {
     const AccountsController self = *this;
     // A panel's messages belong to it: closing the editor leaves only the page's own
     // failure, and closing the reconciliation panel forgets its check.
-    QObject::connect(window, &MainWindow::account_editor_mode_changed, window, [window, state = state_] {
-        if (window->get_account_editor_mode()) return;
+    view(*window).on_editor_open_changed([window, state = state_] {
+        if (view(*window).editor_open()) return;
         window->set_accounts_status_text(state->load_failure ? text_of(*state->load_failure) : QString());
     });
-    QObject::connect(window, &MainWindow::reconciliation_dialog_mode_changed, window, [window, state = state_] {
-        if (window->get_reconciliation_dialog_mode()) return;
+    view(*window).on_reconciliation_open_changed([window, state = state_] {
+        if (view(*window).reconciliation_open()) return;
         ++state->checks;
         reset_check(*window);
     });
     // A check answers for the statement it was given: a new balance typed takes the
     // comparison and "Confirmer" away until the next check.
-    QObject::connect(window, &MainWindow::reconciliation_input_text_changed, window, [window, state = state_] {
+    view(*window).on_statement_balance_changed([window, state = state_] {
         ++state->checks;
         reset_check(*window);
     });
@@ -168,7 +168,7 @@ void AccountsController::new_account() const {
     window->set_account_editor_name(QString());
     window->set_account_editor_iban(QString());
     window->set_account_iban_text(QString());
-    window->set_account_editor_flag_b(false);
+    view(*window).set_opening_locked(false);
     window->set_account_editor_opening_date(QString());
     window->set_account_editor_type_index(0);
     const QString code = window->get_main_currency();
@@ -176,11 +176,11 @@ void AccountsController::new_account() const {
     window->set_account_editor_opening_balance(text_of(format::format_amount_plain(0, code.toStdString())));
     window->set_account_editor_currency(code);
     window->set_account_editor_currency_index(currency_choice_index(code.toStdString()));
-    window->set_account_editor_flag_a(false);
+    view(*window).set_currency_locked(false);
     window->set_account_editor_lock_cause(0);
     window->set_accounts_status_text(QString());
-    window->set_reconciliation_dialog_mode(false);
-    window->set_account_editor_mode(true);
+    view(*window).set_reconciliation_open(false);
+    view(*window).set_editor_open(true);
 }
 
 namespace {
@@ -207,17 +207,17 @@ void fill_editor(MainWindow& window, State& state, const application::account_se
     // The plain amount has no sign: a negative opening gets its "-" here, so it reads back.
     const std::string plain = format::format_amount_plain(opening, account.currency().code());
     window.set_account_editor_opening_balance(text_of((opening < 0 ? "-" : "") + plain));
-    window.set_account_editor_flag_b(loaded.opening_locked);
+    view(window).set_opening_locked(loaded.opening_locked);
     window.set_account_editor_opening_date(loaded.opening_date ? text_of(format::format_date(*loaded.opening_date))
                                                                : QString());
     window.set_account_editor_type_index(static_cast<int>(static_cast<domain::AccountType::Value>(account.account_type())));
     window.set_account_editor_currency(text_of(account.currency().code()));
     window.set_account_editor_currency_index(currency_choice_index(account.currency().code()));
-    window.set_account_editor_flag_a(loaded.currency_locked);
+    view(window).set_currency_locked(loaded.currency_locked);
     window.set_account_editor_lock_cause(static_cast<int>(loaded.currency_lock));
     window.set_accounts_status_text(QString());
-    window.set_reconciliation_dialog_mode(false);
-    window.set_account_editor_mode(true);
+    view(window).set_reconciliation_open(false);
+    view(window).set_editor_open(true);
 }
 
 }  // namespace
@@ -245,8 +245,8 @@ void AccountsController::save_account(const QString& name, const QString& curren
     MainWindow* const window = context_.window_here();
     // A closed editor saves nothing: the second click of a double click may land after the
     // first click's result closed it.
-    if (window == nullptr || state_->writing || !window->get_account_editor_mode()) return;
-    auto request = save_request(SaveInput{window->get_account_editor_id(), window->get_account_editor_flag_b(), name,
+    if (window == nullptr || state_->writing || !view(*window).editor_open()) return;
+    auto request = save_request(SaveInput{window->get_account_editor_id(), view(*window).opening_locked(), name,
                                           currency_code, opening_balance, type_index, iban, state_->selected_owners});
     if (!request) {
         window->set_accounts_status_text(text_of(request.error()));
@@ -271,7 +271,7 @@ void AccountsController::save_account(const QString& name, const QString& curren
                 return;
             }
             if (state->editor_openings == opening) {
-                target.set_account_editor_mode(false);
+                view(target).set_editor_open(false);
                 target.set_account_editor_id(QString());
             }
             refresh::after_change(target, refresh::Change::accounts);
@@ -304,7 +304,7 @@ void AccountsController::delete_account(const QString& account_id) const {
             }
             state->deleted_account = id;
             if (state->editor_openings == opening) {
-                target.set_account_editor_mode(false);
+                view(target).set_editor_open(false);
                 target.set_account_editor_id(QString());
             }
             refresh::after_change(target, refresh::Change::accounts);
@@ -351,9 +351,9 @@ void AccountsController::open_reconciliation(const QString& account_id) const {
     // A check still running answers for the panel's previous state.
     ++state_->checks;
     keep_panel_choice(*window, *state_);
-    window->set_account_editor_mode(false);
+    view(*window).set_editor_open(false);
     reset_check(*window);
-    window->set_reconciliation_dialog_mode(true);
+    view(*window).set_reconciliation_open(true);
 }
 
 void AccountsController::check_statement(const QString& statement_date, int account_row,
@@ -363,7 +363,7 @@ void AccountsController::check_statement(const QString& statement_date, int acco
     const std::uint64_t number = ++state_->checks;
     const ShownAccount* const account = shown_account(*state_, account_row);
     if (account == nullptr) {
-        window->set_reconciliation_state(false);
+        view(*window).set_balanced(false);
         window->set_reconciliation_error(text_of(check_failed_text));
         return;
     }
@@ -371,7 +371,7 @@ void AccountsController::check_statement(const QString& statement_date, int acco
     state_->panel_account = account->id;
     auto statement = statement_request(statement_date, statement_balance, account->currency);
     if (!statement) {
-        window->set_reconciliation_state(false);
+        view(*window).set_balanced(false);
         window->set_reconciliation_error(text_of(statement.error()));
         return;
     }
@@ -380,19 +380,19 @@ void AccountsController::check_statement(const QString& statement_date, int acco
         auto check = application::reconciliation_service::reconciliation_check(
             application::BalanceQuery{database}, id, statement.date, statement.balance, today);
         context.post([check = std::move(check), state, number](MainWindow& target) {
-            if (state->checks != number || !target.get_reconciliation_dialog_mode()) return;
+            if (state->checks != number || !view(target).reconciliation_open()) return;
             if (!check) {
-                target.set_reconciliation_state(false);
+                view(target).set_balanced(false);
                 target.set_reconciliation_error(
                     text_of(reconciliation_error_text(check.error(), data_language(target.get_language_index()))));
                 return;
             }
             const std::uint8_t locale = format::current_locale();
-            target.set_reconciliation_amount_a(text_of(format::format_money(
-                check->computed_balance.amount_minor, check->computed_balance.currency.code(), locale)));
-            target.set_reconciliation_amount_b(
+            view(target).set_check_figures(
+                text_of(format::format_money(check->computed_balance.amount_minor,
+                                             check->computed_balance.currency.code(), locale)),
                 text_of(format::format_money(check->difference.amount_minor, check->difference.currency.code(), locale)));
-            target.set_reconciliation_state(check->balanced);
+            view(target).set_balanced(check->balanced);
             target.set_reconciliation_error(QString());
         });
     });
@@ -401,17 +401,17 @@ void AccountsController::check_statement(const QString& statement_date, int acco
 void AccountsController::add_reconciliation(const QString& statement_date, int account_row,
                                             const QString& statement_balance) const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || state_->writing || !window->get_reconciliation_dialog_mode()) return;
+    if (window == nullptr || state_->writing || !view(*window).reconciliation_open()) return;
     const ShownAccount* const account = shown_account(*state_, account_row);
     // The index must still name the account the panel checked: a reload may have moved it.
     if (account == nullptr || (state_->panel_account && account->id != *state_->panel_account)) {
-        window->set_reconciliation_state(false);
+        view(*window).set_balanced(false);
         window->set_reconciliation_error(text_of(check_failed_text));
         return;
     }
     auto statement = statement_request(statement_date, statement_balance, account->currency);
     if (!statement) {
-        window->set_reconciliation_state(false);
+        view(*window).set_balanced(false);
         window->set_reconciliation_error(text_of(statement.error()));
         return;
     }
@@ -426,13 +426,13 @@ void AccountsController::add_reconciliation(const QString& statement_date, int a
             state->writing = false;
             show_busy(target, *state);
             if (!recorded) {
-                target.set_reconciliation_state(false);
+                view(target).set_balanced(false);
                 target.set_reconciliation_error(
                     text_of(reconciliation_error_text(recorded.error(), data_language(target.get_language_index()))));
                 return;
             }
-            target.set_reconciliation_dialog_mode(false);
-            target.set_reconciliation_state(false);
+            view(target).set_reconciliation_open(false);
+            view(target).set_balanced(false);
             target.set_reconciliation_error(QString());
             refresh::after_change(target, refresh::Change::accounts);
         });
@@ -443,10 +443,10 @@ namespace {
 
 void show_history(MainWindow& window, const HistoryView& view) {
     window.set_account_history_account_name(view.account_name);
-    window.set_account_history_range_label(view.type_label);
+    accounts_controller::view(window).set_history_type_label(view.type_label);
     window.set_account_history_currency(view.currency);
-    window.set_account_history_flag_a(view.partial);
-    window.set_account_history_flag_b(view.future_entries);
+    accounts_controller::view(window).set_history_partial(view.partial);
+    accounts_controller::view(window).set_history_future_entries(view.future_entries);
     window.set_account_history_point_count(view.point_count);
     if (view.point_count == 0) return;
     window.set_account_history_first_date(view.first_date);
@@ -460,7 +460,7 @@ void show_history(MainWindow& window, const HistoryView& view) {
     window.set_account_history_axis_bottom(view.axis_bottom);
     window.set_account_history_axis_width(view.axis_width);
     window.set_account_history_zero_line(view.zero_line);
-    window.set_account_history_chart_text(view.path);
+    accounts_controller::view(window).set_history_path(view.path);
     window.set_account_history_rows(view.rows);
 }
 
@@ -475,13 +475,13 @@ void AccountsController::open_account_history(const QString& account_id) const {
     window->set_account_history_open(true);
     window->set_account_history_loading(true);
     window->set_account_history_failed(false);
-    window->set_account_history_flag_a(false);
-    window->set_account_history_flag_b(false);
+    view(*window).set_history_partial(false);
+    view(*window).set_history_future_entries(false);
     window->set_account_history_point_count(0);
     window->set_account_history_account_name(QString());
-    window->set_account_history_range_label(QString());
+    view(*window).set_history_type_label(QString());
     window->set_account_history_currency(QString());
-    window->set_account_history_chart_text(QString());
+    view(*window).set_history_path(QString());
     window->set_account_history_rows(std::vector<HistoryPointData>{});
     context_.runner->spawn([context = context_, database = database_, state = state_, id = *id, number,
                             today = today_()] {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "controllers/budgets_controller/budget_rows.hpp"
+#include "controllers/budgets_controller/budgets_view.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"
 #include "format.hpp"
@@ -47,7 +48,7 @@ domain::Currency main_currency_of(const MainWindow& window) {
 // The page is busy while anything of it runs; each action keeps its own flag so that one
 // ending never frees another's button.
 void show_busy(MainWindow& window, const State& state) {
-    window.set_budgets_state(state.loading);
+    view(window).set_loading(state.loading);
     window.set_budget_line_saving(state.saving);
     window.set_budget_line_deleting(state.deleting);
     window.set_budget_month_copying(state.copying);
@@ -64,20 +65,12 @@ void show_figures(MainWindow& window, const domain::Money& planned, const domain
                   const domain::Money& remaining) {
     const std::uint8_t locale = format::current_locale();
     window.set_budget_currency_text(text_of(planned.currency.code()));
-    window.set_budget_amount_text_a(text_of(format::format_money(planned.amount_minor, planned.currency.code(), locale)));
-    window.set_budget_amount_text_b(text_of(format::format_money(spent.amount_minor, spent.currency.code(), locale)));
-    window.set_budget_amount_text_c(
-        text_of(format::format_money(remaining.amount_minor, remaining.currency.code(), locale)));
+    view(window).set_totals(text_of(format::format_money(planned.amount_minor, planned.currency.code(), locale)),
+                            text_of(format::format_money(spent.amount_minor, spent.currency.code(), locale)),
+                            text_of(format::format_money(remaining.amount_minor, remaining.currency.code(), locale)));
     const PercentFigures used = percent_figures(spent.amount_minor, planned.amount_minor);
     window.set_budget_used_percent_text(text_of(percent_text(used.tenths, language_of(window))));
-    window.set_budget_month_flag(remaining.amount_minor < 0);
-}
-
-void show_counts(MainWindow& window, const StatusCounts& counts) {
-    window.set_budget_status_count_a(counts.exceeded);
-    window.set_budget_status_count_b(counts.limit_reached);
-    window.set_budget_status_count_c(counts.to_watch);
-    window.set_budget_status_count_d(counts.within_limits);
+    view(window).set_over_budget(remaining.amount_minor < 0);
 }
 
 // The line an open dialog edits is gone from its month (deleted meanwhile): the dialog
@@ -96,11 +89,12 @@ bool edits_a_line_absent_from(const LineDialog& dialog, const ShownMonth& shown)
 
 void apply_view(MainWindow& window, State& state, application::BudgetMonthView view) {
     auto rows = month_rows(view, language_of(window), format::current_locale());
-    show_counts(window, count_statuses(rows));
+    // `view` here is the month read; the page's view is named in full.
+    budgets_controller::view(window).set_status_counts(count_statuses(rows));
     window.set_budget_lines(std::move(rows));
     show_figures(window, view.total_planned, view.total_spent, view.remaining);
     const bool no_line = (!view.budget || view.budget->lines().empty()) && view.group_lines.empty();
-    window.set_budget_copy_running(no_line);
+    budgets_controller::view(window).set_no_lines(no_line);
     state.shown = ShownMonth{state.displayed, view.currency, std::move(view.categories),
                              view.budget ? view.budget->lines() : std::vector<domain::BudgetLine>{},
                              std::move(view.group_lines)};
@@ -112,9 +106,9 @@ void apply_empty_month(MainWindow& window, State& state) {
     const domain::Money zero{currency, 0};
     window.set_budget_lines({});
     if (!state.dialog) window.set_budget_category_choices({});
-    show_counts(window, StatusCounts{});
+    view(window).set_status_counts(StatusCounts{});
     show_figures(window, zero, zero, zero);
-    window.set_budget_copy_running(true);
+    view(window).set_no_lines(true);
     state.shown = ShownMonth{state.displayed, currency, {}, {}, {}};
 }
 
@@ -216,7 +210,7 @@ void BudgetsController::load_month() const {
 }
 
 void BudgetsController::step_month(int delta) const {
-    if (MainWindow* const window = context_.window_here()) window->set_budget_month_title(QString());
+    if (MainWindow* const window = context_.window_here()) view(*window).set_copy_notice(QString());
     // Coming back to a copied month, a press on its copy is the user's own again.
     state_->copied_month.reset();
     state_->displayed = stepped(state_->displayed, delta);
@@ -224,7 +218,7 @@ void BudgetsController::step_month(int delta) const {
 }
 
 void BudgetsController::show_current_month() const {
-    if (MainWindow* const window = context_.window_here()) window->set_budget_month_title(QString());
+    if (MainWindow* const window = context_.window_here()) view(*window).set_copy_notice(QString());
     state_->copied_month.reset();
     state_->displayed = current_month();
     load_month();
@@ -371,7 +365,7 @@ void BudgetsController::delete_line(const QString& line_id) const {
                 state->dialog.reset();
                 target.set_budget_line_dialog_open(false);
             }
-            target.set_budget_month_title(QString());
+            view(target).set_copy_notice(QString());
             refresh::after_change(target, refresh::Change::budgets);
         });
     });
@@ -385,7 +379,7 @@ void BudgetsController::copy_month() const {
     state_->copying = true;
     show_busy(*window, *state_);
     window->set_budgets_status_text(QString());
-    window->set_budget_month_title(QString());
+    view(*window).set_copy_notice(QString());
     context_.runner->spawn([context = context_, database = database_, state = state_, month = shown->month] {
         auto copied = application::budget_service::duplicate_to_next_month(database, month);
         context.post([copied = std::move(copied), state, month](MainWindow& target) {
@@ -396,7 +390,7 @@ void BudgetsController::copy_month() const {
                 return;
             }
             state->copied_month = month;
-            target.set_budget_month_title(text_of(copy_notice(*copied, language_of(target))));
+            view(target).set_copy_notice(text_of(copy_notice(*copied, language_of(target))));
             refresh::after_change(target, refresh::Change::budgets);
         });
     });

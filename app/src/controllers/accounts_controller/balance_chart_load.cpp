@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "controllers/accounts_controller.hpp"
+#include "controllers/accounts_controller/accounts_view.hpp"
 #include "controllers/accounts_controller/balance_chart.hpp"
 #include "format.hpp"
 #include "quillmoor/application/balance_chart.hpp"
@@ -12,33 +13,35 @@ using namespace accounts_controller;
 namespace {
 
 void empty_chart(MainWindow& window) {
-    window.set_balance_chart_series_b(std::vector<ChartBarData>{});
-    window.set_balance_chart_series_c(std::vector<ChartTickData>{});
-    window.set_balance_chart_series_d(std::vector<ChartValueData>{});
-    window.set_balance_chart_series_a(std::vector<ChartValueData>{});
+    const AccountsView page = view(window);
+    page.set_chart_line({});
+    page.set_chart_bars({});
+    page.set_chart_amount_axis({});
+    page.set_chart_time_axis({});
 }
 
-std::vector<QString> chart_choices(const MainWindow& window) {
+std::vector<QString> chart_choices(MainWindow& window) {
     std::vector<QString> codes;
-    if (const RecordListModel* const model = window.get_balance_chart_labels()) {
+    if (const RecordListModel* const model = view(window).chart_currencies()) {
         for (int row = 0; row < model->count(); ++row) codes.push_back(model->row<QString>(row));
     }
     return codes;
 }
 
 void show_chart(MainWindow& window, const application::balance_chart::BalanceChart& chart) {
+    const AccountsView page = view(window);
     std::vector<QString> codes;
     for (const auto& code : chart.currencies) codes.push_back(text_of(code));
     const auto chosen = chart.currency ? std::ranges::find(chart.currencies, *chart.currency) : chart.currencies.end();
-    window.set_balance_chart_labels(std::move(codes));
-    window.set_balance_chart_choice(chosen == chart.currencies.end() ? 0
-                                                                     : static_cast<int>(chosen - chart.currencies.begin()));
+    page.set_chart_currencies(std::move(codes));
+    page.set_chart_currency_index(chosen == chart.currencies.end() ? 0
+                                                                   : static_cast<int>(chosen - chart.currencies.begin()));
     if (!chart.series || !chart.currency) {
         empty_chart(window);
         window.set_balance_chart_message(QString());
         return;
     }
-    window.set_balance_chart_flag(chart.series->partial_history);
+    page.set_chart_partial(chart.series->partial_history);
     auto view = balance_chart_view(chart.series->points, *chart.currency, format::current_locale());
     if (!view) {
         empty_chart(window);
@@ -46,14 +49,12 @@ void show_chart(MainWindow& window, const application::balance_chart::BalanceCha
             text_of(chart.series->partial_history ? chart_needs_openings_text : chart_unavailable_text));
         return;
     }
-    window.set_balance_chart_series_b(std::move(view->line));
-    window.set_balance_chart_series_c(std::move(view->points));
-    window.set_balance_chart_series_d(std::move(view->amounts));
-    window.set_balance_chart_series_a(std::move(view->periods));
+    page.set_chart_line(std::move(view->line));
+    page.set_chart_bars(std::move(view->points));
+    page.set_chart_amount_axis(std::move(view->amounts));
+    page.set_chart_time_axis(std::move(view->periods));
     window.set_balance_chart_zero_line(view->zero_line);
-    window.set_balance_chart_text_a(view->start_text);
-    window.set_balance_chart_text_b(view->end_text);
-    window.set_balance_chart_text_c(view->change_text);
+    page.set_chart_figures(view->start_text, view->end_text, view->change_text);
     window.set_balance_chart_message(QString());
 }
 
@@ -63,7 +64,7 @@ void AccountsController::load_balance_chart() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const std::uint64_t number = ++state_->chart_requests;
-    auto request = balance_chart_request(chart_choices(*window), window->get_balance_chart_choice(),
+    auto request = balance_chart_request(chart_choices(*window), view(*window).chart_currency_index(),
                                          window->get_main_currency(), window->get_balance_chart_period_index());
     window->set_balance_chart_loading(true);
     context_.runner->spawn([context = context_, database = database_, state = state_, request = std::move(request),
