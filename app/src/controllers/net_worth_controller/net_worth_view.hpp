@@ -33,8 +33,8 @@ public:
     // The page is being loaded.
     [[nodiscard]] bool page_loading() const { return window_.get_net_worth_state(); }
     void set_page_loading(bool loading) const { window_.set_net_worth_state(loading); }
-    // The loan forms wait (a mortgage load, a liability write or a schedule's projection
-    // runs); the asset forms wait (an asset write runs).
+    // The loan forms wait (a mortgage load, a liability write or valuation, or a schedule's
+    // projection runs); the asset forms wait (an asset write runs).
     [[nodiscard]] bool liability_busy() const { return window_.get_mortgage_form_state(); }
     void set_liability_busy(bool busy) const { window_.set_mortgage_form_state(busy); }
     [[nodiscard]] bool asset_busy() const { return window_.get_asset_form_state(); }
@@ -57,7 +57,8 @@ public:
     [[nodiscard]] QString primary_currency() const { return window_.get_net_worth_overview_text(); }
     void set_primary_currency(const QString& code) const { window_.set_net_worth_overview_text(code); }
 
-    // The asset open in the valuation panel is a financial asset (movements, no valuations typed).
+    // The asset open in the valuation panel is a financial asset: the panel adds its tracked
+    // value and its movements.
     [[nodiscard]] bool asset_is_financial() const { return window_.get_financial_asset_flag(); }
     void set_asset_is_financial(bool financial) const { window_.set_financial_asset_flag(financial); }
 
