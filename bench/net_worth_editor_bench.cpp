@@ -17,6 +17,7 @@
 
 #include "bench_support.hpp"
 #include "controllers/net_worth_controller.hpp"
+#include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "ledger_history.hpp"
 #include "net_worth_fixture.hpp"
 #include "main_window.hpp"
@@ -153,12 +154,13 @@ int main() {
         window.open_net_worth_editor();
         window.set_net_worth_editor_mode(3);
         window.set_liability_form_currency(QStringLiteral("EUR"));
-        window.set_loan_preview_amount_text(QStringLiteral("500000"));
-        window.set_loan_form_date_b(QStringLiteral("2025-01-01"));
+        const auto loan = app::controllers::net_worth_controller::loan_editor_view(window);
+        loan.set_principal(QStringLiteral("500000"));
+        loan.set_start_date(QStringLiteral("2025-01-01"));
         window.set_loan_form_duration_text(QStringLiteral("100"));
-        window.set_detailed_loan_mode(1);
+        loan.set_duration_unit(1);
         window.set_loan_form_rate_text(QStringLiteral("3,5"));
-        window.set_detailed_loan_date_text_a(QStringLiteral("2025-02-05"));
+        loan.set_first_installment_date(QStringLiteral("2025-02-05"));
         window.set_detailed_loan_insurance_kind(1);
         window.set_detailed_loan_insurance_value_text(QStringLiteral("30"));
         preview.push_back(bench::time_of([&] {

@@ -18,6 +18,7 @@
 #include "controllers/backup_controller.hpp"
 #include "controllers/budgets_controller/budget_rows.hpp"
 #include "controllers/budgets_controller/budgets_view.hpp"
+#include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "controllers/open_password_controller.hpp"
 #include "controllers/refresh.hpp"
 #include "format.hpp"
@@ -219,7 +220,7 @@ std::vector<PressCase> press_cases() {
                        t.show(MainWindow::Page::net_worth);
                        t.window().open_net_worth_editor();
                        t.window().set_net_worth_editor_mode(1);
-                       t.window().select_owner(q(t.ann_));
+                       controllers::net_worth_controller::view(t.window()).toggle_asset_owner(q(t.ann_));
                        t.window().set_asset_form_name("Voiture");
                        t.window().set_asset_form_valuation_date("01/03/2024");
                        t.window().set_asset_form_current_value("5000,00");
@@ -258,7 +259,7 @@ std::vector<PressCase> press_cases() {
                        t.show(MainWindow::Page::net_worth);
                        t.window().open_net_worth_editor();
                        t.window().set_net_worth_editor_mode(3);
-                       t.window().deselect_owner(q(t.ann_));
+                       controllers::net_worth_controller::view(t.window()).toggle_liability_owner(q(t.ann_));
                    },
                    [](T& t) {
                        t.window().create_liability("Prêt perso", 1, "EUR", "12000,00", "01/02/2024", 0, {}, {}, {},
@@ -270,7 +271,7 @@ std::vector<PressCase> press_cases() {
                        t.show(MainWindow::Page::net_worth);
                        t.window().load_mortgage(loan);
                        t.settle();
-                       t.window().set_net_worth_delete_liability_id(loan);
+                       controllers::net_worth_controller::view(t.window()).set_editor_liability_id(loan);
                        t.window().set_net_worth_editor_mode(4);
                        t.window().set_outstanding_principal_amount("9000,00");
                    },
@@ -281,7 +282,7 @@ std::vector<PressCase> press_cases() {
                    [](T& t) { return t.count("liability_valuations"); }, "1", net_worth_line, says("")});
     all.push_back({"debt archived",
                    [](T& t) { t.show(MainWindow::Page::net_worth); },
-                   [](T& t) { t.window().save_mortgage(loan); },
+                   [](T& t) { controllers::net_worth_controller::view(t.window()).archive_liability(loan); },
                    [](T& t) { return t.count("liabilities WHERE archived = 1"); }, "1", net_worth_line, says("")});
     all.push_back({"debt deleted",
                    [](T& t) { t.show(MainWindow::Page::net_worth); },

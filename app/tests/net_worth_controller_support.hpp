@@ -11,6 +11,8 @@
 
 #include "controller_support.hpp"
 #include "controllers/net_worth_controller.hpp"
+#include "controllers/net_worth_controller/loan_editor_view.hpp"
+#include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "format.hpp"
 #include "quillmoor/application/asset_service.hpp"
 #include "quillmoor/application/household_service.hpp"
@@ -66,6 +68,10 @@ protected:
         EXPECT_TRUE(asset) << asset.error().debug();
         return *asset;
     }
+
+    // The window's members that the page and the loan editor share under generic names.
+    texts::NetWorthView page() { return texts::view(window()); }
+    texts::LoanEditorView loan() { return texts::loan_editor_view(window()); }
 
     std::string status() { return window().get_net_worth_status_text().toStdString(); }
     std::vector<std::string> asset_names() {

@@ -18,19 +18,19 @@ TEST_F(NetWorthControllerTest, TheLoadShowsTheFiguresListsAndOwners) {
     stored_asset("Maison", domain::AssetKind::RealEstate, 25000000);
     stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
     load();
-    EXPECT_FALSE(window().get_net_worth_state());
+    EXPECT_FALSE(page().page_loading());
     EXPECT_EQ(status(), "");
     EXPECT_EQ(asset_names(), (std::vector<std::string>{"Fonds", "Maison"}));
-    const RecordListModel* summaries = window().get_net_worth_trend();
+    const RecordListModel* summaries = page().summaries();
     ASSERT_EQ(summaries->count(), 1);
     const auto summary = summaries->row<NetWorthSummaryData>(0);
     EXPECT_EQ(summary.currency.toStdString(), "EUR");
     EXPECT_EQ(summary.assets_text, QString::fromStdString(format::format_money(25100000, "EUR", 0)));
-    EXPECT_EQ(window().get_net_worth_overview_text().toStdString(), "EUR");
-    EXPECT_EQ(window().get_net_worth_items()->count(), 1);
-    EXPECT_EQ(window().get_net_worth_composition_b()->count(), 2);
+    EXPECT_EQ(page().primary_currency().toStdString(), "EUR");
+    EXPECT_EQ(page().chart_cards()->count(), 1);
+    EXPECT_EQ(page().top_assets()->count(), 2);
     EXPECT_EQ(window().get_asset_owner_choices()->count(), 1);
-    EXPECT_EQ(window().get_net_worth_choice_a()->count(), 3);  // none, then the two open assets
+    EXPECT_EQ(loan().linked_asset_choices()->count(), 3);  // none, then the two open assets
 }
 
 TEST_F(NetWorthControllerTest, AFundWhoseHistoryNoLongerReplaysIsNamedOnItsCurrencysCard) {
@@ -64,11 +64,11 @@ TEST_F(NetWorthControllerTest, AFundWhoseHistoryNoLongerReplaysIsNamedOnItsCurre
         window().set_language_index(c.language);
         load();
         EXPECT_EQ(status(), "");
-        ASSERT_EQ(window().get_net_worth_items()->count(), 1);
-        const QString note = window().get_net_worth_items()->row<NetWorthItemData>(0).note;
+        ASSERT_EQ(page().chart_cards()->count(), 1);
+        const QString note = page().chart_cards()->row<NetWorthItemData>(0).note;
         EXPECT_TRUE(note.startsWith(QString::fromUtf8(c.note) + QLatin1Char('\n'))) << note.toStdString();
         // The figures leave the fund out, as the card says.
-        EXPECT_EQ(window().get_net_worth_trend()->row<NetWorthSummaryData>(0).assets_text,
+        EXPECT_EQ(page().summaries()->row<NetWorthSummaryData>(0).assets_text,
                   QString::fromStdString(format::format_money(25000000, "EUR", 0)));
     }
 }
@@ -78,7 +78,7 @@ TEST_F(NetWorthControllerTest, ALoadAskedForWhileOneRunsRunsOnceAfterIt) {
     window().load_net_worth();
     window().load_net_worth();
     EXPECT_EQ(runner().jobs().size(), 1U);
-    EXPECT_TRUE(window().get_net_worth_state());
+    EXPECT_TRUE(page().page_loading());
     runner().jobs().run_next();
     stored_asset("Maison", domain::AssetKind::RealEstate, 100);
     runner().ui().run_all();
@@ -87,7 +87,7 @@ TEST_F(NetWorthControllerTest, ALoadAskedForWhileOneRunsRunsOnceAfterIt) {
     EXPECT_EQ(runner().jobs().size(), 1U);
     settle();
     EXPECT_EQ(asset_names(), std::vector<std::string>{"Maison"});
-    EXPECT_FALSE(window().get_net_worth_state());
+    EXPECT_FALSE(page().page_loading());
 }
 
 TEST_F(NetWorthControllerTest, AssetCreationChecksInOrderAndWritesOnce) {
@@ -123,7 +123,7 @@ TEST_F(NetWorthControllerTest, AssetCreationChecksInOrderAndWritesOnce) {
     EXPECT_EQ(status(), texts::create_asset_failed_text);
     EXPECT_EQ(window().get_asset_form_name().toStdString(), "Maison");
 
-    window().select_owner(QString::fromStdString(ann_));
+    page().toggle_asset_owner(QString::fromStdString(ann_));
     EXPECT_TRUE(window().get_asset_owner_choices()->row<OwnerChoiceData>(0).selected);
     window().set_net_worth_editor_mode(1);
     create("eur", "", "", "01/02/2024", "0", 4);
@@ -153,14 +153,14 @@ TEST_F(NetWorthControllerTest, ClosingTheEditorTakesItsRefusalAway) {
 TEST_F(NetWorthControllerTest, ACreationFinishingAfterTheEditorMovedOnLeavesItOpen) {
     const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100);
     load();
-    window().select_owner(QString::fromStdString(ann_));
+    page().toggle_asset_owner(QString::fromStdString(ann_));
     window().set_net_worth_editor_mode(1);
     create("EUR", "", "", "", "");
     window().open_financial_asset(QString::fromStdString(house.id().to_string()));
     settle();
     EXPECT_EQ(count("assets"), "2");
     EXPECT_EQ(window().get_net_worth_editor_mode(), 2);
-    EXPECT_EQ(window().get_net_worth_delete_name().toStdString(), "Maison");
+    EXPECT_EQ(page().editor_item_name().toStdString(), "Maison");
 }
 
 TEST_F(NetWorthControllerTest, ValuationsAreCheckedThenRecordedAndTheDetailFollows) {
@@ -220,7 +220,7 @@ TEST_F(NetWorthControllerTest, OnlyTheLastOpenedAssetsDetailIsShown) {
     ASSERT_EQ(window().get_asset_valuations()->count(), 1);
     EXPECT_EQ(window().get_asset_valuations()->row<ValuationData>(0).value_text,
               QString::fromStdString(format::format_money(200, "EUR", 0)));
-    EXPECT_EQ(window().get_net_worth_delete_name().toStdString(), "Voiture");
+    EXPECT_EQ(page().editor_item_name().toStdString(), "Voiture");
 }
 
 TEST_F(NetWorthControllerTest, AMovementIsReversedOnceForADoubleConfirmation) {
@@ -273,7 +273,7 @@ TEST_F(NetWorthControllerTest, ArchivingAndDeletingCloseTheEditorOnTheirItem) {
     window().archive_asset(house_id);
     settle();
     EXPECT_EQ(window().get_net_worth_editor_mode(), 0);
-    EXPECT_EQ(window().get_net_worth_delete_asset_id().toStdString(), "");
+    EXPECT_EQ(page().editor_asset_id().toStdString(), "");
     EXPECT_EQ(column("SELECT CAST(archived AS TEXT) AS v FROM assets WHERE name = 'Maison'")[0], "1");
 
     // Deleting the house while the car is open leaves the car's editor open.
@@ -303,7 +303,7 @@ TEST_F(NetWorthControllerTest, AnAssetDeletedElsewhereClosesItsEditorAtTheNextLo
     ASSERT_TRUE(application::asset_service::delete_asset(database(), house.id()));
     load();
     EXPECT_EQ(window().get_net_worth_editor_mode(), 0);
-    EXPECT_EQ(window().get_net_worth_delete_asset_id().toStdString(), "");
+    EXPECT_EQ(page().editor_asset_id().toStdString(), "");
     EXPECT_TRUE(runner().jobs().empty());
 }
 
@@ -342,7 +342,7 @@ TEST_F(NetWorthControllerTest, ADebtIsCheckedInOrderThenCreatedOnceWithItsOwners
     EXPECT_EQ(status(), texts::create_liability_failed_text);
     EXPECT_EQ(count("liabilities"), "0");
 
-    window().deselect_owner(QString::fromStdString(ann_));
+    page().toggle_liability_owner(QString::fromStdString(ann_));
     window().set_net_worth_editor_mode(3);
     create("eur", "12000", "01/02/2024");
     create("eur", "12000", "01/02/2024");  // a double press
@@ -382,7 +382,7 @@ TEST_F(NetWorthControllerTest, LiabilitiesAreValuedAndDeleted) {
         EXPECT_EQ(status(), c.message);
     }
     // Paid off, from the editor open on the debt.
-    window().set_net_worth_delete_liability_id(id);
+    page().set_editor_liability_id(id);
     window().set_net_worth_editor_mode(4);
     window().set_outstanding_principal_amount(QStringLiteral("0"));
     window().add_liability_valuation(id, QStringLiteral("01/03/2024"), QStringLiteral("0"));
@@ -392,12 +392,12 @@ TEST_F(NetWorthControllerTest, LiabilitiesAreValuedAndDeleted) {
     EXPECT_EQ(count("liability_valuations"), "1");
     EXPECT_EQ(window().get_outstanding_principal_amount().toStdString(), "");
 
-    EXPECT_EQ(window().get_mortgage_history_text().toStdString(), "01/03/2024 : 0,00");
+    EXPECT_EQ(loan().valuation_history().toStdString(), "01/03/2024 : 0,00");
     window().delete_liability(id);
-    EXPECT_TRUE(window().get_mortgage_form_state());
+    EXPECT_TRUE(page().liability_busy());
     window().delete_liability(id);
     settle();
-    EXPECT_FALSE(window().get_mortgage_form_state());
+    EXPECT_FALSE(page().liability_busy());
     EXPECT_EQ(count("liabilities"), "0");
     EXPECT_EQ(window().get_net_worth_editor_mode(), 0);
     EXPECT_EQ(status(), "");
@@ -617,7 +617,7 @@ TEST_F(NetWorthControllerTest, OnlyTheNewestValueHistoryFillsAnOpenView) {
     EXPECT_EQ(window().get_asset_history_last_value(), QString::fromStdString(format::format_money(5000, "EUR", 0)));
     settle();
     EXPECT_EQ(window().get_asset_history_last_value(), QString::fromStdString(format::format_money(5000, "EUR", 0)));
-    EXPECT_FALSE(window().get_asset_history_state());
+    EXPECT_FALSE(page().history_loading());
     // Closed before its result: nothing is filled.
     window().open_asset_history(QString::fromStdString(house.id().to_string()));
     window().set_asset_history_open(false);
@@ -632,7 +632,7 @@ TEST_F(NetWorthControllerTest, TheLoanEndDateFollowsStartAndDuration) {
     };
     for (const auto& [start, months, end] : cases) {
         window().mortgage_form_changed(QString::fromUtf8(start), QString::fromUtf8(months));
-        EXPECT_EQ(window().get_loan_form_derived_text().toStdString(), end) << start << " + " << months;
+        EXPECT_EQ(loan().expected_end().toStdString(), end) << start << " + " << months;
     }
 }
 

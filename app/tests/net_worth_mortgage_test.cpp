@@ -44,23 +44,23 @@ protected:
         window().open_net_worth_editor();
         window().set_net_worth_editor_mode(3);
         window().set_liability_form_kind_index(0);
-        window().set_loan_form_text_b(QStringLiteral("Maison"));
+        loan().set_name(QStringLiteral("Maison"));
         window().set_liability_form_currency(QString::fromStdString(form.currency));
         window().set_loan_status_index(form.status_index);
-        window().set_loan_preview_amount_text(QString::fromStdString(form.borrowed_principal));
-        window().set_loan_form_amount_a(QString::fromStdString(form.confirmed_outstanding));
-        window().set_loan_form_date_b(QString::fromStdString(form.start_date));
-        window().set_loan_form_date_a(QString::fromStdString(form.reference_date));
+        loan().set_principal(QString::fromStdString(form.borrowed_principal));
+        loan().set_outstanding(QString::fromStdString(form.confirmed_outstanding));
+        loan().set_start_date(QString::fromStdString(form.start_date));
+        loan().set_valuation_date(QString::fromStdString(form.reference_date));
         window().set_loan_form_duration_text(QString::fromStdString(form.duration));
-        window().set_detailed_loan_mode(form.duration_unit);
+        loan().set_duration_unit(form.duration_unit);
         window().set_loan_form_rate_text(QString::fromStdString(form.rate));
-        window().set_detailed_loan_date_text_a(QString::fromStdString(form.first_payment_date));
+        loan().set_first_installment_date(QString::fromStdString(form.first_payment_date));
         window().set_loan_form_payment_day_text(QString::fromStdString(form.payment_day));
         window().set_detailed_loan_insurance_kind(form.insurance_kind);
         window().set_detailed_loan_insurance_value_text(QString::fromStdString(form.insurance_value));
-        window().set_loan_preview_choice_a(0);
+        loan().set_account_index(0);
         if (!owner_ticked_) {
-            window().deselect_owner(QString::fromStdString(ann_));
+            page().toggle_liability_owner(QString::fromStdString(ann_));
             owner_ticked_ = true;
         }
     }
@@ -94,7 +94,7 @@ protected:
     }
     void open_liability(const QString& id) {
         window().open_net_worth_editor();
-        window().set_net_worth_delete_liability_id(id);
+        page().set_editor_liability_id(id);
         window().set_net_worth_editor_mode(4);
         window().load_mortgage(id);
     }
@@ -113,17 +113,17 @@ TEST_F(NetWorthMortgageTest, AMortgageIsStoredWithTheTermsItsPreviewShowed) {
     window().preview_mortgage_plan();
     settle();
     ASSERT_TRUE(window().get_loan_projection_valid());
-    EXPECT_FALSE(window().get_mortgage_form_mode());
+    EXPECT_FALSE(loan().terms_invalid());
     ASSERT_EQ(window().get_amortization_rows()->count(), 240);  // 20 years read as years
-    const QString previewed_payment = window().get_loan_projection_amount_b();
-    EXPECT_EQ(window().get_loan_projection_amount_a().toStdString(), "200000,00");
-    EXPECT_EQ(window().get_loan_projection_amount_c().toStdString(), "30,00");
-    EXPECT_EQ(window().get_loan_projection_date_text().toStdString(), "05/07/2044");
+    const QString previewed_payment = loan().summary_monthly_payment();
+    EXPECT_EQ(loan().summary_reference_principal().toStdString(), "200000,00");
+    EXPECT_EQ(loan().summary_installment_insurance().toStdString(), "30,00");
+    EXPECT_EQ(loan().summary_last_installment().toStdString(), "05/07/2044");
 
     // "Créer le passif" for the mortgage kind reads the detailed form, whatever the
     // simple fields of the callback hold.
     create_from_liability_form();
-    EXPECT_TRUE(window().get_mortgage_form_state());
+    EXPECT_TRUE(page().liability_busy());
     create_from_liability_form();  // a double press
     window().create_detailed_mortgage();
     settle();
@@ -142,21 +142,21 @@ TEST_F(NetWorthMortgageTest, AMortgageIsStoredWithTheTermsItsPreviewShowed) {
 
     // The editor closes and the forms hold the stored mortgage.
     EXPECT_EQ(window().get_net_worth_editor_mode(), 0);
-    EXPECT_EQ(window().get_net_worth_delete_liability_id(), liability_id());
-    EXPECT_FALSE(window().get_mortgage_form_state());
-    EXPECT_TRUE(window().get_detailed_loan_flag_a());
-    EXPECT_TRUE(window().get_detailed_loan_flag_b());
-    EXPECT_EQ(window().get_net_worth_delete_name().toStdString(), "Maison");
-    EXPECT_TRUE(window().get_net_worth_delete_is_mortgage());
+    EXPECT_EQ(page().editor_liability_id(), liability_id());
+    EXPECT_FALSE(page().liability_busy());
+    EXPECT_TRUE(loan().terms_loaded());
+    EXPECT_TRUE(loan().terms_detailed());
+    EXPECT_EQ(page().editor_item_name().toStdString(), "Maison");
+    EXPECT_TRUE(page().editor_item_is_mortgage());
     // A change of terms from 05/09/2024 covers the 239 installments left from there.
     EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "239");
-    EXPECT_EQ(window().get_detailed_loan_mode(), 0);
+    EXPECT_EQ(loan().duration_unit(), 0);
     EXPECT_EQ(window().get_loan_form_rate_text().toStdString(), "3,50");
     EXPECT_EQ(window().get_detailed_loan_insurance_value_text().toStdString(), "30,00");
-    EXPECT_EQ(window().get_mortgage_text_c().toStdString(), "Active");
+    EXPECT_EQ(loan().payment_status().toStdString(), "Active");
     // The next installment after the month the terms took effect in.
-    EXPECT_EQ(window().get_detailed_loan_date_text_b().toStdString(), "05/09/2024");
-    EXPECT_EQ(window().get_mortgage_text_b().toStdString(),
+    EXPECT_EQ(loan().change_effective_date().toStdString(), "05/09/2024");
+    EXPECT_EQ(loan().terms_history().toStdString(),
               "○ #1 · 05/08/2024 · 3,50 % · 240 m · " + previewed_payment.toStdString());
     // The owners ticked for the loan stay ticked after its creation.
     EXPECT_EQ(window().get_liability_owner_choices()->count(), 1);
@@ -189,13 +189,13 @@ TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
         c.change(form);
         fill_new_mortgage(form);
         window().set_net_worth_editor_mode(c.mode);
-        window().set_loan_preview_choice_a(c.account);
+        loan().set_account_index(c.account);
         window().set_net_worth_status_text(QStringLiteral("avant"));
         window().create_detailed_mortgage();
         EXPECT_TRUE(runner().jobs().empty());
         EXPECT_EQ(status(), c.message.empty() ? std::string{"avant"} : std::string{c.message});
-        EXPECT_EQ(window().get_mortgage_form_mode(), c.notice);
-        EXPECT_FALSE(window().get_mortgage_form_state());
+        EXPECT_EQ(loan().terms_invalid(), c.notice);
+        EXPECT_FALSE(page().liability_busy());
     }
     // A duration the calculation refuses fails in the task and stores nothing.
     LoanFormFields form = new_loan();
@@ -226,21 +226,21 @@ TEST_F(NetWorthMortgageTest, ASimpleMortgageFillsTheFormsAndSavesWhatWasTyped) {
     const QString id = simple_mortgage();
     load();
     open_liability(id);
-    EXPECT_TRUE(window().get_mortgage_form_state());
+    EXPECT_TRUE(page().liability_busy());
     settle();
-    EXPECT_FALSE(window().get_mortgage_form_state());
-    EXPECT_TRUE(window().get_detailed_loan_flag_a());
-    EXPECT_FALSE(window().get_detailed_loan_flag_b());
-    EXPECT_EQ(window().get_loan_form_text_b().toStdString(), "Appartement");
-    EXPECT_EQ(window().get_loan_form_amount_a().toStdString(), "120000,00");
+    EXPECT_FALSE(page().liability_busy());
+    EXPECT_TRUE(loan().terms_loaded());
+    EXPECT_FALSE(loan().terms_detailed());
+    EXPECT_EQ(loan().name().toStdString(), "Appartement");
+    EXPECT_EQ(loan().outstanding().toStdString(), "120000,00");
     EXPECT_EQ(window().get_loan_form_rate_text().toStdString(), "3,30");
-    EXPECT_EQ(window().get_loan_form_date_b().toStdString(), "01/01/2020");
-    EXPECT_EQ(window().get_loan_form_date_a().toStdString(), "15/06/2024");
-    EXPECT_EQ(window().get_loan_form_derived_text().toStdString(), "01/01/2040");
-    EXPECT_EQ(window().get_mortgage_text_c().toStdString(), "Active");
-    EXPECT_TRUE(window().get_loan_form_flag());
-    EXPECT_EQ(window().get_loan_preview_choice_a(), 0);
-    EXPECT_EQ(window().get_mortgage_history_text().toStdString(), "01/01/2024 : 120000,00");
+    EXPECT_EQ(loan().start_date().toStdString(), "01/01/2020");
+    EXPECT_EQ(loan().valuation_date().toStdString(), "15/06/2024");
+    EXPECT_EQ(loan().expected_end().toStdString(), "01/01/2040");
+    EXPECT_EQ(loan().payment_status().toStdString(), "Active");
+    EXPECT_TRUE(loan().linked_payment());
+    EXPECT_EQ(loan().account_index(), 0);
+    EXPECT_EQ(loan().valuation_history().toStdString(), "01/01/2024 : 120000,00");
     EXPECT_EQ(window().get_outstanding_principal_date().toStdString(), "15/06/2024");
 
     struct Case {
@@ -249,15 +249,18 @@ TEST_F(NetWorthMortgageTest, ASimpleMortgageFillsTheFormsAndSavesWhatWasTyped) {
         std::string_view message;
     };
     const std::vector<Case> refused = {
-        {"payment 0", [](MainWindow& w) { w.set_loan_form_amount_b(QStringLiteral("0")); }, texts::mortgage_failed_text},
+        {"payment 0", [](MainWindow& w) { texts::loan_editor_view(w).set_monthly_payment(QStringLiteral("0")); },
+         texts::mortgage_failed_text},
         {"day 256", [](MainWindow& w) { w.set_loan_form_payment_day_text(QStringLiteral("256")); },
          texts::mortgage_failed_text},
         {"duration 1,5", [](MainWindow& w) { w.set_loan_form_duration_text(QStringLiteral("1,5")); },
          texts::mortgage_failed_text},
-        {"outstanding -1", [](MainWindow& w) { w.set_loan_form_amount_a(QStringLiteral("-1")); },
+        {"outstanding -1", [](MainWindow& w) { texts::loan_editor_view(w).set_outstanding(QStringLiteral("-1")); },
          texts::mortgage_failed_text},
-        {"no account", [](MainWindow& w) { w.set_loan_preview_choice_a(-1); }, texts::household_account_text},
-        {"past the list", [](MainWindow& w) { w.set_loan_preview_choice_a(1); }, texts::household_account_text},
+        {"no account", [](MainWindow& w) { texts::loan_editor_view(w).set_account_index(-1); },
+         texts::household_account_text},
+        {"past the list", [](MainWindow& w) { texts::loan_editor_view(w).set_account_index(1); },
+         texts::household_account_text},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.field);
@@ -273,8 +276,8 @@ TEST_F(NetWorthMortgageTest, ASimpleMortgageFillsTheFormsAndSavesWhatWasTyped) {
     window().load_mortgage(id);
     settle();
     window().set_net_worth_editor_mode(4);
-    window().set_loan_form_amount_a(QStringLiteral("0"));
-    window().set_loan_form_text_a(QStringLiteral("   "));
+    loan().set_outstanding(QStringLiteral("0"));
+    loan().set_lender(QStringLiteral("   "));
     window().set_loan_form_rate_text(QStringLiteral("3,30 %"));
     window().save_simple_mortgage();
     window().save_simple_mortgage();  // a double press
@@ -286,13 +289,13 @@ TEST_F(NetWorthMortgageTest, ASimpleMortgageFillsTheFormsAndSavesWhatWasTyped) {
               "0 330 -");
     EXPECT_EQ(count("liability_valuations"), "2");
     EXPECT_EQ(window().get_net_worth_editor_mode(), 0);
-    EXPECT_EQ(window().get_net_worth_delete_liability_id(), id);
+    EXPECT_EQ(page().editor_liability_id(), id);
     // Nothing owed: the monthly payment ends with the debt.
-    EXPECT_EQ(window().get_mortgage_text_c().toStdString(), "Soldé · Terminée");
+    EXPECT_EQ(loan().payment_status().toStdString(), "Soldé · Terminée");
     window().set_language_index(4);
     window().load_mortgage(id);
     settle();
-    EXPECT_EQ(window().get_mortgage_text_c().toStdString(), "Abbezahlt · Beendet");
+    EXPECT_EQ(loan().payment_status().toStdString(), "Abbezahlt · Beendet");
 }
 
 TEST_F(NetWorthMortgageTest, OnlyTheNewestLoadFillsTheFormsAndNoLoadEndsASave) {
@@ -307,13 +310,13 @@ TEST_F(NetWorthMortgageTest, OnlyTheNewestLoadFillsTheFormsAndNoLoadEndsASave) {
     open_liability(car);
     runner().jobs().run_next();
     runner().ui().run_all();
-    EXPECT_TRUE(window().get_mortgage_form_state());
-    EXPECT_EQ(window().get_net_worth_delete_name().toStdString(), "");
+    EXPECT_TRUE(page().liability_busy());
+    EXPECT_EQ(page().editor_item_name().toStdString(), "");
     settle();
-    EXPECT_EQ(window().get_net_worth_delete_name().toStdString(), "Prêt");
-    EXPECT_FALSE(window().get_net_worth_delete_is_mortgage());
-    EXPECT_FALSE(window().get_detailed_loan_flag_a());
-    EXPECT_FALSE(window().get_mortgage_form_state());
+    EXPECT_EQ(page().editor_item_name().toStdString(), "Prêt");
+    EXPECT_FALSE(page().editor_item_is_mortgage());
+    EXPECT_FALSE(loan().terms_loaded());
+    EXPECT_FALSE(page().liability_busy());
 
     // Two loads of the same liability: the older result, arriving last, is dropped.
     open_liability(first);
@@ -324,7 +327,7 @@ TEST_F(NetWorthMortgageTest, OnlyTheNewestLoadFillsTheFormsAndNoLoadEndsASave) {
     runner().jobs().run_next();  // the older load reads the old name ...
     runner().jobs().run_next();  // ... the newer one the new name
     runner().ui().run_all();
-    EXPECT_EQ(window().get_loan_form_text_b().toStdString(), "Renommé");
+    EXPECT_EQ(loan().name().toStdString(), "Renommé");
 
     // A load started while a save runs leaves the forms busy until the save ends.
     window().save_simple_mortgage();
@@ -334,9 +337,9 @@ TEST_F(NetWorthMortgageTest, OnlyTheNewestLoadFillsTheFormsAndNoLoadEndsASave) {
     EXPECT_EQ(runner().jobs().size(), 2U);
     runner().jobs().run_last();
     runner().ui().run_all();
-    EXPECT_TRUE(window().get_mortgage_form_state());
+    EXPECT_TRUE(page().liability_busy());
     settle();
-    EXPECT_FALSE(window().get_mortgage_form_state());
+    EXPECT_FALSE(page().liability_busy());
 }
 
 TEST_F(NetWorthMortgageTest, ASaveFinishingAfterTheEditorMovedOnLeavesTheNewEditorAlone) {
@@ -347,12 +350,12 @@ TEST_F(NetWorthMortgageTest, ASaveFinishingAfterTheEditorMovedOnLeavesTheNewEdit
     window().save_simple_mortgage();
     window().open_net_worth_editor();
     window().set_net_worth_editor_mode(3);
-    window().set_loan_form_text_b(QStringLiteral("Nouveau"));
+    loan().set_name(QStringLiteral("Nouveau"));
     settle();
     EXPECT_EQ(status(), "");
     EXPECT_EQ(window().get_net_worth_editor_mode(), 3);
-    EXPECT_EQ(window().get_loan_form_text_b().toStdString(), "Nouveau");
-    EXPECT_EQ(window().get_net_worth_delete_liability_id().toStdString(), "");
+    EXPECT_EQ(loan().name().toStdString(), "Nouveau");
+    EXPECT_EQ(page().editor_liability_id().toStdString(), "");
 }
 
 TEST_F(NetWorthMortgageTest, ChoicesAndTickedOwnersFollowTheirItemsAcrossAReload) {
@@ -361,16 +364,16 @@ TEST_F(NetWorthMortgageTest, ChoicesAndTickedOwnersFollowTheirItemsAcrossAReload
     load();
     window().open_net_worth_editor();
     window().set_net_worth_editor_mode(3);
-    window().set_loan_preview_choice_a(1);  // "Livret"
-    window().set_loan_preview_choice_b(1);  // "Voiture"
-    window().deselect_owner(QString::fromStdString(ann_));
+    loan().set_account_index(1);  // "Livret"
+    loan().set_linked_asset_index(1);  // "Voiture"
+    page().toggle_liability_owner(QString::fromStdString(ann_));
     // Elsewhere: an account and an asset that sort first.
     add_account("a0000000-0000-4000-8000-000000000003", "Aaa");
     stored_asset("Atelier", domain::AssetKind::RealEstate, 100);
     load();
-    EXPECT_EQ(window().get_loan_preview_choice_a(), 2);
+    EXPECT_EQ(loan().account_index(), 2);
     EXPECT_EQ(window().get_loan_account_choices()->count(), 3);
-    EXPECT_EQ(window().get_loan_preview_choice_b(), 2);
+    EXPECT_EQ(loan().linked_asset_index(), 2);
     ASSERT_EQ(window().get_liability_owner_choices()->count(), 1);
     EXPECT_TRUE(window().get_liability_owner_choices()->row<OwnerChoiceData>(0).selected);
 
@@ -389,7 +392,7 @@ TEST_F(NetWorthMortgageTest, ChoicesAndTickedOwnersFollowTheirItemsAcrossAReload
     run_sql("DELETE FROM account_owners WHERE account_id = 'a0000000-0000-4000-8000-000000000002'");
     run_sql("DELETE FROM accounts WHERE id = 'a0000000-0000-4000-8000-000000000002'");
     load();
-    EXPECT_EQ(window().get_loan_preview_choice_a(), -1);
+    EXPECT_EQ(loan().account_index(), -1);
 }
 
 TEST_F(NetWorthMortgageTest, OnlyTheNewestProjectionIsShown) {
@@ -410,12 +413,12 @@ TEST_F(NetWorthMortgageTest, OnlyTheNewestProjectionIsShown) {
     // payment shows the message without it.
     window().set_loan_form_rate_text(QStringLiteral("x"));
     window().preview_mortgage_plan();
-    EXPECT_TRUE(window().get_mortgage_form_mode());
+    EXPECT_TRUE(loan().terms_invalid());
     EXPECT_EQ(window().get_amortization_rows()->count(), 0);
     window().set_loan_form_rate_text(QStringLiteral("3,5"));
-    window().set_loan_form_date_b(QStringLiteral("2024-08-05"));
+    loan().set_start_date(QStringLiteral("2024-08-05"));
     window().preview_mortgage_plan();
-    EXPECT_FALSE(window().get_mortgage_form_mode());
+    EXPECT_FALSE(loan().terms_invalid());
     EXPECT_FALSE(window().get_loan_projection_valid());
     EXPECT_EQ(status(), texts::reference_date_order_text);
     EXPECT_TRUE(runner().jobs().empty());
@@ -426,16 +429,16 @@ TEST_F(NetWorthMortgageTest, TheScheduleOpensOnTheProjectionOfTheTermsAsTheyStan
     fill_new_mortgage(new_loan());
     window().preview_amortization_schedule();
     // The forms wait for the projection; a second press asks for nothing more.
-    EXPECT_TRUE(window().get_mortgage_form_state());
+    EXPECT_TRUE(page().liability_busy());
     window().preview_amortization_schedule();
     ASSERT_EQ(runner().jobs().size(), 1U);
     EXPECT_FALSE(window().get_amortization_schedule_open());
     settle();
     EXPECT_TRUE(window().get_amortization_schedule_open());
-    EXPECT_FALSE(window().get_mortgage_form_state());
+    EXPECT_FALSE(page().liability_busy());
     EXPECT_TRUE(window().get_loan_projection_valid());
     EXPECT_EQ(window().get_amortization_rows()->count(), 240);
-    EXPECT_EQ(window().get_loan_projection_amount_b().toStdString(), "1159,92");
+    EXPECT_EQ(loan().summary_monthly_payment().toStdString(), "1159,92");
 
     // Closed, then asked again on other terms: the schedule shows those.
     window().set_amortization_schedule_open(false);
@@ -457,7 +460,7 @@ TEST_F(NetWorthMortgageTest, TermsThatCannotBeProjectedOpenNoSchedule) {
         {"unreadable rate", [](MainWindow& w) { w.set_loan_form_rate_text(QStringLiteral("x")); }, true, ""},
         {"no duration", [](MainWindow& w) { w.set_loan_form_duration_text(QString()); }, true, ""},
         {"start on the first payment",
-         [](MainWindow& w) { w.set_loan_form_date_b(QStringLiteral("05/08/2024")); }, false,
+         [](MainWindow& w) { texts::loan_editor_view(w).set_start_date(QStringLiteral("05/08/2024")); }, false,
          std::string{texts::reference_date_order_text}},
         // Read, but no schedule amortizes it: the refusal comes back from the job.
         {"rate beyond every payment", [](MainWindow& w) { w.set_loan_form_rate_text(QStringLiteral("900")); }, true,
@@ -471,9 +474,9 @@ TEST_F(NetWorthMortgageTest, TermsThatCannotBeProjectedOpenNoSchedule) {
         window().preview_amortization_schedule();
         settle();
         EXPECT_FALSE(window().get_amortization_schedule_open());
-        EXPECT_FALSE(window().get_mortgage_form_state());
+        EXPECT_FALSE(page().liability_busy());
         EXPECT_FALSE(window().get_loan_projection_valid());
-        EXPECT_EQ(window().get_mortgage_form_mode(), c.notice);
+        EXPECT_EQ(loan().terms_invalid(), c.notice);
         EXPECT_EQ(window().get_amortization_rows()->count(), 0);
         EXPECT_EQ(status(), c.message);
     }
@@ -490,7 +493,7 @@ TEST_F(NetWorthMortgageTest, TheNewestProjectionAnswersTheScheduleInTheEditorItW
     runner().jobs().run_last();
     runner().ui().run_all();
     EXPECT_TRUE(window().get_amortization_schedule_open());
-    EXPECT_FALSE(window().get_mortgage_form_state());
+    EXPECT_FALSE(page().liability_busy());
     EXPECT_EQ(window().get_amortization_rows()->count(), 120);
     runner().jobs().run_next();
     runner().ui().run_all();
@@ -502,14 +505,14 @@ TEST_F(NetWorthMortgageTest, TheNewestProjectionAnswersTheScheduleInTheEditorItW
     window().open_net_worth_editor();
     settle();
     EXPECT_FALSE(window().get_amortization_schedule_open());
-    EXPECT_FALSE(window().get_mortgage_form_state());
+    EXPECT_FALSE(page().liability_busy());
 
     // A newer preview of a form that cannot be read ends the wait too.
     fill_new_mortgage(new_loan());
     window().preview_amortization_schedule();
     window().set_loan_form_rate_text(QStringLiteral("x"));
     window().preview_mortgage_plan();
-    EXPECT_FALSE(window().get_mortgage_form_state());
+    EXPECT_FALSE(page().liability_busy());
     settle();
     EXPECT_FALSE(window().get_amortization_schedule_open());
 }
@@ -523,21 +526,21 @@ TEST_F(NetWorthMortgageTest, ADetailedPlanTakesANewRevisionOfItsTerms) {
     // Change of terms from the next installment: the rate drops to 3 %.
     open_liability(id);
     settle();
-    ASSERT_TRUE(window().get_detailed_loan_flag_b());
+    ASSERT_TRUE(loan().terms_detailed());
     EXPECT_TRUE(window().get_loan_projection_valid());  // the loaded terms are projected
     window().set_loan_form_rate_text(QStringLiteral("3"));
-    window().set_detailed_loan_date_text_b(QStringLiteral("05/09/2024"));
+    loan().set_change_effective_date(QStringLiteral("05/09/2024"));
     window().preview_mortgage_plan();
     settle();
     EXPECT_TRUE(window().get_loan_projection_valid());
     // The change covers the 239 installments the plan has left from 05/09/2024.
     EXPECT_EQ(window().get_amortization_rows()->count(), 239);
     // Without a payment account the change is not even previewed.
-    window().set_loan_preview_choice_a(-1);
+    loan().set_account_index(-1);
     window().save_detailed_mortgage();
-    EXPECT_TRUE(window().get_mortgage_form_mode());
+    EXPECT_TRUE(loan().terms_invalid());
     EXPECT_TRUE(runner().jobs().empty());
-    window().set_loan_preview_choice_a(0);
+    loan().set_account_index(0);
     window().save_detailed_mortgage();
     window().save_detailed_mortgage();  // a double press
     settle();
@@ -545,7 +548,7 @@ TEST_F(NetWorthMortgageTest, ADetailedPlanTakesANewRevisionOfItsTerms) {
     EXPECT_EQ(column("SELECT group_concat(revision_number || ':' || annual_rate_bps) AS v FROM "
                      "mortgage_plan_revisions")[0],
               "2:300");
-    EXPECT_NE(window().get_mortgage_text_b().indexOf(QStringLiteral("#2 · 05/09/2024 · 3,00 %")), -1);
+    EXPECT_NE(loan().terms_history().indexOf(QStringLiteral("#2 · 05/09/2024 · 3,00 %")), -1);
 }
 
 // A 25-year loan of 250 000,00 at 3,5 % first paid on 5 July 2022, insured at 0,36 % a
@@ -590,7 +593,7 @@ TEST_F(NetWorthMortgageTest, ARevisionOfARunningLoanKeepsItsEndItsInsuranceAndMo
     settle();
     // Twenty-four installments are behind: the change offers the 276 left, from July.
     EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "276");
-    EXPECT_EQ(window().get_detailed_loan_date_text_b().toStdString(), "05/07/2024");
+    EXPECT_EQ(loan().change_effective_date().toStdString(), "05/07/2024");
     EXPECT_EQ(window().get_detailed_loan_insurance_kind(), 2);
     EXPECT_EQ(window().get_detailed_loan_insurance_value_text().toStdString(), "0,36");
 
@@ -625,9 +628,9 @@ TEST_F(NetWorthMortgageTest, ARevisionOfARunningLoanKeepsItsEndItsInsuranceAndMo
     settle();
     ASSERT_TRUE(window().get_loan_projection_valid());
     EXPECT_EQ(window().get_amortization_rows()->count(), 276);
-    EXPECT_EQ(window().get_loan_projection_date_text().toStdString(), "05/06/2047");
-    EXPECT_EQ(window().get_loan_projection_amount_c().toStdString(), "75,00");
-    const QString revised_payment = window().get_loan_projection_amount_b();
+    EXPECT_EQ(loan().summary_last_installment().toStdString(), "05/06/2047");
+    EXPECT_EQ(loan().summary_installment_insurance().toStdString(), "75,00");
+    const QString revised_payment = loan().summary_monthly_payment();
 
     window().save_detailed_mortgage();
     settle();
@@ -646,7 +649,7 @@ TEST_F(NetWorthMortgageTest, ARevisionOfARunningLoanKeepsItsEndItsInsuranceAndMo
     // Reopened, the next change starts from August with one installment fewer, and
     // every installment of the stored plan keeps its 75,00 of insurance.
     EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "275");
-    EXPECT_EQ(window().get_detailed_loan_date_text_b().toStdString(), "05/08/2024");
+    EXPECT_EQ(loan().change_effective_date().toStdString(), "05/08/2024");
     auto plan = storage::detailed_mortgage::load_plan(database(), created->id());
     ASSERT_TRUE(plan);
     auto stored = storage::mortgage_schedule::build_schedule_from_revisions(*plan);
@@ -680,9 +683,9 @@ TEST_F(NetWorthMortgageTest, AnotherAssetsMovementIsNeverReversedAndAHistoryOpen
     settle();
     EXPECT_EQ(count("financial_asset_movements"), "1");
 
-    window().set_asset_history_flag(true);
+    page().set_history_partial(true);
     window().open_asset_history(QString::fromStdString(house.id().to_string()));
-    EXPECT_FALSE(window().get_asset_history_flag());
+    EXPECT_FALSE(page().history_partial());
 }
 
 // Every screen shows amounts grouped: typed back as shown, they are saved on the simple

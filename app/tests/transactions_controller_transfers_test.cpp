@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "format.hpp"
 #include "platform/local_time.hpp"
 #include "transactions_controller_support.hpp"
@@ -545,7 +546,7 @@ TEST_F(TransfersTest, OpeningAnAssetTransferShowsItsAssetOnTheNetWorthPage) {
     window().edit_transaction(QString::fromStdString(id));
     EXPECT_EQ(window().get_current_page(), MainWindow::Page::net_worth);
     EXPECT_EQ(window().get_net_worth_tab_index(), 1);
-    EXPECT_EQ(window().get_net_worth_delete_asset_id().toStdString(), kFund);
+    EXPECT_EQ(controllers::net_worth_controller::view(window()).editor_asset_id().toStdString(), kFund);
     EXPECT_EQ(window().get_net_worth_editor_mode(), 2);
     EXPECT_EQ(window().get_editor_mode(), 0);
     EXPECT_EQ(asked_, Names{"net worth"});

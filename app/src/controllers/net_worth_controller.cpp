@@ -5,7 +5,9 @@
 
 #include "controllers/error_message.hpp"
 #include "controllers/net_worth_controller/controller_support.hpp"
+#include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
+#include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller/shared_labels.hpp"
 #include "format.hpp"
@@ -55,8 +57,8 @@ void NetWorthController::register_callbacks() const {
     });
     window->on_load_net_worth([self] { self.load(); });
     window->on_open_net_worth_editor([self] { self.open_editor(); });
-    window->on_select_owner([self](const QString& id) { self.toggle_owner(id, true); });
-    window->on_deselect_owner([self](const QString& id) { self.toggle_owner(id, false); });
+    view(*window).on_asset_owner_toggled([self](const QString& id) { self.toggle_owner(id, true); });
+    view(*window).on_liability_owner_toggled([self](const QString& id) { self.toggle_owner(id, false); });
     window->on_create_asset([self](const QString& name, int kind, const QString& currency, const QString& acquired,
                                    const QString& cost, const QString& valued, const QString& value) {
         self.create_asset(name, kind, currency, acquired, cost, valued, value);
@@ -81,7 +83,7 @@ void NetWorthController::register_callbacks() const {
     window->on_add_liability_valuation([self](const QString& id, const QString& date, const QString& amount) {
         self.add_liability_valuation(id, date, amount);
     });
-    window->on_save_mortgage([self](const QString& id) { self.archive_liability(id); });
+    view(*window).on_archive_liability([self](const QString& id) { self.archive_liability(id); });
     window->on_delete_liability([self](const QString& id) { self.delete_liability(id); });
     window->on_mortgage_form_changed(
         [self](const QString& start, const QString& duration) { self.update_loan_end_date(start, duration); });
@@ -92,8 +94,8 @@ void NetWorthController::register_callbacks() const {
     window->on_preview_amortization_schedule([self] { self.preview_amortization_schedule(); });
     window->on_create_detailed_mortgage([self] { self.create_detailed_mortgage(); });
     const QString today = QString::fromStdString(format::format_date(today_()));
-    window->set_loan_form_date_a(today);
-    window->set_loan_form_date_b(today);
+    loan_editor_view(*window).set_valuation_date(today);
+    loan_editor_view(*window).set_start_date(today);
 }
 
 void NetWorthController::show_busy_here() const {
@@ -131,7 +133,7 @@ void NetWorthController::start_load() const {
     if (window == nullptr) return;
     const std::uint64_t load = ++state_->latest_load;
     state_->loading = true;
-    window->set_net_worth_state(true);
+    view(*window).set_page_loading(true);
     window->set_net_worth_status_text(QString());
     const std::string main_currency = window->get_main_currency().toStdString();
     const int language = window->get_language_index();
@@ -144,8 +146,9 @@ void NetWorthController::start_load() const {
                             rows = std::move(rows)](MainWindow& window) mutable {
             State& state = *self.state_;
             if (load != state.latest_load) return;
+            const NetWorthView page{window};
             state.loading = false;
-            window.set_net_worth_state(false);
+            page.set_page_loading(false);
             if (!rows) {
                 window.set_net_worth_status_text(text_of(load_error_text(rows.error())));
             } else {
@@ -155,24 +158,24 @@ void NetWorthController::start_load() const {
                 // A selection is only kept while its person is still one of the rows shown.
                 state.asset_owners = still_persons(state.asset_owners, state.persons);
                 state.liability_owners = still_persons(state.liability_owners, state.persons);
-                window.set_net_worth_trend(std::move(rows->summaries));
-                window.set_net_worth_items(std::move(rows->cards));
-                window.set_net_worth_composition_b(std::move(rows->top_assets));
-                window.set_net_worth_composition_c(std::move(rows->top_liabilities));
-                window.set_net_worth_composition_a(std::move(rows->loans));
-                window.set_net_worth_overview_text(rows->primary_currency);
+                page.set_summaries(std::move(rows->summaries));
+                page.set_chart_cards(std::move(rows->cards));
+                page.set_top_assets(std::move(rows->top_assets));
+                page.set_top_liabilities(std::move(rows->top_liabilities));
+                page.set_loans(std::move(rows->loans));
+                page.set_primary_currency(rows->primary_currency);
                 window.set_net_worth_assets(std::move(rows->assets));
                 window.set_net_worth_liabilities(std::move(rows->liabilities));
                 self.publish_choices(window, std::move(screen->accounts));
                 set_owner_lists(window, state.persons, state.asset_owners, state.liability_owners);
                 window.set_net_worth_status_text(QString());
                 // The open asset follows the reload; one that is gone closes the editor.
-                if (window.get_net_worth_editor_mode() == 2 && !window.get_net_worth_delete_asset_id().isEmpty()) {
-                    const auto shown = id_of(window.get_net_worth_delete_asset_id());
+                if (window.get_net_worth_editor_mode() == 2 && !page.editor_asset_id().isEmpty()) {
+                    const auto shown = id_of(page.editor_asset_id());
                     if (shown && self.cached_asset(*shown) != nullptr) {
-                        self.open_financial_asset(window.get_net_worth_delete_asset_id());
+                        self.open_financial_asset(page.editor_asset_id());
                     } else {
-                        close_editor_on(window, window.get_net_worth_delete_asset_id(), true);
+                        close_editor_on(window, page.editor_asset_id(), true);
                     }
                 }
             }
@@ -189,45 +192,46 @@ void NetWorthController::open_editor() const {
     if (window == nullptr) return;
     ++state_->editor_session;
     const QString today = QString::fromStdString(format::format_date(today_()));
+    const LoanEditorView loan{*window};
     window->set_net_worth_status_text(QString());
-    window->set_net_worth_delete_asset_id(QString());
-    window->set_net_worth_delete_liability_id(QString());
+    view(*window).set_editor_asset_id(QString());
+    view(*window).set_editor_liability_id(QString());
     state_->detail_asset.reset();
     state_->shown_movements.clear();
     window->set_amortization_schedule_open(false);
-    window->set_mortgage_flag(false);
-    window->set_detailed_loan_flag_a(false);
-    window->set_detailed_loan_flag_b(false);
-    window->set_loan_form_text_b(QString());
-    window->set_loan_preview_amount_text(QString());
-    window->set_loan_form_date_b(today);
-    window->set_loan_form_date_a(today);
-    window->set_loan_form_amount_a(QString());
-    window->set_loan_form_amount_b(QString());
+    loan.set_archived(false);
+    loan.set_terms_loaded(false);
+    loan.set_terms_detailed(false);
+    loan.set_name(QString());
+    loan.set_principal(QString());
+    loan.set_start_date(today);
+    loan.set_valuation_date(today);
+    loan.set_outstanding(QString());
+    loan.set_monthly_payment(QString());
     window->set_loan_form_rate_text(QString());
-    window->set_loan_form_text_a(QString());
+    loan.set_lender(QString());
     window->set_loan_form_duration_text(QStringLiteral("240"));
     window->set_loan_form_payment_day_text(QStringLiteral("5"));
-    window->set_loan_preview_choice_a(0);
-    window->set_loan_preview_choice_b(0);
-    window->set_loan_form_flag(true);
+    loan.set_account_index(0);
+    loan.set_linked_asset_index(0);
+    loan.set_linked_payment(true);
     window->set_loan_status_index(0);
     // Nothing of a mortgage loaded before stays in the detailed form of a new one.
-    window->set_detailed_loan_mode(0);
-    window->set_detailed_loan_date_text_a(QString());
-    window->set_detailed_loan_date_text_b(QString());
+    loan.set_duration_unit(0);
+    loan.set_first_installment_date(QString());
+    loan.set_change_effective_date(QString());
     window->set_detailed_loan_insurance_kind(0);
     window->set_detailed_loan_insurance_value_text(QString());
-    window->set_detailed_loan_insurance_text_b(QString());
+    loan.set_insurance_schedule(QString());
     window->set_detailed_loan_first_period_kind(0);
-    window->set_detailed_loan_first_period_date_text(QString());
-    window->set_detailed_loan_first_period_amount_text(QString());
-    window->set_loan_form_flag_b(false);
-    window->set_mortgage_text_a(QString());
-    window->set_mortgage_text_b(QString());
-    window->set_mortgage_history_text(QString());
+    loan.set_interest_start_date(QString());
+    loan.set_first_period_interest(QString());
+    loan.set_advanced_open(false);
+    loan.set_previous_terms(QString());
+    loan.set_terms_history(QString());
+    loan.set_valuation_history(QString());
     window->set_loan_projection_valid(false);
-    window->set_mortgage_form_mode(false);
+    loan.set_terms_invalid(false);
     window->set_amortization_rows(std::vector<AmortizationData>{});
     // A preview still running belongs to the editor that was open, and so does a schedule
     // waiting for it: the forms stop waiting.
@@ -425,10 +429,10 @@ void NetWorthController::open_financial_asset(const QString& asset_id) const {
         window->set_asset_valuation_amount(QString());
         window->set_net_worth_status_text(QString());
     }
-    window->set_net_worth_delete_asset_id(id_text(*id));
-    window->set_net_worth_delete_name(QString::fromStdString(cached->name()));
-    window->set_net_worth_delete_is_mortgage(false);
-    window->set_financial_asset_flag(cached->kind() == domain::AssetKind::FinancialAsset);
+    view(*window).set_editor_asset_id(id_text(*id));
+    view(*window).set_editor_item_name(QString::fromStdString(cached->name()));
+    view(*window).set_editor_item_is_mortgage(false);
+    view(*window).set_asset_is_financial(cached->kind() == domain::AssetKind::FinancialAsset);
     window->set_net_worth_editor_mode(2);
     const int language = window->get_language_index();
     context_.runner->spawn([self = *this, asset = *cached, accounts = state.accounts, detail, language] {
@@ -457,7 +461,7 @@ void NetWorthController::open_financial_asset(const QString& asset_id) const {
             return shown;
         }();
         self.context_.post([self, result = std::move(result), detail, id = id_text(asset.id())](MainWindow& window) {
-            if (detail != self.state_->latest_detail || window.get_net_worth_delete_asset_id() != id) return;
+            if (detail != self.state_->latest_detail || view(window).editor_asset_id() != id) return;
             if (!result) {
                 window.set_net_worth_status_text(text_of(detail_failed_text));
                 return;
@@ -465,7 +469,7 @@ void NetWorthController::open_financial_asset(const QString& asset_id) const {
             self.state_->shown_movements.clear();
             for (const auto& row : result->movements) self.state_->shown_movements.push_back(row.id);
             window.set_asset_valuations(result->valuations);
-            window.set_financial_asset_flag(result->financial);
+            view(window).set_asset_is_financial(result->financial);
             window.set_financial_asset_movements(result->movements);
             window.set_financial_asset_tracked_value_text(result->tracked_text);
             window.set_financial_asset_last_valuation_text(result->latest_text);
@@ -481,27 +485,28 @@ void NetWorthController::open_asset_history(const QString& asset_id) const {
     if (asset == nullptr || window == nullptr) return;
     const std::uint64_t history = ++state_->latest_history;
     window->set_asset_history_open(true);
-    window->set_asset_history_state(true);
+    view(*window).set_history_loading(true);
     window->set_asset_history_status_text(QString());
     // The badge of a previous, partial history must not show over this one while it loads.
-    window->set_asset_history_flag(false);
+    view(*window).set_history_partial(false);
     window->set_asset_history_point_count(0);
     window->set_asset_history_asset_name(QString::fromStdString(asset->name()));
     window->set_asset_history_kind_label(text_of(asset_kind_label(asset->kind(), window->get_language_index())));
     window->set_asset_history_is_financial(asset->kind() == domain::AssetKind::FinancialAsset);
-    window->set_asset_history_detail_text(QString::fromStdString(asset->currency().code()));
+    view(*window).set_history_currency(QString::fromStdString(asset->currency().code()));
     context_.runner->spawn([self = *this, id = *id, history] {
         auto loaded = application::net_worth_service::asset_history(self.database_, id, self.today_());
         std::optional<AssetHistoryView> view;
         if (loaded) view = asset_history_view(*loaded);
         self.context_.post([self, view = std::move(view), history](MainWindow& window) {
             if (history != self.state_->latest_history || !window.get_asset_history_open()) return;
-            window.set_asset_history_state(false);
+            const NetWorthView page{window};
+            page.set_history_loading(false);
             if (!view) {
                 window.set_asset_history_status_text(text_of(history_failed_text));
                 return;
             }
-            window.set_asset_history_flag(view->partial);
+            page.set_history_partial(view->partial);
             window.set_asset_history_point_count(view->point_count);
             if (view->point_count == 0) return;
             window.set_asset_history_first_date(view->first_date);
@@ -509,12 +514,10 @@ void NetWorthController::open_asset_history(const QString& asset_id) const {
             window.set_asset_history_first_value(view->first_value);
             window.set_asset_history_last_value(view->last_value);
             window.set_asset_history_change_text(view->change_text);
-            window.set_asset_history_text_b(view->change_percent_text);
-            window.set_asset_history_axis_text_a(view->axis_top);
-            window.set_asset_history_axis_text_b(view->axis_middle);
-            window.set_asset_history_axis_text_c(view->axis_bottom);
+            page.set_history_change_percent(view->change_percent_text);
+            page.set_history_axis(view->axis_top, view->axis_middle, view->axis_bottom);
             window.set_asset_history_axis_width(view->axis_width);
-            window.set_asset_history_text_a(view->path);
+            page.set_history_path(view->path);
             window.set_asset_history_rows(view->rows);
         });
     });
@@ -523,7 +526,7 @@ void NetWorthController::open_asset_history(const QString& asset_id) const {
 void NetWorthController::reverse_movement(const QString& movement_id) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    const auto asset_id = id_of(window->get_net_worth_delete_asset_id());
+    const auto asset_id = id_of(view(*window).editor_asset_id());
     const auto movement = id_of(movement_id);
     if (!asset_id || !movement) return;
     const domain::Asset* const asset = cached_asset(*asset_id);
@@ -610,12 +613,12 @@ void NetWorthController::create_liability(const QString& name, int kind_index, c
             state.created_in_session = session;
             state.liability_owners.clear();
             window.set_liability_owner_choices(owner_choices(state.persons, state.liability_owners));
-            window.set_loan_form_text_b(QString());
-            window.set_loan_preview_amount_text(QString());
-            window.set_loan_form_date_b(QString());
+            loan_editor_view(window).set_name(QString());
+            loan_editor_view(window).set_principal(QString());
+            loan_editor_view(window).set_start_date(QString());
             refresh::after_change(window, refresh::Change::net_worth);
             if (session == state.editor_session && window.get_net_worth_editor_mode() == 3) {
-                window.set_net_worth_delete_liability_id(*id);
+                view(window).set_editor_liability_id(*id);
                 window.set_net_worth_editor_mode(0);
                 self.load_mortgage(*id);
             }
@@ -652,7 +655,7 @@ void NetWorthController::add_liability_valuation(const QString& liability_id, co
             state.liability_valued_in_session = session;
             refresh::after_change(window, refresh::Change::net_worth);
             // The editor shows the new valuation only while it still shows this liability.
-            if (session == state.editor_session && window.get_net_worth_delete_liability_id() == id_text(id)) {
+            if (session == state.editor_session && view(window).editor_liability_id() == id_text(id)) {
                 window.set_outstanding_principal_amount(QString());
                 self.load_mortgage(id_text(id));
             }
@@ -712,7 +715,7 @@ void NetWorthController::update_loan_end_date(const QString& start_date, const Q
     if (start && months && *months >= 1 && *months <= domain::max_mortgage_duration_months) {
         if (const auto end = start->add_months(*months)) text = QString::fromStdString(format::format_date(*end));
     }
-    if (MainWindow* const window = context_.window_here()) window->set_loan_form_derived_text(text);
+    if (MainWindow* const window = context_.window_here()) loan_editor_view(*window).set_expected_end(text);
 }
 
 }  // namespace quillmoor::app::controllers

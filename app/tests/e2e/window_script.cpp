@@ -18,6 +18,7 @@
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
 
+#include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "main_window.hpp"
 #include "quillmoor/testing/fault_vfs.hpp"
 #include "record_list_model.hpp"
@@ -344,13 +345,13 @@ private:
         if (verb == QLatin1String("net_worth_figures")) {
             // Each currency's headline figures, then its twelve trend values, as the page binds them.
             QStringList line{QStringLiteral("net_worth_figures")};
-            const RecordListModel* const summaries = window.get_net_worth_trend();
+            const RecordListModel* const summaries = controllers::net_worth_controller::view(window).summaries();
             for (int i = 0; summaries != nullptr && i < summaries->count(); ++i) {
                 const auto row = summaries->row<NetWorthSummaryData>(i);
                 line << QStringList{row.currency, row.accounts_text, row.assets_text, row.liabilities_text, row.net_text}
                             .join(QLatin1Char(';'));
             }
-            const RecordListModel* const cards = window.get_net_worth_items();
+            const RecordListModel* const cards = controllers::net_worth_controller::view(window).chart_cards();
             for (int i = 0; cards != nullptr && i < cards->count(); ++i) {
                 QStringList points;
                 for (const QVariant& point : cards->row<NetWorthItemData>(i).points) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "main_window.hpp"
 #include "main_window_view.hpp"
 #include "theme.hpp"
@@ -32,9 +33,9 @@ protected:
         view_ = std::move(*view);
         mw_.on_delete_asset([this](const QString& id) { deleted_assets_.push_back(id.toStdString()); });
         mw_.on_delete_liability([this](const QString& id) { deleted_liabilities_.push_back(id.toStdString()); });
-        mw_.set_net_worth_delete_name(QStringLiteral("Maison"));
-        mw_.set_net_worth_delete_asset_id(QStringLiteral("11111111-1111-4111-8111-111111111111"));
-        mw_.set_net_worth_delete_liability_id(QStringLiteral("22222222-2222-4222-8222-222222222222"));
+        page().set_editor_item_name(QStringLiteral("Maison"));
+        page().set_editor_asset_id(QStringLiteral("11111111-1111-4111-8111-111111111111"));
+        page().set_editor_liability_id(QStringLiteral("22222222-2222-4222-8222-222222222222"));
         mw_.set_current_page(Page::net_worth);
     }
 
@@ -58,6 +59,9 @@ protected:
         QMetaObject::invokeMethod(button, "clicked");
         testing::settle();
     }
+
+    // The members the confirmation shares with the editor, by what they hold.
+    controllers::net_worth_controller::NetWorthView page() { return controllers::net_worth_controller::view(mw_); }
 
     void press_key(int key, const QString& text) {
         QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -96,7 +100,7 @@ const Case cases[] = {
 
 TEST_F(NetWorthDeleteConfirmTest, TextsAndTheDeletionOfEachKind) {
     for (const Case& c : cases) {
-        mw_.set_net_worth_delete_is_mortgage(c.mortgage);
+        page().set_editor_item_is_mortgage(c.mortgage);
         mw_.set_net_worth_delete_kind(c.kind);
         testing::settle();
         ASSERT_NE(dialog(), nullptr) << c.name;
@@ -114,7 +118,7 @@ TEST_F(NetWorthDeleteConfirmTest, TextsAndTheDeletionOfEachKind) {
             EXPECT_EQ(deleted_liabilities_, std::vector<std::string>{"22222222-2222-4222-8222-222222222222"}) << c.name;
             EXPECT_TRUE(deleted_assets_.empty()) << c.name;
         }
-        EXPECT_EQ(mw_.get_net_worth_delete_name(), QStringLiteral("Maison")) << "nothing else is cleared";
+        EXPECT_EQ(page().editor_item_name(), QStringLiteral("Maison")) << "nothing else is cleared";
         deleted_assets_.clear();
         deleted_liabilities_.clear();
     }
@@ -133,14 +137,14 @@ TEST_F(NetWorthDeleteConfirmTest, TitlesInTheFiveLanguages) {
         {"es", "Eliminar el activo \"\" ?", "No se eliminarán las operaciones ya contabilizadas."},
         {"pt", "Eliminar o ativo \"\" ?", "As operações já contabilizadas não serão eliminadas."},
     };
-    mw_.set_net_worth_delete_name(QString());
+    page().set_editor_item_name(QString());
     for (const Language& language : languages) {
         ASSERT_TRUE(select_ui_language(QString::fromLatin1(language.code)));
-        mw_.set_net_worth_delete_is_mortgage(false);
+        page().set_editor_item_is_mortgage(false);
         mw_.set_net_worth_delete_kind(1);
         testing::settle();
         EXPECT_EQ(dialog_text("title").toStdString(), language.asset) << language.code;
-        mw_.set_net_worth_delete_is_mortgage(true);
+        page().set_editor_item_is_mortgage(true);
         mw_.set_net_worth_delete_kind(2);
         testing::settle();
         EXPECT_EQ(dialog_text("note").toStdString(), language.mortgage_note) << language.code;
@@ -165,7 +169,7 @@ TEST_F(NetWorthDeleteConfirmTest, EscapeCancelsAndTheDialogComesBackWithItsPage)
     press_key(Qt::Key_Escape, QStringLiteral("\x1b"));
     EXPECT_EQ(mw_.get_net_worth_delete_kind(), 0);
     EXPECT_TRUE(deleted_assets_.empty() && deleted_liabilities_.empty());
-    EXPECT_EQ(mw_.get_net_worth_delete_liability_id(), QStringLiteral("22222222-2222-4222-8222-222222222222"));
+    EXPECT_EQ(page().editor_liability_id(), QStringLiteral("22222222-2222-4222-8222-222222222222"));
     mw_.set_net_worth_delete_kind(1);
     testing::settle();
     press_dialog_button("cancel_button");
@@ -176,7 +180,7 @@ TEST_F(NetWorthDeleteConfirmTest, EscapeCancelsAndTheDialogComesBackWithItsPage)
 // The dimmed layer over the side bar and the card in the middle, per theme.
 TEST_F(NetWorthDeleteConfirmTest, ScreenshotsShowTheBackdropAndTheCard) {
     ASSERT_TRUE(view_->show().has_value());
-    mw_.set_net_worth_delete_is_mortgage(true);
+    page().set_editor_item_is_mortgage(true);
     mw_.set_net_worth_delete_kind(2);
     for (const int theme : {0, 3, 4}) {
         mw_.set_theme_index(theme);

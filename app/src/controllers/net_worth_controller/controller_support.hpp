@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "format.hpp"
 #include "main_window.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
@@ -27,12 +28,13 @@ namespace quillmoor::app::controllers::net_worth_controller {
 
 // The editor closes on the item a finished action removed, unless it moved on since.
 inline void close_editor_on(MainWindow& window, const QString& id, bool asset) {
-    const QString shown = asset ? window.get_net_worth_delete_asset_id() : window.get_net_worth_delete_liability_id();
+    const NetWorthView page{window};
+    const QString shown = asset ? page.editor_asset_id() : page.editor_liability_id();
     if (shown != id) return;
     if (asset) {
-        window.set_net_worth_delete_asset_id(QString());
+        page.set_editor_asset_id(QString());
     } else {
-        window.set_net_worth_delete_liability_id(QString());
+        page.set_editor_liability_id(QString());
     }
     window.set_net_worth_editor_mode(0);
 }

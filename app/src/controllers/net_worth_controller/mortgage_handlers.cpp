@@ -12,7 +12,9 @@
 #include "controllers/error_message.hpp"
 #include "controllers/net_worth_controller.hpp"
 #include "controllers/net_worth_controller/controller_support.hpp"
+#include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
+#include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller/shared_labels.hpp"
 #include "format.hpp"
@@ -31,26 +33,27 @@ namespace mortgage_service = application::mortgage_service;
 namespace {
 
 LoanFormFields loan_form_fields(MainWindow& window) {
+    const LoanEditorView loan{window};
     return LoanFormFields{.currency = window.get_liability_form_currency().toStdString(),
-                          .terms_loaded = window.get_detailed_loan_flag_a(),
-                          .detailed = window.get_detailed_loan_flag_b(),
+                          .terms_loaded = loan.terms_loaded(),
+                          .detailed = loan.terms_detailed(),
                           .status_index = window.get_loan_status_index(),
-                          .borrowed_principal = window.get_loan_preview_amount_text().toStdString(),
-                          .confirmed_outstanding = window.get_loan_form_amount_a().toStdString(),
-                          .start_date = window.get_loan_form_date_b().toStdString(),
-                          .reference_date = window.get_loan_form_date_a().toStdString(),
+                          .borrowed_principal = loan.principal().toStdString(),
+                          .confirmed_outstanding = loan.outstanding().toStdString(),
+                          .start_date = loan.start_date().toStdString(),
+                          .reference_date = loan.valuation_date().toStdString(),
                           .duration = window.get_loan_form_duration_text().toStdString(),
-                          .duration_unit = window.get_detailed_loan_mode(),
+                          .duration_unit = loan.duration_unit(),
                           .rate = window.get_loan_form_rate_text().toStdString(),
-                          .first_payment_date = window.get_detailed_loan_date_text_a().toStdString(),
-                          .change_date = window.get_detailed_loan_date_text_b().toStdString(),
+                          .first_payment_date = loan.first_installment_date().toStdString(),
+                          .change_date = loan.change_effective_date().toStdString(),
                           .payment_day = window.get_loan_form_payment_day_text().toStdString(),
                           .insurance_kind = window.get_detailed_loan_insurance_kind(),
                           .insurance_value = window.get_detailed_loan_insurance_value_text().toStdString(),
-                          .insurance_schedule = window.get_detailed_loan_insurance_text_b().toStdString(),
+                          .insurance_schedule = loan.insurance_schedule().toStdString(),
                           .first_period_kind = window.get_detailed_loan_first_period_kind(),
-                          .first_period_date = window.get_detailed_loan_first_period_date_text().toStdString(),
-                          .first_period_amount = window.get_detailed_loan_first_period_amount_text().toStdString()};
+                          .first_period_date = loan.interest_start_date().toStdString(),
+                          .first_period_amount = loan.first_period_interest().toStdString()};
 }
 
 std::optional<std::string> lender_of(const QString& text) {
@@ -75,21 +78,22 @@ std::vector<EntityId> account_ids(std::span<const domain::Account> accounts) {
 
 void NetWorthController::show_busy(MainWindow& window) const {
     const State& state = *state_;
-    window.set_mortgage_form_state(state.mortgage_loading || state.liability_write || state.valuing_liability ||
-                                   state.schedule_session.has_value());
-    window.set_asset_form_state(state.creating_asset || state.archiving_asset || state.deleting_asset ||
+    view(window).set_liability_busy(state.mortgage_loading || state.liability_write || state.valuing_liability ||
+                                    state.schedule_session.has_value());
+    view(window).set_asset_busy(state.creating_asset || state.archiving_asset || state.deleting_asset ||
                                 state.valuing_asset);
 }
 
 void NetWorthController::publish_choices(MainWindow& window, std::vector<domain::Account> accounts) const {
     State& state = *state_;
-    const auto chosen_account = account_at(state.accounts, window.get_loan_preview_choice_a());
-    const auto chosen_link = linked_choice(state.linked_choices, window.get_loan_preview_choice_b());
+    const LoanEditorView loan{window};
+    const auto chosen_account = account_at(state.accounts, loan.account_index());
+    const auto chosen_link = linked_choice(state.linked_choices, loan.linked_asset_index());
     state.accounts = std::move(accounts);
     window.set_loan_account_choices(transactions_controller::account_choice_labels(state.accounts));
     // The forms keep naming the account and the asset picked before, wherever they now stand.
     if (chosen_account) {
-        window.set_loan_preview_choice_a(position_of(account_ids(state.accounts), *chosen_account).value_or(-1));
+        loan.set_account_index(position_of(account_ids(state.accounts), *chosen_account).value_or(-1));
     }
     state.linked_choices.assign(1, std::nullopt);
     std::vector<QString> linked{text_of(no_linked_asset_label(window.get_language_index()))};
@@ -98,10 +102,10 @@ void NetWorthController::publish_choices(MainWindow& window, std::vector<domain:
         state.linked_choices.emplace_back(asset.id());
         linked.push_back(QString::fromStdString(asset.name()));
     }
-    window.set_net_worth_choice_a(std::move(linked));
+    loan.set_linked_asset_choices(std::move(linked));
     if (chosen_link && *chosen_link) {
         const auto found = std::ranges::find(state.linked_choices, *chosen_link);
-        window.set_loan_preview_choice_b(
+        loan.set_linked_asset_index(
             found == state.linked_choices.end() ? 0 : static_cast<int>(found - state.linked_choices.begin()));
     }
 }
@@ -124,7 +128,7 @@ void NetWorthController::finish_mortgage_write(MainWindow& window, const std::op
     if (liability_id) {
         load_mortgage(*liability_id);
     } else {
-        window.set_net_worth_delete_liability_id(QString());
+        view(window).set_editor_liability_id(QString());
     }
 }
 
@@ -135,12 +139,12 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
     State& state = *state_;
     const QString text = id_text(*id);
     // Another liability: what a running action would close or fill is no longer shown.
-    if (window->get_net_worth_delete_liability_id() != text) ++state.editor_session;
+    if (view(*window).editor_liability_id() != text) ++state.editor_session;
     const std::uint64_t load = ++state.latest_mortgage_load;
-    window->set_net_worth_delete_liability_id(text);
+    view(*window).set_editor_liability_id(text);
     state.mortgage_loading = true;
     show_busy(*window);
-    window->set_detailed_loan_flag_a(false);
+    loan_editor_view(*window).set_terms_loaded(false);
     window->set_net_worth_status_text(QString());
     context_.runner->spawn([self = *this, id = *id, text, load] {
         const CalendarDate today = self.today_();
@@ -150,7 +154,9 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
             if (load != state.latest_mortgage_load) return;
             state.mortgage_loading = false;
             self.show_busy(window);
-            if (window.get_net_worth_delete_liability_id() != text) return;
+            const NetWorthView page{window};
+            const LoanEditorView loan{window};
+            if (page.editor_liability_id() != text) return;
             if (!view) {
                 window.set_net_worth_status_text(text_of(mortgage_error_message(view.error())));
                 return;
@@ -159,36 +165,36 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
             const auto& mortgage = view->mortgage;
             const int language = window.get_language_index();
             // The delete confirmation names what the editor shows, however it was opened.
-            window.set_net_worth_delete_name(QString::fromStdString(liability.name()));
-            window.set_net_worth_delete_is_mortgage(mortgage.has_value());
-            window.set_mortgage_flag(liability.archived());
-            window.set_detailed_loan_flag_b(!view->revisions.empty());
+            page.set_editor_item_name(QString::fromStdString(liability.name()));
+            page.set_editor_item_is_mortgage(mortgage.has_value());
+            loan.set_archived(liability.archived());
+            loan.set_terms_detailed(!view->revisions.empty());
             window.set_loan_projection_valid(false);
-            window.set_mortgage_form_mode(false);
-            window.set_mortgage_history_text(valuation_history_text(view->valuations));
+            loan.set_terms_invalid(false);
+            loan.set_valuation_history(valuation_history_text(view->valuations));
             window.set_outstanding_principal_date(today_text(today));
             self.publish_choices(window, std::move(view->accounts));
             if (!mortgage) return;
             const auto accounts = account_ids(self.state_->accounts);
-            window.set_detailed_loan_flag_a(true);
-            window.set_loan_form_text_b(QString::fromStdString(liability.name()));
+            loan.set_terms_loaded(true);
+            loan.set_name(QString::fromStdString(liability.name()));
             window.set_liability_form_currency(QString::fromStdString(liability.currency().code()));
-            window.set_loan_preview_amount_text(plain(mortgage->original_principal()));
-            window.set_loan_form_date_b(today_text(mortgage->start_date()));
-            window.set_loan_form_text_a(QString::fromStdString(mortgage->lender().value_or(std::string{})));
-            window.set_loan_form_amount_a(plain(mortgage->outstanding_principal()));
-            window.set_loan_form_date_a(today_text(today));
+            loan.set_principal(plain(mortgage->original_principal()));
+            loan.set_start_date(today_text(mortgage->start_date()));
+            loan.set_lender(QString::fromStdString(mortgage->lender().value_or(std::string{})));
+            loan.set_outstanding(plain(mortgage->outstanding_principal()));
+            loan.set_valuation_date(today_text(today));
             window.set_loan_form_duration_text(QString::number(mortgage->duration_months()));
-            window.set_loan_form_amount_b(plain(mortgage->monthly_payment()));
+            loan.set_monthly_payment(plain(mortgage->monthly_payment()));
             window.set_loan_form_payment_day_text(QString::number(mortgage->payment_day()));
             const auto rate = mortgage->annual_interest_rate_bps();
             window.set_loan_form_rate_text(rate ? rate_text(*rate) : QString());
             const auto end = mortgage->end_date();
-            window.set_loan_form_derived_text(end ? today_text(*end) : QString());
-            window.set_mortgage_text_c(
+            loan.set_expected_end(end ? today_text(*end) : QString());
+            loan.set_payment_status(
                 payment_status_text(view->status, mortgage->outstanding_principal().amount_minor == 0, language));
-            window.set_loan_form_flag(view->status == mortgage_service::PaymentStatus::Active);
-            window.set_loan_preview_choice_a(position_of(accounts, mortgage->payment_account_id()).value_or(-1));
+            loan.set_linked_payment(view->status == mortgage_service::PaymentStatus::Active);
+            loan.set_account_index(position_of(accounts, mortgage->payment_account_id()).value_or(-1));
             if (view->revisions.empty()) return;
             const auto& last = view->revisions.back();
             const auto& terms = last.terms;
@@ -198,11 +204,11 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
             const std::size_t left = next ? installments_from(view->installments, *next) : terms.duration_months;
             window.set_loan_form_rate_text(rate_text(terms.annual_rate_bps));
             window.set_loan_form_duration_text(QString::number(left));
-            window.set_detailed_loan_mode(0);
+            loan.set_duration_unit(0);
             window.set_loan_form_payment_day_text(QString::number(terms.payment_day));
-            window.set_loan_preview_choice_a(position_of(accounts, last.payment_account_id).value_or(-1));
-            window.set_detailed_loan_date_text_a(next ? today_text(*next) : QString());
-            window.set_detailed_loan_date_text_b(next ? today_text(*next) : QString());
+            loan.set_account_index(position_of(accounts, last.payment_account_id).value_or(-1));
+            loan.set_first_installment_date(next ? today_text(*next) : QString());
+            loan.set_change_effective_date(next ? today_text(*next) : QString());
             std::visit(
                 [&](const auto& insurance) {
                     using T = std::decay_t<decltype(insurance)>;
@@ -223,13 +229,13 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
                         const std::size_t skipped = insurance.amounts.size() - std::min(left, insurance.amounts.size());
                         for (std::size_t i = skipped; i < insurance.amounts.size(); ++i) amounts << plain(insurance.amounts[i]);
                         window.set_detailed_loan_insurance_kind(4);
-                        window.set_detailed_loan_insurance_text_b(amounts.join(QLatin1Char(';')));
+                        loan.set_insurance_schedule(amounts.join(QLatin1Char(';')));
                     }
                 },
                 terms.insurance);
             window.set_detailed_loan_first_period_kind(0);
-            window.set_mortgage_text_a(terms_summary_text(last));
-            window.set_mortgage_text_b(terms_history_text(view->revisions, today));
+            loan.set_previous_terms(terms_summary_text(last));
+            loan.set_terms_history(terms_history_text(view->revisions, today));
             self.preview_mortgage_plan();
         });
     });
@@ -243,30 +249,31 @@ void NetWorthController::save_simple_mortgage() const {
     if (window->get_net_worth_editor_mode() == 0) return;
     const auto refuse = [&](const ApplicationError& error) { show_status(mortgage_error_message(error)); };
     const ApplicationError invalid = domain::DomainError{domain::DomainError::Kind::InvalidMortgageDetails};
-    const auto id = id_of(window->get_net_worth_delete_liability_id());
+    const LoanEditorView loan{*window};
+    const auto id = id_of(view(*window).editor_liability_id());
     if (!id) return refuse(Kind::MortgageNotFound);
     const domain::Liability* const liability = cached_liability(*id);
     if (liability == nullptr) return refuse(Kind::LiabilityNotFound);
-    const auto account = account_at(state.accounts, window->get_loan_preview_choice_a());
+    const auto account = account_at(state.accounts, loan.account_index());
     if (!account) return refuse(Kind::AccountNotInHousehold);
     const domain::Currency currency = liability->currency();
-    auto outstanding = format::parse_user_amount(window->get_loan_form_amount_a().toStdString(), currency,
-                                                 format::AmountSign::zero_or_more);
+    auto outstanding =
+        format::parse_user_amount(loan.outstanding().toStdString(), currency, format::AmountSign::zero_or_more);
     if (!outstanding) return refuse(outstanding.error());
-    const auto valued = date_of(window->get_loan_form_date_a());
-    const auto start = date_of(window->get_loan_form_date_b());
+    const auto valued = date_of(loan.valuation_date());
+    const auto start = date_of(loan.start_date());
     if (!valued || !start) return refuse(invalid);
     const auto duration = parse_count(window->get_loan_form_duration_text().toStdString(), 65535);
     if (!duration) return refuse(invalid);
     auto payment =
-        format::parse_user_amount(window->get_loan_form_amount_b().toStdString(), currency, format::AmountSign::positive);
+        format::parse_user_amount(loan.monthly_payment().toStdString(), currency, format::AmountSign::positive);
     if (!payment) return refuse(payment.error());
     const auto day = parse_count(window->get_loan_form_payment_day_text().toStdString(), 255);
     if (!day) return refuse(invalid);
     const auto rate = parse_percent(window->get_loan_form_rate_text().toStdString());
     if (!rate.valid) return refuse(invalid);
     mortgage_service::MortgageUpdate update{.liability_id = *id,
-                                            .name = window->get_loan_form_text_b().toStdString(),
+                                            .name = loan.name().toStdString(),
                                             .outstanding_principal = *outstanding,
                                             .valuation_date = *valued,
                                             .start_date = *start,
@@ -275,8 +282,8 @@ void NetWorthController::save_simple_mortgage() const {
                                             .payment_day = static_cast<std::uint8_t>(*day),
                                             .payment_account_id = *account,
                                             .annual_interest_rate_bps = rate.basis_points,
-                                            .lender = lender_of(window->get_loan_form_text_a()),
-                                            .scheduled_payment_enabled = window->get_loan_form_flag()};
+                                            .lender = lender_of(loan.lender()),
+                                            .scheduled_payment_enabled = loan.linked_payment()};
     state.liability_write = true;
     show_busy(*window);
     window->set_net_worth_status_text(QString());
@@ -295,11 +302,11 @@ void NetWorthController::save_detailed_mortgage() const {
     State& state = *state_;
     if (window == nullptr || state.liability_write || state.mortgage_loading) return;
     if (window->get_net_worth_editor_mode() == 0) return;
-    const auto id = id_of(window->get_net_worth_delete_liability_id());
+    const auto id = id_of(view(*window).editor_liability_id());
     auto terms = read_detailed_loan_form(loan_form_fields(*window));
-    const auto account = account_at(state.accounts, window->get_loan_preview_choice_a());
+    const auto account = account_at(state.accounts, loan_editor_view(*window).account_index());
     if (!id || !terms || !account) {
-        window->set_mortgage_form_mode(true);
+        loan_editor_view(*window).set_terms_invalid(true);
         return;
     }
     state.liability_write = true;
@@ -337,6 +344,7 @@ void NetWorthController::finish_schedule(MainWindow& window, bool projected) con
 void NetWorthController::project_loan_form(bool open_schedule) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
+    const LoanEditorView loan{*window};
     State& state = *state_;
     const std::uint64_t generation = ++state.latest_projection;
     if (open_schedule) {
@@ -345,7 +353,7 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
     }
     const auto invalid = [&] {
         window->set_loan_projection_valid(false);
-        window->set_mortgage_form_mode(true);
+        loan.set_terms_invalid(true);
         window->set_amortization_rows(std::vector<AmortizationData>{});
         finish_schedule(*window, false);
     };
@@ -358,7 +366,7 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
         if (!reference) return invalid();
         if (!(*reference < terms->first_payment_date)) {
             window->set_loan_projection_valid(false);
-            window->set_mortgage_form_mode(false);
+            loan.set_terms_invalid(false);
             window->set_amortization_rows(std::vector<AmortizationData>{});
             window->set_net_worth_status_text(text_of(reference_date_order_text));
             finish_schedule(*window, false);
@@ -366,15 +374,15 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
         }
         window->set_net_worth_status_text(QString());
     }
-    const auto id = id_of(window->get_net_worth_delete_liability_id());
-    const auto account = account_at(state.accounts, window->get_loan_preview_choice_a());
+    const auto id = id_of(view(*window).editor_liability_id());
+    const auto account = account_at(state.accounts, loan.account_index());
     if (change && (!id || !account)) {
         window->set_loan_projection_valid(false);
-        window->set_mortgage_form_mode(true);
+        loan.set_terms_invalid(true);
         finish_schedule(*window, false);
         return;
     }
-    window->set_mortgage_form_mode(false);
+    loan.set_terms_invalid(false);
     window->set_loan_projection_valid(false);
     context_.runner->spawn([self = *this, terms = std::move(*terms), change, id, account, generation, open_schedule] {
         Result<ProjectionTexts> texts = [&]() -> Result<ProjectionTexts> {
@@ -405,25 +413,26 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
         self.context_.post([self, texts = std::move(texts), generation](MainWindow& window) mutable {
             // A newer projection answers a schedule asked for meanwhile.
             if (generation != self.state_->latest_projection) return;
+            const LoanEditorView loan{window};
             if (!texts) {
                 window.set_loan_projection_valid(false);
-                window.set_mortgage_form_mode(true);
+                loan.set_terms_invalid(true);
                 window.set_amortization_rows(std::vector<AmortizationData>{});
                 self.finish_schedule(window, false);
                 return;
             }
-            window.set_loan_projection_amount_a(texts->reference_principal);
-            window.set_loan_projection_amount_b(texts->payment);
-            if (texts->installment_insurance) window.set_loan_projection_amount_c(*texts->installment_insurance);
-            if (texts->installment_total) window.set_loan_projection_amount_d(*texts->installment_total);
-            window.set_loan_projection_amount_e(texts->total_interest);
-            window.set_loan_projection_amount_f(texts->insurance_cost);
-            window.set_loan_projection_amount_g(texts->total_paid);
-            window.set_loan_projection_date_text(texts->last_installment);
+            loan.set_summary_reference_principal(texts->reference_principal);
+            loan.set_summary_monthly_payment(texts->payment);
+            if (texts->installment_insurance) loan.set_summary_installment_insurance(*texts->installment_insurance);
+            if (texts->installment_total) loan.set_summary_installment_total(*texts->installment_total);
+            loan.set_summary_total_interest(texts->total_interest);
+            loan.set_summary_insurance_cost(texts->insurance_cost);
+            loan.set_summary_total_paid(texts->total_paid);
+            loan.set_summary_last_installment(texts->last_installment);
             window.set_loan_projection_summary_text(texts->line);
             window.set_amortization_rows(std::move(texts->rows));
             window.set_loan_projection_valid(true);
-            window.set_mortgage_form_mode(false);
+            loan.set_terms_invalid(false);
             self.finish_schedule(window, true);
         });
     });
@@ -434,8 +443,9 @@ void NetWorthController::create_detailed_mortgage() const {
     State& state = *state_;
     if (window == nullptr || state.liability_write || state.mortgage_loading) return;
     if (window->get_net_worth_editor_mode() != 3) return;
+    const LoanEditorView loan{*window};
     const auto refuse = [&](const ApplicationError& error) {
-        window->set_mortgage_form_mode(true);
+        loan.set_terms_invalid(true);
         show_status(mortgage_error_message(error));
     };
     const LoanFormFields form = loan_form_fields(*window);
@@ -445,19 +455,19 @@ void NetWorthController::create_detailed_mortgage() const {
     if (!reference) return refuse(reference.error());
     if (!(*reference < terms->first_payment_date)) return refuse(Kind::MortgageInitialReferenceDateOutOfOrder);
     domain::Money initial = terms->principal;
-    const QString borrowed = window->get_loan_preview_amount_text().trimmed();
+    const QString borrowed = loan.principal().trimmed();
     if (form.status_index != 1 || !borrowed.isEmpty()) {
         auto parsed =
             format::parse_user_amount(borrowed.toStdString(), terms->principal.currency, format::AmountSign::positive);
         if (!parsed) return refuse(parsed.error());
         initial = *parsed;
     }
-    const auto account = account_at(state.accounts, window->get_loan_preview_choice_a());
+    const auto account = account_at(state.accounts, loan.account_index());
     if (!account) return refuse(Kind::AccountNotInHousehold);
-    const auto linked = linked_choice(state.linked_choices, window->get_loan_preview_choice_b());
+    const auto linked = linked_choice(state.linked_choices, loan.linked_asset_index());
     if (!linked) return refuse(Kind::LinkedAssetNotInHousehold);
     mortgage_service::NewMortgage request{
-        .name = window->get_loan_form_text_b().toStdString(),
+        .name = loan.name().toStdString(),
         .owners = state.liability_owners,
         .linked_asset_id = *linked,
         .original_principal = initial,
@@ -469,7 +479,7 @@ void NetWorthController::create_detailed_mortgage() const {
         .payment_day = terms->payment_day,
         .payment_account_id = *account,
         .annual_interest_rate_bps = static_cast<std::uint32_t>(terms->annual_rate_bps),
-        .lender = lender_of(window->get_loan_form_text_a()),
+        .lender = lender_of(loan.lender()),
         .create_scheduled_payment = true,
         .terms = std::move(*terms)};
     state.liability_write = true;

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "controllers/error_message.hpp"
+#include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "controllers/transactions_controller/transactions_view.hpp"
@@ -194,7 +195,7 @@ void TransferEditor::open_stored_transfer(MainWindow& window, const domain::Tran
 void TransferEditor::open_asset_transfer(MainWindow& window,
                                                  const storage::transaction_page::PagedAssetTransfer& row) {
     window.set_net_worth_tab_index(1);
-    window.set_net_worth_delete_asset_id(QString::fromStdString(row.asset_id.to_string()));
+    net_worth_controller::view(window).set_editor_asset_id(QString::fromStdString(row.asset_id.to_string()));
     window.set_net_worth_editor_mode(2);
     refresh::show_page(window, MainWindow::Page::net_worth);
 }
