@@ -34,8 +34,8 @@
 
 #include "controllers/controller_context.hpp"
 #include "main_window_view.hpp"
-#include "controllers/statistics_analysis_controller.hpp"
-#include "controllers/statistics_v2_controller.hpp"
+#include "controllers/statistics_controller.hpp"
+#include "controllers/statistics_controller/statistics_analysis_controller.hpp"
 #include "main_window.hpp"
 #include "task_runtime/task_runtime.hpp"
 #endif

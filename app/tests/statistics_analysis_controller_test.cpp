@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "controller_support.hpp"
-#include "controllers/statistics_analysis_controller.hpp"
+#include "controllers/statistics_controller/statistics_analysis_controller.hpp"
 
 namespace quillmoor::app {
 namespace {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "controller_support.hpp"
-#include "controllers/statistics_v2_controller.hpp"
+#include "controllers/statistics_controller.hpp"
 #include "format.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/category_service.hpp"

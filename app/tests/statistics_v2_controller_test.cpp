@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "controller_support.hpp"
-#include "controllers/statistics_analysis_controller.hpp"
-#include "controllers/statistics_v2_controller.hpp"
+#include "controllers/statistics_controller.hpp"
+#include "controllers/statistics_controller/statistics_analysis_controller.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/household_service.hpp"

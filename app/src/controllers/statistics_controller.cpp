@@ -1,9 +1,9 @@
-#include "controllers/statistics_v2_controller.hpp"
+#include "controllers/statistics_controller.hpp"
 
 #include <algorithm>
 
-#include "controllers/statistics_breakdown.hpp"
-#include "controllers/statistics_trends.hpp"
+#include "controllers/statistics_controller/statistics_breakdown.hpp"
+#include "controllers/statistics_controller/statistics_trends.hpp"
 
 #include "format.hpp"
 #include "quillmoor/application/account_service.hpp"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "controllers/controller_context.hpp"
-#include "controllers/statistics_charts.hpp"
+#include "controllers/statistics_controller/statistics_charts.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/storage/database.hpp"

@@ -1,4 +1,4 @@
-#include "controllers/statistics_analysis_controller.hpp"
+#include "controllers/statistics_controller/statistics_analysis_controller.hpp"
 
 #include <algorithm>
 #include <cstdio>
