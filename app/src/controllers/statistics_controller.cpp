@@ -29,6 +29,7 @@ std::optional<domain::Currency> currency_of(const std::optional<Chosen>& chosen)
     if (!parsed) return std::nullopt;
     return *parsed;
 }
+
 // The position of the entry with this filter, 0 when the list has none.
 int index_of(std::span<const charts::Choice> choices, const std::optional<application::CategorySelection>& filter) {
     if (!filter) return 0;
