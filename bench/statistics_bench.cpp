@@ -34,8 +34,9 @@
 
 #include "controllers/controller_context.hpp"
 #include "main_window_view.hpp"
-#include "controllers/statistics_analysis_controller.hpp"
-#include "controllers/statistics_v2_controller.hpp"
+#include "controllers/statistics_controller.hpp"
+#include "controllers/statistics_controller/statistics_analysis_controller.hpp"
+#include "controllers/statistics_controller/statistics_view.hpp"
 #include "main_window.hpp"
 #include "task_runtime/task_runtime.hpp"
 #endif
@@ -268,24 +269,25 @@ void BM_PageEnteredToResults(benchmark::State& state) {
         app::controllers::StatisticsAnalysisController(context, *f.database,
                                                        app::controllers::statistics_analysis::service_analysis(), today)
             .register_callbacks();
+        const auto page = app::controllers::statistics_controller::view(window);
         const QString pending = QStringLiteral("pending");
         const auto busy = [&] {
             const QString updating = QStringLiteral("Actualisation…");
             for (const QString& text :
-                 {window.get_statistics_history_status_text(), window.get_statistics_breakdown_a_status_text(),
-                  window.get_statistics_breakdown_b_status_text(), window.get_statistics_mortgage_text_a()}) {
+                 {window.get_statistics_history_status_text(), page.trend_message(false), page.trend_message(true),
+                  page.expense_breakdown_note()}) {
                 if (text == pending || text == updating) return true;
             }
-            return window.get_statistics_analysis_state();
+            return page.cash_loading();
         };
         // The longest the UI thread spent on one turn of its loop (the results applied).
         double longest_turn_ms = 0;
         for (auto _ : state) {
             window.set_statistics_history_status_text(pending);
-            window.set_statistics_breakdown_a_status_text(pending);
-            window.set_statistics_breakdown_b_status_text(pending);
-            window.set_statistics_mortgage_text_a(pending);
-            window.set_statistics_analysis_state(true);
+            page.set_trend_message(false, pending);
+            page.set_trend_message(true, pending);
+            page.set_expense_breakdown_note(pending);
+            page.set_cash_loading(true);
             window.load_statistics(true);
             while (busy()) {
                 const auto start = std::chrono::steady_clock::now();
@@ -296,8 +298,8 @@ void BM_PageEnteredToResults(benchmark::State& state) {
             }
         }
         state.counters["ui_longest_turn_ms"] = longest_turn_ms;
-        state.counters["bars"] = window.get_statistics_history_series_a()->count();
-        state.counters["cash_points"] = window.get_statistics_analysis_series_c()->count();
+        state.counters["bars"] = page.history_bars()->count();
+        state.counters["cash_points"] = page.cash_markers()->count();
     }
     runtime->shutdown();
 }

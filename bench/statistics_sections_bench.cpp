@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "bench_support.hpp"
-#include "controllers/statistics_breakdown.hpp"
-#include "controllers/statistics_charts.hpp"
-#include "controllers/statistics_trends.hpp"
+#include "controllers/statistics_controller/statistics_breakdown.hpp"
+#include "controllers/statistics_controller/statistics_charts.hpp"
+#include "controllers/statistics_controller/statistics_trends.hpp"
 #include "ledger_history.hpp"
 #include "statistics_history.hpp"
 #include "quillmoor/application/historical_statistics.hpp"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "controller_support.hpp"
+#include "controllers/common/donut_segment.hpp"
 #include "controllers/dashboard_controller.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
@@ -15,6 +16,7 @@ using application::dashboard_analysis::DashboardAnalysis;
 using controllers::DashboardController;
 using domain::Money;
 namespace rows = controllers::dashboard_rows;
+namespace common = controllers::common;
 namespace dashboard = controllers::dashboard;
 
 const domain::CalendarDate today = *domain::CalendarDate::from_ymd(2026, 3, 15);
@@ -57,7 +59,7 @@ TEST(DashboardRows, RingSegmentOutlines) {
          "92.000 A 32 32 0 0 0 60.000 28.000 Z"},
     };
     for (const auto& [start, sweep, outline] : cases) {
-        EXPECT_EQ(rows::donut_segment_path(start, sweep), outline) << start << " " << sweep;
+        EXPECT_EQ(common::donut_segment_path(start, sweep), outline) << start << " " << sweep;
     }
 }
 
@@ -114,7 +116,7 @@ TEST(DashboardRows, DistributionRing) {
     EXPECT_TRUE(panel.slices[1].highlighted);
     EXPECT_FALSE(panel.slices[0].highlighted);
     EXPECT_EQ(panel.slices[1].amount_text, QString::fromUtf8("−€7.00"));
-    EXPECT_EQ(panel.slices[0].path.toStdString(), rows::donut_segment_path(-90, 45));
+    EXPECT_EQ(panel.slices[0].path.toStdString(), common::donut_segment_path(-90, 45));
     EXPECT_EQ(panel.note, "Distribution uses absolute balances. EUR only; other currencies excluded.");
     EXPECT_EQ(panel.total, QString::fromUtf8("−€6.00"));
     EXPECT_EQ(panel.currency, "EUR");

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "controller_support.hpp"
-#include "controllers/statistics_analysis_controller.hpp"
+#include "controllers/statistics_controller/statistics_analysis_controller.hpp"
+#include "controllers/statistics_controller/statistics_view.hpp"
 
 namespace quillmoor::app {
 namespace {
 
 using controllers::StatisticsAnalysisController;
+using controllers::statistics_controller::view;
 namespace analysis = controllers::statistics_analysis;
 
 const domain::CalendarDate today = *domain::CalendarDate::from_ymd(2026, 12, 26);
@@ -28,8 +30,8 @@ protected:
             .register_callbacks();
     }
     void choose(std::vector<QString> currencies, int index) {
-        window().set_statistics_choices_a(std::move(currencies));
-        window().set_statistics_choice_a_index(index);
+        view(window()).set_currencies(std::move(currencies));
+        view(window()).set_currency_index(index);
     }
 
     std::vector<analysis::AnalysisRequest> requests_;
@@ -65,19 +67,19 @@ TEST_F(StatisticsAnalysisControllerTest, ARowThatIsNoCurrencySaysDataIsUnavailab
     for (const QString& refused : {QString(), QStringLiteral("EURO")}) {
         choose({"EUR"}, 0);
         window().refresh_statistics_analysis();
-        EXPECT_TRUE(window().get_statistics_analysis_state());
+        EXPECT_TRUE(view(window()).cash_loading());
         window().set_statistics_cash_opening_text("100,00 €");
-        window().set_statistics_cash_flag(true);
+        view(window()).set_cash_partial(true);
         choose({refused}, 0);
         window().refresh_statistics_analysis();
         // Not busy, and no figure of another currency beside the notice.
-        EXPECT_FALSE(window().get_statistics_analysis_state());
+        EXPECT_FALSE(view(window()).cash_loading());
         EXPECT_EQ(window().get_statistics_analysis_status_text(), "Données indisponibles.");
         EXPECT_EQ(window().get_statistics_cash_opening_text(), QString());
-        EXPECT_FALSE(window().get_statistics_cash_flag());
+        EXPECT_FALSE(view(window()).cash_partial());
         runner().run_until_idle();
         EXPECT_TRUE(shown_.empty()) << "the earlier currency's result is not shown";
-        EXPECT_FALSE(window().get_statistics_analysis_state());
+        EXPECT_FALSE(view(window()).cash_loading());
     }
 }
 
@@ -99,12 +101,12 @@ TEST_F(StatisticsAnalysisControllerTest, OfThreeRequestsFinishingInAnyOrderOnlyT
             // Busy until the newest request's result is in.
             const bool newest_in = std::find(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(finished) + 1,
                                              2u) != order.begin() + static_cast<std::ptrdiff_t>(finished) + 1;
-            EXPECT_EQ(window().get_statistics_analysis_state(), !newest_in);
+            EXPECT_EQ(view(window()).cash_loading(), !newest_in);
         }
         // The fake load numbers its results in the order the jobs ran.
         const int newest_ran = static_cast<int>(std::find(order.begin(), order.end(), 2u) - order.begin()) + 1;
         EXPECT_EQ(shown_, std::vector<int>{newest_ran});
-        EXPECT_FALSE(window().get_statistics_analysis_state());
+        EXPECT_FALSE(view(window()).cash_loading());
     }
 }
 
@@ -116,11 +118,11 @@ TEST_F(StatisticsAnalysisControllerTest, OnlyTheNewestRequestIsShown) {
     ASSERT_TRUE(runner().jobs().run_last());
     ASSERT_TRUE(runner().ui().run_next());
     EXPECT_EQ(shown_, std::vector<int>{1});
-    EXPECT_FALSE(window().get_statistics_analysis_state());
-    window().set_statistics_analysis_state(true);
+    EXPECT_FALSE(view(window()).cash_loading());
+    view(window()).set_cash_loading(true);
     runner().run_until_idle();
     EXPECT_EQ(shown_, std::vector<int>{1});
-    EXPECT_TRUE(window().get_statistics_analysis_state());
+    EXPECT_TRUE(view(window()).cash_loading());
 }
 
 TEST_F(StatisticsAnalysisControllerTest, ARefreshAfterTheWindowClosedDoesNothing) {

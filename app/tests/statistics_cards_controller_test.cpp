@@ -2,7 +2,8 @@
 #include <vector>
 
 #include "controller_support.hpp"
-#include "controllers/statistics_v2_controller.hpp"
+#include "controllers/statistics_controller.hpp"
+#include "controllers/statistics_controller/statistics_view.hpp"
 #include "format.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/category_service.hpp"
@@ -15,6 +16,7 @@ namespace quillmoor::app {
 namespace {
 
 using controllers::StatisticsV2Controller;
+using controllers::statistics_controller::view;
 
 template <typename T>
 std::vector<T> rows_of(const RecordListModel* model) {
@@ -83,28 +85,28 @@ TEST_F(StatisticsCardsTest, TheBreakdownCardsShowTheCategoriesOfThePeriodAndTheI
     spend("Prime", 50000, salary, 10);
     load();
 
-    const auto expenses = rows_of<StatisticsMortgageData>(window().get_statistics_mortgage_rows_a());
+    const auto expenses = rows_of<StatisticsMortgageData>(view(window()).expense_breakdown_rows());
     EXPECT_EQ(labels(expenses), (std::vector<QString>{"Loyer", "Alimentation"}));
     ASSERT_EQ(expenses.size(), 2u);
     EXPECT_EQ(expenses[1].share_permille, 44);  // 4 000 of the largest 90 000
-    const auto income = rows_of<StatisticsMortgageData>(window().get_statistics_mortgage_rows_b());
+    const auto income = rows_of<StatisticsMortgageData>(view(window()).income_breakdown_rows());
     ASSERT_EQ(income.size(), 1u);
     EXPECT_EQ(income[0].share_text, "100,0 %");
     EXPECT_FLOAT_EQ(income[0].start_angle, -90.0F);
     // The ring divides the income: its centre is the income total, not the balance.
-    EXPECT_EQ(window().get_statistics_mortgage_text_c().toStdString(), format::format_money(300000, "EUR", 0));
-    EXPECT_TRUE(window().get_statistics_mortgage_text_a().isEmpty());
-    EXPECT_TRUE(window().get_statistics_mortgage_text_b().isEmpty());
-    EXPECT_FALSE(window().get_statistics_mortgage_flag_a());
+    EXPECT_EQ(view(window()).breakdown_income_total().toStdString(), format::format_money(300000, "EUR", 0));
+    EXPECT_TRUE(view(window()).expense_breakdown_note().isEmpty());
+    EXPECT_TRUE(view(window()).income_breakdown_note().isEmpty());
+    EXPECT_FALSE(view(window()).income_ring_unavailable());
     // The account's whole history is known over the period (it opened before it).
-    EXPECT_FALSE(window().get_statistics_mortgage_flag_b());
+    EXPECT_FALSE(view(window()).partial_history());
 
     // A period with nothing in it ("Année précédente") says so in each card.
-    window().set_statistics_mortgage_period_index(6);
-    window().load_mortgage_statistics();
+    view(window()).set_breakdown_period_index(6);
+    view(window()).breakdown_period_chosen();
     runner().run_until_idle();
-    EXPECT_EQ(window().get_statistics_mortgage_text_a(), "Aucune dépense sur cette période.");
-    EXPECT_EQ(window().get_statistics_mortgage_text_b(), "Aucun revenu sur cette période.");
+    EXPECT_EQ(view(window()).expense_breakdown_note(), "Aucune dépense sur cette période.");
+    EXPECT_EQ(view(window()).income_breakdown_note(), "Aucun revenu sur cette période.");
 }
 
 TEST_F(StatisticsCardsTest, OnlyTheNewestBreakdownIsShownWhateverOrderTheResultsComeIn) {
@@ -114,12 +116,12 @@ TEST_F(StatisticsCardsTest, OnlyTheNewestBreakdownIsShownWhateverOrderTheResults
     // Period 2 (the last twelve months) holds the market, period 6 (last year) nothing; the
     // second request is the newest.
     const auto request = [this](int period) {
-        window().set_statistics_mortgage_period_index(period);
-        window().load_mortgage_statistics();
+        view(window()).set_breakdown_period_index(period);
+        view(window()).breakdown_period_chosen();
     };
     const auto shows_newest = [this] {
-        EXPECT_EQ(window().get_statistics_mortgage_text_a(), "Aucune dépense sur cette période.");
-        EXPECT_TRUE(rows_of<StatisticsMortgageData>(window().get_statistics_mortgage_rows_a()).empty());
+        EXPECT_EQ(view(window()).expense_breakdown_note(), "Aucune dépense sur cette période.");
+        EXPECT_TRUE(rows_of<StatisticsMortgageData>(view(window()).expense_breakdown_rows()).empty());
     };
     // Outdated before it ran: the older job stops before it reads and posts nothing.
     for (const bool newest_job_first : {false, true}) {
@@ -139,7 +141,7 @@ TEST_F(StatisticsCardsTest, OnlyTheNewestBreakdownIsShownWhateverOrderTheResults
         request(2);
         ASSERT_TRUE(runner().jobs().run_next());
         request(6);
-        EXPECT_EQ(window().get_statistics_mortgage_text_a(), "Actualisation…");
+        EXPECT_EQ(view(window()).expense_breakdown_note(), "Actualisation…");
         ASSERT_TRUE(runner().jobs().run_next());
         ASSERT_EQ(runner().ui().size(), 2u);
         ASSERT_TRUE(newest_result_first ? runner().ui().run_last() : runner().ui().run_next());
@@ -155,19 +157,19 @@ TEST_F(StatisticsCardsTest, ATrendCardDrawsBarsFromItsZeroLineAndKeepsItsFilterO
     spend("Graines", -3000, garden);
     spend("Pelle", -5000, garden, 10);
     load();
-    EXPECT_EQ(rows_of<QString>(window().get_statistics_choices_b()),
+    EXPECT_EQ(rows_of<QString>(view(window()).trend_categories(false)),
               (std::vector<QString>{"Toutes les dépenses", "Maison", "Non catégorisé"}));
-    window().set_statistics_choice_b_index(1);
-    window().statistics_panel_a_choices();
-    EXPECT_EQ(rows_of<QString>(window().get_statistics_choices_c()),
+    view(window()).set_trend_category_index(false, 1);
+    view(window()).trend_category_chosen(false);
+    EXPECT_EQ(rows_of<QString>(view(window()).trend_subcategories(false)),
               (std::vector<QString>{"Toutes les sous-catégories", "Cuisine", "Jardin"}));
-    window().set_statistics_choice_c_index(2);
-    window().statistics_panel_a_changed();
+    view(window()).set_trend_subcategory_index(false, 2);
+    view(window()).trend_subcategory_chosen(false);
     runner().run_until_idle();
-    EXPECT_TRUE(window().get_statistics_breakdown_a_status_text().isEmpty());
-    const int zero = window().get_statistics_breakdown_a_extent();
+    EXPECT_TRUE(view(window()).trend_message(false).isEmpty());
+    const int zero = view(window()).trend_zero_y(false);
     EXPECT_EQ(zero, 920);  // no negative amount: the zero line is the plot's bottom
-    const auto bars = rows_of<ChartTickData>(window().get_statistics_breakdown_a_ticks());
+    const auto bars = rows_of<ChartTickData>(view(window()).trend_bars(false));
     ASSERT_FALSE(bars.empty());
     for (const auto& bar : bars) EXPECT_LE(bar.value, zero);
     EXPECT_TRUE(std::any_of(bars.begin(), bars.end(), [zero](const ChartTickData& bar) { return bar.value < zero; }));
@@ -175,31 +177,31 @@ TEST_F(StatisticsCardsTest, ATrendCardDrawsBarsFromItsZeroLineAndKeepsItsFilterO
     // A new category that sorts first moves the entries; the chosen ones follow.
     category("Assurance", domain::CategoryKind::Expense);
     load();
-    EXPECT_EQ(rows_of<QString>(window().get_statistics_choices_b()),
+    EXPECT_EQ(rows_of<QString>(view(window()).trend_categories(false)),
               (std::vector<QString>{"Toutes les dépenses", "Assurance", "Maison", "Non catégorisé"}));
-    EXPECT_EQ(window().get_statistics_choice_b_index(), 2);
-    EXPECT_EQ(rows_of<QString>(window().get_statistics_choices_c()),
+    EXPECT_EQ(view(window()).trend_category_index(false), 2);
+    EXPECT_EQ(rows_of<QString>(view(window()).trend_subcategories(false)),
               (std::vector<QString>{"Toutes les sous-catégories", "Cuisine", "Jardin"}));
-    EXPECT_EQ(window().get_statistics_choice_c_index(), 2);
-    EXPECT_EQ(rows_of<ChartTickData>(window().get_statistics_breakdown_a_ticks()).size(), bars.size());
+    EXPECT_EQ(view(window()).trend_subcategory_index(false), 2);
+    EXPECT_EQ(rows_of<ChartTickData>(view(window()).trend_bars(false)).size(), bars.size());
 
     // The income card had nothing chosen: it stays on its first entry.
-    EXPECT_EQ(window().get_statistics_choice_d_index(), 0);
-    EXPECT_EQ(window().get_statistics_breakdown_b_status_text(), "Aucune catégorie disponible.");
+    EXPECT_EQ(view(window()).trend_category_index(true), 0);
+    EXPECT_EQ(view(window()).trend_message(true), "Aucune catégorie disponible.");
 }
 
 TEST_F(StatisticsCardsTest, AnOutdatedTrendRequestStopsBeforeItReads) {
     category("Salaire", domain::CategoryKind::Income);
     load();
-    window().statistics_panel_b_changed();
-    window().statistics_panel_b_changed_alt();
+    view(window()).trend_subcategory_chosen(true);
+    view(window()).trend_period_chosen(true);
     ASSERT_EQ(runner().jobs().size(), 2u);
     ASSERT_TRUE(runner().jobs().run_next());
     EXPECT_TRUE(runner().ui().empty());
     ASSERT_TRUE(runner().jobs().run_next());
     EXPECT_EQ(runner().ui().size(), 1u);
     runner().run_until_idle();
-    EXPECT_EQ(window().get_statistics_breakdown_b_status_text(), "Aucun revenu sur cette période.");
+    EXPECT_EQ(view(window()).trend_message(true), "Aucun revenu sur cette période.");
 }
 
 }  // namespace

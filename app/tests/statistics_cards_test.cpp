@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "controllers/statistics_breakdown.hpp"
-#include "controllers/statistics_charts.hpp"
-#include "controllers/statistics_trends.hpp"
+#include "controllers/statistics_controller/statistics_breakdown.hpp"
+#include "controllers/statistics_controller/statistics_charts.hpp"
+#include "controllers/statistics_controller/statistics_trends.hpp"
 #include "format.hpp"
 
 // The builders of the category breakdown and category trend cards.

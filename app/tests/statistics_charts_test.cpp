@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "controllers/statistics_analysis_controller.hpp"
-#include "controllers/statistics_charts.hpp"
+#include "controllers/statistics_controller/statistics_analysis_controller.hpp"
+#include "controllers/statistics_controller/statistics_charts.hpp"
 
 namespace quillmoor::app {
 namespace {

@@ -2,8 +2,9 @@
 #include <vector>
 
 #include "controller_support.hpp"
-#include "controllers/statistics_analysis_controller.hpp"
-#include "controllers/statistics_v2_controller.hpp"
+#include "controllers/statistics_controller.hpp"
+#include "controllers/statistics_controller/statistics_analysis_controller.hpp"
+#include "controllers/statistics_controller/statistics_view.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/household_service.hpp"
@@ -12,6 +13,7 @@ namespace quillmoor::app {
 namespace {
 
 using controllers::StatisticsV2Controller;
+using controllers::statistics_controller::view;
 
 template <typename T>
 std::vector<T> rows_of(const RecordListModel* model) {
@@ -58,9 +60,9 @@ protected:
                 std::to_string(amount) + ", currency_code FROM accounts WHERE id = '" + account_id + "'");
     }
     std::vector<QString> statuses() {
-        return {window().get_statistics_breakdown_a_status_text(), window().get_statistics_breakdown_b_status_text(),
-                window().get_statistics_history_status_text(), window().get_statistics_mortgage_text_a(),
-                window().get_statistics_mortgage_text_b()};
+        return {view(window()).trend_message(false), view(window()).trend_message(true),
+                window().get_statistics_history_status_text(), view(window()).expense_breakdown_note(),
+                view(window()).income_breakdown_note()};
     }
     void load_and_finish(bool force = true) {
         window().load_statistics(force);
@@ -75,20 +77,20 @@ protected:
 TEST_F(StatisticsControllerTest, AHouseholdWithoutAccountsGetsItsChoicesAndSaysDataIsUnavailable) {
     with_household();
     load_and_finish();
-    EXPECT_TRUE(rows_of<QString>(window().get_statistics_choices_a()).empty());
-    const auto expenses = rows_of<QString>(window().get_statistics_choices_b());
+    EXPECT_TRUE(rows_of<QString>(view(window()).currencies()).empty());
+    const auto expenses = rows_of<QString>(view(window()).trend_categories(false));
     ASSERT_GE(expenses.size(), 2u);
     EXPECT_EQ(expenses.front(), "Toutes les dépenses");
     EXPECT_EQ(expenses.back(), "Non catégorisé");
-    EXPECT_EQ(rows_of<QString>(window().get_statistics_choices_d()).front(), "Tous les revenus");
-    EXPECT_EQ(rows_of<QString>(window().get_statistics_choices_c()),
+    EXPECT_EQ(rows_of<QString>(view(window()).trend_categories(true)).front(), "Tous les revenus");
+    EXPECT_EQ(rows_of<QString>(view(window()).trend_subcategories(false)),
               std::vector<QString>{"Toutes les sous-catégories"});
     EXPECT_EQ(statuses(), std::vector<QString>(5, unavailable));
     EXPECT_EQ(analysis_refreshes_, 1);
     // A panel request with nothing to show says so at once.
-    window().statistics_panel_a_changed();
+    view(window()).trend_subcategory_chosen(false);
     EXPECT_TRUE(runner().jobs().empty());
-    EXPECT_EQ(window().get_statistics_breakdown_a_status_text(), unavailable);
+    EXPECT_EQ(view(window()).trend_message(false), unavailable);
 }
 
 TEST_F(StatisticsControllerTest, ALoadFailureShowsUnavailableEverywhere) {
@@ -107,25 +109,25 @@ TEST_F(StatisticsControllerTest, TheMainCurrencyIsChosenAndEveryCardIsFilled) {
     window().load_statistics(true);
     runner().jobs().run_all();
     ASSERT_TRUE(runner().ui().run_next());  // the reference data
-    EXPECT_EQ(rows_of<QString>(window().get_statistics_choices_a()), (std::vector<QString>{"CHF", "EUR"}));
-    EXPECT_EQ(window().get_statistics_choice_a_index(), 1);
+    EXPECT_EQ(rows_of<QString>(view(window()).currencies()), (std::vector<QString>{"CHF", "EUR"}));
+    EXPECT_EQ(view(window()).currency_index(), 1);
     EXPECT_EQ(statuses(), std::vector<QString>(5, updating));
     runner().run_until_idle();
     EXPECT_EQ(statuses(), std::vector<QString>(5, QString()));
     // Three months: October and November lose, December gains.
-    EXPECT_EQ(window().get_statistics_history_series_a()->count(), 2);
-    EXPECT_EQ(window().get_statistics_mortgage_rows_a()->count(), 1);
-    EXPECT_EQ(window().get_statistics_mortgage_rows_b()->count(), 1);
-    EXPECT_FALSE(window().get_statistics_mortgage_text_c().isEmpty());
-    EXPECT_FALSE(rows_of<ChartTickData>(window().get_statistics_breakdown_a_ticks()).empty());
+    EXPECT_EQ(view(window()).history_bars()->count(), 2);
+    EXPECT_EQ(view(window()).expense_breakdown_rows()->count(), 1);
+    EXPECT_EQ(view(window()).income_breakdown_rows()->count(), 1);
+    EXPECT_FALSE(view(window()).breakdown_income_total().isEmpty());
+    EXPECT_FALSE(rows_of<ChartTickData>(view(window()).trend_bars(false)).empty());
 
     // CHF has an account without opening: its history is unknown.
-    window().set_statistics_choice_a_index(0);
-    window().load_mortgage_statistics();
-    window().statistics_panel_b_changed();
+    view(window()).set_currency_index(0);
+    view(window()).breakdown_period_chosen();
+    view(window()).trend_subcategory_chosen(true);
     runner().run_until_idle();
-    EXPECT_EQ(window().get_statistics_mortgage_text_a(), "Historique indisponible.");
-    EXPECT_EQ(window().get_statistics_breakdown_b_status_text(),
+    EXPECT_EQ(view(window()).expense_breakdown_note(), "Historique indisponible.");
+    EXPECT_EQ(view(window()).trend_message(true),
               "Opérations disponibles dans une autre devise : EUR");
 }
 
@@ -135,30 +137,30 @@ TEST_F(StatisticsControllerTest, OnlyTheNewestRequestOfEachKindIsShown) {
     operation(eur, "2026-12-01", -300);
     load_and_finish();
     // Two panel requests: the newer one finishes first, the older one's result is dropped.
-    window().statistics_panel_a_changed();
+    view(window()).trend_subcategory_chosen(false);
     window().set_language_index(1);
-    window().statistics_panel_a_changed_alt();
+    view(window()).trend_period_chosen(false);
     ASSERT_TRUE(runner().jobs().run_last());
     ASSERT_TRUE(runner().ui().run_next());
-    const auto shown = rows_of<ChartTickData>(window().get_statistics_breakdown_a_ticks());
-    window().set_statistics_breakdown_a_ticks({});
+    const auto shown = rows_of<ChartTickData>(view(window()).trend_bars(false));
+    view(window()).set_trend_bars(false, {});
     runner().run_until_idle();
-    EXPECT_TRUE(rows_of<ChartTickData>(window().get_statistics_breakdown_a_ticks()).empty());
+    EXPECT_TRUE(rows_of<ChartTickData>(view(window()).trend_bars(false)).empty());
     EXPECT_FALSE(shown.empty());
 
     // A forced load outdates the requests under way.
-    window().load_mortgage_statistics();
+    view(window()).breakdown_period_chosen();
     window().load_statistics(true);
     ASSERT_TRUE(runner().jobs().run_next());  // the breakdown, outdated before it ran: it stops
-    window().set_statistics_mortgage_text_a("kept");
+    view(window()).set_expense_breakdown_note("kept");
     EXPECT_TRUE(runner().ui().empty());
-    EXPECT_EQ(window().get_statistics_mortgage_text_a(), "kept");
+    EXPECT_EQ(view(window()).expense_breakdown_note(), "kept");
     runner().run_until_idle();
 
     // A request that cannot start replaces the "Actualisation…" of the one it outdates.
     window().load_statistics_history();
     EXPECT_EQ(window().get_statistics_history_status_text(), "Updating…");
-    window().set_statistics_choice_a_index(5);
+    view(window()).set_currency_index(5);
     window().load_statistics_history();
     EXPECT_EQ(window().get_statistics_history_status_text(), "Data unavailable.");
     runner().run_until_idle();
@@ -174,21 +176,21 @@ TEST_F(StatisticsControllerTest, ANewCategoryChoiceRebuildsItsSubcategories) {
         ASSERT_TRUE(application::category_service::create_subcategory(database(), name, home->id().to_string()));
     }
     load_and_finish();
-    EXPECT_EQ(rows_of<QString>(window().get_statistics_choices_b()),
+    EXPECT_EQ(rows_of<QString>(view(window()).trend_categories(false)),
               (std::vector<QString>{"Toutes les dépenses", "Maison", "Non catégorisé"}));
-    window().set_statistics_choice_b_index(1);
-    window().set_statistics_choice_c_index(2);
-    window().statistics_panel_a_choices();
-    EXPECT_EQ(rows_of<QString>(window().get_statistics_choices_c()),
+    view(window()).set_trend_category_index(false, 1);
+    view(window()).set_trend_subcategory_index(false, 2);
+    view(window()).trend_category_chosen(false);
+    EXPECT_EQ(rows_of<QString>(view(window()).trend_subcategories(false)),
               (std::vector<QString>{"Toutes les sous-catégories", "Cuisine", "Jardin"}));
-    EXPECT_EQ(window().get_statistics_choice_c_index(), 0);
-    EXPECT_EQ(window().get_statistics_breakdown_a_status_text(), updating);
+    EXPECT_EQ(view(window()).trend_subcategory_index(false), 0);
+    EXPECT_EQ(view(window()).trend_message(false), updating);
     runner().run_until_idle();
-    EXPECT_EQ(window().get_statistics_breakdown_a_status_text(), "Aucune dépense sur cette période.");
+    EXPECT_EQ(view(window()).trend_message(false), "Aucune dépense sur cette période.");
     // A category beyond the list leaves the card saying so, not "Actualisation…".
-    window().set_statistics_choice_b_index(7);
-    window().statistics_panel_a_choices();
-    EXPECT_EQ(window().get_statistics_breakdown_a_status_text(), unavailable);
+    view(window()).set_trend_category_index(false, 7);
+    view(window()).trend_category_chosen(false);
+    EXPECT_EQ(view(window()).trend_message(false), unavailable);
     EXPECT_TRUE(runner().jobs().empty());
 }
 
@@ -209,15 +211,15 @@ TEST_F(StatisticsControllerTest, TheHistoryStartsWithTheAccountsAndOnlyEarlierPe
     const std::vector<Case> cases{{0, false}, {1, false}, {2, true}, {4, true}, {5, true}};
     for (const auto& c : cases) {
         window().set_statistics_history_period_index(c.period);
-        window().set_statistics_mortgage_period_index(c.period);
+        view(window()).set_breakdown_period_index(c.period);
         load_and_finish();
-        EXPECT_EQ(window().get_statistics_history_flag(), true) << c.period;  // partial, or the current period
+        EXPECT_EQ(view(window()).history_note_shown(), true) << c.period;  // partial, or the current period
         EXPECT_EQ(window().get_statistics_history_current_period(), !c.partial) << c.period;
-        EXPECT_EQ(window().get_statistics_mortgage_flag_b(), c.partial) << c.period;
+        EXPECT_EQ(view(window()).partial_history(), c.partial) << c.period;
         EXPECT_EQ(window().get_statistics_history_status_text(), QString()) << c.period;
         // Every bar stands on the zero level the page draws its zero line at.
-        const int zero = window().get_statistics_history_extent();
-        const auto bars = rows_of<StatisticsMonthData>(window().get_statistics_history_series_a());
+        const int zero = view(window()).history_zero_y();
+        const auto bars = rows_of<StatisticsMonthData>(view(window()).history_bars());
         ASSERT_FALSE(bars.empty()) << c.period;
         for (const auto& bar : bars) {
             EXPECT_TRUE(bar.bar_top == zero || bar.bar_bottom == zero) << c.period << " zero " << zero;
@@ -226,9 +228,9 @@ TEST_F(StatisticsControllerTest, TheHistoryStartsWithTheAccountsAndOnlyEarlierPe
     // A past year entirely before the history: nothing is known of it, and every card says so
     // in the same words.
     window().set_statistics_history_period_index(6);
-    window().set_statistics_mortgage_period_index(6);
-    window().set_statistics_breakdown_a_period_index(6);
-    window().set_statistics_breakdown_b_period_index(6);
+    view(window()).set_breakdown_period_index(6);
+    view(window()).set_trend_period_index(false, 6);
+    view(window()).set_trend_period_index(true, 6);
     load_and_finish();
     EXPECT_EQ(statuses(), std::vector<QString>(5, QStringLiteral("Historique indisponible.")));
 }
@@ -272,39 +274,39 @@ TEST_F(StatisticsControllerTest, AForcedLoadKeepsTheChoicesThatStillExist) {
     auto salary = application::category_service::add_category(database(), "Salaire", domain::CategoryKind::Income);
     ASSERT_TRUE(salary);
     load_and_finish();
-    ASSERT_EQ(rows_of<QString>(window().get_statistics_choices_a()), (std::vector<QString>{"CHF", "EUR"}));
-    EXPECT_EQ(window().get_statistics_choice_a_index(), 1);  // the main currency
+    ASSERT_EQ(rows_of<QString>(view(window()).currencies()), (std::vector<QString>{"CHF", "EUR"}));
+    EXPECT_EQ(view(window()).currency_index(), 1);  // the main currency
     // CHF, "Maison" / "Jardin" on the expense card, "Salaire" on the income card.
-    window().set_statistics_choice_a_index(0);
+    view(window()).set_currency_index(0);
     window().reload_statistics();
-    window().set_statistics_choice_b_index(1);
-    window().statistics_panel_a_choices();
-    window().set_statistics_choice_c_index(2);
-    const auto income = rows_of<QString>(window().get_statistics_choices_d());
+    view(window()).set_trend_category_index(false, 1);
+    view(window()).trend_category_chosen(false);
+    view(window()).set_trend_subcategory_index(false, 2);
+    const auto income = rows_of<QString>(view(window()).trend_categories(true));
     const auto salary_at = std::find(income.begin(), income.end(), QStringLiteral("Salaire"));
     ASSERT_NE(salary_at, income.end());
-    window().set_statistics_choice_d_index(static_cast<int>(salary_at - income.begin()));
+    view(window()).set_trend_category_index(true, static_cast<int>(salary_at - income.begin()));
     runner().run_until_idle();
 
     // A new income category changes the list around "Salaire".
     ASSERT_TRUE(application::category_service::add_category(database(), "Bonus", domain::CategoryKind::Income));
     load_and_finish();
-    EXPECT_EQ(window().get_statistics_choice_a_index(), 0) << "still CHF";
-    const auto expenses = rows_of<QString>(window().get_statistics_choices_b());
-    ASSERT_LT(window().get_statistics_choice_b_index(), static_cast<int>(expenses.size()));
-    EXPECT_EQ(expenses[static_cast<std::size_t>(window().get_statistics_choice_b_index())], "Maison");
-    const auto subcategories = rows_of<QString>(window().get_statistics_choices_c());
-    ASSERT_LT(window().get_statistics_choice_c_index(), static_cast<int>(subcategories.size()));
-    EXPECT_EQ(subcategories[static_cast<std::size_t>(window().get_statistics_choice_c_index())], "Jardin");
-    const auto incomes = rows_of<QString>(window().get_statistics_choices_d());
+    EXPECT_EQ(view(window()).currency_index(), 0) << "still CHF";
+    const auto expenses = rows_of<QString>(view(window()).trend_categories(false));
+    ASSERT_LT(view(window()).trend_category_index(false), static_cast<int>(expenses.size()));
+    EXPECT_EQ(expenses[static_cast<std::size_t>(view(window()).trend_category_index(false))], "Maison");
+    const auto subcategories = rows_of<QString>(view(window()).trend_subcategories(false));
+    ASSERT_LT(view(window()).trend_subcategory_index(false), static_cast<int>(subcategories.size()));
+    EXPECT_EQ(subcategories[static_cast<std::size_t>(view(window()).trend_subcategory_index(false))], "Jardin");
+    const auto incomes = rows_of<QString>(view(window()).trend_categories(true));
     EXPECT_EQ(incomes.size(), income.size() + 1);
-    EXPECT_EQ(incomes[static_cast<std::size_t>(window().get_statistics_choice_d_index())], "Salaire");
+    EXPECT_EQ(incomes[static_cast<std::size_t>(view(window()).trend_category_index(true))], "Salaire");
 
     // A choice that vanished: its first entry again; the others stay.
     ASSERT_TRUE(application::category_service::delete_category(database(), garden->id()));
     load_and_finish();
-    EXPECT_EQ(window().get_statistics_choice_c_index(), 0);
-    EXPECT_EQ(expenses[static_cast<std::size_t>(window().get_statistics_choice_b_index())], "Maison");
+    EXPECT_EQ(view(window()).trend_subcategory_index(false), 0);
+    EXPECT_EQ(expenses[static_cast<std::size_t>(view(window()).trend_category_index(false))], "Maison");
 }
 
 // The cash-balance card on a data file.
@@ -318,8 +320,8 @@ protected:
             .register_callbacks();
     }
     void refresh(const QString& currency, int account_index) {
-        window().set_statistics_choices_a({currency});
-        window().set_statistics_choice_a_index(0);
+        view(window()).set_currencies({currency});
+        view(window()).set_currency_index(0);
         window().set_statistics_analysis_account_index(account_index);
         window().refresh_statistics_analysis();
         runner().run_until_idle();
@@ -336,9 +338,9 @@ TEST_F(StatisticsAnalysisServiceTest, TheBalanceOfTheChosenAccountsAndItsRefusal
     EXPECT_EQ(rows_of<QString>(window().get_statistics_analysis_accounts()),
               (std::vector<QString>{"Tous les comptes", "Courant", "Livret"}));
     EXPECT_EQ(window().get_statistics_analysis_status_text(), QString());
-    EXPECT_EQ(window().get_statistics_analysis_series_c()->count(), 3);
-    EXPECT_EQ(window().get_statistics_analysis_series_b()->count(), 1);
-    EXPECT_FALSE(window().get_statistics_analysis_state());
+    EXPECT_EQ(view(window()).cash_markers()->count(), 3);
+    EXPECT_EQ(view(window()).cash_line()->count(), 1);
+    EXPECT_FALSE(view(window()).cash_loading());
     const QString closing = window().get_statistics_cash_closing_text();
     EXPECT_TRUE(closing.contains("850,00")) << closing.toStdString();
 
@@ -348,15 +350,15 @@ TEST_F(StatisticsAnalysisServiceTest, TheBalanceOfTheChosenAccountsAndItsRefusal
     // An account beyond the currency's: unavailable, the chart keeps what it showed.
     refresh("EUR", 3);
     EXPECT_EQ(window().get_statistics_analysis_status_text(), unavailable);
-    EXPECT_EQ(window().get_statistics_analysis_series_c()->count(), 3);
+    EXPECT_EQ(view(window()).cash_markers()->count(), 3);
 
     // No account in the currency: only the line and markers are emptied.
     refresh("USD", 0);
     EXPECT_EQ(window().get_statistics_analysis_status_text(), "Aucun compte dans cette devise.");
     EXPECT_EQ(rows_of<QString>(window().get_statistics_analysis_accounts()), std::vector<QString>{"Tous les comptes"});
-    EXPECT_EQ(window().get_statistics_analysis_series_c()->count(), 0);
-    EXPECT_EQ(window().get_statistics_analysis_series_d()->count(), 3);
-    EXPECT_FALSE(window().get_statistics_analysis_state());
+    EXPECT_EQ(view(window()).cash_markers()->count(), 0);
+    EXPECT_EQ(view(window()).cash_value_axis()->count(), 3);
+    EXPECT_FALSE(view(window()).cash_loading());
 }
 
 // The card keeps its account by id when the list changes around it, and says nothing it
@@ -377,13 +379,13 @@ TEST_F(StatisticsAnalysisServiceTest, TheChosenAccountSurvivesANewListAndAFailur
         << window().get_statistics_cash_closing_text().toStdString();
 
     // An account beyond the list: unavailable, and none of Livret's figures beside it.
-    window().set_statistics_cash_flag(true);
+    view(window()).set_cash_partial(true);
     refresh("EUR", 9);
     EXPECT_EQ(window().get_statistics_analysis_status_text(), unavailable);
     EXPECT_EQ(window().get_statistics_cash_opening_text(), QString());
     EXPECT_EQ(window().get_statistics_cash_closing_text(), QString());
     EXPECT_EQ(window().get_statistics_cash_change_text(), QString());
-    EXPECT_FALSE(window().get_statistics_cash_flag());
+    EXPECT_FALSE(view(window()).cash_partial());
     (void)savings;
 }
 
@@ -395,19 +397,19 @@ TEST_F(StatisticsAnalysisServiceTest, ANegativeAccountWithoutOpeningHangsBelowAZ
     window().set_statistics_analysis_period_index(0);  // October to December
     refresh("EUR", 0);
     EXPECT_EQ(window().get_statistics_analysis_status_text(), QString());
-    EXPECT_EQ(window().get_statistics_analysis_value_a(), 0) << "every balance is at most zero";
-    const auto bars = rows_of<ChartTickData>(window().get_statistics_analysis_series_c());
+    EXPECT_EQ(view(window()).cash_zero_y(), 0) << "every balance is at most zero";
+    const auto bars = rows_of<ChartTickData>(view(window()).cash_markers());
     ASSERT_FALSE(bars.empty());
     EXPECT_TRUE(bars.back().text.contains("200,00")) << bars.back().text.toStdString();
     EXPECT_GT(bars.back().value, 0) << "the last balance hangs below the zero line";
-    EXPECT_TRUE(window().get_statistics_cash_flag()) << "October lies before the first entry";
+    EXPECT_TRUE(view(window()).cash_partial()) << "October lies before the first entry";
 
     // A year before the first entry has no balance at all: no history, not a failure.
     window().set_statistics_analysis_period_index(6);
     refresh("EUR", 0);
     EXPECT_EQ(window().get_statistics_analysis_status_text(), "Historique indisponible.");
     EXPECT_EQ(window().get_statistics_cash_opening_text(), QString());
-    EXPECT_FALSE(window().get_statistics_cash_flag());
+    EXPECT_FALSE(view(window()).cash_partial());
 }
 
 }  // namespace

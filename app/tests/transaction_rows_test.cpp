@@ -1,7 +1,7 @@
 // The rows of the transactions list and of the CSV export, in every language.
 
 #include "controllers/transactions_controller/transaction_rows.hpp"
-#include "controllers/transactions_controller/shared_labels.hpp"
+#include "controllers/common/shared_labels.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@ namespace quillmoor::app {
 namespace {
 
 namespace rows = controllers::transactions_controller;
+namespace common = controllers::common;
 using domain::Category;
 using domain::CategoryKind;
 using domain::EntityId;
@@ -300,15 +301,15 @@ TEST(AccountChoiceLabels, NameAndCurrencyOfEachAccountInOrder) {
         account("Courant"),
         *domain::Account::create(id("swiss"), id("home"), "Courant", domain::AccountType::Savings,
                                  *domain::Currency::parse("CHF"), {id("ann")})};
-    EXPECT_EQ(rows::account_choice_label_strings(accounts), (std::vector<std::string>{"Courant (EUR)", "Courant (CHF)"}));
-    EXPECT_EQ(rows::account_choice_labels(accounts), (std::vector<QString>{"Courant (EUR)", "Courant (CHF)"}));
-    EXPECT_EQ(rows::account_choice_labels({}), std::vector<QString>{});
+    EXPECT_EQ(common::account_choice_label_strings(accounts), (std::vector<std::string>{"Courant (EUR)", "Courant (CHF)"}));
+    EXPECT_EQ(common::account_choice_labels(accounts), (std::vector<QString>{"Courant (EUR)", "Courant (CHF)"}));
+    EXPECT_EQ(common::account_choice_labels({}), std::vector<QString>{});
 }
 
 TEST(NamesForIds, OneTextPerRecordEmptyWhenTheMapLacksIt) {
     const std::vector<domain::Account> accounts{account("main"), account("savings")};
-    EXPECT_EQ(rows::names_for_ids(accounts, {{id("savings"), "Épargne"}}), (std::vector<std::string>{"", "Épargne"}));
-    EXPECT_EQ(rows::names_for_ids(accounts, {}), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(common::names_for_ids(accounts, {{id("savings"), "Épargne"}}), (std::vector<std::string>{"", "Épargne"}));
+    EXPECT_EQ(common::names_for_ids(accounts, {}), (std::vector<std::string>{"", ""}));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "controllers/net_worth_controller/loan_forms.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "controllers/refresh.hpp"
-#include "controllers/transactions_controller/shared_labels.hpp"
 #include "format.hpp"
 #include "quillmoor/application/asset_service.hpp"
 #include "quillmoor/application/financial_asset_service.hpp"

@@ -11,8 +11,8 @@
 #include "controllers/recurring_controller/recurring_view.hpp"
 #include "controllers/recurring_controller/rule_editor_input.hpp"
 #include "controllers/refresh.hpp"
-#include "controllers/transactions_controller/shared_labels.hpp"
-#include "controllers/transactions_controller/transaction_editor.hpp"
+#include "controllers/common/category_choices.hpp"
+#include "controllers/common/shared_labels.hpp"
 #include "format.hpp"
 #include "quillmoor/application/forecast_service.hpp"
 #include "quillmoor/application/recurring_service.hpp"
@@ -227,7 +227,7 @@ void RecurringController::apply_rules(MainWindow& window, application::recurring
     state.occurrences = std::move(loaded.occurrences);
     state.paid = std::move(loaded.paid);
 
-    window.set_recurring_labels(transactions_controller::account_choice_labels(state.accounts));
+    window.set_recurring_labels(common::account_choice_labels(state.accounts));
     rebuild_category_choices(window.get_rule_editor_direction());
     show_lists(window);
     window.set_recurring_state(false);
@@ -367,8 +367,8 @@ void RecurringController::rebuild_category_choices(int direction) const {
             : std::nullopt;
     const int language = window->get_language_index();
     const bool expense = direction != 1;
-    const auto items = transactions_controller::category_choice_items(state.categories, expense, language);
-    std::vector<QString> labels{qtext(transactions_controller::no_category_label(language))};
+    const auto items = common::category_choice_items(state.categories, expense, language);
+    std::vector<QString> labels{qtext(common::no_category_label(language))};
     for (const auto& label : items.labels) labels.push_back(qtext(label));
     state.category_choice_ids.assign(1, std::nullopt);
     for (const auto& id : items.ids) state.category_choice_ids.emplace_back(id);
@@ -378,7 +378,7 @@ void RecurringController::rebuild_category_choices(int direction) const {
         if (at != items.ids.end()) chosen = 1 + static_cast<int>(at - items.ids.begin());
     }
     window->set_rule_category_labels(std::move(labels));
-    window->set_rule_category_items(transactions_controller::category_choice_labels(state.categories, expense, language));
+    window->set_rule_category_items(common::category_choice_labels(state.categories, expense, language));
     window->set_rule_editor_category_index(chosen);
 }
 

@@ -1,12 +1,10 @@
 #include "controllers/dashboard_controller/dashboard_rows.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <numbers>
 #include <type_traits>
 #include <utility>
 
+#include "controllers/common/donut_segment.hpp"
 #include "controllers/controller_context.hpp"
 #include "format.hpp"
 #include "quillmoor/application/category_display.hpp"
@@ -123,26 +121,6 @@ AxisScale chart_axis_scale(int128 largest) {
     return AxisScale{ticks * step, step, ticks};
 }
 
-std::string donut_segment_path(double start, double sweep) {
-    constexpr double radians = std::numbers::pi / 180.0;
-    const auto point = [&](double radius, double degrees) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.3f %.3f", 60.0 + radius * std::cos(degrees * radians),
-                      60.0 + radius * std::sin(degrees * radians));
-        return std::string(text);
-    };
-    if (sweep >= 359.999) {
-        const double opposite = start + 180.0;
-        return "M " + point(56, start) + " A 56 56 0 0 1 " + point(56, opposite) + " A 56 56 0 0 1 " +
-               point(56, start) + " L " + point(32, start) + " A 32 32 0 0 0 " + point(32, opposite) +
-               " A 32 32 0 0 0 " + point(32, start) + " Z";
-    }
-    const double end = start + sweep;
-    const char* const large = sweep > 180.0 ? "1" : "0";
-    return "M " + point(56, start) + " A 56 56 0 " + large + " 1 " + point(56, end) + " L " + point(32, end) +
-           " A 32 32 0 " + large + " 0 " + point(32, start) + " Z";
-}
-
 int budget_percent(int128 spent, int128 planned) {
     if (planned == 0) return spent != 0 ? 100 : 0;
     return static_cast<int>(std::min<int128>(spent * 100 / planned, 100));
@@ -232,7 +210,7 @@ DistributionPanel distribution_panel(const std::optional<application::BalanceDis
         panel.slices.push_back(DashboardBudgetData{
             .amount_text = money_text(share.balance, currency, locale),
             .label = text_of(share.name),
-            .path = sweep == 0.0 ? QString() : QString::fromStdString(donut_segment_path(start, sweep)),
+            .path = sweep == 0.0 ? QString() : QString::fromStdString(common::donut_segment_path(start, sweep)),
             .percent_text = QString::number(share.share) + QStringLiteral(" %"),
             .color_index = index % 12,
             .start_angle = static_cast<float>(start),

@@ -35,11 +35,6 @@ struct AxisScale {
 };
 [[nodiscard]] AxisScale chart_axis_scale(domain::int128 largest);
 
-// The outline of one ring segment in a 120-unit square (centre 60, radii 56 and 32),
-// from `start` degrees (0 at three o'clock, clockwise) over `sweep` degrees; a sweep of
-// 359.999 or more is the whole ring.
-[[nodiscard]] std::string donut_segment_path(double start, double sweep);
-
 // A budget line's share used, in whole percent truncated, capped at 100; a line
 // planned at 0 is 100 once anything was spent.
 [[nodiscard]] int budget_percent(domain::int128 spent, domain::int128 planned);

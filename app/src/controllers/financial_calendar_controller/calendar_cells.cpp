@@ -8,7 +8,7 @@
 #include <set>
 #include <tuple>
 
-#include "controllers/transactions_controller/shared_labels.hpp"
+#include "controllers/common/shared_labels.hpp"
 #include "format.hpp"
 
 namespace quillmoor::app::controllers::financial_calendar_controller {
@@ -259,7 +259,7 @@ FilterChoices filter_choices(const std::vector<domain::Account>& accounts, DataL
                                                   "Todas as moedas", "Alle Währungen"};
     FilterChoices choices;
     choices.accounts.emplace_back(pick_language(all_accounts, language));
-    for (auto& label : transactions_controller::account_choice_label_strings(accounts)) {
+    for (auto& label : common::account_choice_label_strings(accounts)) {
         choices.accounts.push_back(std::move(label));
     }
     std::set<std::string> codes;

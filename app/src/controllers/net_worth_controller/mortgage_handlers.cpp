@@ -16,7 +16,7 @@
 #include "controllers/net_worth_controller/loan_forms.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "controllers/refresh.hpp"
-#include "controllers/transactions_controller/shared_labels.hpp"
+#include "controllers/common/shared_labels.hpp"
 #include "format.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
 
@@ -90,7 +90,7 @@ void NetWorthController::publish_choices(MainWindow& window, std::vector<domain:
     const auto chosen_account = account_at(state.accounts, loan.account_index());
     const auto chosen_link = linked_choice(state.linked_choices, loan.linked_asset_index());
     state.accounts = std::move(accounts);
-    window.set_loan_account_choices(transactions_controller::account_choice_labels(state.accounts));
+    window.set_loan_account_choices(common::account_choice_labels(state.accounts));
     // The forms keep naming the account and the asset picked before, wherever they now stand.
     if (chosen_account) {
         loan.set_account_index(position_of(account_ids(state.accounts), *chosen_account).value_or(-1));

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "controllers/controller_context.hpp"
-#include "controllers/dashboard_controller/dashboard_rows.hpp"
+#include "controllers/common/donut_segment.hpp"
 #include "controllers/error_message.hpp"
 #include "format.hpp"
 #include "quillmoor/application/net_worth_dashboard.hpp"
@@ -310,7 +310,7 @@ std::vector<EntityId> still_persons(std::span<const EntityId> selected, std::spa
 
 QString donut_segment_path(double start, double sweep) {
     // The same ring as the dashboard's: one drawing of a slice for both screens.
-    return QString::fromStdString(dashboard_rows::donut_segment_path(start, sweep));
+    return QString::fromStdString(common::donut_segment_path(start, sweep));
 }
 
 AssetData asset_row(const domain::Asset& asset, const std::optional<domain::AssetValuation>& current,

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controllers/common/category_choices.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "controllers/transactions_controller/transactions_view.hpp"
 #include "format.hpp"
@@ -142,6 +143,30 @@ void TransactionEditor::apply_category_suggestion(const QString& description) co
         window->set_editor_category_index(0);
         window->set_editor_suggestion_index(-1);
     }
+}
+
+void TransactionEditor::rebuild_editor_categories(int direction) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const std::vector<domain::EntityId> old_ids = page_->editor_category_ids;
+    const std::optional<domain::EntityId> chosen = entry_at(old_ids, window->get_editor_category_index() - 1);
+    const std::vector<domain::Category> categories = page_->categories;
+    const int language = window->get_language_index();
+    const bool expense = direction != 1;
+    common::CategoryChoiceItems items = common::category_choice_items(categories, expense, language);
+    int index = 0;
+    if (chosen) {
+        const auto found = std::ranges::find(items.ids, *chosen);
+        if (found != items.ids.end()) index = 1 + static_cast<int>(found - items.ids.begin());
+    }
+    part<SplitLines>().remap_split_lines(old_ids, items.ids);
+    page_->editor_category_ids = std::move(items.ids);
+    std::vector<QString> labels{QString::fromStdString(common::no_category_label(language))};
+    for (const auto& label : items.labels) labels.push_back(QString::fromStdString(label));
+    window->set_editor_category_labels(std::move(labels));
+    window->set_editor_category_items(common::category_choice_labels(categories, expense, language));
+    window->set_editor_category_index(index);
+    part<SplitLines>().refresh_split_summary();
 }
 
 }  // namespace transactions_controller

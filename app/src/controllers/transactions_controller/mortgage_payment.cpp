@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controllers/common/category_choices.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "format.hpp"
@@ -98,7 +99,7 @@ void MortgagePaymentCorrection::apply_mortgage_payment(MainWindow& window,
     const MortgagePaymentRecord& payment = *loaded;
     std::vector<domain::Category> categories;
     categories = page_->categories;
-    CategoryChoiceItems items = category_choice_items(categories, true, language);
+    common::CategoryChoiceItems items = common::category_choice_items(categories, true, language);
     // A payment never classified counts under the built-in mortgage category.
     std::optional<domain::EntityId> preselected = payment.category_id;
     if (!preselected) {
@@ -112,11 +113,11 @@ void MortgagePaymentCorrection::apply_mortgage_payment(MainWindow& window,
         const auto at = std::ranges::find(items.ids, *preselected);
         if (at != items.ids.end()) choice = 1 + static_cast<int>(at - items.ids.begin());
     }
-    std::vector<QString> labels{QString::fromStdString(no_category_label(language))};
+    std::vector<QString> labels{QString::fromStdString(common::no_category_label(language))};
     for (const auto& label : items.labels) labels.push_back(QString::fromStdString(label));
     page_->mortgage_category_ids = std::move(items.ids);
     window.set_mortgage_payment_category_labels(std::move(labels));
-    window.set_mortgage_payment_categories(category_choice_labels(categories, true, language));
+    window.set_mortgage_payment_categories(common::category_choice_labels(categories, true, language));
     window.set_payment_correction_category_index(choice);
 
     window.set_payment_correction_loan_text(QString::fromStdString(payment.liability_name));

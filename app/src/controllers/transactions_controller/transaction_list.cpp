@@ -6,7 +6,6 @@
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "controllers/transactions_controller/transactions_view.hpp"
-#include "controllers/transactions_controller/shared_labels.hpp"
 #include "controllers/transactions_controller/transaction_rows.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/application/category_service.hpp"

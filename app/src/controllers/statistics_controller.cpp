@@ -1,9 +1,10 @@
-#include "controllers/statistics_v2_controller.hpp"
+#include "controllers/statistics_controller.hpp"
 
 #include <algorithm>
 
-#include "controllers/statistics_breakdown.hpp"
-#include "controllers/statistics_trends.hpp"
+#include "controllers/statistics_controller/statistics_breakdown.hpp"
+#include "controllers/statistics_controller/statistics_trends.hpp"
+#include "controllers/statistics_controller/statistics_view.hpp"
 
 #include "format.hpp"
 #include "quillmoor/application/account_service.hpp"
@@ -19,30 +20,14 @@ namespace {
 namespace charts = statistics_charts;
 using application::Result;
 using charts::Note;
+using statistics_controller::view;
 
-// What the window shows of trend card a (expenses) or b (income).
-int category_index(const MainWindow& window, bool income) {
-    return income ? window.get_statistics_choice_d_index() : window.get_statistics_choice_b_index();
-}
-int subcategory_index(const MainWindow& window, bool income) {
-    return income ? window.get_statistics_choice_e_index() : window.get_statistics_choice_c_index();
-}
-int panel_period(const MainWindow& window, bool income) {
-    return income ? window.get_statistics_breakdown_b_period_index() : window.get_statistics_breakdown_a_period_index();
-}
 template <typename Chosen>
 std::optional<domain::Currency> currency_of(const std::optional<Chosen>& chosen) {
     if (!chosen) return std::nullopt;
     auto parsed = domain::Currency::parse(chosen->code);
     if (!parsed) return std::nullopt;
     return *parsed;
-}
-void set_panel_status(MainWindow& window, bool income, const QString& text) {
-    if (income) {
-        window.set_statistics_breakdown_b_status_text(text);
-    } else {
-        window.set_statistics_breakdown_a_status_text(text);
-    }
 }
 
 // The position of the entry with this filter, 0 when the list has none.
@@ -202,25 +187,24 @@ void StatisticsV2Controller::register_callbacks() const {
     window->on_load_statistics([self = *this](bool force) { self.load(force); });
     window->on_reload_statistics([self = *this] { self.reload(); });
     window->on_load_statistics_history([self = *this] { self.request_history(); });
-    window->on_load_mortgage_statistics([self = *this] { self.request_distribution(); });
-    window->on_statistics_panel_a_choices([self = *this] { self.rebuild_subcategory_choices(false); });
-    window->on_statistics_panel_a_changed([self = *this] { self.request_panel(false); });
-    window->on_statistics_panel_a_changed_alt([self = *this] { self.request_panel(false); });
-    window->on_statistics_panel_b_choices([self = *this] { self.rebuild_subcategory_choices(true); });
-    window->on_statistics_panel_b_changed([self = *this] { self.request_panel(true); });
-    window->on_statistics_panel_b_changed_alt([self = *this] { self.request_panel(true); });
+    view(*window).on_breakdown_period_chosen([self = *this] { self.request_distribution(); });
+    for (const bool income : {false, true}) {
+        view(*window).on_trend_category_chosen(income,
+                                               [self = *this, income] { self.rebuild_subcategory_choices(income); });
+        view(*window).on_trend_subcategory_chosen(income, [self = *this, income] { self.request_panel(income); });
+        view(*window).on_trend_period_chosen(income, [self = *this, income] { self.request_panel(income); });
+    }
 }
 
 void StatisticsV2Controller::set_all_status(MainWindow& window, const QString& text) const {
-    window.set_statistics_breakdown_a_status_text(text);
-    window.set_statistics_breakdown_b_status_text(text);
+    view(window).set_trend_message(false, text);
+    view(window).set_trend_message(true, text);
     window.set_statistics_history_status_text(text);
-    window.set_statistics_mortgage_text_a(text);
-    window.set_statistics_mortgage_text_b(text);
+    view(window).set_expense_breakdown_note(text);
+    view(window).set_income_breakdown_note(text);
 }
 
-std::optional<StatisticsV2Controller::Chosen> StatisticsV2Controller::chosen_currency(const MainWindow& window) const {
-    const int index = window.get_statistics_choice_a_index();
+std::optional<StatisticsV2Controller::Chosen> StatisticsV2Controller::chosen_currency(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= state_->currencies.size()) return std::nullopt;
     Chosen chosen{state_->currencies[static_cast<std::size_t>(index)], std::nullopt};
     if (auto found = state_->history_starts.find(chosen.code); found != state_->history_starts.end()) {
@@ -263,13 +247,15 @@ void StatisticsV2Controller::load(bool force) const {
             // What the user chose before, by value: the same currency and filters are
             // chosen again wherever the new lists put them; what vanished goes back to
             // the first entry (the main currency).
-            const auto chosen = self.chosen_currency(target);
+            const auto chosen = self.chosen_currency(view(target).currency_index());
             std::optional<application::CategorySelection> kept_category[2];
             std::optional<application::CategorySelection> kept_subcategory[2];
             for (const bool income : {false, true}) {
                 const std::size_t side = income ? 1 : 0;
-                kept_category[side] = filter_at(state.category_choices[side], category_index(target, income));
-                kept_subcategory[side] = filter_at(state.subcategory_choices[side], subcategory_index(target, income));
+                kept_category[side] =
+                    filter_at(state.category_choices[side], view(target).trend_category_index(income));
+                kept_subcategory[side] =
+                    filter_at(state.subcategory_choices[side], view(target).trend_subcategory_index(income));
             }
             state.categories = catalog->categories;
             state.currencies = catalog->currencies.codes;
@@ -294,17 +280,17 @@ void StatisticsV2Controller::load(bool force) const {
             }
             std::vector<QString> codes;
             for (const auto& code : state.currencies) codes.push_back(QString::fromStdString(code));
-            target.set_statistics_choices_a(std::move(codes));
-            target.set_statistics_choice_a_index(
+            view(target).set_currencies(std::move(codes));
+            view(target).set_currency_index(
                 wanted_at == state.currencies.end() ? 0 : static_cast<int>(wanted_at - state.currencies.begin()));
-            target.set_statistics_choices_b(charts::labels_of(state.category_choices[0]));
-            target.set_statistics_choices_d(charts::labels_of(state.category_choices[1]));
-            target.set_statistics_choices_c(charts::labels_of(state.subcategory_choices[0]));
-            target.set_statistics_choices_e(charts::labels_of(state.subcategory_choices[1]));
-            target.set_statistics_choice_b_index(category_at[0]);
-            target.set_statistics_choice_d_index(category_at[1]);
-            target.set_statistics_choice_c_index(subcategory_at[0]);
-            target.set_statistics_choice_e_index(subcategory_at[1]);
+            view(target).set_trend_categories(false, charts::labels_of(state.category_choices[0]));
+            view(target).set_trend_categories(true, charts::labels_of(state.category_choices[1]));
+            view(target).set_trend_subcategories(false, charts::labels_of(state.subcategory_choices[0]));
+            view(target).set_trend_subcategories(true, charts::labels_of(state.subcategory_choices[1]));
+            view(target).set_trend_category_index(false, category_at[0]);
+            view(target).set_trend_category_index(true, category_at[1]);
+            view(target).set_trend_subcategory_index(false, subcategory_at[0]);
+            view(target).set_trend_subcategory_index(true, subcategory_at[1]);
             // The cash card keeps its account by id (its own list names them).
             target.refresh_statistics_analysis();
             if (state.currencies.empty()) {
@@ -329,7 +315,7 @@ void StatisticsV2Controller::request_history() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const int language = window->get_language_index();
-    const auto chosen = chosen_currency(*window);
+    const auto chosen = chosen_currency(view(*window).currency_index());
     const auto currency = currency_of(chosen);
     if (!chosen || !currency) {
         window->set_statistics_history_status_text(charts::note_text(Note::Unavailable, language));
@@ -351,12 +337,12 @@ void StatisticsV2Controller::request_history() const {
             }
             const auto chart = charts::chart_series(history->balances, start, today, currency, locale);
             target.set_statistics_history_label_width(charts::axis_width(chart.ticks));
-            target.set_statistics_history_series_a(charts::history_bars(history->balances, chart, currency, locale));
-            target.set_statistics_history_series_c(chart.ticks);
-            target.set_statistics_history_series_b(chart.time_labels);
+            view(target).set_history_bars(charts::history_bars(history->balances, chart, currency, locale));
+            view(target).set_history_value_ticks(chart.ticks);
+            view(target).set_history_month_labels(chart.time_labels);
             // The level the bars stand on and hang from.
-            target.set_statistics_history_extent(chart.zero_y);
-            target.set_statistics_history_flag(chart.partial || chart.current_period);
+            view(target).set_history_zero_y(chart.zero_y);
+            view(target).set_history_note_shown(chart.partial || chart.current_period);
             target.set_statistics_history_current_period(chart.current_period && !chart.partial);
             target.set_statistics_history_status_text(charts::history_note(chart, history->has_amounts, language));
         });
@@ -369,15 +355,15 @@ void StatisticsV2Controller::request_panel(bool income) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const int language = window->get_language_index();
-    const int category = category_index(*window, income);
-    const int subcategory = subcategory_index(*window, income);
-    const auto chosen = chosen_currency(*window);
+    const int category = view(*window).trend_category_index(income);
+    const int subcategory = view(*window).trend_subcategory_index(income);
+    const auto chosen = chosen_currency(view(*window).currency_index());
     const auto& subcategories = state_->subcategory_choices[side];
     const auto currency = currency_of(chosen);
     // A request that cannot start says so: an earlier one's "Actualisation…" would stay.
     if (category < 0 || static_cast<std::size_t>(category) >= state_->category_choices[side].size() ||
         subcategory < 0 || static_cast<std::size_t>(subcategory) >= subcategories.size() || !chosen || !currency) {
-        set_panel_status(*window, income, charts::note_text(Note::Unavailable, language));
+        view(*window).set_trend_message(income, charts::note_text(Note::Unavailable, language));
         return;
     }
     std::vector<std::string> others;
@@ -387,8 +373,8 @@ void StatisticsV2Controller::request_panel(bool income) const {
     const auto kind = income ? domain::CategoryKind::Income : domain::CategoryKind::Expense;
     const bool has_kind = std::any_of(state_->categories.begin(), state_->categories.end(),
                                       [kind](const domain::Category& c) { return c.kind() == kind; });
-    set_panel_status(*window, income, charts::note_text(Note::Updating, language));
-    const int period = panel_period(*window, income);
+    view(*window).set_trend_message(income, charts::note_text(Note::Updating, language));
+    const int period = view(*window).trend_period_index(income);
     const std::uint8_t locale = format::current_locale();
     const domain::CalendarDate today = today_();
     context_.runner->spawn([self = *this, number, side, income, categories = state_->categories, currency = *currency,
@@ -401,31 +387,22 @@ void StatisticsV2Controller::request_panel(bool income) const {
                             locale, has_kind](MainWindow& target) {
             if (self.counters_->panel[side] != number) return;
             if (!panel) {
-                set_panel_status(target, income, charts::note_text(Note::Unavailable, language));
+                view(target).set_trend_message(income, charts::note_text(Note::Unavailable, language));
                 return;
             }
-            auto view = statistics_trends::trend_view(charts::chart_series(panel->points, start, today, currency, locale),
-                                                      {!income, has_kind, panel->other_currency}, language);
-            if (income) {
-                target.set_statistics_breakdown_b_bars(std::move(view.line));
-                target.set_statistics_breakdown_b_ticks(std::move(view.bars));
-                target.set_statistics_breakdown_b_labels(std::move(view.value_ticks));
-                target.set_statistics_breakdown_b_label_width(view.label_width);
-                target.set_statistics_breakdown_b_extent(view.zero_line);
-                target.set_statistics_breakdown_b_values(std::move(view.period_labels));
-                target.set_statistics_breakdown_b_flag(view.note_shown);
-                target.set_statistics_breakdown_b_current_period(view.current_period);
-            } else {
-                target.set_statistics_breakdown_a_bars(std::move(view.line));
-                target.set_statistics_breakdown_a_ticks(std::move(view.bars));
-                target.set_statistics_breakdown_a_labels(std::move(view.value_ticks));
-                target.set_statistics_breakdown_a_label_width(view.label_width);
-                target.set_statistics_breakdown_a_extent(view.zero_line);
-                target.set_statistics_breakdown_a_values(std::move(view.period_labels));
-                target.set_statistics_breakdown_a_flag(view.note_shown);
-                target.set_statistics_breakdown_a_current_period(view.current_period);
-            }
-            set_panel_status(target, income, view.status);
+            auto trend =
+                statistics_trends::trend_view(charts::chart_series(panel->points, start, today, currency, locale),
+                                              {!income, has_kind, panel->other_currency}, language);
+            const auto card = view(target);
+            card.set_trend_line(income, std::move(trend.line));
+            card.set_trend_bars(income, std::move(trend.bars));
+            card.set_trend_value_ticks(income, std::move(trend.value_ticks));
+            card.set_trend_label_width(income, trend.label_width);
+            card.set_trend_zero_y(income, trend.zero_line);
+            card.set_trend_period_labels(income, std::move(trend.period_labels));
+            card.set_trend_note_shown(income, trend.note_shown);
+            card.set_trend_current_period(income, trend.current_period);
+            card.set_trend_message(income, trend.status);
         });
     });
 }
@@ -434,7 +411,7 @@ void StatisticsV2Controller::rebuild_subcategory_choices(bool income) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const std::size_t side = income ? 1 : 0;
-    const int category = category_index(*window, income);
+    const int category = view(*window).trend_category_index(income);
     const auto& categories = state_->category_choices[side];
     if (category < 0 || static_cast<std::size_t>(category) >= categories.size()) {
         // Outdates a request in flight, so that its card does not keep "Actualisation…".
@@ -444,13 +421,8 @@ void StatisticsV2Controller::rebuild_subcategory_choices(bool income) const {
     const auto kind = income ? domain::CategoryKind::Income : domain::CategoryKind::Expense;
     state_->subcategory_choices[side] = statistics_trends::subcategory_choices(
         state_->categories, kind, categories[static_cast<std::size_t>(category)], window->get_language_index());
-    if (income) {
-        window->set_statistics_choice_e_index(0);
-        window->set_statistics_choices_e(charts::labels_of(state_->subcategory_choices[side]));
-    } else {
-        window->set_statistics_choice_c_index(0);
-        window->set_statistics_choices_c(charts::labels_of(state_->subcategory_choices[side]));
-    }
+    view(*window).set_trend_subcategory_index(income, 0);
+    view(*window).set_trend_subcategories(income, charts::labels_of(state_->subcategory_choices[side]));
     request_panel(income);
 }
 
@@ -459,16 +431,16 @@ void StatisticsV2Controller::request_distribution() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const int language = window->get_language_index();
-    const auto chosen = chosen_currency(*window);
+    const auto chosen = chosen_currency(view(*window).currency_index());
     const auto currency = currency_of(chosen);
     if (!chosen || !currency) {
-        window->set_statistics_mortgage_text_a(charts::note_text(Note::Unavailable, language));
-        window->set_statistics_mortgage_text_b(charts::note_text(Note::Unavailable, language));
+        view(*window).set_expense_breakdown_note(charts::note_text(Note::Unavailable, language));
+        view(*window).set_income_breakdown_note(charts::note_text(Note::Unavailable, language));
         return;
     }
-    window->set_statistics_mortgage_text_a(charts::note_text(Note::Updating, language));
-    window->set_statistics_mortgage_text_b(charts::note_text(Note::Updating, language));
-    const int period = window->get_statistics_mortgage_period_index();
+    view(*window).set_expense_breakdown_note(charts::note_text(Note::Updating, language));
+    view(*window).set_income_breakdown_note(charts::note_text(Note::Updating, language));
+    const int period = view(*window).breakdown_period_index();
     const std::uint8_t locale = format::current_locale();
     const domain::CalendarDate today = today_();
     context_.runner->spawn([self = *this, number, categories = state_->categories, currency = *currency,
@@ -479,20 +451,21 @@ void StatisticsV2Controller::request_distribution() const {
                             locale](MainWindow& target) mutable {
             if (self.counters_->distribution != number) return;
             if (!found) {
-                target.set_statistics_mortgage_text_a(charts::note_text(Note::Unavailable, language));
-                target.set_statistics_mortgage_text_b(charts::note_text(Note::Unavailable, language));
+                view(target).set_expense_breakdown_note(charts::note_text(Note::Unavailable, language));
+                view(target).set_income_breakdown_note(charts::note_text(Note::Unavailable, language));
                 return;
             }
-            auto view = statistics_breakdown::breakdown_view(
+            auto breakdown = statistics_breakdown::breakdown_view(
                 {std::move(found->expenses), std::move(found->income), found->income_total, found->range, start},
                 language, locale);
-            target.set_statistics_mortgage_flag_b(view.partial_history);
-            target.set_statistics_mortgage_flag_a(view.donut_unavailable);
-            target.set_statistics_mortgage_text_c(view.donut_centre);
-            target.set_statistics_mortgage_text_a(view.expense_note);
-            target.set_statistics_mortgage_text_b(view.income_note);
-            target.set_statistics_mortgage_rows_a(std::move(view.expense_rows));
-            target.set_statistics_mortgage_rows_b(std::move(view.income_rows));
+            const auto cards = view(target);
+            cards.set_partial_history(breakdown.partial_history);
+            cards.set_income_ring_unavailable(breakdown.donut_unavailable);
+            cards.set_breakdown_income_total(breakdown.donut_centre);
+            cards.set_expense_breakdown_note(breakdown.expense_note);
+            cards.set_income_breakdown_note(breakdown.income_note);
+            cards.set_expense_breakdown_rows(std::move(breakdown.expense_rows));
+            cards.set_income_breakdown_rows(std::move(breakdown.income_rows));
         });
     });
 }

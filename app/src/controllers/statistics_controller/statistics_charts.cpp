@@ -1,12 +1,12 @@
-#include "controllers/statistics_charts.hpp"
+#include "controllers/statistics_controller/statistics_charts.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <limits>
 
+#include "controllers/common/donut_segment.hpp"
 #include "controllers/controller_context.hpp"
-#include "controllers/dashboard_controller/dashboard_rows.hpp"
 #include "format.hpp"
 #include "language_table.hpp"
 #include "quillmoor/application/category_display.hpp"
@@ -320,7 +320,7 @@ application::Result<Breakdown> breakdown_rows(const application::StatisticsPerio
         StatisticsMortgageData data;
         data.amount_text = money_text(amount, summary.currency, locale);
         data.label = QString::fromStdString(row.label);
-        data.slice_path = sweep > 0 ? QString::fromStdString(dashboard_rows::donut_segment_path(start, sweep)) : QString();
+        data.slice_path = sweep > 0 ? QString::fromStdString(common::donut_segment_path(start, sweep)) : QString();
         if (positive_total) {
             const int128 magnitude = ratio < 0 ? -ratio : ratio;
             data.share_text = QStringLiteral("%1%2%3%4 %")

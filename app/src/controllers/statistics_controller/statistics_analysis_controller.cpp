@@ -1,8 +1,9 @@
-#include "controllers/statistics_analysis_controller.hpp"
+#include "controllers/statistics_controller/statistics_analysis_controller.hpp"
 
 #include <algorithm>
 #include <cstdio>
 
+#include "controllers/statistics_controller/statistics_view.hpp"
 #include "format.hpp"
 #include "language_table.hpp"
 #include "quillmoor/application/account_service.hpp"
@@ -15,6 +16,7 @@ namespace statistics_analysis {
 namespace {
 
 using domain::int128;
+using statistics_controller::view;
 
 QString money_text(int128 amount, const domain::Currency& currency, std::uint8_t locale) {
     return QString::fromStdString(format::format_money(amount, currency.code(), locale));
@@ -173,7 +175,7 @@ void clear_summary(MainWindow& window) {
     window.set_statistics_cash_opening_text(QString());
     window.set_statistics_cash_closing_text(QString());
     window.set_statistics_cash_change_text(QString());
-    window.set_statistics_cash_flag(false);
+    view(window).set_cash_partial(false);
 }
 
 void show(MainWindow& window, const application::Result<Found>& found, const domain::Currency& currency,
@@ -190,8 +192,8 @@ void show(MainWindow& window, const application::Result<Found>& found, const dom
     if (listed != nullptr) *listed = found->account_ids;
     if (!found->analysis) {
         window.set_statistics_analysis_status_text(no_account_text(language));
-        window.set_statistics_analysis_series_b({});
-        window.set_statistics_analysis_series_c({});
+        view(window).set_cash_line({});
+        view(window).set_cash_markers({});
         clear_summary(window);
         return;
     }
@@ -199,20 +201,20 @@ void show(MainWindow& window, const application::Result<Found>& found, const dom
     if (!chart) {
         // Points without a balance lie before the accounts' history: nothing failed.
         window.set_statistics_analysis_status_text(no_history_text(language));
-        window.set_statistics_analysis_series_b({});
-        window.set_statistics_analysis_series_c({});
+        view(window).set_cash_line({});
+        view(window).set_cash_markers({});
         clear_summary(window);
         return;
     }
-    window.set_statistics_analysis_series_b({ChartBarData{chart->path, 0, false}});
-    window.set_statistics_analysis_series_c(std::move(chart->markers));
-    window.set_statistics_analysis_series_d(std::move(chart->value_axis));
-    window.set_statistics_analysis_series_a(std::move(chart->date_axis));
-    window.set_statistics_analysis_value_a(chart->zero_y);
+    view(window).set_cash_line({ChartBarData{chart->path, 0, false}});
+    view(window).set_cash_markers(std::move(chart->markers));
+    view(window).set_cash_value_axis(std::move(chart->value_axis));
+    view(window).set_cash_date_axis(std::move(chart->date_axis));
+    view(window).set_cash_zero_y(chart->zero_y);
     window.set_statistics_cash_opening_text(chart->first_text);
     window.set_statistics_cash_closing_text(chart->last_text);
     window.set_statistics_cash_change_text(chart->change_text);
-    window.set_statistics_cash_flag(found->analysis->partial_history);
+    view(window).set_cash_partial(found->analysis->partial_history);
     window.set_statistics_analysis_status_text(QString());
 }
 
@@ -226,11 +228,11 @@ LoadAnalysis service_analysis() {
     };
 }
 
-AnalysisChoices read_choices(const MainWindow& window) {
+AnalysisChoices read_choices(MainWindow& window) {
     AnalysisChoices choices;
-    const int chosen = window.get_statistics_choice_a_index();
-    if (const RecordListModel* rows = window.get_statistics_choices_a(); rows != nullptr && chosen >= 0 &&
-                                                                       chosen < rows->count()) {
+    const int chosen = view(window).currency_index();
+    if (const RecordListModel* rows = view(window).currencies(); rows != nullptr && chosen >= 0 &&
+                                                                 chosen < rows->count()) {
         choices.chosen_currency = rows->row<QString>(chosen);
     }
     choices.main_currency = window.get_main_currency();
@@ -271,7 +273,7 @@ void StatisticsAnalysisController::refresh() const {
     if (!request) {
         // A refresh that cannot start says so (and outdates one in flight, whose figures
         // would belong to another choice); the card is never left busy.
-        window->set_statistics_analysis_state(false);
+        view(*window).set_cash_loading(false);
         window->set_statistics_analysis_status_text(unavailable_text(window->get_language_index()));
         clear_summary(*window);
         return;
@@ -281,14 +283,14 @@ void StatisticsAnalysisController::refresh() const {
         request->account_id = (*listed_)[static_cast<std::size_t>(index) - 1];
     }
     request->listed = listed_;
-    window->set_statistics_analysis_state(true);
+    view(*window).set_cash_loading(true);
     context_.runner->spawn([context = context_, database = database_, load = load_, requests = requests_,
                             request = std::move(*request), number] {
         auto show = load(database, request);
         context.post([show = std::move(show), requests, number](MainWindow& target) {
             if (requests->load() != number) return;
             if (show) show(target);
-            target.set_statistics_analysis_state(false);
+            view(target).set_cash_loading(false);
         });
     });
 }

@@ -1,14 +1,13 @@
+#include "controllers/common/category_choices.hpp"
+
 #include <algorithm>
 #include <array>
 #include <optional>
 
-#include "controllers/transactions_controller.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "language_table.hpp"
 
-namespace quillmoor::app::controllers {
-
-namespace transactions_controller {
+namespace quillmoor::app::controllers::common {
 
 namespace {
 
@@ -67,31 +66,4 @@ std::vector<ChoiceData> category_choice_labels(const std::vector<domain::Categor
     return out;
 }
 
-
-void TransactionEditor::rebuild_editor_categories(int direction) const {
-    MainWindow* const window = context_.window_here();
-    if (window == nullptr) return;
-    const std::vector<domain::EntityId> old_ids = page_->editor_category_ids;
-    const std::optional<domain::EntityId> chosen = entry_at(old_ids, window->get_editor_category_index() - 1);
-    const std::vector<domain::Category> categories = page_->categories;
-    const int language = window->get_language_index();
-    const bool expense = direction != 1;
-    CategoryChoiceItems items = category_choice_items(categories, expense, language);
-    int index = 0;
-    if (chosen) {
-        const auto found = std::ranges::find(items.ids, *chosen);
-        if (found != items.ids.end()) index = 1 + static_cast<int>(found - items.ids.begin());
-    }
-    part<SplitLines>().remap_split_lines(old_ids, items.ids);
-    page_->editor_category_ids = std::move(items.ids);
-    std::vector<QString> labels{QString::fromStdString(no_category_label(language))};
-    for (const auto& label : items.labels) labels.push_back(QString::fromStdString(label));
-    window->set_editor_category_labels(std::move(labels));
-    window->set_editor_category_items(category_choice_labels(categories, expense, language));
-    window->set_editor_category_index(index);
-    part<SplitLines>().refresh_split_summary();
-}
-
-}  // namespace transactions_controller
-
-}  // namespace quillmoor::app::controllers
+}  // namespace quillmoor::app::controllers::common

@@ -49,7 +49,7 @@ struct AnalysisChoices {
     int language_index = 0;
 };
 
-[[nodiscard]] AnalysisChoices read_choices(const MainWindow& window);
+[[nodiscard]] AnalysisChoices read_choices(MainWindow& window);
 
 // The request, or none when the currency to analyse is no currency code. The chosen
 // currency row when there is one, else the main currency; a negative account index

@@ -1,4 +1,4 @@
-#include "controllers/statistics_trends.hpp"
+#include "controllers/statistics_controller/statistics_trends.hpp"
 
 #include <algorithm>
 #include <set>

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "controllers/statistics_charts.hpp"
+#include "controllers/statistics_controller/statistics_charts.hpp"
 #include "main_window.hpp"
 #include "quillmoor/application/statistics_periods.hpp"
 #include "quillmoor/domain/calendar_date.hpp"

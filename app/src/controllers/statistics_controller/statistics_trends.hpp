@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "controllers/statistics_charts.hpp"
+#include "controllers/statistics_controller/statistics_charts.hpp"
 #include "main_window.hpp"
 #include "quillmoor/application/historical_statistics.hpp"
 #include "quillmoor/domain/category.hpp"

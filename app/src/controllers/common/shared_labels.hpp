@@ -9,8 +9,9 @@
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/money.hpp"
 
-// Labels that several screens build from the same records.
-namespace quillmoor::app::controllers::transactions_controller {
+// Labels that several screens build from the same records (the scheduled payments,
+// calendar and net-worth pages).
+namespace quillmoor::app::controllers::common {
 
 // "Courant (EUR)": the account's name, a space and its currency code in parentheses,
 // one per account in the list's order.
@@ -30,4 +31,4 @@ template <typename Record>
     return out;
 }
 
-}  // namespace quillmoor::app::controllers::transactions_controller
+}  // namespace quillmoor::app::controllers::common

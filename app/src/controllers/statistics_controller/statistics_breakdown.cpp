@@ -1,4 +1,4 @@
-#include "controllers/statistics_breakdown.hpp"
+#include "controllers/statistics_controller/statistics_breakdown.hpp"
 
 #include "format.hpp"
 

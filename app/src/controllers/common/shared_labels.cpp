@@ -1,6 +1,6 @@
-#include "controllers/transactions_controller/shared_labels.hpp"
+#include "controllers/common/shared_labels.hpp"
 
-namespace quillmoor::app::controllers::transactions_controller {
+namespace quillmoor::app::controllers::common {
 
 std::vector<std::string> account_choice_label_strings(const std::vector<domain::Account>& accounts) {
     std::vector<std::string> labels;
@@ -16,4 +16,4 @@ std::vector<QString> account_choice_labels(const std::vector<domain::Account>& a
     return labels;
 }
 
-}  // namespace quillmoor::app::controllers::transactions_controller
+}  // namespace quillmoor::app::controllers::common

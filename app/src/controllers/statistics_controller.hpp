@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "controllers/controller_context.hpp"
-#include "controllers/statistics_charts.hpp"
+#include "controllers/statistics_controller/statistics_charts.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/storage/database.hpp"
@@ -20,6 +20,16 @@
 // two category trend cards (a: expenses, b: income). Each load is numbered; only the
 // newest of its kind is shown, and a reference-data load outdates them all. The state
 // lives on the UI thread; every job works on its own copies.
+//
+// Where the names come from: the page is titled "Analyse" (ui/statistics/StatisticsPage.qml,
+// the side bar's nav_analysis) and the window names its members and callbacks
+// "statistics_…". Two controllers serve it: this one, StatisticsV2Controller, whose "V2"
+// names no other version (there is none in the program), and StatisticsAnalysisController
+// (statistics_controller/statistics_analysis_controller.hpp), the cash-balance card, named
+// after the balance analysis it shows (application::statistics_analysis::analyze, the
+// window's statistics_analysis_* members). The pure builders are statistics_charts,
+// statistics_breakdown and statistics_trends; statistics_view.hpp names the window's generic
+// members by what they hold.
 namespace quillmoor::app::controllers {
 
 class StatisticsV2Controller {
@@ -59,7 +69,7 @@ private:
         std::string code;
         std::optional<domain::CalendarDate> history_start;
     };
-    [[nodiscard]] std::optional<Chosen> chosen_currency(const MainWindow& window) const;
+    [[nodiscard]] std::optional<Chosen> chosen_currency(int currency_index) const;
     void request_all() const;
     void set_all_status(MainWindow& window, const QString& text) const;
 
