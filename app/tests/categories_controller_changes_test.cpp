@@ -387,26 +387,31 @@ TEST(CategoryChangeErrorText, WordsEachRefusalForItsChange) {
     using application::ApplicationError;
     using Kind = ApplicationError::Kind;
     using texts::CategoryChange;
+    constexpr auto* rename_main = texts::category_change_error_text<CategoryChange::RenameMain>;
+    constexpr auto* rename_other = texts::category_change_error_text<CategoryChange::RenameOther>;
+    constexpr auto* create_subcategory = texts::category_change_error_text<CategoryChange::CreateSubcategory>;
+    constexpr auto* create_main = texts::category_change_error_text<CategoryChange::CreateMain>;
+    constexpr auto* remove = texts::category_change_error_text<CategoryChange::Delete>;
     const ApplicationError name{domain::DomainError{domain::DomainError::Kind::InvalidCategoryName}};
-    const std::vector<std::tuple<CategoryChange, ApplicationError, std::string_view>> cases{
-        {CategoryChange::RenameMain, Kind::DuplicateCategoryInGroup, texts::main_category_exists_text},
-        {CategoryChange::RenameOther, Kind::DuplicateCategoryInGroup, texts::subcategory_exists_text},
-        {CategoryChange::RenameOther, name, texts::category_name_invalid_text},
-        {CategoryChange::RenameMain, Kind::CategoryKindLocked, texts::kind_locked_text},
-        {CategoryChange::RenameMain, Kind::CategoryNotInHousehold, texts::category_update_failed_text},
-        {CategoryChange::CreateSubcategory, name, texts::subcategory_name_invalid_text},
-        {CategoryChange::CreateSubcategory, Kind::CategoryGroupKindConflict, texts::group_kinds_conflict_text},
-        {CategoryChange::CreateSubcategory, Kind::CategoryGroupNotFound, texts::subcategory_create_failed_text},
-        {CategoryChange::CreateMain, name, texts::category_create_failed_text},
-        {CategoryChange::CreateMain, Kind::DuplicateCategoryInGroup, texts::main_category_exists_text},
-        {CategoryChange::CreateMain, Kind::HouseholdNotFound, texts::category_create_failed_text},
-        {CategoryChange::Delete, Kind::CategoryProtected, texts::category_protected_text},
-        {CategoryChange::Delete, Kind::CategoryHasChildren, texts::category_has_children_text},
-        {CategoryChange::Delete, Kind::CategoryInUse, texts::category_in_use_text},
-        {CategoryChange::Delete, Kind::Repository, texts::category_delete_failed_text},
+    const std::vector<std::tuple<controllers::ErrorMessage*, ApplicationError, std::string_view>> cases{
+        {rename_main, Kind::DuplicateCategoryInGroup, texts::main_category_exists_text},
+        {rename_other, Kind::DuplicateCategoryInGroup, texts::subcategory_exists_text},
+        {rename_other, name, texts::category_name_invalid_text},
+        {rename_main, Kind::CategoryKindLocked, texts::kind_locked_text},
+        {rename_main, Kind::CategoryNotInHousehold, texts::category_update_failed_text},
+        {create_subcategory, name, texts::subcategory_name_invalid_text},
+        {create_subcategory, Kind::CategoryGroupKindConflict, texts::group_kinds_conflict_text},
+        {create_subcategory, Kind::CategoryGroupNotFound, texts::subcategory_create_failed_text},
+        {create_main, name, texts::category_create_failed_text},
+        {create_main, Kind::DuplicateCategoryInGroup, texts::main_category_exists_text},
+        {create_main, Kind::HouseholdNotFound, texts::category_create_failed_text},
+        {remove, Kind::CategoryProtected, texts::category_protected_text},
+        {remove, Kind::CategoryHasChildren, texts::category_has_children_text},
+        {remove, Kind::CategoryInUse, texts::category_in_use_text},
+        {remove, Kind::Repository, texts::category_delete_failed_text},
     };
-    for (const auto& [change, error, text] : cases) {
-        EXPECT_EQ(texts::category_change_error_text(change, error), text) << error.debug();
+    for (const auto& [message, error, text] : cases) {
+        EXPECT_EQ(message(error, DataLanguage::French), text) << error.debug();
     }
 }
 

@@ -226,7 +226,9 @@ TEST(RuleErrorText, TellsTheRefusalsApart) {
         {Kind::HouseholdNotFound, texts::rule_not_saved_text},
         {Kind::Repository, texts::rule_not_saved_text},
     };
-    for (const auto& [error, text] : cases) EXPECT_EQ(texts::rule_error_text(error), text) << error.debug();
+    for (const auto& [error, text] : cases) {
+        EXPECT_EQ(texts::rule_error_text(error, DataLanguage::French), text) << error.debug();
+    }
 }
 
 }  // namespace

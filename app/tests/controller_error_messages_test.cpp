@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,51 +45,60 @@ std::vector<ApplicationError> every_refusal() {
     return errors;
 }
 
-// Each controller's function, in the one shape of controllers::ErrorMessage.
-template <auto text>
-std::string french_only(const ApplicationError& error, DataLanguage) {
-    return std::string{text(error)};
-}
-template <auto text>
-std::string by_language(const ApplicationError& error, DataLanguage language) {
-    return text(error, static_cast<int>(language));
-}
-template <categories::CategoryChange change>
-std::string category_change(const ApplicationError& error, DataLanguage) {
-    return std::string{categories::category_change_error_text(change, error)};
-}
+// The controllers' functions, each named by its label and its own name (the scan below
+// finds every one of them by that name); each has the one shape of ErrorMessage.
+struct ErrorMessageFunction {
+    std::string label;
+    std::string_view name;
+    controllers::ErrorMessage* message;
+};
+#define QUILLMOOR_ERROR_MESSAGE(label, function) ErrorMessageFunction{label, #function, function}
 
-// Every write's refusal line; the loads word their own failures.
-std::vector<std::pair<std::string, controllers::ErrorMessage*>> every_error_message() {
+// Every write's refusal line.
+std::vector<ErrorMessageFunction> every_error_message() {
     namespace accounts = controllers::accounts_controller;
     namespace budgets = controllers::budgets_controller;
+    namespace household = controllers::household_controller;
+    namespace import = controllers::import_texts;
     namespace net_worth = controllers::net_worth_controller;
     namespace recurring = controllers::recurring_controller;
+    using categories::CategoryChange;
     return {
-        {"persons", french_only<controllers::household_controller::error_text>},
-        {"transaction write", by_language<transactions::service_error_text>},
-        {"cancellation", by_language<transactions::cancellation_error_text>},
-        {"transfer", by_language<transactions::transfer_error_text>},
-        {"asset transfer", french_only<transactions::asset_transfer_error_text>},
-        {"mortgage payment", by_language<transactions::mortgage_payment_error_text>},
-        {"rule", french_only<categories::rule_error_text>},
-        {"category rename", category_change<categories::CategoryChange::RenameMain>},
-        {"category deletion", category_change<categories::CategoryChange::Delete>},
-        {"account save", french_only<accounts::save_error_text>},
-        {"account deletion", french_only<accounts::delete_error_text>},
-        {"reconciliation", accounts::reconciliation_error_text},
-        {"import", controllers::import_texts::import_error_message},
-        {"scheduled payment", french_only<recurring::save_error_text>},
-        {"posting", recurring::posting_error_text},
-        {"budget line", french_only<budgets::save_error_text>},
-        {"budget copy", french_only<budgets::copy_error_text>},
-        {"loan", french_only<net_worth::mortgage_error_message>},
-        {"asset movement reversal", french_only<net_worth::reversal_error_text>},
-        {"asset valuation", french_only<net_worth::asset_valuation_error_text>},
-        {"category creation", category_change<categories::CategoryChange::CreateMain>},
-        {"subcategory creation", category_change<categories::CategoryChange::CreateSubcategory>},
+        QUILLMOOR_ERROR_MESSAGE("persons", household::error_text),
+        QUILLMOOR_ERROR_MESSAGE("transaction write", transactions::service_error_text),
+        QUILLMOOR_ERROR_MESSAGE("cancellation", transactions::cancellation_error_text),
+        QUILLMOOR_ERROR_MESSAGE("transfer", transactions::transfer_error_text),
+        QUILLMOOR_ERROR_MESSAGE("asset transfer", transactions::asset_transfer_error_text),
+        QUILLMOOR_ERROR_MESSAGE("mortgage payment", transactions::mortgage_payment_error_text),
+        QUILLMOOR_ERROR_MESSAGE("rule", categories::rule_error_text),
+        QUILLMOOR_ERROR_MESSAGE("category rename", categories::category_change_error_text<CategoryChange::RenameMain>),
+        QUILLMOOR_ERROR_MESSAGE("subcategory rename",
+                                categories::category_change_error_text<CategoryChange::RenameOther>),
+        QUILLMOOR_ERROR_MESSAGE("category deletion", categories::category_change_error_text<CategoryChange::Delete>),
+        QUILLMOOR_ERROR_MESSAGE("account save", accounts::save_error_text),
+        QUILLMOOR_ERROR_MESSAGE("account deletion", accounts::delete_error_text),
+        QUILLMOOR_ERROR_MESSAGE("reconciliation", accounts::reconciliation_error_text),
+        QUILLMOOR_ERROR_MESSAGE("import", import::import_error_message),
+        QUILLMOOR_ERROR_MESSAGE("import failure", import::import_failure_text),
+        QUILLMOOR_ERROR_MESSAGE("scheduled payment", recurring::save_error_text),
+        QUILLMOOR_ERROR_MESSAGE("posting", recurring::posting_error_text),
+        QUILLMOOR_ERROR_MESSAGE("budget line", budgets::save_error_text),
+        QUILLMOOR_ERROR_MESSAGE("budget copy", budgets::copy_error_text),
+        QUILLMOOR_ERROR_MESSAGE("loan", net_worth::mortgage_error_message),
+        QUILLMOOR_ERROR_MESSAGE("asset movement reversal", net_worth::reversal_error_text),
+        QUILLMOOR_ERROR_MESSAGE("asset valuation", net_worth::asset_valuation_error_text),
+        QUILLMOOR_ERROR_MESSAGE("category creation",
+                                categories::category_change_error_text<CategoryChange::CreateMain>),
+        QUILLMOOR_ERROR_MESSAGE("subcategory creation",
+                                categories::category_change_error_text<CategoryChange::CreateSubcategory>),
     };
 }
+
+// The loads' failure lines: held to the policy, not to the writes' disk lines (a load saves nothing).
+std::vector<ErrorMessageFunction> every_load_message() {
+    return {QUILLMOOR_ERROR_MESSAGE("net worth load", controllers::net_worth_controller::load_error_text)};
+}
+#undef QUILLMOOR_ERROR_MESSAGE
 
 bool window_translates(const std::string& french) {
     return translate_backend_message(french, 2).data() != french.data();
@@ -92,7 +106,9 @@ bool window_translates(const std::string& french) {
 
 TEST(ControllerErrorMessages, EveryRefusalGivesALineTheWindowShowsInItsLanguage) {
     const auto errors = every_refusal();
-    for (const auto& [name, message] : every_error_message()) {
+    auto functions = every_error_message();
+    std::ranges::move(every_load_message(), std::back_inserter(functions));
+    for (const auto& [name, function, message] : functions) {
         for (const auto& error : errors) {
             SCOPED_TRACE(name + " / " + std::string{ApplicationError::name(error.kind())});
             const std::string french = message(error, DataLanguage::French);
@@ -123,7 +139,7 @@ TEST(ControllerErrorMessages, ADatedRefusalNamesItsDateInEveryLanguage) {
                                                      {"import", Kind::EntryBeforeReconciledOpening},
                                                      {"posting", Kind::EntryBeforeReconciledOpening},
                                                      {"reconciliation", Kind::StatementDateInFuture}};
-    for (const auto& [name, message] : every_error_message()) {
+    for (const auto& [name, function, message] : every_error_message()) {
         for (const auto& [write, kind] : refusals) {
             if (name != write) continue;
             SCOPED_TRACE(name + " / " + std::string{ApplicationError::name(kind)});
@@ -145,7 +161,7 @@ TEST(ControllerErrorMessages, ADatedRefusalNamesItsDateInEveryLanguage) {
 TEST(ControllerErrorMessages, TheDisksRefusalsReadTheSameOnEveryWrite) {
     const std::vector<std::pair<ApplicationError, std::string_view>> refusals{
         {Kind::DiskFull, controllers::disk_full_text}, {Kind::DiskFailure, controllers::disk_failure_text}};
-    for (const auto& [name, message] : every_error_message()) {
+    for (const auto& [name, function, message] : every_error_message()) {
         for (const auto& [error, line] : refusals) {
             SCOPED_TRACE(name + " / " + std::string{ApplicationError::name(error.kind())});
             for (const DataLanguage language : {DataLanguage::French, DataLanguage::German}) {
@@ -155,6 +171,50 @@ TEST(ControllerErrorMessages, TheDisksRefusalsReadTheSameOnEveryWrite) {
     }
     EXPECT_EQ(controllers::save_failure_text(Kind::Repository, "own"), "own");
     EXPECT_EQ(controllers::save_failure_text(Kind::DiskFull, "own"), controllers::disk_full_text);
+}
+
+// A controller's sources without their comments, on one line.
+std::string declarations_of(const std::filesystem::path& path) {
+    std::ifstream in{path, std::ios::binary};
+    const std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::regex comment{R"(//[^\n]*)"};
+    const std::regex space{R"(\s+)"};
+    return std::regex_replace(std::regex_replace(source, comment, ""), space, " ");
+}
+
+// Every function a controller's header offers that turns a service's error into a line has
+// the shape of ErrorMessage, and is one of the functions the cases above hold to the policy:
+// a new one with another shape, or left out of the table, fails here.
+TEST(ControllerErrorMessages, EveryErrorLineOfTheControllersHasTheOneShapeAndIsChecked) {
+    std::set<std::string, std::less<>> checked;
+    auto functions = every_error_message();
+    std::ranges::move(every_load_message(), std::back_inserter(functions));
+    for (const auto& function : functions) {
+        const std::string_view name = function.name.substr(0, function.name.find('<'));
+        checked.emplace(name.substr(name.rfind(':') + 1));
+    }
+    const std::filesystem::path folder = std::filesystem::path{QUILLMOOR_APP_SOURCE_DIR} / "controllers";
+    // A text-giving function whose parameters name the error; the policy's own helpers
+    // (error_message.hpp) are what the lines are built from.
+    const std::regex declaration{
+        R"((std::string_view|std::string|QString|const char ?\*) (\w+) ?\(([^()]*ApplicationError ?&[^()]*)\))"};
+    const std::regex one_shape{R"(const (application::)?ApplicationError ?& ?\w+, (\w+::)*\w*Language \w+)"};
+    std::size_t found = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator{folder}) {
+        const auto& path = entry.path();
+        if (path.extension() != ".hpp" || path.filename() == "error_message.hpp") continue;
+        const std::string source = declarations_of(path);
+        for (auto it = std::sregex_iterator{source.begin(), source.end(), declaration}; it != std::sregex_iterator{};
+             ++it) {
+            const std::string name = (*it)[2];
+            SCOPED_TRACE(path.filename().string() + ": " + it->str());
+            ++found;
+            EXPECT_EQ((*it)[1].str(), "std::string");
+            EXPECT_TRUE(std::regex_match((*it)[3].str(), one_shape));
+            EXPECT_TRUE(checked.contains(name)) << name << " is not among the functions checked above";
+        }
+    }
+    EXPECT_GE(found, checked.size());
 }
 
 }  // namespace

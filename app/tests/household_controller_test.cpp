@@ -107,7 +107,9 @@ TEST_F(HouseholdControllerTest, EachFailureShowsItsFrenchText) {
         {Kind::HouseholdNotFound, texts::update_failed_text},
         {Kind::Repository, texts::update_failed_text},
     };
-    for (const auto& [error, text] : cases) EXPECT_EQ(texts::error_text(error), text) << error.debug();
+    for (const auto& [error, text] : cases) {
+        EXPECT_EQ(texts::error_text(error, DataLanguage::French), text) << error.debug();
+    }
     EXPECT_EQ(texts::last_person_text, "Quillmoor doit conserver au moins un utilisateur.");
     EXPECT_EQ(texts::in_use_text, "Cet utilisateur possède des comptes ou des éléments de patrimoine.");
 }

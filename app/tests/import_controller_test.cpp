@@ -274,13 +274,13 @@ TEST(ImportTexts, EveryLineInEveryLanguage) {
     for (const auto& [language, row, quote] : lines) {
         SCOPED_TRACE(language);
         EXPECT_EQ(texts::row_error_text("Ligne 4 : libellé trop long (200 caractères au plus)", 4, language), row);
-        EXPECT_EQ(texts::import_failure_text(application::MalformedCsvLine{7}, language), quote);
+        EXPECT_EQ(texts::import_failure_text(application::MalformedCsvLine{7}, data_language(language)), quote);
     }
     EXPECT_EQ(texts::row_error_text("Ligne 4 : date invalide", 4, 1), "Line 4: invalid date");
     // A note the table does not know, or of another line, stays as the analysis wrote it.
     EXPECT_EQ(texts::row_error_text("Ligne 4 : autre chose", 4, 1), "Ligne 4 : autre chose");
     EXPECT_EQ(texts::row_error_text("Ligne 5 : date invalide", 4, 1), "Ligne 5 : date invalide");
-    EXPECT_EQ(texts::import_failure_text(ApplicationError{Kind::InvalidCsvImport}, 1),
+    EXPECT_EQ(texts::import_failure_text(ApplicationError{Kind::InvalidCsvImport}, DataLanguage::English),
               "Le fichier CSV contient des erreurs bloquantes.");
 }
 

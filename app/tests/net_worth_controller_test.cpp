@@ -466,7 +466,9 @@ TEST(NetWorthRows, ReversalMessagesByError) {
         {Kind::FinancialAssetValueUnknown, "Aucune valorisation de référence n'est disponible à cette date."},
         {Kind::Repository, "Virement patrimonial impossible. Vérifiez les champs et l'historique."},
     };
-    for (const auto& [error, message] : cases) EXPECT_EQ(texts::reversal_error_text(error), message) << error.debug();
+    for (const auto& [error, message] : cases) {
+        EXPECT_EQ(texts::reversal_error_text(error, DataLanguage::French), message) << error.debug();
+    }
 }
 
 // The chart of a currency on the 0-1000 grid.

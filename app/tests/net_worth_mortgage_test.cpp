@@ -810,7 +810,9 @@ TEST(LoanForms, MessagesRatesStatusesAndChoices) {
         {domain::DomainError{domain::DomainError::Kind::InvalidMortgageDetails}, texts::mortgage_failed_text},
         {Kind::Repository, texts::mortgage_failed_text},
     };
-    for (const auto& [error, message] : messages) EXPECT_EQ(texts::mortgage_error_message(error), message);
+    for (const auto& [error, message] : messages) {
+        EXPECT_EQ(texts::mortgage_error_message(error, DataLanguage::French), message);
+    }
 
     for (const auto& [bps, text] : std::vector<std::pair<int, const char*>>{{330, "3,30"}, {5, "0,05"}, {0, "0,00"},
                                                                            {100000, "1000,00"}}) {

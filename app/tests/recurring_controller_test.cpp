@@ -214,11 +214,14 @@ TEST(RecurringRoutes, PostingOutcomesRouteTheDialog) {
     EXPECT_EQ(rc::posting_error_text(ApplicationError{Kind::RecurringTransactionReconciled}, DataLanguage::French),
               rc::posting_reconciled_text);
     EXPECT_EQ(rc::posting_error_text(ApplicationError{Kind::Repository}, DataLanguage::French), rc::posting_failed_text);
-    EXPECT_EQ(rc::save_error_text(ApplicationError{Kind::RecurringRuleManagedByMortgage}), rc::mortgage_rule_text);
+    EXPECT_EQ(rc::save_error_text(ApplicationError{Kind::RecurringRuleManagedByMortgage}, DataLanguage::French),
+              rc::mortgage_rule_text);
     EXPECT_EQ(rc::save_error_text(ApplicationError{domain::DomainError{
-                  domain::DomainError::Kind::RecurringCategoryKindMismatch}}),
+                  domain::DomainError::Kind::RecurringCategoryKindMismatch}},
+                                  DataLanguage::French),
               rc::category_kind_text);
-    EXPECT_EQ(rc::save_error_text(ApplicationError{Kind::RecurringRuleNotFound}), rc::save_failed_text);
+    EXPECT_EQ(rc::save_error_text(ApplicationError{Kind::RecurringRuleNotFound}, DataLanguage::French),
+              rc::save_failed_text);
     EXPECT_EQ(rc::horizon_days(0), 30);
     EXPECT_EQ(rc::horizon_days(1), 60);
     EXPECT_EQ(rc::horizon_days(2), 90);

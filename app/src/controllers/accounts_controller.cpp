@@ -147,7 +147,7 @@ void AccountsController::load_accounts() const {
                 state->load_failure.reset();
                 apply_overview(target, *state, *overview);
             } else {
-                state->load_failure = std::string{save_error_text(overview.error())};
+                state->load_failure = save_error_text(overview.error(), data_language(target.get_language_index()));
                 target.set_accounts_status_text(text_of(*state->load_failure));
             }
         });
@@ -234,7 +234,8 @@ void AccountsController::edit_account(const QString& account_id) const {
             if (loaded) {
                 fill_editor(target, *state, *loaded);
             } else {
-                target.set_accounts_status_text(text_of(save_error_text(loaded.error())));
+                target.set_accounts_status_text(
+                    text_of(save_error_text(loaded.error(), data_language(target.get_language_index()))));
             }
         });
     });
@@ -267,7 +268,8 @@ void AccountsController::save_account(const QString& name, const QString& curren
             state->writing = false;
             show_busy(target, *state);
             if (!saved) {
-                target.set_accounts_status_text(text_of(save_error_text(saved.error())));
+                target.set_accounts_status_text(
+                    text_of(save_error_text(saved.error(), data_language(target.get_language_index()))));
                 return;
             }
             if (state->editor_openings == opening) {
@@ -299,7 +301,8 @@ void AccountsController::delete_account(const QString& account_id) const {
             state->writing = false;
             show_busy(target, *state);
             if (!deleted) {
-                target.set_accounts_status_text(text_of(delete_error_text(deleted.error())));
+                target.set_accounts_status_text(
+                    text_of(delete_error_text(deleted.error(), data_language(target.get_language_index()))));
                 return;
             }
             state->deleted_account = id;

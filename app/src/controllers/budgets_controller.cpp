@@ -20,17 +20,18 @@ using StatePtr = std::shared_ptr<State>;
 
 namespace budgets_controller {
 
-std::string_view save_error_text(const ApplicationError& error) {
-    if (const auto shared = shared_save_failure_text(error)) return *shared;
-    return error.kind() == ApplicationError::Kind::ConflictingHistoricalBudget ? save_refused_text : save_failed_text;
+std::string save_error_text(const ApplicationError& error, DataLanguage /*language*/) {
+    if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
+    return std::string{error.kind() == ApplicationError::Kind::ConflictingHistoricalBudget ? save_refused_text
+                                                                                             : save_failed_text};
 }
 
-std::string_view copy_error_text(const ApplicationError& error) {
-    if (const auto shared = shared_save_failure_text(error)) return *shared;
+std::string copy_error_text(const ApplicationError& error, DataLanguage /*language*/) {
+    if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     switch (error.kind()) {
-    case ApplicationError::Kind::EmptySourceBudget: return nothing_to_copy_text;
-    case ApplicationError::Kind::TargetBudgetExists: return next_month_budgeted_text;
-    default: return copy_failed_text;
+    case ApplicationError::Kind::EmptySourceBudget: return std::string{nothing_to_copy_text};
+    case ApplicationError::Kind::TargetBudgetExists: return std::string{next_month_budgeted_text};
+    default: return std::string{copy_failed_text};
     }
 }
 
@@ -317,7 +318,7 @@ void BudgetsController::save_line(int choice, const QString& amount) const {
                 return;
             }
             if (!saved) {
-                target.set_budgets_status_text(text_of(save_error_text(saved.error())));
+                target.set_budgets_status_text(text_of(save_error_text(saved.error(), language_of(target))));
                 return;
             }
             // Only the dialog this save started from closes; one opened since stays.
@@ -386,7 +387,7 @@ void BudgetsController::copy_month() const {
             state->copying = false;
             show_busy(target, *state);
             if (!copied) {
-                target.set_budgets_status_text(text_of(copy_error_text(copied.error())));
+                target.set_budgets_status_text(text_of(copy_error_text(copied.error(), language_of(target))));
                 return;
             }
             state->copied_month = month;

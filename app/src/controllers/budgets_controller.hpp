@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "controllers/controller_context.hpp"
+#include "controllers/error_message.hpp"
 #include "quillmoor/domain/budget.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/category.hpp"
@@ -42,8 +43,8 @@ inline constexpr std::string_view copy_failed_text = "Impossible de dupliquer ce
 inline constexpr std::string_view line_gone_text = "Cette ligne de budget a été supprimée entre-temps.";
 
 // The page's lines for failed writes.
-[[nodiscard]] std::string_view save_error_text(const application::ApplicationError& error);
-[[nodiscard]] std::string_view copy_error_text(const application::ApplicationError& error);
+[[nodiscard]] std::string save_error_text(const application::ApplicationError& error, DataLanguage language);
+[[nodiscard]] std::string copy_error_text(const application::ApplicationError& error, DataLanguage language);
 
 // The month whose rows are on screen, with what its actions need.
 struct ShownMonth {

@@ -8,8 +8,12 @@
 #include "quillmoor/application/error.hpp"
 
 // How a controller turns a service's refusal into the line a window shows. Every such
-// function has the shape of ErrorMessage: the error, and the data file's language the
-// window shows (its `language_index`, through data_language).
+// function a controller offers has the shape of ErrorMessage: the error, and the data file's
+// language the window shows (its `language_index`, through data_language). One whose lines
+// are all fixed sentences takes the language too, so that any of them can be handed to a
+// write that shows its refusal (as an ErrorMessage*), and a line can come to name a date
+// without its callers changing. A test reads the controllers' headers and fails on one of
+// another shape, or one the policy below is not checked on.
 //
 // Who translates, by the kind of line:
 // - A fixed sentence kept as a French constant: the controller returns the French text

@@ -10,18 +10,19 @@ namespace quillmoor::app::controllers {
 
 namespace household_controller {
 
-std::string_view error_text(const application::ApplicationError& error) {
-    if (const auto shared = shared_save_failure_text(error)) return *shared;
+std::string error_text(const application::ApplicationError& error, DataLanguage /*language*/) {
+    if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     using Kind = application::ApplicationError::Kind;
     switch (error.kind()) {
     case Kind::Domain:
-        return error.domain_error() && error.domain_error()->kind() == domain::DomainError::Kind::InvalidPersonName
-                   ? invalid_name_text
-                   : update_failed_text;
-    case Kind::LastPerson: return last_person_text;
-    case Kind::PersonNotFound: return not_found_text;
-    case Kind::PersonInUse: return in_use_text;
-    default: return update_failed_text;
+        return std::string{
+            error.domain_error() && error.domain_error()->kind() == domain::DomainError::Kind::InvalidPersonName
+                ? invalid_name_text
+                : update_failed_text};
+    case Kind::LastPerson: return std::string{last_person_text};
+    case Kind::PersonNotFound: return std::string{not_found_text};
+    case Kind::PersonInUse: return std::string{in_use_text};
+    default: return std::string{update_failed_text};
     }
 }
 
@@ -46,7 +47,7 @@ void show_persons(MainWindow& window, const std::vector<domain::Person>& persons
 
 void show_error(MainWindow& window, const application::ApplicationError& error) {
     window.set_persons_state(false);
-    window.set_persons_status_text(text_of(error_text(error)));
+    window.set_persons_status_text(text_of(error_text(error, data_language(window.get_language_index()))));
 }
 
 void apply_persons_result(MainWindow& window, const PersonsOutcome& outcome) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controllers/controller_context.hpp"
+#include "controllers/error_message.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/household.hpp"
 #include "quillmoor/storage/database.hpp"
@@ -28,7 +29,7 @@ inline constexpr std::string_view in_use_text = "Cet utilisateur possède des co
 inline constexpr std::string_view update_failed_text = "Impossible de mettre à jour les utilisateurs. Réessayez.";
 
 // The section's error line for a failed operation.
-[[nodiscard]] std::string_view error_text(const application::ApplicationError& error);
+[[nodiscard]] std::string error_text(const application::ApplicationError& error, DataLanguage language);
 
 using PersonsOutcome = application::Result<std::vector<domain::Person>>;
 

@@ -395,7 +395,7 @@ void ImportController::choose_file(const QString& path, bool is_folder) const {
             auto bytes = csv::read_import_file(path);
             if (!bytes) return std::unexpected(std::string(csv::message(bytes.error())));
             auto layout = csv::read_csv_file(*bytes);
-            if (!layout) return std::unexpected(texts::import_failure_text(layout.error(), language));
+            if (!layout) return std::unexpected(texts::import_failure_text(layout.error(), data_language(language)));
             return ReadFile{shown_file_name(path), std::make_shared<const std::string>(std::move(*bytes)),
                             std::move(*layout)};
         }();
@@ -456,7 +456,8 @@ void ImportController::analyze() const {
             const auto now = import_options(read_form(window), state->targets);
             if (!now || *now != options) return;
             if (!shown) {
-                window.set_import_status_text(text_of(texts::import_failure_text(shown.error(), language)));
+                window.set_import_status_text(
+                    text_of(texts::import_failure_text(shown.error(), data_language(language))));
                 window.set_import_preview_state(false);
                 return;
             }
@@ -501,7 +502,8 @@ void ImportController::import_file() const {
                       batch = std::move(batch)](MainWindow& window) {
             if (number == state->work_requests) window.set_import_busy(false);
             if (!batch) {
-                window.set_import_status_text(text_of(texts::import_failure_text(batch.error(), language)));
+                window.set_import_status_text(
+                    text_of(texts::import_failure_text(batch.error(), data_language(language))));
                 return;
             }
             // The form is cleared only while it still shows the imported file.

@@ -69,16 +69,15 @@ std::string import_error_message(const application::ApplicationError& error, Dat
     return std::string{fixed_import_error_message(error)};
 }
 
-std::string import_failure_text(const application::ApplicationError& error, int language) {
+std::string import_failure_text(const application::ApplicationError& error, DataLanguage language) {
     if (const auto* malformed = error.malformed_csv_line()) {
         static constexpr LanguageTable why{
             "guillemet mal placé, le fichier ne peut pas être lu.", "misplaced quote, the file cannot be read.",
             "comilla mal colocada, no se puede leer el archivo.", "aspas mal colocadas, o ficheiro não pode ser lido.",
             "Anführungszeichen an falscher Stelle, die Datei kann nicht gelesen werden."};
-        const DataLanguage slot = data_language(language);
-        return line_prefix(malformed->line, slot) + std::string(pick_language(why, slot));
+        return line_prefix(malformed->line, language) + std::string(pick_language(why, language));
     }
-    return import_error_message(error, data_language(language));
+    return import_error_message(error, language);
 }
 
 std::string row_error_text(std::string_view error, std::size_t line, int language) {

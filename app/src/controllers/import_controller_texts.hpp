@@ -30,7 +30,7 @@ inline constexpr std::string_view unknown_file_name = "fichier.csv";
 // The line shown for a failure to read, analyse or import a file: a quoting fault names
 // its line in the language ("Ligne 7 : guillemet mal placé…"); any other failure is
 // import_error_message's line.
-[[nodiscard]] std::string import_failure_text(const application::ApplicationError& error, int language);
+[[nodiscard]] std::string import_failure_text(const application::ApplicationError& error, DataLanguage language);
 
 // A refused row's error in the language: "Line 4: invalid date" for the analysis's
 // "Ligne 4 : date invalide". An error the table does not know stays as written.

@@ -3,6 +3,7 @@
 #include <QtCore/QString>
 
 #include "app_state.hpp"
+#include "quillmoor/application/international_preferences_service.hpp"
 #include "ui_language.hpp"
 
 namespace quillmoor::app::controllers {
@@ -62,14 +63,18 @@ void InternationalPreferencesController::save(int language_index, int locale_ind
     const std::uint64_t request = ++shared_->requests;
     context_.runner->spawn([context = context_, database = database_, state_file = state_file_, hooks = hooks_,
                             shared = shared_, requested = std::move(*requested), request] {
+        // The data file and the state file take one request's values at a time, in the order
+        // of the requests, and a failure reads back what this save left.
         const std::lock_guard lock{shared->save_lock};
         // A newer request was made while this one waited: it replaces this one.
         if (shared->requests.load() != request) return;
         SaveOutcome outcome{false, requested, std::nullopt};
-        outcome.saved = storage::international_preferences::save(database, requested).has_value() &&
+        outcome.saved = application::international_preferences_service::save(database, requested).has_value() &&
                         app_state::set_language(state_file, requested.language()).has_value();
         if (!outcome.saved) {
-            if (auto stored = storage::international_preferences::load(database)) outcome.stored = std::move(*stored);
+            if (auto stored = application::international_preferences_service::load(database)) {
+                outcome.stored = std::move(*stored);
+            }
         }
         context.post([outcome = std::move(outcome), hooks, shared, request](MainWindow& window) {
             if (shared->requests.load() != request) return;

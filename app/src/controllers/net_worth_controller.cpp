@@ -149,7 +149,8 @@ void NetWorthController::start_load() const {
             state.loading = false;
             page.set_page_loading(false);
             if (!rows) {
-                window.set_net_worth_status_text(text_of(load_error_text(rows.error())));
+                window.set_net_worth_status_text(
+                    text_of(load_error_text(rows.error(), data_language(window.get_language_index()))));
             } else {
                 state.persons = std::move(screen->persons);
                 state.assets = std::move(screen->assets);
@@ -397,7 +398,8 @@ void NetWorthController::add_asset_valuation(const QString& asset_id, const QStr
             self.state_->valuing_asset = false;
             self.show_busy(window);
             if (error) {
-                window.set_net_worth_status_text(text_of(asset_valuation_error_text(*error)));
+                window.set_net_worth_status_text(
+                    text_of(asset_valuation_error_text(*error, data_language(window.get_language_index()))));
                 return;
             }
             self.state_->asset_valued_in_session = session;
@@ -551,7 +553,8 @@ void NetWorthController::reverse_movement(const QString& movement_id) const {
             State& state = *self.state_;
             std::erase(state.reversing, movement);
             if (error) {
-                window.set_net_worth_status_text(text_of(reversal_error_text(*error)));
+                window.set_net_worth_status_text(
+                    text_of(reversal_error_text(*error, data_language(window.get_language_index()))));
                 return;
             }
             state.reversal_keys.erase(movement);

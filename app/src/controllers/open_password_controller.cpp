@@ -9,7 +9,7 @@
 #include <thread>
 #include <variant>
 
-#include "quillmoor/storage/open_password.hpp"
+#include "quillmoor/application/open_password_service.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -65,24 +65,31 @@ struct Outcome {
     int code = 0;
 };
 
+int result_code(application::open_password_service::PasswordChange change) noexcept {
+    using application::open_password_service::PasswordChange;
+    switch (change) {
+    case PasswordChange::Set: return PasswordSet;
+    case PasswordChange::Changed: return PasswordChanged;
+    case PasswordChange::Removed: return PasswordRemoved;
+    }
+    return PasswordSet;
+}
+
 Outcome attempt(const storage::Database& database, Mode mode, Secret& current, Secret& fresh, Secret& confirmation) {
-    auto stored = storage::open_password::load_password_hash(database);
-    if (!stored) return {false, SaveFailed};
-    const bool had_password = stored->has_value();
+    namespace service = application::open_password_service;
     const std::optional<std::string_view> new_password =
         mode == Mode::Remove ? std::nullopt : std::optional<std::string_view>{fresh.view()};
-    auto change = storage::open_password::prepare_opening_password_change(*stored, current.view(), new_password,
-                                                                          confirmation.view());
+    auto change = service::prepare_change(database, current.view(), new_password, confirmation.view());
+    // The typed passwords are not needed past the decision: wiped before the write.
     current.wipe();
     fresh.wipe();
     confirmation.wipe();
-    if (!change) return {false, error_code(change.error())};
-    const bool written = change->has_value()
-                             ? storage::open_password::store_password_hash(database, **change).has_value()
-                             : storage::open_password::remove_password_hash(database).has_value();
-    if (!written) return {false, SaveFailed};
-    if (mode == Mode::Remove) return {true, PasswordRemoved};
-    return {true, had_password ? PasswordChanged : PasswordSet};
+    if (!change) {
+        const auto* refusal = std::get_if<storage::OpeningPasswordError>(&change.error());
+        return {false, refusal != nullptr ? error_code(*refusal) : SaveFailed};
+    }
+    if (!service::store_change(database, *change)) return {false, SaveFailed};
+    return {true, result_code(change->change)};
 }
 
 void apply_result(MainWindow& window, Mode mode, Outcome outcome) {
@@ -123,9 +130,9 @@ void OpenPasswordController::register_callbacks() const {
 void OpenPasswordController::load_state() const {
     if (MainWindow* const window = context_.window_here()) window->set_open_password_state_failed(false);
     context_.runner->spawn([context = context_, database = database_] {
-        auto stored = storage::open_password::load_password_hash(database);
+        const auto stored = application::open_password_service::password_is_set(database);
         const bool read = stored.has_value();
-        const bool is_set = read && stored->has_value();
+        const bool is_set = read && *stored;
         context.post([read, is_set](MainWindow& window) {
             // A failed read must not claim "no password": every Save would then be refused
             // as a wrong current password. The tab shows the failure and a retry instead.

@@ -24,14 +24,14 @@ namespace recurring_controller {
 
 using Kind = application::ApplicationError::Kind;
 
-std::string_view save_error_text(const application::ApplicationError& error) {
-    if (const auto shared = shared_save_failure_text(error)) return *shared;
-    if (error.kind() == Kind::RecurringRuleManagedByMortgage) return mortgage_rule_text;
+std::string save_error_text(const application::ApplicationError& error, DataLanguage /*language*/) {
+    if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
+    if (error.kind() == Kind::RecurringRuleManagedByMortgage) return std::string{mortgage_rule_text};
     if (error.kind() == Kind::Domain && error.domain_error() &&
         error.domain_error()->kind() == domain::DomainError::Kind::RecurringCategoryKindMismatch) {
-        return category_kind_text;
+        return std::string{category_kind_text};
     }
-    return save_failed_text;
+    return std::string{save_failed_text};
 }
 
 namespace {
@@ -474,7 +474,7 @@ void RecurringController::save_rule(const QString& label, int account_index, int
             self.state_->writing = false;
             window.set_recurring_state(false);
             if (!saved) {
-                window.set_recurring_status_text(qtext(save_error_text(saved.error())));
+                window.set_recurring_status_text(qtext(save_error_text(saved.error(), language_of(window))));
                 return;
             }
             // A newer opening of the editor keeps what the user is typing there.
@@ -563,7 +563,8 @@ void RecurringController::apply_preview(MainWindow& window, const Result<Preview
     if (!outcome) {
         view(window).set_post_dialog_open(false);
         state_->pending_preview.reset();
-        window.set_recurring_status_text(qtext(posting_error_text(outcome.error(), data_language(window.get_language_index()))));
+        window.set_recurring_status_text(
+            qtext(posting_error_text(outcome.error(), data_language(window.get_language_index()))));
         return;
     }
     const domain::RecurringOccurrence& occurrence = outcome->occurrence;
@@ -637,7 +638,8 @@ void RecurringController::apply_posting(MainWindow& window, const Result<void>& 
     case PostingRoute::close_with:
         view(window).set_post_dialog_open(false);
         state_->pending_preview.reset();
-        window.set_recurring_status_text(qtext(posting_error_text(outcome.error(), data_language(window.get_language_index()))));
+        window.set_recurring_status_text(
+            qtext(posting_error_text(outcome.error(), data_language(window.get_language_index()))));
         return;
     case PostingRoute::show_again: open_preview(rule_id, date, true); return;
     case PostingRoute::stay_with: window.set_post_dialog_error(qtext(posting_failed_text)); return;

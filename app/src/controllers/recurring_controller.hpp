@@ -57,7 +57,7 @@ inline constexpr LanguageTable mortgage_notice_texts{
     "Diese Fälligkeit gehört zu einem Kredit: Sie wurde deaktiviert und wird weiterhin über den Kredit verwaltet."};
 
 // The page's line for a refused save.
-[[nodiscard]] std::string_view save_error_text(const application::ApplicationError& error);
+[[nodiscard]] std::string save_error_text(const application::ApplicationError& error, DataLanguage language);
 // The line for a refused preview or posting (the dated refusal of a reconciled period in `language`).
 [[nodiscard]] std::string posting_error_text(const application::ApplicationError& error, DataLanguage language);
 

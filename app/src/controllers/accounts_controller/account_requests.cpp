@@ -49,35 +49,35 @@ std::string owner_names_text(const domain::Account& account, const std::vector<d
     return text.empty() ? std::string("—") : text;
 }
 
-std::string_view save_error_text(const ApplicationError& error) {
-    if (const auto shared = shared_save_failure_text(error)) return *shared;
+std::string save_error_text(const ApplicationError& error, DataLanguage /*language*/) {
+    if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     if (const auto* domain_error = error.domain_error()) {
-        return domain_error->kind() == domain::DomainError::Kind::InvalidIban ? invalid_iban_text
-                                                                                : invalid_fields_text;
+        return std::string{domain_error->kind() == domain::DomainError::Kind::InvalidIban ? invalid_iban_text
+                                                                                            : invalid_fields_text};
     }
     switch (error.kind()) {
-    case Kind::HouseholdNotFound: return no_household_text;
-    case Kind::AccountOwnerNotInHousehold: return owner_not_in_household_text;
-    case Kind::AccountCurrencyLocked: return currency_locked_text;
-    case Kind::AccountInUse: return in_use_text;
-    case Kind::InvalidDecimalAmount: return invalid_opening_text;
-    case Kind::OpeningBalanceReconciled: return opening_reconciled_text;
-    default: return update_failed_text;
+    case Kind::HouseholdNotFound: return std::string{no_household_text};
+    case Kind::AccountOwnerNotInHousehold: return std::string{owner_not_in_household_text};
+    case Kind::AccountCurrencyLocked: return std::string{currency_locked_text};
+    case Kind::AccountInUse: return std::string{in_use_text};
+    case Kind::InvalidDecimalAmount: return std::string{invalid_opening_text};
+    case Kind::OpeningBalanceReconciled: return std::string{opening_reconciled_text};
+    default: return std::string{update_failed_text};
     }
 }
 
-std::string_view delete_error_text(const ApplicationError& error) {
-    if (const auto shared = shared_save_failure_text(error)) return *shared;
+std::string delete_error_text(const ApplicationError& error, DataLanguage /*language*/) {
+    if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     if (error.kind() == Kind::AccountInUse) {
         const application::AccountUsage usage =
             error.account_usage() != nullptr ? *error.account_usage() : application::AccountUsage{};
-        if (usage.transaction_entries != 0) return has_transactions_text;
-        if (usage.recurring_rules != 0) return has_rules_text;
-        if (usage.reconciliations != 0) return has_reconciliations_text;
-        return has_import_text;
+        if (usage.transaction_entries != 0) return std::string{has_transactions_text};
+        if (usage.recurring_rules != 0) return std::string{has_rules_text};
+        if (usage.reconciliations != 0) return std::string{has_reconciliations_text};
+        return std::string{has_import_text};
     }
-    if (error.kind() == Kind::HouseholdNotFound) return no_household_text;
-    return update_failed_text;
+    if (error.kind() == Kind::HouseholdNotFound) return std::string{no_household_text};
+    return std::string{update_failed_text};
 }
 
 namespace {

@@ -59,9 +59,9 @@ inline constexpr std::string_view check_failed_text = "Impossible de vérifier l
 [[nodiscard]] std::string owner_names_text(const domain::Account& account, const std::vector<domain::Person>& persons);
 
 // The editor's and page's status line for a failed load, save or opening of the editor.
-[[nodiscard]] std::string_view save_error_text(const application::ApplicationError& error);
+[[nodiscard]] std::string save_error_text(const application::ApplicationError& error, DataLanguage language);
 // The status line of a refused or failed deletion: the usage refusal names its first use.
-[[nodiscard]] std::string_view delete_error_text(const application::ApplicationError& error);
+[[nodiscard]] std::string delete_error_text(const application::ApplicationError& error, DataLanguage language);
 // The reconciliation panel's error line; a statement dated after today is named, in `language`.
 [[nodiscard]] std::string reconciliation_error_text(const application::ApplicationError& error, DataLanguage language);
 

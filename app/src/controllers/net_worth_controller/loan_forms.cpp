@@ -58,16 +58,16 @@ constexpr std::size_t max_schedule_pieces = domain::max_mortgage_duration_months
 
 }  // namespace
 
-std::string_view mortgage_error_message(const ApplicationError& error) {
-    if (const auto shared = shared_save_failure_text(error)) return *shared;
+std::string mortgage_error_message(const ApplicationError& error, DataLanguage /*language*/) {
+    if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     switch (error.kind()) {
         case Kind::DetailedMortgageConflict:
-        case Kind::MortgageChanged: return mortgage_changed_text;
-        case Kind::MortgageInitialReferenceDateOutOfOrder: return reference_date_order_text;
-        case Kind::AccountNotInHousehold: return household_account_text;
-        case Kind::MortgageArchived: return mortgage_archived_text;
-        case Kind::MortgageValuationDateOutOfOrder: return valuation_date_order_text;
-        default: return mortgage_failed_text;
+        case Kind::MortgageChanged: return std::string{mortgage_changed_text};
+        case Kind::MortgageInitialReferenceDateOutOfOrder: return std::string{reference_date_order_text};
+        case Kind::AccountNotInHousehold: return std::string{household_account_text};
+        case Kind::MortgageArchived: return std::string{mortgage_archived_text};
+        case Kind::MortgageValuationDateOutOfOrder: return std::string{valuation_date_order_text};
+        default: return std::string{mortgage_failed_text};
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "main_window.hpp"
+#include "controllers/error_message.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
@@ -32,7 +33,7 @@ inline constexpr std::string_view valuation_date_order_text =
     "Choisissez une date de valorisation postérieure à la dernière valorisation enregistrée.";
 
 // The message of a failed mortgage action (load, save, creation, archive).
-[[nodiscard]] std::string_view mortgage_error_message(const application::ApplicationError& error);
+[[nodiscard]] std::string mortgage_error_message(const application::ApplicationError& error, DataLanguage language);
 
 // A count typed in a form: an optional leading "+", then decimal digits only, at most
 // `max`; surrounding blanks are ignored.

@@ -117,7 +117,8 @@ void NetWorthController::finish_mortgage_write(MainWindow& window, const std::op
     state.liability_write = false;
     show_busy(window);
     if (error) {
-        window.set_net_worth_status_text(text_of(mortgage_error_message(*error)));
+        window.set_net_worth_status_text(
+            text_of(mortgage_error_message(*error, data_language(window.get_language_index()))));
         return;
     }
     // A saved mortgage may have created, changed or ended its monthly payment.
@@ -158,7 +159,8 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
             const LoanEditorView loan{window};
             if (page.editor_liability_id() != text) return;
             if (!view) {
-                window.set_net_worth_status_text(text_of(mortgage_error_message(view.error())));
+                window.set_net_worth_status_text(
+                    text_of(mortgage_error_message(view.error(), data_language(window.get_language_index()))));
                 return;
             }
             const auto& liability = view->liability;
@@ -247,7 +249,9 @@ void NetWorthController::save_simple_mortgage() const {
     if (window == nullptr || state.liability_write || state.mortgage_loading) return;
     // The editor this save closed: a second click landing after its result saves nothing.
     if (window->get_net_worth_editor_mode() == 0) return;
-    const auto refuse = [&](const ApplicationError& error) { show_status(mortgage_error_message(error)); };
+    const auto refuse = [&](const ApplicationError& error) {
+        show_status(mortgage_error_message(error, data_language(window->get_language_index())));
+    };
     const ApplicationError invalid = domain::DomainError{domain::DomainError::Kind::InvalidMortgageDetails};
     const LoanEditorView loan{*window};
     const auto id = id_of(view(*window).editor_liability_id());
@@ -446,7 +450,7 @@ void NetWorthController::create_detailed_mortgage() const {
     const LoanEditorView loan{*window};
     const auto refuse = [&](const ApplicationError& error) {
         loan.set_terms_invalid(true);
-        show_status(mortgage_error_message(error));
+        show_status(mortgage_error_message(error, data_language(window->get_language_index())));
     };
     const LoanFormFields form = loan_form_fields(*window);
     auto terms = read_detailed_loan_form(form);

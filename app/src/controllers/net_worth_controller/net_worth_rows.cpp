@@ -133,13 +133,13 @@ std::optional<CalendarDate> loan_end(const application::mortgage_service::Mortga
 
 }  // namespace
 
-std::string_view reversal_error_text(const ApplicationError& error) {
-    if (const auto shared = shared_save_failure_text(error)) return *shared;
+std::string reversal_error_text(const ApplicationError& error, DataLanguage /*language*/) {
+    if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     if (const auto domain = domain_kind(error)) {
         switch (*domain) {
             case DomainKind::InvalidCurrency:
             case DomainKind::CurrencyMismatch: return "Devise incompatible.";
-            case DomainKind::NegativeFinancialAssetValue: return overdrawn_text;
+            case DomainKind::NegativeFinancialAssetValue: return std::string{overdrawn_text};
             default: break;
         }
     }
@@ -155,13 +155,14 @@ std::string_view reversal_error_text(const ApplicationError& error) {
     }
 }
 
-std::string_view load_error_text(const ApplicationError& error) {
-    return error.kind() == Kind::Domain ? inconsistent_text : load_failed_text;
+std::string load_error_text(const ApplicationError& error, DataLanguage /*language*/) {
+    return std::string{error.kind() == Kind::Domain ? inconsistent_text : load_failed_text};
 }
 
-std::string_view asset_valuation_error_text(const ApplicationError& error) {
-    if (const auto shared = shared_save_failure_text(error)) return *shared;
-    return domain_kind(error) == DomainKind::NegativeFinancialAssetValue ? overdrawn_text : add_valuation_failed_text;
+std::string asset_valuation_error_text(const ApplicationError& error, DataLanguage /*language*/) {
+    if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
+    return std::string{domain_kind(error) == DomainKind::NegativeFinancialAssetValue ? overdrawn_text
+                                                                                      : add_valuation_failed_text};
 }
 
 domain::AssetKind asset_kind_of_index(int index) noexcept {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "main_window.hpp"
+#include "controllers/error_message.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/application/financial_asset_service.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
@@ -58,11 +59,11 @@ inline constexpr std::string_view delete_liability_failed_text = "Impossible de 
 inline constexpr std::string_view mortgage_changed_text = "Ce crédit a changé. Rechargez-le avant d’enregistrer.";
 
 // The message of a failed reversal.
-[[nodiscard]] std::string_view reversal_error_text(const application::ApplicationError& error);
+[[nodiscard]] std::string reversal_error_text(const application::ApplicationError& error, DataLanguage language);
 // The message of a failed screen load.
-[[nodiscard]] std::string_view load_error_text(const application::ApplicationError& error);
+[[nodiscard]] std::string load_error_text(const application::ApplicationError& error, DataLanguage language);
 // The message of a failed valuation of an asset.
-[[nodiscard]] std::string_view asset_valuation_error_text(const application::ApplicationError& error);
+[[nodiscard]] std::string asset_valuation_error_text(const application::ApplicationError& error, DataLanguage language);
 
 // The asset form's kind choice: 0 real estate, 1 vehicle, 2 valuable, 3 other,
 // 4 financial asset; any other index is "other".

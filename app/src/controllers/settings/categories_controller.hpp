@@ -11,6 +11,7 @@
 
 #include "controllers/controller_context.hpp"
 #include "quillmoor/application/category_service.hpp"
+#include "controllers/error_message.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/storage/database.hpp"
@@ -58,9 +59,9 @@ inline constexpr std::string_view category_delete_failed_text = "Impossible de s
 // What a category change was, for the wording of its refusal.
 enum class CategoryChange : std::uint8_t { RenameMain, RenameOther, CreateSubcategory, CreateMain, Delete };
 
-// The line shown for a refused category change.
-[[nodiscard]] std::string_view category_change_error_text(CategoryChange change,
-                                                          const application::ApplicationError& error);
+// The line shown for a refused category change of the kind `change`.
+template <CategoryChange change>
+[[nodiscard]] std::string category_change_error_text(const application::ApplicationError& error, DataLanguage language);
 
 // The kind as the categories section words it.
 [[nodiscard]] std::string section_kind_label(domain::CategoryKind kind, int language);
@@ -80,7 +81,7 @@ struct ParentChoices {
                                            const std::vector<domain::Category>& loaded, int language);
 
 // The line shown for a rule that could not be added or deleted.
-[[nodiscard]] std::string_view rule_error_text(const application::ApplicationError& error);
+[[nodiscard]] std::string rule_error_text(const application::ApplicationError& error, DataLanguage language);
 
 // "Dépense · Maison › Loyer": the kind in the language (the rules' own words), then the
 // category named with its group among `categories` (a group's head by its name alone),
@@ -154,10 +155,10 @@ private:
 
     void apply_categories(MainWindow& window, const application::Result<std::vector<domain::Category>>& loaded) const;
     // Runs a category change on the runtime; on success `done` updates the window before
-    // every screen showing categories reloads, on failure the refusal is shown.
+    // every screen showing categories reloads, on failure `refusal_text` words the refusal.
     // `concerns` tells, when the result arrives, whether the editor or panel still shows the
     // item the change was asked for: only then is it closed, or the refusal shown in it.
-    void change_categories(categories_controller::CategoryChange change,
+    void change_categories(ErrorMessage* refusal_text,
                            std::function<application::Result<void>(const storage::Database&)> work,
                            std::function<void(MainWindow&)> done, bool categories_first,
                            std::function<bool(const MainWindow&)> concerns) const;

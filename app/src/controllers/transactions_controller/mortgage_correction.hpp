@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controllers/transactions_controller/page_state.hpp"
+#include "controllers/error_message.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/storage/mortgage_payment_repository.hpp"
@@ -38,7 +39,8 @@ struct MortgageSplit {
                                                                 const domain::Currency& currency);
 // The line for a refused correction or cancellation of a mortgage payment (French, for
 // the window to translate).
-[[nodiscard]] std::string mortgage_payment_error_text(const application::ApplicationError& error, int language);
+[[nodiscard]] std::string mortgage_payment_error_text(const application::ApplicationError& error,
+                                                      DataLanguage language);
 
 class MortgagePaymentCorrection : public PagePart {
 public:

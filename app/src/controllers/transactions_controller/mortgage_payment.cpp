@@ -29,7 +29,7 @@ std::optional<MortgageSplit> parse_mortgage_split(std::string_view principal, st
                          .total = std::move(*total)};
 }
 
-std::string mortgage_payment_error_text(const application::ApplicationError& error, int /*language*/) {
+std::string mortgage_payment_error_text(const application::ApplicationError& error, DataLanguage /*language*/) {
     if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     using Kind = application::ApplicationError::Kind;
     switch (error.kind()) {

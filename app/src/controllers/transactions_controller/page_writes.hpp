@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "controllers/transactions_controller/page_state.hpp"
+#include "controllers/error_message.hpp"
 #include "quillmoor/application/error.hpp"
 
 // What every part of the Transactions page shares: its refusal lines, the error line of
@@ -26,13 +27,13 @@ inline constexpr std::string_view operation_not_found_text = "Opération introuv
 
 // The line of the Transactions page for a refused save, deletion or cancellation:
 // a few refusals in the user's language, the others French for the window to translate.
-[[nodiscard]] std::string service_error_text(const application::ApplicationError& error, int language);
+[[nodiscard]] std::string service_error_text(const application::ApplicationError& error, DataLanguage language);
 
 inline constexpr std::string_view cancellation_reconciled_text =
     "Cette opération est protégée par un rapprochement confirmé. Son annulation est impossible.";
 
 // The line for a refused cancellation of a posted scheduled payment.
-[[nodiscard]] std::string cancellation_error_text(const application::ApplicationError& error, int language);
+[[nodiscard]] std::string cancellation_error_text(const application::ApplicationError& error, DataLanguage language);
 
 inline constexpr std::string_view select_account_text = "Sélectionnez un compte.";
 
@@ -61,7 +62,7 @@ public:
     // transaction it already removed: the second click of a double click landing after the
     // first one's result would only be refused over that success.
     void run_page_write(const QString& transaction_id, PageWrite work,
-                        std::string (*error_text)(const application::ApplicationError&, int), bool removes) const;
+                        ErrorMessage* error_text, bool removes) const;
 
     // Deletes a transaction or transfer of the list.
     void delete_transaction(const QString& transaction_id) const;

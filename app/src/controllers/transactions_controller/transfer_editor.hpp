@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controllers/transactions_controller/page_state.hpp"
+#include "controllers/error_message.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/asset.hpp"
@@ -45,9 +46,9 @@ struct TransferChoices {
                                                const std::vector<domain::Asset>& assets, int source_index);
 
 // The line for a refused transfer between accounts.
-[[nodiscard]] std::string transfer_error_text(const application::ApplicationError& error, int language);
+[[nodiscard]] std::string transfer_error_text(const application::ApplicationError& error, DataLanguage language);
 // The line for a refused transfer to or from a financial asset.
-[[nodiscard]] std::string_view asset_transfer_error_text(const application::ApplicationError& error);
+[[nodiscard]] std::string asset_transfer_error_text(const application::ApplicationError& error, DataLanguage language);
 
 class TransferEditor : public PagePart {
 public:

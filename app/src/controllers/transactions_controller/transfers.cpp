@@ -37,7 +37,7 @@ TransferChoices transfer_choices(const std::vector<domain::Account>& accounts, c
     return choices;
 }
 
-std::string transfer_error_text(const application::ApplicationError& error, int language) {
+std::string transfer_error_text(const application::ApplicationError& error, DataLanguage language) {
     if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     using Kind = application::ApplicationError::Kind;
     // A schedule's posting, and what a confirmed reconciliation vouches for, say why
@@ -49,8 +49,8 @@ std::string transfer_error_text(const application::ApplicationError& error, int 
     return std::string{transfer_failed_text};
 }
 
-std::string_view asset_transfer_error_text(const application::ApplicationError& error) {
-    if (const auto shared = shared_save_failure_text(error)) return *shared;
+std::string asset_transfer_error_text(const application::ApplicationError& error, DataLanguage /*language*/) {
+    if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     using Kind = application::ApplicationError::Kind;
     switch (error.kind()) {
     case Kind::Domain: {
@@ -61,7 +61,7 @@ std::string_view asset_transfer_error_text(const application::ApplicationError& 
         if (cause != nullptr && cause->kind() == domain::DomainError::Kind::NegativeFinancialAssetValue) {
             return "Retrait supérieur à la valeur disponible.";
         }
-        return asset_transfer_failed_text;
+        return std::string{asset_transfer_failed_text};
     }
     case Kind::AccountNotInHousehold:
     case Kind::AssetNotFound: return "Compte ou actif financier indisponible.";
@@ -70,7 +70,7 @@ std::string_view asset_transfer_error_text(const application::ApplicationError& 
     case Kind::FinancialAssetCorrectionAmbiguous: return "Une valorisation ultérieure rend l'annulation ambiguë.";
     case Kind::FinancialAssetOperationConflict: return "Opération déjà comptabilisée avec des données différentes.";
     case Kind::FinancialAssetValueUnknown: return "Aucune valorisation de référence n'est disponible à cette date.";
-    default: return asset_transfer_failed_text;
+    default: return std::string{asset_transfer_failed_text};
     }
 }
 
@@ -234,7 +234,7 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
     const auto day = format::parse_user_date(date.toStdString());
     if (!day) {
         return show_error(*window, service_error_text(application::ApplicationError::Kind::InvalidTransactionDate,
-                                                      window->get_language_index()));
+                                                      data_language(window->get_language_index())));
     }
     const bool planned = status == 1;
     std::optional<repository::PlannedProvenance> provenance;
@@ -283,7 +283,9 @@ void TransferEditor::apply_transfer_result(MainWindow& window,
                                                    const application::Result<domain::Transfer>& result,
                                                    std::uint64_t opening) const {
     part<PageWrites>().end_page_write(window);
-    if (!result) return show_error(window, transfer_error_text(result.error(), window.get_language_index()));
+    if (!result) {
+        return show_error(window, transfer_error_text(result.error(), data_language(window.get_language_index())));
+    }
     // The editor closes only while it still shows the opening this save came from.
     if (page_->editor_opening == opening) {
         window.set_editor_mode(0);
@@ -347,7 +349,10 @@ void TransferEditor::apply_asset_transfer_result(MainWindow& window, const appli
                                                          std::uint64_t opening) const {
     part<PageWrites>().end_page_write(window);
     // The key stays after a failure, so sending the same movement again cannot record it twice.
-    if (!outcome) return show_error(window, asset_transfer_error_text(outcome.error()));
+    if (!outcome) {
+        return show_error(window,
+                          asset_transfer_error_text(outcome.error(), data_language(window.get_language_index())));
+    }
     page_->asset_operation_key = domain::EntityId::generate();
     if (page_->editor_opening == opening) {
         window.set_editor_mode(0);

@@ -23,9 +23,7 @@ application::Result<void> outcome_of(application::Result<T> result) {
     return {};
 }
 
-}  // namespace
-
-std::string_view category_change_error_text(CategoryChange change, const application::ApplicationError& error) {
+std::string_view category_change_line(CategoryChange change, const application::ApplicationError& error) {
     if (const auto shared = shared_save_failure_text(error)) return *shared;
     using Kind = application::ApplicationError::Kind;
     const Kind kind = error.kind();
@@ -54,6 +52,23 @@ std::string_view category_change_error_text(CategoryChange change, const applica
     return category_update_failed_text;
 }
 
+}  // namespace
+
+template <CategoryChange change>
+std::string category_change_error_text(const application::ApplicationError& error, DataLanguage /*language*/) {
+    return std::string{category_change_line(change, error)};
+}
+template std::string category_change_error_text<CategoryChange::RenameMain>(const application::ApplicationError&,
+                                                                            DataLanguage);
+template std::string category_change_error_text<CategoryChange::RenameOther>(const application::ApplicationError&,
+                                                                             DataLanguage);
+template std::string category_change_error_text<CategoryChange::CreateSubcategory>(
+    const application::ApplicationError&, DataLanguage);
+template std::string category_change_error_text<CategoryChange::CreateMain>(const application::ApplicationError&,
+                                                                            DataLanguage);
+template std::string category_change_error_text<CategoryChange::Delete>(const application::ApplicationError&,
+                                                                        DataLanguage);
+
 }  // namespace categories_controller
 
 using namespace categories_controller;
@@ -64,21 +79,24 @@ void CategoriesController::refresh_after_category_change(MainWindow& window, boo
     if (!categories_first) load_categories();
 }
 
-void CategoriesController::change_categories(CategoryChange change,
+void CategoriesController::change_categories(ErrorMessage* refusal_text,
                                                std::function<application::Result<void>(const storage::Database&)> work,
                                                std::function<void(MainWindow&)> done, bool categories_first,
                                                std::function<bool(const MainWindow&)> concerns) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || !begin_write(*window)) return;
-    context_.runner->spawn([self = *this, change, work = std::move(work), done = std::move(done), categories_first,
-                            concerns = std::move(concerns)] {
+    context_.runner->spawn([self = *this, refusal_text, work = std::move(work), done = std::move(done),
+                            categories_first, concerns = std::move(concerns)] {
         application::Result<void> outcome = work(self.database_);
         self.context_.post(
-            [self, change, outcome = std::move(outcome), done, categories_first, concerns](MainWindow& window) {
+            [self, refusal_text, outcome = std::move(outcome), done, categories_first, concerns](MainWindow& window) {
                 window.set_categories_busy(false);
                 const bool shown = concerns(window);
                 if (!outcome) {
-                    if (shown) window.set_categories_status_text(text_of(category_change_error_text(change, outcome.error())));
+                    if (shown) {
+                        window.set_categories_status_text(
+                            text_of(refusal_text(outcome.error(), data_language(window.get_language_index()))));
+                    }
                     return;
                 }
                 if (shown) done(window);
@@ -118,7 +136,8 @@ void CategoriesController::save_category(const QString& name, int kind_index) co
         const bool main = found != state_->categories.end() && found->is_group_root();
         const application::category_service::CategoryUpdate update{*id, name.toStdString(), kind_of(kind_index)};
         change_categories(
-            main ? CategoryChange::RenameMain : CategoryChange::RenameOther,
+            main ? category_change_error_text<CategoryChange::RenameMain>
+                 : category_change_error_text<CategoryChange::RenameOther>,
             [update](const storage::Database& database) {
                 return outcome_of(application::category_service::update_category(database, update));
             },
@@ -148,7 +167,7 @@ void CategoriesController::save_category(const QString& name, int kind_index) co
     };
     // A subcategory takes its group's kind: the kind choice is not passed on.
     change_categories(
-        CategoryChange::CreateSubcategory,
+        category_change_error_text<CategoryChange::CreateSubcategory>,
         [name = name.toStdString(), group = *group](const storage::Database& database) {
             return outcome_of(application::category_service::create_subcategory(database, name, group));
         },
@@ -157,7 +176,7 @@ void CategoriesController::save_category(const QString& name, int kind_index) co
 
 void CategoriesController::add_category(const QString& name, int kind_index) const {
     change_categories(
-        CategoryChange::CreateMain,
+        category_change_error_text<CategoryChange::CreateMain>,
         [name = name.toStdString(), kind = kind_of(kind_index)](const storage::Database& database) {
             return outcome_of(application::category_service::add_category(database, name, kind));
         },
@@ -181,7 +200,7 @@ void CategoriesController::delete_category(const QString& category_id) const {
         return;
     }
     change_categories(
-        CategoryChange::Delete,
+        category_change_error_text<CategoryChange::Delete>,
         [id = *id](const storage::Database& database) {
             return application::category_service::delete_category(database, id);
         },

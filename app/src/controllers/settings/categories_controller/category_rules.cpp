@@ -13,18 +13,18 @@ namespace quillmoor::app::controllers {
 
 namespace categories_controller {
 
-std::string_view rule_error_text(const application::ApplicationError& error) {
-    if (const auto shared = shared_save_failure_text(error)) return *shared;
+std::string rule_error_text(const application::ApplicationError& error, DataLanguage /*language*/) {
+    if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     using Kind = application::ApplicationError::Kind;
     switch (error.kind()) {
     case Kind::Domain:
-        return error.domain_error() &&
-                       error.domain_error()->kind() == domain::DomainError::Kind::InvalidCategoryRulePattern
-                   ? rule_too_short_text
-                   : rule_not_saved_text;
-    case Kind::CategoryNotInHousehold: return category_missing_text;
-    case Kind::CategoryRuleConflict: return rule_conflict_text;
-    default: return rule_not_saved_text;
+        return std::string{error.domain_error() &&
+                                   error.domain_error()->kind() == domain::DomainError::Kind::InvalidCategoryRulePattern
+                               ? rule_too_short_text
+                               : rule_not_saved_text};
+    case Kind::CategoryNotInHousehold: return std::string{category_missing_text};
+    case Kind::CategoryRuleConflict: return std::string{rule_conflict_text};
+    default: return std::string{rule_not_saved_text};
     }
 }
 
@@ -148,7 +148,8 @@ void CategoriesController::apply_rule_changed(MainWindow& window, const applicat
     const bool gone = !added && !outcome &&
                       outcome.error().kind() == application::ApplicationError::Kind::CategoryRuleNotFound;
     if (!outcome && !gone) {
-        window.set_categories_status_text(text_of(rule_error_text(outcome.error())));
+        window.set_categories_status_text(
+            text_of(rule_error_text(outcome.error(), data_language(window.get_language_index()))));
         return;
     }
     if (added) {
