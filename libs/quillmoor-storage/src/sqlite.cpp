@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "quillmoor/domain/text.hpp"
@@ -82,12 +83,32 @@ DecodeResult<int> Row::index_of(std::string_view column) const {
     if (stmt == nullptr || !statement_->has_row_) {
         return std::unexpected(DecodeError{DecodeError::Kind::MissingColumn, std::string(column), "no current row"});
     }
-    const int count = sqlite3_column_count(stmt);
-    for (int i = 0; i < count; ++i) {
-        const char* name = sqlite3_column_name(stmt, i);
-        // The first byte settles most columns without measuring the name: every row
-        // read by name looks up each of its columns here.
-        if (name != nullptr && (column.empty() ? *name == '\0' : *name == column.front()) && column == name) return i;
+    std::vector<std::string>& names = statement_->column_names_;
+    std::vector<int>& first_of_name = statement_->first_of_name_;
+    if (names.empty()) {
+        const int count = sqlite3_column_count(stmt);
+        names.reserve(static_cast<std::size_t>(count));
+        first_of_name.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const char* name = sqlite3_column_name(stmt, i);
+            names.emplace_back(name != nullptr ? name : "");
+            const auto first = std::find(names.begin(), names.end() - 1, names.back());
+            first_of_name.push_back(static_cast<int>(first - names.begin()));
+        }
+        statement_->next_column_ = 0;
+    }
+    // From the column after the last one found, wrapping round: the first name compared
+    // is the one wanted when a row is read in its columns' order. A name two columns
+    // share gives the first of them, as a search from the start would.
+    const std::size_t count = names.size();
+    const std::size_t start = statement_->next_column_ < count ? statement_->next_column_ : 0;
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::size_t i = (start + n) % count;
+        if (names[i] == column) {
+            const int found = first_of_name[i];
+            statement_->next_column_ = static_cast<std::size_t>(found) + 1;
+            return found;
+        }
     }
     return std::unexpected(DecodeError{DecodeError::Kind::MissingColumn, std::string(column), {}});
 }
@@ -215,7 +236,10 @@ Statement::Statement(Statement&& other) noexcept
       sql_(std::move(other.sql_)),
       stmt_(std::exchange(other.stmt_, nullptr)),
       bind_error_(std::move(other.bind_error_)),
-      has_row_(std::exchange(other.has_row_, false)) {}
+      has_row_(std::exchange(other.has_row_, false)),
+      column_names_(std::move(other.column_names_)),
+      first_of_name_(std::move(other.first_of_name_)),
+      next_column_(other.next_column_) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
@@ -225,6 +249,9 @@ Statement& Statement::operator=(Statement&& other) noexcept {
         stmt_ = std::exchange(other.stmt_, nullptr);
         bind_error_ = std::move(other.bind_error_);
         has_row_ = std::exchange(other.has_row_, false);
+        column_names_ = std::move(other.column_names_);
+        first_of_name_ = std::move(other.first_of_name_);
+        next_column_ = other.next_column_;
     }
     return *this;
 }
@@ -291,6 +318,11 @@ SqlResult<bool> Statement::step() {
     if (bind_error_) return std::unexpected(*bind_error_);
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) {
+        // A run's first row: the statement may have been prepared again since the last.
+        if (!has_row_) {
+            column_names_.clear();
+            first_of_name_.clear();
+        }
         has_row_ = true;
         return true;
     }

@@ -71,6 +71,35 @@ TEST_F(RowTest, ColumnsAreReadByNameWithTheirStoredType) {
              });
 }
 
+// Names are looked up from where the last one was found: whatever order a row is read
+// in, a name is its column's, a name two columns share is the first's, and the next
+// run of a statement that was prepared again (its table changed) finds its new columns.
+TEST_F(RowTest, ColumnsAreFoundByNameInAnyOrderRunAfterRun) {
+    ASSERT_TRUE(db.connection().execute_script("CREATE TABLE t (id TEXT, amount INTEGER); "
+                                               "INSERT INTO t VALUES ('a', 1); CREATE TABLE u (id TEXT, note TEXT); "
+                                               "INSERT INTO u VALUES ('b', 'x');"));
+    auto statement = db.connection().prepare("SELECT t.*, u.* FROM t, u");
+    ASSERT_TRUE(statement) << statement.error().message;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_EQ(statement->step(), true);
+        const Row row = statement->row();
+        EXPECT_EQ(row.text("note"), "x");
+        EXPECT_EQ(row.text("id"), "a");
+        EXPECT_EQ(row.int64("amount"), 1);
+        EXPECT_EQ(row.text("note"), "x");
+        EXPECT_EQ(row.text("id"), "a");
+        EXPECT_EQ(row.text("id"), "a");
+        EXPECT_FALSE(row.has_column("missing"));
+        EXPECT_EQ(row.text("id"), "a");
+        EXPECT_EQ(row.has_column("added"), run == 1);
+        if (run == 1) EXPECT_EQ(row.text("added"), "new");
+        ASSERT_EQ(statement->step(), false);
+        statement->reset();
+        if (run == 0) ASSERT_TRUE(db.connection().execute_script("ALTER TABLE u ADD COLUMN added TEXT DEFAULT 'new'"));
+    }
+}
+
 TEST(UuidText, AcceptsEveryStandardFormInEitherCase) {
     const auto expected = parse_uuid_text("67e55044-10b1-426f-9247-bb680e5fe0c8");
     ASSERT_TRUE(expected);

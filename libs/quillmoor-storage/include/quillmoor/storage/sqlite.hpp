@@ -172,6 +172,14 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
     std::optional<SqlError> bind_error_;
     bool has_row_ = false;
+    // The result's column names, taken once per run at its first lookup by name: asking
+    // SQLite for them at every column of every row costs more than reading the values.
+    // A run's columns never change; a schema change re-prepares only at a run's start.
+    mutable std::vector<std::string> column_names_;
+    // For each column, the first column of the same name (the one a lookup returns).
+    mutable std::vector<int> first_of_name_;
+    // Where the next lookup starts: rows are mostly read column after column.
+    mutable std::size_t next_column_ = 0;
 };
 
 // One SQLite connection with the program's settings: foreign keys on, busy
