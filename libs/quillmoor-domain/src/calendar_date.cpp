@@ -47,9 +47,19 @@ std::optional<CalendarDate> CalendarDate::parse_iso(std::string_view text) noexc
 }
 
 std::string CalendarDate::to_iso() const {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", year(), month(), day());
-    return buf;
+    const int y = year();
+    if (y < 0 || y > 9999) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", y, month(), day());
+        return buf;
+    }
+    // Written digit by digit: every exported row and every stored date passes here.
+    const auto digit = [](unsigned value) { return static_cast<char>('0' + value % 10); };
+    const auto year_digits = static_cast<unsigned>(y);
+    const unsigned m = month();
+    const unsigned d = day();
+    return std::string{digit(year_digits / 1000), digit(year_digits / 100), digit(year_digits / 10), digit(year_digits),
+                       '-', digit(m / 10), digit(m), '-', digit(d / 10), digit(d)};
 }
 
 unsigned CalendarDate::day_of_year() const noexcept {

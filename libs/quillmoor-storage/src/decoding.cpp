@@ -69,9 +69,8 @@ std::optional<EntityId> parse_uuid_text(std::string_view text) noexcept {
     }
 }
 
-Result<EntityId> parse_entity_id(std::string text) {
-    const std::string owned = std::move(text);
-    if (auto id = parse_uuid_text(owned)) return *id;
+Result<EntityId> parse_entity_id(std::string_view text) {
+    if (auto id = parse_uuid_text(text)) return *id;
     return fail(ApplicationError::Kind::Repository);
 }
 
@@ -91,16 +90,15 @@ Result<std::optional<EntityId>> decode_optional_id_column(const Row& row, std::s
     return fail(ApplicationError::Kind::Repository);
 }
 
-Result<CalendarDate> parse_stored_date(std::string text) {
-    const std::string owned = std::move(text);
-    if (auto date = CalendarDate::parse_iso(owned)) return *date;
+Result<CalendarDate> parse_stored_date(std::string_view text) {
+    if (auto date = CalendarDate::parse_iso(text)) return *date;
     return fail(ApplicationError::Kind::Repository);
 }
 
 Result<CalendarDate> decode_date_column(const Row& row, std::string_view column) {
     auto text = row.text(column);
     if (!text) return fail(ApplicationError::Kind::Repository);
-    return parse_stored_date(std::move(*text));
+    return parse_stored_date(*text);
 }
 
 Result<std::optional<CalendarDate>> decode_optional_date_column(const Row& row, std::string_view column) {

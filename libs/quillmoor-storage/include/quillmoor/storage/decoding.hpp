@@ -30,10 +30,10 @@ using application::Result;
 // NULL gives none; text is parsed as in decode_id_column.
 [[nodiscard]] Result<std::optional<domain::EntityId>> decode_optional_id_column(const Row& row,
                                                                                 std::string_view column);
-[[nodiscard]] Result<domain::EntityId> parse_entity_id(std::string text);
+[[nodiscard]] Result<domain::EntityId> parse_entity_id(std::string_view text);
 
 // Strict "%Y-%m-%d": a real calendar day, nothing around it.
-[[nodiscard]] Result<domain::CalendarDate> parse_stored_date(std::string text);
+[[nodiscard]] Result<domain::CalendarDate> parse_stored_date(std::string_view text);
 [[nodiscard]] Result<domain::CalendarDate> decode_date_column(const Row& row, std::string_view column);
 [[nodiscard]] Result<std::optional<domain::CalendarDate>> decode_optional_date_column(const Row& row,
                                                                                       std::string_view column);
