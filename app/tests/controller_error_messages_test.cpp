@@ -87,7 +87,7 @@ std::vector<std::pair<std::string, controllers::ErrorMessage*>> every_error_mess
 }
 
 bool window_translates(const std::string& french) {
-    return translate_backend_message(french, 2).data() != french.data();
+    return translate_backend_message(french, UiLanguageSlot::English).data() != french.data();
 }
 
 TEST(ControllerErrorMessages, EveryRefusalGivesALineTheWindowShowsInItsLanguage) {

@@ -555,7 +555,7 @@ TEST_F(RecurringControllerTest, DeletingAMortgageRuleShowsTheNoticeInTheLanguage
     window().set_language_index(1);
     runner().run_until_idle();
     EXPECT_FALSE(window().get_rule_editor_mode());
-    EXPECT_EQ(status(), rc::mortgage_notice_texts[1]);
+    EXPECT_EQ(status(), rc::mortgage_notice_texts.en);
     EXPECT_EQ(rule_labels(), (std::vector<std::string>{"Prêt"}));
     EXPECT_FALSE(rule_row(0).active);
     EXPECT_EQ(rule_row(0).frequency.toStdString(), "Monthly");

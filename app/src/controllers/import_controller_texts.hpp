@@ -49,18 +49,16 @@ inline constexpr std::string_view unknown_file_name = "fichier.csv";
 [[nodiscard]] std::string import_remaining_errors_message(std::size_t count, int language);
 
 // The words of the preview's status column and its suggested categories.
-inline constexpr LanguageTable skipped_word{"Ignorée", "Skipped", "Omitida", "Ignorada", "Übersprungen"};
-inline constexpr LanguageTable valid_word{"Valide", "Valid", "Válida", "Válida", "Gültig"};
-inline constexpr LanguageTable review_word{"Attention", "Review", "Revisar", "Atenção", "Prüfen"};
-inline constexpr LanguageTable suggested_word{"suggérée", "suggested", "sugerida", "sugerida", "vorgeschlagen"};
-inline constexpr LanguageTable unnamed_account_word{"le compte choisi", "the selected account",
-                                                    "la cuenta seleccionada", "a conta selecionada",
-                                                    "das gewählte Konto"};
-
-// A language index as the tables of pieces take it: anything out of range is French.
-[[nodiscard]] constexpr std::size_t language_slot(int language) noexcept {
-    return static_cast<std::size_t>(data_language(language));
-}
+inline constexpr LanguageTable skipped_word{.fr = "Ignorée", .en = "Skipped", .es = "Omitida", .pt = "Ignorada",
+                                            .de = "Übersprungen"};
+inline constexpr LanguageTable valid_word{.fr = "Valide", .en = "Valid", .es = "Válida", .pt = "Válida", .de = "Gültig"};
+inline constexpr LanguageTable review_word{.fr = "Attention", .en = "Review", .es = "Revisar", .pt = "Atenção",
+                                           .de = "Prüfen"};
+inline constexpr LanguageTable suggested_word{.fr = "suggérée", .en = "suggested", .es = "sugerida", .pt = "sugerida",
+                                              .de = "vorgeschlagen"};
+inline constexpr LanguageTable unnamed_account_word{.fr = "le compte choisi", .en = "the selected account",
+                                                    .es = "la cuenta seleccionada", .pt = "a conta selecionada",
+                                                    .de = "das gewählte Konto"};
 
 // The posted-payments message in the language, composed here because it is followed by
 // the error count in one line.

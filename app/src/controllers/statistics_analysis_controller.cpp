@@ -29,24 +29,26 @@ QString month_year(domain::CalendarDate date) {
 }  // namespace
 
 QString unavailable_text(int language) {
-    return text_of(pick_language({"Données indisponibles.", "Data unavailable.", "Datos no disponibles.",
-                                  "Dados indisponíveis.", "Daten nicht verfügbar."},
+    return text_of(pick_language({.fr = "Données indisponibles.", .en = "Data unavailable.",
+                                  .es = "Datos no disponibles.", .pt = "Dados indisponíveis.",
+                                  .de = "Daten nicht verfügbar."},
                                  data_language(language)));
 }
 QString no_history_text(int language) {
-    return text_of(pick_language({"Historique indisponible.", "History unavailable.", "Historial no disponible.",
-                                  "Histórico indisponível.", "Verlauf nicht verfügbar."},
+    return text_of(pick_language({.fr = "Historique indisponible.", .en = "History unavailable.",
+                                  .es = "Historial no disponible.", .pt = "Histórico indisponível.",
+                                  .de = "Verlauf nicht verfügbar."},
                                  data_language(language)));
 }
 QString no_account_text(int language) {
-    return text_of(pick_language({"Aucun compte dans cette devise.", "No account in this currency.",
-                                  "No hay cuentas en esta divisa.", "Nenhuma conta nesta moeda.",
-                                  "Kein Konto in dieser Währung."},
+    return text_of(pick_language({.fr = "Aucun compte dans cette devise.", .en = "No account in this currency.",
+                                  .es = "No hay cuentas en esta divisa.", .pt = "Nenhuma conta nesta moeda.",
+                                  .de = "Kein Konto in dieser Währung."},
                                  data_language(language)));
 }
 QString all_accounts_text(int language) {
-    return text_of(pick_language({"Tous les comptes", "All accounts", "Todas las cuentas", "Todas as contas",
-                                  "Alle Konten"},
+    return text_of(pick_language({.fr = "Tous les comptes", .en = "All accounts", .es = "Todas las cuentas",
+                                  .pt = "Todas as contas", .de = "Alle Konten"},
                                  data_language(language)));
 }
 

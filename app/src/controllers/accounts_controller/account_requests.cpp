@@ -25,17 +25,16 @@ int currency_choice_index(std::string_view code) {
 }
 
 QString account_type_label(domain::AccountType type, int language_index) {
-    // Columns: fr, en, es, pt, de (the window's language order).
-    static constexpr std::array<std::array<std::string_view, 5>, 5> labels{{
-        {"Courant", "Checking", "Corriente", "À ordem", "Girokonto"},
-        {"Épargne", "Savings", "Ahorro", "Poupança", "Sparkonto"},
-        {"Espèces", "Cash", "Efectivo", "Numerário", "Bargeld"},
-        {"Carte de crédit", "Credit card", "Tarjeta de crédito", "Cartão de crédito", "Kreditkarte"},
-        {"Investissement", "Investment", "Inversión", "Investimento", "Anlagekonto"},
+    static constexpr std::array<LanguageTable, 5> labels{{
+        {.fr = "Courant", .en = "Checking", .es = "Corriente", .pt = "À ordem", .de = "Girokonto"},
+        {.fr = "Épargne", .en = "Savings", .es = "Ahorro", .pt = "Poupança", .de = "Sparkonto"},
+        {.fr = "Espèces", .en = "Cash", .es = "Efectivo", .pt = "Numerário", .de = "Bargeld"},
+        {.fr = "Carte de crédit", .en = "Credit card", .es = "Tarjeta de crédito", .pt = "Cartão de crédito",
+         .de = "Kreditkarte"},
+        {.fr = "Investissement", .en = "Investment", .es = "Inversión", .pt = "Investimento", .de = "Anlagekonto"},
     }};
-    const int column = language_index >= 0 && language_index < 5 ? language_index : 0;
-    return text_of(labels[static_cast<std::size_t>(static_cast<domain::AccountType::Value>(type))]
-                         [static_cast<std::size_t>(column)]);
+    return text_of(pick_language(labels[static_cast<std::size_t>(static_cast<domain::AccountType::Value>(type))],
+                                 data_language(language_index)));
 }
 
 std::string owner_names_text(const domain::Account& account, const std::vector<domain::Person>& persons) {

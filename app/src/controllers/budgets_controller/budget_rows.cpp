@@ -16,13 +16,15 @@ namespace quillmoor::app::controllers::budgets_controller {
 
 namespace {
 
-constexpr LanguageTable legacy_suffix{"Ancien budget de sous-catégorie", "Legacy subcategory budget",
-                                      "Presupuesto antiguo de subcategoría", "Orçamento antigo de subcategoria",
-                                      "Altes Unterkategoriebudget"};
-constexpr LanguageTable placeholder{"Choisir une catégorie", "Choose a category", "Elegir una categoría",
-                                    "Escolher uma categoria", "Kategorie auswählen"};
-constexpr LanguageTable copied_to{"Budget dupliqué vers ", "Budget copied to ", "Presupuesto duplicado en ",
-                                  "Orçamento duplicado para ", "Budget kopiert nach "};
+constexpr LanguageTable legacy_suffix{.fr = "Ancien budget de sous-catégorie", .en = "Legacy subcategory budget",
+                                      .es = "Presupuesto antiguo de subcategoría",
+                                      .pt = "Orçamento antigo de subcategoria", .de = "Altes Unterkategoriebudget"};
+constexpr LanguageTable placeholder{.fr = "Choisir une catégorie", .en = "Choose a category",
+                                    .es = "Elegir una categoría", .pt = "Escolher uma categoria",
+                                    .de = "Kategorie auswählen"};
+constexpr LanguageTable copied_to{.fr = "Budget dupliqué vers ", .en = "Budget copied to ",
+                                  .es = "Presupuesto duplicado en ", .pt = "Orçamento duplicado para ",
+                                  .de = "Budget kopiert nach "};
 
 int language_number(DataLanguage language) { return static_cast<int>(language); }
 

@@ -20,29 +20,38 @@ using domain::int128;
 
 namespace {
 
-constexpr LanguageTable exceeded_text{"Dépassé", "Exceeded", "Superado", "Excedido", "Überschritten"};
-constexpr LanguageTable near_limit_text{"Proche de la limite", "Near limit", "Cerca del límite", "Perto do limite",
-                                        "Nahe am Limit"};
-constexpr LanguageTable monthly_budget_text{"Budget mensuel", "Monthly budget", "Presupuesto mensual",
-                                            "Orçamento mensal", "Monatsbudget"};
-constexpr LanguageTable category_text{"Catégorie", "Category", "Categoría", "Categoria", "Kategorie"};
-constexpr LanguageTable transfer_text{"Virement", "Transfer", "Transferencia", "Transferência", "Überweisung"};
-constexpr LanguageTable planned_text{"Prévue", "Planned", "Prevista", "Prevista", "Geplant"};
-constexpr LanguageTable posted_text{"Comptabilisée", "Posted", "Contabilizada", "Contabilizada", "Gebucht"};
-constexpr LanguageTable unknown_account_text{"Compte inconnu", "Unknown account", "Cuenta desconocida",
-                                             "Conta desconhecida", "Unbekanntes Konto"};
-constexpr LanguageTable other_categories_text{"Autres catégories", "Other categories", "Otras categorías",
-                                              "Outras categorias", "Weitere Kategorien"};
-constexpr LanguageTable no_balance_text{"Aucun solde à répartir.", "No balance to distribute.",
-                                        "No hay saldo que distribuir.", "Não há saldo a distribuir.",
-                                        "Kein Saldo zur Aufteilung vorhanden."};
+constexpr LanguageTable exceeded_text{.fr = "Dépassé", .en = "Exceeded", .es = "Superado", .pt = "Excedido",
+                                      .de = "Überschritten"};
+constexpr LanguageTable near_limit_text{.fr = "Proche de la limite", .en = "Near limit", .es = "Cerca del límite",
+                                        .pt = "Perto do limite", .de = "Nahe am Limit"};
+constexpr LanguageTable monthly_budget_text{.fr = "Budget mensuel", .en = "Monthly budget", .es = "Presupuesto mensual",
+                                            .pt = "Orçamento mensal", .de = "Monatsbudget"};
+constexpr LanguageTable category_text{.fr = "Catégorie", .en = "Category", .es = "Categoría", .pt = "Categoria",
+                                      .de = "Kategorie"};
+constexpr LanguageTable transfer_text{.fr = "Virement", .en = "Transfer", .es = "Transferencia", .pt = "Transferência",
+                                      .de = "Überweisung"};
+constexpr LanguageTable planned_text{.fr = "Prévue", .en = "Planned", .es = "Prevista", .pt = "Prevista",
+                                     .de = "Geplant"};
+constexpr LanguageTable posted_text{.fr = "Comptabilisée", .en = "Posted", .es = "Contabilizada", .pt = "Contabilizada",
+                                    .de = "Gebucht"};
+constexpr LanguageTable unknown_account_text{.fr = "Compte inconnu", .en = "Unknown account",
+                                             .es = "Cuenta desconocida", .pt = "Conta desconhecida",
+                                             .de = "Unbekanntes Konto"};
+constexpr LanguageTable other_categories_text{.fr = "Autres catégories", .en = "Other categories",
+                                              .es = "Otras categorías", .pt = "Outras categorias",
+                                              .de = "Weitere Kategorien"};
+constexpr LanguageTable no_balance_text{.fr = "Aucun solde à répartir.", .en = "No balance to distribute.",
+                                        .es = "No hay saldo que distribuir.", .pt = "Não há saldo a distribuir.",
+                                        .de = "Kein Saldo zur Aufteilung vorhanden."};
 constexpr LanguageTable absolute_balances_text{
-    "Répartition calculée sur la valeur absolue des soldes.", "Distribution uses absolute balances.",
-    "La distribución utiliza los saldos absolutos.", "A distribuição usa os saldos absolutos.",
-    "Die Verteilung basiert auf den absoluten Kontosalden."};
-constexpr LanguageTable other_currencies_text{"uniquement ; autres devises exclues.", "only; other currencies excluded.",
-                                              "solamente; se excluyen otras monedas.",
-                                              "apenas; outras moedas excluídas.", "nur; andere Währungen ausgeschlossen."};
+    .fr = "Répartition calculée sur la valeur absolue des soldes.", .en = "Distribution uses absolute balances.",
+    .es = "La distribución utiliza los saldos absolutos.", .pt = "A distribuição usa os saldos absolutos.",
+    .de = "Die Verteilung basiert auf den absoluten Kontosalden."};
+constexpr LanguageTable other_currencies_text{.fr = "uniquement ; autres devises exclues.",
+                                              .en = "only; other currencies excluded.",
+                                              .es = "solamente; se excluyen otras monedas.",
+                                              .pt = "apenas; outras moedas excluídas.",
+                                              .de = "nur; andere Währungen ausgeschlossen."};
 // The remainder slice of the 31-day analysis, named in French by the service.
 constexpr std::string_view other_categories_name = "Autres catégories";
 const QString no_figure = QStringLiteral("—");

@@ -26,14 +26,13 @@ using domain::int128;
 using domain::Money;
 using Kind = ApplicationError::Kind;
 using DomainKind = domain::DomainError::Kind;
-using Labels = std::array<std::string_view, 5>;
 
 namespace {
 
 constexpr std::string_view dash = "—";
 
-std::string_view pick(const Labels& labels, int language) noexcept {
-    return labels[language >= 0 && language < 5 ? static_cast<std::size_t>(language) : 0];
+std::string_view pick(const LanguageTable& labels, int language) noexcept {
+    return pick_language(labels, data_language(language));
 }
 
 QString money_text(int128 amount, const domain::Currency& currency) {
@@ -68,44 +67,59 @@ QString rate_text(std::int64_t bps) {
 }
 
 std::string_view month_label(unsigned month, int language) {
-    static constexpr std::array<Labels, 12> months{{
-        {"janv.", "Jan", "ene.", "jan.", "Jan."},  {"févr.", "Feb", "feb.", "fev.", "Feb."},
-        {"mars", "Mar", "mar.", "mar.", "März"},   {"avr.", "Apr", "abr.", "abr.", "Apr."},
-        {"mai", "May", "may.", "mai.", "Mai"},     {"juin", "Jun", "jun.", "jun.", "Juni"},
-        {"juil.", "Jul", "jul.", "jul.", "Juli"},  {"août", "Aug", "ago.", "ago.", "Aug."},
-        {"sept.", "Sep", "sep.", "set.", "Sep."},  {"oct.", "Oct", "oct.", "out.", "Okt."},
-        {"nov.", "Nov", "nov.", "nov.", "Nov."},   {"déc.", "Dec", "dic.", "dez.", "Dez."},
+    static constexpr std::array<LanguageTable, 12> months{{
+        {.fr = "janv.", .en = "Jan", .es = "ene.", .pt = "jan.", .de = "Jan."},  {.fr = "févr.", .en = "Feb",
+                                                                                  .es = "feb.", .pt = "fev.",
+                                                                                  .de = "Feb."},
+        {.fr = "mars", .en = "Mar", .es = "mar.", .pt = "mar.", .de = "März"},   {.fr = "avr.", .en = "Apr",
+                                                                                  .es = "abr.", .pt = "abr.",
+                                                                                  .de = "Apr."},
+        {.fr = "mai", .en = "May", .es = "may.", .pt = "mai.", .de = "Mai"},     {.fr = "juin", .en = "Jun",
+                                                                                  .es = "jun.", .pt = "jun.",
+                                                                                  .de = "Juni"},
+        {.fr = "juil.", .en = "Jul", .es = "jul.", .pt = "jul.", .de = "Juli"},  {.fr = "août", .en = "Aug",
+                                                                                  .es = "ago.", .pt = "ago.",
+                                                                                  .de = "Aug."},
+        {.fr = "sept.", .en = "Sep", .es = "sep.", .pt = "set.", .de = "Sep."},  {.fr = "oct.", .en = "Oct",
+                                                                                  .es = "oct.", .pt = "out.",
+                                                                                  .de = "Okt."},
+        {.fr = "nov.", .en = "Nov", .es = "nov.", .pt = "nov.", .de = "Nov."},   {.fr = "déc.", .en = "Dec",
+                                                                                  .es = "dic.", .pt = "dez.",
+                                                                                  .de = "Dez."},
     }};
     return pick(months[(month + 11) % 12], language);
 }
 
 std::string_view composition_label(std::string_view french, int language) {
-    static constexpr std::array<Labels, 4> groups{{
-        {"Comptes", "Accounts", "Cuentas", "Contas", "Konten"},
-        {"Immobilier", "Real estate", "Inmuebles", "Imóveis", "Immobilien"},
-        {"Véhicules", "Vehicles", "Vehículos", "Veículos", "Fahrzeuge"},
-        {"Autres actifs", "Other assets", "Otros activos", "Outros ativos", "Sonstige Vermögenswerte"},
+    static constexpr std::array<LanguageTable, 4> groups{{
+        {.fr = "Comptes", .en = "Accounts", .es = "Cuentas", .pt = "Contas", .de = "Konten"},
+        {.fr = "Immobilier", .en = "Real estate", .es = "Inmuebles", .pt = "Imóveis", .de = "Immobilien"},
+        {.fr = "Véhicules", .en = "Vehicles", .es = "Vehículos", .pt = "Veículos", .de = "Fahrzeuge"},
+        {.fr = "Autres actifs", .en = "Other assets", .es = "Otros activos", .pt = "Outros ativos",
+         .de = "Sonstige Vermögenswerte"},
     }};
     for (const auto& group : groups) {
-        if (group[0] == french) return pick(group, language);
+        if (group.fr == french) return pick(group, language);
     }
     return french;
 }
 
 QString composition_note(const application::NetWorthComposition& composition, int language) {
-    static constexpr Labels negative{"Soldes négatifs exclus du brut ; inclus dans le net.",
-                                     "Negative balances excluded from gross, included in net.",
-                                     "Saldos negativos excluidos del bruto e incluidos en el neto.",
-                                     "Saldos negativos excluídos do bruto e incluídos no líquido.",
-                                     "Negative Salden sind im Bruttovermögen ausgeschlossen, im Nettovermögen enthalten."};
-    static constexpr Labels nothing{"Aucune valeur positive à répartir.", "No positive value to distribute.",
-                                    "No hay valor positivo que distribuir.", "Não há valor positivo a distribuir.",
-                                    "Kein positiver Wert für die Aufteilung vorhanden."};
-    static constexpr Labels otherwise{"Passifs exclus de la répartition brute.",
-                                      "Liabilities excluded from gross distribution.",
-                                      "Pasivos excluidos de la distribución bruta.",
-                                      "Passivos excluídos da distribuição bruta.",
-                                      "Verbindlichkeiten sind von der Bruttoaufteilung ausgeschlossen."};
+    static constexpr LanguageTable negative{.fr = "Soldes négatifs exclus du brut ; inclus dans le net.",
+                                            .en = "Negative balances excluded from gross, included in net.",
+                                            .es = "Saldos negativos excluidos del bruto e incluidos en el neto.",
+                                            .pt = "Saldos negativos excluídos do bruto e incluídos no líquido.",
+                                            .de = "Negative Salden sind im Bruttovermögen ausgeschlossen, im Nettovermögen enthalten."};
+    static constexpr LanguageTable nothing{.fr = "Aucune valeur positive à répartir.",
+                                           .en = "No positive value to distribute.",
+                                           .es = "No hay valor positivo que distribuir.",
+                                           .pt = "Não há valor positivo a distribuir.",
+                                           .de = "Kein positiver Wert für die Aufteilung vorhanden."};
+    static constexpr LanguageTable otherwise{.fr = "Passifs exclus de la répartition brute.",
+                                      .en = "Liabilities excluded from gross distribution.",
+                                      .es = "Pasivos excluidos de la distribución bruta.",
+                                      .pt = "Passivos excluídos da distribuição bruta.",
+                                      .de = "Verbindlichkeiten sind von der Bruttoaufteilung ausgeschlossen."};
     if (composition.gross_accounts_differ) return text_of(pick(negative, language));
     if (composition.groups.empty()) return text_of(pick(nothing, language));
     return text_of(pick(otherwise, language));
@@ -114,11 +128,11 @@ QString composition_note(const application::NetWorthComposition& composition, in
 }  // namespace
 
 QString unreadable_asset_note(std::string_view name, int language) {
-    static constexpr Labels note{"Historique de « %1 » incohérent : non compté.",
-                                 "History of “%1” inconsistent: not counted.",
-                                 "Historial de «%1» incoherente: no contabilizado.",
-                                 "Histórico de «%1» incoerente: não contabilizado.",
-                                 "Verlauf von „%1“ widersprüchlich: nicht gezählt."};
+    static constexpr LanguageTable note{.fr = "Historique de « %1 » incohérent : non compté.",
+                                 .en = "History of “%1” inconsistent: not counted.",
+                                 .es = "Historial de «%1» incoherente: no contabilizado.",
+                                 .pt = "Histórico de «%1» incoerente: não contabilizado.",
+                                 .de = "Verlauf von „%1“ widersprüchlich: nicht gezählt."};
     return text_of(pick(note, language)).arg(QString::fromStdString(std::string{name}));
 }
 
@@ -187,58 +201,65 @@ domain::LiabilityKind liability_kind_of_index(int index) noexcept {
 std::string_view asset_kind_label(domain::AssetKind kind, int language) noexcept {
     switch (kind) {
         case domain::AssetKind::FinancialAsset:
-            return pick({"Actif financier", "Financial asset", "Activo financiero", "Ativo financeiro", "Finanzanlage"},
+            return pick({.fr = "Actif financier", .en = "Financial asset", .es = "Activo financiero",
+                         .pt = "Ativo financeiro", .de = "Finanzanlage"},
                         language);
         case domain::AssetKind::RealEstate:
-            return pick({"Immobilier", "Real estate", "Inmuebles", "Imóveis", "Immobilie"}, language);
+            return pick({.fr = "Immobilier", .en = "Real estate", .es = "Inmuebles", .pt = "Imóveis", .de = "Immobilie"}, language);
         case domain::AssetKind::Vehicle:
-            return pick({"Véhicule", "Vehicle", "Vehículo", "Veículo", "Fahrzeug"}, language);
+            return pick({.fr = "Véhicule", .en = "Vehicle", .es = "Vehículo", .pt = "Veículo", .de = "Fahrzeug"}, language);
         case domain::AssetKind::Valuable:
-            return pick({"Bien précieux", "Valuable item", "Objeto de valor", "Bem de valor", "Wertgegenstand"},
+            return pick({.fr = "Bien précieux", .en = "Valuable item", .es = "Objeto de valor", .pt = "Bem de valor",
+                         .de = "Wertgegenstand"},
                         language);
         case domain::AssetKind::Other: break;
     }
-    return pick({"Autre", "Other", "Otro", "Outro", "Sonstiges"}, language);
+    return pick({.fr = "Autre", .en = "Other", .es = "Otro", .pt = "Outro", .de = "Sonstiges"}, language);
 }
 
 std::string_view liability_kind_label(domain::LiabilityKind kind, int language) noexcept {
     switch (kind) {
         case domain::LiabilityKind::Mortgage:
-            return pick({"Crédit immobilier", "Mortgage", "Hipoteca", "Crédito à habitação", "Immobilienkredit"},
+            return pick({.fr = "Crédit immobilier", .en = "Mortgage", .es = "Hipoteca", .pt = "Crédito à habitação",
+                         .de = "Immobilienkredit"},
                         language);
         case domain::LiabilityKind::CarLoan:
-            return pick({"Crédit auto", "Car loan", "Préstamo de coche", "Crédito automóvel", "Autokredit"}, language);
+            return pick({.fr = "Crédit auto", .en = "Car loan", .es = "Préstamo de coche", .pt = "Crédito automóvel",
+                         .de = "Autokredit"}, language);
         case domain::LiabilityKind::PersonalLoan:
-            return pick({"Prêt personnel", "Personal loan", "Préstamo personal", "Empréstimo pessoal", "Privatkredit"},
+            return pick({.fr = "Prêt personnel", .en = "Personal loan", .es = "Préstamo personal",
+                         .pt = "Empréstimo pessoal", .de = "Privatkredit"},
                         language);
         case domain::LiabilityKind::OtherDebt: break;
     }
-    return pick({"Autre dette", "Other debt", "Otra deuda", "Outra dívida", "Sonstige Schuld"}, language);
+    return pick({.fr = "Autre dette", .en = "Other debt", .es = "Otra deuda", .pt = "Outra dívida",
+                 .de = "Sonstige Schuld"}, language);
 }
 
 std::string_view payment_status_label(application::mortgage_service::PaymentStatus status, int language) noexcept {
     using Status = application::mortgage_service::PaymentStatus;
     switch (status) {
-        case Status::None: return pick({"Non créée", "Not created", "No creada", "Não criada", "Nicht erstellt"}, language);
-        case Status::Active: return pick({"Active", "Active", "Activa", "Ativa", "Aktiv"}, language);
+        case Status::None: return pick({.fr = "Non créée", .en = "Not created", .es = "No creada", .pt = "Não criada",
+                                        .de = "Nicht erstellt"}, language);
+        case Status::Active: return pick({.fr = "Active", .en = "Active", .es = "Activa", .pt = "Ativa", .de = "Aktiv"}, language);
         case Status::Finished: break;
     }
-    return pick({"Terminée", "Ended", "Finalizada", "Terminada", "Beendet"}, language);
+    return pick({.fr = "Terminée", .en = "Ended", .es = "Finalizada", .pt = "Terminada", .de = "Beendet"}, language);
 }
 
 std::string_view movement_kind_label(const domain::FinancialAssetMovement& movement, int language) noexcept {
     if (movement.correction_of()) {
-        return pick({"Annulation", "Reversal", "Anulación", "Anulação", "Stornierung"}, language);
+        return pick({.fr = "Annulation", .en = "Reversal", .es = "Anulación", .pt = "Anulação", .de = "Stornierung"}, language);
     }
     if (movement.amount().amount_minor > 0) {
-        return pick({"Versement", "Deposit", "Ingreso", "Depósito", "Einzahlung"}, language);
+        return pick({.fr = "Versement", .en = "Deposit", .es = "Ingreso", .pt = "Depósito", .de = "Einzahlung"}, language);
     }
-    return pick({"Retrait", "Withdrawal", "Retirada", "Levantamento", "Auszahlung"}, language);
+    return pick({.fr = "Retrait", .en = "Withdrawal", .es = "Retirada", .pt = "Levantamento", .de = "Auszahlung"}, language);
 }
 
 std::string_view no_linked_asset_label(int language) noexcept {
-    return pick({"Aucun actif lié", "No linked asset", "Ningún activo vinculado", "Nenhum ativo associado",
-                 "Kein verknüpfter Vermögenswert"},
+    return pick({.fr = "Aucun actif lié", .en = "No linked asset", .es = "Ningún activo vinculado",
+                 .pt = "Nenhum ativo associado", .de = "Kein verknüpfter Vermögenswert"},
                 language);
 }
 
@@ -492,7 +513,8 @@ std::vector<CompositionData> loan_rows(std::span<const domain::Liability> liabil
         const auto* schedule = found == mortgages.schedules.end() ? nullptr : &found->second;
         const bool paid_off = candidate.valuation->outstanding().amount_minor == 0;
         const QString state = paid_off
-                                  ? text_of(pick({"Soldé", "Paid off", "Liquidado", "Liquidado", "Abbezahlt"}, language))
+                                  ? text_of(pick({.fr = "Soldé", .en = "Paid off", .es = "Liquidado", .pt = "Liquidado",
+                                                  .de = "Abbezahlt"}, language))
                                   : text_of(payment_status_label(candidate.mortgage->status, language));
         const auto end = loan_end(candidate.mortgage, schedule);
         const QString end_text =

@@ -27,8 +27,8 @@ std::vector<domain::Category> kept_in_order(const std::vector<domain::Category>&
 }  // namespace
 
 std::string no_category_label(int language) {
-    static constexpr std::array<std::string_view, 5> words{"Aucune catégorie", "No category", "Ninguna categoría",
-                                                           "Nenhuma categoria", "Keine Kategorie"};
+    static constexpr LanguageTable words{.fr = "Aucune catégorie", .en = "No category", .es = "Ninguna categoría",
+                                                           .pt = "Nenhuma categoria", .de = "Keine Kategorie"};
     return std::string{pick_language(words, data_language(language))};
 }
 

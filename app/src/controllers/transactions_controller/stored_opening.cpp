@@ -15,12 +15,12 @@ namespace quillmoor::app::controllers {
 namespace transactions_controller {
 
 std::string opening_failed_text(int language) {
-    constexpr std::array<std::string_view, 5> words{
-        "Impossible de charger cette opération. Ouvrez-la de nouveau pour réessayer.",
-        "This transaction could not be loaded. Open it again to retry.",
-        "No se pudo cargar esta operación. Ábrala de nuevo para reintentarlo.",
-        "Não foi possível carregar esta operação. Abra-a de novo para tentar outra vez.",
-        "Diese Buchung konnte nicht geladen werden. Öffnen Sie sie erneut, um es nochmals zu versuchen."};
+    constexpr LanguageTable words{
+        .fr = "Impossible de charger cette opération. Ouvrez-la de nouveau pour réessayer.",
+        .en = "This transaction could not be loaded. Open it again to retry.",
+        .es = "No se pudo cargar esta operación. Ábrala de nuevo para reintentarlo.",
+        .pt = "Não foi possível carregar esta operação. Abra-a de novo para tentar outra vez.",
+        .de = "Diese Buchung konnte nicht geladen werden. Öffnen Sie sie erneut, um es nochmals zu versuchen."};
     return std::string{pick_language(words, data_language(language))};
 }
 

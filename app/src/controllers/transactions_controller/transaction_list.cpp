@@ -20,9 +20,8 @@ namespace transactions_controller {
 namespace {
 
 namespace display = application::category_display;
-using Words = std::array<std::string_view, 5>;  // fr, en, es, pt, de
 
-std::string pick(const Words& words, int language) {
+std::string pick(const LanguageTable& words, int language) {
     return std::string{pick_language(words, data_language(language))};
 }
 
@@ -57,16 +56,17 @@ std::vector<QString> account_names(const std::vector<domain::Account>& accounts,
 }  // namespace
 
 std::string all_accounts_label(int language) {
-    return pick({"Tous les comptes", "All accounts", "Todas las cuentas", "Todas as contas", "Alle Konten"}, language);
+    return pick({.fr = "Tous les comptes", .en = "All accounts", .es = "Todas las cuentas", .pt = "Todas as contas",
+                 .de = "Alle Konten"}, language);
 }
 std::string all_categories_label(int language) {
-    return pick({"Toutes les catégories", "All categories", "Todas las categorías", "Todas as categorias",
-                 "Alle Kategorien"},
+    return pick({.fr = "Toutes les catégories", .en = "All categories", .es = "Todas las categorías",
+                 .pt = "Todas as categorias", .de = "Alle Kategorien"},
                 language);
 }
 std::string all_subcategories_label(int language) {
-    return pick({"Toutes les sous-catégories", "All subcategories", "Todas las subcategorías",
-                 "Todas as subcategorias", "Alle Unterkategorien"},
+    return pick({.fr = "Toutes les sous-catégories", .en = "All subcategories", .es = "Todas las subcategorías",
+                 .pt = "Todas as subcategorias", .de = "Alle Unterkategorien"},
                 language);
 }
 

@@ -20,8 +20,8 @@ using domain::Category;
 
 std::string section_kind_label(domain::CategoryKind kind, int language) {
     // fr, en, es, pt, de.
-    constexpr std::array<std::string_view, 5> income{"Revenu", "Income", "Ingreso", "Rendimento", "Einnahme"};
-    constexpr std::array<std::string_view, 5> expense{"Dépense", "Expense", "Gasto", "Despesa", "Ausgabe"};
+    constexpr LanguageTable income{.fr = "Revenu", .en = "Income", .es = "Ingreso", .pt = "Rendimento", .de = "Einnahme"};
+    constexpr LanguageTable expense{.fr = "Dépense", .en = "Expense", .es = "Gasto", .pt = "Despesa", .de = "Ausgabe"};
     return std::string{pick_language(kind == domain::CategoryKind::Income ? income : expense, data_language(language))};
 }
 

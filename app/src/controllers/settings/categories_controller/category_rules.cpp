@@ -31,8 +31,8 @@ std::string_view rule_error_text(const application::ApplicationError& error) {
 std::string category_kind_label(const domain::Category& category, const std::vector<domain::Category>& categories,
                                 int language) {
     // fr, en, es, pt, de.
-    constexpr std::array<std::string_view, 5> income{"Revenu", "Income", "Ingreso", "Receita", "Einnahme"};
-    constexpr std::array<std::string_view, 5> expense{"Dépense", "Expense", "Gasto", "Despesa", "Ausgabe"};
+    constexpr LanguageTable income{.fr = "Revenu", .en = "Income", .es = "Ingreso", .pt = "Receita", .de = "Einnahme"};
+    constexpr LanguageTable expense{.fr = "Dépense", .en = "Expense", .es = "Gasto", .pt = "Despesa", .de = "Ausgabe"};
     const bool is_income = category.kind() == domain::CategoryKind::Income;
     return std::string{pick_language(is_income ? income : expense, data_language(language))} + " \u00B7 " +
            application::category_display::category_path_name(category, categories, language);
