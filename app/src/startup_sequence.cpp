@@ -102,7 +102,7 @@ void show_restore_outcome(MainWindow& window, const PendingRestoreOutcome& opene
     window.set_settings_section(MainWindow::SettingsSection::backups);
     switch (opened.kind) {
         case Kind::Restored: {
-            const std::string_view prefix = pick_language(restored_prefixes, data_language(window.get_language_index()));
+            const std::string_view prefix = pick_language(restored_prefixes, window.language());
             window.set_backup_success_text(
                 qt_text(prefix) +
                 QString::fromStdString(opened.recovery_snapshot ? opened.recovery_snapshot->string() : std::string()));

@@ -47,7 +47,7 @@ std::string french_only(const ApplicationError& error, DataLanguage) {
 }
 template <auto text>
 std::string by_language(const ApplicationError& error, DataLanguage language) {
-    return text(error, static_cast<int>(language));
+    return text(error, language);
 }
 template <categories::CategoryChange change>
 std::string category_change(const ApplicationError& error, DataLanguage) {

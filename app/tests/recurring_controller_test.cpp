@@ -276,7 +276,7 @@ TEST(RuleRows, NextDatesLabelsAndNames) {
         make("2029-06-01", std::nullopt, true, domain::RecurringFrequency::Yearly, -5000),
         *make("2026-03-12", std::nullopt, true, domain::RecurringFrequency::Weekly, 5000).check_transfer(livret),
     };
-    const auto names = rc::name_maps(std::vector{courant, livret}, {}, 0);
+    const auto names = rc::name_maps(std::vector{courant, livret}, {}, DataLanguage::French);
     const auto rows = rc::rule_rows(rules, names, today, DataLanguage::English);
     ASSERT_EQ(rows.size(), 5U);
     EXPECT_EQ(rows[0].next_date, format::format_date(day("2026-03-31")));

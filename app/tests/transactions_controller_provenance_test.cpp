@@ -126,7 +126,7 @@ TEST(ProvenanceTexts, CandidateLabelsAndNoticesInEachLanguage) {
         {LinkFailed, -1, "Liaison impossible : vérifiez l\u2019échéance et actualisez la liste."},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(tc::provenance_notice_text(c.notice, c.language), c.text) << c.language;
+        EXPECT_EQ(tc::provenance_notice_text(c.notice, data_language(c.language)), c.text) << c.language;
     }
 }
 

@@ -47,7 +47,7 @@ void keep_panel_choice(MainWindow& window, const State& state) {
 }
 
 void apply_overview(MainWindow& window, State& state, const application::accounts_overview::AccountsOverview& overview) {
-    const PageTexts texts = page_texts(overview, window.get_main_currency().toStdString(), window.get_language_index(),
+    const PageTexts texts = page_texts(overview, window.get_main_currency().toStdString(), window.language(),
                                        format::current_locale());
     window.set_header_total_text(texts.account_count);
     window.set_header_caption_text(texts.balances);
@@ -384,7 +384,7 @@ void AccountsController::check_statement(const QString& statement_date, int acco
             if (!check) {
                 target.set_reconciliation_state(false);
                 target.set_reconciliation_error(
-                    text_of(reconciliation_error_text(check.error(), data_language(target.get_language_index()))));
+                    text_of(reconciliation_error_text(check.error(), target.language())));
                 return;
             }
             const std::uint8_t locale = format::current_locale();
@@ -428,7 +428,7 @@ void AccountsController::add_reconciliation(const QString& statement_date, int a
             if (!recorded) {
                 target.set_reconciliation_state(false);
                 target.set_reconciliation_error(
-                    text_of(reconciliation_error_text(recorded.error(), data_language(target.get_language_index()))));
+                    text_of(reconciliation_error_text(recorded.error(), target.language())));
                 return;
             }
             target.set_reconciliation_dialog_mode(false);
@@ -493,7 +493,7 @@ void AccountsController::open_account_history(const QString& account_id) const {
                 target.set_account_history_failed(true);
                 return;
             }
-            show_history(target, history_view(*history, target.get_language_index(), format::current_locale()));
+            show_history(target, history_view(*history, target.language(), format::current_locale()));
         });
     });
 }

@@ -9,7 +9,7 @@
 
 // How a controller turns a service's refusal into the line a window shows. Every such
 // function has the shape of ErrorMessage: the error, and the data file's language the
-// window shows (its `language_index`, through data_language).
+// window shows (its `language_index`, as `MainWindow::language`).
 //
 // Who translates, by the kind of line:
 // - A fixed sentence kept as a French constant: the controller returns the French text

@@ -74,21 +74,21 @@ std::string import_error_message(const application::ApplicationError& error, Dat
     return std::string{fixed_import_error_message(error)};
 }
 
-std::string import_failure_text(const application::ApplicationError& error, int language) {
+std::string import_failure_text(const application::ApplicationError& error, DataLanguage language) {
     if (const auto* malformed = error.malformed_csv_line()) {
         static constexpr LanguageTable why{.fr = "guillemet mal placé, le fichier ne peut pas être lu.",
                                            .en = "misplaced quote, the file cannot be read.",
                                            .es = "comilla mal colocada, no se puede leer el archivo.",
                                            .pt = "aspas mal colocadas, o ficheiro não pode ser lido.",
                                            .de = "Anführungszeichen an falscher Stelle, die Datei kann nicht gelesen werden."};
-        const DataLanguage slot = data_language(language);
+        const DataLanguage slot = language;
         return line_prefix(malformed->line, slot) + std::string(pick_language(why, slot));
     }
-    return import_error_message(error, data_language(language));
+    return import_error_message(error, language);
 }
 
-std::string row_error_text(std::string_view error, std::size_t line, int language) {
-    const DataLanguage slot = data_language(language);
+std::string row_error_text(std::string_view error, std::size_t line, DataLanguage language) {
+    const DataLanguage slot = language;
     const std::string french = line_prefix(line, DataLanguage::French);
     if (!error.starts_with(french)) return std::string(error);
     const std::string_view note = error.substr(french.size());
@@ -98,7 +98,7 @@ std::string row_error_text(std::string_view error, std::size_t line, int languag
     return std::string(error);
 }
 
-std::string import_result_message(std::size_t count, std::string_view account, int language) {
+std::string import_result_message(std::size_t count, std::string_view account, DataLanguage language) {
     static constexpr LanguageTable one{.fr = " transaction importée dans ", .en = " transaction imported into ",
                                        .es = " transacción importada en ", .pt = " transação importada em ",
                                        .de = " Buchung in "};
@@ -106,14 +106,14 @@ std::string import_result_message(std::size_t count, std::string_view account, i
                                         .es = " transacciones importadas en ", .pt = " transações importadas em ",
                                         .de = " Buchungen in "};
     static constexpr LanguageTable after{.fr = ".", .en = ".", .es = ".", .pt = ".", .de = " importiert."};
-    const DataLanguage chosen = data_language(language);
+    const DataLanguage chosen = language;
     return number(count) + std::string(pick_language(count == 1 ? one : many, chosen)) + std::string(account) +
            std::string(pick_language(after, chosen));
 }
 
 std::string import_preview_summary_message(std::size_t rows, std::size_t valid, std::size_t skipped,
                                            std::size_t errors, std::string_view income, std::string_view expenses,
-                                           std::string_view net, std::size_t unrecognised, int language) {
+                                           std::string_view net, std::size_t unrecognised, DataLanguage language) {
     // Each count's words, for one and for any other number (fr, en, es, pt, de).
     struct Counted {
         LanguageTable one;
@@ -149,7 +149,7 @@ std::string import_preview_summary_message(std::size_t rows, std::size_t valid, 
         .pt = {" · Receitas ", " · Despesas ", " · Líquido ", " · "},
         .de = {" · Einnahmen ", " · Ausgaben ", " · Netto ", " · "},
     };
-    const DataLanguage chosen = data_language(language);
+    const DataLanguage chosen = language;
     const auto counted = [chosen](std::size_t count, const Counted& words) {
         return number(count) + std::string(pick_language(count == 1 ? words.one : words.many, chosen));
     };
@@ -160,18 +160,18 @@ std::string import_preview_summary_message(std::size_t rows, std::size_t valid, 
     return line + counted(unrecognised, unrecognised_words);
 }
 
-std::string import_remaining_errors_message(std::size_t count, int language) {
+std::string import_remaining_errors_message(std::size_t count, DataLanguage language) {
     static constexpr LanguageTable one{.fr = " ligne contient encore des erreurs.", .en = " row still contains errors.",
                                        .es = " fila todavía contiene errores.", .pt = " linha ainda contém erros.",
                                        .de = " Zeile enthält noch Fehler."};
     static constexpr LanguageTable many{.fr = " lignes contiennent encore des erreurs.",
                                         .en = " rows still contain errors.", .es = " filas todavía contienen errores.",
                                         .pt = " linhas ainda contêm erros.", .de = " Zeilen enthalten noch Fehler."};
-    return number(count) + std::string(pick_language(count == 1 ? one : many, data_language(language)));
+    return number(count) + std::string(pick_language(count == 1 ? one : many, language));
 }
 
-std::string posted_matches_message(int language) {
-    return std::string(translate_backend_message(posted_matches_text, language_slot(data_language(language))));
+std::string posted_matches_message(DataLanguage language) {
+    return std::string(translate_backend_message(posted_matches_text, language_slot(language)));
 }
 
 }  // namespace quillmoor::app::controllers::import_texts

@@ -30,23 +30,23 @@ inline constexpr std::string_view unknown_file_name = "fichier.csv";
 // The line shown for a failure to read, analyse or import a file: a quoting fault names
 // its line in the language ("Ligne 7 : guillemet mal placé…"); any other failure is
 // import_error_message's line.
-[[nodiscard]] std::string import_failure_text(const application::ApplicationError& error, int language);
+[[nodiscard]] std::string import_failure_text(const application::ApplicationError& error, DataLanguage language);
 
 // A refused row's error in the language: "Line 4: invalid date" for the analysis's
 // "Ligne 4 : date invalide". An error the table does not know stays as written.
-[[nodiscard]] std::string row_error_text(std::string_view error, std::size_t line, int language);
+[[nodiscard]] std::string row_error_text(std::string_view error, std::size_t line, DataLanguage language);
 
 // "12 transactions importées dans Compte joint."
-[[nodiscard]] std::string import_result_message(std::size_t count, std::string_view account, int language);
+[[nodiscard]] std::string import_result_message(std::size_t count, std::string_view account, DataLanguage language);
 
 // "7 lignes · 4 valides · 2 ignorées · 1 erreurs · Revenus … · Dépenses … · Net … · 1 catégories non reconnues"
 [[nodiscard]] std::string import_preview_summary_message(std::size_t rows, std::size_t valid, std::size_t skipped,
                                                          std::size_t errors, std::string_view income,
                                                          std::string_view expenses, std::string_view net,
-                                                         std::size_t unrecognised, int language);
+                                                         std::size_t unrecognised, DataLanguage language);
 
 // "3 lignes contiennent encore des erreurs." (plural for every count).
-[[nodiscard]] std::string import_remaining_errors_message(std::size_t count, int language);
+[[nodiscard]] std::string import_remaining_errors_message(std::size_t count, DataLanguage language);
 
 // The words of the preview's status column and its suggested categories.
 inline constexpr LanguageTable skipped_word{.fr = "Ignorée", .en = "Skipped", .es = "Omitida", .pt = "Ignorada",
@@ -62,6 +62,6 @@ inline constexpr LanguageTable unnamed_account_word{.fr = "le compte choisi", .e
 
 // The posted-payments message in the language, composed here because it is followed by
 // the error count in one line.
-[[nodiscard]] std::string posted_matches_message(int language);
+[[nodiscard]] std::string posted_matches_message(DataLanguage language);
 
 }  // namespace quillmoor::app::controllers::import_texts

@@ -134,7 +134,7 @@ void NetWorthController::start_load() const {
     window->set_net_worth_state(true);
     window->set_net_worth_status_text(QString());
     const std::string main_currency = window->get_main_currency().toStdString();
-    const int language = window->get_language_index();
+    const DataLanguage language = window->language();
     context_.runner->spawn([self = *this, load, main_currency, language] {
         auto screen = application::net_worth_service::screen(self.database_, self.today_());
         application::Result<ScreenRows> rows =
@@ -430,7 +430,7 @@ void NetWorthController::open_financial_asset(const QString& asset_id) const {
     window->set_net_worth_delete_is_mortgage(false);
     window->set_financial_asset_flag(cached->kind() == domain::AssetKind::FinancialAsset);
     window->set_net_worth_editor_mode(2);
-    const int language = window->get_language_index();
+    const DataLanguage language = window->language();
     context_.runner->spawn([self = *this, asset = *cached, accounts = state.accounts, detail, language] {
         namespace fas = application::financial_asset_service;
         const CalendarDate today = self.today_();
@@ -487,7 +487,7 @@ void NetWorthController::open_asset_history(const QString& asset_id) const {
     window->set_asset_history_flag(false);
     window->set_asset_history_point_count(0);
     window->set_asset_history_asset_name(QString::fromStdString(asset->name()));
-    window->set_asset_history_kind_label(text_of(asset_kind_label(asset->kind(), window->get_language_index())));
+    window->set_asset_history_kind_label(text_of(asset_kind_label(asset->kind(), window->language())));
     window->set_asset_history_is_financial(asset->kind() == domain::AssetKind::FinancialAsset);
     window->set_asset_history_detail_text(QString::fromStdString(asset->currency().code()));
     context_.runner->spawn([self = *this, id = *id, history] {

@@ -39,7 +39,7 @@ bool fits_i64(int128 value) { return domain::narrow_to_i64(value).has_value(); }
 
 }  // namespace
 
-QString note_text(Note note, int language) {
+QString note_text(Note note, DataLanguage language) {
     static constexpr std::array<LanguageTable, 14> table{{
         {.fr = "Données indisponibles.", .en = "Data unavailable.", .es = "Datos no disponibles.",
          .pt = "Dados indisponíveis.", .de = "Daten nicht verfügbar."},
@@ -75,7 +75,7 @@ QString note_text(Note note, int language) {
          .es = "Ninguna operación en este período.", .pt = "Nenhuma operação neste período.",
          .de = "Keine Buchungen in diesem Zeitraum."},
     }};
-    return text_of(pick_language(table[static_cast<std::size_t>(note)], data_language(language)));
+    return text_of(pick_language(table[static_cast<std::size_t>(note)], language));
 }
 
 Currencies currencies_of(std::span<const AccountOpening> accounts) {
@@ -224,12 +224,12 @@ std::optional<Note> history_gap_note(const ChartSeries& chart) {
     return std::nullopt;
 }
 
-QString history_note(const ChartSeries& chart, bool has_amounts, int language) {
+QString history_note(const ChartSeries& chart, bool has_amounts, DataLanguage language) {
     if (has_amounts) return {};
     return note_text(history_gap_note(chart).value_or(Note::NoOperation), language);
 }
 
-QString trend_note(const ChartSeries& chart, const TrendFacts& facts, int language) {
+QString trend_note(const ChartSeries& chart, const TrendFacts& facts, DataLanguage language) {
     if (chart.has_data) return {};
     if (facts.other_currencies) {
         return note_text(Note::OtherCurrency, language) + QLatin1Char(' ') +
@@ -242,7 +242,7 @@ QString trend_note(const ChartSeries& chart, const TrendFacts& facts, int langua
 
 application::Result<Breakdown> breakdown_rows(const application::StatisticsPeriodSummary& summary,
                                              std::span<const domain::Category> categories, bool expenses,
-                                             int language, std::uint8_t locale) {
+                                             DataLanguage language, std::uint8_t locale) {
     const std::vector<domain::Category> all(categories.begin(), categories.end());
     auto groups = application::aggregate_statistics(summary, all, expenses);
     if (!groups) return std::unexpected(groups.error());

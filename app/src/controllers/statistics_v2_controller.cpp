@@ -165,7 +165,7 @@ struct DistributionResult {
 Result<DistributionResult> load_distribution(const storage::Database& database,
                                              const std::vector<domain::Category>& categories,
                                              const domain::Currency& currency, int period, domain::CalendarDate today,
-                                             int language, std::uint8_t locale) {
+                                             DataLanguage language, std::uint8_t locale) {
     auto range = application::statistics_range(today, period);
     if (!range) return std::unexpected(range.error());
     auto lines = application::historical_statistics::category_lines(database, currency, range->start, range->end, today);
@@ -254,7 +254,7 @@ void StatisticsV2Controller::load(bool force) const {
         auto catalog = load_catalog(self.database_);
         self.context_.post([self, number, catalog = std::move(catalog)](MainWindow& target) {
             if (self.counters_->load != number) return;
-            const int language = target.get_language_index();
+            const DataLanguage language = target.language();
             if (!catalog) {
                 self.set_all_status(target, charts::note_text(Note::Unavailable, language));
                 return;
@@ -328,7 +328,7 @@ void StatisticsV2Controller::request_history() const {
     const std::uint64_t number = ++counters_->history;
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    const int language = window->get_language_index();
+    const DataLanguage language = window->language();
     const auto chosen = chosen_currency(*window);
     const auto currency = currency_of(chosen);
     if (!chosen || !currency) {
@@ -368,7 +368,7 @@ void StatisticsV2Controller::request_panel(bool income) const {
     const std::uint64_t number = ++counters_->panel[side];
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    const int language = window->get_language_index();
+    const DataLanguage language = window->language();
     const int category = category_index(*window, income);
     const int subcategory = subcategory_index(*window, income);
     const auto chosen = chosen_currency(*window);
@@ -443,7 +443,7 @@ void StatisticsV2Controller::rebuild_subcategory_choices(bool income) const {
     }
     const auto kind = income ? domain::CategoryKind::Income : domain::CategoryKind::Expense;
     state_->subcategory_choices[side] = statistics_trends::subcategory_choices(
-        state_->categories, kind, categories[static_cast<std::size_t>(category)], window->get_language_index());
+        state_->categories, kind, categories[static_cast<std::size_t>(category)], window->language());
     if (income) {
         window->set_statistics_choice_e_index(0);
         window->set_statistics_choices_e(charts::labels_of(state_->subcategory_choices[side]));
@@ -458,7 +458,7 @@ void StatisticsV2Controller::request_distribution() const {
     const std::uint64_t number = ++counters_->distribution;
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    const int language = window->get_language_index();
+    const DataLanguage language = window->language();
     const auto chosen = chosen_currency(*window);
     const auto currency = currency_of(chosen);
     if (!chosen || !currency) {

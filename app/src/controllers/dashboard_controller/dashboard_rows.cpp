@@ -100,7 +100,7 @@ QString category_total_label(const CategoryTotal& total, DataLanguage language) 
     }
     if (total.preset_key) {
         const auto translation =
-            application::category_display::preset_category_translation(*total.preset_key, static_cast<int>(language));
+            application::category_display::preset_category_translation(*total.preset_key, language);
         if (translation && translation->french == total.name) return text_of(translation->localized);
     }
     return text_of(total.name);
@@ -166,12 +166,12 @@ std::vector<CompositionData> budget_rows(const application::dashboard_service::M
             std::ranges::find_if(categories, [&](const domain::Category& c) { return c.id() == line.category_id(); });
         QString label = category == categories.end() ? pick(category_text, language)
                                                      : text_of(application::category_display::category_display_name(
-                                                           *category, static_cast<int>(language)));
+                                                           *category, language));
         rows.push_back(budget_row(std::move(label), line.planned(), line.spent(), line.overspent(), language, locale));
     }
     for (const application::BudgetGroupProgress& group : budgets.groups) {
         QString label = text_of(application::category_display::group_display_name_by_key(
-            group.group_key, categories, static_cast<int>(language)));
+            group.group_key, categories, language));
         rows.push_back(budget_row(std::move(label), group.planned, group.spent, group.overspent, language, locale));
     }
     std::ranges::stable_sort(rows, [](const CompositionData& a, const CompositionData& b) {

@@ -92,7 +92,7 @@ void NetWorthController::publish_choices(MainWindow& window, std::vector<domain:
         window.set_loan_preview_choice_a(position_of(account_ids(state.accounts), *chosen_account).value_or(-1));
     }
     state.linked_choices.assign(1, std::nullopt);
-    std::vector<QString> linked{text_of(no_linked_asset_label(window.get_language_index()))};
+    std::vector<QString> linked{text_of(no_linked_asset_label(window.language()))};
     for (const auto& asset : state.assets) {
         if (asset.archived()) continue;
         state.linked_choices.emplace_back(asset.id());
@@ -157,7 +157,7 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
             }
             const auto& liability = view->liability;
             const auto& mortgage = view->mortgage;
-            const int language = window.get_language_index();
+            const DataLanguage language = window.language();
             // The delete confirmation names what the editor shows, however it was opened.
             window.set_net_worth_delete_name(QString::fromStdString(liability.name()));
             window.set_net_worth_delete_is_mortgage(mortgage.has_value());

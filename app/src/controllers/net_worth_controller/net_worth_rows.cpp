@@ -31,8 +31,8 @@ namespace {
 
 constexpr std::string_view dash = "—";
 
-std::string_view pick(const LanguageTable& labels, int language) noexcept {
-    return pick_language(labels, data_language(language));
+std::string_view pick(const LanguageTable& labels, DataLanguage language) noexcept {
+    return pick_language(labels, language);
 }
 
 QString money_text(int128 amount, const domain::Currency& currency) {
@@ -66,7 +66,7 @@ QString rate_text(std::int64_t bps) {
     return QStringLiteral("%1,%2").arg(whole).arg(hundredths, 2, 10, QLatin1Char('0'));
 }
 
-std::string_view month_label(unsigned month, int language) {
+std::string_view month_label(unsigned month, DataLanguage language) {
     static constexpr std::array<LanguageTable, 12> months{{
         {.fr = "janv.", .en = "Jan", .es = "ene.", .pt = "jan.", .de = "Jan."},  {.fr = "févr.", .en = "Feb",
                                                                                   .es = "feb.", .pt = "fev.",
@@ -90,7 +90,7 @@ std::string_view month_label(unsigned month, int language) {
     return pick(months[(month + 11) % 12], language);
 }
 
-std::string_view composition_label(std::string_view french, int language) {
+std::string_view composition_label(std::string_view french, DataLanguage language) {
     static constexpr std::array<LanguageTable, 4> groups{{
         {.fr = "Comptes", .en = "Accounts", .es = "Cuentas", .pt = "Contas", .de = "Konten"},
         {.fr = "Immobilier", .en = "Real estate", .es = "Inmuebles", .pt = "Imóveis", .de = "Immobilien"},
@@ -104,7 +104,7 @@ std::string_view composition_label(std::string_view french, int language) {
     return french;
 }
 
-QString composition_note(const application::NetWorthComposition& composition, int language) {
+QString composition_note(const application::NetWorthComposition& composition, DataLanguage language) {
     static constexpr LanguageTable negative{.fr = "Soldes négatifs exclus du brut ; inclus dans le net.",
                                             .en = "Negative balances excluded from gross, included in net.",
                                             .es = "Saldos negativos excluidos del bruto e incluidos en el neto.",
@@ -127,7 +127,7 @@ QString composition_note(const application::NetWorthComposition& composition, in
 
 }  // namespace
 
-QString unreadable_asset_note(std::string_view name, int language) {
+QString unreadable_asset_note(std::string_view name, DataLanguage language) {
     static constexpr LanguageTable note{.fr = "Historique de « %1 » incohérent : non compté.",
                                  .en = "History of “%1” inconsistent: not counted.",
                                  .es = "Historial de «%1» incoherente: no contabilizado.",
@@ -198,7 +198,7 @@ domain::LiabilityKind liability_kind_of_index(int index) noexcept {
     }
 }
 
-std::string_view asset_kind_label(domain::AssetKind kind, int language) noexcept {
+std::string_view asset_kind_label(domain::AssetKind kind, DataLanguage language) noexcept {
     switch (kind) {
         case domain::AssetKind::FinancialAsset:
             return pick({.fr = "Actif financier", .en = "Financial asset", .es = "Activo financiero",
@@ -217,7 +217,7 @@ std::string_view asset_kind_label(domain::AssetKind kind, int language) noexcept
     return pick({.fr = "Autre", .en = "Other", .es = "Otro", .pt = "Outro", .de = "Sonstiges"}, language);
 }
 
-std::string_view liability_kind_label(domain::LiabilityKind kind, int language) noexcept {
+std::string_view liability_kind_label(domain::LiabilityKind kind, DataLanguage language) noexcept {
     switch (kind) {
         case domain::LiabilityKind::Mortgage:
             return pick({.fr = "Crédit immobilier", .en = "Mortgage", .es = "Hipoteca", .pt = "Crédito à habitação",
@@ -236,7 +236,7 @@ std::string_view liability_kind_label(domain::LiabilityKind kind, int language) 
                  .de = "Sonstige Schuld"}, language);
 }
 
-std::string_view payment_status_label(application::mortgage_service::PaymentStatus status, int language) noexcept {
+std::string_view payment_status_label(application::mortgage_service::PaymentStatus status, DataLanguage language) noexcept {
     using Status = application::mortgage_service::PaymentStatus;
     switch (status) {
         case Status::None: return pick({.fr = "Non créée", .en = "Not created", .es = "No creada", .pt = "Não criada",
@@ -247,7 +247,7 @@ std::string_view payment_status_label(application::mortgage_service::PaymentStat
     return pick({.fr = "Terminée", .en = "Ended", .es = "Finalizada", .pt = "Terminada", .de = "Beendet"}, language);
 }
 
-std::string_view movement_kind_label(const domain::FinancialAssetMovement& movement, int language) noexcept {
+std::string_view movement_kind_label(const domain::FinancialAssetMovement& movement, DataLanguage language) noexcept {
     if (movement.correction_of()) {
         return pick({.fr = "Annulation", .en = "Reversal", .es = "Anulación", .pt = "Anulação", .de = "Stornierung"}, language);
     }
@@ -257,7 +257,7 @@ std::string_view movement_kind_label(const domain::FinancialAssetMovement& movem
     return pick({.fr = "Retrait", .en = "Withdrawal", .es = "Retirada", .pt = "Levantamento", .de = "Auszahlung"}, language);
 }
 
-std::string_view no_linked_asset_label(int language) noexcept {
+std::string_view no_linked_asset_label(DataLanguage language) noexcept {
     return pick({.fr = "Aucun actif lié", .en = "No linked asset", .es = "Ningún activo vinculado",
                  .pt = "Nenhum ativo associado", .de = "Kein verknüpfter Vermögenswert"},
                 language);
@@ -336,7 +336,7 @@ QString donut_segment_path(double start, double sweep) {
 
 AssetData asset_row(const domain::Asset& asset, const std::optional<domain::AssetValuation>& current,
                     std::optional<CalendarDate> latest_recorded, std::span<const domain::Person> persons,
-                    int language) {
+                    DataLanguage language) {
     AssetData row;
     row.currency = QString::fromStdString(asset.currency().code());
     row.id = id_text(asset.id());
@@ -361,7 +361,7 @@ LiabilityData liability_row(const domain::Liability& liability,
                             const std::optional<domain::LiabilityValuation>& valuation,
                             std::span<const domain::Person> persons, std::span<const domain::Asset> assets,
                             const application::mortgage_service::MortgageSummary* mortgage,
-                            const application::mortgage_service::LoanScheduleInfo* schedule, int language) {
+                            const application::mortgage_service::LoanScheduleInfo* schedule, DataLanguage language) {
     LiabilityData row;
     row.currency = QString::fromStdString(liability.currency().code());
     row.id = id_text(liability.id());
@@ -403,7 +403,7 @@ QVariantList net_worth_axis_ticks(int128 base, int128 span, const domain::Curren
 }
 
 NetWorthItemData chart_card(const CurrencyNetWorth& section, std::span<const application::NetWorthPoint> trend,
-                            const application::NetWorthComposition& composition, int language) {
+                            const application::NetWorthComposition& composition, DataLanguage language) {
     const domain::Currency& currency = section.currency;
     const std::size_t count = trend.size();
     std::vector<int128> values(count, 0);
@@ -484,7 +484,7 @@ NetWorthItemData chart_card(const CurrencyNetWorth& section, std::span<const app
 std::vector<CompositionData> loan_rows(std::span<const domain::Liability> liabilities,
                                        std::span<const domain::LiabilityValuation> valuations,
                                        const application::mortgage_service::MortgageOverview& mortgages,
-                                       std::string_view currency, int language) {
+                                       std::string_view currency, DataLanguage language) {
     struct Candidate {
         const domain::Liability* liability;
         const domain::LiabilityValuation* valuation;
@@ -532,7 +532,7 @@ std::vector<CompositionData> loan_rows(std::span<const domain::Liability> liabil
 }
 
 application::Result<ScreenRows> build_screen_rows(const application::net_worth_service::NetWorthScreen& screen,
-                                                  std::string_view main_currency, int language) {
+                                                  std::string_view main_currency, DataLanguage language) {
     namespace dashboard = application::net_worth_dashboard;
     ScreenRows rows;
     const auto& totals = screen.totals.totals;
@@ -631,7 +631,7 @@ std::vector<ValuationData> valuation_rows(std::span<const domain::AssetEvent> ev
 }
 
 std::vector<MovementData> movement_rows(std::span<const application::financial_asset_service::MovementRow> movements,
-                                        std::span<const domain::Account> accounts, int language) {
+                                        std::span<const domain::Account> accounts, DataLanguage language) {
     std::vector<MovementData> rows;
     rows.reserve(movements.size());
     for (const auto& line : movements) {

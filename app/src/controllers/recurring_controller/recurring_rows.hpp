@@ -50,7 +50,7 @@ struct NameMaps {
     std::unordered_map<domain::EntityId, std::string> categories;
 };
 [[nodiscard]] NameMaps name_maps(std::span<const domain::Account> accounts,
-                                 std::span<const domain::Category> categories, int language);
+                                 std::span<const domain::Category> categories, DataLanguage language);
 
 [[nodiscard]] std::string_view frequency_text(domain::RecurringFrequency frequency, DataLanguage language);
 

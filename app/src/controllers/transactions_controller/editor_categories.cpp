@@ -15,7 +15,7 @@ namespace {
 namespace display = application::category_display;
 
 std::vector<domain::Category> kept_in_order(const std::vector<domain::Category>& categories, bool expense,
-                                            int language) {
+                                            DataLanguage language) {
     const auto kind = expense ? domain::CategoryKind::Expense : domain::CategoryKind::Income;
     std::vector<domain::Category> kept;
     std::ranges::copy_if(categories, std::back_inserter(kept),
@@ -26,14 +26,14 @@ std::vector<domain::Category> kept_in_order(const std::vector<domain::Category>&
 
 }  // namespace
 
-std::string no_category_label(int language) {
+std::string no_category_label(DataLanguage language) {
     static constexpr LanguageTable words{.fr = "Aucune catégorie", .en = "No category", .es = "Ninguna categoría",
                                                            .pt = "Nenhuma categoria", .de = "Keine Kategorie"};
-    return std::string{pick_language(words, data_language(language))};
+    return std::string{pick_language(words, language)};
 }
 
 CategoryChoiceItems category_choice_items(const std::vector<domain::Category>& categories, bool expense,
-                                          int language) {
+                                          DataLanguage language) {
     CategoryChoiceItems items;
     for (const auto& category : kept_in_order(categories, expense, language)) {
         items.ids.push_back(category.id());
@@ -43,7 +43,7 @@ CategoryChoiceItems category_choice_items(const std::vector<domain::Category>& c
 }
 
 std::vector<ChoiceData> category_choice_labels(const std::vector<domain::Category>& categories, bool expense,
-                                               int language) {
+                                               DataLanguage language) {
     const auto kept = kept_in_order(categories, expense, language);
     std::vector<ChoiceData> out;
     std::optional<std::optional<std::string>> group;  // outer empty: no heading yet
@@ -74,7 +74,7 @@ void TransactionEditor::rebuild_editor_categories(int direction) const {
     const std::vector<domain::EntityId> old_ids = page_->editor_category_ids;
     const std::optional<domain::EntityId> chosen = entry_at(old_ids, window->get_editor_category_index() - 1);
     const std::vector<domain::Category> categories = page_->categories;
-    const int language = window->get_language_index();
+    const DataLanguage language = window->language();
     const bool expense = direction != 1;
     CategoryChoiceItems items = category_choice_items(categories, expense, language);
     int index = 0;

@@ -28,7 +28,7 @@ std::optional<MortgageSplit> parse_mortgage_split(std::string_view principal, st
                          .total = std::move(*total)};
 }
 
-std::string mortgage_payment_error_text(const application::ApplicationError& error, int /*language*/) {
+std::string mortgage_payment_error_text(const application::ApplicationError& error, DataLanguage /*language*/) {
     if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     using Kind = application::ApplicationError::Kind;
     switch (error.kind()) {
@@ -87,7 +87,7 @@ std::optional<MortgagePaymentRecord> MortgagePaymentCorrection::mortgage_payment
 
 void MortgagePaymentCorrection::apply_mortgage_payment(MainWindow& window,
                                                     const application::Result<MortgagePaymentRecord>& loaded) const {
-    const int language = window.get_language_index();
+    const DataLanguage language = window.language();
     if (!loaded) {
         // Reading again cannot bring back a cancelled payment; any other failure may pass.
         const bool cancelled =

@@ -13,7 +13,7 @@ namespace quillmoor::app::controllers {
 
 namespace transactions_controller {
 
-std::string provenance_notice_text(ProvenanceNotice notice, int language) {
+std::string provenance_notice_text(ProvenanceNotice notice, DataLanguage language) {
     static constexpr std::array<LanguageTable, 5> notices{{
         {.fr = "Impossible de charger les échéances ou la provenance.", .en = "Could not load occurrences or origin.",
          .es = "No se pudieron cargar los vencimientos ni el origen.",
@@ -37,7 +37,7 @@ std::string provenance_notice_text(ProvenanceNotice notice, int language) {
          .pt = "Origem desconhecida: confirme a independência ou associe uma prestação antes de confiar na previsão.",
          .de = "Herkunft unbekannt: Unabhängigkeit bestätigen oder Termin verknüpfen, bevor Sie der Prognose vertrauen."},
     }};
-    return std::string{pick_language(notices[static_cast<std::size_t>(notice)], data_language(language))};
+    return std::string{pick_language(notices[static_cast<std::size_t>(notice)], language)};
 }
 
 std::vector<std::string> occurrence_candidate_labels(const std::vector<OccurrenceCandidate>& candidates) {
@@ -134,7 +134,7 @@ void ProvenanceEditor::apply_occurrences(MainWindow& window, const Candidates& f
                                                int mode) const {
     // A newer search or an editor opening since, or the other editor now: not this answer's editor.
     if (page_->occurrence_generation != generation || window.get_editor_mode() != mode) return;
-    const int language = window.get_language_index();
+    const DataLanguage language = window.language();
     if (!found) {
         window.set_occurrence_message(QString::fromStdString(provenance_notice_text(ProvenanceNotice::LoadFailed, language)));
         return;

@@ -14,11 +14,11 @@ namespace quillmoor::app::controllers {
 
 namespace transactions_controller {
 
-std::string service_error_text(const application::ApplicationError& error, int language) {
+std::string service_error_text(const application::ApplicationError& error, DataLanguage language) {
     using Kind = application::ApplicationError::Kind;
-    const auto pick = [&](const LanguageTable& words) { return std::string{pick_language(words, data_language(language))}; };
+    const auto pick = [&](const LanguageTable& words) { return std::string{pick_language(words, language)}; };
     if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
-    if (auto dated = date_limit_text(error, data_language(language))) return std::move(*dated);
+    if (auto dated = date_limit_text(error, language)) return std::move(*dated);
     switch (error.kind()) {
     case Kind::CategoryAmountMismatch: return "La catégorie ne correspond pas au type d'opération.";
     case Kind::RecurringTransactionLocked:
@@ -51,10 +51,10 @@ void show_error(MainWindow& window, std::string_view text) {
 }
 
 void show_service_error(MainWindow& window, const application::ApplicationError& error) {
-    window.set_transactions_status_text(QString::fromStdString(service_error_text(error, window.get_language_index())));
+    window.set_transactions_status_text(QString::fromStdString(service_error_text(error, window.language())));
 }
 
-std::string cancellation_error_text(const application::ApplicationError& error, int language) {
+std::string cancellation_error_text(const application::ApplicationError& error, DataLanguage language) {
     if (error.kind() == application::ApplicationError::Kind::RecurringTransactionReconciled) {
         return std::string{cancellation_reconciled_text};
     }
@@ -83,7 +83,7 @@ void PageWrites::end_page_write(MainWindow& window) const {
 }
 
 void PageWrites::run_page_write(const QString& transaction_id, PageWrite work,
-                                            std::string (*error_text)(const application::ApplicationError&, int),
+                                            std::string (*error_text)(const application::ApplicationError&, DataLanguage),
                                             bool removes) const {
     MainWindow* const window = context_.window_here();
     const auto id = storage::parse_uuid_text(transaction_id.toStdString());
@@ -102,7 +102,7 @@ void PageWrites::run_page_write(const QString& transaction_id, PageWrite work,
         self.context_.post([self, id, outcome = std::move(outcome), error_text, opening, removes](MainWindow& target) {
             self.end_page_write(target);
             if (!outcome) {
-                show_error(target, error_text(outcome.error(), target.get_language_index()));
+                show_error(target, error_text(outcome.error(), target.language()));
                 return;
             }
             if (removes) self.page_->removed_from_list = id;

@@ -22,17 +22,17 @@ inline constexpr std::string_view operation_not_found_text = "Opération introuv
 
 // The line for a stored transaction that could not be read, or whose protection could
 // not be checked; opening it again retries.
-[[nodiscard]] std::string opening_failed_text(int language);
+[[nodiscard]] std::string opening_failed_text(DataLanguage language);
 
 // The line of the Transactions page for a refused save, deletion or cancellation:
 // a few refusals in the user's language, the others French for the window to translate.
-[[nodiscard]] std::string service_error_text(const application::ApplicationError& error, int language);
+[[nodiscard]] std::string service_error_text(const application::ApplicationError& error, DataLanguage language);
 
 inline constexpr std::string_view cancellation_reconciled_text =
     "Cette opération est protégée par un rapprochement confirmé. Son annulation est impossible.";
 
 // The line for a refused cancellation of a posted scheduled payment.
-[[nodiscard]] std::string cancellation_error_text(const application::ApplicationError& error, int language);
+[[nodiscard]] std::string cancellation_error_text(const application::ApplicationError& error, DataLanguage language);
 
 inline constexpr std::string_view select_account_text = "Sélectionnez un compte.";
 
@@ -61,7 +61,7 @@ public:
     // transaction it already removed: the second click of a double click landing after the
     // first one's result would only be refused over that success.
     void run_page_write(const QString& transaction_id, PageWrite work,
-                        std::string (*error_text)(const application::ApplicationError&, int), bool removes) const;
+                        std::string (*error_text)(const application::ApplicationError&, DataLanguage), bool removes) const;
 
     // Deletes a transaction or transfer of the list.
     void delete_transaction(const QString& transaction_id) const;

@@ -24,14 +24,14 @@ struct CategoryChoiceItems {
     std::vector<std::string> labels;
 };
 [[nodiscard]] CategoryChoiceItems category_choice_items(const std::vector<domain::Category>& categories, bool expense,
-                                                        int language);
+                                                        DataLanguage language);
 // The same categories under their group headings (in capitals, value -1); each
 // category carries its choice number, and a group's head that has other
 // categories is chosen through none but keeps its number.
 [[nodiscard]] std::vector<ChoiceData> category_choice_labels(const std::vector<domain::Category>& categories,
-                                                             bool expense, int language);
+                                                             bool expense, DataLanguage language);
 // "Aucune catégorie" in the language.
-[[nodiscard]] std::string no_category_label(int language);
+[[nodiscard]] std::string no_category_label(DataLanguage language);
 
 // The editor's protection kind while a stored transaction's protection is being read.
 inline constexpr int protection_loading = 5;

@@ -45,8 +45,8 @@ constexpr LanguageTable kPlannedUnknown{.fr = "Prévue ?", .en = "Planned ?", .e
                                         .de = "Geplant ?"};
 constexpr std::string_view kMinus = "\xE2\x88\x92";  // U+2212
 
-std::string word(const LanguageTable& words, int language) {
-    return std::string{pick_language(words, data_language(language))};
+std::string word(const LanguageTable& words, DataLanguage language) {
+    return std::string{pick_language(words, language)};
 }
 
 std::string category_name_or_uncategorised(const EntityId& category_id, const TransactionRowContext& context) {
@@ -150,7 +150,7 @@ TransactionRow asset_transfer_row(const storage::transaction_page::PagedAssetTra
     const auto asset = std::ranges::find(context.assets, transfer.asset_id, &domain::Asset::id);
     const std::string asset_name = asset == context.assets.end() ? "\xE2\x80\x94" : asset->name();
     const bool into_asset = transfer.entry.amount.amount_minor < 0;
-    const std::string french = word(into_asset ? kIntoAsset : kFromAsset, 0) + " " + asset_name;
+    const std::string french = word(into_asset ? kIntoAsset : kFromAsset, DataLanguage::French) + " " + asset_name;
     const std::string& stored = transfer.header.label();
     // A label the program wrote itself follows the UI language; one the user wrote stays.
     if (domain::trim_whitespace(stored).empty() || stored == french) {
@@ -194,7 +194,7 @@ std::string unsigned_amount(const Money& amount) {
 }
 
 std::string status_label(bool planned, const EntityId& transaction_id,
-                         const storage::transaction_repository::PlannedProvenanceMap& provenance, int language) {
+                         const storage::transaction_repository::PlannedProvenanceMap& provenance, DataLanguage language) {
     if (!planned) return word(kPosted, language);
     const auto found = provenance.find(transaction_id);
     if (found == provenance.end() || found->second.is_unknown()) return word(kPlannedUnknown, language);

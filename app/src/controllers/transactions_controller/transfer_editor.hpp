@@ -45,7 +45,7 @@ struct TransferChoices {
                                                const std::vector<domain::Asset>& assets, int source_index);
 
 // The line for a refused transfer between accounts.
-[[nodiscard]] std::string transfer_error_text(const application::ApplicationError& error, int language);
+[[nodiscard]] std::string transfer_error_text(const application::ApplicationError& error, DataLanguage language);
 // The line for a refused transfer to or from a financial asset.
 [[nodiscard]] std::string_view asset_transfer_error_text(const application::ApplicationError& error);
 

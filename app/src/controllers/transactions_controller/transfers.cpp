@@ -36,7 +36,7 @@ TransferChoices transfer_choices(const std::vector<domain::Account>& accounts, c
     return choices;
 }
 
-std::string transfer_error_text(const application::ApplicationError& error, int language) {
+std::string transfer_error_text(const application::ApplicationError& error, DataLanguage language) {
     if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     using Kind = application::ApplicationError::Kind;
     // A schedule's posting, and what a confirmed reconciliation vouches for, say why
@@ -233,7 +233,7 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
     const auto day = format::parse_user_date(date.toStdString());
     if (!day) {
         return show_error(*window, service_error_text(application::ApplicationError::Kind::InvalidTransactionDate,
-                                                      window->get_language_index()));
+                                                      window->language()));
     }
     const bool planned = status == 1;
     std::optional<repository::PlannedProvenance> provenance;
@@ -282,7 +282,7 @@ void TransferEditor::apply_transfer_result(MainWindow& window,
                                                    const application::Result<domain::Transfer>& result,
                                                    std::uint64_t opening) const {
     part<PageWrites>().end_page_write(window);
-    if (!result) return show_error(window, transfer_error_text(result.error(), window.get_language_index()));
+    if (!result) return show_error(window, transfer_error_text(result.error(), window.language()));
     // The editor closes only while it still shows the opening this save came from.
     if (page_->editor_opening == opening) {
         window.set_editor_mode(0);
