@@ -68,24 +68,18 @@ QString rate_text(std::int64_t bps) {
 
 std::string_view month_label(unsigned month, DataLanguage language) {
     static constexpr std::array<LanguageTable, 12> months{{
-        {.fr = "janv.", .en = "Jan", .es = "ene.", .pt = "jan.", .de = "Jan."},  {.fr = "févr.", .en = "Feb",
-                                                                                  .es = "feb.", .pt = "fev.",
-                                                                                  .de = "Feb."},
-        {.fr = "mars", .en = "Mar", .es = "mar.", .pt = "mar.", .de = "März"},   {.fr = "avr.", .en = "Apr",
-                                                                                  .es = "abr.", .pt = "abr.",
-                                                                                  .de = "Apr."},
-        {.fr = "mai", .en = "May", .es = "may.", .pt = "mai.", .de = "Mai"},     {.fr = "juin", .en = "Jun",
-                                                                                  .es = "jun.", .pt = "jun.",
-                                                                                  .de = "Juni"},
-        {.fr = "juil.", .en = "Jul", .es = "jul.", .pt = "jul.", .de = "Juli"},  {.fr = "août", .en = "Aug",
-                                                                                  .es = "ago.", .pt = "ago.",
-                                                                                  .de = "Aug."},
-        {.fr = "sept.", .en = "Sep", .es = "sep.", .pt = "set.", .de = "Sep."},  {.fr = "oct.", .en = "Oct",
-                                                                                  .es = "oct.", .pt = "out.",
-                                                                                  .de = "Okt."},
-        {.fr = "nov.", .en = "Nov", .es = "nov.", .pt = "nov.", .de = "Nov."},   {.fr = "déc.", .en = "Dec",
-                                                                                  .es = "dic.", .pt = "dez.",
-                                                                                  .de = "Dez."},
+        {.fr = "janv.", .en = "Jan", .es = "ene.", .pt = "jan.", .de = "Jan."},
+        {.fr = "févr.", .en = "Feb", .es = "feb.", .pt = "fev.", .de = "Feb."},
+        {.fr = "mars", .en = "Mar", .es = "mar.", .pt = "mar.", .de = "März"},
+        {.fr = "avr.", .en = "Apr", .es = "abr.", .pt = "abr.", .de = "Apr."},
+        {.fr = "mai", .en = "May", .es = "may.", .pt = "mai.", .de = "Mai"},
+        {.fr = "juin", .en = "Jun", .es = "jun.", .pt = "jun.", .de = "Juni"},
+        {.fr = "juil.", .en = "Jul", .es = "jul.", .pt = "jul.", .de = "Juli"},
+        {.fr = "août", .en = "Aug", .es = "ago.", .pt = "ago.", .de = "Aug."},
+        {.fr = "sept.", .en = "Sep", .es = "sep.", .pt = "set.", .de = "Sep."},
+        {.fr = "oct.", .en = "Oct", .es = "oct.", .pt = "out.", .de = "Okt."},
+        {.fr = "nov.", .en = "Nov", .es = "nov.", .pt = "nov.", .de = "Nov."},
+        {.fr = "déc.", .en = "Dec", .es = "dic.", .pt = "dez.", .de = "Dez."},
     }};
     return pick(months[(month + 11) % 12], language);
 }
@@ -129,10 +123,10 @@ QString composition_note(const application::NetWorthComposition& composition, Da
 
 QString unreadable_asset_note(std::string_view name, DataLanguage language) {
     static constexpr LanguageTable note{.fr = "Historique de « %1 » incohérent : non compté.",
-                                 .en = "History of “%1” inconsistent: not counted.",
-                                 .es = "Historial de «%1» incoherente: no contabilizado.",
-                                 .pt = "Histórico de «%1» incoerente: não contabilizado.",
-                                 .de = "Verlauf von „%1“ widersprüchlich: nicht gezählt."};
+                                        .en = "History of “%1” inconsistent: not counted.",
+                                        .es = "Historial de «%1» incoherente: no contabilizado.",
+                                        .pt = "Histórico de «%1» incoerente: não contabilizado.",
+                                        .de = "Verlauf von „%1“ widersprüchlich: nicht gezählt."};
     return text_of(pick(note, language)).arg(QString::fromStdString(std::string{name}));
 }
 
