@@ -472,7 +472,7 @@ double next_frame(QQuickWindow& window) {
 // The preview of one analysis: its records built as the task builds them, then put on
 // the window shown on the Imports tab, up to the frame that shows them.
 void measure_preview(const import_csv::ImportAnalysis& analysis) {
-    const double build = median_of(5, [&] { (void)import_view::preview_texts(analysis, 0, 0); });
+    const double build = median_of(5, [&] { (void)import_view::preview_texts(analysis, app::DataLanguage::French, 0); });
     app::MainWindow window;
     auto view = app::MainWindowView::create(window);
     must(view.has_value(), "view");
@@ -486,7 +486,7 @@ void measure_preview(const import_csv::ImportAnalysis& analysis) {
     (void)next_frame(shown);
     std::vector<double> installs, frames, floors, models;
     for (int run = 0; run < 7; ++run) {
-        import_view::PreviewTexts texts = import_view::preview_texts(analysis, 0, 0);
+        import_view::PreviewTexts texts = import_view::preview_texts(analysis, app::DataLanguage::French, 0);
         const std::size_t count = texts.rows.size();
         window.set_import_preview_rows(std::vector<app::ImportPreviewData>{});
         window.set_import_preview_state(false);
@@ -509,7 +509,7 @@ void measure_preview(const import_csv::ImportAnalysis& analysis) {
         QObject::disconnect(connection);
         // The model alone, on a window nothing shows.
         app::MainWindow bare;
-        import_view::PreviewTexts again = import_view::preview_texts(analysis, 0, 0);
+        import_view::PreviewTexts again = import_view::preview_texts(analysis, app::DataLanguage::French, 0);
         const auto model_start = Clock::now();
         bare.set_import_preview_rows(std::move(again.rows));
         models.push_back(std::chrono::duration<double>(Clock::now() - model_start).count());

@@ -75,11 +75,11 @@ void BM_BreakdownDataset(benchmark::State& state) {
                                                      {EUR, 0}, lines->expense_lines, lines->income_lines};
         for (const auto& line : summary.expense_lines) summary.expense = *domain::Money::checked_add(summary.expense, line.amount);
         for (const auto& line : summary.income_lines) summary.income = *domain::Money::checked_add(summary.income, line.amount);
-        auto expenses = charts::breakdown_rows(summary, f.categories, true, 0, 0);
-        auto income = charts::breakdown_rows(summary, f.categories, false, 0, 0);
+        auto expenses = charts::breakdown_rows(summary, f.categories, true, app::DataLanguage::French, 0);
+        auto income = charts::breakdown_rows(summary, f.categories, false, app::DataLanguage::French, 0);
         must(expenses.has_value() && income.has_value(), "rows");
         auto view = app::controllers::statistics_breakdown::breakdown_view(
-            {std::move(*expenses), std::move(*income), summary.income, range, day("2010-01-01")}, 0, 0);
+            {std::move(*expenses), std::move(*income), summary.income, range, day("2010-01-01")}, app::DataLanguage::French, 0);
         benchmark::DoNotOptimize(view.expense_rows.size() + view.income_rows.size());
     }
 }
@@ -108,7 +108,7 @@ void BM_TrendDataset(benchmark::State& state) {
         std::vector<charts::ChartPoint> points;
         for (const auto& total : *totals) points.push_back({total.total.amount_minor, total.start, total.end});
         auto view = app::controllers::statistics_trends::trend_view(
-            charts::chart_series(points, day("2010-01-01"), kToday, EUR, 0), {expenses, true, std::nullopt}, 0);
+            charts::chart_series(points, day("2010-01-01"), kToday, EUR, 0), {expenses, true, std::nullopt}, app::DataLanguage::French);
         benchmark::DoNotOptimize(view.bars.size());
     }
 }
@@ -126,7 +126,7 @@ void BM_TrendChartOnTheWindowThread(benchmark::State& state) {
     for (const auto& total : *totals) points.push_back({total.total.amount_minor, total.start, total.end});
     for (auto _ : state) {
         auto view = app::controllers::statistics_trends::trend_view(
-            charts::chart_series(points, day("2010-01-01"), kToday, EUR, 0), {true, true, std::nullopt}, 0);
+            charts::chart_series(points, day("2010-01-01"), kToday, EUR, 0), {true, true, std::nullopt}, app::DataLanguage::French);
         benchmark::DoNotOptimize(view.bars.size());
     }
 }

@@ -10,22 +10,22 @@ namespace {
 
 using domain::CalendarDate;
 
-constexpr std::array<std::array<std::string_view, 12>, 5> month_names{{
-    {"Janvier", "F\xC3\xA9vrier", "Mars", "Avril", "Mai", "Juin", "Juillet", "Ao\xC3\xBBt", "Septembre", "Octobre",
+constexpr domain::PerLanguage<std::array<std::string_view, 12>> month_names{
+    .fr = {"Janvier", "F\xC3\xA9vrier", "Mars", "Avril", "Mai", "Juin", "Juillet", "Ao\xC3\xBBt", "Septembre", "Octobre",
      "Novembre", "D\xC3\xA9" "cembre"},
-    {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
+    .en = {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
      "December"},
-    {"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto", "Septiembre", "Octubre", "Noviembre",
+    .es = {"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto", "Septiembre", "Octubre", "Noviembre",
      "Diciembre"},
-    {"Janeiro", "Fevereiro", "Mar\xC3\xA7o", "Abril", "Maio", "Junho", "Julho", "Agosto", "Setembro", "Outubro",
+    .pt = {"Janeiro", "Fevereiro", "Mar\xC3\xA7o", "Abril", "Maio", "Junho", "Julho", "Agosto", "Setembro", "Outubro",
      "Novembro", "Dezembro"},
-    {"Januar", "Februar", "M\xC3\xA4rz", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November",
+    .de = {"Januar", "Februar", "M\xC3\xA4rz", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November",
      "Dezember"},
-}};
+};
 
 }  // namespace
 
-MonthViewData month_view(std::int32_t year, std::int32_t month, int language_index) {
+MonthViewData month_view(std::int32_t year, std::int32_t month, DataLanguage language) {
     std::int32_t months = 0;
     std::int32_t month_offset = 0;
     if (__builtin_sub_overflow(month, 1, &month_offset) || __builtin_mul_overflow(year, 12, &months) ||
@@ -47,16 +47,16 @@ MonthViewData month_view(std::int32_t year, std::int32_t month, int language_ind
     view.days.assign(42, 0);
     const unsigned weekday = first->iso_weekday() - 1;  // Monday 0
     for (unsigned d = 1; d <= first->days_in_month(); ++d) view.days[weekday + d - 1] = static_cast<int>(d);
-    const auto& names = month_names[language_index >= 0 && language_index < 5 ? language_index : 0];
+    const auto& names = pick_language(month_names, language);
     view.title = std::string{names[static_cast<std::size_t>(m0)]} + " " + std::to_string(y);
     view.month = m0 + 1;
     view.year = y;
     return view;
 }
 
-MonthViewData month_view_for_text(std::string_view text, int language_index, CalendarDate today) {
+MonthViewData month_view_for_text(std::string_view text, DataLanguage language, CalendarDate today) {
     const CalendarDate date = format::parse_user_date_opt(text).value_or(today);
-    return month_view(date.year(), static_cast<std::int32_t>(date.month()), language_index);
+    return month_view(date.year(), static_cast<std::int32_t>(date.month()), language);
 }
 
 }  // namespace quillmoor::app::calendar

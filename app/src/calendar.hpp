@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "quillmoor/domain/calendar_date.hpp"
+#include "language_table.hpp"
 
 // The month that the date fields' calendar popup shows: its title and its grid.
 namespace quillmoor::app::calendar {
@@ -22,13 +23,13 @@ struct MonthViewData {
 };
 
 // The month counted from January of `year` (month 0 is December of the year before,
-// 13 January of the next). Years outside 1..9999 give the empty view. Language
-// index 0 fr, 1 en, 2 es, 3 pt, 4 de; any other gives French names.
-[[nodiscard]] MonthViewData month_view(std::int32_t year, std::int32_t month, int language_index);
+// 13 January of the next). Years outside 1..9999 give the empty view. The month is named
+// in `language`.
+[[nodiscard]] MonthViewData month_view(std::int32_t year, std::int32_t month, DataLanguage language);
 
 // The month of a typed date (read as format::parse_user_date reads it), or of
 // `today` (the caller's local date) when the text is not a date.
-[[nodiscard]] MonthViewData month_view_for_text(std::string_view text, int language_index,
+[[nodiscard]] MonthViewData month_view_for_text(std::string_view text, DataLanguage language,
                                                 domain::CalendarDate today);
 
 }  // namespace quillmoor::app::calendar

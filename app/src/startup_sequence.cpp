@@ -63,10 +63,10 @@ constexpr std::string_view cannot_open_file_text = "Impossible d’ouvrir ce fic
 constexpr std::string_view rolled_back_text = "La restauration a échoué. Vos données précédentes ont été restaurées.";
 constexpr std::string_view not_prepared_text =
     "La restauration n’a pas pu être préparée ou la sauvegarde est invalide. Vos données précédentes sont inchangées.";
-constexpr std::array<std::string_view, 5> restored_prefixes{
-    "Restauration terminée. Sauvegarde de secours : ", "Restore complete. Recovery backup: ",
-    "Restauración completada. Copia de recuperación: ", "Restauro concluído. Cópia de recuperação: ",
-    "Wiederherstellung abgeschlossen. Sicherheitskopie: "};
+constexpr LanguageTable restored_prefixes{
+    .fr = "Restauration terminée. Sauvegarde de secours : ", .en = "Restore complete. Recovery backup: ",
+    .es = "Restauración completada. Copia de recuperación: ", .pt = "Restauro concluído. Cópia de recuperação: ",
+    .de = "Wiederherstellung abgeschlossen. Sicherheitskopie: "};
 
 QString qt_text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -102,9 +102,7 @@ void show_restore_outcome(MainWindow& window, const PendingRestoreOutcome& opene
     window.set_settings_section(MainWindow::SettingsSection::backups);
     switch (opened.kind) {
         case Kind::Restored: {
-            const int language = window.get_language_index();
-            const std::string_view prefix =
-                restored_prefixes[language >= 0 && language < 5 ? static_cast<std::size_t>(language) : 0];
+            const std::string_view prefix = pick_language(restored_prefixes, window.language());
             window.set_backup_success_text(
                 qt_text(prefix) +
                 QString::fromStdString(opened.recovery_snapshot ? opened.recovery_snapshot->string() : std::string()));

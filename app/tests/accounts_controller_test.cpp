@@ -572,7 +572,7 @@ TEST(AccountHistoryView, ScaleZeroLineAndStepLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto view = texts::history_view(history_of(c.points), 0, 0);
+        const auto view = texts::history_view(history_of(c.points), DataLanguage::French, 0);
         EXPECT_EQ(view.axis_bottom.toStdString(), format::format_money(c.bottom, "EUR", 0));
         EXPECT_EQ(view.axis_top.toStdString(), format::format_money(c.top, "EUR", 0));
         EXPECT_EQ(view.zero_line, c.zero_line);
@@ -580,12 +580,12 @@ TEST(AccountHistoryView, ScaleZeroLineAndStepLine) {
         EXPECT_EQ(view.point_count, static_cast<int>(c.points.size()));
         EXPECT_GE(view.axis_width, 90);
     }
-    const auto rising = texts::history_view(history_of({{0, -500}, {10, 1500}}), 0, 0);
+    const auto rising = texts::history_view(history_of({{0, -500}, {10, 1500}}), DataLanguage::French, 0);
     EXPECT_EQ(rising.change.toStdString(), "+" + format::format_money(2000, "EUR", 0));
     EXPECT_EQ(rising.middle_date, QString());
-    const auto long_one = texts::history_view(history_of({{0, 1}, {800, 2}}), 0, 0);
+    const auto long_one = texts::history_view(history_of({{0, 1}, {800, 2}}), DataLanguage::French, 0);
     EXPECT_EQ(long_one.middle_date.toStdString(), format::format_date(*domain::CalendarDate::from_ymd(2026, 2, 5)));
-    const auto empty = texts::history_view(history_of({}), 0, 0);
+    const auto empty = texts::history_view(history_of({}), DataLanguage::French, 0);
     EXPECT_EQ(empty.point_count, 0);
     EXPECT_TRUE(empty.rows.empty());
 }

@@ -3,7 +3,10 @@
 #include <set>
 #include <string_view>
 
+#include "app_state.hpp"
 #include "backend_messages.hpp"
+#include "controllers/import_controller_texts.hpp"
+#include "controllers/recurring_controller/recurring_rows.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -38,7 +41,7 @@ TEST(BackendMessages, KnownMessagesInEachLanguage) {
         {"Sauvegarde en cours…", -1, "Sauvegarde en cours…"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(translate_backend_message(c.message, c.language), std::string_view(c.shown))
+        EXPECT_EQ(translate_backend_message(c.message, ui_language_slot(c.language)), std::string_view(c.shown))
             << c.message << " / " << c.language;
     }
 }
@@ -57,11 +60,11 @@ TEST(BackendMessages, NearMissesAndUnknownMessagesComeBackUnchanged) {
     };
     for (const char* message : messages) {
         for (int language = 0; language <= 6; ++language) {
-            EXPECT_EQ(translate_backend_message(message, language), std::string_view(message)) << message;
+            EXPECT_EQ(translate_backend_message(message, ui_language_slot(language)), std::string_view(message)) << message;
         }
     }
     // Both apostrophes occur, in different rows, and stay apart.
-    EXPECT_EQ(translate_backend_message("Aucune valorisation de référence n'est disponible à cette date.", 2),
+    EXPECT_EQ(translate_backend_message("Aucune valorisation de référence n'est disponible à cette date.", UiLanguageSlot::English),
               "No reference valuation is available on this date.");
 }
 
@@ -76,11 +79,63 @@ TEST(BackendMessages, TheTableHasOneFullRowPerKey) {
         for (const std::string_view text : {row.de, row.en, row.es, row.pt}) {
             EXPECT_FALSE(text.empty()) << row.fr;
         }
-        EXPECT_EQ(translate_backend_message(row.fr, 2), row.en);
-        EXPECT_EQ(translate_backend_message(row.fr, 5), row.pt);
+        EXPECT_EQ(translate_backend_message(row.fr, UiLanguageSlot::English), row.en);
+        EXPECT_EQ(translate_backend_message(row.fr, UiLanguageSlot::Portuguese), row.pt);
     }
     EXPECT_EQ(BackendMessages::translate_backend_message(QStringLiteral("Véhicules"), 2), QStringLiteral("Vehicles"));
     EXPECT_EQ(BackendMessages::translate_backend_message(QStringLiteral("Hors table"), 2), QStringLiteral("Hors table"));
+}
+
+// Each of the five languages is found in its own slot: the UI slots of the translated
+// messages, and the fields of the texts the program composes, read back per language.
+TEST(LanguageSlots, EachLanguageIsFoundInItsOwnSlot) {
+    struct Expected {
+        const char* fr;
+        const char* de;
+        const char* en;
+        const char* es;
+        const char* pt;
+    };
+    const Expected messages[] = {
+        {"Crédit immobilier", "Immobilienkredit", "Mortgage", "Hipoteca", "Crédito à habitação"},
+        {"La sauvegarde est endommagée.", "Die Sicherung ist beschädigt.", "The backup is damaged.",
+         "La copia de seguridad está dañada.", "A cópia de segurança está danificada."},
+    };
+    for (const Expected& m : messages) {
+        // The QML slots: 0 the French source, then de, en, es, fr, pt.
+        const std::string_view by_index[] = {m.fr, m.de, m.en, m.es, m.fr, m.pt};
+        for (int index = 0; index < 6; ++index) {
+            EXPECT_EQ(BackendMessages::translate_backend_message(QString::fromUtf8(m.fr), index).toStdString(),
+                      by_index[index])
+                << m.fr << " / " << index;
+        }
+    }
+
+    // A composed text and the stored language code, per language.
+    struct Composed {
+        DataLanguage language;
+        UiLanguageSlot slot;
+        std::string_view code;
+        std::string_view review;
+        std::string_view forecast;
+    };
+    const Composed composed[] = {
+        {DataLanguage::French, UiLanguageSlot::Source, "fr", "Attention", "Prévision"},
+        {DataLanguage::English, UiLanguageSlot::English, "en", "Review", "Forecast"},
+        {DataLanguage::Spanish, UiLanguageSlot::Spanish, "es", "Revisar", "Previsión"},
+        {DataLanguage::Portuguese, UiLanguageSlot::Portuguese, "pt", "Atenção", "Previsão"},
+        {DataLanguage::German, UiLanguageSlot::German, "de", "Prüfen", "Prognose"},
+    };
+    for (const Composed& c : composed) {
+        SCOPED_TRACE(std::string(c.code));
+        EXPECT_EQ(app_state::languages[static_cast<std::size_t>(domain::language_index(c.language))], c.code);
+        EXPECT_EQ(app_state::language_index(c.code), domain::language_index(c.language));
+        EXPECT_EQ(pick_language(controllers::import_texts::review_word, c.language), c.review);
+        EXPECT_EQ(pick_language(controllers::recurring_controller::forecast_status_texts, c.language), c.forecast);
+        EXPECT_EQ(language_slot(c.language), c.slot);
+        EXPECT_EQ(slot_language(c.slot), c.language);
+    }
+    EXPECT_EQ(slot_language(UiLanguageSlot::French), DataLanguage::French);
 }
 
 }  // namespace

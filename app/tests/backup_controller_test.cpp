@@ -69,7 +69,7 @@ TEST(BackupTexts, SizesRoundToTenthsWithTheLanguagesSeparatorAndUnit) {
         {1536, 1, "1.5 KB"},
         {1536, 4, "1,5 KB"},
         {1536, 3, "1,5 KB"},
-        {1536, 7, "1,5 KB"},
+        {1536, 2, "1,5 KB"},
         {1536, -1, "1,5 Ko"},
         {1048575, 0, "1024,0 Ko"},
         {1048576, 0, "1,0 Mo"},
@@ -78,7 +78,7 @@ TEST(BackupTexts, SizesRoundToTenthsWithTheLanguagesSeparatorAndUnit) {
     };
     for (const auto& [bytes, language, expected] : cases) {
         SCOPED_TRACE(std::to_string(bytes) + " in " + std::to_string(language));
-        EXPECT_EQ(texts::size_text(bytes, language), expected);
+        EXPECT_EQ(texts::size_text(bytes, data_language(language)), expected);
     }
 }
 
@@ -103,20 +103,20 @@ TEST(BackupTexts, SummaryHasNameCreationSizeAndCounts) {
         {known, 3, "quillmoor-2025.qmbackup\nCriada em 05/03/2025 às 14:07 · 1,5 KB\n1 conta · 0 transações"},
         {known, 4, "quillmoor-2025.qmbackup\nErstellt am 05/03/2025 um 14:07 · 1,5 KB\n1 Konto · 0 Buchungen"},
         {unknown, 0, "quillmoor-2025.qmbackup\nDate de création indisponible · 1,5 Ko\n3 comptes · 1 transaction"},
-        {unknown, 7, "quillmoor-2025.qmbackup\nErstellungsdatum nicht verfügbar · 1,5 KB\n3 Konten · 1 Buchung"},
+        {unknown, 4, "quillmoor-2025.qmbackup\nErstellungsdatum nicht verfügbar · 1,5 KB\n3 Konten · 1 Buchung"},
         {unknown, -3, "quillmoor-2025.qmbackup\nDate de création indisponible · 1,5 Ko\n3 comptes · 1 transaction"},
         {unnamed, 1, "\nCreation date unavailable · 1.5 KB\n3 accounts · 1 transaction"},
     };
     for (const auto& [backup, language, expected] : cases) {
         SCOPED_TRACE(expected);
-        EXPECT_EQ(texts::format_backup_summary(backup, language), expected);
+        EXPECT_EQ(texts::format_backup_summary(backup, data_language(language)), expected);
     }
 }
 
 TEST(BackupTexts, SummaryShowsABadlyEncodedNameWithReplacementCharacters) {
     storage::BackupInspection backup;
     backup.path = fs::path("/tmp") / std::string("copie-\xff.qmbackup");
-    const std::string summary = texts::format_backup_summary(backup, 0);
+    const std::string summary = texts::format_backup_summary(backup, DataLanguage::French);
     EXPECT_EQ(summary.substr(0, summary.find('\n')), "copie-\xEF\xBF\xBD.qmbackup");
 }
 

@@ -11,6 +11,8 @@
 using quillmoor::app::calendar::month_view;
 using quillmoor::app::calendar::month_view_for_text;
 using quillmoor::app::calendar::MonthViewData;
+using quillmoor::app::DataLanguage;
+using quillmoor::app::data_language;
 using quillmoor::domain::CalendarDate;
 
 namespace {
@@ -38,7 +40,7 @@ TEST(MonthView, MonthsOutsideTheYearStepIntoNeighbouringYears) {
         {10000, -11, 9999, 1, "Janvier 9999"},
     };
     for (const auto& c : cases) {
-        const MonthViewData view = month_view(c.year, c.month, 0);
+        const MonthViewData view = month_view(c.year, c.month, DataLanguage::French);
         EXPECT_EQ(view.year, c.expected_year) << c.year << "/" << c.month;
         EXPECT_EQ(view.month, c.expected_month) << c.year << "/" << c.month;
         EXPECT_EQ(view.title, c.title);
@@ -61,7 +63,7 @@ TEST(MonthView, GridStartsOnMondayAndRunsSixWeeks) {
         {2000, 2, 1, 29},   // a leap year
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(month_view(c.year, c.month, 1).days, grid(c.first_cell, c.days)) << c.year << "/" << c.month;
+        EXPECT_EQ(month_view(c.year, c.month, DataLanguage::English).days, grid(c.first_cell, c.days)) << c.year << "/" << c.month;
     }
 }
 
@@ -72,7 +74,7 @@ TEST(MonthView, OutOfRangeGivesTheEmptyView) {
     for (const auto& [year, month] : std::vector<std::pair<std::int32_t, std::int32_t>>{
              {0, 6}, {10000, 1}, {1, 0}, {9999, 13}, {-5, 3}, {max, 1}, {min, 1}, {2025, min}, {2025, max},
              {max / 12, 12}}) {
-        const MonthViewData view = month_view(year, month, 0);
+        const MonthViewData view = month_view(year, month, DataLanguage::French);
         EXPECT_EQ(view, empty) << year << "/" << month;
         EXPECT_TRUE(view.title.empty());
         EXPECT_TRUE(view.days.empty());
@@ -89,20 +91,20 @@ TEST(MonthView, TitlesInTheFiveLanguagesAndFrenchOtherwise) {
         {3, 3, "Mar\xC3\xA7o 2025"}, {4, 3, "M\xC3\xA4rz 2025"}, {4, 12, "Dezember 2025"},
         {7, 2, "F\xC3\xA9vrier 2025"}, {-1, 1, "Janvier 2025"},
     };
-    for (const auto& c : cases) EXPECT_EQ(month_view(2025, c.month, c.language).title, c.title) << c.language;
+    for (const auto& c : cases) EXPECT_EQ(month_view(2025, c.month, data_language(c.language)).title, c.title) << c.language;
 }
 
 TEST(MonthView, TypedTextPicksItsMonthOrToday) {
     using quillmoor::app::format::set_current_locale;
     const CalendarDate today = *CalendarDate::from_ymd(2026, 12, 26);
-    EXPECT_EQ(month_view_for_text("31/12/2024", 0, today).title, "D\xC3\xA9" "cembre 2024");
-    EXPECT_EQ(month_view_for_text(" 31/12/2024 ", 1, today).title, "December 2024");
-    EXPECT_EQ(month_view_for_text("2024-02-10", 1, today), month_view(2024, 2, 1));
+    EXPECT_EQ(month_view_for_text("31/12/2024", DataLanguage::French, today).title, "D\xC3\xA9" "cembre 2024");
+    EXPECT_EQ(month_view_for_text(" 31/12/2024 ", DataLanguage::English, today).title, "December 2024");
+    EXPECT_EQ(month_view_for_text("2024-02-10", DataLanguage::English, today), month_view(2024, 2, DataLanguage::English));
     for (const char* not_a_date : {"", "demain", "31/02/2024", "12/31/2024"}) {
-        EXPECT_EQ(month_view_for_text(not_a_date, 0, today), month_view(2026, 12, 0)) << not_a_date;
+        EXPECT_EQ(month_view_for_text(not_a_date, DataLanguage::French, today), month_view(2026, 12, DataLanguage::French)) << not_a_date;
     }
     set_current_locale(1);
-    EXPECT_EQ(month_view_for_text("12/31/2024", 1, today).title, "December 2024");
+    EXPECT_EQ(month_view_for_text("12/31/2024", DataLanguage::English, today).title, "December 2024");
     set_current_locale(0);
 }
 

@@ -203,7 +203,7 @@ TEST(RuleRows, NameTheCategoryOrLeaveTheLabelEmpty) {
     const auto kept = *domain::CategoryRule::create(domain::EntityId::generate(), home, "paie", salary.id());
     const auto orphan = *domain::CategoryRule::create(domain::EntityId::generate(), home, "autre",
                                                       domain::EntityId::generate());
-    const auto rows = texts::rule_rows({kept, orphan}, {salary}, 3);
+    const auto rows = texts::rule_rows({kept, orphan}, {salary}, DataLanguage::Portuguese);
     ASSERT_EQ(rows.size(), 2U);
     EXPECT_EQ(rows[0].category_label.toStdString(), "Receita \u00B7 Personalizadas \u203A Salaire");
     EXPECT_TRUE(rows[0].is_income);
@@ -211,8 +211,8 @@ TEST(RuleRows, NameTheCategoryOrLeaveTheLabelEmpty) {
     EXPECT_EQ(rows[1].category_label, QString());
     EXPECT_FALSE(rows[1].is_income);
     EXPECT_EQ(rows[1].pattern.toStdString(), "AUTRE");
-    EXPECT_EQ(texts::category_kind_label(salary, {salary}, 7), "Revenu \u00B7 Personnalisées \u203A Salaire");
-    EXPECT_EQ(texts::category_kind_label(salary, {salary}, 4), "Einnahme \u00B7 Benutzerdefiniert \u203A Salaire");
+    EXPECT_EQ(texts::category_kind_label(salary, {salary}, data_language(7)), "Revenu \u00B7 Personnalisées \u203A Salaire");
+    EXPECT_EQ(texts::category_kind_label(salary, {salary}, DataLanguage::German), "Einnahme \u00B7 Benutzerdefiniert \u203A Salaire");
 }
 
 TEST(RuleErrorText, TellsTheRefusalsApart) {

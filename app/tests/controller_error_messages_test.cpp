@@ -101,7 +101,7 @@ std::vector<ErrorMessageFunction> every_load_message() {
 #undef QUILLMOOR_ERROR_MESSAGE
 
 bool window_translates(const std::string& french) {
-    return translate_backend_message(french, 2).data() != french.data();
+    return translate_backend_message(french, UiLanguageSlot::English).data() != french.data();
 }
 
 TEST(ControllerErrorMessages, EveryRefusalGivesALineTheWindowShowsInItsLanguage) {

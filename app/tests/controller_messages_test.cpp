@@ -70,8 +70,21 @@ std::string read_literal(std::string_view source, std::size_t& at) {
 
 struct Literal {
     std::string text;
-    bool in_list = false;  // a comma joins it to a neighbouring literal
+    bool in_list = false;  // a comma joins it to a neighbouring literal, or it fills a language's field
 };
+
+// Whether the source just before `at` names a language's field of a table: ".fr = ".
+bool after_language_field(std::string_view source, std::size_t at) {
+    std::string_view before = source.substr(0, at);
+    while (!before.empty() && (before.back() == ' ' || before.back() == '\n')) before.remove_suffix(1);
+    if (!before.ends_with('=')) return false;
+    before.remove_suffix(1);
+    while (!before.empty() && before.back() == ' ') before.remove_suffix(1);
+    for (const std::string_view field : {".fr", ".en", ".es", ".pt", ".de"}) {
+        if (before.ends_with(field)) return true;
+    }
+    return false;
+}
 
 // The string literals of a C++ source, adjacent ones joined, comments and character
 // literals skipped.
@@ -99,6 +112,7 @@ std::vector<Literal> literals_of(std::string_view source) {
             continue;
         }
         if (c == '"') {
+            const std::size_t start = at;
             ++at;
             std::string text = read_literal(source, at);
             if (previous_was_literal && separator_before == '"') {
@@ -106,7 +120,7 @@ std::vector<Literal> literals_of(std::string_view source) {
             } else {
                 const bool after_comma = previous_was_literal && separator_before == ',';
                 if (after_comma) found.back().in_list = true;
-                found.push_back(Literal{std::move(text), after_comma});
+                found.push_back(Literal{std::move(text), after_comma || after_language_field(source, start)});
             }
             previous_was_literal = true;
             separator_before = '"';
@@ -154,6 +168,22 @@ TEST(ControllerMessages, TheScanSeesMessagesAndSkipsTableEntries) {
     EXPECT_FALSE(looks_like_a_message("Virement vers "));
 }
 
+// A language's field of a table is an entry of it, however the fields are laid out.
+TEST(ControllerMessages, TheScanSkipsTheFieldsOfANamedTable) {
+    const auto literals = literals_of(R"cpp(
+        constexpr LanguageTable named{.fr = "Une ligne nommée.", .en = "A named line.",
+                                      .de =
+                                          "Eine Zeile."};
+        show(tag.en == "Seul."); notify(x = "Une affectation.");
+    )cpp");
+    ASSERT_EQ(literals.size(), 5u);
+    EXPECT_TRUE(literals[0].in_list);
+    EXPECT_TRUE(literals[1].in_list);
+    EXPECT_TRUE(literals[2].in_list);
+    EXPECT_FALSE(literals[3].in_list);
+    EXPECT_FALSE(literals[4].in_list);
+}
+
 // The fixed messages of one source file that `known` does not translate.
 template <typename Known>
 std::vector<std::string> untranslated_messages(const std::filesystem::path& path, std::size_t& messages, Known known) {
@@ -185,7 +215,7 @@ TEST(ControllerMessages, EveryFixedMessageOfTheMainWindowsControllersIsInTheTabl
         if (is_startup_window_controller(path)) continue;
         ++files;
         const auto missing = untranslated_messages(path, messages, [](const std::string& text) {
-            return french_everywhere.contains(text) || translate_backend_message(text, 2).data() != text.data();
+            return french_everywhere.contains(text) || translate_backend_message(text, UiLanguageSlot::English).data() != text.data();
         });
         for (const auto& text : missing) {
             ADD_FAILURE() << path.filename().string() << ": \"" << text << "\" is not in the backend message table";
@@ -196,7 +226,7 @@ TEST(ControllerMessages, EveryFixedMessageOfTheMainWindowsControllersIsInTheTabl
 }
 
 TEST(ControllerMessages, EveryFixedMessageOfTheStartupWindowIsOneItKnows) {
-    const std::string_view generic = startup_status_text("?", 2);
+    const std::string_view generic = startup_status_text("?", UiLanguageSlot::English);
     std::size_t messages = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator{QUILLMOOR_APP_SOURCE_DIR}) {
         const auto& path = entry.path();
@@ -205,7 +235,7 @@ TEST(ControllerMessages, EveryFixedMessageOfTheStartupWindowIsOneItKnows) {
         }
         // An unknown message would read "Cannot open this file." whatever went wrong.
         const auto missing = untranslated_messages(path, messages, [&](const std::string& text) {
-            return startup_status_text(text, 2) != generic;
+            return startup_status_text(text, UiLanguageSlot::English) != generic;
         });
         for (const auto& text : missing) {
             ADD_FAILURE() << path.filename().string() << ": \"" << text << "\" is not a start-up window message";

@@ -240,12 +240,12 @@ TEST(ImportTexts, EveryLineInEveryLanguage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        EXPECT_EQ(texts::import_result_message(12, "Compte joint", c.language), c.result);
-        EXPECT_EQ(texts::import_result_message(1, "Compte joint", c.language), c.result_one);
-        EXPECT_EQ(texts::import_remaining_errors_message(2, c.language), c.errors);
-        EXPECT_EQ(texts::import_remaining_errors_message(1, c.language), c.errors_one);
-        EXPECT_EQ(texts::import_preview_summary_message(7, 4, 2, 2, "+1 €", "2 €", "−1 €", 3, c.language), c.summary);
-        EXPECT_EQ(texts::import_preview_summary_message(1, 1, 1, 1, "+1 €", "2 €", "−1 €", 1, c.language),
+        EXPECT_EQ(texts::import_result_message(12, "Compte joint", data_language(c.language)), c.result);
+        EXPECT_EQ(texts::import_result_message(1, "Compte joint", data_language(c.language)), c.result_one);
+        EXPECT_EQ(texts::import_remaining_errors_message(2, data_language(c.language)), c.errors);
+        EXPECT_EQ(texts::import_remaining_errors_message(1, data_language(c.language)), c.errors_one);
+        EXPECT_EQ(texts::import_preview_summary_message(7, 4, 2, 2, "+1 €", "2 €", "−1 €", 3, data_language(c.language)), c.summary);
+        EXPECT_EQ(texts::import_preview_summary_message(1, 1, 1, 1, "+1 €", "2 €", "−1 €", 1, data_language(c.language)),
                   c.summary_one);
     }
     using Kind = ApplicationError::Kind;
@@ -273,13 +273,13 @@ TEST(ImportTexts, EveryLineInEveryLanguage) {
     };
     for (const auto& [language, row, quote] : lines) {
         SCOPED_TRACE(language);
-        EXPECT_EQ(texts::row_error_text("Ligne 4 : libellé trop long (200 caractères au plus)", 4, language), row);
+        EXPECT_EQ(texts::row_error_text("Ligne 4 : libellé trop long (200 caractères au plus)", 4, data_language(language)), row);
         EXPECT_EQ(texts::import_failure_text(application::MalformedCsvLine{7}, data_language(language)), quote);
     }
-    EXPECT_EQ(texts::row_error_text("Ligne 4 : date invalide", 4, 1), "Line 4: invalid date");
+    EXPECT_EQ(texts::row_error_text("Ligne 4 : date invalide", 4, DataLanguage::English), "Line 4: invalid date");
     // A note the table does not know, or of another line, stays as the analysis wrote it.
-    EXPECT_EQ(texts::row_error_text("Ligne 4 : autre chose", 4, 1), "Ligne 4 : autre chose");
-    EXPECT_EQ(texts::row_error_text("Ligne 5 : date invalide", 4, 1), "Ligne 5 : date invalide");
+    EXPECT_EQ(texts::row_error_text("Ligne 4 : autre chose", 4, DataLanguage::English), "Ligne 4 : autre chose");
+    EXPECT_EQ(texts::row_error_text("Ligne 5 : date invalide", 4, DataLanguage::English), "Ligne 5 : date invalide");
     EXPECT_EQ(texts::import_failure_text(ApplicationError{Kind::InvalidCsvImport}, DataLanguage::English),
               "Le fichier CSV contient des erreurs bloquantes.");
 }

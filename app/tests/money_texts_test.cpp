@@ -16,6 +16,7 @@ namespace {
 
 using namespace quillmoor;
 namespace format = app::format;
+using app::DataLanguage;
 
 domain::Currency currency(const char* code) { return *domain::Currency::parse(code); }
 
@@ -50,7 +51,7 @@ TEST_P(MoneyTexts, EveryPlaceShowsTheOneMoneyText) {
         const QString expected = QString::fromStdString(format::format_money(amount.minor, amount.code, locale));
         SCOPED_TRACE(expected.toStdString());
 
-        const auto accounts = app::controllers::accounts_controller::page_texts(overview_of(amount), amount.code, 0, locale);
+        const auto accounts = app::controllers::accounts_controller::page_texts(overview_of(amount), amount.code, DataLanguage::French, locale);
         ASSERT_EQ(accounts.rows.size(), 1U);
         EXPECT_EQ(accounts.rows[0].balance_money, expected) << "account row (side bar, accounts table)";
         ASSERT_EQ(accounts.totals.size(), 1U);

@@ -440,10 +440,10 @@ TEST(NetWorthRows, TheFormsKindIndexMapsToStoredKindsAndLabelsFallBackToFrench) 
                                                           {4, AssetKind::FinancialAsset}, {9, AssetKind::Other},
                                                           {-1, AssetKind::Other}};
     for (const auto& [index, kind] : kinds) EXPECT_EQ(texts::asset_kind_of_index(index), kind) << index;
-    EXPECT_EQ(texts::asset_kind_label(AssetKind::FinancialAsset, 4), "Finanzanlage");
-    EXPECT_EQ(texts::asset_kind_label(AssetKind::FinancialAsset, 7), "Actif financier");
-    EXPECT_EQ(texts::no_linked_asset_label(1), "No linked asset");
-    EXPECT_EQ(texts::no_linked_asset_label(5), "Aucun actif lié");
+    EXPECT_EQ(texts::asset_kind_label(AssetKind::FinancialAsset, DataLanguage::German), "Finanzanlage");
+    EXPECT_EQ(texts::asset_kind_label(AssetKind::FinancialAsset, data_language(7)), "Actif financier");
+    EXPECT_EQ(texts::no_linked_asset_label(DataLanguage::English), "No linked asset");
+    EXPECT_EQ(texts::no_linked_asset_label(data_language(5)), "Aucun actif lié");
     using domain::LiabilityKind;
     const std::vector<std::pair<int, LiabilityKind>> debts = {{0, LiabilityKind::Mortgage}, {1, LiabilityKind::CarLoan},
                                                               {2, LiabilityKind::PersonalLoan}, {3, LiabilityKind::OtherDebt},
@@ -480,7 +480,7 @@ TEST(NetWorthRows, TheChartCardScalesTheTrendAndTheRing) {
     }
     const auto section = *application::CurrencyNetWorth::from_sums(eur, 0, 0, 0);
     application::NetWorthComposition empty{{}, domain::Money{eur, 0}, domain::Money{eur, 0}, domain::Money{eur, 0}};
-    auto flat = texts::chart_card(section, trend, empty, 0);
+    auto flat = texts::chart_card(section, trend, empty, DataLanguage::French);
     EXPECT_EQ(flat.zero_y, 500);
     EXPECT_EQ(flat.path.toStdString(), "M 0 500 L 90 500 L 181 500 L 272 500 L 363 500 L 454 500 L 545 500 "
                                        "L 636 500 L 727 500 L 818 500 L 909 500 L 1000 500 ");
@@ -494,7 +494,7 @@ TEST(NetWorthRows, TheChartCardScalesTheTrendAndTheRing) {
     }
     application::NetWorthComposition whole{
         {{"Comptes", domain::Money{eur, 1000}}}, domain::Money{eur, 1000}, domain::Money{eur, 0}, domain::Money{eur, 1000}};
-    auto rising = texts::chart_card(section, trend, whole, 4);
+    auto rising = texts::chart_card(section, trend, whole, DataLanguage::German);
     EXPECT_EQ(rising.zero_y, 916);
     EXPECT_EQ(rising.points.back().value<ChartTickData>().value, 83);
     std::vector<bool> shown;

@@ -819,9 +819,9 @@ TEST(LoanForms, MessagesRatesStatusesAndChoices) {
         EXPECT_EQ(texts::rate_text(bps).toStdString(), text);
     }
     using Status = application::mortgage_service::PaymentStatus;
-    EXPECT_EQ(texts::payment_status_text(Status::None, false, 0).toStdString(), "Non créée");
-    EXPECT_EQ(texts::payment_status_text(Status::Finished, false, 1).toStdString(), "Ended");
-    EXPECT_EQ(texts::payment_status_text(Status::Active, true, 7).toStdString(), "Soldé · Active");
+    EXPECT_EQ(texts::payment_status_text(Status::None, false, DataLanguage::French).toStdString(), "Non créée");
+    EXPECT_EQ(texts::payment_status_text(Status::Finished, false, DataLanguage::English).toStdString(), "Ended");
+    EXPECT_EQ(texts::payment_status_text(Status::Active, true, data_language(7)).toStdString(), "Soldé · Active");
 
     const std::vector<std::optional<domain::EntityId>> choices = {std::nullopt, domain::EntityId::generate()};
     const std::optional<std::optional<domain::EntityId>> none{std::optional<domain::EntityId>{}};

@@ -279,7 +279,7 @@ TEST(RuleRows, NextDatesLabelsAndNames) {
         make("2029-06-01", std::nullopt, true, domain::RecurringFrequency::Yearly, -5000),
         *make("2026-03-12", std::nullopt, true, domain::RecurringFrequency::Weekly, 5000).check_transfer(livret),
     };
-    const auto names = rc::name_maps(std::vector{courant, livret}, {}, 0);
+    const auto names = rc::name_maps(std::vector{courant, livret}, {}, DataLanguage::French);
     const auto rows = rc::rule_rows(rules, names, today, DataLanguage::English);
     ASSERT_EQ(rows.size(), 5U);
     EXPECT_EQ(rows[0].next_date, format::format_date(day("2026-03-31")));
@@ -558,7 +558,7 @@ TEST_F(RecurringControllerTest, DeletingAMortgageRuleShowsTheNoticeInTheLanguage
     window().set_language_index(1);
     runner().run_until_idle();
     EXPECT_FALSE(window().get_rule_editor_mode());
-    EXPECT_EQ(status(), rc::mortgage_notice_texts[1]);
+    EXPECT_EQ(status(), rc::mortgage_notice_texts.en);
     EXPECT_EQ(rule_labels(), (std::vector<std::string>{"Prêt"}));
     EXPECT_FALSE(rule_row(0).active);
     EXPECT_EQ(rule_row(0).frequency.toStdString(), "Monthly");

@@ -58,7 +58,7 @@ TEST_F(StatisticsAnalysisControllerTest, TheCurrencyIsTheChosenRowOrTheMainCurre
         EXPECT_EQ(requests_.back().currency.code(), currency);
         EXPECT_EQ(requests_.back().account_index, 0);
         EXPECT_EQ(requests_.back().period_index, 1);
-        EXPECT_EQ(requests_.back().language_index, 4);
+        EXPECT_EQ(requests_.back().language, DataLanguage::German);
         EXPECT_EQ(requests_.back().today, today);
     }
 }

@@ -68,7 +68,7 @@ TEST_F(StatisticsCardChoices, CategoriesAndSubcategoriesFollowTheDisplayOrderOfT
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.language);
-        const auto choices = trends::category_choices(categories, CategoryKind::Expense, row.language);
+        const auto choices = trends::category_choices(categories, CategoryKind::Expense, data_language(row.language));
         EXPECT_EQ(charts::labels_of(choices), row.choices);
         EXPECT_EQ(choices[row.plane].filter, (CategorySelection{CategorySelection::Group{plane.id().to_string()}}));
         EXPECT_EQ(choices.back().filter, (CategorySelection{CategorySelection::Uncategorised{}}));
@@ -77,24 +77,24 @@ TEST_F(StatisticsCardChoices, CategoriesAndSubcategoriesFollowTheDisplayOrderOfT
     const Category rent = head("Loyer", CategoryKind::Expense);
     const std::vector<Category> with_taxes{rent, make("Taxes", CategoryKind::Expense),
                                            make("Amendes", CategoryKind::Expense)};
-    EXPECT_EQ(charts::labels_of(trends::category_choices(with_taxes, CategoryKind::Expense, 0)),
+    EXPECT_EQ(charts::labels_of(trends::category_choices(with_taxes, CategoryKind::Expense, DataLanguage::French)),
               (std::vector<QString>{"Toutes les dépenses", "Amendes", "Loyer", "Taxes", "Non catégorisé"}));
 
-    const auto choices = trends::category_choices(categories, CategoryKind::Expense, 0);
+    const auto choices = trends::category_choices(categories, CategoryKind::Expense, DataLanguage::French);
     const auto zebra_choice = choices[6];
-    const auto subcategories = trends::subcategory_choices(categories, CategoryKind::Expense, zebra_choice, 0);
+    const auto subcategories = trends::subcategory_choices(categories, CategoryKind::Expense, zebra_choice, DataLanguage::French);
     // An accented first letter sorts with its base letter, not after every plain one.
     EXPECT_EQ(charts::labels_of(subcategories),
               (std::vector<QString>{"Toutes les sous-catégories", "Épicerie", "marché", "Restaurant"}));
     EXPECT_EQ(subcategories[0].filter, zebra_choice.filter);
     EXPECT_EQ(subcategories[1].filter, (CategorySelection{CategorySelection::Category{categories[3].id()}}));
     for (const auto& single : {choices.front(), choices[2], choices.back()}) {
-        const auto only = trends::subcategory_choices(categories, CategoryKind::Expense, single, 1);
+        const auto only = trends::subcategory_choices(categories, CategoryKind::Expense, single, DataLanguage::English);
         ASSERT_EQ(only.size(), 1u);
         EXPECT_EQ(only[0].label, "All subcategories");
         EXPECT_EQ(only[0].filter, single.filter);
     }
-    EXPECT_EQ(charts::labels_of(trends::category_choices(categories, CategoryKind::Income, 1)),
+    EXPECT_EQ(charts::labels_of(trends::category_choices(categories, CategoryKind::Income, DataLanguage::English)),
               (std::vector<QString>{"All income", "Salaire", "Uncategorized"}));
 }
 
@@ -122,7 +122,7 @@ TEST(StatisticsTrendView, BarsHangFromTheZeroLineTheCardSends) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
         const auto chart = charts::chart_series(months(row.values), day(2025, 1, 1), day(2026, 12, 26), eur, fr);
-        const auto view = trends::trend_view(chart, {true, true, std::nullopt}, 0);
+        const auto view = trends::trend_view(chart, {true, true, std::nullopt}, DataLanguage::French);
         EXPECT_EQ(view.zero_line, row.zero_line);
         ASSERT_EQ(view.bars.size(), row.bars.size());
         for (std::size_t i = 0; i < row.bars.size(); ++i) {
@@ -135,7 +135,7 @@ TEST(StatisticsTrendView, BarsHangFromTheZeroLineTheCardSends) {
     }
     // No amount in a period before the known history: the notice, and the partial note.
     const auto empty = charts::chart_series(months({0, 0}), day(2026, 2, 1), day(2026, 2, 10), eur, fr);
-    const auto view = trends::trend_view(empty, {false, true, std::nullopt}, 1);
+    const auto view = trends::trend_view(empty, {false, true, std::nullopt}, DataLanguage::English);
     EXPECT_EQ(view.status, "No known transactions in the partial history.");
     EXPECT_TRUE(view.note_shown);
     EXPECT_FALSE(view.current_period);
@@ -175,7 +175,7 @@ TEST(StatisticsBreakdownRows, SlicesStartAtTwelveOClockAndTurnPastTheHalf) {
         SCOPED_TRACE(row.what);
         std::vector<Category> categories;
         const auto summary = income_of(row.amounts, categories);
-        const auto found = charts::breakdown_rows(summary, categories, false, 0, fr);
+        const auto found = charts::breakdown_rows(summary, categories, false, DataLanguage::French, fr);
         ASSERT_TRUE(found.has_value());
         EXPECT_FALSE(found->donut_unavailable);
         ASSERT_EQ(found->rows.size(), row.starts.size());
@@ -203,7 +203,7 @@ TEST(StatisticsBreakdownRows, ANegativeRowIsRedInBothCardsAndBreaksOnlyTheDonut)
         auto& lines = expenses ? summary.expense_lines : summary.income_lines;
         lines = {{categories[0].id(), {eur, 300}}, {categories[1].id(), {eur, -100}}};
         (expenses ? summary.expense : summary.income) = {eur, 200};
-        const auto found = charts::breakdown_rows(summary, categories, expenses, 0, en);
+        const auto found = charts::breakdown_rows(summary, categories, expenses, DataLanguage::French, en);
         ASSERT_TRUE(found.has_value());
         EXPECT_EQ(found->donut_unavailable, !expenses);
         ASSERT_EQ(found->rows.size(), 2u);
@@ -242,7 +242,7 @@ TEST(StatisticsBreakdownView, TheCentreIsTheIncomeAndTheBadgeOnlyForAPeriodBefor
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
         const auto view = breakdown::breakdown_view(
-            {rows(row.expense_rows), rows(row.income_rows), {eur, 123456}, year, row.history_start}, 0, fr);
+            {rows(row.expense_rows), rows(row.income_rows), {eur, 123456}, year, row.history_start}, DataLanguage::French, fr);
         EXPECT_EQ(view.partial_history, row.partial);
         EXPECT_EQ(view.expense_note, row.expense_note);
         EXPECT_EQ(view.income_note, row.income_note);

@@ -135,9 +135,9 @@ TEST(StatisticsChartSeries, TrendNotes) {
     for (const auto& c : cases) {
         charts::TrendFacts facts{c.expenses, c.has_kind, std::nullopt};
         if (c.other != nullptr) facts.other_currencies = c.other;
-        EXPECT_EQ(charts::trend_note(*c.chart, facts, 0), QString::fromUtf8(c.note)) << c.note;
+        EXPECT_EQ(charts::trend_note(*c.chart, facts, DataLanguage::French), QString::fromUtf8(c.note)) << c.note;
     }
-    EXPECT_EQ(charts::trend_note(empty_known, {true, true, std::nullopt}, 4), "Keine Ausgaben in diesem Zeitraum.");
+    EXPECT_EQ(charts::trend_note(empty_known, {true, true, std::nullopt}, DataLanguage::German), "Keine Ausgaben in diesem Zeitraum.");
 }
 
 TEST(StatisticsCurrencies, SortedCodesAndTheLatestStartOfTheirAccounts) {
@@ -230,7 +230,7 @@ TEST_F(StatisticsCategories, BreakdownRowsRankMergeAndFoldTheTail) {
         summary.expense_lines.push_back({categories.back().id(), {eur, amount}});
     }
     summary.expense = {eur, 55};
-    auto rows = charts::breakdown_rows(summary, categories, true, 0, fr);
+    auto rows = charts::breakdown_rows(summary, categories, true, DataLanguage::French, fr);
     ASSERT_TRUE(rows.has_value());
     ASSERT_EQ(rows->rows.size(), 8u);
     EXPECT_EQ(rows->rows.front().label, "C10");
@@ -245,19 +245,19 @@ TEST_F(StatisticsCategories, BreakdownRowsRankMergeAndFoldTheTail) {
     application::StatisticsPeriodSummary mixed{eur, {eur, 1000}, {eur, 1000}, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {}, {}};
     mixed.expense_lines = {{std::nullopt, {eur, 123}}, {salary.id(), {eur, 877}}};
     for (const auto& [locale, share] : std::vector<std::pair<std::uint8_t, QString>>{{fr, "100,0 %"}, {en, "100.0 %"}}) {
-        auto merged = charts::breakdown_rows(mixed, std::vector<Category>{salary}, true, 0, locale);
+        auto merged = charts::breakdown_rows(mixed, std::vector<Category>{salary}, true, DataLanguage::French, locale);
         ASSERT_TRUE(merged.has_value());
         ASSERT_EQ(merged->rows.size(), 1u);
         EXPECT_EQ(merged->rows[0].label, "Non catégorisé");
         EXPECT_EQ(merged->rows[0].share_text, share);
     }
     mixed.expense = {eur, 999};
-    EXPECT_FALSE(charts::breakdown_rows(mixed, std::vector<Category>{salary}, true, 0, fr).has_value());
+    EXPECT_FALSE(charts::breakdown_rows(mixed, std::vector<Category>{salary}, true, DataLanguage::French, fr).has_value());
 
     // Income with a negative row: the donut cannot be drawn.
     application::StatisticsPeriodSummary income{eur, {eur, 100}, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {}, {}};
     income.income_lines = {{salary.id(), {eur, 150}}, {std::nullopt, {eur, -50}}};
-    auto with_refund = charts::breakdown_rows(income, std::vector<Category>{salary}, false, 0, fr);
+    auto with_refund = charts::breakdown_rows(income, std::vector<Category>{salary}, false, DataLanguage::French, fr);
     ASSERT_TRUE(with_refund.has_value());
     EXPECT_TRUE(with_refund->donut_unavailable);
     ASSERT_EQ(with_refund->rows.size(), 2u);

@@ -83,7 +83,7 @@ protected:
     std::vector<rows::TransactionRow> build(const std::vector<PagedTransaction>& items, int language = 0,
                                             std::optional<EntityId> filter = std::nullopt) {
         const rows::TransactionRowContext context{accounts, categories, assets, provenance, mortgage, filter,
-                                                  language};
+                                                  data_language(language)};
         return rows::build_rows(items, context);
     }
 

@@ -218,7 +218,7 @@ TEST_F(LinkedSavesTest, AnOccurrenceTakenOrPostedBeforeTheSaveLandsIsRefusedAndN
             runner().run_until_idle();
             EXPECT_EQ(status(), mode.refusal);
             // French, for the window to show in the user's language.
-            EXPECT_NE(translate_backend_message(mode.refusal, 1), std::string_view{mode.refusal});
+            EXPECT_NE(translate_backend_message(mode.refusal, UiLanguageSlot::German), std::string_view{mode.refusal});
             EXPECT_FALSE(window().get_transactions_state());
             // The editor stays open with what was typed; nothing reached the file.
             EXPECT_EQ(window().get_editor_mode(), mode.editor);

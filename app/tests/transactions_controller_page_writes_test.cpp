@@ -205,19 +205,17 @@ TEST_F(PageWritesTest, AReconciledOccurrenceIsNotCancelled) {
 TEST(ServiceErrorText, PicksTheLanguageOnlyWhereTheTableHasFive) {
     using application::ApplicationError;
     using Kind = ApplicationError::Kind;
-    EXPECT_EQ(texts::service_error_text(Kind::InvalidTransactionDate, data_language(4)),
-              "Geben Sie ein gültiges Datum ein.");
+    EXPECT_EQ(texts::service_error_text(Kind::InvalidTransactionDate, DataLanguage::German), "Geben Sie ein gültiges Datum ein.");
     EXPECT_EQ(texts::service_error_text(Kind::InvalidTransactionDate, data_language(9)), "Saisissez une date valide.");
-    EXPECT_EQ(texts::service_error_text(Kind::RecurringTransactionConflict, data_language(2)),
+    EXPECT_EQ(texts::service_error_text(Kind::RecurringTransactionConflict, DataLanguage::Spanish),
               "Esta transacción ha cambiado. Actualice la lista antes de corregirla.");
-    EXPECT_EQ(texts::service_error_text(Kind::RecurringTransactionReconciled, data_language(3)),
+    EXPECT_EQ(texts::service_error_text(Kind::RecurringTransactionReconciled, DataLanguage::Portuguese),
               "Esta operação ou a data selecionada está protegida por uma reconciliação confirmada.");
-    EXPECT_EQ(texts::service_error_text(Kind::CategoryAmountMismatch, data_language(1)),
+    EXPECT_EQ(texts::service_error_text(Kind::CategoryAmountMismatch, DataLanguage::English),
               "La catégorie ne correspond pas au type d'opération.");
-    EXPECT_EQ(texts::service_error_text(Kind::RecurringTransactionAlreadyCancelled, data_language(1)),
+    EXPECT_EQ(texts::service_error_text(Kind::RecurringTransactionAlreadyCancelled, DataLanguage::English),
               "Cette opération récurrente a déjà été annulée. Actualisez la liste.");
-    EXPECT_EQ(texts::service_error_text(domain::DomainError{domain::DomainError::Kind::InvalidTransactionLabel},
-                                        data_language(1)),
+    EXPECT_EQ(texts::service_error_text(domain::DomainError{domain::DomainError::Kind::InvalidTransactionLabel}, DataLanguage::English),
               "Impossible d'enregistrer cette opération. Vérifiez les champs.");
 }
 

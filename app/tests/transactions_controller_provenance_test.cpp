@@ -126,7 +126,7 @@ TEST(ProvenanceTexts, CandidateLabelsAndNoticesInEachLanguage) {
         {LinkFailed, -1, "Liaison impossible : vérifiez l\u2019échéance et actualisez la liste."},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(tc::provenance_notice_text(c.notice, c.language), c.text) << c.language;
+        EXPECT_EQ(tc::provenance_notice_text(c.notice, data_language(c.language)), c.text) << c.language;
     }
 }
 
@@ -170,7 +170,7 @@ TEST(ProvenanceTexts, TheEditorsChoiceResolvesAgainstTheLastCandidates) {
     }
     // Refusals the window translates.
     for (const std::string& text : {choose_occurrence, choose_provenance}) {
-        EXPECT_NE(translate_backend_message(text, 2), text);
+        EXPECT_NE(translate_backend_message(text, UiLanguageSlot::English), text);
     }
 }
 
@@ -304,7 +304,7 @@ TEST_F(ProvenanceTest, TheSearchChecksItsInputInOrderAndARefusalChangesNothing) 
         // The page stays busy for whatever made it so: a refusal gives nothing back.
         EXPECT_TRUE(window().get_transactions_state());
         EXPECT_EQ(status(), c.message);
-        EXPECT_NE(translate_backend_message(c.message, 2), std::string_view{c.message});
+        EXPECT_NE(translate_backend_message(c.message, UiLanguageSlot::English), std::string_view{c.message});
         EXPECT_EQ(candidates(), shown);
         EXPECT_EQ(window().get_occurrence_choice_index(), 0);
         EXPECT_EQ(notice(), "earlier");

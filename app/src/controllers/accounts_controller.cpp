@@ -50,7 +50,7 @@ void keep_panel_choice(MainWindow& window, const State& state) {
 }
 
 void apply_overview(MainWindow& window, State& state, const application::accounts_overview::AccountsOverview& overview) {
-    const PageTexts texts = page_texts(overview, window.get_main_currency().toStdString(), window.get_language_index(),
+    const PageTexts texts = page_texts(overview, window.get_main_currency().toStdString(), window.language(),
                                        format::current_locale());
     view(window).set_dashboard_figures(texts.account_count, texts.balances, texts.several_currencies);
     state.persons = overview.persons;
@@ -147,7 +147,7 @@ void AccountsController::load_accounts() const {
                 state->load_failure.reset();
                 apply_overview(target, *state, *overview);
             } else {
-                state->load_failure = save_error_text(overview.error(), data_language(target.get_language_index()));
+                state->load_failure = save_error_text(overview.error(), target.language());
                 target.set_accounts_status_text(text_of(*state->load_failure));
             }
         });
@@ -235,7 +235,7 @@ void AccountsController::edit_account(const QString& account_id) const {
                 fill_editor(target, *state, *loaded);
             } else {
                 target.set_accounts_status_text(
-                    text_of(save_error_text(loaded.error(), data_language(target.get_language_index()))));
+                    text_of(save_error_text(loaded.error(), target.language())));
             }
         });
     });
@@ -269,7 +269,7 @@ void AccountsController::save_account(const QString& name, const QString& curren
             show_busy(target, *state);
             if (!saved) {
                 target.set_accounts_status_text(
-                    text_of(save_error_text(saved.error(), data_language(target.get_language_index()))));
+                    text_of(save_error_text(saved.error(), target.language())));
                 return;
             }
             if (state->editor_openings == opening) {
@@ -302,7 +302,7 @@ void AccountsController::delete_account(const QString& account_id) const {
             show_busy(target, *state);
             if (!deleted) {
                 target.set_accounts_status_text(
-                    text_of(delete_error_text(deleted.error(), data_language(target.get_language_index()))));
+                    text_of(delete_error_text(deleted.error(), target.language())));
                 return;
             }
             state->deleted_account = id;
@@ -387,7 +387,7 @@ void AccountsController::check_statement(const QString& statement_date, int acco
             if (!check) {
                 view(target).set_balanced(false);
                 target.set_reconciliation_error(
-                    text_of(reconciliation_error_text(check.error(), data_language(target.get_language_index()))));
+                    text_of(reconciliation_error_text(check.error(), target.language())));
                 return;
             }
             const std::uint8_t locale = format::current_locale();
@@ -431,7 +431,7 @@ void AccountsController::add_reconciliation(const QString& statement_date, int a
             if (!recorded) {
                 view(target).set_balanced(false);
                 target.set_reconciliation_error(
-                    text_of(reconciliation_error_text(recorded.error(), data_language(target.get_language_index()))));
+                    text_of(reconciliation_error_text(recorded.error(), target.language())));
                 return;
             }
             view(target).set_reconciliation_open(false);
@@ -496,7 +496,7 @@ void AccountsController::open_account_history(const QString& account_id) const {
                 target.set_account_history_failed(true);
                 return;
             }
-            show_history(target, history_view(*history, target.get_language_index(), format::current_locale()));
+            show_history(target, history_view(*history, target.language(), format::current_locale()));
         });
     });
 }

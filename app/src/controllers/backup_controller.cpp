@@ -198,7 +198,7 @@ void BackupController::inspect_selected(const QString& path) const {
                 window.set_backup_status_text(error_text(inspected.error()));
                 return;
             }
-            window.set_backup_selected_summary(qt_text(format_backup_summary(*inspected, window.get_language_index())));
+            window.set_backup_selected_summary(qt_text(format_backup_summary(*inspected, window.language())));
             window.set_backup_selected_path(qt_text(inspected->path.string()));
             shared->selected = *inspected;
         });
@@ -233,7 +233,7 @@ void BackupController::create(const QString& file_name) const {
                 return;
             }
             window.set_backup_dialog_open(false);
-            window.set_backup_summary_text(qt_text(format_backup_summary(*created, window.get_language_index())));
+            window.set_backup_summary_text(qt_text(format_backup_summary(*created, window.language())));
             window.set_backup_success_text(text_of(created_text));
         });
     });

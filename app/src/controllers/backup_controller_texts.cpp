@@ -27,20 +27,18 @@ struct SummaryWords {
     std::string_view bytes;
 };
 
-constexpr std::array<SummaryWords, 5> words{{
-    {"Créée le ", " à ", "Date de création indisponible", "compte", "comptes", "transaction", "transactions",
+constexpr domain::PerLanguage<SummaryWords> words{
+    .fr = {"Créée le ", " à ", "Date de création indisponible", "compte", "comptes", "transaction", "transactions",
      "octets"},
-    {"Created on ", " at ", "Creation date unavailable", "account", "accounts", "transaction", "transactions",
+    .en = {"Created on ", " at ", "Creation date unavailable", "account", "accounts", "transaction", "transactions",
      "bytes"},
-    {"Creada el ", " a las ", "Fecha de creación no disponible", "cuenta", "cuentas", "transacción",
+    .es = {"Creada el ", " a las ", "Fecha de creación no disponible", "cuenta", "cuentas", "transacción",
      "transacciones", "bytes"},
-    {"Criada em ", " às ", "Data de criação indisponível", "conta", "contas", "transação", "transações", "bytes"},
-    {"Erstellt am ", " um ", "Erstellungsdatum nicht verfügbar", "Konto", "Konten", "Buchung", "Buchungen", "Bytes"},
-}};
+    .pt = {"Criada em ", " às ", "Data de criação indisponível", "conta", "contas", "transação", "transações", "bytes"},
+    .de = {"Erstellt am ", " um ", "Erstellungsdatum nicht verfügbar", "Konto", "Konten", "Buchung", "Buchungen", "Bytes"},
+};
 
-const SummaryWords& words_for(int language) {
-    return words[static_cast<std::size_t>(language < 0 ? 0 : language > 4 ? 4 : language)];
-}
+const SummaryWords& words_for(DataLanguage language) { return pick_language(words, language); }
 
 std::string count_text(std::uint64_t count, std::string_view one, std::string_view other) {
     return std::to_string(count) + " " + std::string(count == 1 ? one : other);
@@ -55,14 +53,14 @@ std::uint64_t rounded_tenths(std::uint64_t bytes, std::uint64_t unit) {
 
 }  // namespace
 
-std::string size_text(std::uint64_t bytes, int language) {
+std::string size_text(std::uint64_t bytes, DataLanguage language) {
     constexpr std::uint64_t kilo = 1024;
     constexpr std::uint64_t mega = 1024 * 1024;
     if (bytes < kilo) return std::to_string(bytes) + " " + std::string(words_for(language).bytes);
     const bool megabytes = bytes >= mega;
     const std::uint64_t tenths = rounded_tenths(bytes, megabytes ? mega : kilo);
-    const std::string_view separator = language == 1 ? "." : ",";
-    const std::string_view unit = language < 1 ? (megabytes ? "Mo" : "Ko") : (megabytes ? "MB" : "KB");
+    const std::string_view separator = language == DataLanguage::English ? "." : ",";
+    const std::string_view unit = language == DataLanguage::French ? (megabytes ? "Mo" : "Ko") : (megabytes ? "MB" : "KB");
     return std::to_string(tenths / 10) + std::string(separator) + std::to_string(tenths % 10) + " " +
            std::string(unit);
 }
@@ -79,7 +77,7 @@ std::string local_date_and_time(std::chrono::sys_time<std::chrono::nanoseconds> 
     return format::format_date(*date) + std::string(between) + clock.data();
 }
 
-std::string format_backup_summary(const storage::BackupInspection& backup, int language) {
+std::string format_backup_summary(const storage::BackupInspection& backup, DataLanguage language) {
     const SummaryWords& w = words_for(language);
     // Bytes that are not UTF-8 are shown as U+FFFD.
     const std::string raw = backup.path.filename().string();

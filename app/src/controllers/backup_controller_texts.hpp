@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "language_table.hpp"
 #include "quillmoor/storage/backup_automatic.hpp"
 #include "quillmoor/storage/backup_inspection.hpp"
 
@@ -29,11 +30,11 @@ inline constexpr std::string_view backup_extension = ".qmbackup";
 
 // Bytes below 1024, then tenths of a kilobyte or a megabyte rounded half up; the
 // separator is "." for English only, the units "Ko"/"Mo" for French only.
-[[nodiscard]] std::string size_text(std::uint64_t bytes, int language);
+[[nodiscard]] std::string size_text(std::uint64_t bytes, DataLanguage language);
 
 // Three lines: the file name; the creation (local date and time) and the size; the
 // account and transaction counts.
-[[nodiscard]] std::string format_backup_summary(const storage::BackupInspection& backup, int language);
+[[nodiscard]] std::string format_backup_summary(const storage::BackupInspection& backup, DataLanguage language);
 
 // The name typed for a new backup, trimmed, with ".qmbackup" added when it has no
 // extension; else the French refusal.

@@ -39,7 +39,7 @@ std::string copy_error_text(const ApplicationError& error, DataLanguage /*langua
 
 namespace {
 
-DataLanguage language_of(const MainWindow& window) { return data_language(window.get_language_index()); }
+DataLanguage language_of(const MainWindow& window) { return window.language(); }
 
 domain::Currency main_currency_of(const MainWindow& window) {
     auto parsed = domain::Currency::parse(window.get_main_currency().toStdString());
@@ -255,13 +255,12 @@ void BudgetsController::edit_line(const QString& line_id) const {
     const auto id = parse_id(line_id);
     if (!id) return;
     const DataLanguage language = language_of(*window);
-    const int lang = static_cast<int>(language);
     const QString placeholder = text_of(choice_placeholder(language));
     const auto group = std::ranges::find_if(shown->group_lines, [&](const auto& line) { return line.id == *id; });
     if (group != shown->group_lines.end()) {
         LineDialog dialog{0, shown->month, shown->currency, {group->group_key}, std::nullopt, group->id};
         const std::string name =
-            application::category_display::group_display_name_by_key(group->group_key, shown->categories, lang);
+            application::category_display::group_display_name_by_key(group->group_key, shown->categories, language);
         open_dialog(*window, *state_, std::move(dialog), {placeholder, text_of(name)}, 1, line_id,
                     text_of(format::format_amount_plain(group->planned.amount_minor, group->planned.currency.code())));
         return;
@@ -272,8 +271,8 @@ void BudgetsController::edit_line(const QString& line_id) const {
         shown->categories, [&](const domain::Category& c) { return c.id() == legacy->category_id; });
     if (category == shown->categories.end()) return;
     const std::string name =
-        application::category_display::category_group_display_name(*category, shown->categories, lang) + " › " +
-        application::category_display::category_display_name(*category, lang);
+        application::category_display::category_group_display_name(*category, shown->categories, language) + " › " +
+        application::category_display::category_display_name(*category, language);
     LineDialog dialog{0, shown->month, shown->currency, {}, legacy->category_id, legacy->id};
     open_dialog(*window, *state_, std::move(dialog), {placeholder, text_of(name)}, 1, line_id,
                 text_of(format::format_amount_plain(legacy->planned.amount_minor, legacy->planned.currency.code())));

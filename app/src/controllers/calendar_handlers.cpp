@@ -22,9 +22,9 @@ QVariantMap to_variant(const MonthViewData& view) {
 void install_month_view_handlers(CalendarSupport& support, MainWindowWeak window) {
     const auto ui_thread = std::this_thread::get_id();
     const auto language = [ui_thread, window] {
-        if (std::this_thread::get_id() != ui_thread) return 0;
+        if (std::this_thread::get_id() != ui_thread) return DataLanguage::French;
         const MainWindow* const main_window = window.data();
-        return main_window != nullptr ? main_window->get_language_index() : 0;
+        return main_window != nullptr ? main_window->language() : DataLanguage::French;
     };
     support.on_month_view_for_month(
         [language](int year, int month) { return to_variant(month_view(year, month, language())); });

@@ -73,7 +73,7 @@ void DashboardController::start(MainWindow& window) const {
     queue_->running = true;
     const std::uint64_t number = queue_->requests;
     const std::string main_currency = window.get_main_currency().toStdString();
-    const DataLanguage language = data_language(window.get_language_index());
+    const DataLanguage language = window.language();
     const std::uint8_t locale = format::current_locale();
     context_.runner->spawn([self = *this, number, main_currency, language, locale, today = today_()] {
         auto outcome =

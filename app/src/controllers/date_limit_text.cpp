@@ -11,27 +11,25 @@ namespace {
 using Kind = application::ApplicationError::Kind;
 
 // "{date}" stands for the date in each sentence: fr, en, es, pt, de.
-constexpr LanguageTable reconciled_period_texts{
-    "Le relevé du {date} est confirmé : aucune opération ne peut plus être ajoutée à cette date ni avant.",
-    "The statement of {date} is confirmed: no transaction can be added on or before that date.",
-    "El extracto del {date} está confirmado: no se puede añadir ninguna operación en esa fecha ni antes.",
-    "O extrato de {date} está confirmado: não é possível adicionar operações nessa data nem antes.",
-    "Der Kontoauszug vom {date} ist bestätigt: Am oder vor diesem Datum kann keine Buchung mehr hinzugefügt werden.",
-};
+constexpr LanguageTable reconciled_period_texts{.fr = "Le relevé du {date} est confirmé : aucune opération ne peut plus être ajoutée à cette date ni avant.",
+                                                .en = "The statement of {date} is confirmed: no transaction can be added on or before that date.",
+                                                .es = "El extracto del {date} está confirmado: no se puede añadir ninguna operación en esa fecha ni antes.",
+                                                .pt = "O extrato de {date} está confirmado: não é possível adicionar operações nessa data nem antes.",
+                                                .de = "Der Kontoauszug vom {date} ist bestätigt: Am oder vor diesem Datum kann keine Buchung mehr hinzugefügt werden."};
 constexpr LanguageTable reconciled_opening_texts{
-    "Le solde de départ du {date} est confirmé par un rapprochement : aucune opération ne peut être datée avant.",
-    "The opening balance of {date} is confirmed by a reconciliation: no transaction can be dated before it.",
-    "El saldo inicial del {date} está confirmado por una conciliación: ninguna operación puede tener una fecha "
+    .fr = "Le solde de départ du {date} est confirmé par un rapprochement : aucune opération ne peut être datée avant.",
+    .en = "The opening balance of {date} is confirmed by a reconciliation: no transaction can be dated before it.",
+    .es = "El saldo inicial del {date} está confirmado por una conciliación: ninguna operación puede tener una fecha "
     "anterior.",
-    "O saldo inicial de {date} está confirmado por uma reconciliação: nenhuma operação pode ter data anterior.",
-    "Der Anfangssaldo vom {date} ist durch einen Abgleich bestätigt: Keine Buchung kann davor datiert werden.",
+    .pt = "O saldo inicial de {date} está confirmado por uma reconciliação: nenhuma operação pode ter data anterior.",
+    .de = "Der Anfangssaldo vom {date} ist durch einen Abgleich bestätigt: Keine Buchung kann davor datiert werden.",
 };
 constexpr LanguageTable future_statement_texts{
-    "La date du relevé ({date}) est dans le futur : saisissez une date jusqu'à aujourd'hui.",
-    "The statement date ({date}) is in the future: enter a date up to today.",
-    "La fecha del extracto ({date}) es futura: introduzca una fecha hasta hoy.",
-    "A data do extrato ({date}) é futura: introduza uma data até hoje.",
-    "Das Kontoauszugsdatum ({date}) liegt in der Zukunft: Geben Sie ein Datum bis heute ein.",
+    .fr = "La date du relevé ({date}) est dans le futur : saisissez une date jusqu'à aujourd'hui.",
+    .en = "The statement date ({date}) is in the future: enter a date up to today.",
+    .es = "La fecha del extracto ({date}) es futura: introduzca una fecha hasta hoy.",
+    .pt = "A data do extrato ({date}) é futura: introduza uma data até hoje.",
+    .de = "Das Kontoauszugsdatum ({date}) liegt in der Zukunft: Geben Sie ein Datum bis heute ein.",
 };
 
 }  // namespace

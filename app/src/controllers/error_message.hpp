@@ -9,7 +9,7 @@
 
 // How a controller turns a service's refusal into the line a window shows. Every such
 // function a controller offers has the shape of ErrorMessage: the error, and the data file's
-// language the window shows (its `language_index`, through data_language). One whose lines
+// language the window shows (its `language_index`, as `MainWindow::language`). One whose lines
 // are all fixed sentences takes the language too, so that any of them can be handed to a
 // write that shows its refusal (as an ErrorMessage*), and a line can come to name a date
 // without its callers changing. A test reads the controllers' headers and fails on one of

@@ -174,7 +174,7 @@ void FinancialCalendarController::select_date(const QString& date) const {
             row.selected = selected;
             update_model_row(*days, i, row);
         }
-        const auto language = data_language(window->get_language_index());
+        const auto language = window->language();
         window->set_calendar_selected_date_text(qtext(format::format_date(*day)));
         window->set_calendar_day_summary_text(qtext(long_date(*day, language)));
         window->set_calendar_day_events(day_rows(state, *day, language));
@@ -192,7 +192,7 @@ void FinancialCalendarController::load_month() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const State& state = *state_;
-    const auto language = data_language(window->get_language_index());
+    const auto language = window->language();
     window->set_calendar_state(true);
     window->set_calendar_status_text(QString());
     window->set_calendar_month_title(qtext(month_title(state.displayed_month, language)));
@@ -226,7 +226,7 @@ void FinancialCalendarController::load_month() const {
 
 void FinancialCalendarController::apply_day(MainWindow& window) const {
     const State& state = *state_;
-    const auto language = data_language(window.get_language_index());
+    const auto language = window.language();
     window.set_calendar_month_title(qtext(month_title(state.displayed_month, language)));
     window.set_calendar_selected_date_text(qtext(format::format_date(state.selected)));
     window.set_calendar_day_summary_text(qtext(long_date(state.selected, language)));

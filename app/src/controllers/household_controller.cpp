@@ -47,7 +47,7 @@ void show_persons(MainWindow& window, const std::vector<domain::Person>& persons
 
 void show_error(MainWindow& window, const application::ApplicationError& error) {
     window.set_persons_state(false);
-    window.set_persons_status_text(text_of(error_text(error, data_language(window.get_language_index()))));
+    window.set_persons_status_text(text_of(error_text(error, window.language())));
 }
 
 void apply_persons_result(MainWindow& window, const PersonsOutcome& outcome) {

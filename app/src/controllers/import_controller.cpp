@@ -106,7 +106,7 @@ std::string shown_file_name(const std::filesystem::path& path) {
 
 namespace {
 
-std::string category_text(const csv::ImportPreviewRow& row, int language) {
+std::string category_text(const csv::ImportPreviewRow& row, DataLanguage language) {
     std::string name = row.category_name;
     if (row.category_preset_key) {
         // A built-in category is shown in the language while it keeps its French name.
@@ -116,13 +116,13 @@ std::string category_text(const csv::ImportPreviewRow& row, int language) {
     }
     if (row.category_suggested && !name.empty()) {
         name += " · ";
-        name += pick_language(texts::suggested_word, data_language(language));
+        name += pick_language(texts::suggested_word, language);
     }
     return name;
 }
 
-ImportPreviewData preview_record(const csv::ImportPreviewRow& row, int language, std::uint8_t locale) {
-    const DataLanguage slot = data_language(language);
+ImportPreviewData preview_record(const csv::ImportPreviewRow& row, DataLanguage language, std::uint8_t locale) {
+    const DataLanguage slot = language;
     ImportPreviewData record;
     record.row_text = QString::number(row.line);
     if (row.date) record.date_text = text_of(format::format_date(*row.date));
@@ -146,7 +146,7 @@ ImportPreviewData preview_record(const csv::ImportPreviewRow& row, int language,
 
 }  // namespace
 
-PreviewTexts preview_texts(const csv::ImportAnalysis& analysis, int language, std::uint8_t locale) {
+PreviewTexts preview_texts(const csv::ImportAnalysis& analysis, DataLanguage language, std::uint8_t locale) {
     PreviewTexts shown;
     shown.rows.reserve(analysis.rows.size());
     for (const csv::ImportPreviewRow& row : analysis.rows) shown.rows.push_back(preview_record(row, language, locale));
@@ -390,12 +390,12 @@ void ImportController::choose_file(const QString& path, bool is_folder) const {
         return;
     }
     context_.runner->spawn_blocking([context = context_, state = state_, path = path.toStdString(),
-                                     language = context_.window_here()->get_language_index()] {
+                                     language = context_.window_here()->language()] {
         const auto read = [&]() -> std::expected<ReadFile, std::string> {
             auto bytes = csv::read_import_file(path);
             if (!bytes) return std::unexpected(std::string(csv::message(bytes.error())));
             auto layout = csv::read_csv_file(*bytes);
-            if (!layout) return std::unexpected(texts::import_failure_text(layout.error(), data_language(language)));
+            if (!layout) return std::unexpected(texts::import_failure_text(layout.error(), language));
             return ReadFile{shown_file_name(path), std::make_shared<const std::string>(std::move(*bytes)),
                             std::move(*layout)};
         }();
@@ -437,7 +437,7 @@ void ImportController::analyze() const {
     window->set_import_status_text(QString());
     context_.runner->spawn([context = context_, database = database_, state = state_, number,
                             options = std::move(*options), name = file.file_name, contents = file.contents,
-                            language = window->get_language_index(), locale = format::current_locale()] {
+                            language = window->language(), locale = format::current_locale()] {
         auto loaded = application::category_suggestion::load_suggestions(database);
         // Without the suggestions the preview is still right, only without suggested categories.
         auto suggestions = std::make_shared<const CategorySuggestionIndex>(
@@ -457,7 +457,7 @@ void ImportController::analyze() const {
             if (!now || *now != options) return;
             if (!shown) {
                 window.set_import_status_text(
-                    text_of(texts::import_failure_text(shown.error(), data_language(language))));
+                    text_of(texts::import_failure_text(shown.error(), language)));
                 window.set_import_preview_state(false);
                 return;
             }
@@ -495,7 +495,7 @@ void ImportController::import_file() const {
     context_.runner->spawn([self, context = context_, database = database_, state = state_, number,
                             options = std::move(*options), name = file.file_name, contents = file.contents,
                             account_name = std::move(account_name), suggestions = std::move(suggestions),
-                            language = window->get_language_index()] {
+                            language = window->language()] {
         const csv::ImportRequest request{options.account_id, name, *contents, options.mapping, *suggestions};
         auto batch = csv::commit_import(database, request);
         context.post([self, state, number, contents, account_name, language,
@@ -503,7 +503,7 @@ void ImportController::import_file() const {
             if (number == state->work_requests) window.set_import_busy(false);
             if (!batch) {
                 window.set_import_status_text(
-                    text_of(texts::import_failure_text(batch.error(), data_language(language))));
+                    text_of(texts::import_failure_text(batch.error(), language)));
                 return;
             }
             // The form is cleared only while it still shows the imported file.
@@ -515,7 +515,7 @@ void ImportController::import_file() const {
             }
             const std::string_view shown_name =
                 account_name ? std::string_view(*account_name)
-                             : pick_language(texts::unnamed_account_word, data_language(language));
+                             : pick_language(texts::unnamed_account_word, language);
             window.set_import_file_message(
                 text_of(texts::import_result_message(batch->row_count, shown_name, language)));
             refresh::after_change(window, refresh::Change::whole_file);

@@ -81,7 +81,7 @@ struct PreviewTexts {
     bool importable = false;
 };
 
-[[nodiscard]] PreviewTexts preview_texts(const application::import_csv::ImportAnalysis& analysis, int language,
+[[nodiscard]] PreviewTexts preview_texts(const application::import_csv::ImportAnalysis& analysis, DataLanguage language,
                                          std::uint8_t locale);
 
 // "Compte courant (EUR)".

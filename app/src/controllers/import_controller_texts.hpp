@@ -34,36 +34,34 @@ inline constexpr std::string_view unknown_file_name = "fichier.csv";
 
 // A refused row's error in the language: "Line 4: invalid date" for the analysis's
 // "Ligne 4 : date invalide". An error the table does not know stays as written.
-[[nodiscard]] std::string row_error_text(std::string_view error, std::size_t line, int language);
+[[nodiscard]] std::string row_error_text(std::string_view error, std::size_t line, DataLanguage language);
 
 // "12 transactions importées dans Compte joint."
-[[nodiscard]] std::string import_result_message(std::size_t count, std::string_view account, int language);
+[[nodiscard]] std::string import_result_message(std::size_t count, std::string_view account, DataLanguage language);
 
 // "7 lignes · 4 valides · 2 ignorées · 1 erreurs · Revenus … · Dépenses … · Net … · 1 catégories non reconnues"
 [[nodiscard]] std::string import_preview_summary_message(std::size_t rows, std::size_t valid, std::size_t skipped,
                                                          std::size_t errors, std::string_view income,
                                                          std::string_view expenses, std::string_view net,
-                                                         std::size_t unrecognised, int language);
+                                                         std::size_t unrecognised, DataLanguage language);
 
 // "3 lignes contiennent encore des erreurs." (plural for every count).
-[[nodiscard]] std::string import_remaining_errors_message(std::size_t count, int language);
+[[nodiscard]] std::string import_remaining_errors_message(std::size_t count, DataLanguage language);
 
 // The words of the preview's status column and its suggested categories.
-inline constexpr LanguageTable skipped_word{"Ignorée", "Skipped", "Omitida", "Ignorada", "Übersprungen"};
-inline constexpr LanguageTable valid_word{"Valide", "Valid", "Válida", "Válida", "Gültig"};
-inline constexpr LanguageTable review_word{"Attention", "Review", "Revisar", "Atenção", "Prüfen"};
-inline constexpr LanguageTable suggested_word{"suggérée", "suggested", "sugerida", "sugerida", "vorgeschlagen"};
-inline constexpr LanguageTable unnamed_account_word{"le compte choisi", "the selected account",
-                                                    "la cuenta seleccionada", "a conta selecionada",
-                                                    "das gewählte Konto"};
-
-// A language index as the tables of pieces take it: anything out of range is French.
-[[nodiscard]] constexpr std::size_t language_slot(int language) noexcept {
-    return static_cast<std::size_t>(data_language(language));
-}
+inline constexpr LanguageTable skipped_word{.fr = "Ignorée", .en = "Skipped", .es = "Omitida", .pt = "Ignorada",
+                                            .de = "Übersprungen"};
+inline constexpr LanguageTable valid_word{.fr = "Valide", .en = "Valid", .es = "Válida", .pt = "Válida", .de = "Gültig"};
+inline constexpr LanguageTable review_word{.fr = "Attention", .en = "Review", .es = "Revisar", .pt = "Atenção",
+                                           .de = "Prüfen"};
+inline constexpr LanguageTable suggested_word{.fr = "suggérée", .en = "suggested", .es = "sugerida", .pt = "sugerida",
+                                              .de = "vorgeschlagen"};
+inline constexpr LanguageTable unnamed_account_word{.fr = "le compte choisi", .en = "the selected account",
+                                                    .es = "la cuenta seleccionada", .pt = "a conta selecionada",
+                                                    .de = "das gewählte Konto"};
 
 // The posted-payments message in the language, composed here because it is followed by
 // the error count in one line.
-[[nodiscard]] std::string posted_matches_message(int language);
+[[nodiscard]] std::string posted_matches_message(DataLanguage language);
 
 }  // namespace quillmoor::app::controllers::import_texts

@@ -135,7 +135,7 @@ void NetWorthController::start_load() const {
     view(*window).set_page_loading(true);
     window->set_net_worth_status_text(QString());
     const std::string main_currency = window->get_main_currency().toStdString();
-    const int language = window->get_language_index();
+    const DataLanguage language = window->language();
     context_.runner->spawn([self = *this, load, main_currency, language] {
         auto screen = application::net_worth_service::screen(self.database_, self.today_());
         application::Result<ScreenRows> rows =
@@ -150,7 +150,7 @@ void NetWorthController::start_load() const {
             page.set_page_loading(false);
             if (!rows) {
                 window.set_net_worth_status_text(
-                    text_of(load_error_text(rows.error(), data_language(window.get_language_index()))));
+                    text_of(load_error_text(rows.error(), window.language())));
             } else {
                 state.persons = std::move(screen->persons);
                 state.assets = std::move(screen->assets);
@@ -399,7 +399,7 @@ void NetWorthController::add_asset_valuation(const QString& asset_id, const QStr
             self.show_busy(window);
             if (error) {
                 window.set_net_worth_status_text(
-                    text_of(asset_valuation_error_text(*error, data_language(window.get_language_index()))));
+                    text_of(asset_valuation_error_text(*error, window.language())));
                 return;
             }
             self.state_->asset_valued_in_session = session;
@@ -435,7 +435,7 @@ void NetWorthController::open_financial_asset(const QString& asset_id) const {
     view(*window).set_editor_item_is_mortgage(false);
     view(*window).set_asset_is_financial(cached->kind() == domain::AssetKind::FinancialAsset);
     window->set_net_worth_editor_mode(2);
-    const int language = window->get_language_index();
+    const DataLanguage language = window->language();
     context_.runner->spawn([self = *this, asset = *cached, accounts = state.accounts, detail, language] {
         namespace fas = application::financial_asset_service;
         const CalendarDate today = self.today_();
@@ -492,7 +492,7 @@ void NetWorthController::open_asset_history(const QString& asset_id) const {
     view(*window).set_history_partial(false);
     window->set_asset_history_point_count(0);
     window->set_asset_history_asset_name(QString::fromStdString(asset->name()));
-    window->set_asset_history_kind_label(text_of(asset_kind_label(asset->kind(), window->get_language_index())));
+    window->set_asset_history_kind_label(text_of(asset_kind_label(asset->kind(), window->language())));
     window->set_asset_history_is_financial(asset->kind() == domain::AssetKind::FinancialAsset);
     view(*window).set_history_currency(QString::fromStdString(asset->currency().code()));
     context_.runner->spawn([self = *this, id = *id, history] {
@@ -554,7 +554,7 @@ void NetWorthController::reverse_movement(const QString& movement_id) const {
             std::erase(state.reversing, movement);
             if (error) {
                 window.set_net_worth_status_text(
-                    text_of(reversal_error_text(*error, data_language(window.get_language_index()))));
+                    text_of(reversal_error_text(*error, window.language())));
                 return;
             }
             state.reversal_keys.erase(movement);

@@ -100,7 +100,7 @@ namespace {
 
 QString qtext(std::string_view text) { return text_of(text); }
 
-DataLanguage language_of(const MainWindow& window) { return data_language(window.get_language_index()); }
+DataLanguage language_of(const MainWindow& window) { return window.language(); }
 
 template <typename Record>
 int index_of_id(const std::vector<Record>& records, const domain::EntityId& id) {
@@ -268,7 +268,7 @@ void RecurringController::apply_rules(MainWindow& window, application::recurring
 void RecurringController::show_lists(MainWindow& window) const {
     const State& state = *state_;
     const DataLanguage language = language_of(window);
-    const NameMaps names = name_maps(state.accounts, state.categories, window.get_language_index());
+    const NameMaps names = name_maps(state.accounts, state.categories, window.language());
     const CalendarDate today = today_();
     std::vector<RecurringRuleData> rules;
     for (auto& row : rule_rows(state.rules, names, today, language)) {
@@ -365,7 +365,7 @@ void RecurringController::rebuild_category_choices(int direction) const {
         index > 0 && static_cast<std::size_t>(index) < state.category_choice_ids.size()
             ? state.category_choice_ids[static_cast<std::size_t>(index)]
             : std::nullopt;
-    const int language = window->get_language_index();
+    const DataLanguage language = window->language();
     const bool expense = direction != 1;
     const auto items = common::category_choice_items(state.categories, expense, language);
     std::vector<QString> labels{qtext(common::no_category_label(language))};
@@ -563,12 +563,11 @@ void RecurringController::apply_preview(MainWindow& window, const Result<Preview
     if (!outcome) {
         view(window).set_post_dialog_open(false);
         state_->pending_preview.reset();
-        window.set_recurring_status_text(
-            qtext(posting_error_text(outcome.error(), data_language(window.get_language_index()))));
+        window.set_recurring_status_text(qtext(posting_error_text(outcome.error(), window.language())));
         return;
     }
     const domain::RecurringOccurrence& occurrence = outcome->occurrence;
-    const NameMaps names = name_maps(state_->accounts, {}, window.get_language_index());
+    const NameMaps names = name_maps(state_->accounts, {}, window.language());
     const auto name = [&](const EntityId& id) {
         const auto found = names.accounts.find(id);
         return found == names.accounts.end() ? std::string{} : found->second;
@@ -638,8 +637,7 @@ void RecurringController::apply_posting(MainWindow& window, const Result<void>& 
     case PostingRoute::close_with:
         view(window).set_post_dialog_open(false);
         state_->pending_preview.reset();
-        window.set_recurring_status_text(
-            qtext(posting_error_text(outcome.error(), data_language(window.get_language_index()))));
+        window.set_recurring_status_text(qtext(posting_error_text(outcome.error(), window.language())));
         return;
     case PostingRoute::show_again: open_preview(rule_id, date, true); return;
     case PostingRoute::stay_with: window.set_post_dialog_error(qtext(posting_failed_text)); return;

@@ -49,12 +49,11 @@ inline constexpr std::string_view posting_changed_text =
 inline constexpr std::string_view posting_failed_text = "Impossible de comptabiliser cette échéance. Réessayez.";
 inline constexpr std::string_view posting_reconciled_text =
     "Un rapprochement confirmé couvre cette date : l’échéance ne peut pas y être comptabilisée.";
-inline constexpr LanguageTable mortgage_notice_texts{
-    "Cette échéance appartient à un crédit : elle a été désactivée et reste gérée depuis le crédit.",
-    "This payment belongs to a mortgage: it has been deactivated and remains managed from the mortgage.",
-    "Este vencimiento pertenece a un préstamo: se ha desactivado y sigue gestionándose desde el préstamo.",
-    "Este pagamento pertence a um crédito: foi desativado e continua a ser gerido a partir do crédito.",
-    "Diese Fälligkeit gehört zu einem Kredit: Sie wurde deaktiviert und wird weiterhin über den Kredit verwaltet."};
+inline constexpr LanguageTable mortgage_notice_texts{.fr = "Cette échéance appartient à un crédit : elle a été désactivée et reste gérée depuis le crédit.",
+                                                     .en = "This payment belongs to a mortgage: it has been deactivated and remains managed from the mortgage.",
+                                                     .es = "Este vencimiento pertenece a un préstamo: se ha desactivado y sigue gestionándose desde el préstamo.",
+                                                     .pt = "Este pagamento pertence a um crédito: foi desativado e continua a ser gerido a partir do crédito.",
+                                                     .de = "Diese Fälligkeit gehört zu einem Kredit: Sie wurde deaktiviert und wird weiterhin über den Kredit verwaltet."};
 
 // The page's line for a refused save.
 [[nodiscard]] std::string save_error_text(const application::ApplicationError& error, DataLanguage language);

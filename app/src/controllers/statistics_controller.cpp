@@ -150,7 +150,7 @@ struct DistributionResult {
 Result<DistributionResult> load_distribution(const storage::Database& database,
                                              const std::vector<domain::Category>& categories,
                                              const domain::Currency& currency, int period, domain::CalendarDate today,
-                                             int language, std::uint8_t locale) {
+                                             DataLanguage language, std::uint8_t locale) {
     auto range = application::statistics_range(today, period);
     if (!range) return std::unexpected(range.error());
     auto lines = application::historical_statistics::category_lines(database, currency, range->start, range->end, today);
@@ -238,7 +238,7 @@ void StatisticsV2Controller::load(bool force) const {
         auto catalog = load_catalog(self.database_);
         self.context_.post([self, number, catalog = std::move(catalog)](MainWindow& target) {
             if (self.counters_->load != number) return;
-            const int language = target.get_language_index();
+            const DataLanguage language = target.language();
             if (!catalog) {
                 self.set_all_status(target, charts::note_text(Note::Unavailable, language));
                 return;
@@ -314,7 +314,7 @@ void StatisticsV2Controller::request_history() const {
     const std::uint64_t number = ++counters_->history;
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    const int language = window->get_language_index();
+    const DataLanguage language = window->language();
     const auto chosen = chosen_currency(view(*window).currency_index());
     const auto currency = currency_of(chosen);
     if (!chosen || !currency) {
@@ -354,7 +354,7 @@ void StatisticsV2Controller::request_panel(bool income) const {
     const std::uint64_t number = ++counters_->panel[side];
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    const int language = window->get_language_index();
+    const DataLanguage language = window->language();
     const int category = view(*window).trend_category_index(income);
     const int subcategory = view(*window).trend_subcategory_index(income);
     const auto chosen = chosen_currency(view(*window).currency_index());
@@ -420,7 +420,7 @@ void StatisticsV2Controller::rebuild_subcategory_choices(bool income) const {
     }
     const auto kind = income ? domain::CategoryKind::Income : domain::CategoryKind::Expense;
     state_->subcategory_choices[side] = statistics_trends::subcategory_choices(
-        state_->categories, kind, categories[static_cast<std::size_t>(category)], window->get_language_index());
+        state_->categories, kind, categories[static_cast<std::size_t>(category)], window->language());
     view(*window).set_trend_subcategory_index(income, 0);
     view(*window).set_trend_subcategories(income, charts::labels_of(state_->subcategory_choices[side]));
     request_panel(income);
@@ -430,7 +430,7 @@ void StatisticsV2Controller::request_distribution() const {
     const std::uint64_t number = ++counters_->distribution;
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    const int language = window->get_language_index();
+    const DataLanguage language = window->language();
     const auto chosen = chosen_currency(view(*window).currency_index());
     const auto currency = currency_of(chosen);
     if (!chosen || !currency) {

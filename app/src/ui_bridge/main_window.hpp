@@ -36,6 +36,7 @@
 #include "main_window_properties_transactions.hpp"
 #include "main_window_properties_users.hpp"
 #include "main_window_properties_window.hpp"
+#include "language_table.hpp"
 #include "main_window_records.hpp"
 #include "record_list_model.hpp"
 #include "window_interface.hpp"
@@ -162,6 +163,10 @@ public:
     void invoke_open_rule_from_transaction(const QString& account_id, int direction, const QString& amount,
                                            const QString& description, const QString& category_id,
                                            const QString& first_date);
+
+    // The `language_index` the settings page edits, as the data-file language: where the
+    // window's int becomes the type the controllers pass around.
+    [[nodiscard]] DataLanguage language() const { return data_language(get_language_index()); }
 
     QUILLMOOR_MW_PROPERTIES(QUILLMOOR_IFACE_DECLARE_VALUE, QUILLMOOR_IFACE_DECLARE_LIST)
     QUILLMOOR_MW_CALLBACKS(QUILLMOOR_MW_DECLARE_CALLBACK)

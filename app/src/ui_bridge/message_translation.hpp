@@ -12,30 +12,12 @@
 
 namespace quillmoor::app {
 
-struct MessageTranslation {
-    std::string_view fr;
-    std::string_view de;
-    std::string_view en;
-    std::string_view es;
-    std::string_view pt;
-};
+// A message row: the French text it is looked up by, and its translations.
+using MessageTranslation = LanguageTable;
 
 // The entry for a UI translation slot; French for the source and the French slot.
 constexpr std::string_view pick_translation(const MessageTranslation& row, UiLanguageSlot slot) {
-    switch (slot) {
-        case UiLanguageSlot::German:
-            return row.de;
-        case UiLanguageSlot::English:
-            return row.en;
-        case UiLanguageSlot::Spanish:
-            return row.es;
-        case UiLanguageSlot::Portuguese:
-            return row.pt;
-        case UiLanguageSlot::Source:
-        case UiLanguageSlot::French:
-            break;
-    }
-    return row.fr;
+    return pick_language(row, slot_language(slot));
 }
 
 // The first row whose French text is `message`, byte for byte.

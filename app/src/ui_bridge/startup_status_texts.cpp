@@ -9,91 +9,99 @@ namespace quillmoor::app {
 namespace {
 
 constexpr std::array<MessageTranslation, 18> known_messages{{
-    {"Le fichier de données précédemment utilisé est introuvable.",
-     "Die zuvor verwendete Datendatei wurde nicht gefunden.", "The previously used data file cannot be found.",
-     "No se encuentra el archivo de datos usado anteriormente.",
-     "O ficheiro de dados usado anteriormente não foi encontrado."},
-    {"Le fichier de configuration est illisible. Choisissez une base de données.",
-     "Die Konfigurationsdatei ist unlesbar. Wählen Sie eine Datenbank.",
-     "The configuration file cannot be read. Choose a database.",
-     "No se puede leer el archivo de configuración. Elige una base de datos.",
-     "Não é possível ler o ficheiro de configuração. Escolha uma base de dados."},
-    {"Impossible d’ouvrir ce dossier.", "Dieser Ordner kann nicht geöffnet werden.", "Cannot open this folder.",
-     "No se puede abrir esta carpeta.", "Não é possível abrir esta pasta."},
-    {"Choisissez un nom de fichier simple, sans chemin.", "Wählen Sie einen einfachen Dateinamen ohne Pfad.",
-     "Choose a file name without a path.", "Elige un nombre de archivo sin ruta.",
-     "Escolha um nome de ficheiro sem caminho."},
-    {"Utilisez l’extension .sqlite ou .db.", "Verwenden Sie die Endung .sqlite oder .db.",
-     "Use the .sqlite or .db extension.", "Usa la extensión .sqlite o .db.", "Use a extensão .sqlite ou .db."},
-    {"Vérification du fichier…", "Datei wird geprüft…", "Checking the file…", "Comprobando el archivo…",
-     "A verificar o ficheiro…"},
-    {"Choisissez une sauvegarde valide.", "Wählen Sie eine gültige Sicherung.", "Choose a valid backup.",
-     "Elige una copia de seguridad válida.", "Escolha uma cópia de segurança válida."},
-    {"Choix invalide.", "Ungültige Auswahl.", "Invalid choice.", "Selección no válida.", "Escolha inválida."},
-    {"Impossible de mémoriser le fichier de données.", "Die Datendatei konnte nicht gespeichert werden.",
-     "Cannot remember the data file.", "No se puede guardar la ubicación del archivo de datos.",
-     "Não é possível guardar a localização do ficheiro de dados."},
-    {"Choisissez où enregistrer la base restaurée.",
-     "Wählen Sie einen Speicherort für die wiederhergestellte Datenbank.",
-     "Choose where to save the restored database.", "Elige dónde guardar la base de datos restaurada.",
-     "Escolha onde guardar a base de dados restaurada."},
-    {"Ce fichier existe déjà.", "Diese Datei ist bereits vorhanden.", "This file already exists.",
-     "Este archivo ya existe.", "Este ficheiro já existe."},
-    {"Impossible de créer le fichier de données.", "Die Datendatei konnte nicht erstellt werden.",
-     "Cannot create the data file.", "No se puede crear el archivo de datos.",
-     "Não é possível criar o ficheiro de dados."},
-    {"Ce fichier de données a été créé avec une version plus récente de Quillmoor.",
-     "Diese Datendatei wurde mit einer neueren Version von Quillmoor erstellt.",
-     "This data file was created with a newer version of Quillmoor.",
-     "Este archivo de datos se creó con una versión más reciente de Quillmoor.",
-     "Este ficheiro de dados foi criado com uma versão mais recente do Quillmoor."},
-    {"Ce fichier n’est pas une base Quillmoor valide.", "Diese Datei ist keine gültige Quillmoor-Datenbank.",
-     "This file is not a valid Quillmoor database.", "Este archivo no es una base de datos válida de Quillmoor.",
-     "Este ficheiro não é uma base de dados Quillmoor válida."},
-    {"Le fichier sélectionné est endommagé.", "Die ausgewählte Datei ist beschädigt.",
-     "The selected file is damaged.", "El archivo seleccionado está dañado.",
-     "O ficheiro selecionado está danificado."},
-    {"Ce fichier de données est en lecture seule : Quillmoor ne peut pas y écrire.",
-     "Diese Datendatei ist schreibgeschützt: Quillmoor kann nicht in sie schreiben.",
-     "This data file is read-only: Quillmoor cannot write to it.",
-     "Este archivo de datos es de solo lectura: Quillmoor no puede escribir en él.",
-     "Este ficheiro de dados é só de leitura: o Quillmoor não pode escrever nele."},
-    {"Impossible de mémoriser la langue.", "Die Sprache konnte nicht gespeichert werden.",
-     "Cannot save the language choice.", "No se puede guardar el idioma elegido.",
-     "Não é possível guardar a língua escolhida."},
+    {.fr = "Le fichier de données précédemment utilisé est introuvable.",
+     .en = "The previously used data file cannot be found.",
+     .es = "No se encuentra el archivo de datos usado anteriormente.",
+     .pt = "O ficheiro de dados usado anteriormente não foi encontrado.",
+     .de = "Die zuvor verwendete Datendatei wurde nicht gefunden."},
+    {.fr = "Le fichier de configuration est illisible. Choisissez une base de données.",
+     .en = "The configuration file cannot be read. Choose a database.",
+     .es = "No se puede leer el archivo de configuración. Elige una base de datos.",
+     .pt = "Não é possível ler o ficheiro de configuração. Escolha uma base de dados.",
+     .de = "Die Konfigurationsdatei ist unlesbar. Wählen Sie eine Datenbank."},
+    {.fr = "Impossible d’ouvrir ce dossier.", .en = "Cannot open this folder.", .es = "No se puede abrir esta carpeta.",
+     .pt = "Não é possível abrir esta pasta.", .de = "Dieser Ordner kann nicht geöffnet werden."},
+    {.fr = "Choisissez un nom de fichier simple, sans chemin.", .en = "Choose a file name without a path.",
+     .es = "Elige un nombre de archivo sin ruta.", .pt = "Escolha um nome de ficheiro sem caminho.",
+     .de = "Wählen Sie einen einfachen Dateinamen ohne Pfad."},
+    {.fr = "Utilisez l’extension .sqlite ou .db.", .en = "Use the .sqlite or .db extension.",
+     .es = "Usa la extensión .sqlite o .db.", .pt = "Use a extensão .sqlite ou .db.",
+     .de = "Verwenden Sie die Endung .sqlite oder .db."},
+    {.fr = "Vérification du fichier…", .en = "Checking the file…", .es = "Comprobando el archivo…",
+     .pt = "A verificar o ficheiro…", .de = "Datei wird geprüft…"},
+    {.fr = "Choisissez une sauvegarde valide.", .en = "Choose a valid backup.",
+     .es = "Elige una copia de seguridad válida.", .pt = "Escolha uma cópia de segurança válida.",
+     .de = "Wählen Sie eine gültige Sicherung."},
+    {.fr = "Choix invalide.", .en = "Invalid choice.", .es = "Selección no válida.", .pt = "Escolha inválida.",
+     .de = "Ungültige Auswahl."},
+    {.fr = "Impossible de mémoriser le fichier de données.", .en = "Cannot remember the data file.",
+     .es = "No se puede guardar la ubicación del archivo de datos.",
+     .pt = "Não é possível guardar a localização do ficheiro de dados.",
+     .de = "Die Datendatei konnte nicht gespeichert werden."},
+    {.fr = "Choisissez où enregistrer la base restaurée.",
+     .en = "Choose where to save the restored database.",
+     .es = "Elige dónde guardar la base de datos restaurada.", .pt = "Escolha onde guardar a base de dados restaurada.",
+     .de = "Wählen Sie einen Speicherort für die wiederhergestellte Datenbank."},
+    {.fr = "Ce fichier existe déjà.", .en = "This file already exists.", .es = "Este archivo ya existe.",
+     .pt = "Este ficheiro já existe.", .de = "Diese Datei ist bereits vorhanden."},
+    {.fr = "Impossible de créer le fichier de données.", .en = "Cannot create the data file.",
+     .es = "No se puede crear el archivo de datos.", .pt = "Não é possível criar o ficheiro de dados.",
+     .de = "Die Datendatei konnte nicht erstellt werden."},
+    {.fr = "Ce fichier de données a été créé avec une version plus récente de Quillmoor.",
+     .en = "This data file was created with a newer version of Quillmoor.",
+     .es = "Este archivo de datos se creó con una versión más reciente de Quillmoor.",
+     .pt = "Este ficheiro de dados foi criado com uma versão mais recente do Quillmoor.",
+     .de = "Diese Datendatei wurde mit einer neueren Version von Quillmoor erstellt."},
+    {.fr = "Ce fichier n’est pas une base Quillmoor valide.", .en = "This file is not a valid Quillmoor database.",
+     .es = "Este archivo no es una base de datos válida de Quillmoor.",
+     .pt = "Este ficheiro não é uma base de dados Quillmoor válida.",
+     .de = "Diese Datei ist keine gültige Quillmoor-Datenbank."},
+    {.fr = "Le fichier sélectionné est endommagé.", .en = "The selected file is damaged.",
+     .es = "El archivo seleccionado está dañado.", .pt = "O ficheiro selecionado está danificado.",
+     .de = "Die ausgewählte Datei ist beschädigt."},
+    {.fr = "Ce fichier de données est en lecture seule : Quillmoor ne peut pas y écrire.",
+     .en = "This data file is read-only: Quillmoor cannot write to it.",
+     .es = "Este archivo de datos es de solo lectura: Quillmoor no puede escribir en él.",
+     .pt = "Este ficheiro de dados é só de leitura: o Quillmoor não pode escrever nele.",
+     .de = "Diese Datendatei ist schreibgeschützt: Quillmoor kann nicht in sie schreiben."},
+    {.fr = "Impossible de mémoriser la langue.", .en = "Cannot save the language choice.",
+     .es = "No se puede guardar el idioma elegido.", .pt = "Não é possível guardar a língua escolhida.",
+     .de = "Die Sprache konnte nicht gespeichert werden."},
     // The lock's refusal: the file is sound, another instance holds it.
-    {"Ce fichier de données est déjà utilisé par une autre instance de Quillmoor.",
-     "Diese Datendatei wird bereits von einer anderen Quillmoor-Instanz verwendet.",
-     "This data file is already in use by another instance of Quillmoor.",
-     "Otra instancia de Quillmoor ya está utilizando este archivo de datos.",
-     "Este ficheiro de dados já está a ser utilizado por outra instância do Quillmoor."},
+    {.fr = "Ce fichier de données est déjà utilisé par une autre instance de Quillmoor.",
+     .en = "This data file is already in use by another instance of Quillmoor.",
+     .es = "Otra instancia de Quillmoor ya está utilizando este archivo de datos.",
+     .pt = "Este ficheiro de dados já está a ser utilizado por outra instância do Quillmoor.",
+     .de = "Diese Datendatei wird bereits von einer anderen Quillmoor-Instanz verwendet."},
 }};
 
 // The lines of a start that waits for a long step of opening the data file.
 constexpr auto progress_messages = std::to_array<MessageTranslation>({
-    {"Vérification du fichier de données…", "Die Datendatei wird geprüft…", "Checking the data file…",
-     "Comprobando el archivo de datos…", "A verificar o ficheiro de dados…"},
-    {"Restauration de la sauvegarde en cours…", "Die Sicherung wird wiederhergestellt…", "Restoring the backup…",
-     "Restaurando la copia de seguridad…", "A restaurar a cópia de segurança…"},
+    {.fr = "Vérification du fichier de données…", .en = "Checking the data file…",
+     .es = "Comprobando el archivo de datos…", .pt = "A verificar o ficheiro de dados…",
+     .de = "Die Datendatei wird geprüft…"},
+    {.fr = "Restauration de la sauvegarde en cours…", .en = "Restoring the backup…",
+     .es = "Restaurando la copia de seguridad…", .pt = "A restaurar a cópia de segurança…",
+     .de = "Die Sicherung wird wiederhergestellt…"},
 });
 
 constexpr MessageTranslation unknown_message{
-    "Impossible d’ouvrir ce fichier.", "Diese Datei kann nicht geöffnet werden.", "Cannot open this file.",
-    "No se puede abrir este archivo.", "Não é possível abrir este ficheiro."};
+    .fr = "Impossible d’ouvrir ce fichier.", .en = "Cannot open this file.", .es = "No se puede abrir este archivo.",
+    .pt = "Não é possível abrir este ficheiro.", .de = "Diese Datei kann nicht geöffnet werden."};
 
 }  // namespace
 
-std::string_view startup_status_text(std::string_view message, int ui_language_index) {
+std::string_view startup_status_text(std::string_view message, UiLanguageSlot slot) {
     if (const auto row = find_translation(known_messages, message)) {
-        return pick_translation(*row, ui_language_slot(ui_language_index));
+        return pick_translation(*row, slot);
     }
     if (const auto row = find_translation(progress_messages, message)) {
-        return pick_translation(*row, ui_language_slot(ui_language_index));
+        return pick_translation(*row, slot);
     }
     if (message.empty()) {
         return {};
     }
-    return pick_translation(unknown_message, ui_language_slot(ui_language_index));
+    return pick_translation(unknown_message, slot);
 }
 
 }  // namespace quillmoor::app

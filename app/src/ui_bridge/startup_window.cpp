@@ -15,7 +15,7 @@ StartupWindow::~StartupWindow() = default;
 QString StartupWindow::status_text(const QString& message, int language_index) {
     const QByteArray utf8 = message.toUtf8();
     const std::string_view text = startup_status_text(std::string_view(utf8.constData(), utf8.size()),
-                                                      language_index);
+                                                      ui_language_slot(language_index));
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 

@@ -136,7 +136,7 @@ TEST(StartupStatusTexts, KnownMessagesAreTranslatedAndOthersShowTheGenericText) 
         {"database is locked", 3, "No se puede abrir este archivo."},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(startup_status_text(c.message, c.language), std::string_view(c.shown))
+        EXPECT_EQ(startup_status_text(c.message, ui_language_slot(c.language)), std::string_view(c.shown))
             << c.message << " / " << c.language;
         EXPECT_EQ(StartupWindow::status_text(QString::fromUtf8(c.message), c.language), QString::fromUtf8(c.shown));
     }

@@ -159,8 +159,6 @@ constexpr std::string_view translations[] = {
     "vacances.voyage;Voyage;Travel;Viaje;Viagem;Reise",
 };
 
-int language_or_french(int language) noexcept { return language >= 0 && language <= 4 ? language : 0; }
-
 // The field of a ";"-separated line, none when the line has fewer fields.
 std::optional<std::string_view> field(std::string_view line, std::size_t index) {
     for (std::size_t i = 0; i < index; ++i) {
@@ -171,8 +169,8 @@ std::optional<std::string_view> field(std::string_view line, std::size_t index) 
     return line.substr(0, line.find(';'));
 }
 
-constexpr std::array<std::string_view, 5> kCustom{"Personnalisées", "Custom", "Personalizadas", "Personalizadas",
-                                                  "Benutzerdefiniert"};
+constexpr domain::LanguageTable kCustom{
+    .fr = "Personnalisées", .en = "Custom", .es = "Personalizadas", .pt = "Personalizadas", .de = "Benutzerdefiniert"};
 
 // The replacement of a folded Latin-1 letter, none for a character kept as it is.
 std::optional<std::string_view> folded(char32_t cp, bool german) {
@@ -195,18 +193,18 @@ std::optional<std::string_view> folded(char32_t cp, bool german) {
 
 }  // namespace
 
-std::optional<PresetTranslation> preset_category_translation(std::string_view key, int language) {
+std::optional<PresetTranslation> preset_category_translation(std::string_view key, domain::Language language) {
     for (const std::string_view line : translations) {
         if (field(line, 0) != key) continue;
         auto french = field(line, 1);
-        auto localized = field(line, 1 + static_cast<std::size_t>(language_or_french(language)));
+        auto localized = field(line, 1 + static_cast<std::size_t>(domain::language_index(language)));
         if (!french || !localized) return std::nullopt;
         return PresetTranslation{*french, *localized};
     }
     return std::nullopt;
 }
 
-std::string category_display_name(const Category& category, int language) {
+std::string category_display_name(const Category& category, domain::Language language) {
     if (!category.preset_key()) return category.name();
     const auto translation = preset_category_translation(*category.preset_key(), language);
     if (translation && translation->french == category.name()) return std::string{translation->localized};
@@ -214,7 +212,7 @@ std::string category_display_name(const Category& category, int language) {
 }
 
 std::string group_display_name_by_key(std::string_view group_name, const std::vector<Category>& categories,
-                                      int language) {
+                                      domain::Language language) {
     const auto in_group = [&](const Category& c) { return c.group_name() && *c.group_name() == group_name; };
     for (const Category& c : categories) {
         if (in_group(c) && c.is_group_root()) return category_display_name(c, language);
@@ -227,20 +225,21 @@ std::string group_display_name_by_key(std::string_view group_name, const std::ve
 }
 
 std::string category_group_display_name(const Category& category, const std::vector<Category>& categories,
-                                        int language) {
-    if (!category.group_name()) return std::string{kCustom[static_cast<std::size_t>(language_or_french(language))]};
+                                        domain::Language language) {
+    if (!category.group_name()) return std::string{domain::pick_language(kCustom, language)};
     return group_display_name_by_key(*category.group_name(), categories, language);
 }
 
-std::string category_path_name(const Category& category, const std::vector<Category>& categories, int language) {
+std::string category_path_name(const Category& category, const std::vector<Category>& categories,
+                               domain::Language language) {
     std::string name = category_display_name(category, language);
     if (category.is_group_root()) return name;
     return category_group_display_name(category, categories, language) + " \u203A " + name;
 }
 
-std::string display_sort_key(std::string_view text, int language) {
+std::string display_sort_key(std::string_view text, domain::Language language) {
     const std::string lowered = domain::to_lower(text);
-    const bool german = language == 4;
+    const bool german = language == domain::Language::German;
     std::string out;
     out.reserve(lowered.size());
     for (std::size_t pos = 0; pos < lowered.size();) {
@@ -254,7 +253,7 @@ std::string display_sort_key(std::string_view text, int language) {
     return out;
 }
 
-void sort_categories_for_display(std::vector<Category>& categories, int language) {
+void sort_categories_for_display(std::vector<Category>& categories, domain::Language language) {
     if (categories.size() < 2) return;
     using Key = std::tuple<std::string, bool, std::string, std::string, std::string, std::size_t>;
     const std::vector<Category> snapshot = categories;

@@ -17,6 +17,7 @@ namespace {
 namespace cd = category_display;
 using domain::Category;
 using domain::CategoryKind;
+using domain::Language;
 using storage::testing::id;
 
 Category user(std::string_view name, std::optional<std::string> group = std::nullopt,
@@ -44,7 +45,7 @@ TEST(PresetTranslation, CoversTheWholeCatalogueUnderItsFrenchNames) {
     std::set<std::string> groups;
     for (const CatalogueEntry& entry : category_service::default_catalogue()) {
         SCOPED_TRACE(entry.preset_key);
-        for (int language = 0; language < 5; ++language) {
+        for (const Language language : domain::every_language) {
             const auto line = cd::preset_category_translation(entry.preset_key, language);
             ASSERT_TRUE(line);
             EXPECT_EQ(line->french, entry.label);
@@ -56,8 +57,8 @@ TEST(PresetTranslation, CoversTheWholeCatalogueUnderItsFrenchNames) {
         groups.insert(entry.group_label);
     }
     EXPECT_EQ(groups.size(), 22U);
-    EXPECT_EQ(cd::preset_category_translation("alimentation", 1), std::nullopt);
-    EXPECT_EQ(cd::preset_category_translation("", 1), std::nullopt);
+    EXPECT_EQ(cd::preset_category_translation("alimentation", Language::English), std::nullopt);
+    EXPECT_EQ(cd::preset_category_translation("", Language::English), std::nullopt);
 }
 
 TEST(PresetTranslation, GivesEachLanguagesName) {
@@ -80,13 +81,13 @@ TEST(PresetTranslation, GivesEachLanguagesName) {
           "Imposto sobre o rendimento do ano anterior", "Einkommensteuer des Vorjahres"}},
     };
     for (const auto& c : cases) {
-        for (int language = 0; language < 5; ++language) {
-            SCOPED_TRACE(c.key + " " + std::to_string(language));
+        for (const Language language : domain::every_language) {
+            SCOPED_TRACE(c.key + " " + std::to_string(domain::language_index(language)));
             EXPECT_EQ(cd::preset_category_translation(c.key, language),
-                      (cd::PresetTranslation{c.names[0], c.names[static_cast<std::size_t>(language)]}));
+                      (cd::PresetTranslation{c.names[0], c.names[static_cast<std::size_t>(domain::language_index(language))]}));
         }
-        EXPECT_EQ(cd::preset_category_translation(c.key, 5)->localized, c.names[0]);
-        EXPECT_EQ(cd::preset_category_translation(c.key, -1)->localized, c.names[0]);
+        EXPECT_EQ(cd::preset_category_translation(c.key, domain::language_from_index(5))->localized, c.names[0]);
+        EXPECT_EQ(cd::preset_category_translation(c.key, domain::language_from_index(-1))->localized, c.names[0]);
     }
 }
 
@@ -94,16 +95,16 @@ TEST(CategoryDisplayName, TranslatesABuiltInCategoryOnlyWhileItKeepsItsFrenchNam
     struct Case {
         std::string name;
         Category category;
-        int language;
+        Language language;
         std::string shown;
     };
     const std::vector<Case> cases{
-        {"built in", built_in("Épicerie", "Alimentation", "alimentation.epicerie"), 1, "Groceries"},
-        {"renamed by the user", built_in("Courses", "Alimentation", "alimentation.epicerie"), 1, "Courses"},
-        {"one letter's case differs", built_in("épicerie", "Alimentation", "alimentation.epicerie"), 4, "épicerie"},
-        {"a key the table lacks", built_in("Épicerie", "Alimentation", "alimentation.epiceries"), 1, "Épicerie"},
-        {"no preset", user("Épicerie", "Alimentation"), 1, "Épicerie"},
-        {"an index beyond German", built_in("Épicerie", "Alimentation", "alimentation.epicerie"), 7, "Épicerie"},
+        {"built in", built_in("Épicerie", "Alimentation", "alimentation.epicerie"), Language::English, "Groceries"},
+        {"renamed by the user", built_in("Courses", "Alimentation", "alimentation.epicerie"), Language::English, "Courses"},
+        {"one letter's case differs", built_in("épicerie", "Alimentation", "alimentation.epicerie"), Language::German, "épicerie"},
+        {"a key the table lacks", built_in("Épicerie", "Alimentation", "alimentation.epiceries"), Language::English, "Épicerie"},
+        {"no preset", user("Épicerie", "Alimentation"), Language::English, "Épicerie"},
+        {"an index beyond German", built_in("Épicerie", "Alimentation", "alimentation.epicerie"), domain::language_from_index(7), "Épicerie"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,31 +121,31 @@ TEST(GroupDisplayName, ComesFromTheMainCategoryThenTheBuiltInGroupThenTheKey) {
     const Category keyed = user("Orphelin", "Sans tête");
     const std::vector<Category> all{garden, house, groceries, lost, loose, keyed};
 
-    EXPECT_EQ(cd::category_group_display_name(garden, all, 1), "Maison");
-    EXPECT_EQ(cd::category_group_display_name(groceries, all, 2), "Alimentación");
-    EXPECT_EQ(cd::category_group_display_name(lost, all, 1), "Perdu");
-    EXPECT_EQ(cd::category_group_display_name(keyed, all, 1), "Sans tête");
+    EXPECT_EQ(cd::category_group_display_name(garden, all, Language::English), "Maison");
+    EXPECT_EQ(cd::category_group_display_name(groceries, all, Language::Spanish), "Alimentación");
+    EXPECT_EQ(cd::category_group_display_name(lost, all, Language::English), "Perdu");
+    EXPECT_EQ(cd::category_group_display_name(keyed, all, Language::English), "Sans tête");
     const std::array<std::string, 5> custom{"Personnalisées", "Custom", "Personalizadas", "Personalizadas",
                                             "Benutzerdefiniert"};
-    for (int language = 0; language < 5; ++language) {
-        EXPECT_EQ(cd::category_group_display_name(loose, all, language), custom[static_cast<std::size_t>(language)]);
+    for (const Language language : domain::every_language) {
+        EXPECT_EQ(cd::category_group_display_name(loose, all, language), custom[static_cast<std::size_t>(domain::language_index(language))]);
     }
-    EXPECT_EQ(cd::category_group_display_name(loose, all, 9), "Personnalisées");
+    EXPECT_EQ(cd::category_group_display_name(loose, all, domain::language_from_index(9)), "Personnalisées");
     // A built-in main category of its own group is named by its display name.
     const Category root = built_in("Épicerie", groceries.id().to_string(), "alimentation.epicerie");
-    EXPECT_EQ(cd::group_display_name_by_key(groceries.id().to_string(), {root}, 1), "Groceries");
+    EXPECT_EQ(cd::group_display_name_by_key(groceries.id().to_string(), {root}, Language::English), "Groceries");
 }
 
 TEST(DisplaySortKey, LowerCasesAndFoldsLatinLetters) {
     struct Case {
         std::string text;
-        int language;
+        Language language;
         std::string key;
     };
     const std::vector<Case> cases{
-        {"Ärzte", 4, "aerzte"},   {"Ärzte", 0, "arzte"},   {"Öl Über", 4, "oel ueber"},
-        {"Öl Über", 3, "ol uber"}, {"Straße", 1, "strasse"}, {"ÀÉÎÕÇÑÝÿ", 0, "aeiocnyy"},
-        {"Æther Øre", 0, "æther øre"}, {"ΣΟΦΙΑ", 0, "σοφια"},
+        {"Ärzte", Language::German, "aerzte"},   {"Ärzte", Language::French, "arzte"},   {"Öl Über", Language::German, "oel ueber"},
+        {"Öl Über", Language::Portuguese, "ol uber"}, {"Straße", Language::English, "strasse"}, {"ÀÉÎÕÇÑÝÿ", Language::French, "aeiocnyy"},
+        {"Æther Øre", Language::French, "æther øre"}, {"ΣΟΦΙΑ", Language::French, "σοφια"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -161,10 +162,10 @@ TEST(SortCategoriesForDisplay, OrdersByGroupThenMainThenName) {
     std::vector<Category> list{doctors, loose, pharmacy, groceries, health};
 
     auto german = list;
-    cd::sort_categories_for_display(german, 4);
+    cd::sort_categories_for_display(german, Language::German);
     EXPECT_EQ(names(german), (std::vector<std::string>{"Zoo", "Épicerie", "Santé", "Ärzte", "Apotheke"}));
     auto french = list;
-    cd::sort_categories_for_display(french, 0);
+    cd::sort_categories_for_display(french, Language::French);
     EXPECT_EQ(names(french), (std::vector<std::string>{"Épicerie", "Zoo", "Santé", "Apotheke", "Ärzte"}));
 }
 
@@ -173,7 +174,7 @@ TEST(SortCategoriesForDisplay, GroupsOfOneNameMixAndShortListsStay) {
     const Category second = *Category::create(id("other maison"), id("home"), "maison", CategoryKind::Expense);
     const Category second_main = second.with_group_name(second.id().to_string());
     std::vector<Category> list{under(second_main, "Cave"), under(first, "Bureau"), second_main, first};
-    cd::sort_categories_for_display(list, 0);
+    cd::sort_categories_for_display(list, Language::French);
     // Both main categories first, then the subcategories of both by name.
     const std::vector<std::string> expected_heads{"Maison", "maison"};
     EXPECT_EQ(std::set<std::string>({list[0].name(), list[1].name()}),
@@ -182,10 +183,10 @@ TEST(SortCategoriesForDisplay, GroupsOfOneNameMixAndShortListsStay) {
     EXPECT_EQ(list[3].name(), "Cave");
 
     std::vector<Category> none;
-    cd::sort_categories_for_display(none, 0);
+    cd::sort_categories_for_display(none, Language::French);
     EXPECT_TRUE(none.empty());
     std::vector<Category> one{under(first, "Seul")};
-    cd::sort_categories_for_display(one, 0);
+    cd::sort_categories_for_display(one, Language::French);
     EXPECT_EQ(names(one), std::vector<std::string>{"Seul"});
 }
 

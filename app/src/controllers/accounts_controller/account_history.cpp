@@ -39,13 +39,13 @@ std::vector<std::size_t> drawn_points(const std::vector<std::int64_t>& balances)
     return drawn;
 }
 
-HistoryView history_view(const application::AccountBalanceHistory& history, int language_index,
+HistoryView history_view(const application::AccountBalanceHistory& history, DataLanguage language,
                          std::uint8_t locale_index) {
     HistoryView view;
     const auto& account = history.account;
     const std::string& code = account.currency().code();
     view.account_name = text_of(account.name());
-    view.type_label = account_type_label(account.account_type(), language_index);
+    view.type_label = account_type_label(account.account_type(), language);
     view.currency = text_of(code);
     view.partial = history.partial;
     view.future_entries = history.entries_after;

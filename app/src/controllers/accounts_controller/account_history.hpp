@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "language_table.hpp"
 #include "main_window_records.hpp"
 #include "quillmoor/application/history_series.hpp"
 
@@ -40,7 +41,7 @@ struct HistoryView {
 // first, the last, and the lowest and highest balance of each of 119 buckets of the others.
 [[nodiscard]] std::vector<std::size_t> drawn_points(const std::vector<std::int64_t>& balances);
 
-[[nodiscard]] HistoryView history_view(const application::AccountBalanceHistory& history, int language_index,
+[[nodiscard]] HistoryView history_view(const application::AccountBalanceHistory& history, DataLanguage language,
                                        std::uint8_t locale_index);
 
 }  // namespace quillmoor::app::controllers::accounts_controller

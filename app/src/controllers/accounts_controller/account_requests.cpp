@@ -24,18 +24,17 @@ int currency_choice_index(std::string_view code) {
     return found == codes.end() ? 7 : static_cast<int>(found - codes.begin());
 }
 
-QString account_type_label(domain::AccountType type, int language_index) {
-    // Columns: fr, en, es, pt, de (the window's language order).
-    static constexpr std::array<std::array<std::string_view, 5>, 5> labels{{
-        {"Courant", "Checking", "Corriente", "À ordem", "Girokonto"},
-        {"Épargne", "Savings", "Ahorro", "Poupança", "Sparkonto"},
-        {"Espèces", "Cash", "Efectivo", "Numerário", "Bargeld"},
-        {"Carte de crédit", "Credit card", "Tarjeta de crédito", "Cartão de crédito", "Kreditkarte"},
-        {"Investissement", "Investment", "Inversión", "Investimento", "Anlagekonto"},
+QString account_type_label(domain::AccountType type, DataLanguage language) {
+    static constexpr std::array<LanguageTable, 5> labels{{
+        {.fr = "Courant", .en = "Checking", .es = "Corriente", .pt = "À ordem", .de = "Girokonto"},
+        {.fr = "Épargne", .en = "Savings", .es = "Ahorro", .pt = "Poupança", .de = "Sparkonto"},
+        {.fr = "Espèces", .en = "Cash", .es = "Efectivo", .pt = "Numerário", .de = "Bargeld"},
+        {.fr = "Carte de crédit", .en = "Credit card", .es = "Tarjeta de crédito", .pt = "Cartão de crédito",
+         .de = "Kreditkarte"},
+        {.fr = "Investissement", .en = "Investment", .es = "Inversión", .pt = "Investimento", .de = "Anlagekonto"},
     }};
-    const int column = language_index >= 0 && language_index < 5 ? language_index : 0;
-    return text_of(labels[static_cast<std::size_t>(static_cast<domain::AccountType::Value>(type))]
-                         [static_cast<std::size_t>(column)]);
+    return text_of(pick_language(labels[static_cast<std::size_t>(static_cast<domain::AccountType::Value>(type))],
+                                 language));
 }
 
 std::string owner_names_text(const domain::Account& account, const std::vector<domain::Person>& persons) {
@@ -148,7 +147,7 @@ int sign_of(domain::int128 value) { return value > 0 ? 1 : (value < 0 ? -1 : 0);
 }  // namespace
 
 PageTexts page_texts(const application::accounts_overview::AccountsOverview& overview, std::string_view main_currency,
-                     int language_index, std::uint8_t locale_index) {
+                     DataLanguage language, std::uint8_t locale_index) {
     PageTexts texts;
     struct Group {
         domain::int128 sum = 0;
@@ -166,7 +165,7 @@ PageTexts page_texts(const application::accounts_overview::AccountsOverview& ove
         row.currency = text_of(account.currency().code());
         row.balance_sign = sign_of(line.balance.amount_minor);
         row.account_type = static_cast<int>(static_cast<domain::AccountType::Value>(account.account_type()));
-        row.type_label = account_type_label(account.account_type(), language_index);
+        row.type_label = account_type_label(account.account_type(), language);
         row.owners_text = text_of(owner_names_text(account, overview.persons));
         if (line.gap.first_mismatch) row.reconciliation_gap_date = text_of(format::format_date(*line.gap.first_mismatch));
         texts.any_gap = texts.any_gap || line.gap.first_mismatch.has_value();

@@ -52,7 +52,7 @@ inline constexpr std::string_view check_failed_text = "Impossible de vérifier l
 
 // "Courant", "Épargne", "Espèces", "Carte de crédit", "Investissement" in the UI
 // language (0 fr, 1 en, 2 es, 3 pt, 4 de; others French).
-[[nodiscard]] QString account_type_label(domain::AccountType type, int language_index);
+[[nodiscard]] QString account_type_label(domain::AccountType type, DataLanguage language);
 
 // The owners' display names in the account's owner order, joined by ", "; owners
 // without a person are skipped; "—" when none is left.
@@ -109,7 +109,7 @@ struct PageTexts {
 };
 
 [[nodiscard]] PageTexts page_texts(const application::accounts_overview::AccountsOverview& overview,
-                                   std::string_view main_currency, int language_index, std::uint8_t locale_index);
+                                   std::string_view main_currency, DataLanguage language, std::uint8_t locale_index);
 
 // The owner choices of the editor: every person, in the persons' order, ticked when selected.
 [[nodiscard]] std::vector<OwnerChoiceData> owner_choices(const std::vector<domain::Person>& persons,

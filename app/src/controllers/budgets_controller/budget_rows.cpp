@@ -16,15 +16,16 @@ namespace quillmoor::app::controllers::budgets_controller {
 
 namespace {
 
-constexpr LanguageTable legacy_suffix{"Ancien budget de sous-catégorie", "Legacy subcategory budget",
-                                      "Presupuesto antiguo de subcategoría", "Orçamento antigo de subcategoria",
-                                      "Altes Unterkategoriebudget"};
-constexpr LanguageTable placeholder{"Choisir une catégorie", "Choose a category", "Elegir una categoría",
-                                    "Escolher uma categoria", "Kategorie auswählen"};
-constexpr LanguageTable copied_to{"Budget dupliqué vers ", "Budget copied to ", "Presupuesto duplicado en ",
-                                  "Orçamento duplicado para ", "Budget kopiert nach "};
+constexpr LanguageTable legacy_suffix{.fr = "Ancien budget de sous-catégorie", .en = "Legacy subcategory budget",
+                                      .es = "Presupuesto antiguo de subcategoría",
+                                      .pt = "Orçamento antigo de subcategoria", .de = "Altes Unterkategoriebudget"};
+constexpr LanguageTable placeholder{.fr = "Choisir une catégorie", .en = "Choose a category",
+                                    .es = "Elegir una categoría", .pt = "Escolher uma categoria",
+                                    .de = "Kategorie auswählen"};
+constexpr LanguageTable copied_to{.fr = "Budget dupliqué vers ", .en = "Budget copied to ",
+                                  .es = "Presupuesto duplicado en ", .pt = "Orçamento duplicado para ",
+                                  .de = "Budget kopiert nach "};
 
-int language_number(DataLanguage language) { return static_cast<int>(language); }
 
 // S × scale / P truncated, kept within 0..cap; the cap when nothing is planned but
 // something spent.
@@ -110,7 +111,6 @@ void order_rows(std::vector<BudgetLineData>& rows) {
 
 std::vector<BudgetLineData> month_rows(const application::BudgetMonthView& view, DataLanguage language,
                                        std::uint8_t locale) {
-    const int lang = language_number(language);
     std::vector<BudgetLineData> rows;
     if (view.budget) {
         for (const auto& line : view.budget->lines()) {
@@ -120,7 +120,7 @@ std::vector<BudgetLineData> month_rows(const application::BudgetMonthView& view,
                 return p.category_id() == line.category_id;
             });
             if (category == view.categories.end() || progress == view.category_progress.end()) continue;
-            const std::string name = application::category_display::category_display_name(*category, lang) +
+            const std::string name = application::category_display::category_display_name(*category, language) +
                                      " · " + std::string{pick_language(legacy_suffix, language)};
             rows.push_back(row_of(text_of(name), text_of(line.category_id.to_string()), text_of(line.id.to_string()),
                                   progress->planned(), progress->spent(), progress->remaining(),
@@ -129,7 +129,7 @@ std::vector<BudgetLineData> month_rows(const application::BudgetMonthView& view,
     }
     for (const auto& group : view.group_progress) {
         const std::string name =
-            application::category_display::group_display_name_by_key(group.group_key, view.categories, lang);
+            application::category_display::group_display_name_by_key(group.group_key, view.categories, language);
         rows.push_back(row_of(text_of(name), text_of(group.group_key), text_of(group.group_line_id.to_string()),
                               group.planned, group.spent, group.remaining, group.overspent, language, locale));
     }
@@ -139,7 +139,6 @@ std::vector<BudgetLineData> month_rows(const application::BudgetMonthView& view,
 
 std::vector<GroupChoice> new_line_choices(const std::vector<domain::Category>& categories,
                                           const std::vector<std::string>& budgeted_keys, DataLanguage language) {
-    const int lang = language_number(language);
     auto groups = application::category_service::group_categories(categories);
     if (!groups) return {};
     struct Keyed {
@@ -150,8 +149,8 @@ std::vector<GroupChoice> new_line_choices(const std::vector<domain::Category>& c
     for (const auto& group : *groups) {
         if (group.kind != domain::CategoryKind::Expense) continue;
         if (std::ranges::find(budgeted_keys, group.group_name) != budgeted_keys.end()) continue;
-        std::string name = application::category_display::group_display_name_by_key(group.group_name, categories, lang);
-        kept.push_back(Keyed{application::category_display::display_sort_key(name, lang),
+        std::string name = application::category_display::group_display_name_by_key(group.group_name, categories, language);
+        kept.push_back(Keyed{application::category_display::display_sort_key(name, language),
                              GroupChoice{group.group_name, std::move(name)}});
     }
     std::ranges::stable_sort(kept, [](const Keyed& a, const Keyed& b) {
@@ -167,7 +166,7 @@ std::vector<GroupChoice> new_line_choices(const std::vector<domain::Category>& c
 std::string_view choice_placeholder(DataLanguage language) { return pick_language(placeholder, language); }
 
 std::string month_title(domain::BudgetMonth month, DataLanguage language) {
-    return calendar::month_view(month.year(), month.month(), language_number(language)).title;
+    return calendar::month_view(month.year(), month.month(), language).title;
 }
 
 std::optional<domain::BudgetMonth> month_after(domain::BudgetMonth month) {

@@ -14,7 +14,7 @@ namespace {
 namespace display = application::category_display;
 
 std::vector<domain::Category> kept_in_order(const std::vector<domain::Category>& categories, bool expense,
-                                            int language) {
+                                            DataLanguage language) {
     const auto kind = expense ? domain::CategoryKind::Expense : domain::CategoryKind::Income;
     std::vector<domain::Category> kept;
     std::ranges::copy_if(categories, std::back_inserter(kept),
@@ -25,14 +25,14 @@ std::vector<domain::Category> kept_in_order(const std::vector<domain::Category>&
 
 }  // namespace
 
-std::string no_category_label(int language) {
-    static constexpr std::array<std::string_view, 5> words{"Aucune catégorie", "No category", "Ninguna categoría",
-                                                           "Nenhuma categoria", "Keine Kategorie"};
-    return std::string{pick_language(words, data_language(language))};
+std::string no_category_label(DataLanguage language) {
+    static constexpr LanguageTable words{.fr = "Aucune catégorie", .en = "No category", .es = "Ninguna categoría",
+                                                           .pt = "Nenhuma categoria", .de = "Keine Kategorie"};
+    return std::string{pick_language(words, language)};
 }
 
 CategoryChoiceItems category_choice_items(const std::vector<domain::Category>& categories, bool expense,
-                                          int language) {
+                                          DataLanguage language) {
     CategoryChoiceItems items;
     for (const auto& category : kept_in_order(categories, expense, language)) {
         items.ids.push_back(category.id());
@@ -42,7 +42,7 @@ CategoryChoiceItems category_choice_items(const std::vector<domain::Category>& c
 }
 
 std::vector<ChoiceData> category_choice_labels(const std::vector<domain::Category>& categories, bool expense,
-                                               int language) {
+                                               DataLanguage language) {
     const auto kept = kept_in_order(categories, expense, language);
     std::vector<ChoiceData> out;
     std::optional<std::optional<std::string>> group;  // outer empty: no heading yet

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "language_table.hpp"
 #include "main_window_records.hpp"
 #include "quillmoor/domain/category.hpp"
 
@@ -18,13 +19,13 @@ struct CategoryChoiceItems {
     std::vector<std::string> labels;
 };
 [[nodiscard]] CategoryChoiceItems category_choice_items(const std::vector<domain::Category>& categories, bool expense,
-                                                        int language);
+                                                        DataLanguage language);
 // The same categories under their group headings (in capitals, value -1); each
 // category carries its choice number, and a group's head that has other
 // categories is chosen through none but keeps its number.
 [[nodiscard]] std::vector<ChoiceData> category_choice_labels(const std::vector<domain::Category>& categories,
-                                                             bool expense, int language);
+                                                             bool expense, DataLanguage language);
 // "Aucune catégorie" in the language.
-[[nodiscard]] std::string no_category_label(int language);
+[[nodiscard]] std::string no_category_label(DataLanguage language);
 
 }  // namespace quillmoor::app::controllers::common

@@ -18,29 +18,38 @@ using domain::int128;
 
 namespace {
 
-constexpr LanguageTable exceeded_text{"Dépassé", "Exceeded", "Superado", "Excedido", "Überschritten"};
-constexpr LanguageTable near_limit_text{"Proche de la limite", "Near limit", "Cerca del límite", "Perto do limite",
-                                        "Nahe am Limit"};
-constexpr LanguageTable monthly_budget_text{"Budget mensuel", "Monthly budget", "Presupuesto mensual",
-                                            "Orçamento mensal", "Monatsbudget"};
-constexpr LanguageTable category_text{"Catégorie", "Category", "Categoría", "Categoria", "Kategorie"};
-constexpr LanguageTable transfer_text{"Virement", "Transfer", "Transferencia", "Transferência", "Überweisung"};
-constexpr LanguageTable planned_text{"Prévue", "Planned", "Prevista", "Prevista", "Geplant"};
-constexpr LanguageTable posted_text{"Comptabilisée", "Posted", "Contabilizada", "Contabilizada", "Gebucht"};
-constexpr LanguageTable unknown_account_text{"Compte inconnu", "Unknown account", "Cuenta desconocida",
-                                             "Conta desconhecida", "Unbekanntes Konto"};
-constexpr LanguageTable other_categories_text{"Autres catégories", "Other categories", "Otras categorías",
-                                              "Outras categorias", "Weitere Kategorien"};
-constexpr LanguageTable no_balance_text{"Aucun solde à répartir.", "No balance to distribute.",
-                                        "No hay saldo que distribuir.", "Não há saldo a distribuir.",
-                                        "Kein Saldo zur Aufteilung vorhanden."};
+constexpr LanguageTable exceeded_text{.fr = "Dépassé", .en = "Exceeded", .es = "Superado", .pt = "Excedido",
+                                      .de = "Überschritten"};
+constexpr LanguageTable near_limit_text{.fr = "Proche de la limite", .en = "Near limit", .es = "Cerca del límite",
+                                        .pt = "Perto do limite", .de = "Nahe am Limit"};
+constexpr LanguageTable monthly_budget_text{.fr = "Budget mensuel", .en = "Monthly budget", .es = "Presupuesto mensual",
+                                            .pt = "Orçamento mensal", .de = "Monatsbudget"};
+constexpr LanguageTable category_text{.fr = "Catégorie", .en = "Category", .es = "Categoría", .pt = "Categoria",
+                                      .de = "Kategorie"};
+constexpr LanguageTable transfer_text{.fr = "Virement", .en = "Transfer", .es = "Transferencia", .pt = "Transferência",
+                                      .de = "Überweisung"};
+constexpr LanguageTable planned_text{.fr = "Prévue", .en = "Planned", .es = "Prevista", .pt = "Prevista",
+                                     .de = "Geplant"};
+constexpr LanguageTable posted_text{.fr = "Comptabilisée", .en = "Posted", .es = "Contabilizada", .pt = "Contabilizada",
+                                    .de = "Gebucht"};
+constexpr LanguageTable unknown_account_text{.fr = "Compte inconnu", .en = "Unknown account",
+                                             .es = "Cuenta desconocida", .pt = "Conta desconhecida",
+                                             .de = "Unbekanntes Konto"};
+constexpr LanguageTable other_categories_text{.fr = "Autres catégories", .en = "Other categories",
+                                              .es = "Otras categorías", .pt = "Outras categorias",
+                                              .de = "Weitere Kategorien"};
+constexpr LanguageTable no_balance_text{.fr = "Aucun solde à répartir.", .en = "No balance to distribute.",
+                                        .es = "No hay saldo que distribuir.", .pt = "Não há saldo a distribuir.",
+                                        .de = "Kein Saldo zur Aufteilung vorhanden."};
 constexpr LanguageTable absolute_balances_text{
-    "Répartition calculée sur la valeur absolue des soldes.", "Distribution uses absolute balances.",
-    "La distribución utiliza los saldos absolutos.", "A distribuição usa os saldos absolutos.",
-    "Die Verteilung basiert auf den absoluten Kontosalden."};
-constexpr LanguageTable other_currencies_text{"uniquement ; autres devises exclues.", "only; other currencies excluded.",
-                                              "solamente; se excluyen otras monedas.",
-                                              "apenas; outras moedas excluídas.", "nur; andere Währungen ausgeschlossen."};
+    .fr = "Répartition calculée sur la valeur absolue des soldes.", .en = "Distribution uses absolute balances.",
+    .es = "La distribución utiliza los saldos absolutos.", .pt = "A distribuição usa os saldos absolutos.",
+    .de = "Die Verteilung basiert auf den absoluten Kontosalden."};
+constexpr LanguageTable other_currencies_text{.fr = "uniquement ; autres devises exclues.",
+                                              .en = "only; other currencies excluded.",
+                                              .es = "solamente; se excluyen otras monedas.",
+                                              .pt = "apenas; outras moedas excluídas.",
+                                              .de = "nur; andere Währungen ausgeschlossen."};
 // The remainder slice of the 31-day analysis, named in French by the service.
 constexpr std::string_view other_categories_name = "Autres catégories";
 const QString no_figure = QStringLiteral("—");
@@ -89,7 +98,7 @@ QString category_total_label(const CategoryTotal& total, DataLanguage language) 
     }
     if (total.preset_key) {
         const auto translation =
-            application::category_display::preset_category_translation(*total.preset_key, static_cast<int>(language));
+            application::category_display::preset_category_translation(*total.preset_key, language);
         if (translation && translation->french == total.name) return text_of(translation->localized);
     }
     return text_of(total.name);
@@ -135,12 +144,12 @@ std::vector<CompositionData> budget_rows(const application::dashboard_service::M
             std::ranges::find_if(categories, [&](const domain::Category& c) { return c.id() == line.category_id(); });
         QString label = category == categories.end() ? pick(category_text, language)
                                                      : text_of(application::category_display::category_display_name(
-                                                           *category, static_cast<int>(language)));
+                                                           *category, language));
         rows.push_back(budget_row(std::move(label), line.planned(), line.spent(), line.overspent(), language, locale));
     }
     for (const application::BudgetGroupProgress& group : budgets.groups) {
         QString label = text_of(application::category_display::group_display_name_by_key(
-            group.group_key, categories, static_cast<int>(language)));
+            group.group_key, categories, language));
         rows.push_back(budget_row(std::move(label), group.planned, group.spent, group.overspent, language, locale));
     }
     std::ranges::stable_sort(rows, [](const CompositionData& a, const CompositionData& b) {

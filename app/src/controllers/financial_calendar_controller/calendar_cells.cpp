@@ -22,50 +22,56 @@ using domain::int128;
 namespace {
 
 constexpr std::array<LanguageTable, 12> month_names{{
-    {"Janvier", "January", "Enero", "Janeiro", "Januar"},
-    {"Février", "February", "Febrero", "Fevereiro", "Februar"},
-    {"Mars", "March", "Marzo", "Março", "März"},
-    {"Avril", "April", "Abril", "Abril", "April"},
-    {"Mai", "May", "Mayo", "Maio", "Mai"},
-    {"Juin", "June", "Junio", "Junho", "Juni"},
-    {"Juillet", "July", "Julio", "Julho", "Juli"},
-    {"Août", "August", "Agosto", "Agosto", "August"},
-    {"Septembre", "September", "Septiembre", "Setembro", "September"},
-    {"Octobre", "October", "Octubre", "Outubro", "Oktober"},
-    {"Novembre", "November", "Noviembre", "Novembro", "November"},
-    {"Décembre", "December", "Diciembre", "Dezembro", "Dezember"},
+    {.fr = "Janvier", .en = "January", .es = "Enero", .pt = "Janeiro", .de = "Januar"},
+    {.fr = "Février", .en = "February", .es = "Febrero", .pt = "Fevereiro", .de = "Februar"},
+    {.fr = "Mars", .en = "March", .es = "Marzo", .pt = "Março", .de = "März"},
+    {.fr = "Avril", .en = "April", .es = "Abril", .pt = "Abril", .de = "April"},
+    {.fr = "Mai", .en = "May", .es = "Mayo", .pt = "Maio", .de = "Mai"},
+    {.fr = "Juin", .en = "June", .es = "Junio", .pt = "Junho", .de = "Juni"},
+    {.fr = "Juillet", .en = "July", .es = "Julio", .pt = "Julho", .de = "Juli"},
+    {.fr = "Août", .en = "August", .es = "Agosto", .pt = "Agosto", .de = "August"},
+    {.fr = "Septembre", .en = "September", .es = "Septiembre", .pt = "Setembro", .de = "September"},
+    {.fr = "Octobre", .en = "October", .es = "Octubre", .pt = "Outubro", .de = "Oktober"},
+    {.fr = "Novembre", .en = "November", .es = "Noviembre", .pt = "Novembro", .de = "November"},
+    {.fr = "Décembre", .en = "December", .es = "Diciembre", .pt = "Dezembro", .de = "Dezember"},
 }};
 constexpr std::array<LanguageTable, 7> weekday_names{{
-    {"Lundi", "Monday", "Lunes", "Segunda-feira", "Montag"},
-    {"Mardi", "Tuesday", "Martes", "Terça-feira", "Dienstag"},
-    {"Mercredi", "Wednesday", "Miércoles", "Quarta-feira", "Mittwoch"},
-    {"Jeudi", "Thursday", "Jueves", "Quinta-feira", "Donnerstag"},
-    {"Vendredi", "Friday", "Viernes", "Sexta-feira", "Freitag"},
-    {"Samedi", "Saturday", "Sábado", "Sábado", "Samstag"},
-    {"Dimanche", "Sunday", "Domingo", "Domingo", "Sonntag"},
+    {.fr = "Lundi", .en = "Monday", .es = "Lunes", .pt = "Segunda-feira", .de = "Montag"},
+    {.fr = "Mardi", .en = "Tuesday", .es = "Martes", .pt = "Terça-feira", .de = "Dienstag"},
+    {.fr = "Mercredi", .en = "Wednesday", .es = "Miércoles", .pt = "Quarta-feira", .de = "Mittwoch"},
+    {.fr = "Jeudi", .en = "Thursday", .es = "Jueves", .pt = "Quinta-feira", .de = "Donnerstag"},
+    {.fr = "Vendredi", .en = "Friday", .es = "Viernes", .pt = "Sexta-feira", .de = "Freitag"},
+    {.fr = "Samedi", .en = "Saturday", .es = "Sábado", .pt = "Sábado", .de = "Samstag"},
+    {.fr = "Dimanche", .en = "Sunday", .es = "Domingo", .pt = "Domingo", .de = "Sonntag"},
 }};
 constexpr std::array<LanguageTable, 5> kind_labels{{
-    {"Recette", "Income", "Ingreso", "Receita", "Einnahme"},
-    {"Dépense", "Expense", "Gasto", "Despesa", "Ausgabe"},
-    {"Crédit", "Mortgage", "Hipoteca", "Crédito", "Darlehen"},
-    {"Virement", "Transfer", "Transferencia", "Transferência", "Überweisung"},
-    {"Autre mouvement bancaire", "Other bank movement", "Otro movimiento bancario", "Outro movimento bancário",
-     "Sonstige Bankbewegung"},
+    {.fr = "Recette", .en = "Income", .es = "Ingreso", .pt = "Receita", .de = "Einnahme"},
+    {.fr = "Dépense", .en = "Expense", .es = "Gasto", .pt = "Despesa", .de = "Ausgabe"},
+    {.fr = "Crédit", .en = "Mortgage", .es = "Hipoteca", .pt = "Crédito", .de = "Darlehen"},
+    {.fr = "Virement", .en = "Transfer", .es = "Transferencia", .pt = "Transferência", .de = "Überweisung"},
+    {.fr = "Autre mouvement bancaire", .en = "Other bank movement", .es = "Otro movimiento bancario",
+     .pt = "Outro movimento bancário", .de = "Sonstige Bankbewegung"},
 }};
 constexpr std::array<LanguageTable, 6> status_labels{{
-    {"Comptabilisé", "Posted", "Contabilizado", "Lançado", "Gebucht"},
-    {"Comptabilisé à date future", "Future dated posting", "Contabilizado con fecha futura", "Lançamento futuro",
-     "Zukünftig gebucht"},
-    {"Planifié", "Planned", "Planificado", "Planejado", "Geplant"},
-    {"Prévu par une règle", "Scheduled by rule", "Previsto por regla", "Previsto por regra", "Laut Regel geplant"},
-    {"Annulé", "Cancelled", "Cancelado", "Cancelado", "Storniert"},
-    {"Provenance à vérifier", "Source to verify", "Origen por verificar", "Origem a verificar", "Herkunft prüfen"},
+    {.fr = "Comptabilisé", .en = "Posted", .es = "Contabilizado", .pt = "Lançado", .de = "Gebucht"},
+    {.fr = "Comptabilisé à date future", .en = "Future dated posting", .es = "Contabilizado con fecha futura",
+     .pt = "Lançamento futuro", .de = "Zukünftig gebucht"},
+    {.fr = "Planifié", .en = "Planned", .es = "Planificado", .pt = "Planejado", .de = "Geplant"},
+    {.fr = "Prévu par une règle", .en = "Scheduled by rule", .es = "Previsto por regla", .pt = "Previsto por regra",
+     .de = "Laut Regel geplant"},
+    {.fr = "Annulé", .en = "Cancelled", .es = "Cancelado", .pt = "Cancelado", .de = "Storniert"},
+    {.fr = "Provenance à vérifier", .en = "Source to verify", .es = "Origen por verificar", .pt = "Origem a verificar",
+     .de = "Herkunft prüfen"},
 }};
-constexpr LanguageTable transaction_source{"Transaction", "Transaction", "Transacción", "Transação", "Buchung"};
-constexpr LanguageTable rule_source{"Règle", "Rule", "Regla", "Regra", "Regel"};
-constexpr LanguageTable principal_label{"Capital", "Principal", "Capital", "Capital", "Tilgung"};
-constexpr LanguageTable interest_label{"Intérêts", "Interest", "Intereses", "Juros", "Zinsen"};
-constexpr LanguageTable insurance_label{"Assurance", "Insurance", "Seguro", "Seguro", "Versicherung"};
+constexpr LanguageTable transaction_source{.fr = "Transaction", .en = "Transaction", .es = "Transacción",
+                                           .pt = "Transação", .de = "Buchung"};
+constexpr LanguageTable rule_source{.fr = "Règle", .en = "Rule", .es = "Regla", .pt = "Regra", .de = "Regel"};
+constexpr LanguageTable principal_label{.fr = "Capital", .en = "Principal", .es = "Capital", .pt = "Capital",
+                                        .de = "Tilgung"};
+constexpr LanguageTable interest_label{.fr = "Intérêts", .en = "Interest", .es = "Intereses", .pt = "Juros",
+                                       .de = "Zinsen"};
+constexpr LanguageTable insurance_label{.fr = "Assurance", .en = "Insurance", .es = "Seguro", .pt = "Seguro",
+                                        .de = "Versicherung"};
 
 std::string money_text(int128 minor, std::string_view currency) {
     return format::format_money(minor, currency, format::current_locale());
@@ -253,10 +259,11 @@ std::string long_date(CalendarDate date, DataLanguage language) {
 }
 
 FilterChoices filter_choices(const std::vector<domain::Account>& accounts, DataLanguage language) {
-    static constexpr LanguageTable all_accounts{"Tous les comptes", "All accounts", "Todas las cuentas",
-                                                "Todas as contas", "Alle Konten"};
-    static constexpr LanguageTable all_currencies{"Toutes les devises", "All currencies", "Todas las monedas",
-                                                  "Todas as moedas", "Alle Währungen"};
+    static constexpr LanguageTable all_accounts{.fr = "Tous les comptes", .en = "All accounts",
+                                                .es = "Todas las cuentas", .pt = "Todas as contas", .de = "Alle Konten"};
+    static constexpr LanguageTable all_currencies{.fr = "Toutes les devises", .en = "All currencies",
+                                                  .es = "Todas las monedas", .pt = "Todas as moedas",
+                                                  .de = "Alle Währungen"};
     FilterChoices choices;
     choices.accounts.emplace_back(pick_language(all_accounts, language));
     for (auto& label : common::account_choice_label_strings(accounts)) {

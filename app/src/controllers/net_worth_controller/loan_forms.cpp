@@ -188,13 +188,12 @@ QString valuation_history_text(std::span<const domain::LiabilityValuation> valua
     return parts.join(QStringLiteral(" · "));
 }
 
-QString payment_status_text(application::mortgage_service::PaymentStatus status, bool paid_off, int language) {
-    static constexpr std::array<std::string_view, 5> paid = {"Soldé", "Paid off", "Liquidado", "Liquidado",
-                                                             "Abbezahlt"};
+QString payment_status_text(application::mortgage_service::PaymentStatus status, bool paid_off, DataLanguage language) {
+    static constexpr LanguageTable paid{.fr = "Soldé", .en = "Paid off", .es = "Liquidado", .pt = "Liquidado",
+                                                             .de = "Abbezahlt"};
     const QString label = text_of(payment_status_label(status, language));
     if (!paid_off) return label;
-    const std::size_t index = language >= 0 && language < 5 ? static_cast<std::size_t>(language) : 0;
-    return text_of(paid[index]) + QStringLiteral(" · ") + label;
+    return text_of(pick_language(paid, language)) + QStringLiteral(" · ") + label;
 }
 
 std::optional<CalendarDate> next_installment_date(

@@ -87,7 +87,7 @@ struct LoanFormFields {
 [[nodiscard]] QString valuation_history_text(std::span<const domain::LiabilityValuation> valuations);
 // The linked payment's status, "Soldé · " before it once nothing is owed.
 [[nodiscard]] QString payment_status_text(application::mortgage_service::PaymentStatus status, bool paid_off,
-                                          int language);
+                                          DataLanguage language);
 // The first installment on or after `today` in a month after the month of `effective`.
 [[nodiscard]] std::optional<domain::CalendarDate> next_installment_date(
     std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate effective,

@@ -96,7 +96,7 @@ void NetWorthController::publish_choices(MainWindow& window, std::vector<domain:
         loan.set_account_index(position_of(account_ids(state.accounts), *chosen_account).value_or(-1));
     }
     state.linked_choices.assign(1, std::nullopt);
-    std::vector<QString> linked{text_of(no_linked_asset_label(window.get_language_index()))};
+    std::vector<QString> linked{text_of(no_linked_asset_label(window.language()))};
     for (const auto& asset : state.assets) {
         if (asset.archived()) continue;
         state.linked_choices.emplace_back(asset.id());
@@ -118,7 +118,7 @@ void NetWorthController::finish_mortgage_write(MainWindow& window, const std::op
     show_busy(window);
     if (error) {
         window.set_net_worth_status_text(
-            text_of(mortgage_error_message(*error, data_language(window.get_language_index()))));
+            text_of(mortgage_error_message(*error, window.language())));
         return;
     }
     // A saved mortgage may have created, changed or ended its monthly payment.
@@ -160,12 +160,12 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
             if (page.editor_liability_id() != text) return;
             if (!view) {
                 window.set_net_worth_status_text(
-                    text_of(mortgage_error_message(view.error(), data_language(window.get_language_index()))));
+                    text_of(mortgage_error_message(view.error(), window.language())));
                 return;
             }
             const auto& liability = view->liability;
             const auto& mortgage = view->mortgage;
-            const int language = window.get_language_index();
+            const DataLanguage language = window.language();
             // The delete confirmation names what the editor shows, however it was opened.
             page.set_editor_item_name(QString::fromStdString(liability.name()));
             page.set_editor_item_is_mortgage(mortgage.has_value());
@@ -250,7 +250,7 @@ void NetWorthController::save_simple_mortgage() const {
     // The editor this save closed: a second click landing after its result saves nothing.
     if (window->get_net_worth_editor_mode() == 0) return;
     const auto refuse = [&](const ApplicationError& error) {
-        show_status(mortgage_error_message(error, data_language(window->get_language_index())));
+        show_status(mortgage_error_message(error, window->language()));
     };
     const ApplicationError invalid = domain::DomainError{domain::DomainError::Kind::InvalidMortgageDetails};
     const LoanEditorView loan{*window};
@@ -450,7 +450,7 @@ void NetWorthController::create_detailed_mortgage() const {
     const LoanEditorView loan{*window};
     const auto refuse = [&](const ApplicationError& error) {
         loan.set_terms_invalid(true);
-        show_status(mortgage_error_message(error, data_language(window->get_language_index())));
+        show_status(mortgage_error_message(error, window->language()));
     };
     const LoanFormFields form = loan_form_fields(*window);
     auto terms = read_detailed_loan_form(form);

@@ -26,14 +26,13 @@ using domain::int128;
 using domain::Money;
 using Kind = ApplicationError::Kind;
 using DomainKind = domain::DomainError::Kind;
-using Labels = std::array<std::string_view, 5>;
 
 namespace {
 
 constexpr std::string_view dash = "—";
 
-std::string_view pick(const Labels& labels, int language) noexcept {
-    return labels[language >= 0 && language < 5 ? static_cast<std::size_t>(language) : 0];
+std::string_view pick(const LanguageTable& labels, DataLanguage language) noexcept {
+    return pick_language(labels, language);
 }
 
 QString money_text(int128 amount, const domain::Currency& currency) {
@@ -67,45 +66,54 @@ QString rate_text(std::int64_t bps) {
     return QStringLiteral("%1,%2").arg(whole).arg(hundredths, 2, 10, QLatin1Char('0'));
 }
 
-std::string_view month_label(unsigned month, int language) {
-    static constexpr std::array<Labels, 12> months{{
-        {"janv.", "Jan", "ene.", "jan.", "Jan."},  {"févr.", "Feb", "feb.", "fev.", "Feb."},
-        {"mars", "Mar", "mar.", "mar.", "März"},   {"avr.", "Apr", "abr.", "abr.", "Apr."},
-        {"mai", "May", "may.", "mai.", "Mai"},     {"juin", "Jun", "jun.", "jun.", "Juni"},
-        {"juil.", "Jul", "jul.", "jul.", "Juli"},  {"août", "Aug", "ago.", "ago.", "Aug."},
-        {"sept.", "Sep", "sep.", "set.", "Sep."},  {"oct.", "Oct", "oct.", "out.", "Okt."},
-        {"nov.", "Nov", "nov.", "nov.", "Nov."},   {"déc.", "Dec", "dic.", "dez.", "Dez."},
+std::string_view month_label(unsigned month, DataLanguage language) {
+    static constexpr std::array<LanguageTable, 12> months{{
+        {.fr = "janv.", .en = "Jan", .es = "ene.", .pt = "jan.", .de = "Jan."},
+        {.fr = "févr.", .en = "Feb", .es = "feb.", .pt = "fev.", .de = "Feb."},
+        {.fr = "mars", .en = "Mar", .es = "mar.", .pt = "mar.", .de = "März"},
+        {.fr = "avr.", .en = "Apr", .es = "abr.", .pt = "abr.", .de = "Apr."},
+        {.fr = "mai", .en = "May", .es = "may.", .pt = "mai.", .de = "Mai"},
+        {.fr = "juin", .en = "Jun", .es = "jun.", .pt = "jun.", .de = "Juni"},
+        {.fr = "juil.", .en = "Jul", .es = "jul.", .pt = "jul.", .de = "Juli"},
+        {.fr = "août", .en = "Aug", .es = "ago.", .pt = "ago.", .de = "Aug."},
+        {.fr = "sept.", .en = "Sep", .es = "sep.", .pt = "set.", .de = "Sep."},
+        {.fr = "oct.", .en = "Oct", .es = "oct.", .pt = "out.", .de = "Okt."},
+        {.fr = "nov.", .en = "Nov", .es = "nov.", .pt = "nov.", .de = "Nov."},
+        {.fr = "déc.", .en = "Dec", .es = "dic.", .pt = "dez.", .de = "Dez."},
     }};
     return pick(months[(month + 11) % 12], language);
 }
 
-std::string_view composition_label(std::string_view french, int language) {
-    static constexpr std::array<Labels, 4> groups{{
-        {"Comptes", "Accounts", "Cuentas", "Contas", "Konten"},
-        {"Immobilier", "Real estate", "Inmuebles", "Imóveis", "Immobilien"},
-        {"Véhicules", "Vehicles", "Vehículos", "Veículos", "Fahrzeuge"},
-        {"Autres actifs", "Other assets", "Otros activos", "Outros ativos", "Sonstige Vermögenswerte"},
+std::string_view composition_label(std::string_view french, DataLanguage language) {
+    static constexpr std::array<LanguageTable, 4> groups{{
+        {.fr = "Comptes", .en = "Accounts", .es = "Cuentas", .pt = "Contas", .de = "Konten"},
+        {.fr = "Immobilier", .en = "Real estate", .es = "Inmuebles", .pt = "Imóveis", .de = "Immobilien"},
+        {.fr = "Véhicules", .en = "Vehicles", .es = "Vehículos", .pt = "Veículos", .de = "Fahrzeuge"},
+        {.fr = "Autres actifs", .en = "Other assets", .es = "Otros activos", .pt = "Outros ativos",
+         .de = "Sonstige Vermögenswerte"},
     }};
     for (const auto& group : groups) {
-        if (group[0] == french) return pick(group, language);
+        if (group.fr == french) return pick(group, language);
     }
     return french;
 }
 
-QString composition_note(const application::NetWorthComposition& composition, int language) {
-    static constexpr Labels negative{"Soldes négatifs exclus du brut ; inclus dans le net.",
-                                     "Negative balances excluded from gross, included in net.",
-                                     "Saldos negativos excluidos del bruto e incluidos en el neto.",
-                                     "Saldos negativos excluídos do bruto e incluídos no líquido.",
-                                     "Negative Salden sind im Bruttovermögen ausgeschlossen, im Nettovermögen enthalten."};
-    static constexpr Labels nothing{"Aucune valeur positive à répartir.", "No positive value to distribute.",
-                                    "No hay valor positivo que distribuir.", "Não há valor positivo a distribuir.",
-                                    "Kein positiver Wert für die Aufteilung vorhanden."};
-    static constexpr Labels otherwise{"Passifs exclus de la répartition brute.",
-                                      "Liabilities excluded from gross distribution.",
-                                      "Pasivos excluidos de la distribución bruta.",
-                                      "Passivos excluídos da distribuição bruta.",
-                                      "Verbindlichkeiten sind von der Bruttoaufteilung ausgeschlossen."};
+QString composition_note(const application::NetWorthComposition& composition, DataLanguage language) {
+    static constexpr LanguageTable negative{.fr = "Soldes négatifs exclus du brut ; inclus dans le net.",
+                                            .en = "Negative balances excluded from gross, included in net.",
+                                            .es = "Saldos negativos excluidos del bruto e incluidos en el neto.",
+                                            .pt = "Saldos negativos excluídos do bruto e incluídos no líquido.",
+                                            .de = "Negative Salden sind im Bruttovermögen ausgeschlossen, im Nettovermögen enthalten."};
+    static constexpr LanguageTable nothing{.fr = "Aucune valeur positive à répartir.",
+                                           .en = "No positive value to distribute.",
+                                           .es = "No hay valor positivo que distribuir.",
+                                           .pt = "Não há valor positivo a distribuir.",
+                                           .de = "Kein positiver Wert für die Aufteilung vorhanden."};
+    static constexpr LanguageTable otherwise{.fr = "Passifs exclus de la répartition brute.",
+                                      .en = "Liabilities excluded from gross distribution.",
+                                      .es = "Pasivos excluidos de la distribución bruta.",
+                                      .pt = "Passivos excluídos da distribuição bruta.",
+                                      .de = "Verbindlichkeiten sind von der Bruttoaufteilung ausgeschlossen."};
     if (composition.gross_accounts_differ) return text_of(pick(negative, language));
     if (composition.groups.empty()) return text_of(pick(nothing, language));
     return text_of(pick(otherwise, language));
@@ -113,12 +121,12 @@ QString composition_note(const application::NetWorthComposition& composition, in
 
 }  // namespace
 
-QString unreadable_asset_note(std::string_view name, int language) {
-    static constexpr Labels note{"Historique de « %1 » incohérent : non compté.",
-                                 "History of “%1” inconsistent: not counted.",
-                                 "Historial de «%1» incoherente: no contabilizado.",
-                                 "Histórico de «%1» incoerente: não contabilizado.",
-                                 "Verlauf von „%1“ widersprüchlich: nicht gezählt."};
+QString unreadable_asset_note(std::string_view name, DataLanguage language) {
+    static constexpr LanguageTable note{.fr = "Historique de « %1 » incohérent : non compté.",
+                                        .en = "History of “%1” inconsistent: not counted.",
+                                        .es = "Historial de «%1» incoherente: no contabilizado.",
+                                        .pt = "Histórico de «%1» incoerente: não contabilizado.",
+                                        .de = "Verlauf von „%1“ widersprüchlich: nicht gezählt."};
     return text_of(pick(note, language)).arg(QString::fromStdString(std::string{name}));
 }
 
@@ -185,61 +193,68 @@ domain::LiabilityKind liability_kind_of_index(int index) noexcept {
     }
 }
 
-std::string_view asset_kind_label(domain::AssetKind kind, int language) noexcept {
+std::string_view asset_kind_label(domain::AssetKind kind, DataLanguage language) noexcept {
     switch (kind) {
         case domain::AssetKind::FinancialAsset:
-            return pick({"Actif financier", "Financial asset", "Activo financiero", "Ativo financeiro", "Finanzanlage"},
+            return pick({.fr = "Actif financier", .en = "Financial asset", .es = "Activo financiero",
+                         .pt = "Ativo financeiro", .de = "Finanzanlage"},
                         language);
         case domain::AssetKind::RealEstate:
-            return pick({"Immobilier", "Real estate", "Inmuebles", "Imóveis", "Immobilie"}, language);
+            return pick({.fr = "Immobilier", .en = "Real estate", .es = "Inmuebles", .pt = "Imóveis", .de = "Immobilie"}, language);
         case domain::AssetKind::Vehicle:
-            return pick({"Véhicule", "Vehicle", "Vehículo", "Veículo", "Fahrzeug"}, language);
+            return pick({.fr = "Véhicule", .en = "Vehicle", .es = "Vehículo", .pt = "Veículo", .de = "Fahrzeug"}, language);
         case domain::AssetKind::Valuable:
-            return pick({"Bien précieux", "Valuable item", "Objeto de valor", "Bem de valor", "Wertgegenstand"},
+            return pick({.fr = "Bien précieux", .en = "Valuable item", .es = "Objeto de valor", .pt = "Bem de valor",
+                         .de = "Wertgegenstand"},
                         language);
         case domain::AssetKind::Other: break;
     }
-    return pick({"Autre", "Other", "Otro", "Outro", "Sonstiges"}, language);
+    return pick({.fr = "Autre", .en = "Other", .es = "Otro", .pt = "Outro", .de = "Sonstiges"}, language);
 }
 
-std::string_view liability_kind_label(domain::LiabilityKind kind, int language) noexcept {
+std::string_view liability_kind_label(domain::LiabilityKind kind, DataLanguage language) noexcept {
     switch (kind) {
         case domain::LiabilityKind::Mortgage:
-            return pick({"Crédit immobilier", "Mortgage", "Hipoteca", "Crédito à habitação", "Immobilienkredit"},
+            return pick({.fr = "Crédit immobilier", .en = "Mortgage", .es = "Hipoteca", .pt = "Crédito à habitação",
+                         .de = "Immobilienkredit"},
                         language);
         case domain::LiabilityKind::CarLoan:
-            return pick({"Crédit auto", "Car loan", "Préstamo de coche", "Crédito automóvel", "Autokredit"}, language);
+            return pick({.fr = "Crédit auto", .en = "Car loan", .es = "Préstamo de coche", .pt = "Crédito automóvel",
+                         .de = "Autokredit"}, language);
         case domain::LiabilityKind::PersonalLoan:
-            return pick({"Prêt personnel", "Personal loan", "Préstamo personal", "Empréstimo pessoal", "Privatkredit"},
+            return pick({.fr = "Prêt personnel", .en = "Personal loan", .es = "Préstamo personal",
+                         .pt = "Empréstimo pessoal", .de = "Privatkredit"},
                         language);
         case domain::LiabilityKind::OtherDebt: break;
     }
-    return pick({"Autre dette", "Other debt", "Otra deuda", "Outra dívida", "Sonstige Schuld"}, language);
+    return pick({.fr = "Autre dette", .en = "Other debt", .es = "Otra deuda", .pt = "Outra dívida",
+                 .de = "Sonstige Schuld"}, language);
 }
 
-std::string_view payment_status_label(application::mortgage_service::PaymentStatus status, int language) noexcept {
+std::string_view payment_status_label(application::mortgage_service::PaymentStatus status, DataLanguage language) noexcept {
     using Status = application::mortgage_service::PaymentStatus;
     switch (status) {
-        case Status::None: return pick({"Non créée", "Not created", "No creada", "Não criada", "Nicht erstellt"}, language);
-        case Status::Active: return pick({"Active", "Active", "Activa", "Ativa", "Aktiv"}, language);
+        case Status::None: return pick({.fr = "Non créée", .en = "Not created", .es = "No creada", .pt = "Não criada",
+                                        .de = "Nicht erstellt"}, language);
+        case Status::Active: return pick({.fr = "Active", .en = "Active", .es = "Activa", .pt = "Ativa", .de = "Aktiv"}, language);
         case Status::Finished: break;
     }
-    return pick({"Terminée", "Ended", "Finalizada", "Terminada", "Beendet"}, language);
+    return pick({.fr = "Terminée", .en = "Ended", .es = "Finalizada", .pt = "Terminada", .de = "Beendet"}, language);
 }
 
-std::string_view movement_kind_label(const domain::FinancialAssetMovement& movement, int language) noexcept {
+std::string_view movement_kind_label(const domain::FinancialAssetMovement& movement, DataLanguage language) noexcept {
     if (movement.correction_of()) {
-        return pick({"Annulation", "Reversal", "Anulación", "Anulação", "Stornierung"}, language);
+        return pick({.fr = "Annulation", .en = "Reversal", .es = "Anulación", .pt = "Anulação", .de = "Stornierung"}, language);
     }
     if (movement.amount().amount_minor > 0) {
-        return pick({"Versement", "Deposit", "Ingreso", "Depósito", "Einzahlung"}, language);
+        return pick({.fr = "Versement", .en = "Deposit", .es = "Ingreso", .pt = "Depósito", .de = "Einzahlung"}, language);
     }
-    return pick({"Retrait", "Withdrawal", "Retirada", "Levantamento", "Auszahlung"}, language);
+    return pick({.fr = "Retrait", .en = "Withdrawal", .es = "Retirada", .pt = "Levantamento", .de = "Auszahlung"}, language);
 }
 
-std::string_view no_linked_asset_label(int language) noexcept {
-    return pick({"Aucun actif lié", "No linked asset", "Ningún activo vinculado", "Nenhum ativo associado",
-                 "Kein verknüpfter Vermögenswert"},
+std::string_view no_linked_asset_label(DataLanguage language) noexcept {
+    return pick({.fr = "Aucun actif lié", .en = "No linked asset", .es = "Ningún activo vinculado",
+                 .pt = "Nenhum ativo associado", .de = "Kein verknüpfter Vermögenswert"},
                 language);
 }
 
@@ -316,7 +331,7 @@ QString donut_segment_path(double start, double sweep) {
 
 AssetData asset_row(const domain::Asset& asset, const std::optional<domain::AssetValuation>& current,
                     std::optional<CalendarDate> latest_recorded, std::span<const domain::Person> persons,
-                    int language) {
+                    DataLanguage language) {
     AssetData row;
     row.currency = QString::fromStdString(asset.currency().code());
     row.id = id_text(asset.id());
@@ -341,7 +356,7 @@ LiabilityData liability_row(const domain::Liability& liability,
                             const std::optional<domain::LiabilityValuation>& valuation,
                             std::span<const domain::Person> persons, std::span<const domain::Asset> assets,
                             const application::mortgage_service::MortgageSummary* mortgage,
-                            const application::mortgage_service::LoanScheduleInfo* schedule, int language) {
+                            const application::mortgage_service::LoanScheduleInfo* schedule, DataLanguage language) {
     LiabilityData row;
     row.currency = QString::fromStdString(liability.currency().code());
     row.id = id_text(liability.id());
@@ -383,7 +398,7 @@ QVariantList net_worth_axis_ticks(int128 base, int128 span, const domain::Curren
 }
 
 NetWorthItemData chart_card(const CurrencyNetWorth& section, std::span<const application::NetWorthPoint> trend,
-                            const application::NetWorthComposition& composition, int language) {
+                            const application::NetWorthComposition& composition, DataLanguage language) {
     const domain::Currency& currency = section.currency;
     const std::size_t count = trend.size();
     std::vector<int128> values(count, 0);
@@ -464,7 +479,7 @@ NetWorthItemData chart_card(const CurrencyNetWorth& section, std::span<const app
 std::vector<CompositionData> loan_rows(std::span<const domain::Liability> liabilities,
                                        std::span<const domain::LiabilityValuation> valuations,
                                        const application::mortgage_service::MortgageOverview& mortgages,
-                                       std::string_view currency, int language) {
+                                       std::string_view currency, DataLanguage language) {
     struct Candidate {
         const domain::Liability* liability;
         const domain::LiabilityValuation* valuation;
@@ -493,7 +508,8 @@ std::vector<CompositionData> loan_rows(std::span<const domain::Liability> liabil
         const auto* schedule = found == mortgages.schedules.end() ? nullptr : &found->second;
         const bool paid_off = candidate.valuation->outstanding().amount_minor == 0;
         const QString state = paid_off
-                                  ? text_of(pick({"Soldé", "Paid off", "Liquidado", "Liquidado", "Abbezahlt"}, language))
+                                  ? text_of(pick({.fr = "Soldé", .en = "Paid off", .es = "Liquidado", .pt = "Liquidado",
+                                                  .de = "Abbezahlt"}, language))
                                   : text_of(payment_status_label(candidate.mortgage->status, language));
         const auto end = loan_end(candidate.mortgage, schedule);
         const QString end_text =
@@ -511,7 +527,7 @@ std::vector<CompositionData> loan_rows(std::span<const domain::Liability> liabil
 }
 
 application::Result<ScreenRows> build_screen_rows(const application::net_worth_service::NetWorthScreen& screen,
-                                                  std::string_view main_currency, int language) {
+                                                  std::string_view main_currency, DataLanguage language) {
     namespace dashboard = application::net_worth_dashboard;
     ScreenRows rows;
     const auto& totals = screen.totals.totals;
@@ -610,7 +626,7 @@ std::vector<ValuationData> valuation_rows(std::span<const domain::AssetEvent> ev
 }
 
 std::vector<MovementData> movement_rows(std::span<const application::financial_asset_service::MovementRow> movements,
-                                        std::span<const domain::Account> accounts, int language) {
+                                        std::span<const domain::Account> accounts, DataLanguage language) {
     std::vector<MovementData> rows;
     rows.reserve(movements.size());
     for (const auto& line : movements) {

@@ -71,12 +71,12 @@ inline constexpr std::string_view mortgage_changed_text = "Ce crédit a changé.
 // The liability form's kind choice: 1 car loan, 2 personal loan, anything else but 0
 // (the mortgage) other debt.
 [[nodiscard]] domain::LiabilityKind liability_kind_of_index(int index) noexcept;
-[[nodiscard]] std::string_view asset_kind_label(domain::AssetKind kind, int language) noexcept;
-[[nodiscard]] std::string_view liability_kind_label(domain::LiabilityKind kind, int language) noexcept;
+[[nodiscard]] std::string_view asset_kind_label(domain::AssetKind kind, DataLanguage language) noexcept;
+[[nodiscard]] std::string_view liability_kind_label(domain::LiabilityKind kind, DataLanguage language) noexcept;
 [[nodiscard]] std::string_view payment_status_label(application::mortgage_service::PaymentStatus status,
-                                                    int language) noexcept;
-[[nodiscard]] std::string_view movement_kind_label(const domain::FinancialAssetMovement& movement, int language) noexcept;
-[[nodiscard]] std::string_view no_linked_asset_label(int language) noexcept;
+                                                    DataLanguage language) noexcept;
+[[nodiscard]] std::string_view movement_kind_label(const domain::FinancialAssetMovement& movement, DataLanguage language) noexcept;
+[[nodiscard]] std::string_view no_linked_asset_label(DataLanguage language) noexcept;
 
 // A typed optional amount: blank, a value, or invalid.
 struct OptionalAmount {
@@ -136,12 +136,12 @@ struct ScreenRows {
 // The rows of the whole page from the screen's one read. `main_currency` picks the
 // summary shown first (else the first in code order).
 [[nodiscard]] application::Result<ScreenRows> build_screen_rows(const application::net_worth_service::NetWorthScreen& screen,
-                                                                std::string_view main_currency, int language);
+                                                                std::string_view main_currency, DataLanguage language);
 
 // One asset row: "—" for a missing value or date.
 [[nodiscard]] AssetData asset_row(const domain::Asset& asset, const std::optional<domain::AssetValuation>& current,
                                   std::optional<domain::CalendarDate> latest_recorded,
-                                  std::span<const domain::Person> persons, int language);
+                                  std::span<const domain::Person> persons, DataLanguage language);
 
 // One liability row, with its loan facts when it is a mortgage.
 [[nodiscard]] LiabilityData liability_row(const domain::Liability& liability,
@@ -150,7 +150,7 @@ struct ScreenRows {
                                           std::span<const domain::Asset> assets,
                                           const application::mortgage_service::MortgageSummary* mortgage,
                                           const application::mortgage_service::LoanScheduleInfo* schedule,
-                                          int language);
+                                          DataLanguage language);
 
 // The five value labels of the trend chart's axis, bottom to top: base + span × i / 4 for
 // i = 0 … 4 (the division truncating toward zero), as money texts at 0, 25, … 100 percent.
@@ -159,26 +159,26 @@ struct ScreenRows {
 
 // The line of a currency's chart card naming an asset whose history no longer
 // replays, so the card's figures leave it out.
-[[nodiscard]] QString unreadable_asset_note(std::string_view name, int language);
+[[nodiscard]] QString unreadable_asset_note(std::string_view name, DataLanguage language);
 
 // The chart card of one currency: twelve trend bars on a 0-1000 grid, five ticks,
 // month labels, the composition ring and its footer.
 [[nodiscard]] NetWorthItemData chart_card(const application::CurrencyNetWorth& section,
                                           std::span<const application::NetWorthPoint> trend,
-                                          const application::NetWorthComposition& composition, int language);
+                                          const application::NetWorthComposition& composition, DataLanguage language);
 
 // The loans card: at most three open mortgages of `currency` with a valuation, largest
 // outstanding first, then by name.
 [[nodiscard]] std::vector<CompositionData> loan_rows(
     std::span<const domain::Liability> liabilities, std::span<const domain::LiabilityValuation> valuations,
-    const application::mortgage_service::MortgageOverview& mortgages, std::string_view currency, int language);
+    const application::mortgage_service::MortgageOverview& mortgages, std::string_view currency, DataLanguage language);
 
 // The valuation panel's rows, newest first.
 [[nodiscard]] std::vector<ValuationData> valuation_rows(std::span<const domain::AssetValuation> valuations);
 [[nodiscard]] std::vector<ValuationData> valuation_rows(std::span<const domain::AssetEvent> events);
 // The movement rows of a financial asset, in the detail's order.
 [[nodiscard]] std::vector<MovementData> movement_rows(std::span<const application::financial_asset_service::MovementRow> movements,
-                                                      std::span<const domain::Account> accounts, int language);
+                                                      std::span<const domain::Account> accounts, DataLanguage language);
 // "value — date" of the latest valuation dated on or before `today`, else "—".
 [[nodiscard]] QString latest_valuation_text(std::span<const domain::AssetEvent> events, domain::CalendarDate today);
 

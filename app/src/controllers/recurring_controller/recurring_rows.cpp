@@ -44,7 +44,7 @@ std::string money_text(domain::int128 minor, std::string_view currency) {
 }  // namespace
 
 NameMaps name_maps(std::span<const domain::Account> accounts, std::span<const domain::Category> categories,
-                   int language) {
+                   DataLanguage language) {
     NameMaps names;
     names.accounts.reserve(accounts.size());
     for (const auto& account : accounts) names.accounts.emplace(account.id(), account.name());

@@ -23,15 +23,17 @@ inline constexpr std::string_view valid_end_date_text = "Saisissez une date de f
 inline constexpr std::string_view valid_frequency_text = "Choisissez une fréquence valide.";
 inline constexpr std::string_view invalid_rule_id_text = "Identifiant de règle invalide.";
 // Worded per language by the controller: the window shows it as it is.
-inline constexpr LanguageTable valid_start_date_texts{
-    "Saisissez une date de début valide.", "Enter a valid start date.", "Introduzca una fecha de inicio válida.",
-    "Introduza uma data de início válida.", "Geben Sie ein gültiges Startdatum ein."};
+inline constexpr LanguageTable valid_start_date_texts{.fr = "Saisissez une date de début valide.",
+                                                      .en = "Enter a valid start date.",
+                                                      .es = "Introduzca una fecha de inicio válida.",
+                                                      .pt = "Introduza uma data de início válida.",
+                                                      .de = "Geben Sie ein gültiges Startdatum ein."};
 inline constexpr LanguageTable start_in_past_texts{
-    "Une échéance existante ne peut commencer qu’aujourd’hui ou plus tard.",
-    "An existing scheduled payment can only start today or later.",
-    "Un vencimiento existente solo puede empezar hoy o más tarde.",
-    "Um pagamento agendado existente só pode começar hoje ou mais tarde.",
-    "Eine bestehende Fälligkeit kann erst heute oder später beginnen."};
+    .fr = "Une échéance existante ne peut commencer qu’aujourd’hui ou plus tard.",
+    .en = "An existing scheduled payment can only start today or later.",
+    .es = "Un vencimiento existente solo puede empezar hoy o más tarde.",
+    .pt = "Um pagamento agendado existente só pode começar hoje ou mais tarde.",
+    .de = "Eine bestehende Fälligkeit kann erst heute oder später beginnen."};
 
 // The accounts other than the one at `account_index` with its currency, in list order;
 // none for an index outside the list.

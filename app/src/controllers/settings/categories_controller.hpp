@@ -64,12 +64,12 @@ template <CategoryChange change>
 [[nodiscard]] std::string category_change_error_text(const application::ApplicationError& error, DataLanguage language);
 
 // The kind as the categories section words it.
-[[nodiscard]] std::string section_kind_label(domain::CategoryKind kind, int language);
+[[nodiscard]] std::string section_kind_label(domain::CategoryKind kind, DataLanguage language);
 
 // The rows of the categories section for `display` (the categories in display
 // order); group labels and subcategories are looked up in `loaded`.
 [[nodiscard]] std::vector<CategoryData> category_rows(const std::vector<domain::Category>& display,
-                                                      const std::vector<domain::Category>& loaded, int language);
+                                                      const std::vector<domain::Category>& loaded, DataLanguage language);
 
 // The groups offered as parents, by group display name then key, with their labels
 // ("Maison · Dépense").
@@ -78,7 +78,7 @@ struct ParentChoices {
     std::vector<QString> labels;
 };
 [[nodiscard]] ParentChoices parent_choices(std::vector<application::CategoryGroup> groups,
-                                           const std::vector<domain::Category>& loaded, int language);
+                                           const std::vector<domain::Category>& loaded, DataLanguage language);
 
 // The line shown for a rule that could not be added or deleted.
 [[nodiscard]] std::string rule_error_text(const application::ApplicationError& error, DataLanguage language);
@@ -87,12 +87,12 @@ struct ParentChoices {
 // category named with its group among `categories` (a group's head by its name alone),
 // so that two categories of one name in two groups read apart in the rule form.
 [[nodiscard]] std::string category_kind_label(const domain::Category& category,
-                                              const std::vector<domain::Category>& categories, int language);
+                                              const std::vector<domain::Category>& categories, DataLanguage language);
 
 // One row per rule, in the rules' order, naming each rule's category among
 // `categories` (an empty label and no income flag when it is not there).
 [[nodiscard]] std::vector<CategoryRuleData> rule_rows(const std::vector<domain::CategoryRule>& rules,
-                                                      const std::vector<domain::Category>& categories, int language);
+                                                      const std::vector<domain::Category>& categories, DataLanguage language);
 
 // The household's rules and its categories in display order.
 struct LoadedRules {

@@ -30,26 +30,28 @@ QString month_year(domain::CalendarDate date) {
 
 }  // namespace
 
-QString unavailable_text(int language) {
-    return text_of(pick_language({"Données indisponibles.", "Data unavailable.", "Datos no disponibles.",
-                                  "Dados indisponíveis.", "Daten nicht verfügbar."},
-                                 data_language(language)));
+QString unavailable_text(DataLanguage language) {
+    return text_of(pick_language({.fr = "Données indisponibles.", .en = "Data unavailable.",
+                                  .es = "Datos no disponibles.", .pt = "Dados indisponíveis.",
+                                  .de = "Daten nicht verfügbar."},
+                                 language));
 }
-QString no_history_text(int language) {
-    return text_of(pick_language({"Historique indisponible.", "History unavailable.", "Historial no disponible.",
-                                  "Histórico indisponível.", "Verlauf nicht verfügbar."},
-                                 data_language(language)));
+QString no_history_text(DataLanguage language) {
+    return text_of(pick_language({.fr = "Historique indisponible.", .en = "History unavailable.",
+                                  .es = "Historial no disponible.", .pt = "Histórico indisponível.",
+                                  .de = "Verlauf nicht verfügbar."},
+                                 language));
 }
-QString no_account_text(int language) {
-    return text_of(pick_language({"Aucun compte dans cette devise.", "No account in this currency.",
-                                  "No hay cuentas en esta divisa.", "Nenhuma conta nesta moeda.",
-                                  "Kein Konto in dieser Währung."},
-                                 data_language(language)));
+QString no_account_text(DataLanguage language) {
+    return text_of(pick_language({.fr = "Aucun compte dans cette devise.", .en = "No account in this currency.",
+                                  .es = "No hay cuentas en esta divisa.", .pt = "Nenhuma conta nesta moeda.",
+                                  .de = "Kein Konto in dieser Währung."},
+                                 language));
 }
-QString all_accounts_text(int language) {
-    return text_of(pick_language({"Tous les comptes", "All accounts", "Todas las cuentas", "Todas as contas",
-                                  "Alle Konten"},
-                                 data_language(language)));
+QString all_accounts_text(DataLanguage language) {
+    return text_of(pick_language({.fr = "Tous les comptes", .en = "All accounts", .es = "Todas las cuentas",
+                                  .pt = "Todas as contas", .de = "Alle Konten"},
+                                 language));
 }
 
 std::optional<AnalysisChart> build_charts(std::span<const application::BalancePoint> points,
@@ -179,7 +181,7 @@ void clear_summary(MainWindow& window) {
 }
 
 void show(MainWindow& window, const application::Result<Found>& found, const domain::Currency& currency,
-          int language, ListedAccounts* listed) {
+          DataLanguage language, ListedAccounts* listed) {
     if (!found) {
         window.set_statistics_analysis_status_text(unavailable_text(language));
         clear_summary(window);
@@ -223,7 +225,7 @@ void show(MainWindow& window, const application::Result<Found>& found, const dom
 LoadAnalysis service_analysis() {
     return [](const storage::Database& database, const AnalysisRequest& request) -> std::function<void(MainWindow&)> {
         auto found = find(database, request);
-        return [found = std::move(found), currency = request.currency, language = request.language_index,
+        return [found = std::move(found), currency = request.currency, language = request.language,
                 listed = request.listed](MainWindow& window) { show(window, found, currency, language, listed.get()); };
     };
 }
@@ -238,7 +240,7 @@ AnalysisChoices read_choices(MainWindow& window) {
     choices.main_currency = window.get_main_currency();
     choices.account_index = window.get_statistics_analysis_account_index();
     choices.period_index = window.get_statistics_analysis_period_index();
-    choices.language_index = window.get_language_index();
+    choices.language = window.language();
     return choices;
 }
 
@@ -247,7 +249,7 @@ std::optional<AnalysisRequest> analysis_request(const AnalysisChoices& choices, 
     auto currency = domain::Currency::parse(code.toStdString());
     if (!currency) return std::nullopt;
     return AnalysisRequest{std::move(*currency), std::max(choices.account_index, 0), choices.period_index,
-                           choices.language_index, today, std::nullopt, nullptr};
+                           choices.language, today, std::nullopt, nullptr};
 }
 
 }  // namespace statistics_analysis
@@ -274,7 +276,7 @@ void StatisticsAnalysisController::refresh() const {
         // A refresh that cannot start says so (and outdates one in flight, whose figures
         // would belong to another choice); the card is never left busy.
         view(*window).set_cash_loading(false);
-        window->set_statistics_analysis_status_text(unavailable_text(window->get_language_index()));
+        window->set_statistics_analysis_status_text(unavailable_text(window->language()));
         clear_summary(*window);
         return;
     }

@@ -31,7 +31,7 @@ struct AnalysisRequest {
     domain::Currency currency;
     int account_index = 0;  // 0: all accounts
     int period_index = 0;
-    int language_index = 0;
+    DataLanguage language = DataLanguage::French;
     domain::CalendarDate today;
     // The account the index names in the list shown, when it names one: a list that
     // changed since (an account added, renamed or removed) keeps the same account.
@@ -46,7 +46,7 @@ struct AnalysisChoices {
     QString main_currency;
     int account_index = 0;
     int period_index = 0;
-    int language_index = 0;
+    DataLanguage language = DataLanguage::French;
 };
 
 [[nodiscard]] AnalysisChoices read_choices(MainWindow& window);
@@ -78,10 +78,10 @@ struct AnalysisChart {
                                                         const domain::Currency& currency, std::uint8_t locale);
 
 // The texts of the cash-balance card, in the window's language.
-[[nodiscard]] QString unavailable_text(int language);
-[[nodiscard]] QString no_history_text(int language);
-[[nodiscard]] QString no_account_text(int language);
-[[nodiscard]] QString all_accounts_text(int language);
+[[nodiscard]] QString unavailable_text(DataLanguage language);
+[[nodiscard]] QString no_history_text(DataLanguage language);
+[[nodiscard]] QString no_account_text(DataLanguage language);
+[[nodiscard]] QString all_accounts_text(DataLanguage language);
 
 // The analysis as the data file holds it: the accounts of the currency, the one chosen
 // (the k-th of them), the balances of the chosen period; shown on the UI thread.

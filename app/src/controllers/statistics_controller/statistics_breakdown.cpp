@@ -4,7 +4,7 @@
 
 namespace quillmoor::app::controllers::statistics_breakdown {
 
-BreakdownView breakdown_view(BreakdownFacts facts, int language, std::uint8_t locale) {
+BreakdownView breakdown_view(BreakdownFacts facts, DataLanguage language, std::uint8_t locale) {
     namespace charts = statistics_charts;
     BreakdownView view;
     const auto& start = facts.history_start;

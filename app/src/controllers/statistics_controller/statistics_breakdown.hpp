@@ -34,6 +34,6 @@ struct BreakdownView {
     bool partial_history = false;
 };
 
-[[nodiscard]] BreakdownView breakdown_view(BreakdownFacts facts, int language, std::uint8_t locale);
+[[nodiscard]] BreakdownView breakdown_view(BreakdownFacts facts, DataLanguage language, std::uint8_t locale);
 
 }  // namespace quillmoor::app::controllers::statistics_breakdown

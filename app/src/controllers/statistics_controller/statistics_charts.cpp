@@ -39,35 +39,43 @@ bool fits_i64(int128 value) { return domain::narrow_to_i64(value).has_value(); }
 
 }  // namespace
 
-QString note_text(Note note, int language) {
+QString note_text(Note note, DataLanguage language) {
     static constexpr std::array<LanguageTable, 14> table{{
-        {"Données indisponibles.", "Data unavailable.", "Datos no disponibles.", "Dados indisponíveis.",
-         "Daten nicht verfügbar."},
-        {"Actualisation…", "Updating…", "Actualizando…", "A atualizar…", "Aktualisierung…"},
-        {"Aucune dépense sur cette période.", "No expenses in this period.", "Ningún gasto en este período.",
-         "Nenhuma despesa neste período.", "Keine Ausgaben in diesem Zeitraum."},
-        {"Aucun revenu sur cette période.", "No income in this period.", "Ningún ingreso en este período.",
-         "Nenhuma receita neste período.", "Keine Einnahmen in diesem Zeitraum."},
-        {"Aucune catégorie disponible.", "No category available.", "Ninguna categoría disponible.",
-         "Nenhuma categoria disponível.", "Keine Kategorie verfügbar."},
-        {"Historique indisponible.", "History unavailable.", "Historial no disponible.", "Histórico indisponível.",
-         "Verlauf nicht verfügbar."},
-        {"Aucune opération connue dans l'historique partiel.", "No known transactions in the partial history.",
-         "Ninguna operación conocida en el historial parcial.", "Nenhuma operação conhecida no histórico parcial.",
-         "Keine bekannten Buchungen im unvollständigen Verlauf."},
-        {"Opérations disponibles dans une autre devise :", "Transactions available in another currency:",
-         "Operaciones disponibles en otra moneda:", "Operações disponíveis noutra moeda:",
-         "Buchungen in einer anderen Währung verfügbar:"},
-        {"Toutes les dépenses", "All expenses", "Todos los gastos", "Todas as despesas", "Alle Ausgaben"},
-        {"Tous les revenus", "All income", "Todos los ingresos", "Todas as receitas", "Alle Einnahmen"},
-        {"Toutes les sous-catégories", "All subcategories", "Todas las subcategorías", "Todas as subcategorias",
-         "Alle Unterkategorien"},
-        {"Non catégorisé", "Uncategorized", "Sin categoría", "Sem categoria", "Nicht kategorisiert"},
-        {"Autres", "Other", "Otros", "Outros", "Sonstige"},
-        {"Aucune opération sur cette période.", "No transactions in this period.", "Ninguna operación en este período.",
-         "Nenhuma operação neste período.", "Keine Buchungen in diesem Zeitraum."},
+        {.fr = "Données indisponibles.", .en = "Data unavailable.", .es = "Datos no disponibles.",
+         .pt = "Dados indisponíveis.", .de = "Daten nicht verfügbar."},
+        {.fr = "Actualisation…", .en = "Updating…", .es = "Actualizando…", .pt = "A atualizar…", .de = "Aktualisierung…"},
+        {.fr = "Aucune dépense sur cette période.", .en = "No expenses in this period.",
+         .es = "Ningún gasto en este período.", .pt = "Nenhuma despesa neste período.",
+         .de = "Keine Ausgaben in diesem Zeitraum."},
+        {.fr = "Aucun revenu sur cette période.", .en = "No income in this period.",
+         .es = "Ningún ingreso en este período.", .pt = "Nenhuma receita neste período.",
+         .de = "Keine Einnahmen in diesem Zeitraum."},
+        {.fr = "Aucune catégorie disponible.", .en = "No category available.", .es = "Ninguna categoría disponible.",
+         .pt = "Nenhuma categoria disponível.", .de = "Keine Kategorie verfügbar."},
+        {.fr = "Historique indisponible.", .en = "History unavailable.", .es = "Historial no disponible.",
+         .pt = "Histórico indisponível.", .de = "Verlauf nicht verfügbar."},
+        {.fr = "Aucune opération connue dans l'historique partiel.",
+         .en = "No known transactions in the partial history.",
+         .es = "Ninguna operación conocida en el historial parcial.",
+         .pt = "Nenhuma operação conhecida no histórico parcial.",
+         .de = "Keine bekannten Buchungen im unvollständigen Verlauf."},
+        {.fr = "Opérations disponibles dans une autre devise :", .en = "Transactions available in another currency:",
+         .es = "Operaciones disponibles en otra moneda:", .pt = "Operações disponíveis noutra moeda:",
+         .de = "Buchungen in einer anderen Währung verfügbar:"},
+        {.fr = "Toutes les dépenses", .en = "All expenses", .es = "Todos los gastos", .pt = "Todas as despesas",
+         .de = "Alle Ausgaben"},
+        {.fr = "Tous les revenus", .en = "All income", .es = "Todos los ingresos", .pt = "Todas as receitas",
+         .de = "Alle Einnahmen"},
+        {.fr = "Toutes les sous-catégories", .en = "All subcategories", .es = "Todas las subcategorías",
+         .pt = "Todas as subcategorias", .de = "Alle Unterkategorien"},
+        {.fr = "Non catégorisé", .en = "Uncategorized", .es = "Sin categoría", .pt = "Sem categoria",
+         .de = "Nicht kategorisiert"},
+        {.fr = "Autres", .en = "Other", .es = "Otros", .pt = "Outros", .de = "Sonstige"},
+        {.fr = "Aucune opération sur cette période.", .en = "No transactions in this period.",
+         .es = "Ninguna operación en este período.", .pt = "Nenhuma operação neste período.",
+         .de = "Keine Buchungen in diesem Zeitraum."},
     }};
-    return text_of(pick_language(table[static_cast<std::size_t>(note)], data_language(language)));
+    return text_of(pick_language(table[static_cast<std::size_t>(note)], language));
 }
 
 Currencies currencies_of(std::span<const AccountOpening> accounts) {
@@ -216,12 +224,12 @@ std::optional<Note> history_gap_note(const ChartSeries& chart) {
     return std::nullopt;
 }
 
-QString history_note(const ChartSeries& chart, bool has_amounts, int language) {
+QString history_note(const ChartSeries& chart, bool has_amounts, DataLanguage language) {
     if (has_amounts) return {};
     return note_text(history_gap_note(chart).value_or(Note::NoOperation), language);
 }
 
-QString trend_note(const ChartSeries& chart, const TrendFacts& facts, int language) {
+QString trend_note(const ChartSeries& chart, const TrendFacts& facts, DataLanguage language) {
     if (chart.has_data) return {};
     if (facts.other_currencies) {
         return note_text(Note::OtherCurrency, language) + QLatin1Char(' ') +
@@ -234,7 +242,7 @@ QString trend_note(const ChartSeries& chart, const TrendFacts& facts, int langua
 
 application::Result<Breakdown> breakdown_rows(const application::StatisticsPeriodSummary& summary,
                                              std::span<const domain::Category> categories, bool expenses,
-                                             int language, std::uint8_t locale) {
+                                             DataLanguage language, std::uint8_t locale) {
     const std::vector<domain::Category> all(categories.begin(), categories.end());
     auto groups = application::aggregate_statistics(summary, all, expenses);
     if (!groups) return std::unexpected(groups.error());

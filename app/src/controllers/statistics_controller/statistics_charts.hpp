@@ -39,7 +39,7 @@ enum class Note : std::uint8_t {
     Others,
     NoOperation,
 };
-[[nodiscard]] QString note_text(Note note, int language);
+[[nodiscard]] QString note_text(Note note, DataLanguage language);
 
 // The account currencies, sorted byte by byte without duplicates, and for each the
 // first day its whole history is known: the latest history start of its accounts (an
@@ -100,7 +100,7 @@ struct ChartSeries {
 // known. Every card of the page words an empty period this way.
 [[nodiscard]] std::optional<Note> history_gap_note(const ChartSeries& chart);
 // The balance chart's status line: empty when the period has some income or expense.
-[[nodiscard]] QString history_note(const ChartSeries& chart, bool has_amounts, int language);
+[[nodiscard]] QString history_note(const ChartSeries& chart, bool has_amounts, DataLanguage language);
 
 // The note of a trend card without amounts (empty when it has some).
 struct TrendFacts {
@@ -108,7 +108,7 @@ struct TrendFacts {
     bool has_kind_categories = true;
     std::optional<std::string> other_currencies;
 };
-[[nodiscard]] QString trend_note(const ChartSeries& chart, const TrendFacts& facts, int language);
+[[nodiscard]] QString trend_note(const ChartSeries& chart, const TrendFacts& facts, DataLanguage language);
 
 // The rows of one category breakdown, largest first, at most eight (the eighth
 // "Autres"), and whether its donut cannot be drawn.
@@ -118,6 +118,6 @@ struct Breakdown {
 };
 [[nodiscard]] application::Result<Breakdown> breakdown_rows(const application::StatisticsPeriodSummary& summary,
                                                            std::span<const domain::Category> categories,
-                                                           bool expenses, int language, std::uint8_t locale);
+                                                           bool expenses, DataLanguage language, std::uint8_t locale);
 
 }  // namespace quillmoor::app::controllers::statistics_charts

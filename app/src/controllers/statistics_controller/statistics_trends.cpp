@@ -15,7 +15,7 @@ namespace display = application::category_display;
 using charts::Note;
 
 // The household's categories in display order (group names need the whole list).
-std::vector<domain::Category> in_display_order(std::span<const domain::Category> categories, int language) {
+std::vector<domain::Category> in_display_order(std::span<const domain::Category> categories, DataLanguage language) {
     std::vector<domain::Category> sorted(categories.begin(), categories.end());
     display::sort_categories_for_display(sorted, language);
     return sorted;
@@ -24,7 +24,7 @@ std::vector<domain::Category> in_display_order(std::span<const domain::Category>
 }  // namespace
 
 std::vector<Choice> category_choices(std::span<const domain::Category> categories, domain::CategoryKind kind,
-                                     int language) {
+                                     DataLanguage language) {
     const bool expenses = kind == domain::CategoryKind::Expense;
     std::vector<Choice> out{{charts::note_text(expenses ? Note::AllExpenses : Note::AllIncome, language),
                              {application::CategorySelection::All{}}}};
@@ -55,7 +55,7 @@ std::vector<Choice> category_choices(std::span<const domain::Category> categorie
 }
 
 std::vector<Choice> subcategory_choices(std::span<const domain::Category> categories, domain::CategoryKind kind,
-                                        const Choice& chosen, int language) {
+                                        const Choice& chosen, DataLanguage language) {
     std::vector<Choice> out{{charts::note_text(Note::AllSubcategories, language), chosen.filter}};
     const auto* group = std::get_if<application::CategorySelection::Group>(&chosen.filter.value);
     if (group == nullptr) return out;
@@ -67,7 +67,7 @@ std::vector<Choice> subcategory_choices(std::span<const domain::Category> catego
     return out;
 }
 
-TrendView trend_view(charts::ChartSeries chart, const charts::TrendFacts& facts, int language) {
+TrendView trend_view(charts::ChartSeries chart, const charts::TrendFacts& facts, DataLanguage language) {
     TrendView view;
     view.status = charts::trend_note(chart, facts, language);
     view.label_width = charts::axis_width(chart.ticks);

@@ -21,11 +21,11 @@ using statistics_charts::Choice;
 // any group of the kind, in display order (a group where its first category stands), then
 // "Non catégorisé".
 [[nodiscard]] std::vector<Choice> category_choices(std::span<const domain::Category> categories,
-                                                   domain::CategoryKind kind, int language);
+                                                   domain::CategoryKind kind, DataLanguage language);
 // "Toutes les sous-catégories" with the chosen filter; for a group, then its categories
 // other than its main one, in display order.
 [[nodiscard]] std::vector<Choice> subcategory_choices(std::span<const domain::Category> categories,
-                                                      domain::CategoryKind kind, const Choice& chosen, int language);
+                                                      domain::CategoryKind kind, const Choice& chosen, DataLanguage language);
 
 // What one card shows of its chart, in the page's thousandths: a bar per drawn period
 // (the chart's markers, reaching from the zero line to the period's value).
@@ -41,6 +41,6 @@ struct TrendView {
     QString status;
 };
 [[nodiscard]] TrendView trend_view(statistics_charts::ChartSeries chart, const statistics_charts::TrendFacts& facts,
-                                   int language);
+                                   DataLanguage language);
 
 }  // namespace quillmoor::app::controllers::statistics_trends

@@ -151,7 +151,7 @@ void TransactionEditor::rebuild_editor_categories(int direction) const {
     const std::vector<domain::EntityId> old_ids = page_->editor_category_ids;
     const std::optional<domain::EntityId> chosen = entry_at(old_ids, window->get_editor_category_index() - 1);
     const std::vector<domain::Category> categories = page_->categories;
-    const int language = window->get_language_index();
+    const DataLanguage language = window->language();
     const bool expense = direction != 1;
     common::CategoryChoiceItems items = common::category_choice_items(categories, expense, language);
     int index = 0;

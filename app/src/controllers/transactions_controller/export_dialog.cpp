@@ -21,10 +21,6 @@ namespace transactions_controller {
 
 namespace {
 
-std::size_t language_slot(int language) {
-    return language >= 1 && language <= 4 ? static_cast<std::size_t>(language) : 0;
-}
-
 bool is_csv(std::string_view extension) {
     if (extension.size() != 3) return false;
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -42,30 +38,31 @@ std::expected<std::string, std::string_view> export_file_name(std::string_view t
     return name;
 }
 
-std::array<std::string, 7> export_header(int language) {
-    static constexpr std::array<std::array<std::string_view, 7>, 5> headers{{
-        {"Date", "Libellé", "Compte", "Catégorie", "Montant", "Devise", "Statut"},
-        {"Date", "Label", "Account", "Category", "Amount", "Currency", "Status"},
-        {"Fecha", "Concepto", "Cuenta", "Categoría", "Importe", "Moneda", "Estado"},
-        {"Data", "Descrição", "Conta", "Categoria", "Montante", "Moeda", "Estado"},
-        {"Datum", "Bezeichnung", "Konto", "Kategorie", "Betrag", "Währung", "Status"},
-    }};
+std::array<std::string, 7> export_header(DataLanguage language) {
+    static constexpr domain::PerLanguage<std::array<std::string_view, 7>> headers{
+        .fr = {"Date", "Libellé", "Compte", "Catégorie", "Montant", "Devise", "Statut"},
+        .en = {"Date", "Label", "Account", "Category", "Amount", "Currency", "Status"},
+        .es = {"Fecha", "Concepto", "Cuenta", "Categoría", "Importe", "Moneda", "Estado"},
+        .pt = {"Data", "Descrição", "Conta", "Categoria", "Montante", "Moeda", "Estado"},
+        .de = {"Datum", "Bezeichnung", "Konto", "Kategorie", "Betrag", "Währung", "Status"},
+    };
     std::array<std::string, 7> out;
-    const auto& chosen = headers[language_slot(language)];
+    const auto& chosen = pick_language(headers, language);
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = std::string{chosen[i]};
     return out;
 }
 
-std::string export_done_text(std::size_t count, std::string_view name, int language) {
+std::string export_done_text(std::size_t count, std::string_view name, DataLanguage language) {
     const std::string number = std::to_string(count);
     const std::string file{name};
-    switch (language_slot(language)) {
-        case 1: return number + " transactions exported to " + file + ".";
-        case 2: return number + " transacciones exportadas a " + file + ".";
-        case 3: return number + " transações exportadas para " + file + ".";
-        case 4: return number + " Buchungen nach " + file + " exportiert.";
-        default: return number + " transactions exportées dans " + file + ".";
+    switch (language) {
+        case DataLanguage::English: return number + " transactions exported to " + file + ".";
+        case DataLanguage::Spanish: return number + " transacciones exportadas a " + file + ".";
+        case DataLanguage::Portuguese: return number + " transações exportadas para " + file + ".";
+        case DataLanguage::German: return number + " Buchungen nach " + file + " exportiert.";
+        case DataLanguage::French: break;
     }
+    return number + " transactions exportées dans " + file + ".";
 }
 
 namespace {
@@ -97,7 +94,7 @@ constexpr std::string_view export_stopped_text = export_write_failed_text;
 // list's keyset order (date, then id) no row is written twice or skipped that stays in
 // the file throughout. A stop (the program quitting) ends the export between two
 // chunks; nothing is then left in the folder.
-ExportOutcome write_export(const storage::Database& database, const ExportFilter& filter, int language,
+ExportOutcome write_export(const storage::Database& database, const ExportFilter& filter, DataLanguage language,
                            const std::filesystem::path& folder, const std::string& name, const std::stop_token& stop) {
     const auto failure_of = [](ExportWrite written) {
         return written == ExportWrite::AlreadyExists ? export_exists_text : export_write_failed_text;
@@ -216,7 +213,7 @@ void ExportDialog::export_transactions(const QString& file_name) const {
         const std::lock_guard lock{page_->export_chooser.mutex};
         folder = page_->export_chooser.state.current_folder;
     }
-    const int language = window->get_language_index();
+    const DataLanguage language = window->language();
     ExportFilter filter{window->get_account_filter_active(), window->get_account_filter_name().toStdString(),
                         window->get_account_filter_id().toStdString(), std::nullopt};
     filter.category = chosen_category_filter(page_->categories, view(*window).category_filter_index(),
@@ -238,7 +235,7 @@ void ExportDialog::export_transactions(const QString& file_name) const {
                 return;
             }
             target.set_export_dialog_open(false);
-            target.set_export_message(text_of(export_done_text(outcome.lines, name, target.get_language_index())));
+            target.set_export_message(text_of(export_done_text(outcome.lines, name, target.language())));
         });
     });
 }

@@ -39,8 +39,7 @@ struct MortgageSplit {
                                                                 const domain::Currency& currency);
 // The line for a refused correction or cancellation of a mortgage payment (French, for
 // the window to translate).
-[[nodiscard]] std::string mortgage_payment_error_text(const application::ApplicationError& error,
-                                                      DataLanguage language);
+[[nodiscard]] std::string mortgage_payment_error_text(const application::ApplicationError& error, DataLanguage language);
 
 class MortgagePaymentCorrection : public PagePart {
 public:

@@ -88,7 +88,7 @@ std::optional<MortgagePaymentRecord> MortgagePaymentCorrection::mortgage_payment
 
 void MortgagePaymentCorrection::apply_mortgage_payment(MainWindow& window,
                                                     const application::Result<MortgagePaymentRecord>& loaded) const {
-    const int language = window.get_language_index();
+    const DataLanguage language = window.language();
     if (!loaded) {
         // Reading again cannot bring back a cancelled payment; any other failure may pass.
         const bool cancelled =

@@ -13,31 +13,31 @@ namespace quillmoor::app::controllers {
 
 namespace transactions_controller {
 
-std::string provenance_notice_text(ProvenanceNotice notice, int language) {
+std::string provenance_notice_text(ProvenanceNotice notice, DataLanguage language) {
     static constexpr std::array<LanguageTable, 5> notices{{
-        {"Impossible de charger les échéances ou la provenance.", "Could not load occurrences or origin.",
-         "No se pudieron cargar los vencimientos ni el origen.",
-         "Não foi possível carregar as prestações nem a origem.",
-         "Termine oder Herkunft konnten nicht geladen werden."},
-        {"Aucune échéance compatible à cette date.", "No compatible occurrence on this date.",
-         "No hay vencimientos compatibles en esta fecha.", "Não há prestações compatíveis nesta data.",
-         "Kein passender Termin an diesem Datum."},
-        {"Provenance confirmée, sans modification de l\u2019opération.", "Origin confirmed; transaction unchanged.",
-         "Origen confirmado; operación sin cambios.", "Origem confirmada; operação inalterada.",
-         "Herkunft bestätigt; Buchung unverändert."},
-        {"Liaison impossible : vérifiez l\u2019échéance et actualisez la liste.",
-         "Cannot link: check the occurrence and refresh the list.",
-         "No se puede vincular: compruebe el vencimiento y actualice la lista.",
-         "Não é possível associar: verifique a prestação e atualize a lista.",
-         "Verknüpfung nicht möglich: Termin prüfen und Liste aktualisieren."},
-        {"Provenance inconnue : confirmez l\u2019indépendance ou associez une échéance avant de vous fier à la "
-         "prévision.",
-         "Unknown origin: confirm independence or link an occurrence before relying on the forecast.",
-         "Origen desconocido: confirme la independencia o vincule un vencimiento antes de confiar en la previsión.",
-         "Origem desconhecida: confirme a independência ou associe uma prestação antes de confiar na previsão.",
-         "Herkunft unbekannt: Unabhängigkeit bestätigen oder Termin verknüpfen, bevor Sie der Prognose vertrauen."},
+        {.fr = "Impossible de charger les échéances ou la provenance.", .en = "Could not load occurrences or origin.",
+         .es = "No se pudieron cargar los vencimientos ni el origen.",
+         .pt = "Não foi possível carregar as prestações nem a origem.",
+         .de = "Termine oder Herkunft konnten nicht geladen werden."},
+        {.fr = "Aucune échéance compatible à cette date.", .en = "No compatible occurrence on this date.",
+         .es = "No hay vencimientos compatibles en esta fecha.", .pt = "Não há prestações compatíveis nesta data.",
+         .de = "Kein passender Termin an diesem Datum."},
+        {.fr = "Provenance confirmée, sans modification de l\u2019opération.",
+         .en = "Origin confirmed; transaction unchanged.", .es = "Origen confirmado; operación sin cambios.",
+         .pt = "Origem confirmada; operação inalterada.", .de = "Herkunft bestätigt; Buchung unverändert."},
+        {.fr = "Liaison impossible : vérifiez l\u2019échéance et actualisez la liste.",
+         .en = "Cannot link: check the occurrence and refresh the list.",
+         .es = "No se puede vincular: compruebe el vencimiento y actualice la lista.",
+         .pt = "Não é possível associar: verifique a prestação e atualize a lista.",
+         .de = "Verknüpfung nicht möglich: Termin prüfen und Liste aktualisieren."},
+        {.fr = "Provenance inconnue : confirmez l\u2019indépendance ou associez une échéance avant de vous fier à la "
+               "prévision.",
+         .en = "Unknown origin: confirm independence or link an occurrence before relying on the forecast.",
+         .es = "Origen desconocido: confirme la independencia o vincule un vencimiento antes de confiar en la previsión.",
+         .pt = "Origem desconhecida: confirme a independência ou associe uma prestação antes de confiar na previsão.",
+         .de = "Herkunft unbekannt: Unabhängigkeit bestätigen oder Termin verknüpfen, bevor Sie der Prognose vertrauen."},
     }};
-    return std::string{pick_language(notices[static_cast<std::size_t>(notice)], data_language(language))};
+    return std::string{pick_language(notices[static_cast<std::size_t>(notice)], language)};
 }
 
 std::vector<std::string> occurrence_candidate_labels(const std::vector<OccurrenceCandidate>& candidates) {
@@ -134,7 +134,7 @@ void ProvenanceEditor::apply_occurrences(MainWindow& window, const Candidates& f
                                                int mode) const {
     // A newer search or an editor opening since, or the other editor now: not this answer's editor.
     if (page_->occurrence_generation != generation || window.get_editor_mode() != mode) return;
-    const int language = window.get_language_index();
+    const DataLanguage language = window.language();
     if (!found) {
         window.set_occurrence_message(QString::fromStdString(provenance_notice_text(ProvenanceNotice::LoadFailed, language)));
         return;

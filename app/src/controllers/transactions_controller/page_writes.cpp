@@ -16,8 +16,7 @@ namespace transactions_controller {
 
 std::string service_error_text(const application::ApplicationError& error, DataLanguage language) {
     using Kind = application::ApplicationError::Kind;
-    using Words = std::array<std::string_view, 5>;  // fr, en, es, pt, de
-    const auto pick = [&](const Words& words) { return std::string{pick_language(words, language)}; };
+    const auto pick = [&](const LanguageTable& words) { return std::string{pick_language(words, language)}; };
     if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     if (auto dated = date_limit_text(error, language)) return std::move(*dated);
     switch (error.kind()) {
@@ -26,20 +25,21 @@ std::string service_error_text(const application::ApplicationError& error, DataL
         return "Cette échéance comptabilisée est liée à une règle ou un crédit et ne peut pas être modifiée ni "
                "supprimée directement.";
     case Kind::RecurringTransactionConflict:
-        return pick({"Cette transaction a changé. Actualisez la liste avant de corriger.",
-                     "This transaction has changed. Reload the list before correcting it.",
-                     "Esta transacción ha cambiado. Actualice la lista antes de corregirla.",
-                     "Esta transação foi alterada. Atualize a lista antes de a corrigir.",
-                     "Diese Buchung wurde geändert. Laden Sie die Liste vor der Korrektur neu."});
+        return pick({.fr = "Cette transaction a changé. Actualisez la liste avant de corriger.",
+                     .en = "This transaction has changed. Reload the list before correcting it.",
+                     .es = "Esta transacción ha cambiado. Actualice la lista antes de corregirla.",
+                     .pt = "Esta transação foi alterada. Atualize a lista antes de a corrigir.",
+                     .de = "Diese Buchung wurde geändert. Laden Sie die Liste vor der Korrektur neu."});
     case Kind::InvalidTransactionDate:
-        return pick({"Saisissez une date valide.", "Enter a valid date.", "Introduzca una fecha válida.",
-                     "Introduza uma data válida.", "Geben Sie ein gültiges Datum ein."});
+        return pick({.fr = "Saisissez une date valide.", .en = "Enter a valid date.",
+                     .es = "Introduzca una fecha válida.", .pt = "Introduza uma data válida.",
+                     .de = "Geben Sie ein gültiges Datum ein."});
     case Kind::RecurringTransactionReconciled:
-        return pick({"Cette opération ou la date choisie est protégée par un rapprochement confirmé.",
-                     "This transaction or the selected date is protected by a confirmed reconciliation.",
-                     "Esta operación o la fecha seleccionada está protegida por una conciliación confirmada.",
-                     "Esta operação ou a data selecionada está protegida por uma reconciliação confirmada.",
-                     "Diese Buchung oder das gewählte Datum ist durch eine bestätigte Abstimmung geschützt."});
+        return pick({.fr = "Cette opération ou la date choisie est protégée par un rapprochement confirmé.",
+                     .en = "This transaction or the selected date is protected by a confirmed reconciliation.",
+                     .es = "Esta operación o la fecha seleccionada está protegida por una conciliación confirmada.",
+                     .pt = "Esta operação ou a data selecionada está protegida por uma reconciliação confirmada.",
+                     .de = "Diese Buchung oder das gewählte Datum ist durch eine bestätigte Abstimmung geschützt."});
     case Kind::RecurringTransactionAlreadyCancelled:
         return "Cette opération récurrente a déjà été annulée. Actualisez la liste.";
     default: return "Impossible d'enregistrer cette opération. Vérifiez les champs.";
@@ -51,8 +51,7 @@ void show_error(MainWindow& window, std::string_view text) {
 }
 
 void show_service_error(MainWindow& window, const application::ApplicationError& error) {
-    window.set_transactions_status_text(
-        QString::fromStdString(service_error_text(error, data_language(window.get_language_index()))));
+    window.set_transactions_status_text(QString::fromStdString(service_error_text(error, window.language())));
 }
 
 std::string cancellation_error_text(const application::ApplicationError& error, DataLanguage language) {
@@ -103,7 +102,7 @@ void PageWrites::run_page_write(const QString& transaction_id, PageWrite work,
         self.context_.post([self, id, outcome = std::move(outcome), error_text, opening, removes](MainWindow& target) {
             self.end_page_write(target);
             if (!outcome) {
-                show_error(target, error_text(outcome.error(), data_language(target.get_language_index())));
+                show_error(target, error_text(outcome.error(), target.language()));
                 return;
             }
             if (removes) self.page_->removed_from_list = id;

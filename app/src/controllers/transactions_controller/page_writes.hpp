@@ -23,7 +23,7 @@ inline constexpr std::string_view operation_not_found_text = "Opération introuv
 
 // The line for a stored transaction that could not be read, or whose protection could
 // not be checked; opening it again retries.
-[[nodiscard]] std::string opening_failed_text(int language);
+[[nodiscard]] std::string opening_failed_text(DataLanguage language);
 
 // The line of the Transactions page for a refused save, deletion or cancellation:
 // a few refusals in the user's language, the others French for the window to translate.

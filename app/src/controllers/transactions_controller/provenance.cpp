@@ -28,7 +28,7 @@ using storage::transaction_repository::PlannedProvenanceMap;
 namespace {
 
 void show_notice(MainWindow& window, ProvenanceNotice notice) {
-    window.set_occurrence_message(QString::fromStdString(provenance_notice_text(notice, window.get_language_index())));
+    window.set_occurrence_message(QString::fromStdString(provenance_notice_text(notice, window.language())));
 }
 
 }  // namespace

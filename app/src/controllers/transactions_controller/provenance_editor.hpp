@@ -33,7 +33,7 @@ inline constexpr std::string_view due_date_invalid_text = "Saisissez une date d\
 
 // The notices under the provenance choice, written in the user's language.
 enum class ProvenanceNotice : std::uint8_t { LoadFailed, NoCompatibleOccurrence, Confirmed, LinkFailed, Unknown };
-[[nodiscard]] std::string provenance_notice_text(ProvenanceNotice notice, int language);
+[[nodiscard]] std::string provenance_notice_text(ProvenanceNotice notice, DataLanguage language);
 
 // One picker entry per candidate, same order: "05/03/2025 · Loyer · −650,00 € · 1a2b3c4d"
 // (due date, the rule's label, the signed amount, the start of the rule's id).

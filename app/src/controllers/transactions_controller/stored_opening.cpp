@@ -14,14 +14,14 @@ namespace quillmoor::app::controllers {
 
 namespace transactions_controller {
 
-std::string opening_failed_text(int language) {
-    constexpr std::array<std::string_view, 5> words{
-        "Impossible de charger cette opération. Ouvrez-la de nouveau pour réessayer.",
-        "This transaction could not be loaded. Open it again to retry.",
-        "No se pudo cargar esta operación. Ábrala de nuevo para reintentarlo.",
-        "Não foi possível carregar esta operação. Abra-a de novo para tentar outra vez.",
-        "Diese Buchung konnte nicht geladen werden. Öffnen Sie sie erneut, um es nochmals zu versuchen."};
-    return std::string{pick_language(words, data_language(language))};
+std::string opening_failed_text(DataLanguage language) {
+    constexpr LanguageTable words{
+        .fr = "Impossible de charger cette opération. Ouvrez-la de nouveau pour réessayer.",
+        .en = "This transaction could not be loaded. Open it again to retry.",
+        .es = "No se pudo cargar esta operación. Ábrala de nuevo para reintentarlo.",
+        .pt = "Não foi possível carregar esta operação. Abra-a de novo para tentar outra vez.",
+        .de = "Diese Buchung konnte nicht geladen werden. Öffnen Sie sie erneut, um es nochmals zu versuchen."};
+    return std::string{pick_language(words, language)};
 }
 
 
@@ -78,7 +78,7 @@ void TransactionEditor::edit_transaction(const QString& transaction_id) const {
         self.context_.post([self, read = std::move(read), opening](MainWindow& target) {
             if (self.page_->editor_opening != opening) return;
             if (!read) {
-                show_error(target, opening_failed_text(target.get_language_index()));
+                show_error(target, opening_failed_text(target.language()));
             } else if (read->standard) {
                 self.open_stored_transaction(target, *read->standard);
             } else if (read->transfer) {
@@ -132,7 +132,7 @@ void TransactionEditor::open_stored_transaction(MainWindow& window,
             // The editor was opened again or shows another transaction: this answer is not its own.
             if (self.page_->editor_opening != opening || target.get_editor_transaction_id() != id_text) return;
             target.set_editor_transaction_kind(protection_of(load));
-            const int language = target.get_language_index();
+            const DataLanguage language = target.language();
             if (!load) {
                 // Not knowing the protection is no protection notice: the editor stays locked.
                 show_error(target, opening_failed_text(language));

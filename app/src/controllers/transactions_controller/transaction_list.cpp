@@ -19,14 +19,13 @@ namespace transactions_controller {
 namespace {
 
 namespace display = application::category_display;
-using Words = std::array<std::string_view, 5>;  // fr, en, es, pt, de
 
-std::string pick(const Words& words, int language) {
-    return std::string{pick_language(words, data_language(language))};
+std::string pick(const LanguageTable& words, DataLanguage language) {
+    return std::string{pick_language(words, language)};
 }
 
 // Orders options by the display sort key of their labels, equal keys in their present order.
-void sort_by_label(std::vector<FilterOption>& options, int language) {
+void sort_by_label(std::vector<FilterOption>& options, DataLanguage language) {
     std::vector<std::tuple<std::string, std::size_t>> keys;
     keys.reserve(options.size());
     for (std::size_t i = 0; i < options.size(); ++i) keys.emplace_back(display::display_sort_key(options[i].label, language), i);
@@ -55,21 +54,22 @@ std::vector<QString> account_names(const std::vector<domain::Account>& accounts,
 
 }  // namespace
 
-std::string all_accounts_label(int language) {
-    return pick({"Tous les comptes", "All accounts", "Todas las cuentas", "Todas as contas", "Alle Konten"}, language);
+std::string all_accounts_label(DataLanguage language) {
+    return pick({.fr = "Tous les comptes", .en = "All accounts", .es = "Todas las cuentas", .pt = "Todas as contas",
+                 .de = "Alle Konten"}, language);
 }
-std::string all_categories_label(int language) {
-    return pick({"Toutes les catégories", "All categories", "Todas las categorías", "Todas as categorias",
-                 "Alle Kategorien"},
+std::string all_categories_label(DataLanguage language) {
+    return pick({.fr = "Toutes les catégories", .en = "All categories", .es = "Todas las categorías",
+                 .pt = "Todas as categorias", .de = "Alle Kategorien"},
                 language);
 }
-std::string all_subcategories_label(int language) {
-    return pick({"Toutes les sous-catégories", "All subcategories", "Todas las subcategorías",
-                 "Todas as subcategorias", "Alle Unterkategorien"},
+std::string all_subcategories_label(DataLanguage language) {
+    return pick({.fr = "Toutes les sous-catégories", .en = "All subcategories", .es = "Todas las subcategorías",
+                 .pt = "Todas as subcategorias", .de = "Alle Unterkategorien"},
                 language);
 }
 
-std::vector<FilterOption> top_level_filter_options(const std::vector<domain::Category>& categories, int language) {
+std::vector<FilterOption> top_level_filter_options(const std::vector<domain::Category>& categories, DataLanguage language) {
     std::vector<FilterOption> options;
     // Groups that mix income and expense are offered by none of their names.
     if (auto groups = application::category_service::group_categories(categories)) {
@@ -87,7 +87,7 @@ std::vector<FilterOption> top_level_filter_options(const std::vector<domain::Cat
 }
 
 std::vector<FilterOption> subcategory_filter_options(const std::vector<domain::Category>& categories,
-                                                     const CategoryFilter& key, int language) {
+                                                     const CategoryFilter& key, DataLanguage language) {
     std::vector<FilterOption> options;
     const auto* group = std::get_if<CategoryFilter::Group>(&key.value);
     if (group == nullptr) return options;
@@ -100,7 +100,7 @@ std::vector<FilterOption> subcategory_filter_options(const std::vector<domain::C
 }
 
 std::optional<CategoryFilter> chosen_category_filter(const std::vector<domain::Category>& categories,
-                                                     int category_entry, int subcategory_entry, int language) {
+                                                     int category_entry, int subcategory_entry, DataLanguage language) {
     if (category_entry < 1) return std::nullopt;
     auto options = top_level_filter_options(categories, language);
     const auto index = static_cast<std::size_t>(category_entry - 1);
@@ -132,7 +132,7 @@ namespace {
 // Writes the category choices and their entries so that they point at `filter`.
 void publish_filter_choices(MainWindow& window, const std::vector<domain::Category>& categories,
                             const std::optional<CategoryFilter>& filter) {
-    const int language = window.get_language_index();
+    const DataLanguage language = window.language();
     auto options = top_level_filter_options(categories, language);
     std::optional<CategoryFilter> top = filter;
     if (filter) {
@@ -199,7 +199,7 @@ void TransactionList::load_page(bool append) const {
         account_name = window->get_account_filter_name().toStdString();
         account_id = window->get_account_filter_id().toStdString();
         filter = chosen_category_filter(page_->categories, view(*window).category_filter_index(),
-                                        view(*window).subcategory_filter_index(), window->get_language_index());
+                                        view(*window).subcategory_filter_index(), window->language());
         publish_busy(*window);
         window->set_transactions_status_text(QString());
         window->set_transactions_notice_text(QString());
@@ -240,7 +240,7 @@ void TransactionList::apply_page(MainWindow& window, ListResult result) const {
         return;
     }
     application::transaction_list_load::ListLoad& loaded = *result.loaded;
-    const int language = window.get_language_index();
+    const DataLanguage language = window.language();
     page_->page_cursor = loaded.page.next_cursor;
     window.set_transactions_total_count(loaded.page.has_more);
     application::category_display::sort_categories_for_display(loaded.categories, language);
@@ -314,7 +314,7 @@ void TransactionList::set_filter(int entry) const {
         categories = page_->categories;
         // The chosen group's subcategories appear before the list answers.
         publish_filter_choices(*window, categories,
-                               chosen_category_filter(categories, entry, 0, window->get_language_index()));
+                               chosen_category_filter(categories, entry, 0, window->language()));
     }
     load_page(false);
 }

@@ -31,23 +31,23 @@ struct FilterOption {
 };
 
 // The first entries of the three filter lists, in the language.
-[[nodiscard]] std::string all_accounts_label(int language);
-[[nodiscard]] std::string all_categories_label(int language);
-[[nodiscard]] std::string all_subcategories_label(int language);
+[[nodiscard]] std::string all_accounts_label(DataLanguage language);
+[[nodiscard]] std::string all_categories_label(DataLanguage language);
+[[nodiscard]] std::string all_subcategories_label(DataLanguage language);
 
 // The groups (none when a group mixes kinds) and the ungrouped categories, by
 // the display sort key of their labels; equal keys keep groups first, then list order.
 [[nodiscard]] std::vector<FilterOption> top_level_filter_options(const std::vector<domain::Category>& categories,
-                                                                 int language);
+                                                                 DataLanguage language);
 // The categories of a group other than its head, by display sort key; none for a
 // category key.
 [[nodiscard]] std::vector<FilterOption> subcategory_filter_options(const std::vector<domain::Category>& categories,
-                                                                   const CategoryFilter& key, int language);
+                                                                   const CategoryFilter& key, DataLanguage language);
 // The filter that the category entry and the subcategory entry choose; a
 // subcategory entry beyond the list keeps the whole group.
 [[nodiscard]] std::optional<CategoryFilter> chosen_category_filter(const std::vector<domain::Category>& categories,
                                                                    int category_entry, int subcategory_entry,
-                                                                   int language);
+                                                                   DataLanguage language);
 
 // The position in `accounts` of the account the list is filtered on: by id text,
 // else by name, else the choice entry (1 for the first account); none for all.

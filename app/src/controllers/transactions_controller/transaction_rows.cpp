@@ -18,28 +18,35 @@ namespace {
 using domain::EntityId;
 using domain::Money;
 using storage::transaction_page::PagedTransaction;
-using Words = std::array<std::string_view, 5>;  // fr, en, es, pt, de
 
-constexpr Words kUncategorised{"Non catégorisé", "Uncategorized", "Sin categoría", "Sem categoria",
-                               "Nicht kategorisiert"};
-constexpr Words kCategories{"catégories", "categories", "categorías", "categorias", "Kategorien"};
-constexpr Words kTransfer{"Virement", "Transfer", "Transferencia", "Transferência", "Überweisung"};
-constexpr Words kTransferTo{"Virement vers ", "Transfer to ", "Transferencia a ", "Transferência para ",
-                            "Überweisung an "};
-constexpr Words kTransferFrom{"Virement depuis ", "Transfer from ", "Transferencia desde ", "Transferência de ",
-                              "Überweisung von "};
-constexpr Words kAssetTransfer{"Virement patrimonial", "Asset transfer", "Transferencia patrimonial",
-                               "Transferência patrimonial", "Vermögenstransfer"};
-constexpr Words kIntoAsset{"Virement vers", "Transfer to", "Transferencia a", "Transferência para", "Überweisung an"};
-constexpr Words kFromAsset{"Retrait depuis", "Withdrawal from", "Retirada de", "Levantamento de", "Auszahlung von"};
-constexpr Words kPosted{"Comptabilisée", "Posted", "Contabilizada", "Contabilizada", "Gebucht"};
-constexpr Words kPlanned{"Prévue", "Planned", "Prevista", "Prevista", "Geplant"};
-constexpr Words kPlannedLinked{"Prévue liée", "Linked plan", "Prevista vinculada", "Prevista ligada", "Verknüpft"};
-constexpr Words kPlannedUnknown{"Prévue ?", "Planned ?", "Prevista ?", "Prevista ?", "Geplant ?"};
+constexpr LanguageTable kUncategorised{.fr = "Non catégorisé", .en = "Uncategorized", .es = "Sin categoría",
+                                       .pt = "Sem categoria", .de = "Nicht kategorisiert"};
+constexpr LanguageTable kCategories{.fr = "catégories", .en = "categories", .es = "categorías", .pt = "categorias",
+                                    .de = "Kategorien"};
+constexpr LanguageTable kTransfer{.fr = "Virement", .en = "Transfer", .es = "Transferencia", .pt = "Transferência",
+                                  .de = "Überweisung"};
+constexpr LanguageTable kTransferTo{.fr = "Virement vers ", .en = "Transfer to ", .es = "Transferencia a ",
+                                    .pt = "Transferência para ", .de = "Überweisung an "};
+constexpr LanguageTable kTransferFrom{.fr = "Virement depuis ", .en = "Transfer from ", .es = "Transferencia desde ",
+                                      .pt = "Transferência de ", .de = "Überweisung von "};
+constexpr LanguageTable kAssetTransfer{.fr = "Virement patrimonial", .en = "Asset transfer",
+                                       .es = "Transferencia patrimonial", .pt = "Transferência patrimonial",
+                                       .de = "Vermögenstransfer"};
+constexpr LanguageTable kIntoAsset{.fr = "Virement vers", .en = "Transfer to", .es = "Transferencia a",
+                                   .pt = "Transferência para", .de = "Überweisung an"};
+constexpr LanguageTable kFromAsset{.fr = "Retrait depuis", .en = "Withdrawal from", .es = "Retirada de",
+                                   .pt = "Levantamento de", .de = "Auszahlung von"};
+constexpr LanguageTable kPosted{.fr = "Comptabilisée", .en = "Posted", .es = "Contabilizada", .pt = "Contabilizada",
+                                .de = "Gebucht"};
+constexpr LanguageTable kPlanned{.fr = "Prévue", .en = "Planned", .es = "Prevista", .pt = "Prevista", .de = "Geplant"};
+constexpr LanguageTable kPlannedLinked{.fr = "Prévue liée", .en = "Linked plan", .es = "Prevista vinculada",
+                                       .pt = "Prevista ligada", .de = "Verknüpft"};
+constexpr LanguageTable kPlannedUnknown{.fr = "Prévue ?", .en = "Planned ?", .es = "Prevista ?", .pt = "Prevista ?",
+                                        .de = "Geplant ?"};
 constexpr std::string_view kMinus = "\xE2\x88\x92";  // U+2212
 
-std::string word(const Words& words, int language) {
-    return std::string{pick_language(words, data_language(language))};
+std::string word(const LanguageTable& words, DataLanguage language) {
+    return std::string{pick_language(words, language)};
 }
 
 std::string category_name_or_uncategorised(const EntityId& category_id, const TransactionRowContext& context) {
@@ -143,7 +150,7 @@ TransactionRow asset_transfer_row(const storage::transaction_page::PagedAssetTra
     const auto asset = std::ranges::find(context.assets, transfer.asset_id, &domain::Asset::id);
     const std::string asset_name = asset == context.assets.end() ? "\xE2\x80\x94" : asset->name();
     const bool into_asset = transfer.entry.amount.amount_minor < 0;
-    const std::string french = word(into_asset ? kIntoAsset : kFromAsset, 0) + " " + asset_name;
+    const std::string french = word(into_asset ? kIntoAsset : kFromAsset, DataLanguage::French) + " " + asset_name;
     const std::string& stored = transfer.header.label();
     // A label the program wrote itself follows the UI language; one the user wrote stays.
     if (domain::trim_whitespace(stored).empty() || stored == french) {
@@ -187,7 +194,7 @@ std::string unsigned_amount(const Money& amount) {
 }
 
 std::string status_label(bool planned, const EntityId& transaction_id,
-                         const storage::transaction_repository::PlannedProvenanceMap& provenance, int language) {
+                         const storage::transaction_repository::PlannedProvenanceMap& provenance, DataLanguage language) {
     if (!planned) return word(kPosted, language);
     const auto found = provenance.find(transaction_id);
     if (found == provenance.end() || found->second.is_unknown()) return word(kPlannedUnknown, language);

@@ -13,6 +13,7 @@
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
+#include "language_table.hpp"
 #include "quillmoor/storage/transaction_repository_provenance.hpp"
 #include "ui_bridge/main_window_records_transactions.hpp"
 
@@ -32,7 +33,7 @@ struct TransactionRowContext {
     const std::unordered_map<domain::EntityId, std::optional<domain::EntityId>>& mortgage_categories;
     // The account the list is filtered on: transfers are shown from its side.
     std::optional<domain::EntityId> account_filter;
-    int language = 0;
+    DataLanguage language = DataLanguage::French;
 };
 
 // One row as shown; direction 0 neither column, 1 credit, 2 debit.
@@ -69,7 +70,7 @@ struct TransactionRow {
 // "Prévue" (independent), "Prévue liée" (linked), "Prévue ?" (none recorded).
 [[nodiscard]] std::string status_label(bool planned, const domain::EntityId& transaction_id,
                                        const storage::transaction_repository::PlannedProvenanceMap& provenance,
-                                       int language);
+                                       DataLanguage language);
 
 // The name of the account, "Compte inconnu" when the list has none of that id.
 [[nodiscard]] std::string account_name_or_unknown(const domain::EntityId& account_id,

@@ -102,7 +102,7 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
         // A protected transaction is changed only through the correction it was opened for.
         if (!correction_version && window->get_editor_transaction_kind() != 0) {
             return refuse(*window, service_error_text(ApplicationError::Kind::RecurringTransactionLocked,
-                                                      data_language(window->get_language_index())));
+                                                      window->language()));
         }
     }
     const auto opening_id = [&] {

@@ -234,7 +234,7 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
     const auto day = format::parse_user_date(date.toStdString());
     if (!day) {
         return show_error(*window, service_error_text(application::ApplicationError::Kind::InvalidTransactionDate,
-                                                      data_language(window->get_language_index())));
+                                                      window->language()));
     }
     const bool planned = status == 1;
     std::optional<repository::PlannedProvenance> provenance;
@@ -283,9 +283,7 @@ void TransferEditor::apply_transfer_result(MainWindow& window,
                                                    const application::Result<domain::Transfer>& result,
                                                    std::uint64_t opening) const {
     part<PageWrites>().end_page_write(window);
-    if (!result) {
-        return show_error(window, transfer_error_text(result.error(), data_language(window.get_language_index())));
-    }
+    if (!result) return show_error(window, transfer_error_text(result.error(), window.language()));
     // The editor closes only while it still shows the opening this save came from.
     if (page_->editor_opening == opening) {
         window.set_editor_mode(0);
@@ -351,7 +349,7 @@ void TransferEditor::apply_asset_transfer_result(MainWindow& window, const appli
     // The key stays after a failure, so sending the same movement again cannot record it twice.
     if (!outcome) {
         return show_error(window,
-                          asset_transfer_error_text(outcome.error(), data_language(window.get_language_index())));
+                          asset_transfer_error_text(outcome.error(), window.language()));
     }
     page_->asset_operation_key = domain::EntityId::generate();
     if (page_->editor_opening == opening) {

@@ -18,15 +18,15 @@ using domain::Category;
 
 }  // namespace
 
-std::string section_kind_label(domain::CategoryKind kind, int language) {
+std::string section_kind_label(domain::CategoryKind kind, DataLanguage language) {
     // fr, en, es, pt, de.
-    constexpr std::array<std::string_view, 5> income{"Revenu", "Income", "Ingreso", "Rendimento", "Einnahme"};
-    constexpr std::array<std::string_view, 5> expense{"Dépense", "Expense", "Gasto", "Despesa", "Ausgabe"};
-    return std::string{pick_language(kind == domain::CategoryKind::Income ? income : expense, data_language(language))};
+    constexpr LanguageTable income{.fr = "Revenu", .en = "Income", .es = "Ingreso", .pt = "Rendimento", .de = "Einnahme"};
+    constexpr LanguageTable expense{.fr = "Dépense", .en = "Expense", .es = "Gasto", .pt = "Despesa", .de = "Ausgabe"};
+    return std::string{pick_language(kind == domain::CategoryKind::Income ? income : expense, language)};
 }
 
 std::vector<CategoryData> category_rows(const std::vector<Category>& display, const std::vector<Category>& loaded,
-                                        int language) {
+                                        DataLanguage language) {
     std::vector<CategoryData> rows;
     rows.reserve(display.size());
     std::string previous_group;
@@ -52,7 +52,7 @@ std::vector<CategoryData> category_rows(const std::vector<Category>& display, co
 }
 
 ParentChoices parent_choices(std::vector<application::CategoryGroup> groups, const std::vector<Category>& loaded,
-                             int language) {
+                             DataLanguage language) {
     std::vector<std::tuple<std::string, std::string, std::size_t>> keys;
     keys.reserve(groups.size());
     for (std::size_t i = 0; i < groups.size(); ++i) {
@@ -92,7 +92,7 @@ void CategoriesController::apply_categories(MainWindow& window,
         window.set_categories_status_text(text_of(categories_load_failed_text));
         return;
     }
-    const int language = window.get_language_index();
+    const DataLanguage language = window.language();
     std::vector<domain::Category> display = *loaded;
     application::category_display::sort_categories_for_display(display, language);
     auto groups = application::category_service::group_categories(*loaded);
@@ -159,7 +159,7 @@ void CategoriesController::check_category_in_use(const QString& category_id) con
                 window.set_categories_status_text(text_of(category_open_failed_text));
                 return;
             }
-            const int language = window.get_language_index();
+            const DataLanguage language = window.language();
             window.set_category_editor_new_subcategory(false);
             window.set_category_editor_is_group_head(category.is_group_root());
             window.set_category_editor_id(text_of(category.id().to_string()));

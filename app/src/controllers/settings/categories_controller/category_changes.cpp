@@ -95,7 +95,7 @@ void CategoriesController::change_categories(ErrorMessage* refusal_text,
                 if (!outcome) {
                     if (shown) {
                         window.set_categories_status_text(
-                            text_of(refusal_text(outcome.error(), data_language(window.get_language_index()))));
+                            text_of(refusal_text(outcome.error(), window.language())));
                     }
                     return;
                 }

@@ -29,17 +29,17 @@ std::string rule_error_text(const application::ApplicationError& error, DataLang
 }
 
 std::string category_kind_label(const domain::Category& category, const std::vector<domain::Category>& categories,
-                                int language) {
+                                DataLanguage language) {
     // fr, en, es, pt, de.
-    constexpr std::array<std::string_view, 5> income{"Revenu", "Income", "Ingreso", "Receita", "Einnahme"};
-    constexpr std::array<std::string_view, 5> expense{"Dépense", "Expense", "Gasto", "Despesa", "Ausgabe"};
+    constexpr LanguageTable income{.fr = "Revenu", .en = "Income", .es = "Ingreso", .pt = "Receita", .de = "Einnahme"};
+    constexpr LanguageTable expense{.fr = "Dépense", .en = "Expense", .es = "Gasto", .pt = "Despesa", .de = "Ausgabe"};
     const bool is_income = category.kind() == domain::CategoryKind::Income;
-    return std::string{pick_language(is_income ? income : expense, data_language(language))} + " \u00B7 " +
+    return std::string{pick_language(is_income ? income : expense, language)} + " \u00B7 " +
            application::category_display::category_path_name(category, categories, language);
 }
 
 std::vector<CategoryRuleData> rule_rows(const std::vector<domain::CategoryRule>& rules,
-                                        const std::vector<domain::Category>& categories, int language) {
+                                        const std::vector<domain::Category>& categories, DataLanguage language) {
     std::vector<CategoryRuleData> rows;
     rows.reserve(rules.size());
     for (const auto& rule : rules) {
@@ -62,7 +62,7 @@ using namespace categories_controller;
 
 void CategoriesController::load_category_rules() const {
     const MainWindow* const window = context_.window_here();
-    const int language = window != nullptr ? window->get_language_index() : 0;
+    const DataLanguage language = window != nullptr ? window->language() : DataLanguage::French;
     const std::uint64_t number = ++state_->rule_loads;
     context_.runner->spawn([self = *this, language, number] {
         application::Result<LoadedRules> loaded = [&]() -> application::Result<LoadedRules> {
@@ -85,7 +85,7 @@ void CategoriesController::apply_rules(MainWindow& window, const application::Re
         window.set_categories_status_text(text_of(categories_load_failed_text));
         return;
     }
-    const int language = window.get_language_index();
+    const DataLanguage language = window.language();
     std::vector<CategoryRuleData> rows = rule_rows(loaded->rules, loaded->categories, language);
     std::vector<domain::EntityId> ids;
     std::vector<QString> labels;
@@ -149,7 +149,7 @@ void CategoriesController::apply_rule_changed(MainWindow& window, const applicat
                       outcome.error().kind() == application::ApplicationError::Kind::CategoryRuleNotFound;
     if (!outcome && !gone) {
         window.set_categories_status_text(
-            text_of(rule_error_text(outcome.error(), data_language(window.get_language_index()))));
+            text_of(rule_error_text(outcome.error(), window.language())));
         return;
     }
     if (added) {
