@@ -17,6 +17,7 @@
 #include <QtGui/QImage>
 
 #include "app_state.hpp"
+#include "controllers/accounts_controller/accounts_view.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "theme_colors.hpp"
 #include "window_test_support.hpp"
@@ -25,6 +26,7 @@ namespace quillmoor::app {
 namespace {
 
 using namespace e2e;
+using controllers::accounts_controller::AccountsView;
 using testing::near_colour;
 
 QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, 0)); }
@@ -55,8 +57,10 @@ protected:
         return step({"click", "reconcile_button"}) + step({"wait", "reconciliation_dialog_mode", "true"}) +
                step({"type", "reconciliation_panel/statement_date/line_edit", day}) +
                step({"type", "reconciliation_panel/statement_balance", balance}) +
-               step({"click", "reconciliation_panel/compute_button"}) + step({"wait", "reconciliation_state", "true"}) +
-               step({"report", "reconciliation_amount_a"}) + step({"report", "reconciliation_amount_b"}) +
+               step({"click", "reconciliation_panel/compute_button"}) +
+               step({"wait", AccountsView::balanced_property, "true"}) +
+               step({"report", AccountsView::computed_balance_property}) +
+               step({"report", AccountsView::difference_property}) +
                step({"report_item", "reconciliation_panel/bank_line", "text"}) +
                step({"click", "reconciliation_panel/confirm_button"}) +
                step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_state", "false"});
@@ -87,7 +91,8 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
         step({"choose", "editor_panel/currency_choice", "CHF"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
         step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
         step({"wait", "accounts", "2"}) + step({"wait", "accounts_state", "false"}) +
-        step({"report", "header_total_text"}) + step({"report", "header_account_count"}) +
+        step({"report", AccountsView::dashboard_account_count_property}) +
+        step({"report", AccountsView::dashboard_several_currencies_property}) +
         step({"wait_item", "sidebar/*@text=Livret suisse"}) + step({"shot", shot("page")}) +
         step({"geometry", "accounts_table"}) +
         // Renamed through its row.
@@ -111,8 +116,9 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
         step({"report_item", "reconciliation_panel/statement_date/line_edit", "text"}) +
         step({"type", "reconciliation_panel/statement_date/line_edit", "10/01/2026"}) +
         step({"type", "reconciliation_panel/statement_balance", "2954,06"}) +
-        step({"click", "reconciliation_panel/compute_button"}) + step({"wait", "reconciliation_state", "true"}) +
-        step({"report", "reconciliation_amount_a"}) + step({"shot", shot("reconciliation")}) +
+        step({"click", "reconciliation_panel/compute_button"}) +
+        step({"wait", AccountsView::balanced_property, "true"}) +
+        step({"report", AccountsView::computed_balance_property}) + step({"shot", shot("reconciliation")}) +
         step({"geometry", "reconciliation_panel/summary"}) +
         step({"click", "reconciliation_panel/confirm_button"}) +
         step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_state", "false"}) +
@@ -120,7 +126,8 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
         step({"click", "reconcile_button"}) + step({"wait", "reconciliation_dialog_mode", "true"}) +
         step({"type", "reconciliation_panel/statement_balance", "300,00"}) +
         step({"click", "reconciliation_panel/compute_button"}) +
-        step({"wait_item", "reconciliation_panel/difference_notice"}) + step({"report", "reconciliation_state"}) +
+        step({"wait_item", "reconciliation_panel/difference_notice"}) +
+        step({"report", AccountsView::balanced_property}) +
         step({"report_item", "reconciliation_panel/confirm_button", "enabled"}) +
         step({"click", "reconciliation_panel/panel_cancel"}) + step({"wait", "reconciliation_dialog_mode", "false"}) +
         // The account with a transaction is refused; the empty one goes.
@@ -136,23 +143,23 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
         step({"wait", "account_editor_mode", "false"});
     const auto lines = run_script(script);
 
-    EXPECT_EQ(reported(lines, "header_total_text"), "2");
-    EXPECT_EQ(reported(lines, "header_account_count"), "true");
+    EXPECT_EQ(reported(lines, AccountsView::dashboard_account_count_property), "2");
+    EXPECT_EQ(reported(lines, AccountsView::dashboard_several_currencies_property), "true");
     EXPECT_EQ(reported(lines, "transaction_filter_accounts"), "3");  // "Tous les comptes" and the two
-    EXPECT_EQ(reported(lines, "reconciliation_state"), "false");
+    EXPECT_EQ(reported(lines, AccountsView::balanced_property), "false");
     EXPECT_EQ(reported(lines, "reconciliation_panel/confirm_button.enabled"), "false");
     EXPECT_NE(reported(lines, "delete_card/title.text").find("Courant joint"), std::string::npos);
     // October, November, then January, each to the cent.
     const std::vector<std::pair<std::string, std::string>> months{{"1 593,55", "1593,55"}, {"2 999,56", "2999,56"}};
     for (std::size_t i = 0; i < months.size(); ++i) {
         SCOPED_TRACE(months[i].second);
-        EXPECT_NE(reported(lines, "reconciliation_amount_a", i).find(months[i].first),
+        EXPECT_NE(reported(lines, AccountsView::computed_balance_property, i).find(months[i].first),
                   std::string::npos);
-        EXPECT_NE(reported(lines, "reconciliation_amount_b", i).find("0,00"), std::string::npos);
+        EXPECT_NE(reported(lines, AccountsView::difference_property, i).find("0,00"), std::string::npos);
         EXPECT_EQ(reported(lines, "reconciliation_panel/bank_line.text", i),
                   "Solde banque : " + months[i].second);
     }
-    EXPECT_NE(reported(lines, "reconciliation_amount_a", 2).find("2 954,06"), std::string::npos);
+    EXPECT_NE(reported(lines, AccountsView::computed_balance_property, 2).find("2 954,06"), std::string::npos);
 
     EXPECT_EQ(stored("SELECT a.name || ' ' || a.currency_code || ' ' || p.display_name FROM accounts a "
                      "JOIN account_owners o ON o.account_id = a.id JOIN persons p ON p.id = o.person_id"),
@@ -201,7 +208,8 @@ TEST_F(AccountsScreenTest, TheBalanceChartDrawsWhatTheProgramRecordedInDark) {
         step({"type", "editor_panel/name_field", "Courant"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
         step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
         step({"wait", "accounts", "1"}) + step({"wait", "balance_chart_loading", "false"}) +
-        step({"report", "balance_chart_labels"}) + step({"report", "balance_chart_text_c"}) +
+        step({"report", AccountsView::chart_currencies_property}) +
+        step({"report", AccountsView::chart_change_property}) +
         // A purchase dated today, as the editor proposes.
         step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
@@ -211,7 +219,7 @@ TEST_F(AccountsScreenTest, TheBalanceChartDrawsWhatTheProgramRecordedInDark) {
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         step({"wait", "balance_chart_loading", "false"}) + step({"wait_item", last_bar}) +
         step({"report", "balance_chart_message"}) + step({"report", "balance_chart_zero_line"}) +
-        step({"report", "balance_chart_text_c"}) + step({"report", "balance_chart_series_c"}) +
+        step({"report", AccountsView::chart_change_property}) + step({"report", AccountsView::chart_bars_property}) +
         step({"report_item", "accounts_page/chart_panel/chart_summary_text", "text"}) +
         step({"shot", shot("chart-dark")}) + step({"geometry", "accounts_page/chart_panel/chart_card"}) +
         step({"geometry", last_bar}) + step({"geometry", "accounts_table"}) +
@@ -223,13 +231,14 @@ TEST_F(AccountsScreenTest, TheBalanceChartDrawsWhatTheProgramRecordedInDark) {
         step({"shot", shot("editor-dark")}) + step({"geometry", "editor_panel"});
     const auto lines = run_script(script);
 
-    EXPECT_EQ(reported(lines, "balance_chart_labels"), "1");
-    EXPECT_NE(reported(lines, "balance_chart_text_c").find("0,00"), std::string::npos) << "no entry yet: a flat zero";
+    EXPECT_EQ(reported(lines, AccountsView::chart_currencies_property), "1");
+    EXPECT_NE(reported(lines, AccountsView::chart_change_property).find("0,00"), std::string::npos)
+        << "no entry yet: a flat zero";
     EXPECT_EQ(reported(lines, "balance_chart_message"), "");
-    EXPECT_EQ(reported(lines, "balance_chart_series_c"), "12");
+    EXPECT_EQ(reported(lines, AccountsView::chart_bars_property), "12");
     // Eleven month ends at zero, today at −45,50: zero lies an eighth of the range down.
     EXPECT_EQ(reported(lines, "balance_chart_zero_line"), "99");
-    EXPECT_NE(reported(lines, "balance_chart_text_c", 1).find("45,50"), std::string::npos);
+    EXPECT_NE(reported(lines, AccountsView::chart_change_property, 1).find("45,50"), std::string::npos);
     EXPECT_NE(reported(lines, "accounts_page/chart_panel/chart_summary_text.text").find("Variation : "),
               std::string::npos);
     EXPECT_EQ(reported(lines, "editor_panel/opening_recalculation_notice.text"),

@@ -18,6 +18,7 @@
 #include <QtGui/QImage>
 
 #include "app_state.hpp"
+#include "controllers/budgets_controller/budgets_view.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "platform/local_time.hpp"
 #include "theme_colors.hpp"
@@ -27,6 +28,7 @@ namespace quillmoor::app {
 namespace {
 
 using namespace e2e;
+using controllers::budgets_controller::BudgetsView;
 using testing::near_colour;
 
 QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, 0)); }
@@ -83,8 +85,8 @@ TEST_F(BudgetsScreenTest, ALineIsSetEditedCopiedAndDeleted) {
         step({"choose", "line_editor/category_choice", "Alimentation"}) +
         step({"type", "line_editor/amount_field", "50"}) + step({"click", "line_editor/save_button"}) +
         step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "1"}) +
-        step({"wait", "budgets_state", "false"}) + step({"wait", "budget_status_count_c", "1"}) +
-        step({"report", "budget_amount_text_b"}) + step({"wait_item", "budgets_page/status_legend"}) +
+        step({"wait", "budgets_state", "false"}) + step({"wait", BudgetsView::to_watch_count_property, "1"}) +
+        step({"report", BudgetsView::spent_text_property}) + step({"wait_item", "budgets_page/status_legend"}) +
         step({"wait_item", row + "/progress_fill"}) + step({"shot", shot("to-watch")}) +
         // Read once the screenshot has drawn the laid-out page.
         step({"geometry", row + "/progress_fill"}) +
@@ -92,20 +94,20 @@ TEST_F(BudgetsScreenTest, ALineIsSetEditedCopiedAndDeleted) {
         step({"click", row + "/edit_action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
         step({"wait", "budget_line_amount_text", "50,00"}) + step({"type", "line_editor/amount_field", "40"}) +
         step({"click", "line_editor/save_button"}) + step({"wait", "budget_line_dialog_open", "false"}) +
-        step({"wait", "budget_status_count_a", "1"}) + step({"wait", "budgets_state", "false"}) +
-        step({"report", "budget_amount_text_c"}) + step({"geometry", "remaining_card"}) +
+        step({"wait", BudgetsView::exceeded_count_property, "1"}) + step({"wait", "budgets_state", "false"}) +
+        step({"report", BudgetsView::remaining_text_property}) + step({"geometry", "remaining_card"}) +
         step({"shot", shot("exceeded")}) +
         // Copied to the next month, then deleted from this one.
-        step({"click", "copy_button"}) + step({"wait_not", "budget_month_title", ""}) +
-        step({"report", "budget_month_title"}) + step({"report", "budget_next_month_label"}) +
+        step({"click", "copy_button"}) + step({"wait_not", BudgetsView::copy_notice_property, ""}) +
+        step({"report", BudgetsView::copy_notice_property}) + step({"report", "budget_next_month_label"}) +
         step({"click", row + "/delete_action"}) + step({"wait_item", "delete_confirmation/confirm_button"}) +
         step({"click", "delete_confirmation/confirm_button"}) + step({"wait", "budget_lines", "0"}) +
         step({"wait", "budgets_state", "false"}) + step({"wait_item", "budgets_page/empty_state"});
     const auto lines = run_script(script);
 
-    EXPECT_EQ(reported(lines, "budget_amount_text_b"), "45,50 €");
-    EXPECT_EQ(reported(lines, "budget_amount_text_c"), "−5,50 €");
-    EXPECT_EQ(reported(lines, "budget_month_title"),
+    EXPECT_EQ(reported(lines, BudgetsView::spent_text_property), "45,50 €");
+    EXPECT_EQ(reported(lines, BudgetsView::remaining_text_property), "−5,50 €");
+    EXPECT_EQ(reported(lines, BudgetsView::copy_notice_property),
               "Budget dupliqué vers " + reported(lines, "budget_next_month_label") + ".");
     const int next_year = today.month() == 12 ? today.year() + 1 : today.year();
     const unsigned next_month = today.month() == 12 ? 1 : today.month() + 1;
@@ -150,29 +152,29 @@ TEST_F(BudgetsScreenTest, TwoLinesSetCopiedAndOneDeletedInASmallWindow) {
         step({"type", "line_editor/amount_field", "100"}) + step({"click", "line_editor/save_button"}) +
         step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "2"}) +
         step({"wait", "budgets_state", "false"}) + step({"wait_item", second + "/progress_fill"}) +
-        step({"report", "budget_amount_text_a"}) + step({"report", "budget_amount_text_b"}) +
-        step({"report", "budget_amount_text_c"}) + step({"report", "budget_used_percent_text"}) +
+        step({"report", BudgetsView::planned_text_property}) + step({"report", BudgetsView::spent_text_property}) +
+        step({"report", BudgetsView::remaining_text_property}) + step({"report", "budget_used_percent_text"}) +
         // The pointer rests on a card, away from the rows' hover.
         step({"click", "used_card"}) + step({"shot", shot("small-two-lines")}) + step({"geometry", first}) + step({"geometry", second}) +
         step({"geometry", first + "/progress_fill"}) + step({"geometry", "budget_table"}) + geometries +
         // Copied to the next month, then the groceries' line deleted from this one.
-        step({"click", "copy_button"}) + step({"wait_not", "budget_month_title", ""}) +
+        step({"click", "copy_button"}) + step({"wait_not", BudgetsView::copy_notice_property, ""}) +
         step({"wait", "budget_month_copying", "false"}) + step({"wait", "budgets_state", "false"}) +
         // The copy's notice moves the table down: drawn first, so the click finds the row where it is.
         step({"wait_item", "success_message", "visible", "true"}) + step({"shot", shot("small-copied")}) +
         step({"click", "budget_table/*@cell_1=Alimentation/delete_action"}) +
         step({"wait_item", "delete_confirmation/confirm_button"}) +
         step({"click", "delete_confirmation/confirm_button"}) + step({"wait", "budget_lines", "1"}) +
-        step({"wait", "budgets_state", "false"}) + step({"report", "budget_amount_text_a"}) +
+        step({"wait", "budgets_state", "false"}) + step({"report", BudgetsView::planned_text_property}) +
         step({"report_item", first, "cell_1"}) + step({"click", "used_card"}) +
         step({"shot", shot("small-one-line")});
     const auto lines = run_script(script);
 
-    EXPECT_EQ(reported(lines, "budget_amount_text_a"), "150,00 €");
-    EXPECT_EQ(reported(lines, "budget_amount_text_b"), "45,50 €");
-    EXPECT_EQ(reported(lines, "budget_amount_text_c"), "104,50 €");
+    EXPECT_EQ(reported(lines, BudgetsView::planned_text_property), "150,00 €");
+    EXPECT_EQ(reported(lines, BudgetsView::spent_text_property), "45,50 €");
+    EXPECT_EQ(reported(lines, BudgetsView::remaining_text_property), "104,50 €");
     EXPECT_EQ(reported(lines, "budget_used_percent_text"), "30,3 %");
-    EXPECT_EQ(reported(lines, "budget_amount_text_a", 1), "100,00 €");
+    EXPECT_EQ(reported(lines, BudgetsView::planned_text_property, 1), "100,00 €");
     EXPECT_EQ(reported(lines, first + ".cell_1"), "Transport");
     const int next_year = today.month() == 12 ? today.year() + 1 : today.year();
     const unsigned next_month = today.month() == 12 ? 1 : today.month() + 1;

@@ -18,6 +18,7 @@
 #include <QtGui/QImage>
 
 #include "app_state.hpp"
+#include "controllers/accounts_controller/accounts_view.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "theme_colors.hpp"
 #include "window_test_support.hpp"
@@ -26,6 +27,7 @@ namespace quillmoor::app {
 namespace {
 
 using namespace e2e;
+using controllers::accounts_controller::AccountsView;
 using testing::near_colour;
 
 QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, 0)); }
@@ -84,7 +86,7 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
         // The dashboard.
         step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) +
         step({"wait_item", "dashboard_page/recent_row_0"}) + step({"report", "dashboard_text_e"}) +
-        step({"report", "dashboard_text_a"}) + step({"report", "header_total_text"}) +
+        step({"report", "dashboard_text_a"}) + step({"report", AccountsView::dashboard_account_count_property}) +
         step({"report", "dashboard_recent"}) +
         step({"report_item", "dashboard_page/charts_wide", "active"}) +
         step({"geometry", "dashboard_page/recent_card"}) + step({"geometry", "dashboard_page/income_chart"}) +
@@ -101,7 +103,7 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
     EXPECT_EQ(reported(lines, "dashboard_text_e").find('+'), std::string::npos);
     EXPECT_NE(reported(lines, "dashboard_text_e").find("45,50"), std::string::npos);
     EXPECT_EQ(reported(lines, "dashboard_text_a"), "EUR");
-    EXPECT_EQ(reported(lines, "header_total_text"), "2");
+    EXPECT_EQ(reported(lines, AccountsView::dashboard_account_count_property), "2");
     EXPECT_EQ(reported(lines, "dashboard_recent"), "1");  // the openings are left out
     EXPECT_EQ(reported(lines, "dashboard_page/charts_wide.active"), GetParam().wide ? "true" : "false");
 

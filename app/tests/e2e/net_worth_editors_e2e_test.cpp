@@ -15,6 +15,8 @@
 #include <QtGui/QImage>
 
 #include "app_state.hpp"
+#include "controllers/net_worth_controller/loan_editor_view.hpp"
+#include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "theme_colors.hpp"
 #include "window_test_support.hpp"
@@ -23,6 +25,8 @@ namespace quillmoor::app {
 namespace {
 
 using namespace e2e;
+using controllers::net_worth_controller::LoanEditorView;
+using controllers::net_worth_controller::NetWorthView;
 using testing::near_colour;
 
 QColor colour(ThemeRow ThemeTable::*role, int theme) { return QColor::fromRgb(pick(theme_table.*role, theme)); }
@@ -175,7 +179,8 @@ TEST_F(NetWorthEditorsTest, AMovementToAFundIsReversedAfterItsConfirmation) {
         step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
         step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
         step({"click", "net_worth_management/asset_row_0"}) + step({"wait", "net_worth_editor_mode", "2"}) +
-        step({"wait", "financial_asset_flag", "true"}) + step({"wait", "financial_asset_movements", "1"}) +
+        step({"wait", NetWorthView::asset_is_financial_property, "true"}) +
+        step({"wait", "financial_asset_movements", "1"}) +
         step({"report_item", "net_worth_editor/movement_0/account", "text"}) +
         step({"click", "net_worth_editor/reverse_movement_0"}) + step({"wait_not", "reverse_movement_id", ""}) +
         step({"wait_item", "net_worth_page/reverse_confirmation"}) +
@@ -221,7 +226,8 @@ TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenI
         step({"type", form + "borrowed_principal_row/field", "200000"}) +
         step({"type", form + "start_date_row/field/line_edit", start_text}) +
         step({"type", form + "duration_row/field", "20"}) +
-        step({"choose", form + "duration_unit_row/field", "Années"}) + step({"wait", "detailed_loan_mode", "1"}) +
+        step({"choose", form + "duration_unit_row/field", "Années"}) +
+        step({"wait", LoanEditorView::duration_unit_property, "1"}) +
         step({"type", form + "rate_row/field", "3,5"}) + step({"scroll", "net_worth_editor/editor_body", "450"}) +
         step({"type", form + "first_installment_row/field/line_edit", first_text}) +
         step({"choose", form + "payment_account_row/field", "#0"}) +
@@ -245,7 +251,7 @@ TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenI
         step({"report", "net_worth_status_text"}) +
         // Opened again: its stored terms in the detailed form; a new rate saved as a revision.
         step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
-        step({"wait", "detailed_loan_flag_a", "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
         step({"wait_item", stored_form + "rate_row/field"}) + step({"scroll", "net_worth_editor/editor_body", "300"}) +
         step({"report_item", "net_worth_editor/editor_title", "text"}) +
         step({"report_item", stored_form + "reference_principal_line", "text"}) +

@@ -18,6 +18,7 @@
 #include <QtGui/QImage>
 
 #include "app_state.hpp"
+#include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "format.hpp"
 #include "theme_colors.hpp"
@@ -27,6 +28,7 @@ namespace quillmoor::app {
 namespace {
 
 using namespace e2e;
+using controllers::net_worth_controller::LoanEditorView;
 using testing::near_colour;
 
 QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, 0)); }
@@ -218,7 +220,7 @@ TEST_F(NetWorthScreenTest, AHouseholdAddsUpInItsFiguresAndItsTrend) {
         step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"}) +
         // Revised: the rate alone changes, from the next installment.
         step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
-        step({"wait", "detailed_loan_flag_a", "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
         step({"wait_item", stored_form + "rate_row/field"}) + step({"report", "loan_form_duration_text"}) +
         step({"type", stored_form + "rate_row/field", "3,2"}) + step({"wait", "loan_projection_valid", "true"}) +
         step({"wait", "mortgage_form_state", "false"}) + step({"report", "loan_projection_date_text"}) +

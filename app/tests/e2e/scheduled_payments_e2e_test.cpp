@@ -24,6 +24,7 @@
 #include <QtGui/QImage>
 
 #include "app_state.hpp"
+#include "controllers/recurring_controller/recurring_view.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "format.hpp"
 #include "platform/local_time.hpp"
@@ -36,6 +37,7 @@ namespace quillmoor::app {
 namespace {
 
 using namespace e2e;
+using controllers::recurring_controller::RecurringView;
 using testing::near_colour;
 
 QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, 0)); }
@@ -112,16 +114,19 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         step({"click", saving_row + "/status_badge_touch"}) + step({"wait_item", saving_row, "cell_5", "Active"}) +
         step({"shot", shot("list")}) + step({"geometry", "rules_card"}) +
         // Both due payments are posted after their preview.
-        step({"click", "payments_list/*@cell_2=Loyer/post_action"}) + step({"wait", "post_dialog_flag_a", "true"}) +
+        step({"click", "payments_list/*@cell_2=Loyer/post_action"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "true"}) +
         step({"report", "post_dialog_kind_text"}) + step({"shot", shot("dialog")}) +
         step({"geometry", "post_dialog/post_card"}) + step({"click", "post_dialog/post_confirm"}) +
-        step({"wait", "post_dialog_flag_a", "false"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
         step({"click", "payments_list/*@cell_2=Virement · Épargne/post_action"}) +
-        step({"wait", "post_dialog_flag_a", "true"}) + step({"report", "post_dialog_text_a"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "true"}) +
+        step({"report", RecurringView::post_account_property}) +
         step({"report", "post_dialog_direction"}) +
-        step({"click", "post_dialog/post_confirm"}) + step({"wait", "post_dialog_flag_a", "false"}) +
+        step({"click", "post_dialog/post_confirm"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "false"}) +
         step({"wait", "recurring_state", "false"}) + step({"wait", "forecast_state", "false"}) +
-        step({"report", "forecast_total_a"}) +
+        step({"report", RecurringView::forecast_current_property}) +
         // The calendar, this month and the one before.
         step({"click", "calendar_tab"}) + step({"wait", "calendar_state", "false"}) +
         step({"report", "calendar_month_title"}) + step({"shot", shot("calendar")}) +
@@ -168,7 +173,7 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, "post_dialog_kind_text"), "Opération");
-    EXPECT_EQ(reported(lines, "post_dialog_text_a"), "Courant → Livret");
+    EXPECT_EQ(reported(lines, RecurringView::post_account_property), "Courant → Livret");
     EXPECT_EQ(reported(lines, "post_dialog_direction"), "2");  // "Comptes : Courant → Livret"
     for (const std::size_t nth : {0, 1}) {
         EXPECT_EQ(reported(lines, "rule_editor/editor_category.full_label", nth), "Abonnement/factures › Loyer");
@@ -182,7 +187,7 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
     EXPECT_EQ(reported(lines, "rule_editor_label"), "Internet");
     EXPECT_EQ(reported(lines, "rule_editor_amount_text"), "45,90");
     EXPECT_FALSE(reported(lines, "calendar_month_title").empty());
-    EXPECT_FALSE(reported(lines, "forecast_total_a").empty());
+    EXPECT_FALSE(reported(lines, RecurringView::forecast_current_property).empty());
 
     EXPECT_EQ(stored("SELECT label || ' ' || rule_kind || ' ' || amount_minor || ' ' || archived || active "
                      "FROM recurring_rules ORDER BY label"),
@@ -275,14 +280,17 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
         step({"report", "net_worth_status_text"}) +
         // This month's payment, posted from the scheduled payments list after its preview.
         step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
-        step({"wait_item", post}) + step({"click", post}) + step({"wait", "post_dialog_flag_a", "true"}) +
+        step({"wait_item", post}) + step({"click", post}) +
+        step({"wait", RecurringView::post_dialog_open_property, "true"}) +
         step({"wait", "post_dialog_state", "false"}) + step({"report", "post_dialog_kind_text"}) +
-        step({"report", "post_dialog_has_split"}) + step({"report", "post_dialog_split_a"}) +
-        step({"report", "post_dialog_split_b"}) + step({"report", "post_dialog_split_c"}) +
-        step({"report", "post_dialog_loan_figure_a"}) + step({"report", "post_dialog_loan_figure_b"}) +
+        step({"report", "post_dialog_has_split"}) + step({"report", RecurringView::post_principal_property}) +
+        step({"report", RecurringView::post_interest_property}) +
+        step({"report", RecurringView::post_insurance_property}) +
+        step({"report", RecurringView::post_outstanding_before_property}) +
+        step({"report", RecurringView::post_outstanding_after_property}) +
         step({"report", "post_dialog_amount"}) + step({"shot", shot("loan-dialog")}) +
         step({"geometry", "post_dialog/post_card"}) + step({"click", "post_dialog/post_confirm"}) +
-        step({"wait", "post_dialog_flag_a", "false"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
         step({"report", "recurring_status_text"});
     const auto lines = run_script(script);
 
@@ -299,11 +307,11 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
     };
     EXPECT_EQ(reported(lines, "post_dialog_kind_text"), "Crédit immobilier");
     EXPECT_EQ(reported(lines, "post_dialog_has_split"), "true");
-    EXPECT_EQ(reported(lines, "post_dialog_split_a"), money(due.principal));
-    EXPECT_EQ(reported(lines, "post_dialog_split_b"), money(due.interest));
-    EXPECT_EQ(reported(lines, "post_dialog_split_c"), money(due.insurance));
-    EXPECT_EQ(reported(lines, "post_dialog_loan_figure_a"), money(due.opening_principal));
-    EXPECT_EQ(reported(lines, "post_dialog_loan_figure_b"), money(due.remaining_principal));
+    EXPECT_EQ(reported(lines, RecurringView::post_principal_property), money(due.principal));
+    EXPECT_EQ(reported(lines, RecurringView::post_interest_property), money(due.interest));
+    EXPECT_EQ(reported(lines, RecurringView::post_insurance_property), money(due.insurance));
+    EXPECT_EQ(reported(lines, RecurringView::post_outstanding_before_property), money(due.opening_principal));
+    EXPECT_EQ(reported(lines, RecurringView::post_outstanding_after_property), money(due.remaining_principal));
     EXPECT_EQ(reported(lines, "post_dialog_amount"), money(due.payment));
     EXPECT_EQ(reported(lines, "recurring_status_text"), "");
     EXPECT_EQ(geometry_of(lines, "post_dialog/post_card").height(), 470);

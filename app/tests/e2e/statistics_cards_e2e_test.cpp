@@ -17,6 +17,7 @@
 #include <QtGui/QImage>
 
 #include "app_state.hpp"
+#include "controllers/statistics_controller/statistics_view.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "theme_colors.hpp"
 #include "window_test_support.hpp"
@@ -25,6 +26,7 @@ namespace quillmoor::app {
 namespace {
 
 using namespace e2e;
+using controllers::statistics_controller::StatisticsView;
 using testing::near_colour;
 
 constexpr double light = 0;
@@ -77,9 +79,11 @@ protected:
     // The analysis page, once its cards are loaded.
     static std::string open_the_page() {
         return step({"click", "nav_analysis"}) + step({"wait_item", "statistics_page/income_card"}) +
-               step({"wait", "statistics_mortgage_rows_a", "2"}) + step({"wait", "statistics_mortgage_rows_b", "2"}) +
-               step({"wait", "statistics_mortgage_text_a", ""}) + step({"wait", "statistics_breakdown_a_status_text", ""}) +
-               step({"wait", "statistics_breakdown_b_status_text", ""});
+               step({"wait", StatisticsView::expense_breakdown_rows_property, "2"}) +
+               step({"wait", StatisticsView::income_breakdown_rows_property, "2"}) +
+               step({"wait", StatisticsView::expense_breakdown_note_property, ""}) +
+               step({"wait", StatisticsView::expense_trend_message_property, ""}) +
+               step({"wait", StatisticsView::income_trend_message_property, ""});
     }
 
     fs::path data_file_;
@@ -116,8 +120,10 @@ TEST_F(StatisticsCardsScreenTest, WideInFrenchTheCardsDrawWhatTheScreensRecorded
         // The expense trend narrowed to one group.
         step({"hover", "statistics_page/expense_trend_card"}) +
         step({"choose", "statistics_page/expense_trend_card/filter_bar/category/chooser", "Alimentation"}) +
-        step({"wait", "statistics_choice_b_index", "2"}) + step({"wait", "statistics_breakdown_a_status_text", ""}) +
-        step({"report", "statistics_choices_c"}) + step({"report", "statistics_breakdown_a_ticks"}) +
+        step({"wait", StatisticsView::expense_trend_category_index_property, "2"}) +
+        step({"wait", StatisticsView::expense_trend_message_property, ""}) +
+        step({"report", StatisticsView::expense_trend_subcategories_property}) +
+        step({"report", StatisticsView::expense_trend_bars_property}) +
         step({"hover", "statistics_page/expense_trend_card/legend"}) +
         step({"geometry", "statistics_page/expense_trend_card"}) +
         step({"geometry", "statistics_page/income_trend_card"}) +
@@ -126,8 +132,9 @@ TEST_F(StatisticsCardsScreenTest, WideInFrenchTheCardsDrawWhatTheScreensRecorded
         step({"shot", shot("trends")}) +
         // Away and back: the card keeps its category.
         step({"click", "nav_dashboard"}) + step({"click", "nav_analysis"}) +
-        step({"wait_item", "statistics_page/expense_trend_card"}) + step({"wait", "statistics_breakdown_a_status_text", ""}) +
-        step({"report", "statistics_choice_b_index"});
+        step({"wait_item", "statistics_page/expense_trend_card"}) +
+        step({"wait", StatisticsView::expense_trend_message_property, ""}) +
+        step({"report", StatisticsView::expense_trend_category_index_property});
     const auto lines = run_script(script);
 
     const QRect page = geometry_of(lines, "statistics_page");
@@ -157,8 +164,9 @@ TEST_F(StatisticsCardsScreenTest, WideInFrenchTheCardsDrawWhatTheScreensRecorded
               std::string::npos);
     EXPECT_PIXEL(tooltip, QPoint(card.x() + 4, card.center().y()), colour(&ThemeTable::surface, light));
 
-    EXPECT_EQ(reported(lines, "statistics_choices_c"), "4");  // all, then the group's three categories
-    EXPECT_EQ(reported(lines, "statistics_breakdown_a_ticks"), "1");
+    // All, then the group's three categories.
+    EXPECT_EQ(reported(lines, StatisticsView::expense_trend_subcategories_property), "4");
+    EXPECT_EQ(reported(lines, StatisticsView::expense_trend_bars_property), "1");
     const QImage trends = picture(shot("trends"));
     const QRect expense_trend = geometry_of(lines, "statistics_page/expense_trend_card");
     const QRect income_trend = geometry_of(lines, "statistics_page/income_trend_card");
@@ -167,7 +175,7 @@ TEST_F(StatisticsCardsScreenTest, WideInFrenchTheCardsDrawWhatTheScreensRecorded
                  colour(&ThemeTable::expense_accent, light));
     EXPECT_PIXEL(trends, geometry_of(lines, "statistics_page/income_trend_card/plot/chart_bar_0/chart_bar_fill").center(),
                  colour(&ThemeTable::teal, light));
-    EXPECT_EQ(reported(lines, "statistics_choice_b_index"), "2");
+    EXPECT_EQ(reported(lines, StatisticsView::expense_trend_category_index_property), "2");
 }
 
 // The window's least width leaves the page 1060 px at one device pixel to one: the narrow

@@ -18,6 +18,7 @@
 #include <QtGui/QImage>
 
 #include "app_state.hpp"
+#include "controllers/statistics_controller/statistics_view.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "theme_colors.hpp"
 #include "window_test_support.hpp"
@@ -26,6 +27,7 @@ namespace quillmoor::app {
 namespace {
 
 using namespace e2e;
+using controllers::statistics_controller::StatisticsView;
 using testing::near_colour;
 
 QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, 0)); }
@@ -71,9 +73,11 @@ protected:
     // The analysis page entered: until its history and cash results of this visit are in
     // (the cash level is set to a mark first, which only a new result replaces).
     static std::string enter_analysis() {
-        return step({"set", "statistics_analysis_value_a", "-5"}) + step({"click", "nav_analysis"}) +
-               step({"wait_item", "statistics_page/balance_card"}) + step({"wait", "statistics_analysis_value_a", "0"}) +
-               step({"wait", "statistics_analysis_state", "false"}) + step({"wait", "statistics_history_series_a", "1"}) +
+        return step({"set", StatisticsView::cash_zero_y_property, "-5"}) + step({"click", "nav_analysis"}) +
+               step({"wait_item", "statistics_page/balance_card"}) +
+               step({"wait", StatisticsView::cash_zero_y_property, "0"}) +
+               step({"wait", "statistics_analysis_state", "false"}) +
+               step({"wait", StatisticsView::history_bars_property, "1"}) +
                step({"wait_not", "statistics_history_status_text", "Actualisation…"}) +
                step({"wait_not", "statistics_history_status_text", "Updating…"});
     }
@@ -99,18 +103,20 @@ TEST_F(StatisticsScreenTest, OpensOnANewFileWithWhatTheScreensRecorded) {
         step({"wait", "transactions_state", "false"}) +
         // The analysis page: its loads end with the purchase in the expense breakdown.
         step({"click", "nav_analysis"}) + step({"wait_item", "statistics_page/balance_card"}) +
-        step({"wait", "statistics_mortgage_rows_a", "1"}) + step({"wait", "statistics_analysis_state", "false"}) +
+        step({"wait", StatisticsView::expense_breakdown_rows_property, "1"}) +
+        step({"wait", "statistics_analysis_state", "false"}) +
         step({"wait_not", "statistics_history_status_text", "Actualisation…"}) +
-        step({"report", "statistics_choices_a"}) + step({"report", "statistics_cash_closing_text"}) +
-        step({"report", "statistics_mortgage_rows_b"}) + step({"report", "statistics_history_series_a"}) +
+        step({"report", StatisticsView::currencies_property}) + step({"report", "statistics_cash_closing_text"}) +
+        step({"report", StatisticsView::income_breakdown_rows_property}) +
+        step({"report", StatisticsView::history_bars_property}) +
         step({"report", "statistics_analysis_status_text"}) +
         step({"geometry", "statistics_page/balance_card"}) + step({"shot", shot("page")});
     const auto lines = run_script(script);
 
-    EXPECT_EQ(reported(lines, "statistics_choices_a"), "1");
+    EXPECT_EQ(reported(lines, StatisticsView::currencies_property), "1");
     EXPECT_NE(reported(lines, "statistics_cash_closing_text").find("204,50"), std::string::npos);
-    EXPECT_EQ(reported(lines, "statistics_mortgage_rows_b"), "0");  // an opening is no income
-    EXPECT_EQ(reported(lines, "statistics_history_series_a"), "1");
+    EXPECT_EQ(reported(lines, StatisticsView::income_breakdown_rows_property), "0");  // an opening is no income
+    EXPECT_EQ(reported(lines, StatisticsView::history_bars_property), "1");
     EXPECT_EQ(reported(lines, "statistics_analysis_status_text"), "");
 
     const QImage page = picture(shot("page"));
@@ -137,11 +143,13 @@ TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoic
         step({"wait", "statistics_analysis_account_index", "1"}) + step({"wait", "statistics_analysis_state", "false"}) +
         step({"scroll", "statistics_page/scroll_area", "0"}) +
         step({"choose", "statistics_page/history_period/chooser", "6 derniers mois"}) +
-        step({"wait", "statistics_history_period_index", "1"}) + step({"wait", "statistics_history_series_a", "1"}) +
+        step({"wait", "statistics_history_period_index", "1"}) +
+        step({"wait", StatisticsView::history_bars_property, "1"}) +
         step({"wait_not", "statistics_history_status_text", "Actualisation…"}) +
         step({"wait_item", cash_bar}) + step({"wait_item", balance_bar}) +
-        step({"report", "statistics_analysis_value_a"}) + step({"report", "statistics_analysis_status_text"}) +
-        step({"report", "statistics_history_series_a"}) + step({"report", "statistics_mortgage_flag_b"}) +
+        step({"report", StatisticsView::cash_zero_y_property}) + step({"report", "statistics_analysis_status_text"}) +
+        step({"report", StatisticsView::history_bars_property}) +
+        step({"report", StatisticsView::partial_history_property}) +
         step({"report", "statistics_history_current_period"}) +
         step({"shot", shot("negative-balance")}) + step({"geometry", balance_bar}) +
         step({"geometry", "statistics_page/balance_zero_line"}) +
@@ -151,19 +159,19 @@ TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoic
         step({"click", "nav_dashboard"}) + step({"gone", "statistics_page/balance_card"}) + enter_analysis() +
         step({"report", "statistics_analysis_account_index"}) + step({"report", "statistics_history_period_index"}) +
         step({"report_item", "statistics_page/account/chooser", "displayText"}) +
-        step({"report", "statistics_analysis_value_a"});
+        step({"report", StatisticsView::cash_zero_y_property});
     const auto lines = run_script(script);
 
-    EXPECT_EQ(reported(lines, "statistics_analysis_value_a"), "0") << "every balance is at most zero";
+    EXPECT_EQ(reported(lines, StatisticsView::cash_zero_y_property), "0") << "every balance is at most zero";
     EXPECT_EQ(reported(lines, "statistics_analysis_status_text"), "");
-    EXPECT_EQ(reported(lines, "statistics_history_series_a"), "1");
+    EXPECT_EQ(reported(lines, StatisticsView::history_bars_property), "1");
     // The card's history starts with its first entry, today: the year before is partial.
-    EXPECT_EQ(reported(lines, "statistics_mortgage_flag_b"), "true");
+    EXPECT_EQ(reported(lines, StatisticsView::partial_history_property), "true");
     EXPECT_EQ(reported(lines, "statistics_history_current_period"), "false");
     EXPECT_EQ(reported(lines, "statistics_analysis_account_index"), "1");
     EXPECT_EQ(reported(lines, "statistics_history_period_index"), "1");
     EXPECT_EQ(reported(lines, "statistics_page/account/chooser.displayText"), "Carte");
-    EXPECT_EQ(reported(lines, "statistics_analysis_value_a", 1), "0");
+    EXPECT_EQ(reported(lines, StatisticsView::cash_zero_y_property, 1), "0");
 
     const QImage page = picture(shot("negative-cash"));
     const QRect bar = geometry_of(lines, cash_bar);

@@ -21,6 +21,7 @@
 
 #include "app_state.hpp"
 #include "appearance.hpp"
+#include "controllers/transactions_controller/transactions_view.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
@@ -36,6 +37,7 @@ namespace quillmoor::app {
 namespace {
 
 using namespace e2e;
+using controllers::transactions_controller::TransactionsView;
 using testing::near_colour;
 
 constexpr const char* kAnn = "f0000000-0000-4000-8000-000000000001";
@@ -514,8 +516,9 @@ TEST_F(EditorWritesTest, ASplitTransactionIsSavedOnceThoughSaveIsPressedTwice) {
         pick_category("editor_panel/split_row_0/split_category", "Plantes") +
         step({"type", "editor_panel/split_row_0/split_amount", "45,00"}) +
         pick_category("editor_panel/split_row_1/split_category", "Outils") +
-        step({"type", "editor_panel/split_row_1/split_amount", "15,00"}) + step({"wait", "picker_flag", "true"}) +
-        step({"report", "picker_text_d"}) + step({"shot", shot("editor-splits-light")}) +
+        step({"type", "editor_panel/split_row_1/split_amount", "15,00"}) +
+        step({"wait", TransactionsView::split_complete_property, "true"}) +
+        step({"report", TransactionsView::split_remaining_property}) + step({"shot", shot("editor-splits-light")}) +
         step({"click", "editor_panel/save_correction_button", "2"}) + step({"wait", "editor_mode", "0"}) +
         step({"wait", "transactions", "5"}) + step({"wait", "transactions_state", "false"}) + step({"rows"});
     const auto lines = run_script(script);

@@ -18,6 +18,9 @@ class AccountsView {
 public:
     explicit AccountsView(MainWindow& window) : window_(window) {}
 
+    // `…_property` names the window property, for the end-to-end scripts that drive the real
+    // window by property name.
+
     // The accounts are being loaded (true until the first result) or a write of the page
     // runs: the editor's and the panel's actions wait.
     [[nodiscard]] bool busy() const { return window_.get_accounts_state(); }
@@ -31,8 +34,10 @@ public:
     // header_caption_text the balances summed per currency, and header_account_count whether
     // those balances are in more than one currency.
     [[nodiscard]] QString dashboard_account_count() const { return window_.get_header_total_text(); }
+    static constexpr const char* dashboard_account_count_property = "header_total_text";
     [[nodiscard]] QString dashboard_balances() const { return window_.get_header_caption_text(); }
     [[nodiscard]] bool dashboard_several_currencies() const { return window_.get_header_account_count(); }
+    static constexpr const char* dashboard_several_currencies_property = "header_account_count";
     void set_dashboard_figures(const QString& account_count, const QString& balances, bool several_currencies) const {
         window_.set_header_total_text(account_count);
         window_.set_header_caption_text(balances);
@@ -75,13 +80,16 @@ public:
     // The last check's figures: the balance computed from the entries up to the statement
     // date, and the statement minus that balance ("—" until computed).
     [[nodiscard]] QString computed_balance_text() const { return window_.get_reconciliation_amount_a(); }
+    static constexpr const char* computed_balance_property = "reconciliation_amount_a";
     [[nodiscard]] QString difference_text() const { return window_.get_reconciliation_amount_b(); }
+    static constexpr const char* difference_property = "reconciliation_amount_b";
     void set_check_figures(const QString& computed_balance, const QString& difference) const {
         window_.set_reconciliation_amount_a(computed_balance);
         window_.set_reconciliation_amount_b(difference);
     }
     // The last check was balanced: "Confirmer" records it.
     [[nodiscard]] bool balanced() const { return window_.get_reconciliation_state(); }
+    static constexpr const char* balanced_property = "reconciliation_state";
     void set_balanced(bool balanced) const { window_.set_reconciliation_state(balanced); }
 
     // The account history's type label ("Courant"); the window's name speaks of a range.
@@ -99,6 +107,7 @@ public:
     // The balance chart's currency choice: the currency codes offered, and the index of the
     // chosen one.
     [[nodiscard]] RecordListModel* chart_currencies() const { return window_.get_balance_chart_labels(); }
+    static constexpr const char* chart_currencies_property = "balance_chart_labels";
     void set_chart_currencies(std::vector<QString> codes) const { window_.set_balance_chart_labels(std::move(codes)); }
     [[nodiscard]] int chart_currency_index() const { return window_.get_balance_chart_choice(); }
     void set_chart_currency_index(int index) const { window_.set_balance_chart_choice(index); }
@@ -110,6 +119,7 @@ public:
     [[nodiscard]] RecordListModel* chart_line() const { return window_.get_balance_chart_series_b(); }
     void set_chart_line(std::vector<ChartBarData> line) const { window_.set_balance_chart_series_b(std::move(line)); }
     [[nodiscard]] RecordListModel* chart_bars() const { return window_.get_balance_chart_series_c(); }
+    static constexpr const char* chart_bars_property = "balance_chart_series_c";
     void set_chart_bars(std::vector<ChartTickData> bars) const { window_.set_balance_chart_series_c(std::move(bars)); }
     [[nodiscard]] RecordListModel* chart_amount_axis() const { return window_.get_balance_chart_series_d(); }
     void set_chart_amount_axis(std::vector<ChartValueData> ticks) const {
@@ -123,6 +133,7 @@ public:
     [[nodiscard]] QString chart_start_text() const { return window_.get_balance_chart_text_a(); }
     [[nodiscard]] QString chart_end_text() const { return window_.get_balance_chart_text_b(); }
     [[nodiscard]] QString chart_change_text() const { return window_.get_balance_chart_text_c(); }
+    static constexpr const char* chart_change_property = "balance_chart_text_c";
     void set_chart_figures(const QString& start, const QString& end, const QString& change) const {
         window_.set_balance_chart_text_a(start);
         window_.set_balance_chart_text_b(end);

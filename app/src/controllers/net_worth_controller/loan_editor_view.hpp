@@ -18,6 +18,9 @@ class LoanEditorView {
 public:
     explicit LoanEditorView(MainWindow& window) : window_(window) {}
 
+    // `…_property` names the window property, for the end-to-end scripts that drive the real
+    // window by property name.
+
     // The linked-asset choices ("Aucun actif lié", then the open assets) and the one chosen
     // (0 none).
     [[nodiscard]] RecordListModel* linked_asset_choices() const { return window_.get_net_worth_choice_a(); }
@@ -62,6 +65,7 @@ public:
     // date (first-period kind 1) and the first installment's interest (first-period kind 2).
     void set_advanced_open(bool open) const { window_.set_loan_form_flag_b(open); }
     [[nodiscard]] int duration_unit() const { return window_.get_detailed_loan_mode(); }
+    static constexpr const char* duration_unit_property = "detailed_loan_mode";
     void set_duration_unit(int unit) const { window_.set_detailed_loan_mode(unit); }
     [[nodiscard]] QString first_installment_date() const { return window_.get_detailed_loan_date_text_a(); }
     void set_first_installment_date(const QString& text) const { window_.set_detailed_loan_date_text_a(text); }
@@ -83,6 +87,7 @@ public:
     // A stored mortgage is in the forms, and it has a detailed plan: together the detailed
     // form enters a change of that plan's terms.
     [[nodiscard]] bool terms_loaded() const { return window_.get_detailed_loan_flag_a(); }
+    static constexpr const char* terms_loaded_property = "detailed_loan_flag_a";
     void set_terms_loaded(bool loaded) const { window_.set_detailed_loan_flag_a(loaded); }
     [[nodiscard]] bool terms_detailed() const { return window_.get_detailed_loan_flag_b(); }
     void set_terms_detailed(bool detailed) const { window_.set_detailed_loan_flag_b(detailed); }

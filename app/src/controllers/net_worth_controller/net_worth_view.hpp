@@ -18,6 +18,9 @@ class NetWorthView {
 public:
     explicit NetWorthView(MainWindow& window) : window_(window) {}
 
+    // `…_property` names the window property, for the end-to-end scripts that drive the real
+    // window by property name.
+
     // The asset and the liability open in the editor (empty when none). The delete
     // confirmation deletes the same item, hence the window's names.
     [[nodiscard]] QString editor_asset_id() const { return window_.get_net_worth_delete_asset_id(); }
@@ -60,6 +63,7 @@ public:
     // The asset open in the valuation panel is a financial asset: the panel adds its tracked
     // value and its movements.
     [[nodiscard]] bool asset_is_financial() const { return window_.get_financial_asset_flag(); }
+    static constexpr const char* asset_is_financial_property = "financial_asset_flag";
     void set_asset_is_financial(bool financial) const { window_.set_financial_asset_flag(financial); }
 
     // The value history dialog: loading, partial (it starts after the acquisition or misses

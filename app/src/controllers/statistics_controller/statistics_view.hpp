@@ -21,8 +21,12 @@ class StatisticsView {
 public:
     explicit StatisticsView(MainWindow& window) : window_(window) {}
 
+    // `…_property` names the window property, for the end-to-end scripts that drive the real
+    // window by property name.
+
     // The currency chooser: the codes the accounts use, and the chosen one.
     [[nodiscard]] RecordListModel* currencies() const { return window_.get_statistics_choices_a(); }
+    static constexpr const char* currencies_property = "statistics_choices_a";
     void set_currencies(std::vector<QString> codes) const { window_.set_statistics_choices_a(std::move(codes)); }
     [[nodiscard]] int currency_index() const { return window_.get_statistics_choice_a_index(); }
     void set_currency_index(int index) const { window_.set_statistics_choice_a_index(index); }
@@ -50,11 +54,13 @@ public:
         window_.set_statistics_analysis_series_a(std::move(labels));
     }
     [[nodiscard]] int cash_zero_y() const { return window_.get_statistics_analysis_value_a(); }
+    static constexpr const char* cash_zero_y_property = "statistics_analysis_value_a";
     void set_cash_zero_y(int y) const { window_.set_statistics_analysis_value_a(y); }
 
     // The income-expense history card: its month bars, month labels, value ticks, the zero
     // balance's y, and whether its legend's note shows.
     [[nodiscard]] RecordListModel* history_bars() const { return window_.get_statistics_history_series_a(); }
+    static constexpr const char* history_bars_property = "statistics_history_series_a";
     void set_history_bars(std::vector<StatisticsMonthData> bars) const {
         window_.set_statistics_history_series_a(std::move(bars));
     }
@@ -75,14 +81,17 @@ public:
     [[nodiscard]] int breakdown_period_index() const { return window_.get_statistics_mortgage_period_index(); }
     void set_breakdown_period_index(int index) const { window_.set_statistics_mortgage_period_index(index); }
     [[nodiscard]] RecordListModel* expense_breakdown_rows() const { return window_.get_statistics_mortgage_rows_a(); }
+    static constexpr const char* expense_breakdown_rows_property = "statistics_mortgage_rows_a";
     void set_expense_breakdown_rows(std::vector<StatisticsMortgageData> rows) const {
         window_.set_statistics_mortgage_rows_a(std::move(rows));
     }
     [[nodiscard]] RecordListModel* income_breakdown_rows() const { return window_.get_statistics_mortgage_rows_b(); }
+    static constexpr const char* income_breakdown_rows_property = "statistics_mortgage_rows_b";
     void set_income_breakdown_rows(std::vector<StatisticsMortgageData> rows) const {
         window_.set_statistics_mortgage_rows_b(std::move(rows));
     }
     [[nodiscard]] QString expense_breakdown_note() const { return window_.get_statistics_mortgage_text_a(); }
+    static constexpr const char* expense_breakdown_note_property = "statistics_mortgage_text_a";
     void set_expense_breakdown_note(const QString& text) const { window_.set_statistics_mortgage_text_a(text); }
     [[nodiscard]] QString income_breakdown_note() const { return window_.get_statistics_mortgage_text_b(); }
     void set_income_breakdown_note(const QString& text) const { window_.set_statistics_mortgage_text_b(text); }
@@ -93,6 +102,7 @@ public:
     // The page's "Historique partiel" badge: the breakdown's period starts before the known
     // history.
     [[nodiscard]] bool partial_history() const { return window_.get_statistics_mortgage_flag_b(); }
+    static constexpr const char* partial_history_property = "statistics_mortgage_flag_b";
     void set_partial_history(bool partial) const { window_.set_statistics_mortgage_flag_b(partial); }
 
     // A trend card's category choices and the chosen one, its sub-category choices (of the
@@ -104,12 +114,14 @@ public:
         income ? window_.set_statistics_choices_d(std::move(labels))
                : window_.set_statistics_choices_b(std::move(labels));
     }
+    static constexpr const char* expense_trend_category_index_property = "statistics_choice_b_index";
     [[nodiscard]] int trend_category_index(bool income) const {
         return income ? window_.get_statistics_choice_d_index() : window_.get_statistics_choice_b_index();
     }
     void set_trend_category_index(bool income, int index) const {
         income ? window_.set_statistics_choice_d_index(index) : window_.set_statistics_choice_b_index(index);
     }
+    static constexpr const char* expense_trend_subcategories_property = "statistics_choices_c";
     [[nodiscard]] RecordListModel* trend_subcategories(bool income) const {
         return income ? window_.get_statistics_choices_e() : window_.get_statistics_choices_c();
     }
@@ -133,6 +145,8 @@ public:
     }
 
     // A trend card's message, shown instead of its chart.
+    static constexpr const char* expense_trend_message_property = "statistics_breakdown_a_status_text";
+    static constexpr const char* income_trend_message_property = "statistics_breakdown_b_status_text";
     [[nodiscard]] QString trend_message(bool income) const {
         return income ? window_.get_statistics_breakdown_b_status_text()
                       : window_.get_statistics_breakdown_a_status_text();
@@ -145,6 +159,7 @@ public:
     // width its axis column wants, the zero amount's y, the period labels, and its legend
     // (whether the note shows, and whether it says "Période en cours." rather than
     // "Historique partiel.").
+    static constexpr const char* expense_trend_bars_property = "statistics_breakdown_a_ticks";
     [[nodiscard]] RecordListModel* trend_bars(bool income) const {
         return income ? window_.get_statistics_breakdown_b_ticks() : window_.get_statistics_breakdown_a_ticks();
     }

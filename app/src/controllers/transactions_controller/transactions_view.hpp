@@ -18,6 +18,9 @@ class TransactionsView {
 public:
     explicit TransactionsView(MainWindow& window) : window_(window) {}
 
+    // `…_property` names the window property, for the end-to-end scripts that drive the real
+    // window by property name.
+
     // The editor's amount (without sign) and label as typed.
     [[nodiscard]] QString editor_amount() const { return window_.get_transaction_editor_text_a(); }
     void set_editor_amount(const QString& text) const { window_.set_transaction_editor_text_a(text); }
@@ -36,7 +39,9 @@ public:
     void set_split_total(const QString& text) const { window_.set_picker_text_b(text); }
     void set_split_allocated(const QString& text) const { window_.set_picker_text_c(text); }
     void set_split_remaining(const QString& text) const { window_.set_picker_text_d(text); }
+    static constexpr const char* split_remaining_property = "picker_text_d";
     void set_split_complete(bool complete) const { window_.set_picker_flag(complete); }
+    static constexpr const char* split_complete_property = "picker_flag";
     // Add a line; remove the line at a row; a line's category or amount typed; the
     // editor's amount typed.
     void on_split_line_added(std::function<void()> handler) const { window_.on_refresh_picker_a(std::move(handler)); }
