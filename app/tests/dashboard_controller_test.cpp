@@ -5,6 +5,7 @@
 #include "controller_support.hpp"
 #include "controllers/common/donut_segment.hpp"
 #include "controllers/dashboard_controller.hpp"
+#include "controllers/dashboard_controller/dashboard_view.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 
@@ -205,6 +206,9 @@ protected:
         window().set_main_currency("EUR");
         window().set_language_index(0);
     }
+    [[nodiscard]] controllers::dashboard_controller::DashboardView page() {
+        return controllers::dashboard_controller::view(window());
+    }
     void with_household() {
         ASSERT_TRUE(application::household_service::create_household(database(), "Foyer"));
         auto ann = application::household_service::add_person(database(), "Ann");
@@ -288,27 +292,27 @@ TEST_F(DashboardControllerTest, ShowsTheFiguresOfTheDataFile) {
     EXPECT_EQ(recent[3].account, "Virement");
     EXPECT_EQ(recent[3].tone, 0);
     EXPECT_FALSE(recent[3].amount.contains(QChar(0x2212)));
-    const auto upcoming = list<CompositionData>(window().get_dashboard_list_a());
+    const auto upcoming = list<CompositionData>(page().upcoming_payments());
     ASSERT_EQ(upcoming.size(), 2u);
     EXPECT_EQ(upcoming[0].label, "Pharmacie");
     EXPECT_EQ(upcoming[1].label, "Dentiste");
     EXPECT_EQ(upcoming[1].detail, "20/03");
     EXPECT_TRUE(upcoming[1].flag);
     EXPECT_EQ(upcoming[1].percent, -1);
-    EXPECT_EQ(window().get_dashboard_text_a(), "EUR");
-    EXPECT_EQ(list<DashboardBudgetData>(window().get_dashboard_budgets()).size(), 2u);
-    EXPECT_TRUE(window().get_dashboard_text_f().startsWith('+'));
-    EXPECT_FALSE(window().get_dashboard_text_e().startsWith('+'));
-    EXPECT_EQ(list<DashboardUpcomingData>(window().get_dashboard_upcoming()).size(), 1u);
+    EXPECT_EQ(page().distribution_currency(), "EUR");
+    EXPECT_EQ(list<DashboardBudgetData>(page().distribution_slices()).size(), 2u);
+    EXPECT_TRUE(page().income().startsWith('+'));
+    EXPECT_FALSE(page().expenses().startsWith('+'));
+    EXPECT_EQ(list<DashboardUpcomingData>(page().cash_flow_series()).size(), 1u);
 }
 
 TEST_F(DashboardControllerTest, AFileWithoutHouseholdShowsTheEmptyPage) {
     install();
-    window().set_dashboard_text_f("+1,00 €");
+    page().set_period("+1,00 €", page().expenses(), page().net());
     refresh();
     EXPECT_FALSE(window().get_dashboard_state());
     EXPECT_TRUE(window().get_dashboard_status_text().isEmpty());
-    EXPECT_EQ(window().get_dashboard_text_f(), QString::fromUtf8("—"));
+    EXPECT_EQ(page().income(), QString::fromUtf8("—"));
     EXPECT_EQ(window().get_dashboard_count_text(), "0");
     EXPECT_EQ(window().get_dashboard_distribution_message(), "Aucun solde à répartir.");
     EXPECT_EQ(window().get_header_total_text(), "0");  // untouched default
@@ -387,9 +391,9 @@ TEST_F(DashboardControllerTest, AnUnreadableBudgetEmptiesOnlyTheBudgetsCard) {
     *scripted.results = {with_budget, without_budget};
     install(scripted.load());
     refresh();
-    EXPECT_EQ(list<CompositionData>(window().get_dashboard_distribution()).size(), 1u);
+    EXPECT_EQ(list<CompositionData>(page().budget_lines()).size(), 1u);
     refresh();
-    EXPECT_TRUE(list<CompositionData>(window().get_dashboard_distribution()).empty());
+    EXPECT_TRUE(list<CompositionData>(page().budget_lines()).empty());
     EXPECT_EQ(window().get_dashboard_count_text(), "2");
     EXPECT_TRUE(window().get_dashboard_status_text().isEmpty());
 }

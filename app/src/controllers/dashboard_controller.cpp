@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "controllers/dashboard_controller/dashboard_view.hpp"
 #include "format.hpp"
 #include "platform/local_time.hpp"
 
@@ -29,19 +30,16 @@ Outcome outcome_of(const Result<DashboardFigures>& figures, const std::string& m
 }
 
 void show_texts(MainWindow& window, const dashboard_rows::DashboardTexts& texts) {
+    const dashboard_controller::DashboardView page{window};
     window.set_dashboard_count_text(texts.planned_count);
-    window.set_dashboard_text_f(texts.period.income);
-    window.set_dashboard_text_e(texts.period.expenses);
-    window.set_dashboard_text_d(texts.period.net);
-    window.set_dashboard_budgets(texts.distribution.slices);
-    window.set_dashboard_text_a(texts.distribution.currency);
-    window.set_dashboard_text_c(texts.distribution.total);
+    page.set_period(texts.period.income, texts.period.expenses, texts.period.net);
+    page.set_distribution(texts.distribution.slices, texts.distribution.currency, texts.distribution.total);
     window.set_dashboard_distribution_message(texts.distribution.note);
-    window.set_dashboard_upcoming(texts.cash_flow);
-    window.set_dashboard_kpis(texts.categories);
+    page.set_cash_flow_series(texts.cash_flow);
+    page.set_category_series(texts.categories);
     window.set_dashboard_recent(texts.recent);
-    window.set_dashboard_list_a(texts.upcoming);
-    window.set_dashboard_distribution(texts.budgets);
+    page.set_upcoming_payments(texts.upcoming);
+    page.set_budget_lines(texts.budgets);
 }
 
 }  // namespace dashboard

@@ -19,6 +19,7 @@
 
 #include "app_state.hpp"
 #include "controllers/accounts_controller/accounts_view.hpp"
+#include "controllers/dashboard_controller/dashboard_view.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "theme_colors.hpp"
 #include "window_test_support.hpp"
@@ -28,6 +29,7 @@ namespace {
 
 using namespace e2e;
 using controllers::accounts_controller::AccountsView;
+using controllers::dashboard_controller::DashboardView;
 using testing::near_colour;
 
 QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, 0)); }
@@ -85,8 +87,8 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
         step({"wait", "transactions_state", "false"}) +
         // The dashboard.
         step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) +
-        step({"wait_item", "dashboard_page/recent_row_0"}) + step({"report", "dashboard_text_e"}) +
-        step({"report", "dashboard_text_a"}) + step({"report", AccountsView::dashboard_account_count_property}) +
+        step({"wait_item", "dashboard_page/recent_row_0"}) + step({"report", DashboardView::expenses_property}) +
+        step({"report", DashboardView::distribution_currency_property}) + step({"report", AccountsView::dashboard_account_count_property}) +
         step({"report", "dashboard_recent"}) +
         step({"report_item", "dashboard_page/charts_wide", "active"}) +
         step({"geometry", "dashboard_page/recent_card"}) + step({"geometry", "dashboard_page/income_chart"}) +
@@ -100,9 +102,9 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
         step({"click", "dashboard_page/budgets_card/list_card_action"}) + step({"wait", "current_page", "budgets"});
     const auto lines = run_script(script);
 
-    EXPECT_EQ(reported(lines, "dashboard_text_e").find('+'), std::string::npos);
-    EXPECT_NE(reported(lines, "dashboard_text_e").find("45,50"), std::string::npos);
-    EXPECT_EQ(reported(lines, "dashboard_text_a"), "EUR");
+    EXPECT_EQ(reported(lines, DashboardView::expenses_property).find('+'), std::string::npos);
+    EXPECT_NE(reported(lines, DashboardView::expenses_property).find("45,50"), std::string::npos);
+    EXPECT_EQ(reported(lines, DashboardView::distribution_currency_property), "EUR");
     EXPECT_EQ(reported(lines, AccountsView::dashboard_account_count_property), "2");
     EXPECT_EQ(reported(lines, "dashboard_recent"), "1");  // the openings are left out
     EXPECT_EQ(reported(lines, "dashboard_page/charts_wide.active"), GetParam().wide ? "true" : "false");
